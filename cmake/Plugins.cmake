@@ -1,0 +1,59 @@
+# add_suite_plugin(<target>
+#     SOURCES <files...>           the plug-in's own sources
+#     [RESOURCES <dir>]            its resource sources (compiled into the library)
+#     [TEST_SOURCES <files...>]    its unit tests (linked with the plug-in's objects and the host)
+#     [LIBS <libs...>]             further libraries (Boost, ...)
+#     [OUTPUT_NAME <name>]         file name without suffix (default: <target>)
+#     [SESSION_POINTER]            the skeleton keeps the session it is given (see common/)
+#     [TEST_ONLY]                  a test-only plug-in: lands in test-plugins/<target>/
+#     [NO_COMMON])                 leave out the shared skeleton (loader tests use this)
+#
+# Builds one deliverable as a module library that exports only GetPlugIn, links against the host
+# library with no undefined symbols left, carries its compiled resources, and (when tests are
+# built and TEST_SOURCES are given) its unit-test executable <target>_tests.
+function(add_suite_plugin target)
+  cmake_parse_arguments(P "SESSION_POINTER;TEST_ONLY;NO_COMMON" "RESOURCES;OUTPUT_NAME"
+                        "SOURCES;TEST_SOURCES;LIBS" ${ARGN})
+  if(NOT P_OUTPUT_NAME)
+    set(P_OUTPUT_NAME ${target})
+  endif()
+
+  set(objs ${target}_objects)
+  add_library(${objs} OBJECT ${P_SOURCES})
+  if(NOT P_NO_COMMON)
+    target_sources(${objs} PRIVATE ${PAGEHOST_COMMON_SOURCES})
+  endif()
+  target_link_libraries(${objs} PUBLIC pagehost suite_common ${P_LIBS})
+  set_target_properties(${objs} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(P_SESSION_POINTER)
+    target_compile_definitions(${objs} PUBLIC PLUGIN_KEEPS_SESSION=1)
+  endif()
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/src")
+    target_include_directories(${objs} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src")
+  endif()
+
+  add_library(${target} MODULE $<TARGET_OBJECTS:${objs}>)
+  target_link_libraries(${target} PRIVATE pagehost ${P_LIBS})
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  if(P_TEST_ONLY)
+    set(outdir "${PAGEHOST_TEST_PLUGINS_DIR}/${target}")
+  else()
+    set(outdir "${PAGEHOST_PLUGINS_DIR}")
+    set_property(GLOBAL APPEND PROPERTY PAGEHOST_SUITE_PLUGINS ${target})
+  endif()
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME "${P_OUTPUT_NAME}"
+                                             LIBRARY_OUTPUT_DIRECTORY "${outdir}")
+  if(P_RESOURCES)
+    pagehost_add_resources(${target} "${P_RESOURCES}")
+  endif()
+
+  if(PAGEHOST_BUILD_TESTS AND P_TEST_SOURCES)
+    add_executable(${target}_tests ${P_TEST_SOURCES} $<TARGET_OBJECTS:${objs}>)
+    target_link_libraries(${target}_tests PRIVATE pagehost pagehost_test_support suite_common ${P_LIBS})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/src")
+      target_include_directories(${target}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
+    endif()
+    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}")
+  endif()
+endfunction()
