@@ -1,0 +1,122 @@
+// Commands that show what the host learnt of its plug-ins: plugins, bosses, strings; and the
+// shell's own help and quit.
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+#include "HostRuntime.h"
+#include "Shell.h"
+
+namespace pagehost::shell {
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c; break;
+        }
+    }
+    return out + "\"";
+}
+
+std::string VersionText(const res::Version& v) { return std::to_string(v.major) + "." + std::to_string(v.minor); }
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string FileName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Finds a loaded plug-in by its ID or its name (case-insensitive).
+const PluginInfo& FindPlugin(Context& context, const Args& args) {
+    if (args.size() != 1) throw CommandError{"expected one plug-in (ID or name)"};
+    const std::string& wanted = args[0];
+    for (const auto& info : context.host.Plugins()) {
+        if (info.state != PluginState::Loaded) continue;
+        if (Lower(info.name) == Lower(wanted)) return info;
+    }
+    uint32_t id = 0;
+    try {
+        id = ParseID(wanted);
+    } catch (const CommandError&) {
+        throw CommandError{"no loaded plug-in named " + wanted};
+    }
+    for (const auto& info : context.host.Plugins()) {
+        if (info.state == PluginState::Loaded && info.id.Get() == id) return info;
+    }
+    throw CommandError{"no loaded plug-in with ID " + wanted};
+}
+
+void PrintBindings(std::ostream& out, const std::vector<res::InterfaceBinding>& bindings) {
+    for (const auto& b : bindings) out << "  " << FormatID(b.interfaceID) << " -> " << FormatID(b.implementationID) << '\n';
+}
+
+const Registrar help{{"help", "help [COMMAND]", "lists the commands, or shows how to use one",
+                      [](Context& context, const Args& args) {
+                          if (args.empty()) {
+                              for (const auto& [name, command] : Commands())
+                                  context.out << command.usage << "  -- " << command.summary << '\n';
+                              return;
+                          }
+                          const auto found = Commands().find(args[0]);
+                          if (found == Commands().end()) throw CommandError{"unknown command: " + args[0]};
+                          context.out << found->second.usage << "  -- " << found->second.summary << '\n';
+                      }}};
+
+const Registrar quit{{"quit", "quit", "runs shut-down and ends pagehost",
+                      [](Context& context, const Args&) { context.quitRequested = true; }}};
+
+const Registrar plugins{{"plugins", "plugins", "lists the plug-ins: ID, name, version, file, state",
+                         [](Context& context, const Args& args) {
+                             if (!args.empty()) throw CommandError{"plugins takes no arguments"};
+                             for (const auto& info : context.host.Plugins()) {
+                                 context.out << (info.id.IsValid() ? FormatID(info.id.Get()) : std::string("-")) << ' '
+                                             << Quoted(info.name) << ' ' << VersionText(info.version) << ' '
+                                             << FileName(info.file) << ' ';
+                                 switch (info.state) {
+                                     case PluginState::Loaded: context.out << "loaded"; break;
+                                     case PluginState::Unloaded: context.out << "unloaded"; break;
+                                     case PluginState::Refused: context.out << "refused: " << info.reason; break;
+                                 }
+                                 context.out << '\n';
+                             }
+                         }}};
+
+const Registrar bosses{{"bosses", "bosses PLUGIN", "lists a plug-in's boss classes, add-ins and aliases",
+                        [](Context& context, const Args& args) {
+                            const PluginInfo& info = FindPlugin(context, args);
+                            const res::ResourceSet* set = context.host.Resources(info.id);
+                            if (!set) return;
+                            for (const auto& c : set->classes) {
+                                context.out << (c.addIn ? "add-in " : "class ") << FormatID(c.classID);
+                                if (c.parentID) context.out << " parent " << FormatID(c.parentID);
+                                context.out << '\n';
+                                PrintBindings(context.out, c.bindings);
+                            }
+                            for (const auto& a : set->aliases)
+                                context.out << "alias " << FormatID(a.aliasID) << " -> " << FormatID(a.targetID) << '\n';
+                        }}};
+
+const Registrar strings{{"strings", "strings PLUGIN", "lists a plug-in's string tables with their keys and texts",
+                         [](Context& context, const Args& args) {
+                             const PluginInfo& info = FindPlugin(context, args);
+                             const res::ResourceSet* set = context.host.Resources(info.id);
+                             if (!set) return;
+                             for (const auto& table : set->stringTables) {
+                                 context.out << "table " << table.id << ' ' << table.locale << '\n';
+                                 for (const auto& [key, text] : table.entries)
+                                     context.out << "  " << Quoted(key) << " = " << Quoted(text) << '\n';
+                             }
+                         }}};
+
+}  // namespace
+}  // namespace pagehost::shell
