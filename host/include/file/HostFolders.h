@@ -1,0 +1,29 @@
+#pragma once
+// Where the host keeps its per-user and application folders. Every one of them lies under one
+// host root folder, so a test or a pagehost run (--root) never touches the real home folder:
+//
+//   ROOT/Roaming              per-user roaming data (defaults file, plug-in folders)
+//   ROOT/LocalCache           per-user local cached data
+//   ROOT/Application          the application installation
+//   ROOT/Application/Presets  presets shipped with the application
+#include <string>
+
+namespace pagehost::file {
+
+/// The host root: the one set by SetHostRoot, else the running host's --root folder, else
+/// ".pagehost" in the user's home folder (the current folder when HOME is not set).
+std::string HostRoot();
+
+/// Makes `root` the host root until ResetHostRoot(); tests use it without running a host.
+void SetHostRoot(const std::string& root);
+void ResetHostRoot();
+
+std::string RoamingDataFolder();
+std::string LocalCachedDataFolder();
+std::string InstallationFolder();
+std::string PresetsFolder();
+
+/// `folder` + "/" + `name`, without doubling a separator that `folder` already ends with.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+}  // namespace pagehost::file

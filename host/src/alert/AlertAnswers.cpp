@@ -1,0 +1,237 @@
+#include "AlertAnswers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <istream>
+#include <map>
+#include <ostream>
+
+namespace pagehost::alert {
+namespace {
+
+class InMemoryStore : public DontShowAgainStore {
+public:
+    bool IsSuppressed(int32_t id) const override {
+        const auto found = suppressed_.find(id);
+        return found != suppressed_.end() && found->second;
+    }
+    void SetSuppressed(int32_t id, bool suppressed) override { suppressed_[id] = suppressed; }
+    void Clear() { suppressed_.clear(); }
+
+private:
+    std::map<int32_t, bool> suppressed_;
+};
+
+struct AlertState {
+    std::deque<QueuedAlertAnswer> queue;
+    std::vector<AlertRecord> log;
+    std::ostream* out = nullptr;
+    std::istream* in = nullptr;
+    InMemoryStore inMemory;
+    DontShowAgainStore* store = nullptr;
+};
+
+AlertState& State() {
+    static AlertState state;
+    return state;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// Finds the button an answer names: its position from 1, or its text without regard to case.
+int MatchButton(const std::vector<std::string>& buttons, const std::string& answer) {
+    const std::string wanted = Lower(Trim(answer));
+    if (wanted.empty()) return -1;
+    if (std::all_of(wanted.begin(), wanted.end(), [](unsigned char c) { return std::isdigit(c) != 0; }) &&
+        wanted.size() < 4) {
+        const int number = std::stoi(wanted);
+        if (number >= 1 && number <= static_cast<int>(buttons.size())) return number - 1;
+    }
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (Lower(buttons[i]) == wanted) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// One line per alert: quotes and line breaks in the text are escaped as pagehost reads them.
+std::string Quote(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                quoted += c;
+                break;
+        }
+    }
+    return quoted + "\"";
+}
+
+void PrintAlert(std::ostream& out, const AlertRequest& request) {
+    out << "alert " << KindName(request.kind) << ' ' << Quote(request.text) << " [";
+    for (size_t i = 0; i < request.buttons.size(); ++i) {
+        if (i) out << '|';
+        out << request.buttons[i];
+        if (static_cast<int>(i) == request.defaultIndex) out << '*';
+    }
+    out << ']';
+    if (request.hasDontShowAgain) out << " (don't show again box)";
+    out << '\n';
+}
+
+// Reads the person's answer: a button number or text, Enter for the default, a trailing "!"
+// to tick "Don't show again". Answers false at the end of the input.
+bool AskPerson(std::istream& in, std::ostream* out, const AlertRequest& request, int& chosen, bool& ticked) {
+    for (;;) {
+        if (out) {
+            *out << "answer (1-" << request.buttons.size() << ", Enter for "
+                 << request.buttons[request.defaultIndex]
+                 << (request.hasDontShowAgain ? ", ! after it: don't show again" : "") << "): " << std::flush;
+        }
+        std::string line;
+        if (!std::getline(in, line)) return false;
+        line = Trim(line);
+        ticked = false;
+        if (request.hasDontShowAgain && !line.empty() && line.back() == '!') {
+            ticked = true;
+            line = Trim(line.substr(0, line.size() - 1));
+        }
+        if (line.empty()) {
+            chosen = request.defaultIndex;
+            return true;
+        }
+        chosen = MatchButton(request.buttons, line);
+        if (chosen >= 0) return true;
+        if (out) *out << "no such button: " << line << '\n';
+    }
+}
+
+}  // namespace
+
+const char* KindName(AlertKind kind) {
+    switch (kind) {
+        case AlertKind::Error:
+            return "error";
+        case AlertKind::Information:
+            return "information";
+        case AlertKind::Warning:
+            return "warning";
+        case AlertKind::Question:
+            return "question";
+    }
+    return "information";
+}
+
+void QueueAlertAnswer(QueuedAlertAnswer answer) { State().queue.push_back(std::move(answer)); }
+const std::deque<QueuedAlertAnswer>& PendingAlertAnswers() { return State().queue; }
+void ClearAlertAnswers() { State().queue.clear(); }
+
+const std::vector<AlertRecord>& AlertLog() { return State().log; }
+void ClearAlertLog() { State().log.clear(); }
+
+void SetAlertOutput(std::ostream* out) { State().out = out; }
+void SetInteractiveInput(std::istream* in) { State().in = in; }
+
+DontShowAgainStore* SetDontShowAgainStore(DontShowAgainStore* store) {
+    DontShowAgainStore* previous = State().store;
+    State().store = store;
+    return previous;
+}
+
+DontShowAgainStore& GetDontShowAgainStore() {
+    AlertState& state = State();
+    return state.store ? *state.store : state.inMemory;
+}
+
+void ResetInMemoryDontShowAgainStore() { State().inMemory.Clear(); }
+
+AlertRecord ShowAlert(AlertRequest request) {
+    AlertState& state = State();
+    if (request.buttons.empty()) request.buttons.push_back("OK");
+    request.answers.resize(request.buttons.size());
+    for (size_t i = 0; i < request.answers.size(); ++i) {
+        if (request.answers[i] == 0) request.answers[i] = static_cast<int16_t>(i + 1);
+    }
+    if (request.defaultIndex < 0 || request.defaultIndex >= static_cast<int>(request.buttons.size())) {
+        request.defaultIndex = 0;
+    }
+
+    AlertRecord record;
+    record.kind = request.kind;
+    record.text = request.text;
+    record.buttons = request.buttons;
+    record.defaultIndex = request.defaultIndex;
+    record.chosenIndex = request.defaultIndex;
+    record.hasDontShowAgain = request.hasDontShowAgain;
+    record.dontShowAgainID = request.dontShowAgainID;
+
+    if (request.hasDontShowAgain && GetDontShowAgainStore().IsSuppressed(request.dontShowAgainID)) {
+        record.source = AnswerSource::Suppressed;
+        record.answer = request.answers[static_cast<size_t>(record.chosenIndex)];
+        state.log.push_back(record);
+        return record;
+    }
+
+    if (state.out) PrintAlert(*state.out, request);
+
+    std::string unmatched;
+    if (!state.queue.empty()) {
+        const QueuedAlertAnswer queued = state.queue.front();
+        state.queue.pop_front();
+        const int chosen = MatchButton(request.buttons, queued.button);
+        if (chosen >= 0) {
+            record.chosenIndex = chosen;
+            record.source = AnswerSource::Queued;
+            record.dontShowAgainTicked = request.hasDontShowAgain && queued.dontShowAgain;
+        } else {
+            record.source = AnswerSource::Unmatched;
+            unmatched = queued.button;
+        }
+    } else if (state.in) {
+        int chosen = request.defaultIndex;
+        bool ticked = false;
+        if (AskPerson(*state.in, state.out, request, chosen, ticked)) {
+            record.chosenIndex = chosen;
+            record.source = AnswerSource::Person;
+            record.dontShowAgainTicked = ticked;
+        }
+    }
+    record.answer = request.answers[static_cast<size_t>(record.chosenIndex)];
+    if (record.dontShowAgainTicked) GetDontShowAgainStore().SetSuppressed(request.dontShowAgainID, true);
+
+    if (state.out) {
+        *state.out << "answered " << request.buttons[static_cast<size_t>(record.chosenIndex)];
+        if (record.dontShowAgainTicked) *state.out << ", don't show again";
+        if (record.source == AnswerSource::Default) *state.out << " (default: no answer queued)";
+        if (record.source == AnswerSource::Unmatched) {
+            *state.out << " (default: the queued answer " << Quote(unmatched) << " names no button)";
+        }
+        *state.out << '\n';
+    }
+    state.log.push_back(record);
+    return record;
+}
+
+}  // namespace pagehost::alert

@@ -1,0 +1,42 @@
+#include "HostFolders.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "HostRuntime.h"
+
+namespace pagehost::file {
+namespace {
+
+std::optional<std::string>& RootOverride() {
+    static std::optional<std::string> root;
+    return root;
+}
+
+}  // namespace
+
+std::string HostRoot() {
+    if (RootOverride()) return *RootOverride();
+    if (const HostRuntime* host = HostRuntime::Current(); host && !host->Options().rootDir.empty()) {
+        return host->Options().rootDir;
+    }
+    const char* home = std::getenv("HOME");
+    return JoinPath(home && *home ? home : ".", ".pagehost");
+}
+
+void SetHostRoot(const std::string& root) { RootOverride() = root; }
+void ResetHostRoot() { RootOverride().reset(); }
+
+std::string RoamingDataFolder() { return JoinPath(HostRoot(), "Roaming"); }
+std::string LocalCachedDataFolder() { return JoinPath(HostRoot(), "LocalCache"); }
+std::string InstallationFolder() { return JoinPath(HostRoot(), "Application"); }
+std::string PresetsFolder() { return JoinPath(InstallationFolder(), "Presets"); }
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (name.empty()) return folder;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+}  // namespace pagehost::file
