@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "AlertAnswers.h"
+#include "CAlert.h"
+#include "StringParameters.h"
+
+namespace al = pagehost::alert;
+
+namespace {
+
+class AlertTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        al::ClearAlertAnswers();
+        al::ClearAlertLog();
+        al::ResetInMemoryDontShowAgainStore();
+        al::SetAlertOutput(&out_);
+        al::SetInteractiveInput(nullptr);
+    }
+    void TearDown() override {
+        al::SetAlertOutput(nullptr);
+        al::SetInteractiveInput(nullptr);
+        al::SetDontShowAgainStore(nullptr);
+        al::ClearAlertAnswers();
+        al::ClearAlertLog();
+        al::ResetInMemoryDontShowAgainStore();
+    }
+    static void Queue(const std::string& button, bool dontShowAgain = false) {
+        al::QueueAlertAnswer({button, dontShowAgain});
+    }
+    static int16 YesNoCancel(int16 defaultButton) {
+        return CAlert::ModalAlert(PMString("Use the existing style?"), PMString("Yes"), PMString("No"),
+                                  PMString("Cancel"), defaultButton, 4);
+    }
+    std::ostringstream out_;
+};
+
+TEST_F(AlertTest, QueuedAnswersPickButtonsByTextOrNumberInOrder) {
+    Queue("no");
+    Queue("3");
+    Queue("Yes");
+    EXPECT_EQ(YesNoCancel(1), 2);
+    EXPECT_EQ(YesNoCancel(1), 3);
+    EXPECT_EQ(YesNoCancel(2), 1);
+    EXPECT_TRUE(al::PendingAlertAnswers().empty());
+    ASSERT_EQ(al::AlertLog().size(), 3u);
+    EXPECT_EQ(al::AlertLog()[0].source, al::AnswerSource::Queued);
+    EXPECT_EQ(out_.str(),
+              "alert question \"Use the existing style?\" [Yes*|No|Cancel]\nanswered No\n"
+              "alert question \"Use the existing style?\" [Yes*|No|Cancel]\nanswered Cancel\n"
+              "alert question \"Use the existing style?\" [Yes|No*|Cancel]\nanswered Yes\n");
+}
+
+TEST_F(AlertTest, AnswerNumbersFollowTheArgumentPositionsNotTheShownOnes) {
+    // A missing middle button must not shift the number of the third.
+    Queue("Cancel");
+    EXPECT_EQ(CAlert::ModalAlert(PMString("Q"), PMString("Yes"), PMString(), PMString("Cancel"), 1, 4), 3);
+    Queue("2");  // the second shown button is "Cancel"
+    EXPECT_EQ(CAlert::ModalAlert(PMString("Q"), PMString("Yes"), PMString(), PMString("Cancel"), 3, 4), 3);
+    EXPECT_EQ(al::AlertLog()[1].defaultIndex, 1);
+}
+
+TEST_F(AlertTest, WithoutAQueuedAnswerTheDefaultIsTakenAndSaidSo) {
+    EXPECT_EQ(YesNoCancel(2), 2);
+    Queue("Maybe");
+    EXPECT_EQ(YesNoCancel(3), 3);
+    CAlert::ErrorAlert(PMString("Can't create the file."));
+    EXPECT_EQ(out_.str(),
+              "alert question \"Use the existing style?\" [Yes|No*|Cancel]\nanswered No (default: no answer "
+              "queued)\n"
+              "alert question \"Use the existing style?\" [Yes|No|Cancel*]\n"
+              "answered Cancel (default: the queued answer \"Maybe\" names no button)\n"
+              "alert error \"Can't create the file.\" [OK*]\nanswered OK (default: no answer queued)\n");
+    EXPECT_EQ(al::AlertLog()[0].source, al::AnswerSource::Default);
+    EXPECT_EQ(al::AlertLog()[1].source, al::AnswerSource::Unmatched);
+}
+
+TEST_F(AlertTest, DefaultButtonThatNamesNoShownButtonCountsAsTheFirst) {
+    EXPECT_EQ(CAlert::ModalAlert(PMString("Q"), PMString("Yes"), PMString("No"), PMString(), 3, 4), 1);
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(PMString("More info"), 0xF3001, kFalse, 0), 1);
+}
+
+TEST_F(AlertTest, ParametersAndQuotesInTheText) {
+    PMString text("Cannot modify \"^1\". Create a new set based on \"^2\"?", PMString::kNoTranslate);
+    StringUtils::ReplaceStringParameters(&text, PMString("Default"), PMString("Default"));
+    Queue("No");
+    EXPECT_EQ(CAlert::ModalAlert(text, PMString("Yes"), PMString("No"), PMString(), 1, 4), 2);
+    EXPECT_EQ(al::AlertLog()[0].text, "Cannot modify \"Default\". Create a new set based on \"Default\"?");
+    EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')),
+              "alert question \"Cannot modify \\\"Default\\\". Create a new set based on \\\"Default\\\"?\" "
+              "[Yes*|No]");
+}
+
+TEST_F(AlertTest, DontShowAgainSuppressesLaterAlertsOfThatIDOnly) {
+    const PMString message("Report created in a separate layer.");
+    Queue("OK", true);
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(message, 0x11B100), 1);
+    EXPECT_TRUE(al::GetDontShowAgainStore().IsSuppressed(0x11B100));
+
+    // Suppressed: not printed, no answer taken from the queue, the default answered.
+    Queue("OK");
+    out_.str("");
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(message, 0x11B100), 1);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(al::PendingAlertAnswers().size(), 1u);
+    EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Suppressed);
+
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(message, 0x11B102), 1);
+    EXPECT_EQ(
+        out_.str(),
+        "alert warning \"Report created in a separate layer.\" [OK*] (don't show again box)\nanswered OK\n");
+}
+
+TEST_F(AlertTest, DontShowAgainWithCancelAnswersThreeForCancel) {
+    const PMString message("Tips will no longer show at start-up.");
+    Queue("Cancel");
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(message, 0xF3000, kTrue, 1), CAlert::kCancelAnswer);
+    EXPECT_EQ(al::AlertLog().back().buttons, (std::vector<std::string>{"OK", "Cancel"}));
+    Queue("OK");
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(message, 0xF3000, kTrue, 1), 1);
+    // A box ticked with Cancel is kept too, and later alerts answer the default, never Cancel.
+    Queue("Cancel", true);
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(message, 0xF3000, kTrue, 1), CAlert::kCancelAnswer);
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(message, 0xF3000, kTrue, 1), 1);
+}
+
+TEST_F(AlertTest, AnInstalledStoreKeepsTheChoices) {
+    struct MapStore : al::DontShowAgainStore {
+        bool IsSuppressed(int32_t id) const override { return ids.count(id) && ids.at(id); }
+        void SetSuppressed(int32_t id, bool s) override { ids[id] = s; }
+        std::map<int32_t, bool> ids;
+    } store;
+    store.ids[0x77] = true;
+    EXPECT_EQ(al::SetDontShowAgainStore(&store), nullptr);
+    Queue("OK", true);
+    CAlert::WarningAlertWithDontShowAgain(PMString("a"), 0x78);
+    EXPECT_TRUE(store.ids[0x78]);
+    CAlert::WarningAlertWithDontShowAgain(PMString("b"), 0x77);
+    EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Suppressed);
+    EXPECT_EQ(al::SetDontShowAgainStore(nullptr), &store);
+    EXPECT_FALSE(al::GetDontShowAgainStore().IsSuppressed(0x78));
+}
+
+TEST_F(AlertTest, ThePersonAnswersWhenNothingIsQueued) {
+    std::istringstream person("maybe\n2\n\nOK!\n");
+    al::SetInteractiveInput(&person);
+    EXPECT_EQ(YesNoCancel(1), 2);  // "maybe" is asked again
+    EXPECT_NE(out_.str().find("no such button: maybe"), std::string::npos);
+    EXPECT_EQ(YesNoCancel(3), 3);  // Enter takes the default
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(PMString("w"), 5), 1);
+    EXPECT_TRUE(al::AlertLog().back().dontShowAgainTicked);
+    EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Person);
+    // End of input: the default, as with nobody there.
+    EXPECT_EQ(YesNoCancel(2), 2);
+    EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Default);
+}
+
+}  // namespace
