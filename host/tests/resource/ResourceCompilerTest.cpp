@@ -94,9 +94,12 @@ TEST(ResourceCompiler, MergesEverySourceOfTheSample) {
     EXPECT_NE(deps.find("plugin.yaml"), std::string::npos) << deps;
 }
 
-TEST(ResourceCompiler, AcceptsForeignKeysLiteralsAndRepeatedUnnamedWidgets) {
+TEST(ResourceCompiler, AcceptsForeignKeysLiteralsUnnamedWidgetsAndSplitAddIns) {
     TempDir dir;
     const std::string src = dir.Write("a.yaml", R"(
+addins:
+  - { class: 0x1A4, interfaces: [{ iid: 0x5, impl: 0x6 }] }
+  - { class: 0x1A4, interfaces: [{ iid: 0x7, impl: 0x8 }] }
 foreign-keys: ["#ZK#11B4kRanvikSpaceBeforeMenuItemKey"]
 menus:
   - { action: 0, path: "Main:&Kestrin Tools:#ZK#11B4kRanvikSpaceBeforeMenuItemKey:", position: 1 }
@@ -161,7 +164,11 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"interface bound twice",
          "classes:\n  - class: 0x10\n    interfaces:\n      - { iid: 0x1, impl: 0x2 }\n      - { iid: 0x1, "
          "impl: 0x3 }\n",
-         5, "interface 0x1 bound twice"},
+         5, "duplicate binding of interface 0x1 on 0x10"},
+        {"interface added twice to a boss",
+         "addins:\n  - class: 0x1A4\n    interfaces: [{ iid: 0x5, impl: 0x6 }]\n"
+         "  - class: 0x1A4\n    interfaces: [{ iid: 0x7, impl: 0x8 }, { iid: 0x5, impl: 0x9 }]\n",
+         5, "duplicate binding of interface 0x5 on 0x1A4"},
         {"missing key in action name",
          "actions:\n  - { id: 1, component: 2, name: \"#ZK#11ADkNoSuchKey\" }\n", 2,
          "\"#ZK#11ADkNoSuchKey\", which no string table"},

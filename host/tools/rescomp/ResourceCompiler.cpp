@@ -381,11 +381,14 @@ private:
             res::ClassDescription c;
             c.addIn = addIn;
             c.line = At(node).line;
-            if (Require(node, "class", what) && U32(node["class"], c.classID, what + " 'class'")) {
-                Unique(addIn ? addinIDs_ : classIDs_, c.classID, At(node), what, Hex(c.classID));
+            // Several add-in entries may extend one boss (each source file adds its own
+            // interfaces); only an own class must be declared once.
+            if (Require(node, "class", what) && U32(node["class"], c.classID, what + " 'class'") && !addIn) {
+                Unique(classIDs_, c.classID, At(node), what, Hex(c.classID));
             }
             Opt(node, "parent", c.parentID, what, &Compiler::U32);
-            std::set<uint32_t> interfaces;
+            std::map<uint32_t, Where> ownInterfaces;
+            std::map<uint32_t, Where>& interfaces = addIn ? addinInterfaces_[c.classID] : ownInterfaces;
             const YAML::Node bindings = node["interfaces"];
             if (bindings && ExpectSeq(bindings, what + " 'interfaces'")) {
                 for (const auto& b : bindings) {
@@ -393,10 +396,9 @@ private:
                     if (!ExpectMap(b, bwhat)) continue;
                     CheckKeys(b, {"iid", "impl"}, bwhat);
                     res::InterfaceBinding binding;
-                    if (Require(b, "iid", bwhat) && U32(b["iid"], binding.interfaceID, "binding 'iid'") &&
-                        !interfaces.insert(binding.interfaceID).second) {
-                        Error(At(b), "interface " + Hex(binding.interfaceID) + " bound twice in " + what +
-                                         " " + Hex(c.classID));
+                    if (Require(b, "iid", bwhat) && U32(b["iid"], binding.interfaceID, "binding 'iid'")) {
+                        Unique(interfaces, binding.interfaceID, At(b), "binding of interface",
+                               Hex(binding.interfaceID) + " on " + Hex(c.classID));
                     }
                     if (Require(b, "impl", bwhat)) U32(b["impl"], binding.implementationID, "binding 'impl'");
                     c.bindings.push_back(binding);
@@ -705,9 +707,10 @@ private:
     std::vector<std::string> foreignKeys_;
     std::vector<KeyUse> keyUses_;
     std::vector<Reference> references_;
-    std::map<uint32_t, Where> dependencyIDs_, implementationIDs_, aliasIDs_, classIDs_, addinIDs_, tableIDs_,
+    std::map<uint32_t, Where> dependencyIDs_, implementationIDs_, aliasIDs_, classIDs_, tableIDs_,
         localeIndexIDs_, actionIDs_, viewIDs_, panelIDs_, tipTableIDs_;
     std::map<uint64_t, Where> iconIDs_;
+    std::map<uint32_t, std::map<uint32_t, Where>> addinInterfaces_;  // boss -> interfaces added to it
     std::set<uint32_t> viewIndexIDs_;
 };
 
