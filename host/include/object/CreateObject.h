@@ -1,0 +1,26 @@
+#pragma once
+// Making bosses. A boss is built from its class description (with its parents' and the
+// add-ins' bindings); its implementations are constructed the first time one of their
+// interfaces is asked for.
+#include "HostIDs.h"
+#include "IPMUnknown.h"
+
+/// Creates a boss of class `cls` and answers its interface `iid` with one reference (the
+/// caller adopts it). Answers null when no host runs, the class is unknown, or the boss does
+/// not carry `iid` (no boss is left behind then).
+IPMUnknown* CreateObject(ClassID cls, PMIID iid = IID_IUNKNOWN);
+
+/// Typed form of CreateObject: answers T under `iid` (by default T's own ID), adopted.
+template <class T>
+T* CreateObject2(ClassID cls, PMIID iid = PMIID(static_cast<uint32_t>(T::kDefaultIID))) {
+    return static_cast<T*>(CreateObject(cls, iid));
+}
+
+/// The host's utilities boss (kUtilsBoss): one instance per run, to which the host and the
+/// plug-ins add their utility interfaces.
+class UtilsBoss {
+public:
+    /// Answers the utilities boss's interface `iid` with one reference, or null when no host
+    /// runs or nobody adds that interface.
+    static IPMUnknown* QueryUtils(PMIID iid);
+};

@@ -1,0 +1,51 @@
+#pragma once
+// One boss instance: the interfaces its class binds, each implementation constructed in
+// host-allocated memory the first time one of its interfaces is asked for, and one reference
+// count for all of them.
+#include <map>
+#include <vector>
+
+#include "FactoryEntry.h"
+#include "IPMUnknown.h"
+
+namespace pagehost {
+
+class Boss final : public IPMUnknown {
+public:
+    struct Binding {
+        ImplementationID impl;      // as bound: may be an alias
+        const FactoryEntry* entry;  // after following aliases
+    };
+
+    /// The new boss holds one reference, which the caller owns.
+    Boss(ClassID cls, std::map<PMIID, Binding> bindings);
+
+    IPMUnknown* QueryInterface(PMIID iid) const override;
+    void AddRef() const override;
+    void Release() const override;
+
+    ClassID GetClass() const { return class_; }
+
+private:
+    ~Boss() override;
+
+    struct Instance {
+        ImplementationID impl;
+        const FactoryEntry* entry;
+        void* memory;
+        IPMUnknown* object;
+    };
+
+    IPMUnknown* Instantiate(const Binding& binding) const;
+
+    ClassID class_;
+    std::map<PMIID, Binding> bindings_;
+    // Built on demand from const queries, hence mutable. Instances are keyed by the bound
+    // implementation ID: two interfaces bound to one ID share one instance, while an alias
+    // gets an instance of its own.
+    mutable std::vector<Instance> instances_;
+    mutable int32_t refs_ = 1;
+    mutable bool dying_ = false;
+};
+
+}  // namespace pagehost

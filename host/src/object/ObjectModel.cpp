@@ -1,0 +1,193 @@
+#include "object/ObjectModel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "CreateObject.h"
+#include "HostIDs.h"
+#include "object/Boss.h"
+
+namespace pagehost {
+
+namespace {
+
+ObjectModel* gCurrent = nullptr;
+
+std::string Hex(uint32_t value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", value);
+    return buf;
+}
+
+std::string HexList(const std::set<uint32_t>& values) {
+    std::string out;
+    for (uint32_t v : values) {
+        if (!out.empty()) out += ", ";
+        out += Hex(v);
+    }
+    return out;
+}
+
+// Alias chains are short in practice; the bound stops a cycle from spinning forever.
+constexpr int kMaxAliasDepth = 16;
+// Deeper than any real class hierarchy; stops a parent cycle.
+constexpr int kMaxParentDepth = 64;
+
+}  // namespace
+
+ObjectModel* ObjectModel::Current() { return gCurrent; }
+
+ObjectModel* ObjectModel::SetCurrent(ObjectModel* model) {
+    ObjectModel* previous = gCurrent;
+    gCurrent = model;
+    return previous;
+}
+
+void ObjectModel::RecordRegistration(PluginID plugin, const FactoryEntry* entry) {
+    if (entry) recorded_.emplace_back(plugin, entry);
+}
+
+std::vector<std::pair<PluginID, const FactoryEntry*>> ObjectModel::TakeRecorded() {
+    std::vector<std::pair<PluginID, const FactoryEntry*>> out;
+    out.swap(recorded_);
+    return out;
+}
+
+std::optional<PluginID> ObjectModel::FactoryOwner(ImplementationID impl) const {
+    auto it = factories_.find(impl);
+    if (it == factories_.end()) return std::nullopt;
+    return it->second.owner;
+}
+
+std::string ObjectModel::CheckRegistrations(const std::vector<const FactoryEntry*>& entries,
+                                            const std::vector<uint32_t>& implementationList) const {
+    std::set<uint32_t> registered;
+    for (const FactoryEntry* entry : entries) {
+        const uint32_t id = entry->id.Get();
+        if (!registered.insert(id).second) return "implementation " + Hex(id) + " is registered twice";
+        auto owner = FactoryOwner(entry->id);
+        if (owner)
+            return "implementation " + Hex(id) + " is already registered by plug-in " + Hex(owner->Get());
+        if (aliases_.count(entry->id)) return "implementation " + Hex(id) + " is already an alias";
+    }
+    const std::set<uint32_t> listed(implementationList.begin(), implementationList.end());
+    if (listed == registered) return {};
+    std::set<uint32_t> missing, extra;
+    std::set_difference(listed.begin(), listed.end(), registered.begin(), registered.end(),
+                        std::inserter(missing, missing.end()));
+    std::set_difference(registered.begin(), registered.end(), listed.begin(), listed.end(),
+                        std::inserter(extra, extra.end()));
+    std::string reason = "implementation list differs from the registered implementations:";
+    if (!missing.empty()) reason += " listed but not registered " + HexList(missing) + ";";
+    if (!extra.empty()) reason += " registered but not listed " + HexList(extra) + ";";
+    reason.pop_back();
+    return reason;
+}
+
+std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& resources) const {
+    std::set<uint32_t> own;
+    for (const res::ClassDescription& cls : resources.classes) {
+        if (cls.addIn) continue;
+        const auto known = classes_.find(ClassID(cls.classID));
+        if (known != classes_.end()) {
+            return "class " + Hex(cls.classID) + " is already declared by plug-in " +
+                   Hex(known->second.owner.Get());
+        }
+        if (!own.insert(cls.classID).second) return "class " + Hex(cls.classID) + " is declared twice";
+    }
+    std::set<uint32_t> aliases;
+    for (const res::ImplementationAlias& alias : resources.aliases) {
+        const ImplementationID id(alias.aliasID);
+        if (factories_.count(id) || aliases_.count(id) || !aliases.insert(alias.aliasID).second) {
+            return "implementation alias " + Hex(alias.aliasID) + " is already in use";
+        }
+    }
+    return {};
+}
+
+void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
+                            const res::ResourceSet& resources) {
+    for (const FactoryEntry* entry : entries) factories_[entry->id] = Factory{plugin, entry};
+    for (const res::ImplementationAlias& alias : resources.aliases) {
+        aliases_[ImplementationID(alias.aliasID)] = Alias{plugin, ImplementationID(alias.targetID)};
+    }
+    for (const res::ClassDescription& cls : resources.classes) {
+        if (cls.addIn) {
+            for (const res::InterfaceBinding& b : cls.bindings) {
+                addIns_.push_back(AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
+                                        ImplementationID(b.implementationID)});
+            }
+            continue;
+        }
+        ClassDef def{plugin, ClassID(cls.parentID), {}};
+        for (const res::InterfaceBinding& b : cls.bindings) {
+            def.bindings.emplace_back(PMIID(b.interfaceID), ImplementationID(b.implementationID));
+        }
+        classes_[ClassID(cls.classID)] = std::move(def);
+    }
+}
+
+void ObjectModel::RemovePlugin(PluginID plugin) {
+    auto owned = [plugin](const auto& item) { return item.second.owner == plugin; };
+    for (auto it = factories_.begin(); it != factories_.end();) it = owned(*it) ? factories_.erase(it) : ++it;
+    for (auto it = aliases_.begin(); it != aliases_.end();) it = owned(*it) ? aliases_.erase(it) : ++it;
+    for (auto it = classes_.begin(); it != classes_.end();) it = owned(*it) ? classes_.erase(it) : ++it;
+    addIns_.erase(std::remove_if(addIns_.begin(), addIns_.end(),
+                                 [plugin](const AddIn& a) { return a.owner == plugin; }),
+                  addIns_.end());
+    recorded_.erase(std::remove_if(recorded_.begin(), recorded_.end(),
+                                   [plugin](const auto& r) { return r.first == plugin; }),
+                    recorded_.end());
+}
+
+bool ObjectModel::HasClass(ClassID cls) const { return classes_.count(cls) != 0; }
+
+bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const {
+    // Root first, so that each class's own bindings and its add-ins override what it inherits.
+    std::vector<ClassID> chain;
+    for (ClassID c = cls; c.IsValid(); c = classes_.at(c).parent) {
+        if (!HasClass(c) || chain.size() >= kMaxParentDepth) return false;
+        chain.push_back(c);
+    }
+    if (chain.empty()) return false;
+    out.clear();
+    for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+        for (const auto& [iid, impl] : classes_.at(*c).bindings) out[iid] = impl;
+        for (const AddIn& a : addIns_) {
+            if (a.cls == *c) out[a.iid] = a.impl;
+        }
+    }
+    return true;
+}
+
+const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
+    for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
+        auto f = factories_.find(impl);
+        if (f != factories_.end()) return f->second.entry;
+        auto a = aliases_.find(impl);
+        if (a == aliases_.end()) return nullptr;
+        impl = a->second.target;
+    }
+    return nullptr;
+}
+
+IPMUnknown* ObjectModel::CreateObject(ClassID cls, PMIID iid) {
+    std::map<PMIID, ImplementationID> resolved;
+    if (!ResolveBindings(cls, resolved)) return nullptr;
+    if (iid != IID_IUNKNOWN && !resolved.count(iid)) return nullptr;
+    std::map<PMIID, Boss::Binding> bindings;
+    for (const auto& [i, impl] : resolved) bindings[i] = Boss::Binding{impl, FindFactory(impl)};
+    auto* boss = new Boss(cls, std::move(bindings));
+    // The boss's own reference becomes the caller's once the interface is in hand.
+    IPMUnknown* answer = boss->QueryInterface(iid);
+    boss->Release();
+    return answer;
+}
+
+}  // namespace pagehost
+
+IPMUnknown* CreateObject(ClassID cls, PMIID iid) {
+    pagehost::ObjectModel* model = pagehost::ObjectModel::Current();
+    return model ? model->CreateObject(cls, iid) : nullptr;
+}

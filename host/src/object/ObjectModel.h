@@ -1,0 +1,93 @@
+#pragma once
+// The host's registry of classes and implementations: class descriptions with their parents,
+// add-ins onto any class, implementation aliases and the factory entries of every module.
+// Bosses are made from it. One model per running host (the runtime owns it); tests may make
+// their own and install it as the current one.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FactoryEntry.h"
+#include "IDs.h"
+#include "IPMUnknown.h"
+#include "ResourceSet.h"
+
+namespace pagehost {
+
+class ObjectModel {
+public:
+    ObjectModel() = default;
+    ObjectModel(const ObjectModel&) = delete;
+    ObjectModel& operator=(const ObjectModel&) = delete;
+
+    /// The model CreateObject and UtilsBoss use; null when none is installed.
+    static ObjectModel* Current();
+    /// Installs `model` (null to remove) and answers the previous one.
+    static ObjectModel* SetCurrent(ObjectModel* model);
+
+    // --- Registration: entries handed over by a plug-in wait here until the host accepts them.
+    void RecordRegistration(PluginID plugin, const FactoryEntry* entry);
+    /// Answers and forgets the entries recorded since the last call, in the order received.
+    std::vector<std::pair<PluginID, const FactoryEntry*>> TakeRecorded();
+
+    /// The plug-in whose accepted factories hold `impl`, if any.
+    std::optional<PluginID> FactoryOwner(ImplementationID impl) const;
+
+    /// Checks one plug-in's registrations against its implementation list and the factories
+    /// already accepted. Answers an empty string when they may be accepted, else the reason.
+    std::string CheckRegistrations(const std::vector<const FactoryEntry*>& entries,
+                                   const std::vector<uint32_t>& implementationList) const;
+
+    /// Checks a plug-in's class descriptions and aliases against what is already known
+    /// (a class or alias ID declared twice). Answers an empty string or the reason.
+    std::string CheckClasses(PluginID plugin, const res::ResourceSet& resources) const;
+
+    /// Accepts a plug-in's factory entries and its classes, add-ins and aliases. Call only after
+    /// the two checks above answered empty.
+    void AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
+                   const res::ResourceSet& resources);
+
+    /// Forgets everything `plugin` added. Bosses already built keep working while the plug-in
+    /// library stays mapped.
+    void RemovePlugin(PluginID plugin);
+
+    // --- Bosses.
+    /// See ::CreateObject.
+    IPMUnknown* CreateObject(ClassID cls, PMIID iid);
+    bool HasClass(ClassID cls) const;
+    /// The interface bindings a new boss of `cls` gets (parents and add-ins applied), by IID.
+    /// Answers false when the class or one of its parents is unknown.
+    bool ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const;
+    /// The factory entry behind `impl`, following aliases; null when there is none.
+    const FactoryEntry* FindFactory(ImplementationID impl) const;
+
+private:
+    struct ClassDef {
+        PluginID owner;
+        ClassID parent;
+        std::vector<std::pair<PMIID, ImplementationID>> bindings;
+    };
+    struct AddIn {
+        PluginID owner;
+        ClassID cls;
+        PMIID iid;
+        ImplementationID impl;
+    };
+    struct Factory {
+        PluginID owner;
+        const FactoryEntry* entry;
+    };
+    struct Alias {
+        PluginID owner;
+        ImplementationID target;
+    };
+
+    std::vector<std::pair<PluginID, const FactoryEntry*>> recorded_;
+    std::map<ImplementationID, Factory> factories_;
+    std::map<ClassID, ClassDef> classes_;
+    std::vector<AddIn> addIns_;  // in the order their plug-ins loaded
+    std::map<ImplementationID, Alias> aliases_;
+};
+
+}  // namespace pagehost
