@@ -5,6 +5,8 @@
 #     [LIBS <libs...>]             further libraries (Boost, ...)
 #     [OUTPUT_NAME <name>]         file name without suffix (default: <target>)
 #     [SESSION_POINTER]            the skeleton keeps the session it is given (see common/)
+#     [PLUGIN_CLASS <class>]       the plug-in object's class, derived from PlugIn, declared in
+#                                  <class>.h on the plug-in's include path (default: PlugIn)
 #     [TEST_ONLY]                  a test-only plug-in: lands in test-plugins/<target>/
 #     [NO_COMMON])                 leave out the shared skeleton (loader tests use this)
 #
@@ -12,7 +14,7 @@
 # library with no undefined symbols left, carries its compiled resources, and (when tests are
 # built and TEST_SOURCES are given) its unit-test executable <target>_tests.
 function(add_suite_plugin target)
-  cmake_parse_arguments(P "SESSION_POINTER;TEST_ONLY;NO_COMMON" "RESOURCES;OUTPUT_NAME"
+  cmake_parse_arguments(P "SESSION_POINTER;TEST_ONLY;NO_COMMON" "RESOURCES;OUTPUT_NAME;PLUGIN_CLASS"
                         "SOURCES;TEST_SOURCES;LIBS" ${ARGN})
   if(NOT P_OUTPUT_NAME)
     set(P_OUTPUT_NAME ${target})
@@ -28,13 +30,24 @@ function(add_suite_plugin target)
   if(P_SESSION_POINTER)
     target_compile_definitions(${objs} PUBLIC PLUGIN_KEEPS_SESSION=1)
   endif()
+  if(P_PLUGIN_CLASS)
+    target_compile_definitions(${objs} PUBLIC PLUGIN_OBJECT_CLASS=${P_PLUGIN_CLASS}
+                                              PLUGIN_OBJECT_HEADER="${P_PLUGIN_CLASS}.h")
+  endif()
   if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/src")
     target_include_directories(${objs} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src")
   endif()
 
   add_library(${target} MODULE $<TARGET_OBJECTS:${objs}>)
   target_link_libraries(${target} PRIVATE pagehost ${P_LIBS})
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # Hidden visibility alone lets template instances of the standard library escape with default
+  # visibility; the version script leaves GetPlugIn the only export.
+  set(exports "${CMAKE_BINARY_DIR}/plugin-exports.map")
+  if(NOT EXISTS "${exports}")
+    file(WRITE "${exports}" "{\n  global: GetPlugIn;\n  local: *;\n};\n")
+  endif()
+  target_link_options(${target} PRIVATE -Wl,--no-undefined "-Wl,--version-script=${exports}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${exports}")
   if(P_TEST_ONLY)
     set(outdir "${PAGEHOST_TEST_PLUGINS_DIR}/${target}")
   else()

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "HostIDs.h"
 #include "IDs.h"
 #include "ResourceSet.h"
+
+class IPMUnknown;
+class ISession;
 
 namespace pagehost {
 
@@ -37,7 +41,10 @@ public:
     /// order. Refused plug-ins are listed in Plugins() with their reason, and one message each
     /// is added to Messages(); the others load.
     void Start();
-    /// Unloads the plug-ins in reverse load order.
+    /// Unloads the plug-ins: each one's Unload in reverse load order, then the host's bosses are
+    /// released, the registrations removed and the libraries closed (in reverse order). When
+    /// bosses are still alive then, a message with the leak report is added and the libraries
+    /// stay mapped, since those bosses' implementations live in them.
     void Quit();
 
     const HostOptions& Options() const;
@@ -49,6 +56,13 @@ public:
 
     /// The runtime of this process, or null before one was made.
     static HostRuntime* Current();
+
+    /// The session, without a new reference; null before Start() and after Quit().
+    ISession* Session() const;
+    /// The utilities boss's interface `iid` with one reference, or null. The boss is made once
+    /// every plug-in has loaded, so that it carries all their add-ins; until then this answers
+    /// null.
+    IPMUnknown* QueryUtils(PMIID iid) const;
 
     struct Impl;
 

@@ -1,0 +1,303 @@
+#include "HostRuntime.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "CreateObject.h"
+#include "HostIDs.h"
+#include "IPlugIn.h"
+#include "ISession.h"
+#include "LeakLedger.h"
+#include "StringTranslation.h"
+#include "app/HostResources.h"
+#include "app/PluginOrder.h"
+#include "object/ObjectModel.h"
+
+namespace pagehost {
+
+namespace {
+
+HostRuntime* gCurrent = nullptr;
+
+std::string FileName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Hex(uint32_t value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", value);
+    return buf;
+}
+
+std::vector<std::string> LibrariesIn(const std::string& dir, std::string& error) {
+    std::vector<std::string> files;
+    DIR* d = opendir(dir.c_str());
+    if (!d) {
+        error = "cannot read the plug-ins folder";
+        return files;
+    }
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() <= 3 || name.compare(name.size() - 3, 3, ".so") != 0) continue;
+        const std::string path = dir + "/" + name;
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) files.push_back(path);
+    }
+    closedir(d);
+    std::sort(files.begin(), files.end(),
+              [](const std::string& a, const std::string& b) { return FileName(a) < FileName(b); });
+    return files;
+}
+
+}  // namespace
+
+struct HostRuntime::Impl {
+    struct Module {
+        size_t info;  // index into plugins
+        void* handle = nullptr;
+        IPlugIn* plugin = nullptr;
+        res::ResourceSet resources;
+    };
+
+    HostOptions options;
+    std::vector<PluginInfo> plugins;
+    std::vector<std::string> messages;
+    std::map<PluginID, res::ResourceSet> resources;  // the host's and the loaded plug-ins'
+    ObjectModel model;
+    ObjectModel* previousModel = nullptr;
+    HostRuntime* previousRuntime = nullptr;
+    ISession* session = nullptr;  // one reference, held from Start to Quit
+    IPMUnknown* utils = nullptr;  // one reference, held from the end of Start to Quit
+    std::vector<Module> loaded;   // in load order
+    bool started = false;
+    bool quit = false;
+
+    void Refuse(PluginInfo& info, const std::string& reason) {
+        info.state = PluginState::Refused;
+        info.reason = reason;
+        messages.push_back(FileName(info.file) + ": " + reason);
+    }
+
+    bool Open(const std::string& path, Module& module);
+    void LoadInOrder(std::vector<Module>& opened);
+    bool LoadOne(Module& module, const std::map<PluginID, loader::KnownPlugin>& known);
+};
+
+bool HostRuntime::Impl::Open(const std::string& path, Module& module) {
+    module.info = plugins.size();
+    plugins.push_back(PluginInfo{});
+    PluginInfo& info = plugins.back();
+    info.file = path;
+
+    module.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module.handle) {
+        const char* why = dlerror();
+        Refuse(info, std::string("cannot be loaded: ") + (why ? why : "unknown error"));
+        return false;
+    }
+    auto fail = [&](const std::string& reason) {
+        Refuse(info, reason);
+        dlclose(module.handle);
+        module.handle = nullptr;
+        return false;
+    };
+    auto getPlugIn = reinterpret_cast<GetPlugInFn>(dlsym(module.handle, "GetPlugIn"));
+    if (!getPlugIn) return fail("exports no GetPlugIn");
+    module.plugin = getPlugIn();
+    if (!module.plugin) return fail("GetPlugIn answered no plug-in object");
+
+    // The plug-in's identity comes from the version resource of the file found in the folder;
+    // everything else from the file the plug-in says it was loaded from.
+    std::string error;
+    res::ResourceSet identity;
+    if (!res::ReadResourcesFromFile(path, identity, error)) return fail("unreadable resources: " + error);
+    if (!identity.version) return fail("has no plug-in version resource");
+    info.id = PluginID(identity.version->pluginID);
+    info.name = identity.version->name;
+    info.version = identity.version->version;
+    if (!info.id.IsValid() || info.id == kHostPluginID)
+        return fail("has an invalid plug-in ID " + Hex(info.id.Get()));
+    for (const PluginInfo& other : plugins) {
+        if (&other != &info && other.state != PluginState::Refused && other.id == info.id) {
+            return fail("plug-in ID " + Hex(info.id.Get()) + " is already used by " + FileName(other.file));
+        }
+    }
+    // Provisionally not refused so that the check above sees it; LoadOne settles the state.
+    info.state = PluginState::Unloaded;
+
+    module.plugin->SetPluginID(info.id);
+    const IDFile recorded = module.plugin->GetResourceFile();
+    if (recorded.IsEmpty()) return fail("did not record the path of its library");
+    if (recorded.GetPath() == path) {
+        module.resources = std::move(identity);
+    } else if (!res::ReadResourcesFromFile(recorded.GetPath(), module.resources, error)) {
+        return fail("unreadable resources: " + error);
+    }
+    return true;
+}
+
+bool HostRuntime::Impl::LoadOne(Module& module, const std::map<PluginID, loader::KnownPlugin>& known) {
+    PluginInfo& info = plugins[module.info];
+    auto fail = [&](const std::string& reason) {
+        Refuse(info, reason);
+        dlclose(module.handle);
+        module.handle = nullptr;
+        return false;
+    };
+    std::string reason = loader::CheckDependencies(module.resources.dependencies, known);
+    if (!reason.empty()) return fail(reason);
+
+    model.TakeRecorded();
+    const bool registered = module.plugin->Register(session);
+    // Nothing recorded is kept unless every check below passes: a refused plug-in leaves no
+    // registration behind.
+    std::vector<const FactoryEntry*> entries;
+    for (const auto& [plugin, entry] : model.TakeRecorded()) {
+        if (plugin != info.id)
+            return fail("registered implementations under plug-in ID " + Hex(plugin.Get()));
+        entries.push_back(entry);
+    }
+    if (!registered) return fail("could not register its implementations");
+    reason = model.CheckRegistrations(entries, module.resources.implementations);
+    if (reason.empty()) reason = model.CheckClasses(info.id, module.resources);
+    if (!reason.empty()) return fail(reason);
+
+    model.AddPlugin(info.id, entries, module.resources);
+    res::RegisterStringTables(info.id.Get(), module.resources);
+    if (!module.plugin->Load(session)) {
+        res::UnregisterStringTables(info.id.Get());
+        model.RemovePlugin(info.id);
+        return fail("declined to load");
+    }
+    info.state = PluginState::Loaded;
+    info.reason.clear();
+    resources[info.id] = module.resources;
+    return true;
+}
+
+void HostRuntime::Impl::LoadInOrder(std::vector<Module>& opened) {
+    std::vector<loader::Candidate> candidates;
+    std::map<PluginID, loader::KnownPlugin> known;
+    for (const Module& m : opened) {
+        const PluginInfo& info = plugins[m.info];
+        candidates.push_back(loader::Candidate{FileName(info.file), info.id, m.resources.dependencies});
+        known[info.id] = loader::KnownPlugin{info.name, info.version, loader::KnownPlugin::State::Pending};
+    }
+    for (size_t index : loader::LoadOrder(candidates)) {
+        Module& module = opened[index];
+        const bool ok = LoadOne(module, known);
+        known[plugins[module.info].id].state =
+            ok ? loader::KnownPlugin::State::Loaded : loader::KnownPlugin::State::Refused;
+        if (ok) loaded.push_back(std::move(module));
+    }
+}
+
+HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    impl_->previousRuntime = gCurrent;
+    gCurrent = this;
+}
+
+HostRuntime::~HostRuntime() {
+    Quit();
+    if (gCurrent == this) gCurrent = impl_->previousRuntime;
+}
+
+void HostRuntime::Start() {
+    Impl& d = *impl_;
+    if (d.started) return;
+    d.started = true;
+    d.previousModel = ObjectModel::SetCurrent(&d.model);
+
+    std::string error;
+    res::ResourceSet host;
+    if (!LoadHostResources(host, error)) {
+        d.messages.push_back("pagehost: host resources: " + error);
+        return;
+    }
+    std::vector<const FactoryEntry*> entries;
+    for (const FactoryEntry* e = factory::ModuleFactoryList(); e; e = e->next) entries.push_back(e);
+    d.model.AddPlugin(kHostPluginID, entries, host);
+    res::RegisterStringTables(kHostPluginID.Get(), host);
+    d.resources[kHostPluginID] = std::move(host);
+    d.session = CreateObject2<ISession>(kSessionBoss);
+
+    if (!d.options.pluginsDir.empty()) {
+        const std::vector<std::string> files = LibrariesIn(d.options.pluginsDir, error);
+        if (!error.empty()) d.messages.push_back(d.options.pluginsDir + ": " + error);
+        std::vector<Impl::Module> opened;
+        for (const std::string& path : files) {
+            Impl::Module module;
+            if (d.Open(path, module)) opened.push_back(std::move(module));
+        }
+        d.LoadInOrder(opened);
+    }
+    // Made once every plug-in has loaded, so that it carries every plug-in's add-ins.
+    d.utils = ::CreateObject(kUtilsBoss, IID_IUNKNOWN);
+}
+
+void HostRuntime::Quit() {
+    Impl& d = *impl_;
+    if (!d.started || d.quit) return;
+    d.quit = true;
+    for (auto it = d.loaded.rbegin(); it != d.loaded.rend(); ++it) it->plugin->Unload();
+    if (d.utils) d.utils->Release();
+    d.utils = nullptr;
+    if (d.session) d.session->Release();
+    d.session = nullptr;
+
+    // A boss still alive may need its plug-in's code to be destroyed later, so a leak keeps
+    // every library mapped rather than leave it pointing into unmapped memory.
+    const bool leaked = LiveBossCount() > 0;
+    if (leaked) d.messages.push_back("pagehost: bosses still alive at quit:\n" + LeakReport());
+    for (auto it = d.loaded.rbegin(); it != d.loaded.rend(); ++it) {
+        PluginInfo& info = d.plugins[it->info];
+        d.model.RemovePlugin(info.id);
+        res::UnregisterStringTables(info.id.Get());
+        d.resources.erase(info.id);
+        if (!leaked) dlclose(it->handle);
+        it->handle = nullptr;
+        it->plugin = nullptr;
+        info.state = PluginState::Unloaded;
+    }
+    d.loaded.clear();
+    d.model.RemovePlugin(kHostPluginID);
+    res::UnregisterStringTables(kHostPluginID.Get());
+    d.resources.erase(kHostPluginID);
+    ObjectModel::SetCurrent(d.previousModel);
+}
+
+const HostOptions& HostRuntime::Options() const { return impl_->options; }
+const std::vector<PluginInfo>& HostRuntime::Plugins() const { return impl_->plugins; }
+const std::vector<std::string>& HostRuntime::Messages() const { return impl_->messages; }
+
+const res::ResourceSet* HostRuntime::Resources(PluginID id) const {
+    auto it = impl_->resources.find(id);
+    return it == impl_->resources.end() ? nullptr : &it->second;
+}
+
+HostRuntime* HostRuntime::Current() { return gCurrent; }
+
+ISession* HostRuntime::Session() const { return impl_->session; }
+
+IPMUnknown* HostRuntime::QueryUtils(PMIID iid) const {
+    return impl_->utils ? impl_->utils->QueryInterface(iid) : nullptr;
+}
+
+}  // namespace pagehost
+
+ISession* GetExecutionContextSession() {
+    pagehost::HostRuntime* runtime = pagehost::HostRuntime::Current();
+    return runtime ? runtime->Session() : nullptr;
+}
+
+IPMUnknown* UtilsBoss::QueryUtils(PMIID iid) {
+    pagehost::HostRuntime* runtime = pagehost::HostRuntime::Current();
+    return runtime ? runtime->QueryUtils(iid) : nullptr;
+}
