@@ -1,0 +1,177 @@
+// The loader over real libraries: test-only plug-ins copied into a fresh plug-ins folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CreateObject.h"
+#include "HostRuntime.h"
+#include "ISession.h"
+#include "InterfacePtr.h"
+#include "../fixtures/good/IFixtureProbe.h"
+
+namespace fs = std::filesystem;
+using pagehost::HostOptions;
+using pagehost::HostRuntime;
+using pagehost::PluginInfo;
+using pagehost::PluginState;
+
+namespace {
+
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pagehost-loader-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Symlinks fixture `target`'s library into the plug-ins folder.
+    void Install(const std::string& target, const std::string& file = "") {
+        const fs::path folder = fs::path(PAGEHOST_TEST_PLUGINS_DIR) / target;
+        const std::string name = file.empty() ? target + ".so" : file;
+        fs::create_symlink(folder / name, dir_ / name);
+    }
+
+    HostOptions Options() const { return HostOptions{dir_.string(), dir_.string()}; }
+
+    static const PluginInfo* Find(const HostRuntime& host, const std::string& fileName) {
+        for (const PluginInfo& info : host.Plugins()) {
+            if (fs::path(info.file).filename() == fileName) return &info;
+        }
+        return nullptr;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(LoaderTest, GoodPlugInLoadsItsBossesAddInsAndAliases) {
+    Install("fixture_good");
+    HostRuntime host(Options());
+    host.Start();
+    EXPECT_TRUE(host.Messages().empty()) << host.Messages().front();
+    const PluginInfo* good = Find(host, "fixture_good.so");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->state, PluginState::Loaded);
+    EXPECT_EQ(good->id, PluginID(0x7E5100));
+    EXPECT_EQ(good->name, "Fixture Good");
+    ASSERT_TRUE(host.Resources(PluginID(0x7E5100)));
+    ASSERT_TRUE(host.Resources(kHostPluginID));
+
+    InterfacePtr<IFixtureProbe> child(CreateObject2<IFixtureProbe>(kFixtureChildBoss));
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->Tag(), 0x7E5100u);
+    EXPECT_TRUE(child->SeesSession()) << "Load and Register keep the session in this variant";
+    InterfacePtr<IFixtureProbe> inherited(child, IID_IFIXTUREPARENTPROBE);
+    InterfacePtr<IFixtureProbe> overridden(child, IID_IFIXTUREOVERRIDDENPROBE);
+    InterfacePtr<IFixtureProbe> alias(child, IID_IFIXTUREALIASPROBE);
+    ASSERT_TRUE(inherited && overridden && alias);
+    EXPECT_EQ(inherited->Tag(), 0x7E5101u);
+    EXPECT_EQ(overridden->Tag(), 0x7E5100u);
+    EXPECT_EQ(alias->Tag(), 0x7E5100u);
+    EXPECT_NE(alias.get(), child.get());
+
+    InterfacePtr<IFixtureProbe> utils(
+        static_cast<IFixtureProbe*>(UtilsBoss::QueryUtils(IID_IFIXTUREUTILSPROBE)));
+    ASSERT_TRUE(utils);
+    EXPECT_EQ(utils->Tag(), 0x7E5102u);
+    EXPECT_EQ(UtilsBoss::QueryUtils(IID_IFIXTUREPROBE), nullptr);
+}
+
+TEST_F(LoaderTest, EachBadPlugInIsRefusedWithOneMessageAndTheOthersLoad) {
+    Install("fixture_good");
+    Install("fixture_no_getplugin");
+    Install("fixture_needs_missing");
+    Install("fixture_mismatch");
+    Install("fixture_corrupt");
+    HostRuntime host(Options());
+    host.Start();
+
+    struct Case {
+        const char* file;
+        PluginState state;
+        const char* reason;  // the start of it
+    } cases[] = {
+        {"fixture_good.so", PluginState::Loaded, ""},
+        {"fixture_no_getplugin.so", PluginState::Refused, "exports no GetPlugIn"},
+        {"fixture_needs_missing.so", PluginState::Refused,
+         "requires plug-in 0x7E5F00 \"Fixture Absent\" 1.0, which is not installed"},
+        {"fixture_mismatch.so", PluginState::Refused,
+         "implementation list differs from the registered implementations: listed but not registered "
+         "0x7E5401; registered but not listed 0x7E5402"},
+        {"fixture_corrupt.so", PluginState::Refused, "unreadable resources: "},
+    };
+    for (const Case& c : cases) {
+        const PluginInfo* info = Find(host, c.file);
+        ASSERT_TRUE(info) << c.file;
+        EXPECT_EQ(info->state, c.state) << c.file;
+        EXPECT_EQ(info->reason.rfind(c.reason, 0), 0u) << c.file << ": " << info->reason;
+    }
+    EXPECT_EQ(host.Messages().size(), 4u);
+    for (const std::string& message : host.Messages()) {
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        const std::string file = message.substr(0, message.find(": "));
+        const PluginInfo* info = Find(host, file);
+        ASSERT_TRUE(info) << message;
+        EXPECT_EQ(message, file + ": " + info->reason);
+    }
+    InterfacePtr<IFixtureProbe> child(CreateObject2<IFixtureProbe>(kFixtureChildBoss));
+    EXPECT_TRUE(child);
+}
+
+TEST_F(LoaderTest, DependentLoadsAfterItsDependencyAndFallsWithIt) {
+    Install("fixture_aa_needs_good", "aa_needs_good.so");
+    Install("fixture_good");
+    {
+        HostRuntime host(Options());
+        host.Start();
+        EXPECT_TRUE(host.Messages().empty());
+        const PluginInfo* dependent = Find(host, "aa_needs_good.so");
+        ASSERT_TRUE(dependent);
+        EXPECT_EQ(dependent->state, PluginState::Loaded);
+        // Its class derives from a class of the plug-in it depends on.
+        InterfacePtr<IFixtureProbe> probe(CreateObject2<IFixtureProbe>(ClassID(0x7E5600)));
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->Tag(), 0x7E5600u);
+        EXPECT_TRUE(probe->SeesSession()) << "reached through the execution context";
+        InterfacePtr<IFixtureProbe> inherited(probe, IID_IFIXTUREPARENTPROBE);
+        ASSERT_TRUE(inherited);
+        EXPECT_EQ(inherited->Tag(), 0x7E5101u);
+    }
+    // fixture_clash sorts before fixture_good and takes implementation 0x7E5100 first: good is
+    // refused, and the dependent with it, naming it.
+    Install("fixture_clash");
+    HostRuntime host(Options());
+    host.Start();
+    const PluginInfo* clash = Find(host, "fixture_clash.so");
+    const PluginInfo* good = Find(host, "fixture_good.so");
+    const PluginInfo* dependent = Find(host, "aa_needs_good.so");
+    ASSERT_TRUE(clash && good && dependent);
+    EXPECT_EQ(clash->state, PluginState::Loaded);
+    EXPECT_EQ(good->state, PluginState::Refused);
+    EXPECT_EQ(good->reason, "implementation 0x7E5100 is already registered by plug-in 0x7E5200");
+    EXPECT_EQ(dependent->state, PluginState::Refused);
+    EXPECT_EQ(dependent->reason, "requires plug-in 0x7E5100 \"Fixture Good\", which was refused");
+    // A refused plug-in leaves nothing registered: its classes are unknown.
+    EXPECT_EQ(CreateObject(kFixtureParentBoss, IID_IUNKNOWN), nullptr);
+}
+
+TEST_F(LoaderTest, QuitUnloadsAndForgetsEverything) {
+    Install("fixture_good");
+    HostRuntime host(Options());
+    host.Start();
+    ASSERT_NE(GetExecutionContextSession(), nullptr);
+    host.Quit();
+    EXPECT_EQ(Find(host, "fixture_good.so")->state, PluginState::Unloaded);
+    EXPECT_EQ(host.Resources(PluginID(0x7E5100)), nullptr);
+    EXPECT_EQ(GetExecutionContextSession(), nullptr);
+    EXPECT_EQ(CreateObject(kFixtureChildBoss, IID_IUNKNOWN), nullptr);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// Bosses built from class descriptions: reference counting, parents, add-ins, aliases and the
+// checks the loader relies on. Classes are declared in code; implementations come from this test
+// program's own factory list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CPMUnknown.h"
+#include "CreateObject.h"
+#include "FactoryEntry.h"
+#include "InterfacePtr.h"
+#include "LeakLedger.h"
+#include "object/ObjectModel.h"
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+class ITestProbe : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x7E0001 };
+    virtual uint32_t Tag() const = 0;
+    virtual int Bump() = 0;
+};
+
+template <uint32_t kTag>
+class TestProbe : public CPMUnknown<ITestProbe> {
+public:
+    explicit TestProbe(IPMUnknown* boss) : CPMUnknown<ITestProbe>(boss) {
+        gEvents.push_back("make " + std::to_string(kTag));
+    }
+    ~TestProbe() override { gEvents.push_back("drop " + std::to_string(kTag)); }
+    uint32_t Tag() const override { return kTag; }
+    int Bump() override { return ++count_; }
+
+private:
+    int count_ = 0;
+    char padding_[kTag * 8] = {};  // instances of differing sizes: the host must ask size()
+};
+
+using ProbeA = TestProbe<1>;
+using ProbeB = TestProbe<2>;
+using ProbeC = TestProbe<3>;
+CREATE_PMINTERFACE(ProbeA, 0x7E0A01);
+CREATE_PMINTERFACE(ProbeB, 0x7E0A02);
+CREATE_PMINTERFACE(ProbeC, 0x7E0A03);
+
+constexpr PluginID kTestHost{0x7E0000};
+constexpr PluginID kTestPlugin{0x7E0100};
+constexpr PMIID kIID1{0x7E0001}, kIID2{0x7E0002}, kIID3{0x7E0003}, kIID4{0x7E0004};
+constexpr uint32_t kImplA = 0x7E0A01, kImplB = 0x7E0A02, kImplC = 0x7E0A03, kAliasOfA = 0x7E0AA1;
+
+pagehost::res::ClassDescription Class(uint32_t id, uint32_t parent,
+                                      std::vector<pagehost::res::InterfaceBinding> bindings,
+                                      bool addIn = false) {
+    pagehost::res::ClassDescription c;
+    c.classID = id;
+    c.parentID = parent;
+    c.addIn = addIn;
+    c.bindings = std::move(bindings);
+    return c;
+}
+
+std::vector<const FactoryEntry*> OwnEntries() {
+    std::vector<const FactoryEntry*> entries;
+    for (const FactoryEntry* e = pagehost::factory::ModuleFactoryList(); e; e = e->next) entries.push_back(e);
+    return entries;
+}
+
+class ObjectModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gEvents.clear();
+        previous_ = pagehost::ObjectModel::SetCurrent(&model_);
+        // The "host": the three implementations, a base boss 0x7E1000 and a boss 0x7E1001
+        // deriving from it.
+        pagehost::res::ResourceSet host;
+        host.classes = {Class(0x7E1000, 0, {{kIID1.Get(), kImplA}, {kIID2.Get(), kImplB}}),
+                        Class(0x7E1001, 0x7E1000, {{kIID2.Get(), kImplC}})};
+        host.implementations = {kImplA, kImplB, kImplC};
+        model_.AddPlugin(kTestHost, OwnEntries(), host);
+    }
+    void TearDown() override { pagehost::ObjectModel::SetCurrent(previous_); }
+
+    pagehost::ObjectModel model_;
+    pagehost::ObjectModel* previous_ = nullptr;
+};
+
+uint32_t TagOf(ClassID cls, PMIID iid) {
+    InterfacePtr<ITestProbe> probe(CreateObject2<ITestProbe>(cls, iid));
+    return probe ? probe->Tag() : 0;
+}
+
+TEST_F(ObjectModelTest, OneCountPerBossAndImplementationsBuiltOnDemandDroppedInReverse) {
+    {
+        InterfacePtr<ITestProbe> b(CreateObject2<ITestProbe>(ClassID(0x7E1000), kIID2));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(gEvents, (std::vector<std::string>{"make 2"}));
+        auto counts = pagehost::LedgerSnapshot()[ClassID(0x7E1000)];
+        EXPECT_EQ(counts.liveBosses, 1);
+        EXPECT_EQ(counts.references, 1);
+        {
+            // A reference taken through another interface counts on the same boss.
+            InterfacePtr<ITestProbe> a(b, kIID1);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(pagehost::LedgerSnapshot()[ClassID(0x7E1000)].references, 2);
+            InterfacePtr<IPMUnknown> fromA(a, IID_IUNKNOWN), fromB(b, IID_IUNKNOWN);
+            EXPECT_EQ(fromA.get(), fromB.get());
+        }
+        // Releasing one interface's last reference must not destroy the boss.
+        EXPECT_EQ(gEvents, (std::vector<std::string>{"make 2", "make 1"}));
+        EXPECT_EQ(b->Bump(), 1);
+    }
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"make 2", "make 1", "drop 1", "drop 2"}));
+    EXPECT_EQ(pagehost::LedgerSnapshot().count(ClassID(0x7E1000)), 0u);
+}
+
+TEST_F(ObjectModelTest, MissingClassOrInterfaceAnswersNullAndLeavesNoBoss) {
+    EXPECT_EQ(CreateObject(ClassID(0x7E9999), kIID1), nullptr);
+    EXPECT_EQ(CreateObject(ClassID(0x7E1000), kIID4), nullptr);
+    pagehost::res::ResourceSet orphan;
+    orphan.classes = {Class(0x7E2000, 0x7E9999, {{kIID1.Get(), kImplA}})};
+    model_.AddPlugin(kTestPlugin, {}, orphan);
+    EXPECT_EQ(CreateObject(ClassID(0x7E2000), kIID1), nullptr) << "a boss whose parent is unknown";
+    EXPECT_EQ(pagehost::LiveBossCount(), 0);
+    EXPECT_TRUE(gEvents.empty());
+}
+
+TEST_F(ObjectModelTest, ParentsAddInsAndAliasesResolve) {
+    pagehost::res::ResourceSet plugin;
+    plugin.classes = {Class(0x7E1000, 0, {{kIID3.Get(), kImplC}}, true),     // onto the parent
+                      Class(0x7E3000, 0, {{kIID4.Get(), kAliasOfA}}, true),  // onto a later class
+                      Class(0x7E1001, 0, {{kIID4.Get(), kAliasOfA}}, true)};
+    plugin.aliases = {{kAliasOfA, kImplA}};
+    model_.AddPlugin(kTestPlugin, {}, plugin);
+
+    struct Case {
+        uint32_t cls;
+        PMIID iid;
+        uint32_t tag;  // 0: no such interface
+    } cases[] = {
+        {0x7E1001, kIID1, 1},                        // inherited from the parent
+        {0x7E1001, kIID2, 3},                        // the child's own binding overrides the parent's
+        {0x7E1000, kIID2, 2}, {0x7E1001, kIID3, 3},  // an add-in onto the parent reaches the child
+        {0x7E1001, kIID4, 1},                        // an alias builds its target's class
+        {0x7E1000, kIID4, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TagOf(ClassID(c.cls), c.iid), c.tag) << std::hex << c.cls << " " << c.iid.Get();
+    }
+
+    pagehost::res::ResourceSet later;
+    later.classes = {Class(0x7E3000, 0, {})};
+    model_.AddPlugin(PluginID(0x7E0200), {}, later);
+    EXPECT_EQ(TagOf(ClassID(0x7E3000), kIID4), 1u);
+}
+
+TEST_F(ObjectModelTest, AliasGetsAnInstanceOfItsOwnWhileOneIDOnTwoInterfacesShares) {
+    pagehost::res::ResourceSet plugin;
+    plugin.aliases = {{kAliasOfA, kImplA}};
+    plugin.classes = {
+        Class(0x7E4000, 0, {{kIID1.Get(), kImplA}, {kIID2.Get(), kAliasOfA}, {kIID3.Get(), kImplA}})};
+    model_.AddPlugin(kTestPlugin, {}, plugin);
+
+    InterfacePtr<ITestProbe> one(CreateObject2<ITestProbe>(ClassID(0x7E4000), kIID1));
+    InterfacePtr<ITestProbe> alias(one, kIID2), same(one, kIID3);
+    ASSERT_TRUE(one && alias && same);
+    EXPECT_EQ(one.get(), same.get());
+    EXPECT_NE(one.get(), alias.get());
+    one->Bump();
+    EXPECT_EQ(same->Bump(), 2);
+    EXPECT_EQ(alias->Bump(), 1);
+}
+
+TEST_F(ObjectModelTest, RemovingAPluginTakesItsClassesAddInsAndAliasesAway) {
+    pagehost::res::ResourceSet plugin;
+    plugin.classes = {Class(0x7E5000, 0, {{kIID1.Get(), kImplA}}),
+                      Class(0x7E1000, 0, {{kIID3.Get(), kImplC}}, true)};
+    plugin.aliases = {{kAliasOfA, kImplA}};
+    model_.AddPlugin(kTestPlugin, {}, plugin);
+    EXPECT_EQ(TagOf(ClassID(0x7E1000), kIID3), 3u);
+    model_.RemovePlugin(kTestPlugin);
+    EXPECT_FALSE(model_.HasClass(ClassID(0x7E5000)));
+    EXPECT_EQ(TagOf(ClassID(0x7E1000), kIID3), 0u);
+    EXPECT_EQ(model_.FindFactory(ImplementationID(kAliasOfA)), nullptr);
+    EXPECT_TRUE(model_.HasClass(ClassID(0x7E1000)));
+}
+
+FactoryEntry MakeEntry(uint32_t id) {
+    return FactoryEntry{ImplementationID(id), nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr};
+}
+
+TEST_F(ObjectModelTest, RegistrationChecks) {
+    FactoryEntry e1 = MakeEntry(0x7E6001), e2 = MakeEntry(0x7E6002), again = MakeEntry(0x7E6001),
+                 taken = MakeEntry(kImplB);
+    struct Case {
+        std::vector<const FactoryEntry*> entries;
+        std::vector<uint32_t> listed;
+        std::string reason;  // empty: accepted
+    } cases[] = {
+        {{&e1, &e2}, {0x7E6002, 0x7E6001}, ""},
+        {{&e1, &again}, {0x7E6001}, "implementation 0x7E6001 is registered twice"},
+        {{&taken}, {kImplB}, "implementation 0x7E0A02 is already registered by plug-in 0x7E0000"},
+        {{&e1},
+         {0x7E6001, 0x7E6003},
+         "implementation list differs from the registered implementations: listed but not registered "
+         "0x7E6003"},
+        {{&e1, &e2},
+         {0x7E6001},
+         "implementation list differs from the registered implementations: registered but not listed "
+         "0x7E6002"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(model_.CheckRegistrations(c.entries, c.listed), c.reason);
+}
+
+TEST_F(ObjectModelTest, ClassChecksRefuseDuplicateClassesAndAliases) {
+    pagehost::res::ResourceSet twice;
+    twice.classes = {Class(0x7E7000, 0, {}), Class(0x7E7000, 0, {})};
+    EXPECT_EQ(model_.CheckClasses(kTestPlugin, twice), "class 0x7E7000 is declared twice");
+    pagehost::res::ResourceSet hostClass;
+    hostClass.classes = {Class(0x7E1000, 0, {})};
+    EXPECT_EQ(model_.CheckClasses(kTestPlugin, hostClass),
+              "class 0x7E1000 is already declared by plug-in 0x7E0000");
+    pagehost::res::ResourceSet addIn;
+    addIn.classes = {Class(0x7E1000, 0, {}, true)};
+    EXPECT_EQ(model_.CheckClasses(kTestPlugin, addIn), "");
+    pagehost::res::ResourceSet alias;
+    alias.aliases = {{kImplA, kImplB}};
+    EXPECT_EQ(model_.CheckClasses(kTestPlugin, alias), "implementation alias 0x7E0A01 is already in use");
+}
+
+}  // namespace
