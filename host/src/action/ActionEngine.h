@@ -1,0 +1,95 @@
+#pragma once
+// The running host's actions, menus and shortcut sets. One engine per runtime, made on first
+// use; it goes when the session does (see ActionAnchor in ActionImplementations.cpp).
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ActionDefs.h"
+#include "ActionServices.h"
+#include "IPMUnknown.h"
+#include "PMString.h"
+#include "action/MenuModel.h"
+#include "action/ShortcutSets.h"
+
+namespace pagehost {
+class HostRuntime;
+}
+
+namespace pagehost::action {
+
+struct ActionRecord {
+    ActionID id;
+    ClassID component;
+    PMString name;
+    PMString area;
+    int32 type = 0;
+    uint32 enabling = 0;
+    PMIID selectability;
+    bool userEditable = true;
+};
+
+class ActionEngine {
+public:
+    /// The engine of the running host, brought up to date with the plug-ins loaded so far;
+    /// null when no host runs (or it is shutting down).
+    static ActionEngine* Get();
+    /// Called when the session of `runtime` goes: releases the bosses and forgets the engine.
+    static void Drop(HostRuntime* runtime);
+
+    // Actions.
+    const ActionRecord* Find(ActionID id) const;
+    const std::vector<ActionRecord>& Actions() const { return actions_; }
+    bool AddAction(const ActionRecord& record);
+    void RemoveAction(ActionID id, bool removeShortcuts, ClassID component);
+    void SetActionName(ActionID id, const PMString& name);
+    void Perform(IActiveContext* ac, ActionID id, GSysPoint point, IPMUnknown* widget);
+
+    // Menus.
+    MenuModel& Menus() { return menus_; }
+    bool AddMenuEntry(const std::string& path, ActionID id, double position, uint32 flags);
+    std::vector<ShownEntry> Show(const std::vector<std::string>& levels, IPMUnknown* widget, bool recursive);
+    int16 StateOf(ActionID id, IPMUnknown* widget);
+
+    // Shortcuts.
+    ShortcutSets& Sets();
+
+    /// The component boss instance of `cls`, made on first use (no new reference); null when
+    /// the class cannot be made.
+    IPMUnknown* Component(ClassID cls);
+    /// An interface of the managers' boss, with one reference.
+    IPMUnknown* QueryManagers(PMIID iid);
+
+    std::vector<std::string> Problems() const;
+
+private:
+    explicit ActionEngine(HostRuntime* runtime);
+    ~ActionEngine();
+    void Sync();
+    void Ingest(uint32_t pluginID);
+    void ReleaseBosses();
+    /// Rebuilds the dynamic entries directly below `levels`.
+    void RebuildDynamic(const std::vector<std::string>& levels, IPMUnknown* widget);
+    /// Pre-fills and asks components for the states and titles of `actions`.
+    void States(const std::vector<ActionID>& actions, IPMUnknown* widget, std::map<uint32_t, int16>& states,
+                std::map<uint32_t, PMString>& titles);
+
+    HostRuntime* runtime_;
+    std::vector<ActionRecord> actions_;
+    std::map<uint32_t, size_t> index_;
+    std::set<uint32_t> ingested_;
+    MenuModel menus_;
+    ShortcutSets sets_;
+    std::map<uint32_t, IPMUnknown*> components_;
+    std::set<uint32_t> unmakeable_;
+    IPMUnknown* managers_ = nullptr;
+    std::vector<std::string> problems_;
+};
+
+/// A key or literal as shown: translated, mnemonic "&" removed ("&&" stays one "&").
+std::string MenuTitle(const std::string& key);
+/// An action title (PMString with its flags) as shown, UTF-8.
+std::string ShownTitle(PMString title);
+
+}  // namespace pagehost::action
