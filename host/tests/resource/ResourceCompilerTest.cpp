@@ -44,7 +44,7 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A minimal valid PNG header is all the compiler inspects; the sample icons are real pictures.
+// The compiler inspects only the PNG signature and header chunk; a real picture serves for both.
 std::string PngBytes() {
     std::ifstream in(kSampleDir + "/icons/info.png", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
