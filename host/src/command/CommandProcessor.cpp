@@ -1,0 +1,458 @@
+#include "CommandProcessor.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "CPMUnknown.h"
+#include "CmdUtils.h"
+#include "Command.h"
+#include "CreateObject.h"
+#include "HostIDs.h"
+#include "ISubject.h"
+#include "InterfacePtr.h"
+#include "SessionWorkspace.h"
+#include "database/DataBaseInternal.h"
+
+namespace pagehost::cmd {
+namespace {
+
+using db::PersistentBinding;
+
+// The state of one implementation before a change, and after it once the change was undone.
+struct Record {
+    IDataBase* db = nullptr;  // with uid, when the boss lies in a database
+    UID uid;
+    InterfacePtr<IPMUnknown> holder;  // the boss itself, when it lies in none
+    PersistentBinding binding{};
+    std::vector<uint8> before;
+    std::vector<uint8> after;
+    uint64_t segment = 0;
+};
+
+struct Step {
+    PMString name;
+    ICommand::Undoability undoability = ICommand::kRegularUndo;
+    std::vector<Record> records;
+};
+
+class Sequence final : public IAbortableCmdSeq {
+public:
+    Sequence(bool abortable, size_t start) : abortable_(abortable), start_(start) {}
+    void SetName(const PMString& name) override { name_ = name; }
+    PMString GetName() const override { return name_; }
+    void SetUndoability(ICommand::Undoability undoability) override { undoability_ = undoability; }
+    ICommand::Undoability GetUndoability() const override { return undoability_; }
+
+    bool abortable_;
+    size_t start_;  // index of the first record made inside the sequence
+    PMString name_;
+    ICommand::Undoability undoability_ = ICommand::kRegularUndo;
+};
+
+struct Scheduled {
+    int32 priority;
+    uint64_t serial;
+    InterfacePtr<ICommand> command;
+};
+
+struct Processor {
+    InterfacePtr<IPMUnknown> boss;
+    std::vector<Step> undo;
+    std::vector<Step> redo;
+    Step current;
+    PMString firstCommandName;
+    ICommand::Undoability firstCommandUndoability = ICommand::kRegularUndo;
+    int32 commandDepth = 0;
+    std::vector<std::unique_ptr<Sequence>> sequences;
+    // What was recorded in the current segment: an implementation is recorded once per segment.
+    // A new segment starts with every step, mark and roll back.
+    uint64_t segment = 1;
+    std::set<std::pair<const IPMUnknown*, ImplementationID>> recorded;
+    std::vector<Scheduled> queue;
+    uint64_t nextSerial = 1;
+    bool restoring = false;
+};
+
+Processor* gProcessor = nullptr;
+
+bool StepOpen(const Processor& p) { return p.commandDepth > 0 || !p.sequences.empty(); }
+
+void NewSegment(Processor& p) {
+    ++p.segment;
+    p.recorded.clear();
+}
+
+const IPMUnknown* BossOfRecord(const Record& r, InterfacePtr<IPMUnknown>& keep) {
+    if (r.holder) return r.holder.get();
+    if (!r.db) return nullptr;
+    keep.reset(r.db->Instantiate(r.uid, IID_IUNKNOWN));
+    return keep.get();
+}
+
+void MarkChanged(const Record& r) {
+    if (r.db) r.db->SetModified(kTrue);
+}
+
+// Brings the records from `from` on back to their state before, newest first, and drops them.
+void RestoreBefore(Processor& p, std::vector<Record>& records, size_t from) {
+    p.restoring = true;
+    for (size_t i = records.size(); i > from; --i) {
+        Record& r = records[i - 1];
+        InterfacePtr<IPMUnknown> keep;
+        if (const IPMUnknown* boss = BossOfRecord(r, keep)) {
+            db::ReadImplementation(boss, r.binding, r.before);
+            MarkChanged(r);
+        }
+    }
+    p.restoring = false;
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(from), records.end());
+    NewSegment(p);
+}
+
+void OpenLevel(Processor& p) {
+    if (StepOpen(p)) return;
+    p.current = Step{};
+    p.firstCommandName = PMString();
+    p.firstCommandUndoability = ICommand::kRegularUndo;
+    NewSegment(p);
+}
+
+// Closes the top-level step when nothing is open any more.
+void CloseLevel(Processor& p, const Sequence* outermost) {
+    if (StepOpen(p)) return;
+    Step step = std::move(p.current);
+    p.current = Step{};
+    if (outermost) {
+        step.name = outermost->GetName().IsEmpty() ? p.firstCommandName : outermost->GetName();
+        step.undoability = outermost->GetUndoability();
+    } else {
+        step.name = p.firstCommandName;
+        step.undoability = p.firstCommandUndoability;
+    }
+    if (step.records.empty()) return;
+    // Whatever was redoable was made on top of the state now changed again.
+    p.redo.clear();
+    if (step.undoability == ICommand::kUndoNotRequired) return;
+    p.undo.push_back(std::move(step));
+}
+
+void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationID prop) {
+    Processor* p = gProcessor;
+    if (p && p->restoring) return;
+    const IPMUnknown* boss = db::BossOf(bossArg);
+    if (!boss) return;
+    PersistentBinding binding{};
+    const bool found =
+        prop.IsValid() ? db::FindBinding(boss, prop, binding) : db::FindBinding(boss, implObject, binding);
+    if (!found) return;
+    const UIDRef ref = db::RefOfBoss(boss);
+    if (IDataBase* database = ref.GetDataBase()) {
+        database->SetModified(kTrue);
+        db::NoteMarked(database, ref.GetUID(), binding.impl);
+    }
+    // Changes made outside any command are kept but cannot be undone.
+    if (!p || !StepOpen(*p)) return;
+    if (!p->recorded.insert({boss, binding.impl}).second) return;
+    Record r;
+    r.db = ref.GetDataBase();
+    r.uid = ref.GetUID();
+    if (!r.db) r.holder = InterfacePtr<IPMUnknown>(const_cast<IPMUnknown*>(boss), IID_IUNKNOWN);
+    r.binding = binding;
+    r.segment = p->segment;
+    if (!db::WriteImplementation(boss, binding, r.before)) return;
+    p->current.records.push_back(std::move(r));
+}
+
+void ForgetDataBase(IDataBase* database) {
+    Processor* p = gProcessor;
+    if (!p) return;
+    auto drop = [database](std::vector<Record>& records) {
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [database](const Record& r) { return r.db == database; }),
+                      records.end());
+    };
+    drop(p->current.records);
+    for (auto* steps : {&p->undo, &p->redo}) {
+        for (Step& step : *steps) drop(step.records);
+        steps->erase(
+            std::remove_if(steps->begin(), steps->end(), [](const Step& s) { return s.records.empty(); }),
+            steps->end());
+    }
+}
+
+InterfacePtr<ISubject> TargetSubject(ICommand* cmd) {
+    if (cmd->GetTarget() == ICommand::kSessionWorkspaceTarget) {
+        InterfacePtr<IPMUnknown> workspace(db::QuerySessionWorkspace());
+        return InterfacePtr<ISubject>(workspace.get(), UseDefaultIID());
+    }
+    const UIDList* items = cmd->GetItemList();
+    IDataBase* database = items ? items->GetDataBase() : nullptr;
+    if (!database) return InterfacePtr<ISubject>();
+    return InterfacePtr<ISubject>(
+        static_cast<ISubject*>(database->Instantiate(database->GetRootUID(), IID_ISUBJECT)));
+}
+
+void NotifyProcessor(Processor& p, ClassID change) {
+    InterfacePtr<ISubject> subject(p.boss.get(), UseDefaultIID());
+    if (subject) subject->Change(change, IID_ICOMMANDPROCESSORNOTIFY, p.boss.get());
+}
+
+ErrorCode gGlobalError = kSuccess;
+
+}  // namespace
+
+// --- Life cycle.
+
+void StartCommandProcessor() {
+    if (gProcessor) return;
+    gProcessor = new Processor;
+    gProcessor->boss.reset(::CreateObject(kCommandProcessorBoss, IID_IUNKNOWN));
+    SetPreDirtyHook(&RecordPreDirty);
+    db::SetCloseListener(&ForgetDataBase);
+    gGlobalError = kSuccess;
+}
+
+void StopCommandProcessor() {
+    if (!gProcessor) return;
+    Processor* p = gProcessor;
+    // Scheduled commands and undo records hold references; let them go while the processor is
+    // still reachable, then the processor itself.
+    p->queue.clear();
+    p->undo.clear();
+    p->redo.clear();
+    p->current = Step{};
+    p->sequences.clear();
+    gProcessor = nullptr;
+    delete p;
+    // PreDirty without a processor still marks databases modified.
+}
+
+IPMUnknown* QueryCommandProcessor() {
+    if (!gProcessor || !gProcessor->boss) return nullptr;
+    gProcessor->boss->AddRef();
+    return gProcessor->boss.get();
+}
+
+int32 RunIdle() {
+    int32 ran = 0;
+    while (gProcessor && !gProcessor->queue.empty() && !StepOpen(*gProcessor)) {
+        auto& queue = gProcessor->queue;
+        auto next = std::min_element(queue.begin(), queue.end(), [](const Scheduled& a, const Scheduled& b) {
+            return a.priority != b.priority ? a.priority < b.priority : a.serial < b.serial;
+        });
+        InterfacePtr<ICommand> command = std::move(next->command);
+        queue.erase(next);
+        CmdUtils::ProcessCommand(command.get());
+        ++ran;
+    }
+    return ran;
+}
+
+int32 CountScheduled() { return gProcessor ? static_cast<int32>(gProcessor->queue.size()) : 0; }
+
+bool Undo() {
+    Processor* p = gProcessor;
+    if (!p || StepOpen(*p) || p->undo.empty()) return false;
+    Step step = std::move(p->undo.back());
+    p->undo.pop_back();
+    p->restoring = true;
+    for (size_t i = step.records.size(); i > 0; --i) {
+        Record& r = step.records[i - 1];
+        InterfacePtr<IPMUnknown> keep;
+        const IPMUnknown* boss = BossOfRecord(r, keep);
+        if (!boss) continue;
+        db::WriteImplementation(boss, r.binding, r.after);
+        db::ReadImplementation(boss, r.binding, r.before);
+        MarkChanged(r);
+    }
+    p->restoring = false;
+    p->redo.push_back(std::move(step));
+    NotifyProcessor(*p, kAfterUndoMessage);
+    return true;
+}
+
+bool Redo() {
+    Processor* p = gProcessor;
+    if (!p || StepOpen(*p) || p->redo.empty()) return false;
+    Step step = std::move(p->redo.back());
+    p->redo.pop_back();
+    p->restoring = true;
+    for (Record& r : step.records) {
+        InterfacePtr<IPMUnknown> keep;
+        const IPMUnknown* boss = BossOfRecord(r, keep);
+        if (!boss) continue;
+        db::ReadImplementation(boss, r.binding, r.after);
+        MarkChanged(r);
+    }
+    p->restoring = false;
+    p->undo.push_back(std::move(step));
+    NotifyProcessor(*p, kAfterRedoMessage);
+    return true;
+}
+
+namespace {
+std::vector<std::string> Names(const std::vector<Step>& steps) {
+    std::vector<std::string> names;
+    for (const Step& step : steps) {
+        PMString name = step.name;
+        if (name.IsTranslatable()) name.Translate();
+        names.push_back(name.GetUTF8String());
+    }
+    return names;
+}
+}  // namespace
+
+std::vector<std::string> UndoHistory() {
+    return gProcessor ? Names(gProcessor->undo) : std::vector<std::string>();
+}
+std::vector<std::string> RedoHistory() {
+    return gProcessor ? Names(gProcessor->redo) : std::vector<std::string>();
+}
+
+void ClearUndoHistory() {
+    if (!gProcessor) return;
+    gProcessor->undo.clear();
+    gProcessor->redo.clear();
+}
+
+}  // namespace pagehost::cmd
+
+// --- CmdUtils.
+
+using pagehost::cmd::gProcessor;
+
+ICommand* CmdUtils::CreateCommand(ClassID cls) {
+    return static_cast<ICommand*>(::CreateObject(cls, IID_ICOMMAND));
+}
+
+ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
+    using namespace pagehost::cmd;
+    if (!cmd) return kFailure;
+    InterfacePtr<ICommand> keep(cmd, IID_ICOMMAND);
+    Processor* p = gProcessor;
+    if (p) {
+        OpenLevel(*p);
+        ++p->commandDepth;
+        if (p->commandDepth == 1 && p->sequences.empty()) {
+            p->firstCommandName = cmd->GetName();
+            p->firstCommandUndoability = cmd->GetUndoability();
+        } else if (p->firstCommandName.IsEmpty()) {
+            p->firstCommandName = cmd->GetName();
+        }
+    }
+    const size_t mark = p ? p->current.records.size() : 0;
+    gGlobalError = kSuccess;
+    cmd->SetUpTarget();
+    InterfacePtr<ISubject> subject = TargetSubject(cmd);
+    if (subject) subject->Change(kBeforeDoMessage, IID_ICOMMANDNOTIFICATION, cmd);
+    cmd->Do();
+    const ErrorCode result = gGlobalError;
+    if (result == kSuccess) {
+        cmd->SetCommandState(ICommand::kDone);
+        cmd->DoNotify();
+        if (subject) subject->Change(kAfterDoMessage, IID_ICOMMANDNOTIFICATION, cmd);
+    } else {
+        cmd->SetCommandState(ICommand::kDoneWithError);
+        // A failed command leaves nothing half-done behind; what earlier commands did stays.
+        if (gProcessor == p && p) RestoreBefore(*p, p->current.records, mark);
+    }
+    if (gProcessor == p && p) {
+        --p->commandDepth;
+        CloseLevel(*p, nullptr);
+    }
+    return result;
+}
+
+bool16 CmdUtils::ScheduleCommand(ICommand* cmd, int32 priority) {
+    if (!cmd || !gProcessor) return kFalse;
+    gProcessor->queue.push_back(pagehost::cmd::Scheduled{priority, gProcessor->nextSerial++,
+                                                         InterfacePtr<ICommand>(cmd, IID_ICOMMAND)});
+    return kTrue;
+}
+
+namespace {
+pagehost::cmd::Sequence* Begin(bool abortable) {
+    using namespace pagehost::cmd;
+    if (!gProcessor) return nullptr;
+    OpenLevel(*gProcessor);
+    gProcessor->sequences.push_back(
+        std::make_unique<Sequence>(abortable, gProcessor->current.records.size()));
+    return gProcessor->sequences.back().get();
+}
+
+// Ends `seq` and every sequence opened inside it that was left open; answers whether `seq` was
+// the outermost one.
+bool Pop(pagehost::cmd::Sequence* seq, std::unique_ptr<pagehost::cmd::Sequence>& owned) {
+    auto& stack = gProcessor->sequences;
+    auto it = std::find_if(stack.begin(), stack.end(), [seq](const auto& s) { return s.get() == seq; });
+    if (it == stack.end()) return false;
+    const bool outermost = it == stack.begin();
+    owned = std::move(*it);
+    stack.erase(it, stack.end());
+    return outermost;
+}
+}  // namespace
+
+ICommandSequence* CmdUtils::BeginCommandSequence() { return Begin(false); }
+IAbortableCmdSeq* CmdUtils::BeginAbortableCmdSeq() { return Begin(true); }
+
+ErrorCode CmdUtils::EndCommandSequence(ICommandSequence* seq) {
+    using namespace pagehost::cmd;
+    if (!gProcessor || !seq) return gGlobalError;
+    std::unique_ptr<Sequence> owned;
+    const bool outermost = Pop(static_cast<Sequence*>(seq), owned);
+    if (owned && outermost) CloseLevel(*gProcessor, owned.get());
+    return gGlobalError;
+}
+
+void CmdUtils::AbortCommandSequence(IAbortableCmdSeq* seq) {
+    using namespace pagehost::cmd;
+    if (!gProcessor || !seq) return;
+    auto* sequence = static_cast<Sequence*>(seq);
+    std::unique_ptr<Sequence> owned;
+    const size_t start = sequence->start_;
+    const bool outermost = Pop(sequence, owned);
+    if (!owned) return;
+    RestoreBefore(*gProcessor, gProcessor->current.records, start);
+    if (outermost) CloseLevel(*gProcessor, owned.get());
+}
+
+void CmdUtils::RollBackCommandSequence(IAbortableCmdSeq* seq, const SequenceMark& mark) {
+    using namespace pagehost::cmd;
+    if (!gProcessor || !seq) return;
+    auto* sequence = static_cast<Sequence*>(seq);
+    size_t from = sequence->start_;
+    if (!mark.IsEmpty()) from = std::max(from, static_cast<size_t>(mark.position));
+    if (from > gProcessor->current.records.size()) return;
+    RestoreBefore(*gProcessor, gProcessor->current.records, from);
+}
+
+SequenceMark CmdUtils::SetSequenceMark(IAbortableCmdSeq* seq) {
+    using namespace pagehost::cmd;
+    if (!gProcessor || !seq) return SequenceMark();
+    NewSegment(*gProcessor);
+    return SequenceMark{static_cast<int32>(gProcessor->current.records.size())};
+}
+
+CmdUtils::SequenceContext::SequenceContext(const PMString& name) : seq_(BeginCommandSequence()) {
+    if (seq_ && !name.IsEmpty()) seq_->SetName(name);
+}
+
+CmdUtils::SequenceContext::~SequenceContext() {
+    if (seq_) EndCommandSequence(seq_);
+}
+
+void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code, const PMString*) { pagehost::cmd::gGlobalError = code; }
+ErrorCode ErrorUtils::PMGetGlobalErrorCode() { return pagehost::cmd::gGlobalError; }
+
+PMString Command::GetName() {
+    if (!name_.IsEmpty()) return name_;
+    if (PMString* created = CreateName()) {
+        PMString name = *created;
+        delete created;
+        return name;
+    }
+    return PMString("Command", PMString::kNoTranslate);
+}

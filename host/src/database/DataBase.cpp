@@ -1,0 +1,283 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "CreateObject.h"
+#include "HostIDs.h"
+#include "IDataBase.h"
+#include "InterfacePtr.h"
+#include "StreamFactory.h"
+#include "database/DataBaseInternal.h"
+#include "object/Boss.h"
+#include "object/ObjectModel.h"
+
+namespace pagehost::db {
+
+namespace {
+
+// Boss identity -> where it lives. Kept apart from the databases so that any interface of any
+// boss can be mapped back to its database and UID.
+std::unordered_map<const IPMUnknown*, UIDRef>& Placement() {
+    static std::unordered_map<const IPMUnknown*, UIDRef> placement;
+    return placement;
+}
+
+std::function<void(IDataBase*)>& CloseListener() {
+    static std::function<void(IDataBase*)> listener;
+    return listener;
+}
+
+}  // namespace
+
+const IPMUnknown* BossOf(const IPMUnknown* object) {
+    if (!object) return nullptr;
+    IPMUnknown* boss = object->QueryInterface(IID_IUNKNOWN);
+    if (!boss) return nullptr;
+    boss->Release();
+    return boss;
+}
+
+class DataBase final : public IDataBase {
+public:
+    explicit DataBase(std::string name) : name_(std::move(name)) {}
+    ~DataBase() override {
+        // Objects go in reverse UID order, the root last: later objects may hold on to earlier.
+        while (!objects_.empty()) {
+            auto last = std::prev(objects_.end());
+            IPMUnknown* boss = last->second.boss;
+            Placement().erase(boss);
+            objects_.erase(last);
+            boss->Release();
+        }
+    }
+
+    IPMUnknown* Instantiate(UID uid, PMIID iid) const override {
+        auto it = objects_.find(uid);
+        if (it == objects_.end()) return nullptr;
+        return it->second.boss->QueryInterface(iid);
+    }
+    ClassID GetClass(UID uid) const override {
+        auto it = objects_.find(uid);
+        return it == objects_.end() ? kInvalidClass : it->second.cls;
+    }
+    bool16 IsValidUID(UID uid) const override { return objects_.count(uid) ? kTrue : kFalse; }
+    UID GetRootUID() const override { return UID(1); }
+
+    UID NewUID(ClassID cls) override {
+        const UID uid = nextUID_;
+        if (!Make(uid, cls)) return kInvalidUID;
+        modified_ = true;
+        return uid;
+    }
+    bool16 DeleteUID(UID uid) override {
+        if (uid == GetRootUID()) return kFalse;
+        auto it = objects_.find(uid);
+        if (it == objects_.end()) return kFalse;
+        IPMUnknown* boss = it->second.boss;
+        Placement().erase(boss);
+        objects_.erase(it);
+        boss->Release();
+        modified_ = true;
+        return kTrue;
+    }
+    int32 CountUIDs() const override { return static_cast<int32>(objects_.size()); }
+    UIDIterator* NewUIDIterator() const override {
+        std::vector<UID> uids;
+        for (const auto& [uid, object] : objects_) uids.push_back(uid);
+        return new Iterator(std::move(uids));
+    }
+
+    bool16 IsModified() const override { return modified_ ? kTrue : kFalse; }
+    void SetModified(bool16 modified) override {
+        modified_ = modified != kFalse;
+        if (!modified_) marked_.clear();
+    }
+    ErrorCode BeginTransaction() override {
+        ++transactions_;
+        return kSuccess;
+    }
+    ErrorCode EndTransaction() override {
+        if (transactions_ == 0) return kFailure;
+        --transactions_;
+        return kSuccess;
+    }
+    bool16 IsInTransaction() const override { return transactions_ > 0 ? kTrue : kFalse; }
+    const char* GetName() const override { return name_.c_str(); }
+
+    bool Make(UID uid, ClassID cls) {
+        if (!uid.IsValid() || objects_.count(uid)) return false;
+        IPMUnknown* boss = ::CreateObject(cls, IID_IUNKNOWN);
+        if (!boss) return false;
+        Place(uid, cls, boss);
+        return true;
+    }
+    void Place(UID uid, ClassID cls, IPMUnknown* boss) {
+        objects_[uid] = Object{cls, boss};
+        Placement()[boss] = UIDRef(this, uid);
+        if (uid >= nextUID_) nextUID_ = UID(uid.Get() + 1);
+    }
+
+    std::set<std::pair<UID, ImplementationID>> marked_;
+
+private:
+    class Iterator final : public UIDIterator {
+    public:
+        explicit Iterator(std::vector<UID> uids) : uids_(std::move(uids)) {}
+        UID First() override {
+            next_ = 0;
+            return Next();
+        }
+        UID Next() override { return next_ < uids_.size() ? uids_[next_++] : kInvalidUID; }
+
+    private:
+        std::vector<UID> uids_;
+        size_t next_ = 0;
+    };
+
+    struct Object {
+        ClassID cls;
+        IPMUnknown* boss;  // one reference held
+    };
+
+    std::string name_;
+    std::map<UID, Object> objects_;
+    UID nextUID_{1};
+    bool modified_ = false;
+    int32 transactions_ = 0;
+};
+
+IDataBase* NewDataBase(ClassID rootClass, const std::string& name) {
+    auto* db = new DataBase(name);
+    if (!db->Make(UID(1), rootClass)) {
+        delete db;
+        return nullptr;
+    }
+    return db;
+}
+
+void CloseDataBase(IDataBase* db) {
+    if (!db) return;
+    if (CloseListener()) CloseListener()(db);
+    delete static_cast<DataBase*>(db);
+}
+
+UID AdoptObject(IDataBase* db, IPMUnknown* boss) {
+    const IPMUnknown* identity = BossOf(boss);
+    if (!db || !identity || Placement().count(identity)) return kInvalidUID;
+    auto* base = static_cast<DataBase*>(db);
+    const UID uid(static_cast<uint32_t>(base->CountUIDs()) + 1);
+    UID free = uid;
+    while (base->IsValidUID(free)) free = UID(free.Get() + 1);
+    IPMUnknown* held = const_cast<IPMUnknown*>(identity);
+    held->AddRef();
+    base->Place(free, ::GetClass(held), held);
+    return free;
+}
+
+bool NewUIDWithID(IDataBase* db, UID uid, ClassID cls) {
+    return db && static_cast<DataBase*>(db)->Make(uid, cls);
+}
+
+UIDRef RefOfBoss(const IPMUnknown* boss) {
+    auto it = Placement().find(boss);
+    return it == Placement().end() ? UIDRef::gNull : it->second;
+}
+
+void NoteMarked(IDataBase* db, UID uid, ImplementationID impl) {
+    if (db) static_cast<DataBase*>(db)->marked_.insert({uid, impl});
+}
+
+bool IsMarked(IDataBase* db, UID uid, ImplementationID impl) {
+    return db && static_cast<DataBase*>(db)->marked_.count({uid, impl}) > 0;
+}
+
+void SetCloseListener(std::function<void(IDataBase*)> listener) { CloseListener() = std::move(listener); }
+
+// --- Persistent bindings.
+
+std::vector<PersistentBinding> PersistentBindings(const IPMUnknown* boss) {
+    std::vector<PersistentBinding> result;
+    ObjectModel* model = ObjectModel::Current();
+    const ClassID cls = ::GetClass(boss);
+    std::map<PMIID, ImplementationID> bindings;
+    if (!model || !cls.IsValid() || !model->ResolveBindings(cls, bindings)) return result;
+    std::set<ImplementationID> seen;
+    for (const auto& [iid, impl] : bindings) {
+        const FactoryEntry* entry = model->FindFactory(impl);
+        if (!entry || !entry->readWrite || !seen.insert(impl).second) continue;
+        result.push_back(PersistentBinding{impl, iid, entry});
+    }
+    std::sort(result.begin(), result.end(),
+              [](const PersistentBinding& a, const PersistentBinding& b) { return a.impl < b.impl; });
+    return result;
+}
+
+bool FindBinding(const IPMUnknown* boss, const IPMUnknown* implObject, PersistentBinding& out) {
+    for (const PersistentBinding& binding : PersistentBindings(boss)) {
+        IPMUnknown* object = boss->QueryInterface(binding.iid);
+        if (!object) continue;
+        object->Release();
+        if (object == implObject) {
+            out = binding;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindBinding(const IPMUnknown* boss, ImplementationID impl, PersistentBinding& out) {
+    for (const PersistentBinding& binding : PersistentBindings(boss)) {
+        if (binding.impl == impl) {
+            out = binding;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
+                         std::vector<uint8>& bytes) {
+    InterfacePtr<IPMUnknown> object(boss->QueryInterface(binding.iid));
+    InterfacePtr<IPMStream> stream(stream::NewMemoryWriteStream());
+    if (!object || !stream) return false;
+    binding.entry->readWrite(object.get(), stream.get(), binding.impl);
+    if (stream->GetStreamState() != kStreamStateGood) return false;
+    const std::vector<uint8>* written = stream::MemoryStreamBytes(stream.get());
+    if (!written) return false;
+    bytes = *written;
+    return true;
+}
+
+bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
+                        const std::vector<uint8>& bytes) {
+    InterfacePtr<IPMUnknown> object(boss->QueryInterface(binding.iid));
+    InterfacePtr<IPMStream> stream(stream::NewMemoryReadStream(bytes));
+    if (!object || !stream) return false;
+    binding.entry->readWrite(object.get(), stream.get(), binding.impl);
+    return stream->GetStreamState() == kStreamStateGood;
+}
+
+}  // namespace pagehost::db
+
+// --- Public free functions.
+
+IDataBase* GetDataBase(const IPMUnknown* object) {
+    return pagehost::db::RefOfBoss(pagehost::db::BossOf(object)).GetDataBase();
+}
+
+UID GetUID(const IPMUnknown* object) {
+    return pagehost::db::RefOfBoss(pagehost::db::BossOf(object)).GetUID();
+}
+
+UIDRef GetUIDRef(const IPMUnknown* object) { return pagehost::db::RefOfBoss(pagehost::db::BossOf(object)); }
+
+ClassID GetClass(const IPMUnknown* object) {
+    const auto* boss = dynamic_cast<const pagehost::Boss*>(pagehost::db::BossOf(object));
+    return boss ? boss->GetClass() : kInvalidClass;
+}
+
+IPMUnknown* Instantiate(const UIDRef& ref, PMIID iid) {
+    return ref.GetDataBase() ? ref.GetDataBase()->Instantiate(ref.GetUID(), iid) : nullptr;
+}

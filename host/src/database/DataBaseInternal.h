@@ -1,0 +1,76 @@
+#pragma once
+// The host side of databases: making and closing them, objects by boss, and the persistent
+// implementations of a boss as the undo machinery and the defaults file stream them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FactoryEntry.h"
+#include "IDataBase.h"
+#include "IPMStream.h"
+
+namespace pagehost::db {
+
+/// One persistent implementation of a boss: the implementation ID as bound on the class (an
+/// alias stays an alias), an interface under which the boss answers it, and its factory entry.
+struct PersistentBinding {
+    ImplementationID impl;
+    PMIID iid;
+    const FactoryEntry* entry;
+};
+
+/// The bindings of `boss` whose factory entries stream (ordered by implementation ID).
+std::vector<PersistentBinding> PersistentBindings(const IPMUnknown* boss);
+/// The binding of `boss` whose instance is `implObject`; false when it is not persistent or not
+/// found.
+bool FindBinding(const IPMUnknown* boss, const IPMUnknown* implObject, PersistentBinding& out);
+/// The binding of `boss` for implementation `impl`; false when there is none.
+bool FindBinding(const IPMUnknown* boss, ImplementationID impl, PersistentBinding& out);
+
+/// Streams the implementation out; false when the boss lacks it or the stream failed.
+bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& binding, std::vector<uint8>& bytes);
+/// Streams `bytes` into the implementation; false when the boss lacks it or the bytes ran out.
+bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
+                        const std::vector<uint8>& bytes);
+
+/// The boss itself (its IID_IUNKNOWN identity) of any of its interfaces, without a reference.
+const IPMUnknown* BossOf(const IPMUnknown* object);
+
+class DataBase;
+
+/// Makes a database whose root object (UID 1) is a new boss of `rootClass`; null when the class
+/// is unknown. Close it with CloseDataBase.
+IDataBase* NewDataBase(ClassID rootClass, const std::string& name);
+/// Releases every object of `db`, tells the undo machinery to forget it, and deletes it.
+void CloseDataBase(IDataBase* db);
+
+/// Gives an existing boss a UID in `db` (the database takes a reference). Answers the UID, or
+/// kInvalidUID when the boss already lies in a database.
+UID AdoptObject(IDataBase* db, IPMUnknown* boss);
+/// Makes the object `uid` of class `cls` (reading a saved database back); false when the UID is
+/// taken or the class is unknown.
+bool NewUIDWithID(IDataBase* db, UID uid, ClassID cls);
+
+/// The (database, UID) of a boss, null database when it lies in none.
+UIDRef RefOfBoss(const IPMUnknown* boss);
+
+/// Marks and tracking of explicit marks (IPMPersist).
+void NoteMarked(IDataBase* db, UID uid, ImplementationID impl);
+bool IsMarked(IDataBase* db, UID uid, ImplementationID impl);
+
+/// Called when a database closes, so undo records of it are dropped.
+void SetCloseListener(std::function<void(IDataBase*)> listener);
+
+}  // namespace pagehost::db
+
+#include "ResourceSet.h"
+
+namespace pagehost::db {
+
+/// Converts `data` of `impl` (owned by `plugin`) from version `from` to `to` through the
+/// plug-in's conversion providers. False, with `failure` set, when no chain of conversions
+/// leads there or a step fails.
+bool ConvertData(PluginID plugin, ImplementationID impl, res::Version from, res::Version to,
+                 std::vector<uint8>& data, std::string& failure);
+
+}  // namespace pagehost::db

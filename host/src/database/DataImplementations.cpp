@@ -1,0 +1,153 @@
+// The host's data implementations. The persistent ones stream their value and record the old
+// one (PreDirty) before a change; the others live for one command, dialog or widget and do not.
+#include "CPMUnknown.h"
+#include "DataInterfaces.h"
+#include "FactoryEntry.h"
+#include "IDataBase.h"
+#include "IPMPersist.h"
+#include "IPMStream.h"
+#include "database/DataBaseInternal.h"
+
+namespace pagehost::db {
+namespace {
+
+template <class I, class V, bool kPersistent>
+class ValueData : public CPMUnknown<I> {
+public:
+    explicit ValueData(IPMUnknown* boss) : CPMUnknown<I>(boss) {}
+    const V& Value() const { return value_; }
+    void Store(const V& value) {
+        if (kPersistent) this->PreDirty();
+        value_ = value;
+    }
+    V value_{};
+};
+
+template <bool kPersistent>
+class IntData : public ValueData<IIntData, int32, kPersistent> {
+public:
+    using ValueData<IIntData, int32, kPersistent>::ValueData;
+    int32 Get() const override { return this->Value(); }
+    void Set(int32 value) override { this->Store(value); }
+    void ReadWrite(IPMStream* s, ImplementationID) { s->XferInt32(this->value_); }
+};
+
+template <bool kPersistent>
+class BoolData : public ValueData<IBoolData, bool16, kPersistent> {
+public:
+    using ValueData<IBoolData, bool16, kPersistent>::ValueData;
+    bool16 Get() const override { return this->Value(); }
+    void Set(bool16 value) override { this->Store(value ? kTrue : kFalse); }
+    void ReadWrite(IPMStream* s, ImplementationID) { s->XferBool(this->value_); }
+};
+
+class StringData : public ValueData<IStringData, PMString, false> {
+public:
+    using ValueData::ValueData;
+    const PMString& GetString() const override { return Value(); }
+    void Set(const PMString& value) override { Store(value); }
+};
+
+class UIDData : public ValueData<IUIDData, UIDRef, false> {
+public:
+    using ValueData::ValueData;
+    const UIDRef& GetRef() const override { return Value(); }
+    UID GetItem() const override { return Value().GetUID(); }
+    IDataBase* GetItemDataBase() const override { return Value().GetDataBase(); }
+    void Set(const UIDRef& ref) override { Store(ref); }
+    void Set(IDataBase* db, UID uid) override { Store(UIDRef(db, uid)); }
+};
+
+class RealNumberData : public ValueData<IRealNumberData, PMReal, false> {
+public:
+    using ValueData::ValueData;
+    PMReal GetRealNumber() const override { return Value(); }
+    void Set(const PMReal& value) override { Store(value); }
+};
+
+class RangeDataImpl : public CPMUnknown<IRangeData> {
+public:
+    explicit RangeDataImpl(IPMUnknown* boss) : CPMUnknown<IRangeData>(boss) {}
+    RangeData GetRange() const override { return RangeData(start_, end_); }
+    int32 GetStart() const override { return start_; }
+    int32 GetEnd() const override { return end_; }
+    int32 GetExtra() const override { return extra_; }
+    void Set(int32 start, int32 end, int32 extra) override {
+        start_ = start;
+        end_ = end;
+        extra_ = extra;
+    }
+    void Set(const RangeData& range) override { Set(range.Start(), range.End(), 0); }
+
+private:
+    int32 start_ = 0;
+    int32 end_ = 0;
+    int32 extra_ = 0;
+};
+
+class UIDListData : public CPMUnknown<IUIDListData> {
+public:
+    explicit UIDListData(IPMUnknown* boss) : CPMUnknown<IUIDListData>(boss) {}
+    const UIDList& GetRef() const override { return list_; }
+    UIDList& GetList() override { return list_; }
+    void Set(const UIDList& list) override { list_ = list; }
+
+private:
+    UIDList list_;
+};
+
+// Makes every persistent implementation of a boss markable from outside.
+class PMPersist : public CPMUnknown<IPMPersist> {
+public:
+    explicit PMPersist(IPMUnknown* boss) : CPMUnknown<IPMPersist>(boss) {}
+    void PreDirty(ImplementationID prop, bool16 allowModification) override {
+        if (!allowModification) return;
+        const IPMUnknown* boss = BossOf(GetBoss());
+        for (const PersistentBinding& binding : PersistentBindings(boss)) {
+            if (prop.IsValid() && binding.impl != prop) continue;
+            CPMUnknown<IPMPersist>::PreDirty(binding.impl);
+        }
+    }
+    bool16 NeedsMarking(const PMIID& iid) const override {
+        const IPMUnknown* boss = BossOf(GetBoss());
+        const UIDRef ref = RefOfBoss(boss);
+        for (const PersistentBinding& binding : PersistentBindings(boss)) {
+            if (binding.iid != iid) continue;
+            return IsMarked(ref.GetDataBase(), ref.GetUID(), binding.impl) ? kFalse : kTrue;
+        }
+        return kFalse;
+    }
+};
+
+using IntDataPlain = IntData<false>;
+using IntDataPersistent = IntData<true>;
+using BoolDataPlain = BoolData<false>;
+using BoolDataPersistent = BoolData<true>;
+
+// Several implementation IDs share one class; each needs its own factory entry.
+class IntDataPersistent2 : public IntDataPersistent {
+    using IntDataPersistent::IntDataPersistent;
+};
+class BoolDataPersistent2 : public BoolDataPersistent {
+    using BoolDataPersistent::BoolDataPersistent;
+};
+class StringData2 : public StringData {
+    using StringData::StringData;
+};
+
+CREATE_PMINTERFACE(IntDataPlain, kIntDataImpl);
+CREATE_PERSIST_PMINTERFACE(IntDataPersistent, kPersistIntDataImpl);
+CREATE_PERSIST_PMINTERFACE(IntDataPersistent2, kPersistIntDataImpl2);
+CREATE_PMINTERFACE(BoolDataPlain, kBoolDataImpl);
+CREATE_PERSIST_PMINTERFACE(BoolDataPersistent, kPersistBoolDataImpl);
+CREATE_PERSIST_PMINTERFACE(BoolDataPersistent2, kPersistBoolDataImpl2);
+CREATE_PMINTERFACE(StringData, kStringDataImpl);
+CREATE_PMINTERFACE(StringData2, kStringDataImpl2);
+CREATE_PMINTERFACE(UIDData, kUIDDataImpl);
+CREATE_PMINTERFACE(RealNumberData, kRealNumberDataImpl);
+CREATE_PMINTERFACE(RangeDataImpl, kRangeDataImpl);
+CREATE_PMINTERFACE(UIDListData, kUIDListDataImpl);
+CREATE_PMINTERFACE(PMPersist, kPMPersistImpl);
+
+}  // namespace
+}  // namespace pagehost::db
