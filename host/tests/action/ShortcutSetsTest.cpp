@@ -1,0 +1,187 @@
+// Shortcut sets over real folders: set files, built-in and user sets, copies and switches.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ActionDefs.h"
+#include "action/ShortcutSets.h"
+
+namespace fs = std::filesystem;
+using namespace pagehost::action;
+
+namespace {
+
+class ShortcutSetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("pagehost-sets-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(Folder(kBuiltInShortcutSet));
+        fs::create_directories(Folder(kUserShortcutSet));
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    std::string Folder(int32 kind) const {
+        return (root_ / (kind == kUserShortcutSet ? "user" : "presets")).string();
+    }
+    ShortcutSets Make() const {
+        return ShortcutSets([this](int32 kind) { return Folder(kind); });
+    }
+    void Write(int32 kind, const std::string& file, const std::string& text) const {
+        std::ofstream(fs::path(Folder(kind)) / file, std::ios::binary) << text;
+    }
+
+    fs::path root_;
+};
+
+const VirtualKey kKeyK(0xFFFF, u'K');
+
+TEST_F(ShortcutSetsTest, InstallsADefaultBuiltInSetWhenThePresetsHaveNone) {
+    ShortcutSets sets = Make();
+    sets.Read();
+    ASSERT_EQ(sets.Sets(kBuiltInShortcutSet).size(), 1u);
+    EXPECT_EQ(sets.Current()->name, "Default");
+    EXPECT_TRUE(fs::exists(fs::path(Folder(kBuiltInShortcutSet)) / "Default.indk"));
+    EXPECT_FALSE(sets.CurrentModifiable());
+}
+
+TEST_F(ShortcutSetsTest, BuiltInSetsCannotBeModified) {
+    Write(kBuiltInShortcutSet, "Default.indk", "PAGEHOST-SHORTCUT-SET 1\n0x100\tDefaultContext\tCtrl+K\n");
+    ShortcutSets sets = Make();
+    sets.Read();
+    EXPECT_FALSE(sets.Add(0x200, "DefaultContext", VirtualKey(0xFFFF, u'J'), kCommandModifier));
+    EXPECT_FALSE(sets.Remove("DefaultContext", kKeyK, kCommandModifier));
+    sets.RemoveAllOf(0x100);
+    EXPECT_EQ(sets.ActionFor("DefaultContext", kKeyK, kCommandModifier), 0x100u);
+    std::string error;
+    EXPECT_FALSE(sets.DeleteSet("Default", error));
+}
+
+TEST_F(ShortcutSetsTest, ACopiedSetTakesTheShortcutsAndChangesAloneOnceCurrent) {
+    Write(kBuiltInShortcutSet, "Default.indk", "PAGEHOST-SHORTCUT-SET 1\n0x100\tDefaultContext\tCtrl+K\n");
+    ShortcutSets sets = Make();
+    sets.Read();
+    std::string error;
+    ASSERT_TRUE(sets.CreateSet("Default", kBuiltInShortcutSet, "Mine", true, error)) << error;
+    ASSERT_TRUE(sets.CreateSet("Default", kBuiltInShortcutSet, "Empty", false, error)) << error;
+    EXPECT_FALSE(sets.CreateSet("Default", kBuiltInShortcutSet, "Mine", true, error));  // exists
+    EXPECT_FALSE(sets.CreateSet("Nope", kBuiltInShortcutSet, "Other", true, error));    // no base
+    EXPECT_FALSE(sets.CreateSet("Default", kBuiltInShortcutSet, "a/b", true, error));   // not a file name
+    ASSERT_TRUE(sets.MakeCurrent("Mine", kUserShortcutSet));
+    EXPECT_EQ(sets.ActionFor("DefaultContext", kKeyK, kCommandModifier), 0x100u);
+    EXPECT_TRUE(sets.CurrentModifiable());
+    ASSERT_TRUE(sets.Add(0x200, "TextContext", kKeyK, kCommandModifier));
+    ASSERT_TRUE(sets.Save(error)) << error;
+
+    ASSERT_TRUE(sets.MakeCurrent("Default", kBuiltInShortcutSet));
+    EXPECT_EQ(sets.ActionFor("TextContext", kKeyK, kCommandModifier), 0u);
+    ASSERT_TRUE(sets.MakeCurrent("Empty", kUserShortcutSet));
+    EXPECT_EQ(sets.ActionFor("DefaultContext", kKeyK, kCommandModifier), 0u);
+    EXPECT_FALSE(sets.MakeCurrent("Mine", kBuiltInShortcutSet));  // the kind is part of the name
+
+    // A second reader finds the user set's file as it was saved.
+    ShortcutSets again = Make();
+    again.Read();
+    ASSERT_TRUE(again.MakeCurrent("Mine", kUserShortcutSet));
+    EXPECT_EQ(again.ActionFor("TextContext", kKeyK, kCommandModifier), 0x200u);
+    EXPECT_EQ(again.ActionFor("DefaultContext", kKeyK, kCommandModifier), 0x100u);
+}
+
+TEST_F(ShortcutSetsTest, LookupIsPerContextAndACombinationHasOneHolderInAContext) {
+    ShortcutSets sets = Make();
+    sets.Read();
+    std::string error;
+    ASSERT_TRUE(sets.CreateSet("Default", kBuiltInShortcutSet, "Keys", false, error));
+    ASSERT_TRUE(sets.MakeCurrent("Keys", kUserShortcutSet));
+    ASSERT_TRUE(sets.Add(0x1, "DefaultContext", kKeyK, kCommandModifier));
+    ASSERT_TRUE(sets.Add(0x2, "TextContext", kKeyK, kCommandModifier));
+    ASSERT_TRUE(sets.Add(0x1, "DefaultContext", kFunctionKey5, kNoModifiers));
+    EXPECT_FALSE(sets.Add(0x3, "DefaultContext", kKeyK, kCommandModifier));  // held by 0x1
+    EXPECT_FALSE(sets.Add(0x3, "NoSuchContext", kKeyK, kShiftModifier));
+    EXPECT_FALSE(sets.Add(0x3, "DefaultContext", VirtualKey(), kShiftModifier));
+    EXPECT_EQ(sets.ActionFor("DefaultContext", kKeyK, kCommandModifier), 0x1u);
+    EXPECT_EQ(sets.ActionFor("TextContext", kKeyK, kCommandModifier), 0x2u);
+    EXPECT_EQ(sets.ActionFor("TableContext", kKeyK, kCommandModifier), 0u);
+    EXPECT_EQ(sets.ActionFor("DefaultContext", kKeyK, kCommandModifier | kShiftModifier), 0u);
+    const auto ofOne = sets.ShortcutsOf(0x1);
+    ASSERT_EQ(ofOne.size(), 2u);
+    EXPECT_EQ(ofOne[1]->key, kFunctionKey5);  // in the order they were assigned
+    ASSERT_TRUE(sets.Remove("DefaultContext", kKeyK, kCommandModifier));
+    EXPECT_EQ(sets.ShortcutsOf(0x1).size(), 1u);
+    EXPECT_FALSE(sets.Remove("DefaultContext", kKeyK, kCommandModifier));
+}
+
+TEST_F(ShortcutSetsTest, SetFilesRoundTrip) {
+    ShortcutSet set;
+    set.name = "Round";
+    set.kind = kUserShortcutSet;
+    set.shortcuts = {{0x11AD1E, "DefaultContext", kKeyK, kCommandModifier | kOptionModifier},
+                     {0x11AD1E, "TextContext", kNumericPad5, kNoModifiers},
+                     {0xFFFFFFFF, "TableContext", VirtualKey(0xFFFF, u'+'), kShiftModifier},
+                     {0x7, "DefaultContext", kVirtualPageUpKey, kAllModifiers}};
+    ShortcutSet back;
+    std::string error;
+    ASSERT_TRUE(DecodeShortcutSet(EncodeShortcutSet(set), back, error)) << error;
+    ASSERT_EQ(back.shortcuts.size(), set.shortcuts.size());
+    for (size_t i = 0; i < set.shortcuts.size(); ++i) {
+        EXPECT_EQ(back.shortcuts[i].action, set.shortcuts[i].action);
+        EXPECT_EQ(back.shortcuts[i].context, set.shortcuts[i].context);
+        EXPECT_EQ(back.shortcuts[i].key, set.shortcuts[i].key);
+        EXPECT_EQ(back.shortcuts[i].modifiers, set.shortcuts[i].modifiers);
+    }
+}
+
+TEST_F(ShortcutSetsTest, MalformedSetFilesAreReportedAndSkipped) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "line 1: empty file"},
+        {"<?xml version=\"1.0\"?>\n", "line 1: not a shortcut set"},
+        {"PAGEHOST-SHORTCUT-SET 2\n", "line 1: not a shortcut set"},
+        {"PAGEHOST-SHORTCUT-SET 1\n0x10 DefaultContext Ctrl+K\n",
+         "line 2: expected ACTION, CONTEXT and SHORTCUT"},
+        {"PAGEHOST-SHORTCUT-SET 1\n0xZZ\tDefaultContext\tCtrl+K\n", "line 2: bad action ID"},
+        {"PAGEHOST-SHORTCUT-SET 1\n0\tDefaultContext\tCtrl+K\n", "line 2: bad action ID"},
+        {"PAGEHOST-SHORTCUT-SET 1\n0x1FFFFFFFF\tDefaultContext\tCtrl+K\n", "line 2: bad action ID"},
+        {"PAGEHOST-SHORTCUT-SET 1\n# note\n0x10\tSomewhere\tCtrl+K\n", "line 3: unknown context"},
+        {"PAGEHOST-SHORTCUT-SET 1\n0x10\tDefaultContext\tCtrl+Nothing\n", "line 2: bad shortcut"},
+        {"PAGEHOST-SHORTCUT-SET 1\n0x10\tDefaultContext\tCtrl+K\n0x11\tDefaultContext\tctrl+k\n",
+         "line 3: \"ctrl+k\" is assigned twice"},
+    };
+    for (const auto& c : cases) {
+        ShortcutSet set;
+        std::string error;
+        EXPECT_FALSE(DecodeShortcutSet(c.text, set, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.reason, 0), 0u) << error;
+        EXPECT_TRUE(set.shortcuts.empty());
+    }
+
+    Write(kUserShortcutSet, "Good.indk", "PAGEHOST-SHORTCUT-SET 1\n0x10\tDefaultContext\tCtrl+K\n");
+    Write(kUserShortcutSet, "Broken.indk", "PAGEHOST-SHORTCUT-SET 1\n0x10\tDefaultContext\n");
+    ShortcutSets sets = Make();
+    sets.Read();
+    ASSERT_EQ(sets.Sets(kUserShortcutSet).size(), 1u);
+    EXPECT_EQ(sets.Sets(kUserShortcutSet)[0].name, "Good");
+    ASSERT_EQ(sets.Problems().size(), 1u);
+    EXPECT_NE(sets.Problems()[0].find("Broken.indk: line 2"), std::string::npos) << sets.Problems()[0];
+    EXPECT_TRUE(fs::exists(fs::path(Folder(kUserShortcutSet)) / "Broken.indk"));  // left for the person
+}
+
+TEST_F(ShortcutSetsTest, DeletingTheCurrentUserSetFallsBackToTheFirstBuiltInSet) {
+    ShortcutSets sets = Make();
+    sets.Read();
+    std::string error;
+    ASSERT_TRUE(sets.CreateSet("Default", kBuiltInShortcutSet, "Gone", true, error));
+    ASSERT_TRUE(sets.MakeCurrent("Gone", kUserShortcutSet));
+    ASSERT_TRUE(sets.DeleteSet("Gone", error)) << error;
+    EXPECT_FALSE(fs::exists(fs::path(Folder(kUserShortcutSet)) / "Gone.indk"));
+    EXPECT_EQ(sets.Current()->name, "Default");
+    EXPECT_EQ(sets.Current()->kind, kBuiltInShortcutSet);
+}
+
+}  // namespace
