@@ -5,6 +5,7 @@
 #include <readline/readline.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "HostClock.h"
 #include "HostRuntime.h"
 #include "Shell.h"
 
@@ -26,7 +28,8 @@ constexpr int kExitCommandFailed = 1;
 constexpr int kExitBadArguments = 2;
 
 const char* const kUsage =
-    "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"]\n";
+    "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"] [--clock SECONDS] "
+    "[--seed N]\n";
 
 struct Arguments {
     HostOptions options;
@@ -58,6 +61,22 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         } else if (arg == "-c") {
             if (!value(args.commands)) return false;
             args.hasCommands = true;
+        } else if (arg == "--clock" || arg == "--seed") {
+            std::string number;
+            if (!value(number)) return false;
+            char* end = nullptr;
+            errno = 0;
+            const long long parsed = std::strtoll(number.c_str(), &end, 10);
+            if (number.empty() || *end != '\0' || errno == ERANGE ||
+                (arg == "--seed" && (parsed < 0 || parsed > 0xFFFFFFFFll))) {
+                std::cerr << "error: " << arg << " needs a whole number: " << number << '\n';
+                return false;
+            }
+            if (arg == "--clock") {
+                pagehost::clock::SetFixedTime(parsed);
+            } else {
+                pagehost::clock::UseRepeatableRandom(static_cast<uint32_t>(parsed));
+            }
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(kExitOk);

@@ -1,0 +1,40 @@
+#pragma once
+// The host side of progress bars: drawing, cancels prepared by tests and scripts, and the
+// innermost bar for the application's progress interface.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace pagehost::progress {
+
+/// Where bars are drawn as one line rewritten with a carriage return; null draws nothing.
+void SetProgressOutput(std::ostream* out);
+
+/// The next bar that allows cancelling reports a cancel once it reaches step `step` (its
+/// position counted from its minimum, or its number of tasks done). Several prepared cancels
+/// go to successive bars.
+void QueueCancelAtStep(int32_t step);
+size_t PendingCancels();
+void ClearCancels();
+
+/// Operations on the innermost live bar, for the application's progress interface. Without a
+/// bar the value reads 0, setting it does nothing and the stop test answers false.
+int32_t CurrentValue();
+void SetCurrentValue(int32_t value);
+bool CurrentStopRequested();
+/// Ends the innermost bar (it stays an object, but is no longer shown or current).
+void EndCurrent();
+
+/// What every bar went through, for tests: title, final step and whether it reported a cancel.
+struct BarRecord {
+    std::string title;
+    int32_t steps = 0;
+    int32_t lastStep = 0;
+    bool cancelled = false;
+    std::vector<std::string> taskTexts;
+};
+const std::vector<BarRecord>& ProgressLog();
+void ClearProgressLog();
+
+}  // namespace pagehost::progress

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CSAXContentHandler.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "HostRuntime.h"
+#include "ISAXServices.h"
+#include "InterfacePtr.h"
+#include "SAXParser.h"
+#include "StreamUtil.h"
+
+namespace {
+
+// Records every callback as one line; character pieces are kept apart to show the splitting.
+class Recorder : public CSAXContentHandler {
+public:
+    Recorder() : CSAXContentHandler(&boss_) {}
+
+    void StartDocument() override { events.push_back("start-document"); }
+    void EndDocument() override { events.push_back("end-document"); }
+    void StartElement(const WideString& uri, const WideString& local, const WideString& qname,
+                      ISAXAttributes* attributes) override {
+        std::string line = "<" + qname.GetUTF8String();
+        if (!uri.IsEmpty()) line += " {" + uri.GetUTF8String() + "}" + local.GetUTF8String();
+        for (int32 i = 0; i < attributes->GetCount(); ++i) {
+            line +=
+                " " + attributes->GetName(i).GetUTF8String() + "=" + attributes->GetValue(i).GetUTF8String();
+        }
+        events.push_back(line);
+        WideString url;
+        if (attributes->GetValue(WideString("url"), url)) urls.push_back(url.GetUTF8String());
+    }
+    void EndElement(const WideString&, const WideString&, const WideString& qname) override {
+        events.push_back("</" + qname.GetUTF8String());
+    }
+    void Characters(const WideString& chars) override {
+        ++pieces;
+        text += chars.GetUTF8String();
+    }
+
+    std::vector<std::string> events;
+    std::vector<std::string> urls;
+    std::string text;
+    int pieces = 0;
+
+private:
+    // The handler is not on a real boss here; reference counting goes nowhere.
+    struct NoBoss : IPMUnknown {
+        IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
+        void AddRef() const override {}
+        void Release() const override {}
+    } boss_;
+};
+
+pagehost::xml::SAXResult Parse(const std::string& text, Recorder& handler, bool namespaces = false) {
+    InterfacePtr<IPMStream> stream(StreamUtil::CreatePointerStreamRead(text.data(), text.size()));
+    return pagehost::xml::ParseXML(stream, &handler, pagehost::xml::SAXOptions{namespaces});
+}
+
+TEST(SAXParser, ReportsElementsAndAttributesLookedUpByName) {
+    Recorder handler;
+    const auto result = Parse(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<zeplo><banner normal=\"n.png\" hover=\"h.png\" url=\"http://x/\">Tip &amp; more</banner>"
+        "<banner normal=\"m.png\"/></zeplo>",
+        handler);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(handler.events,
+              (std::vector<std::string>{"start-document", "<zeplo",
+                                        "<banner normal=n.png hover=h.png url=http://x/", "</banner",
+                                        "<banner normal=m.png", "</banner", "</zeplo", "end-document"}));
+    EXPECT_EQ(handler.urls, std::vector<std::string>{"http://x/"});
+    EXPECT_EQ(handler.text, "Tip & more");
+}
+
+TEST(SAXParser, CharacterDataMayArriveInPieces) {
+    Recorder handler;
+    ASSERT_TRUE(Parse("<p>first line\nsecond &lt;line&gt;\n  \xC3\xA9t\xC3\xA9</p>", handler).ok);
+    EXPECT_EQ(handler.text, "first line\nsecond <line>\n  \xC3\xA9t\xC3\xA9");
+    EXPECT_GT(handler.pieces, 1);
+}
+
+TEST(SAXParser, LongStreamsAreReadAcrossBufferBoundaries) {
+    std::string feed = "<hintora>";
+    for (int i = 0; i < 5000; ++i)
+        feed += "<tip id=\"" + std::to_string(i) + "\"><p>Tip text " + std::to_string(i) + "</p></tip>";
+    feed += "</hintora>";
+    Recorder handler;
+    ASSERT_TRUE(Parse(feed, handler).ok);
+    EXPECT_EQ(handler.events.size(), 2u + 2u + 4u * 5000u);
+}
+
+TEST(SAXParser, NamespacesAreSplitOnlyWhenAsked) {
+    const std::string text = "<f:feed xmlns:f=\"urn:feed\"><f:item/></f:feed>";
+    Recorder plain;
+    ASSERT_TRUE(Parse(text, plain).ok);
+    EXPECT_EQ(plain.events[1], "<f:feed xmlns:f=urn:feed");
+    Recorder split;
+    ASSERT_TRUE(Parse(text, split, true).ok);
+    EXPECT_EQ(split.events[1], "<f:feed {urn:feed}feed");
+    EXPECT_EQ(split.events[2], "<f:item {urn:feed}item");
+}
+
+TEST(SAXParser, AnErrorStopsTheParseAndKeepsWhatWasDelivered) {
+    struct Case {
+        const char* text;
+        size_t eventsBeforeError;  // start-document included
+    };
+    const Case cases[] = {
+        {"<zeplo><banner url=\"a\"></zeplo>", 3},
+        {"<zeplo><banner url=\"a\"/></zeplo><after/>", 5},  // a second root
+        {"<zeplo>text", 2},                                 // ends too early
+        {"", 1},
+    };
+    for (const Case& c : cases) {
+        Recorder handler;
+        const auto result = Parse(c.text, handler);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_FALSE(result.message.empty());
+        EXPECT_EQ(handler.events.size(), c.eventsBeforeError) << c.text;
+        EXPECT_NE(handler.events.back(), "end-document");
+    }
+}
+
+TEST(SAXParser, ZeroPaddingAfterTheRootIsTheEndOfTheText) {
+    std::string buffer(16384, '\0');
+    const std::string feed = "<zeplo><banner normal=\"a.png\">tip</banner></zeplo>";
+    buffer.replace(0, feed.size(), feed);
+    Recorder handler;
+    const auto result = Parse(buffer, handler);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(handler.events.back(), "end-document");
+    EXPECT_EQ(handler.text, "tip");
+}
+
+TEST(SAXParser, ExternalEntitiesAreNeverLoaded) {
+    const std::string secret =
+        (std::filesystem::temp_directory_path() / ("sax-secret-" + std::to_string(::getpid()))).string();
+    std::ofstream(secret) << "SECRET";
+    const std::string documents[] = {
+        "<!DOCTYPE r [<!ENTITY e SYSTEM \"file://" + secret + "\">]><r>&e;</r>",
+        "<!DOCTYPE r SYSTEM \"file://" + secret + "\"><r>x</r>",
+        "<!DOCTYPE r [<!ENTITY % p SYSTEM \"file://" + secret + "\"> %p;]><r>x</r>",
+    };
+    for (const std::string& document : documents) {
+        Recorder handler;
+        Parse(document, handler);
+        EXPECT_EQ(handler.text.find("SECRET"), std::string::npos) << document;
+    }
+    std::filesystem::remove(secret);
+}
+
+class SAXServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ =
+            (std::filesystem::temp_directory_path() / ("sax-service-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(root_);
+        host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{"", root_});
+        host_->Start();
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    }
+    void TearDown() override {
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        host_->Quit();
+        host_.reset();
+        std::filesystem::remove_all(root_);
+    }
+    std::string root_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+TEST_F(SAXServiceTest, TheServiceBossParsesWithItsOptionsAndSetsTheErrorCode) {
+    InterfacePtr<ISAXServices> service(CreateObject2<ISAXServices>(kXMLParserServiceBoss));
+    ASSERT_TRUE(service);
+    InterfacePtr<ISAXParserOptions> options(service, UseDefaultIID());
+    ASSERT_TRUE(options);
+    // What the feed parsers do before parsing: switch three options off.
+    options->SetLoadExternalDTDFeature(kFalse);
+    options->SetExternalGeneralEntitiesFeature(kFalse);
+    options->SetExternalParameterEntitiesFeature(kFalse);
+    options->SetExternalGeneralEntitiesFeature(kTrue);
+    EXPECT_EQ(options->GetExternalGeneralEntitiesFeature(), kFalse);
+
+    const std::string good = "<a><b x=\"1\"/></a>";
+    Recorder handler;
+    InterfacePtr<IPMStream> stream(StreamUtil::CreatePointerStreamRead(good.data(), good.size()));
+    service->ParseStream(stream, &handler);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+    EXPECT_EQ(handler.events.size(), 6u);
+
+    const std::string bad = "<a><b></a>";
+    Recorder broken;
+    InterfacePtr<IPMStream> badStream(StreamUtil::CreatePointerStreamRead(bad.data(), bad.size()));
+    service->ParseStream(badStream, &broken);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kXMLParseError);
+    EXPECT_EQ(broken.events, (std::vector<std::string>{"start-document", "<a", "<b"}));
+
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    service->ParseStream(nullptr, &handler);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kXMLParseError);
+}
+
+}  // namespace
