@@ -343,6 +343,8 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
         }
     }
     const size_t mark = p ? p->current.records.size() : 0;
+    // Every command records its own "before", so that a failure can be taken back alone.
+    if (p) NewSegment(*p);
     gGlobalError = kSuccess;
     cmd->SetUpTarget();
     InterfacePtr<ISubject> subject = TargetSubject(cmd);

@@ -1,0 +1,191 @@
+// Commands: processing with notifications and error codes, scheduling order, sequences as one
+// undo step, abort and roll back, undo/redo of workspace preferences, nesting inside a
+// notification.
+#include <gtest/gtest.h>
+
+#include "CmdUtils.h"
+#include "CommandProcessor.h"
+#include "CoreDataFixture.h"
+#include "DataInterfaces.h"
+#include "IDataBase.h"
+#include "InterfacePtr.h"
+#include "SessionWorkspace.h"
+
+namespace coredata_test {
+namespace {
+
+using pagehost::cmd::Redo;
+using pagehost::cmd::Undo;
+using pagehost::cmd::UndoHistory;
+using Names = std::vector<std::string>;
+
+class CommandTest : public CoreDataTest {
+protected:
+    int32 Number() {
+        InterfacePtr<ITestPrefs> prefs(QueryPrefs());
+        return prefs ? prefs->GetNumber() : -1000;
+    }
+    void Watch(IObserver* observer, PMIID protocol, PMIID iid) {
+        InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+        InterfacePtr<ISubject> subject(workspace.get(), UseDefaultIID());
+        subject->AttachObserver(observer, protocol, iid);
+    }
+    void Unwatch(IObserver* observer, PMIID protocol, PMIID iid) {
+        InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+        InterfacePtr<ISubject> subject(workspace.get(), UseDefaultIID());
+        subject->DetachObserver(observer, protocol, iid);
+    }
+};
+
+TEST_F(CommandTest, ProcessNotifiesBeforeAndAfterWithTheCommandAndAnswersTheErrorCode) {
+    InterfacePtr<IObserver> a(NewObserver(IID_IOBSERVER_A));
+    Watch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+    std::vector<ClassID> causes;
+    gOnUpdate = [&](const std::string&, ClassID, void* changedBy) {
+        causes.push_back(::GetClass(static_cast<ICommand*>(changedBy)));
+    };
+
+    EXPECT_EQ(SetNumber(42), kSuccess);
+    EXPECT_EQ(Number(), 42);
+    EXPECT_EQ(gLog, (Names{"A:0x1005", "A:0x1006"}));
+    EXPECT_EQ(causes, (std::vector<ClassID>{kSetPrefsCmdBoss, kSetPrefsCmdBoss}));
+    EXPECT_TRUE(pagehost::db::GetWorkspaceDataBase()->IsModified());
+
+    // A failing command answers its code, leaves its own change undone and no undo step.
+    gLog.clear();
+    EXPECT_EQ(SetNumber(-5), kTestError);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kTestError);
+    EXPECT_EQ(Number(), 42);
+    EXPECT_EQ(gLog, (Names{"A:0x1005"}));
+    EXPECT_EQ(UndoHistory(), (Names{"Set Test Prefs"}));
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(nullptr), kFailure);
+    Unwatch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+}
+
+TEST_F(CommandTest, UndoAndRedoRestoreThePreferencesAndNotifyTheProcessorSubject) {
+    InterfacePtr<IObserver> a(NewObserver(IID_IOBSERVER_A));
+    InterfacePtr<IPMUnknown> processor(pagehost::cmd::QueryCommandProcessor());
+    InterfacePtr<ISubject> subject(processor.get(), UseDefaultIID());
+    subject->AttachObserver(a.get(), IID_ICOMMANDPROCESSORNOTIFY, IID_IOBSERVER_A);
+
+    SetNumber(1, PMString("One", PMString::kNoTranslate));
+    SetNumber(2, PMString("Two", PMString::kNoTranslate));
+    EXPECT_EQ(UndoHistory(), (Names{"One", "Two"}));
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Number(), 1);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Number(), 7);
+    EXPECT_FALSE(Undo());
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(Number(), 1);
+    EXPECT_EQ(UndoHistory(), (Names{"One"}));
+    EXPECT_EQ(gLog, (Names{"A:0x101B", "A:0x101B", "A:0x101C"}));
+
+    // A new change drops what could be redone.
+    SetNumber(3);
+    EXPECT_FALSE(Redo());
+    subject->DetachObserver(a.get(), IID_ICOMMANDPROCESSORNOTIFY, IID_IOBSERVER_A);
+}
+
+TEST_F(CommandTest, ScheduledCommandsRunFromTheIdlePumpByPriorityThenFirstInFirstOut) {
+    std::vector<int32> order;
+    InterfacePtr<IObserver> a(NewObserver(IID_IOBSERVER_A));
+    Watch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+    gOnUpdate = [&](const std::string&, ClassID change, void*) {
+        if (change == kAfterDoMessage) order.push_back(Number());
+    };
+    for (auto [number, priority] : {std::pair{10, 1}, {20, 0}, {11, 1}, {21, 0}, {30, 2}}) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
+        InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(number);
+        EXPECT_TRUE(CmdUtils::ScheduleCommand(cmd.get(), priority));
+    }
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(pagehost::cmd::CountScheduled(), 5);
+    EXPECT_EQ(pagehost::cmd::RunIdle(), 5);
+    EXPECT_EQ(order, (std::vector<int32>{20, 21, 10, 11, 30}));
+    EXPECT_EQ(pagehost::cmd::RunIdle(), 0);
+    Unwatch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+}
+
+TEST_F(CommandTest, SequenceIsOneNamedUndoStepAndKeepsWorkDoneBeforeAFailure) {
+    {
+        CmdUtils::SequenceContext seq(PMString("Both", PMString::kNoTranslate));
+        SetNumber(1);
+        SetNumber(2);
+    }
+    EXPECT_EQ(UndoHistory(), (Names{"Both"}));
+
+    ICommandSequence* seq = CmdUtils::BeginCommandSequence();
+    SetNumber(5);
+    EXPECT_EQ(SetNumber(-1), kTestError);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kTestError);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_EQ(Number(), 5);
+    // An unnamed sequence takes its first command's name.
+    EXPECT_EQ(UndoHistory(), (Names{"Both", "Set Test Prefs"}));
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Number(), 2);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Number(), 7);
+}
+
+TEST_F(CommandTest, AbortLeavesNoTraceAndRollBackContinuesTheSequence) {
+    SetNumber(1, PMString("Before", PMString::kNoTranslate));
+    IAbortableCmdSeq* aborted = CmdUtils::BeginAbortableCmdSeq();
+    aborted->SetName(PMString("Aborted", PMString::kNoTranslate));
+    SetNumber(2);
+    SetNumber(3);
+    CmdUtils::AbortCommandSequence(aborted);
+    EXPECT_EQ(Number(), 1);
+    EXPECT_EQ(UndoHistory(), (Names{"Before"}));
+
+    IAbortableCmdSeq* trials = CmdUtils::BeginAbortableCmdSeq();
+    trials->SetName(PMString("Fit", PMString::kNoTranslate));
+    trials->SetUndoability(ICommand::kAutoUndo);
+    for (int32 trial = 10; trial < 13; ++trial) {
+        SetNumber(trial);
+        SetNumber(trial * 10);
+        if (trial < 12) CmdUtils::RollBackCommandSequence(trials);
+        EXPECT_EQ(Number(), trial < 12 ? 1 : 120);
+    }
+    CmdUtils::EndCommandSequence(trials);
+    EXPECT_EQ(UndoHistory(), (Names{"Before", "Fit"}));
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Number(), 1);
+}
+
+TEST_F(CommandTest, CommandsProcessedInsideANotificationNestIntoTheSameStep) {
+    InterfacePtr<IObserver> a(NewObserver(IID_IOBSERVER_A));
+    Watch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+    gOnUpdate = [&](const std::string&, ClassID change, void*) {
+        if (change == kAfterDoMessage && Number() == 1) {
+            EXPECT_EQ(SetNumber(2), kSuccess);
+        }
+    };
+    EXPECT_EQ(SetNumber(1, PMString("Outer", PMString::kNoTranslate)), kSuccess);
+    EXPECT_EQ(Number(), 2);
+    EXPECT_EQ(gLog, (Names{"A:0x1005", "A:0x1006", "A:0x1005", "A:0x1006"}));
+    EXPECT_EQ(UndoHistory(), (Names{"Outer"}));
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Number(), 7);
+    Unwatch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+}
+
+TEST_F(CommandTest, NotUndoableCommandsKeepTheirChangeWithoutAStep) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
+    InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(9);
+    cmd->SetUndoability(ICommand::kUndoNotRequired);
+    EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    EXPECT_EQ(Number(), 9);
+    EXPECT_TRUE(UndoHistory().empty());
+    // Changes made outside any command are kept and cannot be undone either.
+    InterfacePtr<ITestPrefs>(QueryPrefs())->SetNumber(4);
+    EXPECT_FALSE(Undo());
+    EXPECT_EQ(Number(), 4);
+}
+
+}  // namespace
+}  // namespace coredata_test

@@ -1,0 +1,146 @@
+#include "CoreDataFixture.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "CmdUtils.h"
+#include "CommandProcessor.h"
+#include "CreateObject.h"
+#include "HostIDs.h"
+#include "DataInterfaces.h"
+#include "FactoryEntry.h"
+#include "InterfacePtr.h"
+#include "SessionWorkspace.h"
+#include "object/ObjectModel.h"
+
+namespace coredata_test {
+
+std::vector<std::string> gLog;
+std::function<void(const std::string&, ClassID, void*)> gOnUpdate;
+
+void RecordingObserver::Update(const ClassID& change, ISubject*, const PMIID&, void* changedBy) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", change.Get());
+    gLog.push_back(name_ + ":" + text);
+    if (gOnUpdate) gOnUpdate(name_, change, changedBy);
+}
+
+namespace {
+
+class ObserverA : public RecordingObserver {
+public:
+    explicit ObserverA(IPMUnknown* boss) : RecordingObserver(boss, IID_IOBSERVER_A, "A") {}
+};
+class ObserverB : public RecordingObserver {
+public:
+    explicit ObserverB(IPMUnknown* boss) : RecordingObserver(boss, IID_IOBSERVER_B, "B") {}
+};
+
+class TestPrefs : public CPMUnknown<ITestPrefs> {
+public:
+    explicit TestPrefs(IPMUnknown* boss) : CPMUnknown<ITestPrefs>(boss), text_("default") {}
+    int32 GetNumber() const override { return number_; }
+    void SetNumber(int32 value) override {
+        PreDirty();
+        number_ = value;
+    }
+    PMString GetText() const override { return text_; }
+    void SetText(const PMString& value) override {
+        PreDirty();
+        text_ = value;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        s->XferInt32(number_);
+        text_.ReadWrite(s);
+    }
+
+private:
+    int32 number_ = 7;
+    PMString text_;
+};
+
+class SetPrefsCmd : public Command {
+public:
+    explicit SetPrefsCmd(IPMUnknown* boss) : Command(boss) { SetTarget(kSessionWorkspaceTarget); }
+    void Do() override {
+        InterfacePtr<IIntData> data(this, UseDefaultIID());
+        InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+        InterfacePtr<ITestPrefs> prefs(workspace.get(), UseDefaultIID());
+        if (!data || !prefs) return;
+        prefs->SetNumber(data->Get());
+        if (data->Get() < 0) ErrorUtils::PMSetGlobalErrorCode(kTestError);
+    }
+    PMString* CreateName() override { return new PMString("Set Test Prefs", PMString::kNoTranslate); }
+};
+
+CREATE_PMINTERFACE(ObserverA, 0x7F0A01);
+CREATE_PMINTERFACE(ObserverB, 0x7F0A02);
+CREATE_PERSIST_PMINTERFACE(TestPrefs, 0x7F0A10);
+CREATE_PMINTERFACE(SetPrefsCmd, 0x7F0A20);
+
+pagehost::res::ClassDescription Class(uint32_t id, std::vector<pagehost::res::InterfaceBinding> bindings,
+                                      bool addIn = false) {
+    pagehost::res::ClassDescription c;
+    c.classID = id;
+    c.addIn = addIn;
+    c.bindings = std::move(bindings);
+    return c;
+}
+
+}  // namespace
+
+void CoreDataTest::SetUp() {
+    gLog.clear();
+    gOnUpdate = nullptr;
+    root_ = (std::filesystem::temp_directory_path() /
+             ("core-data-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+    host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{"", root_});
+    host_->Start();
+    pagehost::res::ResourceSet set;
+    set.classes = {
+        Class(kObserverBoss.Get(), {{IID_IOBSERVER_A.Get(), 0x7F0A01}, {IID_IOBSERVER_B.Get(), 0x7F0A02}}),
+        Class(kSetPrefsCmdBoss.Get(), {{IID_ICOMMAND.Get(), 0x7F0A20}, {IID_IINTDATA.Get(), 0x1007}}),
+        Class(kSessionWorkspaceBoss.Get(), {{IID_ITESTPREFS.Get(), 0x7F0A10}}, true)};
+    std::vector<const FactoryEntry*> entries;
+    for (const FactoryEntry* e = pagehost::factory::ModuleFactoryList(); e; e = e->next) {
+        if ((e->id.Get() & 0xFFFF00) == 0x7F0A00) entries.push_back(e);
+    }
+    pagehost::ObjectModel::Current()->AddPlugin(kTestPlugin, entries, set);
+    pagehost::cmd::StartCommandProcessor();
+    ASSERT_TRUE(pagehost::db::StartSessionWorkspace(nullptr));
+}
+
+void CoreDataTest::TearDown() {
+    gOnUpdate = nullptr;
+    pagehost::db::StopSessionWorkspace();
+    pagehost::cmd::StopCommandProcessor();
+    host_->Quit();
+    host_.reset();
+    std::filesystem::remove_all(root_);
+}
+
+IObserver* CoreDataTest::NewObserver(PMIID iid) {
+    return static_cast<IObserver*>(::CreateObject(kObserverBoss, iid));
+}
+
+ITestPrefs* CoreDataTest::QueryPrefs() {
+    InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+    return workspace ? static_cast<ITestPrefs*>(workspace->QueryInterface(IID_ITESTPREFS)) : nullptr;
+}
+
+ErrorCode CoreDataTest::SetNumber(int32 number, const PMString& name) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
+    InterfacePtr<IIntData> data(cmd.get(), UseDefaultIID());
+    if (!cmd || !data) return kFailure;
+    data->Set(number);
+    if (!name.IsEmpty()) cmd->SetName(name);
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+}  // namespace coredata_test

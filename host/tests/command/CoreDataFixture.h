@@ -1,0 +1,73 @@
+#pragma once
+// A running host without plug-ins, with the command processor and the session workspace, plus
+// a test "plug-in" registered from this program's own factory list: a recording observer boss,
+// a persistent preferences add-in on the workspace and a command that sets it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CObserver.h"
+#include "CPMUnknown.h"
+#include "Command.h"
+#include "HostRuntime.h"
+#include "IPMStream.h"
+#include "ISubject.h"
+#include "PMString.h"
+
+namespace coredata_test {
+
+constexpr PluginID kTestPlugin{0x7F0000};
+constexpr ClassID kObserverBoss{0x7F1000};
+constexpr ClassID kSetPrefsCmdBoss{0x7F2000};
+constexpr PMIID IID_ITESTPREFS{0x7F0010};
+constexpr PMIID IID_IOBSERVER_A{0x7F0001};
+constexpr PMIID IID_IOBSERVER_B{0x7F0002};
+constexpr PMIID kProtocolX{0x7F0100};
+constexpr PMIID kProtocolY{0x7F0101};
+constexpr ErrorCode kTestError = 0x7F;
+
+class ITestPrefs : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x7F0010 };
+    virtual int32 GetNumber() const = 0;
+    virtual void SetNumber(int32 value) = 0;
+    virtual PMString GetText() const = 0;
+    virtual void SetText(const PMString& value) = 0;
+};
+
+/// Every observer Update appends "NAME:change" here; tests may hook in behaviour.
+extern std::vector<std::string> gLog;
+extern std::function<void(const std::string& name, ClassID change, void* changedBy)> gOnUpdate;
+
+class RecordingObserver : public CObserver {
+public:
+    RecordingObserver(IPMUnknown* boss, PMIID iid, std::string name)
+        : CObserver(boss, iid), name_(std::move(name)) {}
+    void Update(const ClassID& change, ISubject*, const PMIID&, void* changedBy) override;
+
+private:
+    std::string name_;
+};
+
+class CoreDataTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// A new observer boss, as its observer A (adopt).
+    IObserver* NewObserver(PMIID iid = IID_IOBSERVER_A);
+    /// The workspace preferences (adopt).
+    ITestPrefs* QueryPrefs();
+    /// Processes the set command with `number`; a negative number makes it fail after it changed
+    /// the preferences.
+    ErrorCode SetNumber(int32 number, const PMString& name = PMString());
+
+    std::string root_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+}  // namespace coredata_test
