@@ -23,7 +23,10 @@ function(add_suite_plugin target)
   set(objs ${target}_objects)
   add_library(${objs} OBJECT ${P_SOURCES})
   if(NOT P_NO_COMMON)
-    target_sources(${objs} PRIVATE ${PAGEHOST_COMMON_SOURCES})
+    # Globbed here rather than taken from common/'s cache entry, which a first configure has not
+    # written yet when plug-ins are declared before common/ is read.
+    file(GLOB common_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/common/*.cpp")
+    target_sources(${objs} PRIVATE ${common_sources})
   endif()
   target_link_libraries(${objs} PUBLIC pagehost suite_common ${P_LIBS})
   set_target_properties(${objs} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)

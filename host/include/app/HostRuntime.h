@@ -43,8 +43,8 @@ public:
     void Start();
     /// Unloads the plug-ins: each one's Unload in reverse load order, then the host's bosses are
     /// released, the registrations removed and the libraries closed (in reverse order). When
-    /// bosses are still alive then, a message with the leak report is added and the libraries
-    /// stay mapped, since those bosses' implementations live in them.
+    /// bosses are still alive then, the leak report is added to Messages() (a line per class) and the
+    /// libraries stay mapped, since those bosses' implementations live in them.
     void Quit();
 
     const HostOptions& Options() const;

@@ -255,7 +255,14 @@ void HostRuntime::Quit() {
     // A boss still alive may need its plug-in's code to be destroyed later, so a leak keeps
     // every library mapped rather than leave it pointing into unmapped memory.
     const bool leaked = LiveBossCount() > 0;
-    if (leaked) d.messages.push_back("pagehost: bosses still alive at quit:\n" + LeakReport());
+    if (leaked) {
+        const std::string report = LeakReport();
+        for (size_t start = 0, end; start < report.size(); start = end + 1) {
+            end = report.find('\n', start);
+            if (end == std::string::npos) end = report.size();
+            d.messages.push_back("pagehost: still alive at quit: " + report.substr(start, end - start));
+        }
+    }
     for (auto it = d.loaded.rbegin(); it != d.loaded.rend(); ++it) {
         PluginInfo& info = d.plugins[it->info];
         d.model.RemovePlugin(info.id);

@@ -63,9 +63,6 @@ void Boss::Release() const {
         if (instance.entry->destroy) instance.entry->destroy(instance.object);
         std::free(instance.memory);
     }
-    // References taken and given back during tear-down leave the count where it was; any still
-    // held now point at a destroyed boss, which the ledger shows as references of a class with
-    // no live boss.
     delete this;
 }
 

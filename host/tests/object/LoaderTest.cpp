@@ -85,7 +85,7 @@ TEST_F(LoaderTest, GoodPlugInLoadsItsBossesAddInsAndAliases) {
 
 TEST_F(LoaderTest, EachBadPlugInIsRefusedWithOneMessageAndTheOthersLoad) {
     Install("fixture_good");
-    Install("fixture_no_getplugin");
+    Install("fixture_no_getplugin", "no_getplugin.so");
     Install("fixture_needs_missing");
     Install("fixture_mismatch");
     Install("fixture_corrupt");
@@ -98,7 +98,7 @@ TEST_F(LoaderTest, EachBadPlugInIsRefusedWithOneMessageAndTheOthersLoad) {
         const char* reason;  // the start of it
     } cases[] = {
         {"fixture_good.so", PluginState::Loaded, ""},
-        {"fixture_no_getplugin.so", PluginState::Refused, "exports no GetPlugIn"},
+        {"no_getplugin.so", PluginState::Refused, "exports no GetPlugIn"},
         {"fixture_needs_missing.so", PluginState::Refused,
          "requires plug-in 0x7E5F00 \"Fixture Absent\" 1.0, which is not installed"},
         {"fixture_mismatch.so", PluginState::Refused,
@@ -172,6 +172,25 @@ TEST_F(LoaderTest, QuitUnloadsAndForgetsEverything) {
     EXPECT_EQ(GetExecutionContextSession(), nullptr);
     EXPECT_EQ(CreateObject(kFixtureChildBoss, IID_IUNKNOWN), nullptr);
     EXPECT_TRUE(host.Messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, ABossHeldPastQuitIsReportedAndItsLibraryStaysMapped) {
+    Install("fixture_good");
+    HostRuntime host(Options());
+    host.Start();
+    InterfacePtr<IFixtureProbe> held(CreateObject2<IFixtureProbe>(kFixtureChildBoss));
+    ASSERT_TRUE(held);
+    host.Quit();
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0],
+              "pagehost: still alive at quit: class 0x007E5100: 1 live boss(es), 1 reference(s)");
+    // Its code must still be there to use and to destroy it.
+    EXPECT_EQ(held->Tag(), 0x7E5100u);
+    held.reset();
 }
 
 }  // namespace
