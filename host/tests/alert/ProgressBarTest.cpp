@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ProgressAnswers.h"
+#include "ProgressBar.h"
+
+namespace pp = pagehost::progress;
+
+namespace {
+
+class ProgressBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pp::ClearCancels();
+        pp::ClearProgressLog();
+    }
+    void TearDown() override {
+        pp::SetProgressOutput(nullptr);
+        pp::ClearCancels();
+    }
+};
+
+// The walk of a report: stop when cancelled, else advance one page.
+int PagesDone(TaskProgressBar& bar, int pages) {
+    int done = 0;
+    for (int page = 0; page < pages; ++page) {
+        if (bar.WasCancelled()) break;
+        bar.DoTask(PMString());
+        ++done;
+    }
+    return done;
+}
+
+TEST_F(ProgressBarTest, APreparedCancelFiresAtItsStep) {
+    pp::QueueCancelAtStep(1);
+    {
+        TaskProgressBar bar(PMString("Create Color Report"), 4);
+        EXPECT_EQ(PagesDone(bar, 4), 1);  // cancelled during the second page: the first stays done
+    }
+    {
+        TaskProgressBar bar(PMString("Create Color Report"), 4);
+        EXPECT_EQ(PagesDone(bar, 4), 4);  // the cancel went to the earlier bar only
+    }
+    ASSERT_EQ(pp::ProgressLog().size(), 2u);
+    EXPECT_TRUE(pp::ProgressLog()[0].cancelled);
+    EXPECT_FALSE(pp::ProgressLog()[1].cancelled);
+}
+
+TEST_F(ProgressBarTest, BarsThatDoNotAllowCancellingKeepTheirCancelForTheNextOne) {
+    pp::QueueCancelAtStep(2);
+    RangeProgressBar plain(PMString("Getting swatches info"), 0, 10);
+    plain.SetPosition(5);
+    EXPECT_FALSE(plain.WasCancelled());
+    EXPECT_EQ(pp::PendingCancels(), 1u);
+    RangeProgressBar cancellable(PMString("Change"), 10, 20, kTrue);
+    cancellable.SetPosition(11);
+    EXPECT_FALSE(cancellable.WasCancelled());
+    cancellable.SetPosition(12);
+    EXPECT_TRUE(cancellable.WasCancelled());
+}
+
+TEST_F(ProgressBarTest, PositionsAreClampedAndTheInnermostBarIsCurrent) {
+    RangeProgressBar outer(PMString("Outer"), 0, 100);
+    outer.SetPosition(250);
+    EXPECT_EQ(outer.GetPosition(), 100);
+    outer.SetPosition(-3);
+    EXPECT_EQ(outer.GetPosition(), 0);
+    {
+        RangeProgressBar inner(PMString("Fractions"), 0, 50, kTrue);
+        pp::SetCurrentValue(pp::CurrentValue() + 1);
+        EXPECT_EQ(inner.GetPosition(), 1);
+        EXPECT_EQ(outer.GetPosition(), 0);
+        pp::EndCurrent();
+        pp::SetCurrentValue(7);  // now the outer bar
+        EXPECT_EQ(outer.GetPosition(), 7);
+    }
+    EXPECT_EQ(pp::CurrentValue(), 7);
+}
+
+TEST_F(ProgressBarTest, DrawsOneUpdatingLineAndClearsIt) {
+    std::ostringstream terminal;
+    pp::SetProgressOutput(&terminal);
+    {
+        RangeProgressBar bar(PMString("Fractions"), 0, 4);
+        bar.SetTaskText(PMString("in document"));
+        bar.SetPosition(2);
+    }
+    const std::string drawn = terminal.str();
+    EXPECT_EQ(drawn.find('\n'), std::string::npos);
+    EXPECT_NE(drawn.find("\rFractions [##########..........] 50% in document"), std::string::npos);
+    EXPECT_EQ(drawn.substr(drawn.size() - 4), "\r\x1b[K");
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "CreateObject.h"
+#include "FileDialogAnswers.h"
+#include "HostRuntime.h"
+#include "IFileDialogs.h"
+#include "InterfacePtr.h"
+#include "RecentDocuments.h"
+
+namespace pf = pagehost::file;
+
+namespace {
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = (std::filesystem::temp_directory_path() / ("file-dialogs-" + std::to_string(::getpid())))
+                    .string();
+        std::filesystem::create_directories(root_);
+        host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{"", root_});
+        host_->Start();
+        pf::ClearFileAnswers();
+        pf::ClearFileDialogLog();
+        pf::SetFileDialogOutput(&out_);
+    }
+    void TearDown() override {
+        pf::SetFileDialogOutput(nullptr);
+        pf::SetFileDialogInput(nullptr);
+        pf::ClearFileAnswers();
+        host_->Quit();
+        host_.reset();
+        std::filesystem::remove_all(root_);
+    }
+    std::ostringstream out_;
+    std::string root_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+TEST_F(FileDialogTest, OpenDialogTakesQueuedFilesAndCancels) {
+    InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->IsConfirmed());
+    dialog->AddFilter(PMString("Shortcut Sets"), PMString("indk"));
+
+    pf::QueueFileAnswer({false, {"sets/One.indk", "sets/Two.indk"}});
+    pf::QueueFileAnswer({true, {}});
+    EXPECT_TRUE(dialog->DoDialog(PMString("Load Set")));
+    EXPECT_EQ(dialog->GetFileCount(), 2);
+    EXPECT_EQ(dialog->GetNthFile(1).GetPath(), "sets/Two.indk");
+    EXPECT_TRUE(dialog->GetNthFile(2).IsEmpty());
+
+    EXPECT_FALSE(dialog->DoDialog(PMString("Load Set")));
+    EXPECT_EQ(dialog->GetFileCount(), 0);
+    EXPECT_FALSE(dialog->DoDialog(PMString("Load Set")));  // nothing queued: cancels
+    EXPECT_EQ(
+        out_.str(),
+        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nchose sets/One.indk sets/Two.indk\n"
+        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\ncancelled\n"
+        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\ncancelled (default: no answer queued)\n");
+}
+
+TEST_F(FileDialogTest, SaveDialogReplacesTheProposedFileOnlyWhenConfirmed) {
+    InterfacePtr<ISaveFileDialog> dialog(CreateObject2<ISaveFileDialog>(kSaveFileDialogBoss));
+    ASSERT_TRUE(dialog);
+    dialog->SetOptions(0x8006);
+    dialog->AddFilter(PMString("Text Files"), PMString("txt"));
+
+    IDFile file("Compare Styles Report.txt");
+    EXPECT_FALSE(dialog->DoDialog(&file, PMString("Save Style Report")));
+    EXPECT_EQ(file.GetPath(), "Compare Styles Report.txt");
+    EXPECT_TRUE(dialog->GetFile().IsEmpty());
+
+    pf::QueueFileAnswer({false, {"out/report.txt", "ignored.txt"}});
+    EXPECT_TRUE(dialog->DoDialog(&file, PMString("Save Style Report")));
+    EXPECT_EQ(file.GetPath(), "out/report.txt");
+    EXPECT_EQ(dialog->GetFile().GetPath(), "out/report.txt");
+    EXPECT_EQ(pf::FileDialogLog().back().proposed, "Compare Styles Report.txt");
+}
+
+TEST_F(FileDialogTest, ThePersonTypesAPathOrCancelsWithEnter) {
+    std::istringstream person("  typed/path.prefs \n\n");
+    pf::SetFileDialogInput(&person);
+    InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->DoDialog(PMString("Import")));
+    EXPECT_EQ(dialog->GetNthFile(0).GetPath(), "typed/path.prefs");
+    EXPECT_FALSE(dialog->DoDialog(PMString("Import")));
+    EXPECT_FALSE(pf::FileDialogLog().back().byDefault);
+}
+
+TEST(RecentDocumentList, NewestFirstWithoutDoublesAndWithinItsLimit) {
+    pf::RecentDocumentList list(3);
+    for (const char* path : {"a.pdoc", "b.pdoc", "c.pdoc", "a.pdoc", "d.pdoc", ""})
+        list.AddDocument(IDFile(path));
+    EXPECT_EQ(list.Paths(), (std::vector<std::string>{"d.pdoc", "a.pdoc", "c.pdoc"}));
+    EXPECT_TRUE(list.GetNthDocument(3).IsEmpty());
+
+    list.BeginRestore();
+    EXPECT_TRUE(list.IsRestoring());
+    list.EndRestore({"x", "y"});
+    EXPECT_FALSE(list.IsRestoring());
+    EXPECT_EQ(list.Paths(), (std::vector<std::string>{"x", "y"}));
+}
+
+}  // namespace
