@@ -1,0 +1,289 @@
+// pagehost commands of actions, menus and keyboard shortcuts: menu, context-menu, do, actions,
+// shortcuts, sets, key, and hold (modifier keys held during the next command).
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+
+#include "ActionServices.h"
+#include "IActionManager.h"
+#include "IShortcutManager.h"
+#include "IShortcutSetList.h"
+#include "IShortcutUtils.h"
+#include "InterfacePtr.h"
+#include "Shell.h"
+#include "VirtualKey.h"
+
+namespace pagehost::shell {
+namespace {
+
+using action::ShownEntry;
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string Position(double position) {
+    std::ostringstream text;
+    text << position;
+    return text.str();
+}
+
+const char* StateName(int16 state) {
+    if (state & kSelectedAction) return "checked";
+    return (state & kEnabledAction) ? "enabled" : "disabled";
+}
+
+// "Kestrin Tools > Layers" -> {"Kestrin Tools", "Layers"}; an empty text gives no titles.
+std::vector<std::string> SplitTitles(const std::string& text) {
+    std::vector<std::string> titles;
+    if (text.empty()) return titles;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto sep = text.find(" > ", start);
+        titles.push_back(text.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
+        if (sep == std::string::npos) return titles;
+        start = sep + 3;
+    }
+}
+
+// Splits "WORDS... on WIDGET" into the words and the widget (one reference, or null).
+InterfacePtr<IPMUnknown> TakeWidget(Args& args) {
+    if (args.size() < 2 || args[args.size() - 2] != "on") return InterfacePtr<IPMUnknown>();
+    const std::string name = args.back();
+    args.resize(args.size() - 2);
+    const auto& find = action::GetActionHooks().findWidget;
+    InterfacePtr<IPMUnknown> widget(find ? find(name) : nullptr);
+    if (!widget) throw CommandError{"no widget " + name};
+    return widget;
+}
+
+void PrintEntries(std::ostream& out, const std::vector<ShownEntry>& entries, int depth) {
+    const std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    for (const ShownEntry& e : entries) {
+        switch (e.kind) {
+            case ShownEntry::Kind::Separator:
+                out << indent << "----\n";
+                break;
+            case ShownEntry::Kind::Submenu:
+                out << indent << e.title << " >\n";
+                PrintEntries(out, e.children, depth + 1);
+                break;
+            case ShownEntry::Kind::Item:
+                out << indent << e.title << " [" << StateName(e.state) << "] @" << Position(e.position)
+                    << " #" << FormatID(e.action.Get()) << '\n';
+                break;
+        }
+    }
+}
+
+void ShowTree(Context& context, const std::vector<std::string>& levels, IPMUnknown* widget) {
+    std::vector<ShownEntry> entries;
+    std::string error;
+    if (!action::ShowMenu(levels, widget, true, entries, error)) throw CommandError{error};
+    PrintEntries(context.out, entries, 0);
+}
+
+InterfacePtr<IActionManager> ActionManager() {
+    InterfacePtr<IActionManager> manager(action::QueryActionManager());
+    if (!manager) throw CommandError{"no action manager"};
+    return manager;
+}
+
+std::string NameOf(IActionManager* manager, ActionID id) {
+    return manager->GetTranslatedActionName(id).GetUTF8String();
+}
+
+// An action by ID, or by its menu path of titles. Answers its state too.
+ActionID ResolveAction(const std::string& text, IPMUnknown* widget, int16& state) {
+    InterfacePtr<IActionManager> manager = ActionManager();
+    const bool looksLikeID = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) &&
+                             text.find(" > ") == std::string::npos;
+    if (looksLikeID) {
+        const ActionID id(ParseID(text));
+        if (!manager->IsValidAction(id)) throw CommandError{"no action " + FormatID(id.Get())};
+        state = action::ActionState(id, widget);
+        return id;
+    }
+    ActionID id;
+    std::string error;
+    if (!action::FindMenuItem(SplitTitles(text), widget, id, state, error)) throw CommandError{error};
+    return id;
+}
+
+void Menu(Context& context, const Args& args) {
+    if (args.size() > 1) throw CommandError{"expected one menu path, e.g. \"Kestrin Tools > Layers\""};
+    std::vector<std::string> levels;
+    std::string error;
+    if (!action::FindMenu(SplitTitles(args.empty() ? std::string() : args[0]), nullptr, levels, error))
+        throw CommandError{error};
+    ShowTree(context, levels, nullptr);
+}
+
+void ContextMenu(Context& context, const Args& given) {
+    Args args = given;
+    InterfacePtr<IPMUnknown> widget = TakeWidget(args);
+    if (args.size() != 1) throw CommandError{"expected a context menu's name"};
+    ShowTree(context, {args[0]}, widget.get());
+}
+
+void Do(Context& context, const Args& given) {
+    Args args = given;
+    InterfacePtr<IPMUnknown> widget = TakeWidget(args);
+    if (args.size() != 1) throw CommandError{"expected one action: an ID or a menu path of titles"};
+    int16 state = kDisabled_Unselected;
+    const ActionID id = ResolveAction(args[0], widget.get(), state);
+    if (!(state & kEnabledAction)) throw CommandError{"action " + FormatID(id.Get()) + " is disabled"};
+    const auto& activeContext = action::GetActionHooks().activeContext;
+    ActionManager()->PerformAction(activeContext ? activeContext() : nullptr, id, kInvalidMousePoint,
+                                   widget.get());
+}
+
+void Actions(Context& context, const Args& args) {
+    if (args.size() > 1) throw CommandError{"expected at most one filter"};
+    const std::string filter = args.empty() ? std::string() : Lower(args[0]);
+    InterfacePtr<IActionManager> manager = ActionManager();
+    for (int32 n = 0; n < manager->GetNumActions(); ++n) {
+        const ActionID id = manager->GetNthAction(n);
+        const std::string area = manager->GetTranslatedActionArea(id).GetUTF8String();
+        const std::string name = NameOf(manager, id);
+        if (!filter.empty() && Lower(area + ": " + name).find(filter) == std::string::npos &&
+            Lower(FormatID(id.Get())) != filter)
+            continue;
+        char enabling[16];
+        std::snprintf(enabling, sizeof enabling, "0x%X", manager->GetActionEnabling(id));
+        context.out << FormatID(id.Get()) << ' ' << Quoted(area) << ' ' << Quoted(name)
+                    << " component=" << FormatID(manager->GetActionComponentBoss(id).Get())
+                    << " enabling=" << enabling << (manager->IsUserEditable(id) ? " editable" : "") << '\n';
+    }
+}
+
+void Shortcuts(Context& context, const Args& args) {
+    if (args.size() > 1) throw CommandError{"expected at most one action"};
+    InterfacePtr<IActionManager> manager = ActionManager();
+    InterfacePtr<IShortcutManager> shortcuts(action::QueryShortcutManager());
+    InterfacePtr<IShortcutUtils> utils(action::QueryShortcutUtils());
+    if (!shortcuts || !utils) throw CommandError{"no shortcut manager"};
+    std::vector<ActionID> ids;
+    if (!args.empty()) {
+        int16 state = 0;
+        ids.push_back(ResolveAction(args[0], nullptr, state));
+    } else {
+        for (int32 n = 0; n < manager->GetNumActions(); ++n) ids.push_back(manager->GetNthAction(n));
+    }
+    for (const ActionID id : ids) {
+        for (int32 n = 0; n < shortcuts->GetNumShortcutsForAction(id); ++n) {
+            PMString shortcutContext;
+            VirtualKey key;
+            int32 modifiers = 0;
+            if (!shortcuts->GetNthShortcutForAction(id, n, &shortcutContext, &key, &modifiers)) continue;
+            context.out << utils->GetShortcutString(key, modifiers, kTrue, shortcutContext).GetUTF8String()
+                        << " -> " << FormatID(id.Get()) << ' ' << Quoted(NameOf(manager, id)) << '\n';
+        }
+    }
+}
+
+void Sets(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"sets takes no arguments"};
+    InterfacePtr<IShortcutSetList> sets(action::QueryShortcutSetList());
+    if (!sets) throw CommandError{"no shortcut sets"};
+    const std::string current = sets->GetCurrentSetName().GetUTF8String();
+    const int32 currentKind = sets->GetCurrentSetKind();
+    for (const int32 kind : {kBuiltInShortcutSet, kUserShortcutSet}) {
+        for (int32 n = 0; n < sets->GetNumSets(kind); ++n) {
+            const std::string name = sets->GetNthSetName(kind, n).GetUTF8String();
+            context.out << (kind == kBuiltInShortcutSet ? "built-in " : "user ") << Quoted(name)
+                        << (kind == currentKind && name == current ? " current" : "") << '\n';
+        }
+    }
+    for (const std::string& problem : action::Problems()) {
+        if (problem.rfind("shortcut set ", 0) == 0) context.out << "skipped " << problem.substr(13) << '\n';
+    }
+}
+
+void Key(Context& context, const Args& args) {
+    if (args.size() != 1) throw CommandError{"expected one key combination, e.g. Ctrl+Shift+K"};
+    InterfacePtr<IShortcutManager> shortcuts(action::QueryShortcutManager());
+    InterfacePtr<IShortcutUtils> utils(action::QueryShortcutUtils());
+    if (!shortcuts || !utils) throw CommandError{"no shortcut manager"};
+    VirtualKey key;
+    int32 modifiers = 0;
+    if (!utils->ParseShortcutString(PMString(args[0]), &key, &modifiers))
+        throw CommandError{"not a key combination: " + args[0]};
+    InterfacePtr<IActionManager> manager = ActionManager();
+    bool any = false;
+    for (int32 n = 0; n < shortcuts->GetNumContexts(); ++n) {
+        const PMString shortcutContext = shortcuts->GetNthContextName(n);
+        const ActionID id = shortcuts->GetActionFromShortcut(shortcutContext, key, modifiers);
+        if (!id.IsValid()) continue;
+        any = true;
+        context.out << shortcutContext.GetUTF8String() << ": " << FormatID(id.Get()) << ' '
+                    << Quoted(NameOf(manager, id)) << '\n';
+    }
+    if (!any)
+        context.out << utils->GetShortcutString(key, modifiers).GetUTF8String() << " triggers nothing\n";
+}
+
+// Modifier keys named by `hold` stay held through the command after it.
+int gHoldCommands = 0;
+
+void Hold(Context& context, const Args& args) {
+    if (args.empty()) throw CommandError{"expected modifier keys (Ctrl, Alt, Shift) or none"};
+    int32 modifiers = kNoModifiers;
+    for (const std::string& word : args) {
+        std::string rest = Lower(word);
+        for (std::string::size_type plus; !rest.empty();
+             rest = plus == std::string::npos ? "" : rest.substr(plus + 1)) {
+            plus = rest.find('+');
+            const std::string name = rest.substr(0, plus);
+            if (name == "ctrl")
+                modifiers |= kCommandModifier;
+            else if (name == "alt")
+                modifiers |= kOptionModifier;
+            else if (name == "shift")
+                modifiers |= kShiftModifier;
+            else if (name != "none")
+                throw CommandError{"not a modifier key: " + name};
+        }
+    }
+    action::SetHeldModifierKeys(modifiers);
+    gHoldCommands = 2;  // this command and the next
+}
+
+struct ReleaseHeldKeys {
+    ReleaseHeldKeys() {
+        AddAfterCommandHook([](Context&) {
+            if (gHoldCommands > 0 && --gHoldCommands == 0) action::SetHeldModifierKeys(kNoModifiers);
+        });
+    }
+} gReleaseHeldKeys;
+
+const Registrar menu{{"menu", "menu [PATH]",
+                      "shows a menu (\"Kestrin Tools > Layers\"; the menu bar without PATH) with states",
+                      Menu}};
+const Registrar contextMenu{{"context-menu", "context-menu NAME [on WIDGET]",
+                             "shows a context or panel menu, opened on WIDGET", ContextMenu}};
+const Registrar doAction{
+    {"do", "do ACTION [on WIDGET]", "performs an action, by ID or by menu path of titles", Do}};
+const Registrar actions{{"actions", "actions [FILTER]",
+                         "lists the actions: ID, area, name, component, enabling, editable", Actions}};
+const Registrar shortcuts{
+    {"shortcuts", "shortcuts [ACTION]", "lists the shortcuts of the current set (of one action)", Shortcuts}};
+const Registrar sets{{"sets", "sets", "lists the shortcut sets, the current one marked", Sets}};
+const Registrar key{{"key", "key COMBINATION", "shows what a key combination triggers in each context", Key}};
+const Registrar hold{
+    {"hold", "hold KEYS", "holds modifier keys (Ctrl, Alt, Shift) during the next command", Hold}};
+
+}  // namespace
+}  // namespace pagehost::shell
