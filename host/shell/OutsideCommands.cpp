@@ -29,6 +29,17 @@ struct ConnectToTerminal {
     }
 } gConnectToTerminal;
 
+// Words with spaces or quotes are printed quoted, so that a printed answer reads back as one.
+std::string Word(const std::string& text) {
+    if (!text.empty() && text.find_first_of(" \t\"\\#") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 int32_t ParseStep(const std::string& text) {
     const uint32_t value = ParseID(text);
     if (value > 0x7FFFFFFFu) throw CommandError{"step out of range: " + text};
@@ -65,7 +76,8 @@ void Answer(Context&, const Args& args) {
 void PrintAnswers(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: answers"};
     for (const auto& answer : alert::PendingAlertAnswers()) {
-        context.out << "alert " << answer.button << (answer.dontShowAgain ? " dont-show-again" : "") << '\n';
+        context.out << "alert " << Word(answer.button) << (answer.dontShowAgain ? " dont-show-again" : "")
+                    << '\n';
     }
     for (const auto& answer : file::PendingFileAnswers()) {
         if (answer.cancel) {
@@ -73,7 +85,7 @@ void PrintAnswers(Context& context, const Args& args) {
             continue;
         }
         context.out << "file";
-        for (const auto& path : answer.paths) context.out << ' ' << path;
+        for (const auto& path : answer.paths) context.out << ' ' << Word(path);
         context.out << '\n';
     }
     if (const size_t cancels = progress::PendingCancels())
