@@ -16,6 +16,7 @@
 
 #include "HostClock.h"
 #include "HostRuntime.h"
+#include "HostSettings.h"
 #include "Shell.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +30,7 @@ constexpr int kExitBadArguments = 2;
 
 const char* const kUsage =
     "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"] [--clock SECONDS] "
-    "[--seed N]\n";
+    "[--seed N] [--setting NAME=VALUE]\n";
 
 struct Arguments {
     HostOptions options;
@@ -77,6 +78,15 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             } else {
                 pagehost::clock::UseRepeatableRandom(static_cast<uint32_t>(parsed));
             }
+        } else if (arg == "--setting") {
+            std::string assignment;
+            if (!value(assignment)) return false;
+            const auto equals = assignment.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                std::cerr << "error: --setting needs NAME=VALUE: " << assignment << '\n';
+                return false;
+            }
+            SetHostSetting(assignment.substr(0, equals), assignment.substr(equals + 1));
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(kExitOk);
@@ -86,7 +96,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
     }
     if (!args.script.empty() && args.hasCommands) return false;
-    if (args.options.pluginsDir.empty()) args.options.pluginsDir = (fs::path(ExecutableDir()) / ".." / "plugins").lexically_normal().string();
+    if (args.options.pluginsDir.empty())
+        args.options.pluginsDir = (fs::path(ExecutableDir()) / ".." / "plugins").lexically_normal().string();
     if (args.options.rootDir.empty()) {
         const char* home = std::getenv("HOME");
         args.options.rootDir = (fs::path(home ? home : ".") / ".pagehost").string();
@@ -101,7 +112,8 @@ int RunStream(shell::Context& context, std::istream& in, const std::string& name
     int number = 0;
     while (!context.quitRequested && std::getline(in, line)) {
         ++number;
-        if (!shell::RunLine(context, line, std::cerr, name + ":" + std::to_string(number))) return kExitCommandFailed;
+        if (!shell::RunLine(context, line, std::cerr, name + ":" + std::to_string(number)))
+            return kExitCommandFailed;
     }
     return kExitOk;
 }
@@ -112,7 +124,8 @@ int RunCommandString(shell::Context& context, const std::string& commands) {
     int number = 0;
     while (!context.quitRequested && std::getline(in, piece, ';')) {
         ++number;
-        if (!shell::RunLine(context, piece, std::cerr, "-c:" + std::to_string(number))) return kExitCommandFailed;
+        if (!shell::RunLine(context, piece, std::cerr, "-c:" + std::to_string(number)))
+            return kExitCommandFailed;
     }
     return kExitOk;
 }
