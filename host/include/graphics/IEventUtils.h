@@ -1,0 +1,16 @@
+#pragma once
+// Event utilities (interface 0x16424 on the utilities boss): what plug-ins read from an event
+// without knowing the platform's event record.
+#include "GraphicsTypes.h"
+#include "IEvent.h"
+#include "IPMUnknown.h"
+
+class IEventUtils : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x16424 };
+
+    /// The modifier keys held at the event (bits of VirtualKey.h); kNoModifiers for null.
+    virtual int32 GetModifierKeys(const IEvent* e) const = 0;
+    /// The key of a key event; kVirtualNullKey for null or another kind of event.
+    virtual VirtualKey GetVirtualKey(const IEvent* e) const = 0;
+};
