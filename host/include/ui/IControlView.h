@@ -1,0 +1,64 @@
+#pragma once
+// A widget's view: its ID, frame, visibility, enabling, hilite and drawing. Every widget boss
+// carries one (IID_ICONTROLVIEW); custom widgets replace the host's with a CControlView subclass.
+#include "IPMUnknown.h"
+#include "PMRect.h"
+#include "PMTypes.h"
+#include "UIIDs.h"
+
+/// Where a view draws: the window's port. Made by the graphics area; views only pass it on.
+class IViewPort;
+/// The part of a view that needs drawing; null means the whole view.
+struct SysRegionData;
+using SysRgn = SysRegionData*;
+
+class IControlView : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x601 };
+
+    /// Called once by the host when it builds the widget from its view resource.
+    virtual void Init(const WidgetID& widgetID, const PMRect& frame, RsrcID rsrcID) = 0;
+
+    virtual WidgetID GetWidgetID() const = 0;
+    virtual void SetWidgetID(const WidgetID& id) = 0;
+
+    /// The frame in the parent's coordinates (points).
+    virtual PMRect GetFrame() const = 0;
+    virtual void SetFrame(const PMRect& frame, bool16 invalidate = kTrue) = 0;
+    /// Moves the frame's top-left corner to `leftTop` (parent coordinates); the size stays.
+    virtual void MoveTo(const PMPoint& leftTop, bool16 invalidate = kTrue) = 0;
+    /// Gives the frame the width and height of `dimensions`; the top-left corner stays.
+    virtual void Resize(const PMPoint& dimensions, bool16 invalidate = kTrue) = 0;
+    /// The frame in the window's coordinates (the root widget's top-left is 0, 0).
+    virtual PMRect GetBBox() const = 0;
+
+    virtual void Show(bool16 doShow = kTrue) = 0;
+    virtual void Hide() = 0;
+    /// The widget's own flag; a shown widget inside a hidden parent still answers true.
+    virtual bool16 IsVisible() const = 0;
+
+    virtual void Enable(bool16 doEnable = kTrue, bool16 invalidate = kTrue) = 0;
+    virtual void Disable(bool16 invalidate = kTrue) = 0;
+    virtual bool16 IsEnabled() const = 0;
+
+    /// Asks for a redraw; the host counts the requests (see WidgetTree.h).
+    virtual void Invalidate() = 0;
+    virtual void ForceRedraw(SysRgn region = nullptr, bool16 immediate = kFalse) = 0;
+
+    virtual bool16 IsRolledOver() const = 0;
+    virtual void SetRolledOver(bool16 rolledOver) = 0;
+    virtual bool16 IsHilited() const = 0;
+    virtual void Hilite(bool16 invalidate = kTrue) = 0;
+    virtual void Unhilite(bool16 invalidate = kTrue) = 0;
+
+    /// The picture or row resource the view shows (icons, PNG views, tree rows); 0 when none.
+    virtual RsrcID GetRsrcID() const = 0;
+    virtual void SetRsrcID(RsrcID id) = 0;
+    /// The plug-in whose resources GetRsrcID names.
+    virtual PluginID GetRsrcPluginID() const = 0;
+    virtual void SetRsrcPluginID(PluginID id) = 0;
+
+    /// Draws the view into `viewPort`. The host's own views draw nothing here: the renderer
+    /// draws standard widgets from their kind; custom views draw through a graphics context.
+    virtual void Draw(IViewPort* viewPort, SysRgn updateRgn = nullptr) = 0;
+};
