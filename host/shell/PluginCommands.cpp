@@ -14,17 +14,29 @@ std::string Quoted(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
     return out + "\"";
 }
 
-std::string VersionText(const res::Version& v) { return std::to_string(v.major) + "." + std::to_string(v.minor); }
+std::string VersionText(const res::Version& v) {
+    return std::to_string(v.major) + "." + std::to_string(v.minor);
+}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -57,7 +69,8 @@ const PluginInfo& FindPlugin(Context& context, const Args& args) {
 }
 
 void PrintBindings(std::ostream& out, const std::vector<res::InterfaceBinding>& bindings) {
-    for (const auto& b : bindings) out << "  " << FormatID(b.interfaceID) << " -> " << FormatID(b.implementationID) << '\n';
+    for (const auto& b : bindings)
+        out << "  " << FormatID(b.interfaceID) << " -> " << FormatID(b.implementationID) << '\n';
 }
 
 const Registrar help{{"help", "help [COMMAND]", "lists the commands, or shows how to use one",
@@ -79,13 +92,20 @@ const Registrar plugins{{"plugins", "plugins", "lists the plug-ins: ID, name, ve
                          [](Context& context, const Args& args) {
                              if (!args.empty()) throw CommandError{"plugins takes no arguments"};
                              for (const auto& info : context.host.Plugins()) {
-                                 context.out << (info.id.IsValid() ? FormatID(info.id.Get()) : std::string("-")) << ' '
-                                             << Quoted(info.name) << ' ' << VersionText(info.version) << ' '
-                                             << FileName(info.file) << ' ';
+                                 context.out
+                                     << (info.id.IsValid() ? FormatID(info.id.Get()) : std::string("-"))
+                                     << ' ' << Quoted(info.name) << ' ' << VersionText(info.version) << ' '
+                                     << FileName(info.file) << ' ';
                                  switch (info.state) {
-                                     case PluginState::Loaded: context.out << "loaded"; break;
-                                     case PluginState::Unloaded: context.out << "unloaded"; break;
-                                     case PluginState::Refused: context.out << "refused: " << info.reason; break;
+                                     case PluginState::Loaded:
+                                         context.out << "loaded";
+                                         break;
+                                     case PluginState::Unloaded:
+                                         context.out << "unloaded";
+                                         break;
+                                     case PluginState::Refused:
+                                         context.out << "refused: " << info.reason;
+                                         break;
                                  }
                                  context.out << '\n';
                              }
@@ -103,10 +123,12 @@ const Registrar bosses{{"bosses", "bosses PLUGIN", "lists a plug-in's boss class
                                 PrintBindings(context.out, c.bindings);
                             }
                             for (const auto& a : set->aliases)
-                                context.out << "alias " << FormatID(a.aliasID) << " -> " << FormatID(a.targetID) << '\n';
+                                context.out << "alias " << FormatID(a.aliasID) << " -> "
+                                            << FormatID(a.targetID) << '\n';
                         }}};
 
-const Registrar strings{{"strings", "strings PLUGIN", "lists a plug-in's string tables with their keys and texts",
+const Registrar strings{{"strings", "strings PLUGIN",
+                         "lists a plug-in's string tables with their keys and texts",
                          [](Context& context, const Args& args) {
                              const PluginInfo& info = FindPlugin(context, args);
                              const res::ResourceSet* set = context.host.Resources(info.id);

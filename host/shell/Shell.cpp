@@ -52,9 +52,15 @@ std::optional<Args> Tokenize(const std::string& line, std::string& error) {
                 if (q == '\\' && i + 1 < line.size()) {
                     const char e = line[++i];
                     switch (e) {
-                        case 'n': current += '\n'; break;
-                        case 't': current += '\t'; break;
-                        default: current += e; break;
+                        case 'n':
+                            current += '\n';
+                            break;
+                        case 't':
+                            current += '\t';
+                            break;
+                        default:
+                            current += e;
+                            break;
                     }
                     continue;
                 }
