@@ -1,7 +1,7 @@
 #pragma once
 // Host-side access to the action, menu and shortcut services of the running host, and the
 // menus as a person sees them (used by pagehost and tests). The managers live on one boss
-// (kActionManagerBoss) per run, made when first asked for and released when the session goes.
+// (kActionManagerBoss) per run, made when first asked for and released when the application goes.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // The running host: loads the plug-ins of a folder, keeps what it learnt of them, and unloads
 // them at quit. One instance per process (pagehost makes one; tests make one per test).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@ class ISession;
 namespace pagehost {
 
 struct HostOptions {
-    std::string pluginsDir;  // folder scanned for plug-in libraries
-    std::string rootDir;     // folder under which every per-user and application folder lies
+    std::string pluginsDir;     // folder scanned for plug-in libraries
+    std::string rootDir;        // folder under which every per-user and application folder lies;
+                                // empty: the defaults file is neither read nor written
+    int32_t uiLocaleWord = -1;  // first word of the user-interface locale; negative: the default
 };
 
 enum class PluginState { Loaded, Refused, Unloaded };
@@ -39,16 +42,26 @@ public:
 
     /// Loads the host's own resources, then every plug-in of the plug-ins folder in dependency
     /// order. Refused plug-ins are listed in Plugins() with their reason, and one message each
-    /// is added to Messages(); the others load.
+    /// is added to Messages(); the others load. Then the session comes up: the command
+    /// processor, the session workspace, the application and the active context; the defaults
+    /// file is read (a damaged one is reported in an alert and kept aside); the start-up
+    /// services run in load order; and the commands they scheduled run.
     void Start();
-    /// Unloads the plug-ins: each one's Unload in reverse load order, then the host's bosses are
-    /// released, the registrations removed and the libraries closed (in reverse order). When
-    /// bosses are still alive then, the leak report is added to Messages() (a line per class) and the
-    /// libraries stay mapped, since those bosses' implementations live in them.
+    /// Ends the run: open documents close, the shut-down services run (reverse load order), the
+    /// defaults file is written (a failure is added to Messages()), the session's objects, the
+    /// workspace and the command processor go. Then the plug-ins unload: each one's Unload in
+    /// reverse load order, the host's bosses are released, the registrations removed and the
+    /// libraries closed (in reverse order). When bosses are still alive then, the leak report
+    /// is added to Messages() (a line per class) and the libraries stay mapped, since those
+    /// bosses' implementations live in them.
     void Quit();
 
     const HostOptions& Options() const;
     const std::vector<PluginInfo>& Plugins() const;
+    /// The loaded plug-ins in the order they loaded (dependencies first).
+    std::vector<PluginID> LoadOrder() const;
+    /// The defaults file's path; empty when the runtime has no root folder.
+    std::string DefaultsFile() const;
     /// Messages for the person (one line each): refusals and other problems met while loading.
     const std::vector<std::string>& Messages() const;
     /// The resources of a loaded plug-in (or of the host itself for kHostPluginID), or null.

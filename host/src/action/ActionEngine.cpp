@@ -92,16 +92,8 @@ ActionEngine* ActionEngine::Get() {
     HostRuntime* runtime = HostRuntime::Current();
     if (!runtime || !runtime->Session() || Dying().count(runtime)) return nullptr;
     ActionEngine*& engine = Engines()[runtime];
-    if (!engine) {
-        engine = new ActionEngine(runtime);
-        // The anchor on the session is made now and destroyed with the session: that is when
-        // the engine lets go of its bosses, before the host checks for leaks.
-        if (IPMUnknown* anchor = runtime->Session()->QueryInterface(IID_IACTIONANCHOR))
-            anchor->Release();
-        else
-            engine->problems_.push_back(
-                "the session carries no action anchor: action bosses outlive the session");
-    }
+    // The application drops the engine when it goes, before the host checks for leaks.
+    if (!engine) engine = new ActionEngine(runtime);
     engine->Sync();
     return engine;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The running host's actions, menus and shortcut sets. One engine per runtime, made on first
-// use; it goes when the session does (see ActionAnchor in ActionImplementations.cpp).
+// use; it goes when the application does (ActionEngine::Drop from the application boss).
 #include <map>
 #include <set>
 #include <string>

@@ -266,17 +266,6 @@ public:
 };
 CREATE_PMINTERFACE(ShortcutUtilsImpl, kShortcutUtilsImpl);
 
-class ActionAnchorImpl : public CPMUnknown<IActionAnchor> {
-public:
-    explicit ActionAnchorImpl(IPMUnknown* boss)
-        : CPMUnknown<IActionAnchor>(boss), runtime_(HostRuntime::Current()) {}
-    ~ActionAnchorImpl() override { ActionEngine::Drop(runtime_); }
-
-private:
-    HostRuntime* runtime_;
-};
-CREATE_PMINTERFACE(ActionAnchorImpl, kActionAnchorImpl);
-
 template <class T>
 T* QueryManager(PMIID iid) {
     ActionEngine* e = ActionEngine::Get();

@@ -8,15 +8,23 @@
 #include <cstdio>
 #include <map>
 
+#include "AlertAnswers.h"
+#include "CommandProcessor.h"
 #include "CreateObject.h"
+#include "Documents.h"
+#include "HostFolders.h"
+#include "LocaleSetting.h"
 #include "HostIDs.h"
 #include "IPlugIn.h"
 #include "ISession.h"
 #include "LeakLedger.h"
+#include "ServiceRegistry.h"
+#include "SessionWorkspace.h"
 #include "StringTranslation.h"
 #include "app/HostResources.h"
 #include "app/PluginOrder.h"
 #include "object/ObjectModel.h"
+#include "session/SessionState.h"
 
 namespace pagehost {
 
@@ -86,6 +94,8 @@ struct HostRuntime::Impl {
 
     bool Open(const std::string& path, Module& module);
     void LoadInOrder(std::vector<Module>& opened);
+    void StartSession(const std::string& defaultsFile);
+    void StopSession(const std::string& defaultsFile);
     bool LoadOne(Module& module, const std::map<PluginID, loader::KnownPlugin>& known);
 };
 
@@ -240,12 +250,55 @@ void HostRuntime::Start() {
     }
     // Made once every plug-in has loaded, so that it carries every plug-in's add-ins.
     d.utils = ::CreateObject(kUtilsBoss, IID_IUNKNOWN);
+    d.StartSession(DefaultsFile());
+}
+
+void HostRuntime::Impl::StartSession(const std::string& defaultsFile) {
+    if (options.uiLocaleWord >= 0) session::SetUserInterfaceLocale(static_cast<uint16>(options.uiLocaleWord));
+    // Providers found while plug-ins were still loading would miss the later ones.
+    service::ResetServiceRegistry();
+    cmd::StartCommandProcessor();
+    if (!db::StartSessionWorkspace(session))
+        messages.push_back("pagehost: the session workspace cannot be made");
+    if (!session::StartSession()) messages.push_back("pagehost: the application cannot be made");
+    if (!defaultsFile.empty()) {
+        std::vector<std::string> problems;
+        db::LoadDefaults(defaultsFile, problems);
+        // The person must learn that settings were lost, not only a log reader.
+        for (const std::string& problem : problems) {
+            alert::AlertRequest request;
+            request.kind = alert::AlertKind::Warning;
+            request.text = problem;
+            alert::ShowAlert(request);
+        }
+    }
+    session::RestoreFromWorkspace();
+    service::RunStartupServices();
+    // Commands scheduled by the start-up services run once every service has returned.
+    cmd::RunIdle();
+}
+
+void HostRuntime::Impl::StopSession(const std::string& defaultsFile) {
+    document::CloseAllDocuments();
+    service::RunShutdownServices();
+    session::StoreInWorkspace();
+    if (!defaultsFile.empty() && db::GetWorkspaceDataBase()) {
+        std::string error;
+        if (!db::SaveDefaults(defaultsFile, error))
+            messages.push_back("pagehost: defaults not saved: " + error);
+    }
+    session::StopSession();
+    service::ResetServiceRegistry();
+    db::StopSessionWorkspace();
+    cmd::StopCommandProcessor();
+    session::ResetLocale();
 }
 
 void HostRuntime::Quit() {
     Impl& d = *impl_;
     if (!d.started || d.quit) return;
     d.quit = true;
+    d.StopSession(DefaultsFile());
     for (auto it = d.loaded.rbegin(); it != d.loaded.rend(); ++it) it->plugin->Unload();
     if (d.utils) d.utils->Release();
     d.utils = nullptr;
@@ -283,6 +336,17 @@ void HostRuntime::Quit() {
 const HostOptions& HostRuntime::Options() const { return impl_->options; }
 const std::vector<PluginInfo>& HostRuntime::Plugins() const { return impl_->plugins; }
 const std::vector<std::string>& HostRuntime::Messages() const { return impl_->messages; }
+
+std::vector<PluginID> HostRuntime::LoadOrder() const {
+    std::vector<PluginID> order;
+    for (const Impl::Module& m : impl_->loaded) order.push_back(impl_->plugins[m.info].id);
+    return order;
+}
+
+std::string HostRuntime::DefaultsFile() const {
+    if (impl_->options.rootDir.empty()) return {};
+    return file::JoinPath(file::RoamingDataFolder(), kDefaultsFileName);
+}
 
 const res::ResourceSet* HostRuntime::Resources(PluginID id) const {
     auto it = impl_->resources.find(id);

@@ -1,18 +1,11 @@
-// The host's own implementations on the session boss. They register through the host
-// library's factory list exactly as a plug-in's implementations do.
+// The plug-in registry on the session boss (the session itself lives in src/session). It
+// registers through the host library's factory list exactly as a plug-in's implementations do.
 #include "CPMUnknown.h"
 #include "FactoryEntry.h"
 #include "IPlugInRegistry.h"
-#include "ISession.h"
 #include "object/ObjectModel.h"
 
 namespace pagehost {
-
-class SessionImpl : public CPMUnknown<ISession> {
-public:
-    explicit SessionImpl(IPMUnknown* boss) : CPMUnknown<ISession>(boss) {}
-};
-CREATE_PMINTERFACE(SessionImpl, kSessionImpl);
 
 // Entries wait in the current object model until the loader has checked the plug-in's
 // registrations as a whole.

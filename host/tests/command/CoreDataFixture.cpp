@@ -112,7 +112,9 @@ void CoreDataTest::SetUp() {
         if ((e->id.Get() & 0xFFFF00) == 0x7F0A00) entries.push_back(e);
     }
     pagehost::ObjectModel::Current()->AddPlugin(kTestPlugin, entries, set);
-    pagehost::cmd::StartCommandProcessor();
+    // The running host opened its workspace before this program's classes existed: open it
+    // again so that its root carries the test preferences.
+    pagehost::db::StopSessionWorkspace();
     ASSERT_TRUE(pagehost::db::StartSessionWorkspace(nullptr));
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The active context: what the person works on now. Actions receive it, and code without one
+// asks the session (ISession::GetActiveContext). Its boss also carries a subject (0x119), on
+// which observers that follow the context attach under the protocol IID_IACTIVECONTEXT.
+#include "IPMUnknown.h"
+
+class IDocument;
+class ISelectionManager;
+class IWorkspace;
+class IControlView;
+
+constexpr PMIID IID_IACTIVECONTEXT{0x122};
+/// The interface ID of the selection manager the context hands out.
+constexpr PMIID IID_ISELECTIONMANAGER{0x182};
+/// The boss class of the active context.
+constexpr ClassID kActiveContextBoss{0x123};
+
+class IActiveContext : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x122 };
+
+    /// Every answer below is without a new reference and stays valid while the object it names
+    /// is open (the document, the workspace).
+
+    /// The front document; null when no document is open.
+    virtual IDocument* GetContextDocument() = 0;
+    /// The front document's workspace, or the session workspace when no document is open; null
+    /// only while the workspace database is closed.
+    virtual IWorkspace* GetContextWorkspace() = 0;
+    /// The selection manager of the context; null while this host keeps no selection.
+    virtual ISelectionManager* GetContextSelection() = 0;
+    /// The front view; null while this host shows no document views.
+    virtual IControlView* GetContextView() = 0;
+};

@@ -1,0 +1,369 @@
+// Documents: each is a database whose root is a document boss, with a workspace object beside
+// it. Their file is the stream of their persistent implementations (docs/file-formats.md).
+#include "Documents.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "CPMUnknown.h"
+#include "FactoryEntry.h"
+#include "HostRuntime.h"
+#include "IDocument.h"
+#include "IPMStream.h"
+#include "InterfacePtr.h"
+#include "RecentDocuments.h"
+#include "ServiceIDs.h"
+#include "ServiceRegistry.h"
+#include "database/DataBaseInternal.h"
+#include "object/ObjectModel.h"
+#include "session/SessionState.h"
+
+namespace pagehost::document {
+namespace {
+
+constexpr char kMagic[8] = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
+constexpr uint32_t kFormatVersion = 1;
+constexpr size_t kRecordHeader = 4 * 4 + 2 * 2 + 4;
+
+struct Record {
+    UID uid;
+    ClassID cls;
+    ImplementationID impl;
+    PluginID plugin;
+    uint16 major = 0;
+    uint16 minor = 0;
+    std::vector<uint8> bytes;
+};
+
+struct OpenDocument {
+    std::string file;
+    // Records this host could not apply (a plug-in not loaded, another data version): written
+    // back unchanged at the next save, so opening and saving loses nothing.
+    std::vector<Record> kept;
+};
+
+struct State {
+    std::vector<IDataBase*> order;  // oldest first
+    std::map<IDataBase*, OpenDocument> docs;
+    int untitled = 0;
+};
+State& GetState() {
+    static State state;
+    return state;
+}
+
+class DocumentImpl : public CPMUnknown<IDocument> {
+public:
+    explicit DocumentImpl(IPMUnknown* boss) : CPMUnknown<IDocument>(boss) {}
+    UIDRef GetDocWorkSpace() const override { return UIDRef(::GetDataBase(this), workspace_); }
+    void GetName(PMString& name) const override { name = name_; }
+    void SetName(const PMString& name) override {
+        name_ = name;
+        name_.SetTranslatable(kFalse);
+    }
+    void SetWorkspace(UID uid) {
+        PreDirty();
+        workspace_ = uid;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        uint32 uid = workspace_.Get();
+        s->XferInt32(uid);
+        workspace_ = UID(uid);
+    }
+
+private:
+    UID workspace_;
+    PMString name_;
+};
+CREATE_PERSIST_PMINTERFACE(DocumentImpl, session::kDocumentImpl);
+
+DocumentImpl* DocumentOf(IDataBase* db) {
+    InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+    return static_cast<DocumentImpl*>(doc.get());
+}
+
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+void Put32(std::vector<uint8>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8>(v >> (8 * i)));
+}
+void Put16(std::vector<uint8>& out, uint16_t v) {
+    out.push_back(static_cast<uint8>(v));
+    out.push_back(static_cast<uint8>(v >> 8));
+}
+
+class Reader {
+public:
+    explicit Reader(const std::vector<uint8>& bytes) : bytes_(bytes) {}
+    bool Has(size_t n) const { return bytes_.size() - pos_ >= n; }
+    uint32_t U32() {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes_[pos_++]) << (8 * i);
+        return v;
+    }
+    uint16_t U16() {
+        const uint16_t v = static_cast<uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+        pos_ += 2;
+        return v;
+    }
+    std::vector<uint8> Bytes(size_t n) {
+        std::vector<uint8> out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                               bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+        pos_ += n;
+        return out;
+    }
+    size_t Left() const { return bytes_.size() - pos_; }
+
+private:
+    const std::vector<uint8>& bytes_;
+    size_t pos_ = 0;
+};
+
+bool Parse(const std::vector<uint8>& bytes, std::vector<Record>& records, std::string& why) {
+    Reader in(bytes);
+    if (!in.Has(sizeof kMagic + 8) || !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
+        why = "not a document file";
+        return false;
+    }
+    in.Bytes(sizeof kMagic);
+    if (const uint32_t version = in.U32(); version != kFormatVersion) {
+        why = "unknown format version " + std::to_string(version);
+        return false;
+    }
+    const uint32_t count = in.U32();
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!in.Has(kRecordHeader)) {
+            why = "truncated at record " + std::to_string(i + 1);
+            return false;
+        }
+        Record r;
+        r.uid = UID(in.U32());
+        r.cls = ClassID(in.U32());
+        r.impl = ImplementationID(in.U32());
+        r.plugin = PluginID(in.U32());
+        r.major = in.U16();
+        r.minor = in.U16();
+        const uint32_t length = in.U32();
+        if (!in.Has(length)) {
+            why = "truncated at record " + std::to_string(i + 1);
+            return false;
+        }
+        r.bytes = in.Bytes(length);
+        records.push_back(std::move(r));
+    }
+    if (in.Left() != 0) {
+        why = "unexpected bytes after the last record";
+        return false;
+    }
+    return true;
+}
+
+// The plug-in owning `impl` and its version now; false for an implementation nobody has.
+bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
+    ObjectModel* model = ObjectModel::Current();
+    if (!model || !model->FindFactory(impl)) return false;
+    plugin = model->FactoryOwner(impl).value_or(kHostPluginID);
+    version = res::Version{};
+    if (HostRuntime* runtime = HostRuntime::Current()) {
+        if (const res::ResourceSet* set = runtime->Resources(plugin); set && set->version)
+            version = set->version->version;
+    }
+    return true;
+}
+
+std::vector<Record> Collect(IDataBase* db, const std::vector<Record>& kept) {
+    std::vector<Record> records;
+    std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
+    for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
+        InterfacePtr<IPMUnknown> boss(db->Instantiate(uid, IID_IUNKNOWN));
+        if (!boss) continue;
+        for (const db::PersistentBinding& binding : db::PersistentBindings(boss.get())) {
+            Record r;
+            r.uid = uid;
+            r.cls = db->GetClass(uid);
+            r.impl = binding.impl;
+            res::Version version;
+            if (!Owner(binding.impl, r.plugin, version)) continue;
+            r.major = version.major;
+            r.minor = version.minor;
+            if (db::WriteImplementation(boss.get(), binding, r.bytes)) records.push_back(std::move(r));
+        }
+    }
+    for (const Record& k : kept) {
+        const bool written = std::any_of(records.begin(), records.end(),
+                                         [&](const Record& r) { return r.uid == k.uid && r.impl == k.impl; });
+        if (!written) records.push_back(k);
+    }
+    return records;
+}
+
+void Remember(IDataBase* db, const std::string& file) {
+    State& s = GetState();
+    s.order.push_back(db);
+    s.docs[db].file = file;
+}
+
+void Forget(IDataBase* db) {
+    State& s = GetState();
+    s.order.erase(std::remove(s.order.begin(), s.order.end(), db), s.order.end());
+    s.docs.erase(db);
+}
+
+UIDRef RootOf(IDataBase* db) { return UIDRef(db, db->GetRootUID()); }
+
+}  // namespace
+
+IDataBase* NewDocument() {
+    State& s = GetState();
+    const std::string name = "Untitled-" + std::to_string(++s.untitled);
+    IDataBase* db = db::NewDataBase(kDocBoss, name);
+    if (!db) return nullptr;
+    DocumentImpl* doc = DocumentOf(db);
+    const UID workspace = db->NewUID(kDocWorkspaceBoss);
+    if (!doc || workspace == kInvalidUID) {
+        db::CloseDataBase(db);
+        return nullptr;
+    }
+    doc->SetWorkspace(workspace);
+    doc->SetName(PMString(name));
+    db->SetModified(kFalse);
+    Remember(db, std::string());
+    service::SendDocumentSignal(kAfterNewDocSignal, RootOf(db));
+    return db;
+}
+
+IDataBase* OpenDocument(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return nullptr;
+    }
+    const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<Record> records;
+    std::string why;
+    if (!Parse(bytes, records, why)) {
+        error = path + " is damaged (" + why + ")";
+        return nullptr;
+    }
+    IDataBase* db = db::NewDataBase(kDocBoss, FileName(path));
+    if (!db) {
+        error = "cannot make a document";
+        return nullptr;
+    }
+    std::vector<Record> kept;
+    ObjectModel* model = ObjectModel::Current();
+    for (Record& r : records) {
+        PluginID plugin;
+        res::Version current;
+        const bool known = Owner(r.impl, plugin, current) && model && model->HasClass(r.cls) &&
+                           current.major == r.major && current.minor == r.minor;
+        if (known && !db->IsValidUID(r.uid) && !db::NewUIDWithID(db, r.uid, r.cls)) {
+            kept.push_back(std::move(r));
+            continue;
+        }
+        InterfacePtr<IPMUnknown> boss(known ? db->Instantiate(r.uid, IID_IUNKNOWN) : nullptr);
+        db::PersistentBinding binding{};
+        if (!boss || db->GetClass(r.uid) != r.cls || !db::FindBinding(boss.get(), r.impl, binding) ||
+            !db::ReadImplementation(boss.get(), binding, r.bytes)) {
+            kept.push_back(std::move(r));
+        }
+    }
+    DocumentImpl* doc = DocumentOf(db);
+    if (!doc || !db->IsValidUID(doc->GetDocWorkSpace().GetUID())) {
+        db::CloseDataBase(db);
+        error = path + " is damaged (no document or workspace in it)";
+        return nullptr;
+    }
+    doc->SetName(PMString(FileName(path)));
+    db->SetModified(kFalse);
+    Remember(db, path);
+    GetState().docs[db].kept = std::move(kept);
+    file::ApplicationRecentDocuments().AddDocument(IDFile(path));
+    service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
+    return db;
+}
+
+bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error) {
+    State& s = GetState();
+    auto it = s.docs.find(db);
+    if (it == s.docs.end()) {
+        error = "no such open document";
+        return false;
+    }
+    const std::string path = pathArg.empty() ? it->second.file : pathArg;
+    if (path.empty()) {
+        error = "the document has no file yet: use save-as";
+        return false;
+    }
+    const bool sameFile = path == it->second.file;
+    service::SendDocumentSignal(kBeforeSaveDocSignal, RootOf(db));
+
+    const std::vector<Record> records = Collect(db, it->second.kept);
+    std::vector<uint8> bytes(std::begin(kMagic), std::end(kMagic));
+    Put32(bytes, kFormatVersion);
+    Put32(bytes, static_cast<uint32_t>(records.size()));
+    for (const Record& r : records) {
+        Put32(bytes, r.uid.Get());
+        Put32(bytes, r.cls.Get());
+        Put32(bytes, r.impl.Get());
+        Put32(bytes, r.plugin.Get());
+        Put16(bytes, r.major);
+        Put16(bytes, r.minor);
+        Put32(bytes, static_cast<uint32_t>(r.bytes.size()));
+        bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
+    }
+    std::error_code ec;
+    const std::string temporary = path + ".saving";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            error = "cannot write " + temporary;
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        error = "cannot replace " + path + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    it->second.file = path;
+    if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(FileName(path)));
+    db->SetModified(kFalse);
+    service::SendDocumentSignal(sameFile ? kAfterSaveDocSignal : kAfterSaveAsDocSignal, RootOf(db));
+    file::ApplicationRecentDocuments().AddDocument(IDFile(path));
+    service::SendDocumentSignal(kAfterRecentDocsChangedSignal, RootOf(db));
+    return true;
+}
+
+void CloseDocument(IDataBase* db) {
+    if (!GetState().docs.count(db)) return;
+    service::SendDocumentSignal(kBeforeCloseDocSignal, RootOf(db));
+    Forget(db);
+    db::CloseDataBase(db);
+}
+
+void CloseAllDocuments() {
+    while (!GetState().order.empty()) CloseDocument(GetState().order.back());
+}
+
+const std::vector<IDataBase*>& OpenDocuments() { return GetState().order; }
+
+IDataBase* FrontDocument() {
+    const auto& order = GetState().order;
+    return order.empty() ? nullptr : order.back();
+}
+
+std::string DocumentFile(IDataBase* db) {
+    auto it = GetState().docs.find(db);
+    return it == GetState().docs.end() ? std::string() : it->second.file;
+}
+
+}  // namespace pagehost::document

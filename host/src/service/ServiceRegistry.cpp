@@ -1,0 +1,247 @@
+// The service registry: providers found among the classes of the host and of the loaded
+// plug-ins, start-up and shut-down, and signals sent to responders.
+#include "ServiceRegistry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "CPMUnknown.h"
+#include "CServiceProvider.h"
+#include "CreateObject.h"
+#include "FactoryEntry.h"
+#include "HostRuntime.h"
+#include "IDocumentSignalData.h"
+#include "IK2ServiceRegistry.h"
+#include "IResponder.h"
+#include "ISAXServices.h"
+#include "ISignalMgr.h"
+#include "IStartupShutdownService.h"
+#include "IStorySignalData.h"
+#include "InterfacePtr.h"
+#include "ServiceIDs.h"
+#include "object/ObjectModel.h"
+#include "session/SessionState.h"
+
+namespace pagehost::service {
+namespace {
+
+constexpr ClassID kDocumentSignalBoss{0xE1F};
+constexpr ClassID kStorySignalBoss{0x222};
+
+struct Provider {
+    ClassID cls;
+    bool isDefault = false;
+    IK2ServiceProvider::InstantiationPolicy policy = IK2ServiceProvider::kInstancePerSession;
+    std::vector<ServiceID> services;
+    IPMUnknown* boss = nullptr;  // one reference, for providers kept for the session
+};
+
+struct Registry {
+    HostRuntime* runtime = nullptr;
+    ObjectModel* model = nullptr;
+    std::vector<Provider> providers;  // in load order
+};
+
+Registry& GetRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+std::vector<ServiceID> ServicesOf(IK2ServiceProvider* provider) {
+    K2Vector<ServiceID> ids;
+    if (provider->HasMultipleIDs()) {
+        provider->GetServiceIDs(ids);
+    } else {
+        ids.push_back(provider->GetServiceID());
+    }
+    return std::vector<ServiceID>(ids.begin(), ids.end());
+}
+
+// Finds the providers once the plug-ins have loaded; a different runtime or object model (a
+// new run, a test) starts over.
+Registry& Providers() {
+    Registry& r = GetRegistry();
+    HostRuntime* runtime = HostRuntime::Current();
+    ObjectModel* model = ObjectModel::Current();
+    if (r.runtime == runtime && r.model == model) return r;
+    ResetServiceRegistry();
+    r.runtime = runtime;
+    r.model = model;
+    if (!runtime || !model) return r;
+    std::vector<PluginID> order{kHostPluginID};
+    for (PluginID id : runtime->LoadOrder()) order.push_back(id);
+    for (PluginID plugin : order) {
+        const res::ResourceSet* set = runtime->Resources(plugin);
+        if (!set) continue;
+        for (const res::ClassDescription& c : set->classes) {
+            if (c.addIn) continue;
+            std::map<PMIID, ImplementationID> bindings;
+            if (!model->ResolveBindings(ClassID(c.classID), bindings) ||
+                !bindings.count(IID_IK2SERVICEPROVIDER))
+                continue;
+            InterfacePtr<IK2ServiceProvider> provider(
+                static_cast<IK2ServiceProvider*>(::CreateObject(ClassID(c.classID), IID_IK2SERVICEPROVIDER)));
+            if (!provider) continue;
+            Provider p;
+            p.cls = ClassID(c.classID);
+            p.isDefault = provider->IsDefaultProvider() != 0;
+            p.policy = provider->GetInstantiationPolicy();
+            p.services = ServicesOf(provider);
+            if (p.policy != IK2ServiceProvider::kInstancePerUse) p.boss = provider.forget();
+            r.providers.push_back(p);
+        }
+    }
+    return r;
+}
+
+// The providers of `service`: default ones first, each group in load order.
+std::vector<const Provider*> ProvidersOf(ServiceID service) {
+    std::vector<const Provider*> found;
+    for (const Provider& p : Providers().providers) {
+        if (std::find(p.services.begin(), p.services.end(), service) != p.services.end()) found.push_back(&p);
+    }
+    std::stable_partition(found.begin(), found.end(), [](const Provider* p) { return p->isDefault; });
+    return found;
+}
+
+// The provider's boss as `iid`, with one reference.
+IPMUnknown* QueryProvider(const Provider* p, PMIID iid) {
+    if (!p) return nullptr;
+    if (p->boss) return p->boss->QueryInterface(iid);
+    return ::CreateObject(p->cls, iid);
+}
+
+class ServiceRegistryImpl : public CPMUnknown<IK2ServiceRegistry> {
+public:
+    explicit ServiceRegistryImpl(IPMUnknown* boss) : CPMUnknown<IK2ServiceRegistry>(boss) {}
+    int32 GetServiceProviderCount(ServiceID service) override {
+        return static_cast<int32>(ProvidersOf(service).size());
+    }
+    IK2ServiceProvider* QueryNthServiceProvider(ServiceID service, int32 index) override {
+        const auto found = ProvidersOf(service);
+        if (index < 0 || index >= static_cast<int32>(found.size())) return nullptr;
+        return Query(found[static_cast<size_t>(index)]);
+    }
+    IK2ServiceProvider* QueryServiceProviderByClassID(ServiceID service, ClassID cls) override {
+        for (const Provider* p : ProvidersOf(service)) {
+            if (p->cls == cls) return Query(p);
+        }
+        return nullptr;
+    }
+    IK2ServiceProvider* QueryDefaultServiceProvider(ServiceID service) override {
+        const auto found = ProvidersOf(service);
+        return found.empty() ? nullptr : Query(found.front());
+    }
+
+private:
+    static IK2ServiceProvider* Query(const Provider* p) {
+        return static_cast<IK2ServiceProvider*>(QueryProvider(p, IID_IK2SERVICEPROVIDER));
+    }
+};
+CREATE_PMINTERFACE(ServiceRegistryImpl, session::kServiceRegistryImpl);
+
+// The host's XML parser answers as the provider of its own service.
+class SAXServiceProvider : public CServiceProvider {
+public:
+    explicit SAXServiceProvider(IPMUnknown* boss) : CServiceProvider(boss) {}
+    void GetName(PMString* name) override {
+        if (name) *name = PMString("SAX parser service", PMString::kNoTranslate);
+    }
+    ServiceID GetServiceID() override { return kXMLParserService; }
+    bool16 IsDefaultProvider() override { return kTrue; }
+};
+CREATE_PMINTERFACE(SAXServiceProvider, session::kSAXServiceProviderImpl);
+
+class SignalMgrImpl : public CPMUnknown<ISignalMgr> {
+public:
+    explicit SignalMgrImpl(IPMUnknown* boss) : CPMUnknown<ISignalMgr>(boss) {}
+    ServiceID GetSignal() const override { return signal_; }
+    void SetSignal(ServiceID signal) { signal_ = signal; }
+
+private:
+    ServiceID signal_;
+};
+CREATE_PMINTERFACE(SignalMgrImpl, session::kSignalMgrImpl);
+
+class DocumentSignalDataImpl : public CPMUnknown<IDocumentSignalData> {
+public:
+    explicit DocumentSignalDataImpl(IPMUnknown* boss) : CPMUnknown<IDocumentSignalData>(boss) {}
+    UIDRef GetDocument() const override { return document_; }
+    void Set(const UIDRef& document) { document_ = document; }
+
+private:
+    UIDRef document_;
+};
+CREATE_PMINTERFACE(DocumentSignalDataImpl, session::kDocumentSignalDataImpl);
+
+class StorySignalDataImpl : public CPMUnknown<IStorySignalData> {
+public:
+    explicit StorySignalDataImpl(IPMUnknown* boss) : CPMUnknown<IStorySignalData>(boss) {}
+    UIDRef GetStory() const override { return story_; }
+    void Set(const UIDRef& story) { story_ = story; }
+
+private:
+    UIDRef story_;
+};
+CREATE_PMINTERFACE(StorySignalDataImpl, session::kStorySignalDataImpl);
+
+int32 Dispatch(ISignalMgr* mgr) {
+    int32 called = 0;
+    for (const Provider* p : ProvidersOf(mgr->GetSignal())) {
+        InterfacePtr<IResponder> responder(static_cast<IResponder*>(QueryProvider(p, IID_IRESPONDER)));
+        if (!responder) continue;
+        responder->Respond(mgr);
+        ++called;
+    }
+    return called;
+}
+
+template <class Data, class DataImpl>
+int32 Send(ClassID signalBoss, ServiceID signal, const UIDRef& ref) {
+    InterfacePtr<ISignalMgr> mgr(static_cast<ISignalMgr*>(::CreateObject(signalBoss, IID_ISIGNALMGR)));
+    InterfacePtr<Data> data(mgr.get(), UseDefaultIID());
+    if (!mgr || !data) return 0;
+    static_cast<SignalMgrImpl*>(mgr.get())->SetSignal(signal);
+    static_cast<DataImpl*>(data.get())->Set(ref);
+    return Dispatch(mgr);
+}
+
+}  // namespace
+
+void RunStartupServices() {
+    for (const Provider* p : ProvidersOf(kStartupShutdownService)) {
+        InterfacePtr<IStartupShutdownService> service(
+            static_cast<IStartupShutdownService*>(QueryProvider(p, IID_ISTARTUPSHUTDOWN)));
+        if (service) service->Startup();
+    }
+}
+
+void RunShutdownServices() {
+    const auto found = ProvidersOf(kStartupShutdownService);
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        InterfacePtr<IStartupShutdownService> service(
+            static_cast<IStartupShutdownService*>(QueryProvider(*it, IID_ISTARTUPSHUTDOWN)));
+        if (service) service->Shutdown();
+    }
+}
+
+int32 SendDocumentSignal(ServiceID signal, const UIDRef& document) {
+    return Send<IDocumentSignalData, DocumentSignalDataImpl>(kDocumentSignalBoss, signal, document);
+}
+
+int32 SendStorySignal(ServiceID signal, const UIDRef& story) {
+    return Send<IStorySignalData, StorySignalDataImpl>(kStorySignalBoss, signal, story);
+}
+
+void ResetServiceRegistry() {
+    Registry& r = GetRegistry();
+    std::vector<Provider> providers;
+    providers.swap(r.providers);
+    r.runtime = nullptr;
+    r.model = nullptr;
+    for (Provider& p : providers) {
+        if (p.boss) p.boss->Release();
+    }
+}
+
+}  // namespace pagehost::service

@@ -1,0 +1,281 @@
+// The session boss and the objects it hands out: the application (documents, recent
+// documents, progress, version and locale), the active context and the workspaces.
+#include <memory>
+
+#include "AlertAnswers.h"
+#include "CPMUnknown.h"
+#include "CommandProcessor.h"
+#include "CreateObject.h"
+#include "Documents.h"
+#include "FactoryEntry.h"
+#include "HostRuntime.h"
+#include "IActionManager.h"
+#include "IActiveContext.h"
+#include "IApplication.h"
+#include "IDocument.h"
+#include "IDocumentList.h"
+#include "ILayoutUIUtils.h"
+#include "IProgressBarManager.h"
+#include "ISession.h"
+#include "IWorkspace.h"
+#include "InterfacePtr.h"
+#include "PreferenceUtils.h"
+#include "ProgressAnswers.h"
+#include "RecentDocuments.h"
+#include "SessionWorkspace.h"
+#include "action/ActionEngine.h"
+#include "session/SessionPrefs.h"
+#include "session/SessionState.h"
+
+namespace pagehost::session {
+namespace {
+
+struct State {
+    IPMUnknown* application = nullptr;    // one reference, StartSession to StopSession
+    IPMUnknown* activeContext = nullptr;  // likewise
+};
+State& GetState() {
+    static State state;
+    return state;
+}
+
+PMLocaleId& Locale() {
+    static PMLocaleId locale;
+    return locale;
+}
+
+// The open document behind `db`, without a new reference (its database keeps it).
+IDocument* DocumentOf(IDataBase* db) {
+    if (!db) return nullptr;
+    InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+    return doc.get();
+}
+
+// A workspace answered without a new reference: the database it lies in keeps it alive.
+IWorkspace* WorkspaceOf(IDataBase* db, UID uid) {
+    if (!db) return nullptr;
+    InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(db->Instantiate(uid, IID_IWORKSPACE)));
+    return ws.get();
+}
+
+template <class T>
+T* QueryWorkspacePart() {
+    InterfacePtr<IPMUnknown> ws(db::QuerySessionWorkspace());
+    return ws ? static_cast<T*>(ws->QueryInterface(PMIID(static_cast<uint32_t>(T::kDefaultIID)))) : nullptr;
+}
+
+class SessionImpl : public CPMUnknown<ISession> {
+public:
+    explicit SessionImpl(IPMUnknown* boss) : CPMUnknown<ISession>(boss) {}
+    IActiveContext* GetActiveContext() override {
+        IPMUnknown* boss = GetState().activeContext;
+        if (!boss) return nullptr;
+        InterfacePtr<IActiveContext> ac(boss, UseDefaultIID());
+        return ac.get();
+    }
+    IApplication* QueryApplication() override {
+        IPMUnknown* boss = GetState().application;
+        return boss ? static_cast<IApplication*>(boss->QueryInterface(IID_IAPPLICATION)) : nullptr;
+    }
+    IWorkspace* QueryWorkSpace() override {
+        InterfacePtr<IPMUnknown> ws(db::QuerySessionWorkspace());
+        return ws ? static_cast<IWorkspace*>(ws->QueryInterface(IID_IWORKSPACE)) : nullptr;
+    }
+    IPMUnknown* QueryCommandProcessor() override { return cmd::QueryCommandProcessor(); }
+};
+CREATE_PMINTERFACE(SessionImpl, kSessionImpl);
+
+class ApplicationImpl : public CPMUnknown<IApplication> {
+public:
+    explicit ApplicationImpl(IPMUnknown* boss)
+        : CPMUnknown<IApplication>(boss), runtime_(HostRuntime::Current()) {}
+    // The action services live as long as the application: their bosses go with it, before
+    // the host looks for leaks.
+    ~ApplicationImpl() override { action::ActionEngine::Drop(runtime_); }
+
+    IDocumentList* QueryDocumentList() override {
+        return static_cast<IDocumentList*>(QueryInterface(IID_IDOCUMENTLIST));
+    }
+    IActionManager* QueryActionManager() override {
+        action::ActionEngine* engine = action::ActionEngine::Get();
+        return engine ? static_cast<IActionManager*>(engine->QueryManagers(IID_IACTIONMANAGER)) : nullptr;
+    }
+    PMLocaleId GetUILocale() const override { return LocaleSetting::GetLocale(); }
+    int32 GetMajorVersion() const override { return HostVersion().major; }
+    int32 GetMinorVersion() const override { return HostVersion().minor; }
+    int32 GetThirdVersion() const override { return 0; }
+
+private:
+    // The application's version is the host version the host's own resources declare.
+    static res::Version HostVersion() {
+        HostRuntime* runtime = HostRuntime::Current();
+        const res::ResourceSet* set = runtime ? runtime->Resources(kHostPluginID) : nullptr;
+        return set && set->version ? set->version->hostVersion : res::Version{};
+    }
+    HostRuntime* runtime_;
+};
+CREATE_PMINTERFACE(ApplicationImpl, kApplicationImpl);
+
+class DocumentListImpl : public CPMUnknown<IDocumentList> {
+public:
+    explicit DocumentListImpl(IPMUnknown* boss) : CPMUnknown<IDocumentList>(boss) {}
+    int32 GetDocCount() const override { return static_cast<int32>(document::OpenDocuments().size()); }
+    IDocument* GetNthDoc(int32 index) const override {
+        const auto& docs = document::OpenDocuments();
+        if (index < 0 || index >= static_cast<int32>(docs.size())) return nullptr;
+        return DocumentOf(docs[static_cast<size_t>(index)]);
+    }
+};
+CREATE_PMINTERFACE(DocumentListImpl, kDocumentListImpl);
+
+class RecentDocumentListImpl : public CPMUnknown<IRecentDocumentList> {
+public:
+    explicit RecentDocumentListImpl(IPMUnknown* boss) : CPMUnknown<IRecentDocumentList>(boss) {}
+    int32 GetCount() const override { return file::ApplicationRecentDocuments().GetCount(); }
+    IDFile GetNthDocument(int32 index) const override {
+        return file::ApplicationRecentDocuments().GetNthDocument(index);
+    }
+    bool16 IsRestoring() const override { return file::ApplicationRecentDocuments().IsRestoring(); }
+    void AddDocument(const IDFile& file) override { file::ApplicationRecentDocuments().AddDocument(file); }
+};
+CREATE_PMINTERFACE(RecentDocumentListImpl, kRecentDocumentListImpl);
+
+class ProgressBarManagerImpl : public CPMUnknown<IProgressBarManager> {
+public:
+    explicit ProgressBarManagerImpl(IPMUnknown* boss) : CPMUnknown<IProgressBarManager>(boss) {}
+    int32 GetCurrentValue(int32, int32) const override { return progress::CurrentValue(); }
+    void SetCurrentValue(int32 value, int32, int32) override { progress::SetCurrentValue(value); }
+    bool16 WasStopRequested(bool16) const override {
+        return progress::CurrentStopRequested() ? kTrue : kFalse;
+    }
+    void EndProgress() override { progress::EndCurrent(); }
+};
+CREATE_PMINTERFACE(ProgressBarManagerImpl, kProgressBarManagerImpl);
+
+class ActiveContextImpl : public CPMUnknown<IActiveContext> {
+public:
+    explicit ActiveContextImpl(IPMUnknown* boss) : CPMUnknown<IActiveContext>(boss) {}
+    IDocument* GetContextDocument() override { return DocumentOf(document::FrontDocument()); }
+    IWorkspace* GetContextWorkspace() override {
+        if (IDocument* doc = GetContextDocument()) {
+            const UIDRef ref = doc->GetDocWorkSpace();
+            return WorkspaceOf(ref.GetDataBase(), ref.GetUID());
+        }
+        IDataBase* ws = db::GetWorkspaceDataBase();
+        return ws ? WorkspaceOf(ws, ws->GetRootUID()) : nullptr;
+    }
+    ISelectionManager* GetContextSelection() override { return nullptr; }
+    IControlView* GetContextView() override { return nullptr; }
+};
+CREATE_PMINTERFACE(ActiveContextImpl, kActiveContextImpl);
+
+class WorkspaceImpl : public CPMUnknown<IWorkspace> {
+public:
+    explicit WorkspaceImpl(IPMUnknown* boss) : CPMUnknown<IWorkspace>(boss) {}
+};
+CREATE_PMINTERFACE(WorkspaceImpl, kWorkspaceImpl);
+
+class LayoutUIUtilsImpl : public CPMUnknown<ILayoutUIUtils> {
+public:
+    explicit LayoutUIUtilsImpl(IPMUnknown* boss) : CPMUnknown<ILayoutUIUtils>(boss) {}
+    IDocument* GetFrontDocument() override { return DocumentOf(document::FrontDocument()); }
+};
+CREATE_PMINTERFACE(LayoutUIUtilsImpl, kLayoutUIUtilsImpl);
+
+// "Don't show again" choices kept on the session workspace, so they outlast the run. Without
+// a workspace nothing is suppressed and nothing is kept.
+class WorkspaceDontShowAgainStore : public alert::DontShowAgainStore {
+public:
+    bool IsSuppressed(int32_t id) const override {
+        InterfacePtr<IDontShowAgainPrefs> prefs(QueryWorkspacePart<IDontShowAgainPrefs>());
+        return prefs && prefs->IsSuppressed(id);
+    }
+    void SetSuppressed(int32_t id, bool suppressed) override {
+        InterfacePtr<IDontShowAgainPrefs> prefs(QueryWorkspacePart<IDontShowAgainPrefs>());
+        if (prefs) prefs->SetSuppressed(id, suppressed);
+    }
+};
+WorkspaceDontShowAgainStore gDontShowAgainStore;
+
+}  // namespace
+
+bool StartSession() {
+    State& s = GetState();
+    if (s.application) return true;
+    s.application = ::CreateObject(kApplicationBoss, IID_IUNKNOWN);
+    s.activeContext = ::CreateObject(kActiveContextBoss, IID_IUNKNOWN);
+    if (!s.application || !s.activeContext) {
+        StopSession();
+        return false;
+    }
+    // Constructed now, so that its end (which takes the action services along) is certain.
+    InterfacePtr<IApplication> app(s.application, UseDefaultIID());
+    alert::SetDontShowAgainStore(&gDontShowAgainStore);
+    action::ActionHooks hooks = action::GetActionHooks();
+    hooks.activeContext = []() -> IActiveContext* {
+        ISession* session = GetExecutionContextSession();
+        return session ? session->GetActiveContext() : nullptr;
+    };
+    action::SetActionHooks(hooks);
+    file::ApplicationRecentDocuments().BeginRestore();
+    return true;
+}
+
+void RestoreFromWorkspace() {
+    {
+        InterfacePtr<IRecentDocumentsPrefs> recent(QueryWorkspacePart<IRecentDocumentsPrefs>());
+        file::ApplicationRecentDocuments().EndRestore(recent ? recent->GetPaths()
+                                                             : std::vector<std::string>());
+    }
+    InterfacePtr<IShortcutSetPrefs> set(QueryWorkspacePart<IShortcutSetPrefs>());
+    if (!set || set->GetName().empty()) return;
+    if (action::ActionEngine* engine = action::ActionEngine::Get()) {
+        if (!engine->Sets().HasRead()) engine->Sets().Read();
+        engine->Sets().MakeCurrent(set->GetName(), set->GetKind());
+    }
+}
+
+void StoreInWorkspace() {
+    if (InterfacePtr<IRecentDocumentsPrefs> recent(QueryWorkspacePart<IRecentDocumentsPrefs>()); recent) {
+        const file::RecentDocumentList& list = file::ApplicationRecentDocuments();
+        if (!list.IsRestoring()) recent->SetPaths(list.Paths());
+    }
+    InterfacePtr<IShortcutSetPrefs> set(QueryWorkspacePart<IShortcutSetPrefs>());
+    action::ActionEngine* engine = action::ActionEngine::Get();
+    if (!set || !engine || !engine->Sets().HasRead()) return;
+    if (const action::ShortcutSet* current = engine->Sets().Current()) set->Set(current->name, current->kind);
+}
+
+void StopSession() {
+    State& s = GetState();
+    // A store someone installed after the session's stays theirs to remove.
+    if (&alert::GetDontShowAgainStore() == &gDontShowAgainStore) alert::SetDontShowAgainStore(nullptr);
+    action::ActionHooks hooks = action::GetActionHooks();
+    hooks.activeContext = nullptr;
+    action::SetActionHooks(hooks);
+    if (s.activeContext) s.activeContext->Release();
+    s.activeContext = nullptr;
+    if (s.application) s.application->Release();
+    s.application = nullptr;
+}
+
+IPMUnknown* ApplicationBoss() { return GetState().application; }
+IPMUnknown* ActiveContextBoss() { return GetState().activeContext; }
+
+void SetUserInterfaceLocale(uint16 word) { Locale() = PMLocaleId(word, Locale().GetLanguageId()); }
+void ResetLocale() { Locale() = PMLocaleId(); }
+
+}  // namespace pagehost::session
+
+PMLocaleId LocaleSetting::GetLocale() { return pagehost::session::Locale(); }
+
+IPMUnknown* QueryPreferences(const PMIID& iid, IActiveContext* context) {
+    IWorkspace* ws = context ? context->GetContextWorkspace() : nullptr;
+    return ws ? ws->QueryInterface(iid) : nullptr;
+}
+
+IPMUnknown* QueryPreferences(const PMIID& iid, IDocument* document) {
+    if (!document) return nullptr;
+    const UIDRef ref = document->GetDocWorkSpace();
+    return ref.IsNull() ? nullptr : Instantiate(ref, iid);
+}
