@@ -30,7 +30,7 @@ constexpr int kExitBadArguments = 2;
 
 const char* const kUsage =
     "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"] [--clock SECONDS] "
-    "[--seed N] [--setting NAME=VALUE]\n";
+    "[--seed N] [--setting NAME=VALUE] [--locale WORD]\n";
 
 struct Arguments {
     HostOptions options;
@@ -87,6 +87,17 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
                 return false;
             }
             SetHostSetting(assignment.substr(0, equals), assignment.substr(equals + 1));
+        } else if (arg == "--locale") {
+            std::string word;
+            if (!value(word)) return false;
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long parsed = std::strtoul(word.c_str(), &end, 0);
+            if (word.empty() || *end != '\0' || errno == ERANGE || parsed > 0xFFFF) {
+                std::cerr << "error: --locale needs a 16-bit number: " << word << '\n';
+                return false;
+            }
+            args.options.uiLocaleWord = static_cast<int32_t>(parsed);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(kExitOk);

@@ -45,6 +45,10 @@ struct GraphicsOp {
         kSelectFont,
         kShow,
         kDrawImage,
+        // Not port calls: a graphics context opened (args: the view's origin in the window) or
+        // closed for a view. The state between them is the view's own.
+        kBeginView,
+        kEndView,
     };
 
     Kind kind = kGSave;
@@ -62,6 +66,8 @@ struct GraphicsOp {
     /// kDrawImage: the picture and whether it was drawn dimmed.
     PNGImage image;
     bool dimmed = false;
+    /// kBeginView: the view's widget ID (0 when unknown).
+    WidgetID view;
 
     /// One line, PostScript-like: "1 0 0 setrgbcolor", "0 0 moveto", "(Name) show",
     /// "image 15x17 plugin 0x11B100 #2200 at 7 4 dimmed". Numbers print with at most 3 decimals.

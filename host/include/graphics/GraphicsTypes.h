@@ -20,21 +20,13 @@ struct RGBColor {
 };
 
 /// The part of a view that needs drawing, as rectangles in window coordinates. Views are free
-/// to draw outside it; the port clips what falls outside the viewport only.
-class GraphicsRegion {
-public:
-    GraphicsRegion() = default;
-    explicit GraphicsRegion(const PMRect& r) { rects_.push_back(r); }
-    void Add(const PMRect& r) { rects_.push_back(r); }
-    const std::vector<PMRect>& Rects() const { return rects_; }
-    bool IsEmpty() const { return rects_.empty(); }
-
-private:
-    std::vector<PMRect> rects_;
+/// to draw outside it; nothing is clipped to it.
+struct SysRegionData {
+    std::vector<PMRect> rects;
 };
 
 /// Update regions are passed by pointer; null means "the whole view".
-using SysRgn = const GraphicsRegion*;
+using SysRgn = SysRegionData*;
 
 // Interfaces of the graphics area.
 constexpr PMIID IID_IGRAPHICSPORT{0x1605};

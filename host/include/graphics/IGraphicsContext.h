@@ -11,12 +11,14 @@
 // (0, 0) is what the view sees) and is the session's current drawing context (0x1619), so that
 // string utilities called without a port draw into it. Contexts nest; each restores the port's
 // state it found when it goes.
+#include <cstddef>
+
 #include "GraphicsTypes.h"
+#include "IGraphicsPort.h"
+#include "IViewPort.h"
 #include "PMMatrix.h"
 
 class IControlView;
-class IGraphicsPort;
-class IViewPort;
 
 class IGraphicsContext {
 public:
@@ -37,12 +39,12 @@ public:
 /// The host's graphics context.
 class AGMGraphicsContext : public IGraphicsContext {
 public:
-    /// A context for `view` drawing into `viewPort` (both may be null). The view's position in
-    /// its window comes from the host's view placement hook (SetViewOriginHook); without a hook
-    /// or a view, the view's origin is the window's.
+    /// A context for `view` drawing into `viewPort` (both may be null). The view's origin is the
+    /// top-left corner of its bounding box (IControlView::GetBBox, window coordinates); without
+    /// a view it is the window's.
     AGMGraphicsContext(IViewPort* viewPort, IControlView* view, SysRgn updateRgn);
-    /// A context on the view alone: the view port is the one the view's window draws into now
-    /// (the innermost open context's, or the one pagehost keeps for the window), else none.
+    /// A context on the view alone: the view port is the innermost open context's, else the
+    /// screen's (ScreenViewPort).
     explicit AGMGraphicsContext(IControlView* view);
     ~AGMGraphicsContext() override;
     AGMGraphicsContext(const AGMGraphicsContext&) = delete;
@@ -60,16 +62,16 @@ private:
     SysRgn region_ = nullptr;
     IGraphicsPort* port_ = nullptr;
     PMMatrix contentToWindow_;
-    bool pushed_ = false;
+    size_t markDepth_ = 0;
+    bool began_ = false;
 };
 
 namespace pagehost::graphics {
 
-/// Answers the top-left corner of `view`'s frame in its window's coordinates, or false when it
-/// does not know the view. The user-interface layer, which owns views and frames, installs it.
-using ViewOriginHook = bool (*)(IControlView* view, PMPoint& windowOrigin);
-/// Installs `hook` (null removes it) and answers the one it replaces.
-ViewOriginHook SetViewOriginHook(ViewOriginHook hook);
+/// The view port that contexts made on a view alone draw into when no context is open: the
+/// "screen", a recording view port the host keeps for the run (null when no host runs). Its
+/// recording shows repaints made outside any render.
+IViewPort* ScreenViewPort();
 
 /// The innermost graphics context open now, or null.
 IGraphicsContext* CurrentGraphicsContext();

@@ -181,6 +181,12 @@ std::vector<Record> Collect(IDataBase* db, const std::vector<Record>& kept) {
     for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
         InterfacePtr<IPMUnknown> boss(db->Instantiate(uid, IID_IUNKNOWN));
         if (!boss) continue;
+        // Every object is listed, also one without persistent data, so that it exists again
+        // when the file is opened.
+        Record object;
+        object.uid = uid;
+        object.cls = db->GetClass(uid);
+        records.push_back(object);
         for (const db::PersistentBinding& binding : db::PersistentBindings(boss.get())) {
             Record r;
             r.uid = uid;
@@ -257,6 +263,13 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
     std::vector<Record> kept;
     ObjectModel* model = ObjectModel::Current();
     for (Record& r : records) {
+        if (r.impl == kInvalidImpl) {
+            const bool made = db->IsValidUID(r.uid)
+                                  ? db->GetClass(r.uid) == r.cls
+                                  : model && model->HasClass(r.cls) && db::NewUIDWithID(db, r.uid, r.cls);
+            if (!made) kept.push_back(std::move(r));
+            continue;
+        }
         PluginID plugin;
         res::Version current;
         const bool known = Owner(r.impl, plugin, current) && model && model->HasClass(r.cls) &&

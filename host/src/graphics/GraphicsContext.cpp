@@ -1,0 +1,97 @@
+// Graphics contexts and the drawing context on the session. Contexts nest (a view's Draw may
+// draw a child through a context of its own), so the open ones form a stack; the innermost is
+// the session's current drawing context.
+#include <vector>
+
+#include "CPMUnknown.h"
+#include "FactoryEntry.h"
+#include "HostRuntime.h"
+#include "IControlView.h"
+#include "IDrawingContext.h"
+#include "IGraphicsContext.h"
+#include "IViewPort.h"
+#include "ISession.h"
+#include "InterfacePtr.h"
+#include "graphics/GraphicsInternal.h"
+
+namespace pagehost::graphics {
+namespace {
+
+std::vector<IGraphicsContext*>& OpenContexts() {
+    static std::vector<IGraphicsContext*> contexts;
+    return contexts;
+}
+
+class DrawingContext : public CPMUnknown<IDrawingContext> {
+public:
+    using CPMUnknown<IDrawingContext>::CPMUnknown;
+    IGraphicsContext* GetCurrentContext() const override { return CurrentGraphicsContext(); }
+    IGraphicsPort* GetCurrentPort() const override {
+        IGraphicsContext* gc = CurrentGraphicsContext();
+        return gc ? gc->GetGraphicsPort() : nullptr;
+    }
+    IViewPort* Screen() {
+        if (!screen_) screen_.reset(CreateRecordingViewPort(PMRect(0.0, 0.0, 2000.0, 2000.0)));
+        return screen_.get();
+    }
+
+private:
+    InterfacePtr<IViewPort> screen_;
+};
+
+}  // namespace
+
+IGraphicsContext* CurrentGraphicsContext() {
+    return OpenContexts().empty() ? nullptr : OpenContexts().back();
+}
+
+IViewPort* ScreenViewPort() {
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IDrawingContext> dc(session, UseDefaultIID());
+    auto* impl = dynamic_cast<DrawingContext*>(dc.get());
+    return impl ? impl->Screen() : nullptr;
+}
+
+}  // namespace pagehost::graphics
+
+using pagehost::graphics::DrawingContext;
+CREATE_PMINTERFACE(DrawingContext, kDrawingContextImpl);
+
+AGMGraphicsContext::AGMGraphicsContext(IViewPort* viewPort, IControlView* view, SysRgn updateRgn)
+    : viewPort_(viewPort), view_(view), region_(updateRgn) {
+    if (view_) {
+        PMRect box = view_->GetBBox();
+        contentToWindow_ = PMMatrix(1.0, 0.0, 0.0, 1.0, box.Left(), box.Top());
+    }
+    if (viewPort_) {
+        // The port lives on the view port's boss, which the caller keeps alive for this
+        // context's lifetime, so no reference is kept.
+        InterfacePtr<IGraphicsPort> port(viewPort_, UseDefaultIID());
+        port_ = port.get();
+    }
+    if (auto* access = pagehost::graphics::AccessRecordingPort(port_)) {
+        markDepth_ =
+            access->BeginView(contentToWindow_, view_ ? view_->GetWidgetID() : kInvalidWidgetID).depth;
+        began_ = true;
+    }
+    pagehost::graphics::OpenContexts().push_back(this);
+}
+
+AGMGraphicsContext::AGMGraphicsContext(IControlView* view)
+    : AGMGraphicsContext(pagehost::graphics::CurrentGraphicsContext()
+                             ? pagehost::graphics::CurrentGraphicsContext()->GetViewPort()
+                             : pagehost::graphics::ScreenViewPort(),
+                         view, nullptr) {}
+
+AGMGraphicsContext::~AGMGraphicsContext() {
+    auto& open = pagehost::graphics::OpenContexts();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (*it == this) {
+            open.erase(std::next(it).base());
+            break;
+        }
+    }
+    if (began_) {
+        if (auto* access = pagehost::graphics::AccessRecordingPort(port_)) access->EndView({markDepth_});
+    }
+}
