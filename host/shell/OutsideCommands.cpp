@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "AlertAnswers.h"
+#include "DialogAnswers.h"
 #include "FileDialogAnswers.h"
 #include "ProgressAnswers.h"
 #include "RecentDocuments.h"
@@ -49,7 +50,8 @@ int32_t ParseStep(const std::string& text) {
 void Answer(Context&, const Args& args) {
     if (args.empty())
         throw CommandError{
-            "usage: answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP"};
+            "usage: answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP | "
+            "dialog [show] WIDGET=VALUE ... BUTTON"};
     const std::string& kind = args[0];
     if (kind == "alert") {
         if (args.size() < 2 || args.size() > 3)
@@ -65,6 +67,24 @@ void Answer(Context&, const Args& args) {
     } else if (kind == "cancel") {
         if (args.size() != 1) throw CommandError{"usage: answer cancel"};
         file::QueueFileAnswer({true, {}});
+    } else if (kind == "dialog") {
+        // answer dialog [show] WIDGET=VALUE ... ok|cancel|BUTTON
+        ui::QueuedDialogAnswer answer;
+        size_t at = 1;
+        if (at < args.size() && args[at] == "show") {
+            answer.show = true;
+            ++at;
+        }
+        if (at >= args.size())
+            throw CommandError{"usage: answer dialog [show] WIDGET=VALUE ... ok|cancel|BUTTON"};
+        for (; at + 1 < args.size(); ++at) {
+            const size_t eq = args[at].find('=');
+            if (eq == std::string::npos || eq == 0)
+                throw CommandError{"answer dialog: expected WIDGET=VALUE: " + args[at]};
+            answer.fields.emplace_back(args[at].substr(0, eq), args[at].substr(eq + 1));
+        }
+        answer.button = args.back();
+        ui::QueueDialogAnswer(std::move(answer));
     } else if (kind == "progress") {
         if (args.size() != 2) throw CommandError{"usage: answer progress STEP"};
         progress::QueueCancelAtStep(ParseStep(args[1]));
@@ -88,6 +108,11 @@ void PrintAnswers(Context& context, const Args& args) {
         for (const auto& path : answer.paths) context.out << ' ' << Word(path);
         context.out << '\n';
     }
+    for (const auto& answer : ui::PendingDialogAnswers()) {
+        context.out << "dialog" << (answer.show ? " show" : "");
+        for (const auto& [widget, value] : answer.fields) context.out << ' ' << Word(widget + "=" + value);
+        context.out << ' ' << Word(answer.button) << '\n';
+    }
     if (const size_t cancels = progress::PendingCancels())
         context.out << "progress cancels " << cancels << '\n';
 }
@@ -101,8 +126,10 @@ void PrintRecent(Context& context, const Args& args) {
 }
 
 const Registrar kAnswer{{"answer",
-                         "answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP",
-                         "queues an answer for the next alert, file dialog or progress bar", Answer}};
+                         "answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP | "
+                         "dialog [show] WIDGET=VALUE ... BUTTON",
+                         "queues an answer for the next alert, file dialog, progress bar or modal dialog",
+                         Answer}};
 const Registrar kAnswers{
     {"answers", "answers", "prints the answers still waiting, oldest first", PrintAnswers}};
 const Registrar kRecent{

@@ -55,10 +55,10 @@ constexpr PMIID IID_ITREEVIEWHIERARCHYADAPTER{0x673};
 constexpr PMIID IID_IPANELUTILS{0x682};
 constexpr PMIID IID_IDIALOGLIST{0x110};
 constexpr PMIID IID_IDIALOGMGR{0x11C};
-constexpr PMIID IID_IDIALOG{0x7A80};     // host-private number
-constexpr PMIID IID_IWINDOW{0x7A81};     // host-private number
-constexpr PMIID IID_IWIDGETNODE{0x7A82}; // host-private
-constexpr PMIID IID_IPANELMGR{0x7A83};   // host-private number
+constexpr PMIID IID_IDIALOG{0x7A80};      // host-private number
+constexpr PMIID IID_IWINDOW{0x7A81};      // host-private number
+constexpr PMIID IID_IWIDGETNODE{0x7A82};  // host-private
+constexpr PMIID IID_IPANELMGR{0x7A83};    // host-private number
 
 /// The service under which preference pages are offered.
 constexpr ServiceID kPanelCreatorService{0x699};
@@ -71,9 +71,9 @@ constexpr ClassID kTrueStateMessage{0x768};       // button pressed, check box c
 constexpr ClassID kCounterChangedMessage{0x76A};  // scroll bar / counter value changed
 constexpr ClassID kListSelectionChangedMessage{0x76B};
 constexpr ClassID kListSelectionChangedByUserMessage{0x76C};
-constexpr ClassID kTextChangeStateMessage{0x78B};  // text edited
-constexpr ClassID kEditBoxChangedMessage{0x774};   // a value field's value committed
-constexpr ClassID kPopupChangeStateMessage{0x775}; // drop-down selection changed
+constexpr ClassID kTextChangeStateMessage{0x78B};   // text edited
+constexpr ClassID kEditBoxChangedMessage{0x774};    // a value field's value committed
+constexpr ClassID kPopupChangeStateMessage{0x775};  // drop-down selection changed
 
 // Host implementations of the user-interface area.
 constexpr ImplementationID kDialogViewImpl{0x732};

@@ -22,20 +22,20 @@ struct WidgetInfo {
     WidgetID id;
     std::string kind;  // the kind of the view resource ("button", "check-box", "custom", ...)
     ClassID bossClass;
-    PMRect frame;   // in the parent's coordinates
-    PMRect bounds;  // in the window's coordinates (the root's top-left is 0, 0)
+    PMRect frame;      // in the parent's coordinates
+    PMRect bounds;     // in the window's coordinates (the root's top-left is 0, 0)
     std::string text;  // UTF-8, translated; empty when the widget shows none
     /// What `dialog` prints after "value=": the check state (on, off, mixed), the selected
     /// entry's text, the counter or number; empty when the kind has no value.
     std::string value;
-    bool enabled = true;        // the widget's own flag
-    bool visible = true;        // the widget's own flag
-    bool shown = true;          // visible, and so are all its ancestors up to the root
-    std::vector<std::string> entries;  // list, drop-down and combo-box entries (UTF-8)
-    std::vector<int> selected;         // selected entry indexes (lists, drop-downs)
-    int triState = -1;                 // 0, 1 (mixed), 2 for check boxes, radios; -1 otherwise
-    bool pressed = false;              // buttons: the boolean data's state
-    int invalidations = 0;             // redraws asked for since the widget was made
+    bool enabled = true;                       // the widget's own flag
+    bool visible = true;                       // the widget's own flag
+    bool shown = true;                         // visible, and so are all its ancestors up to the root
+    std::vector<std::string> entries;          // list, drop-down and combo-box entries (UTF-8)
+    std::vector<int> selected;                 // selected entry indexes (lists, drop-downs)
+    int triState = -1;                         // 0, 1 (mixed), 2 for check boxes, radios; -1 otherwise
+    bool pressed = false;                      // buttons: the boolean data's state
+    int invalidations = 0;                     // redraws asked for since the widget was made
     std::map<std::string, std::string> props;  // the view resource's properties
 };
 

@@ -84,6 +84,8 @@ TEST(ResourceCompiler, MergesEverySourceOfTheSample) {
     EXPECT_EQ(group.children.at(0).bossClass, 0x7E0050u);
     EXPECT_EQ(group.children.at(0).properties.at("draws"), "swatch");
     EXPECT_EQ(set.views[0].root.properties.at("modal"), "true");
+    // Any kind may name its own boss (a dialog with its controller and observer).
+    EXPECT_EQ(set.views[0].root.bossClass, 0x7E0033u);
     ASSERT_EQ(set.icons.size(), 2u);
     EXPECT_TRUE(set.icons[1].rollover);
     EXPECT_EQ(std::string(set.icons[0].png.begin(), set.icons[0].png.end()), PngBytes());

@@ -545,12 +545,10 @@ private:
             kWidgetKinds.count(w.kind) == 0) {
             Error(At(node["kind"]), "unknown widget kind '" + w.kind + "'");
         }
+        // Any widget may be a plug-in's own boss (a dialog with its controller, a check box
+        // with its observer); a custom widget has nothing else to be.
         if (node["boss"]) {
-            if (w.kind != "custom") {
-                Error(At(node["boss"]), "widget 'boss' applies to custom widgets only");
-            } else {
-                U32(node["boss"], w.bossClass, "widget 'boss'");
-            }
+            U32(node["boss"], w.bossClass, "widget 'boss'");
         } else if (w.kind == "custom") {
             Error(At(node), "custom widget " + Hex(w.widgetID) + " needs 'boss'");
         }

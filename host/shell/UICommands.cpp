@@ -1,0 +1,169 @@
+// pagehost commands of the user interface: print the front dialog or a panel as a widget tree,
+// drive widgets as a person would (set, click, check, select, type, ok, cancel), show and hide
+// panels, and open the Preferences dialog.
+#include <iostream>
+#include <ostream>
+
+#include "DialogAnswers.h"
+#include "IControlView.h"
+#include "IDialog.h"
+#include "InterfacePtr.h"
+#include "Shell.h"
+#include "WidgetTree.h"
+
+namespace pagehost::shell {
+namespace {
+
+struct ConnectDialogs {
+    ConnectDialogs() {
+        ui::SetDialogOutput(&std::cout);
+        // Closed dialogs are let go between commands, when no observer of theirs is running.
+        AddAfterCommandHook([](Context&) { ui::CollectClosedDialogs(); });
+    }
+} gConnectDialogs;
+
+// The widget tree a command works on: the named panel after `in`, else the front dialog, else
+// the shown panels one after the other.
+struct Target {
+    std::vector<IPMUnknown*> roots;
+    std::string what;
+};
+
+Target TargetOf(const Args& args, size_t& count) {
+    count = args.size();
+    if (count >= 2 && args[count - 2] == "in") {
+        IPMUnknown* panel = ui::FindPanel(args[count - 1]);
+        if (!panel) throw CommandError{"no panel named " + args[count - 1]};
+        count -= 2;
+        return {{panel}, "panel " + args[count + 1]};
+    }
+    if (IPMUnknown* dialog = ui::FrontDialog()) return {{dialog}, "the front dialog"};
+    Target target{{}, "any dialog or shown panel"};
+    for (IPMUnknown* panel : ui::Panels()) {
+        InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+        if (view && view->IsVisible()) target.roots.push_back(panel);
+    }
+    return target;
+}
+
+IPMUnknown* WidgetOf(const Target& target, const std::string& name) {
+    for (IPMUnknown* root : target.roots) {
+        if (IPMUnknown* widget = ui::FindWidgetByName(root, name)) return widget;
+    }
+    throw CommandError{"no widget " + name + " in " + target.what};
+}
+
+void Check(bool ok, const std::string& error) {
+    if (!ok) throw CommandError{error};
+}
+
+void PrintDialog(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"usage: dialog"};
+    IPMUnknown* dialog = ui::FrontDialog();
+    if (!dialog) throw CommandError{"no dialog is open"};
+    ui::PrintWidgetTree(dialog, context.out);
+}
+
+void Panel(Context& context, const Args& args) {
+    if (args.size() == 2 && (args[0] == "show" || args[0] == "hide")) {
+        IPMUnknown* panel = ui::FindPanel(args[1]);
+        if (!panel) throw CommandError{"no panel named " + args[1]};
+        InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+        ui::ShowPanel(view->GetWidgetID(), args[0] == "show");
+        return;
+    }
+    if (args.size() != 1) throw CommandError{"usage: panel NAME | panel show|hide NAME"};
+    IPMUnknown* panel = ui::FindPanel(args[0]);
+    if (!panel) throw CommandError{"no panel named " + args[0]};
+    ui::PrintWidgetTree(panel, context.out);
+}
+
+void SetCommand(Context&, const Args& args) {
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    if (count != 2) throw CommandError{"usage: set WIDGET VALUE [in PANEL]"};
+    std::string error;
+    Check(ui::SetWidgetValue(WidgetOf(target, args[0]), args[1], error), error);
+}
+
+void ClickCommand(Context&, const Args& args) {
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    if (count != 1) throw CommandError{"usage: click WIDGET [in PANEL]"};
+    std::string error;
+    Check(ui::ClickWidget(WidgetOf(target, args[0]), error), error);
+}
+
+void CheckCommand(Context&, const Args& args) {
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    if (count != 2 || (args[1] != "on" && args[1] != "off"))
+        throw CommandError{"usage: check WIDGET on|off [in PANEL]"};
+    std::string error;
+    Check(ui::SetWidgetValue(WidgetOf(target, args[0]), args[1], error), error);
+}
+
+void SelectCommand(Context&, const Args& args) {
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    if (count != 2) throw CommandError{"usage: select WIDGET INDEX|TEXT [in PANEL]"};
+    std::string error;
+    Check(ui::SetWidgetValue(WidgetOf(target, args[0]), args[1], error), error);
+}
+
+void TypeCommand(Context&, const Args& args) {
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    if (count != 2) throw CommandError{"usage: type WIDGET TEXT [in PANEL]"};
+    std::string error;
+    Check(ui::TypeIntoWidget(WidgetOf(target, args[0]), args[1], error), error);
+}
+
+void Press(Context& context, const Args& args, bool ok) {
+    if (!args.empty()) throw CommandError{ok ? "usage: ok" : "usage: cancel"};
+    IPMUnknown* front = ui::FrontDialog();
+    if (!front) throw CommandError{"no dialog is open"};
+    InterfacePtr<IDialog> dialog(front, IID_IDIALOG);
+    if (!ui::PressDialogButton(dialog, ok) && ok) {
+        context.out << "dialog refused";
+        if (dialog->GetFocusWidget().IsValid())
+            context.out << ": focus #" << FormatID(dialog->GetFocusWidget().Get());
+        context.out << '\n';
+    }
+}
+
+void PrefsDialog(Context&, const Args& args) {
+    if (args.size() > 1) throw CommandError{"usage: prefs-dialog [PAGE]"};
+    WidgetID page;
+    if (args.size() == 1) {
+        for (const auto& [id, title] : ui::PreferencePages()) {
+            if (title == args[0] || FormatID(id.Get()) == args[0] || std::to_string(id.Get()) == args[0])
+                page = id;
+        }
+        if (!page.IsValid()) throw CommandError{"no preference page " + args[0]};
+    }
+    if (!ui::OpenPreferencesDialog(page, false)) throw CommandError{"the Preferences dialog cannot be made"};
+}
+
+const Registrar kDialog{{"dialog", "dialog", "prints the front dialog as a widget tree", PrintDialog}};
+const Registrar kPanel{{"panel", "panel NAME | panel show|hide NAME",
+                        "prints a panel as a widget tree, or shows or hides it", Panel}};
+const Registrar kSet{{"set", "set WIDGET VALUE [in PANEL]",
+                      "sets a widget of the front dialog (or panel) as a person would", SetCommand}};
+const Registrar kClick{{"click", "click WIDGET [in PANEL]",
+                        "clicks a button, check box, radio button or tree row", ClickCommand}};
+const Registrar kCheck{
+    {"check", "check WIDGET on|off [in PANEL]", "checks or unchecks a check box", CheckCommand}};
+const Registrar kSelect{{"select", "select WIDGET INDEX|TEXT [in PANEL]",
+                         "chooses an entry of a list, drop-down or tree view", SelectCommand}};
+const Registrar kType{{"type", "type WIDGET TEXT [in PANEL]", "types a text into a field", TypeCommand}};
+const Registrar kOK{
+    {"ok", "ok", "presses OK in the front dialog", [](Context& c, const Args& a) { Press(c, a, true); }}};
+const Registrar kCancel{{"cancel", "cancel", "presses Cancel in the front dialog",
+                         [](Context& c, const Args& a) { Press(c, a, false); }}};
+const Registrar kPrefsDialog{{"prefs-dialog", "prefs-dialog [PAGE]",
+                              "opens the Preferences dialog (at a page, by title or widget ID)",
+                              PrefsDialog}};
+
+}  // namespace
+}  // namespace pagehost::shell

@@ -1,0 +1,283 @@
+// What a person does to widgets, done headless: clicks, choices, typing. Each goes through the
+// widget's control data with notification, so observers see what they would see on screen.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "DialogAnswers.h"
+#include "IBooleanControlData.h"
+#include "IControlView.h"
+#include "ICounterControlData.h"
+#include "IDropDownListController.h"
+#include "IListBoxController.h"
+#include "IPanelControlData.h"
+#include "IStringListControlData.h"
+#include "ITextControlData.h"
+#include "ITreeViewController.h"
+#include "ITreeViewMgr.h"
+#include "ITriStateControlData.h"
+#include "IWidgetParent.h"
+#include "HostIDs.h"
+#include "InterfacePtr.h"
+#include "ui/UIInternal.h"
+
+namespace pagehost::ui {
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+bool ParseIndex(const std::string& text, int32& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0') return false;
+    out = static_cast<int32>(value);
+    return true;
+}
+
+bool ParseID(const std::string& text, uint32_t& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const unsigned long value = std::strtoul(text.c_str() + (hex ? 2 : 0), &end, hex ? 16 : 10);
+    if (*end != '\0') return false;
+    out = static_cast<uint32_t>(value);
+    return true;
+}
+
+IStringListControlData* ListOf(IPMUnknown* widget, InterfacePtr<IStringListControlData>& holder) {
+    holder = InterfacePtr<IStringListControlData>(widget, IID_ISTRINGLISTCONTROLDATA);
+    if (!holder) holder = InterfacePtr<IStringListControlData>(widget, IID_ILISTBOXSTRINGLISTDATA);
+    return holder.get();
+}
+
+bool EntryIndex(IStringListControlData* list, const std::string& value, int32& index) {
+    for (int32 i = 0; i < list->Length(); ++i) {
+        if (list->GetString(i).GetUTF8String() == value) {
+            index = i;
+            return true;
+        }
+    }
+    return ParseIndex(value, index);
+}
+
+void SelectRadio(IPMUnknown* widget) {
+    InterfacePtr<ITriStateControlData> tri(widget, IID_ITRISTATECONTROLDATA);
+    // The others of the cluster go off first, so observers never see two selected.
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    if (IPMUnknown* parent = node ? node->GetParentBoss() : nullptr) {
+        InterfacePtr<IWidgetNode> cluster(parent, UseDefaultIID());
+        if (cluster && cluster->Kind() == "radio-cluster") {
+            for (IPMUnknown* sibling : cluster->Children()) {
+                if (sibling == BossOf(widget)) continue;
+                InterfacePtr<ITriStateControlData> other(sibling, IID_ITRISTATECONTROLDATA);
+                if (other && !other->IsDeselected()) other->Deselect();
+            }
+        }
+    }
+    if (!tri->IsSelected()) tri->Select();
+}
+
+bool SetTriState(IPMUnknown* widget, const std::string& value, std::string& error) {
+    InterfacePtr<ITriStateControlData> tri(widget, IID_ITRISTATECONTROLDATA);
+    const std::string v = Lower(value);
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    const bool radio = node && node->Kind() == "radio-button";
+    if (v == "on" || v == "true" || v == "1" || v == "checked") {
+        if (radio)
+            SelectRadio(widget);
+        else
+            tri->Select();
+    } else if (v == "off" || v == "false" || v == "0" || v == "unchecked") {
+        tri->Deselect();
+    } else if (v == "mixed") {
+        tri->SetUnknown();
+    } else {
+        error = "expected on, off or mixed: " + value;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsReachable(IPMUnknown* widget) {
+    IPMUnknown* at = widget;
+    while (at) {
+        InterfacePtr<IControlView> view(at, IID_ICONTROLVIEW);
+        if (view && (!view->IsVisible() || !view->IsEnabled())) return false;
+        InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
+        at = node ? node->GetParentBoss() : nullptr;
+    }
+    return true;
+}
+
+bool ClickWidget(IPMUnknown* widget, std::string& error) {
+    if (!widget) {
+        error = "no such widget";
+        return false;
+    }
+    if (!IsReachable(widget)) {
+        error = "the widget is hidden or disabled";
+        return false;
+    }
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    const std::string kind = node ? node->Kind() : std::string();
+    if (InterfacePtr<IBooleanControlData> button{widget, IID_IBOOLEANCONTROLDATA}) {
+        // A keep-alive: a press may close the dialog that holds the button.
+        InterfacePtr<IPMUnknown> keep(widget, IID_IUNKNOWN);
+        button->Select();
+        button->Deselect();
+        return true;
+    }
+    if (InterfacePtr<ITriStateControlData> tri{widget, IID_ITRISTATECONTROLDATA}) {
+        if (kind == "radio-button") {
+            SelectRadio(widget);
+        } else if (tri->IsSelected()) {
+            tri->Deselect();
+        } else {
+            tri->Select();
+        }
+        return true;
+    }
+    if (InterfacePtr<ITreeNodeIDData> row{widget, IID_ITREENODEIDDATA}) {
+        InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
+        InterfacePtr<ITreeViewController> tree(
+            parent ? static_cast<ITreeViewController*>(parent->QueryParentFor(IID_ITREEVIEWCONTROLLER))
+                   : nullptr);
+        if (!tree) {
+            error = "the row is in no tree view";
+            return false;
+        }
+        tree->ClickSelection(row->Get(), kFalse, kFalse);
+        return true;
+    }
+    error = "a " + kind + " cannot be clicked";
+    return false;
+}
+
+bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& error) {
+    InterfacePtr<ITextControlData> data(widget, IID_ITEXTCONTROLDATA);
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    const std::string kind = node ? node->Kind() : std::string();
+    const bool field =
+        kind == "edit-box" || kind == "number-field" || kind == "combo-box" || kind == "multiline-text";
+    if (!data || !field) {
+        error = "a " + kind + " cannot be typed into";
+        return false;
+    }
+    if (!IsReachable(widget)) {
+        error = "the widget is hidden or disabled";
+        return false;
+    }
+    PMString typed(text.c_str(), PMString::kNoTranslate);
+    // Value fields tell their observers once the value is in; text boxes as the text changes.
+    if (kind == "number-field" || kind == "combo-box") {
+        data->SetString(typed, kTrue, kFalse);
+        Notify(widget, kEditBoxChangedMessage, IID_ITEXTCONTROLDATA);
+    } else {
+        data->SetString(typed, kTrue, kTrue);
+    }
+    return true;
+}
+
+bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& error) {
+    if (!widget) {
+        error = "no such widget";
+        return false;
+    }
+    if (!IsReachable(widget)) {
+        error = "the widget is hidden or disabled";
+        return false;
+    }
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    const std::string kind = node ? node->Kind() : std::string();
+    if (InterfacePtr<ITriStateControlData> tri{widget, IID_ITRISTATECONTROLDATA})
+        return SetTriState(widget, value, error);
+    InterfacePtr<IStringListControlData> holder;
+    if (IStringListControlData* list = ListOf(widget, holder)) {
+        int32 index = -1;
+        if (InterfacePtr<IDropDownListController> dd{widget, IID_IDROPDOWNLISTCONTROLLER}) {
+            if (!EntryIndex(list, value, index)) {
+                if (kind == "combo-box") return TypeIntoWidget(widget, value, error);
+                error = "no entry " + value;
+                return false;
+            }
+            if (!dd->IsItemEnabled(index)) {
+                error = "entry " + value + " cannot be selected";
+                return false;
+            }
+            dd->Select(index);
+            return true;
+        }
+        if (InterfacePtr<IListBoxController> lb{widget, IID_ILISTBOXCONTROLLER}) {
+            if (!EntryIndex(list, value, index) || index < 0 || index >= list->Length()) {
+                error = "no entry " + value;
+                return false;
+            }
+            lb->Select(index, kTrue, kTrue);
+            Notify(widget, kListSelectionChangedByUserMessage, IID_ILISTBOXSTRINGLISTDATA);
+            return true;
+        }
+    }
+    if (InterfacePtr<ICounterControlData> counter{widget, IID_ICOUNTERCONTROLDATA}) {
+        int32 number = 0;
+        if (!ParseIndex(value, number)) {
+            error = "expected a whole number: " + value;
+            return false;
+        }
+        counter->SetValue(number);
+        return true;
+    }
+    if (InterfacePtr<ITreeViewController> tree{widget, IID_ITREEVIEWCONTROLLER}) {
+        int32 row = -1;
+        InterfacePtr<IPanelControlData> rows(widget, IID_IPANELCONTROLDATA);
+        if (!ParseIndex(value, row) || !rows || row < 0 || row >= rows->Length()) {
+            error = "no row " + value;
+            return false;
+        }
+        InterfacePtr<ITreeNodeIDData> data(rows->GetWidget(row), IID_ITREENODEIDDATA);
+        if (!data) {
+            error = "row " + value + " holds no node";
+            return false;
+        }
+        tree->ClickSelection(data->Get(), kFalse, kFalse);
+        return true;
+    }
+    if (InterfacePtr<ITextControlData> text{widget, IID_ITEXTCONTROLDATA})
+        return TypeIntoWidget(widget, value, error);
+    error = "a " + kind + " has no value to set";
+    return false;
+}
+
+IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& name) {
+    uint32_t id = 0;
+    const bool byID = ParseID(name, id);
+    IPMUnknown* found = nullptr;
+    std::vector<IPMUnknown*> stack{root};
+    while (!stack.empty() && !found) {
+        IPMUnknown* at = stack.back();
+        stack.pop_back();
+        InterfacePtr<IControlView> view(at, IID_ICONTROLVIEW);
+        if (byID && view && view->GetWidgetID().Get() == id) {
+            found = at;
+            break;
+        }
+        if (!byID) {
+            InterfacePtr<ITextControlData> text(at, IID_ITEXTCONTROLDATA);
+            if (text && Lower(text->GetString().GetUTF8String()) == Lower(name)) {
+                found = at;
+                break;
+            }
+        }
+        InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
+        if (!node) continue;
+        for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it) stack.push_back(*it);
+    }
+    return found;
+}
+
+}  // namespace pagehost::ui

@@ -1,0 +1,70 @@
+#pragma once
+// What the user-interface area shares between its source files: the host-private node that
+// holds a widget's place in its tree, notification helpers, view lookup and tree building.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "IPMUnknown.h"
+#include "InterfacePtr.h"
+#include "PMString.h"
+#include "ResourceSet.h"
+#include "UIIDs.h"
+
+class IControlView;
+class IDialog;
+
+namespace pagehost::ui {
+
+/// A widget's place in its tree and what its view resource said about it.
+class IWidgetNode : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x7A82 };
+    /// The parent widget's boss, no reference (parents hold their children, not the reverse).
+    virtual IPMUnknown* GetParentBoss() const = 0;
+    virtual void SetParentBoss(IPMUnknown* parent) = 0;
+    /// The children's bosses; the node holds one reference on each.
+    virtual std::vector<IPMUnknown*>& Children() = 0;
+    virtual const std::string& Kind() const = 0;
+    virtual void SetKind(const std::string& kind) = 0;
+    virtual std::map<std::string, std::string>& Props() = 0;
+    virtual int32 Invalidations() const = 0;
+    virtual void NoteInvalidated() = 0;
+    /// The plug-in whose view made the widget (for its resources: pictures, rows).
+    virtual PluginID GetPlugin() const = 0;
+    virtual void SetPlugin(PluginID plugin) = 0;
+};
+
+/// Sends `change` under `protocol` to the widget's subject; nothing when it has none.
+void Notify(const IPMUnknown* widget, ClassID change, PMIID protocol, void* data = nullptr);
+/// Counts a redraw request on the widget.
+void NoteInvalidate(const IPMUnknown* widget);
+/// The boss (IID_IUNKNOWN) of any interface, no reference.
+IPMUnknown* BossOf(const IPMUnknown* any);
+
+/// A property of the widget's view resource, or `fallback`.
+std::string Prop(const IPMUnknown* widget, const std::string& name, const std::string& fallback = "");
+
+/// Translates `text` when it is a translatable key.
+PMString Shown(const PMString& text);
+
+/// The view `id` of `plugin` (a view ID, or a "view" locale index resolved for the current
+/// locale, then English); null with a reason in `error` when there is none.
+const res::View* FindView(PluginID plugin, RsrcID id, std::string& error);
+
+/// Builds the widget tree of `root` (made by `plugin`'s view) and answers the root's boss with
+/// one reference; null when a boss cannot be made (nothing is left behind then).
+IPMUnknown* BuildWidgetTree(PluginID plugin, const res::Widget& root, bool visible, std::string& error);
+
+/// Adds `child` (a boss) as the last child of `parent`; the parent takes a reference.
+void AppendChild(IPMUnknown* parent, IPMUnknown* child);
+/// Releases every child of `parent`.
+void RemoveChildren(IPMUnknown* parent);
+
+/// The behaviour of a person's click on a widget (button press, check box toggle, radio choice,
+/// tree row selection). False with a reason when the widget cannot be clicked.
+bool ClickWidget(IPMUnknown* widget, std::string& error);
+/// Whether the widget and all its ancestors are shown and enabled.
+bool IsReachable(IPMUnknown* widget);
+
+}  // namespace pagehost::ui

@@ -1,0 +1,245 @@
+// Widget trees from view resources: each widget of the view becomes a boss of its kind's host
+// class (or of the plug-in's own class the widget names) and is given its ID, frame, text,
+// initial state and properties.
+#include <cstdlib>
+#include <map>
+
+#include "HostRuntime.h"
+#include "IControlView.h"
+#include "ICounterControlData.h"
+#include "IDropDownListController.h"
+#include "IListBoxController.h"
+#include "INudgeData.h"
+#include "IStringListControlData.h"
+#include "ITextControlData.h"
+#include "ITextValue.h"
+#include "ITreeViewController.h"
+#include "ITriStateControlData.h"
+#include "IUIFontSpec.h"
+#include "CreateObject.h"
+#include "InterfacePtr.h"
+#include "StringTranslation.h"
+#include "ui/UIInternal.h"
+
+namespace pagehost::ui {
+namespace {
+
+const std::map<std::string, ClassID>& KindClasses() {
+    static const std::map<std::string, ClassID> classes = {
+        {"dialog", kDialogBoss},
+        {"panel", kPanelWidgetBoss},
+        {"prefs-page", kPrefsPanelWidgetBoss},
+        {"tree-row", kTreeNodeWidgetBoss},
+        {"static-text", kStaticTextWidgetBoss},
+        {"info-text", kInfoTextWidgetBoss},
+        {"multiline-text", kMultilineTextWidgetBoss},
+        {"edit-box", kTextEditBoxWidgetBoss},
+        {"number-field", kNumberFieldWidgetBoss},
+        {"dropdown", kDropDownListWidgetBoss},
+        {"combo-box", kComboBoxWidgetBoss},
+        {"list-box", kListBoxWidgetBoss},
+        {"check-box", kCheckBoxWidgetBoss},
+        {"radio-button", kRadioButtonWidgetBoss},
+        {"radio-cluster", kRadioClusterWidgetBoss},
+        {"button", kButtonWidgetBoss},
+        {"default-button", kButtonWidgetBoss},
+        {"cancel-button", kButtonWidgetBoss},
+        {"icon-button", kIconButtonWidgetBoss},
+        {"scroll-bar", kScrollBarWidgetBoss},
+        {"nudge-button", kNudgeButtonWidgetBoss},
+        {"tree-view", kTreeViewWidgetBoss},
+        {"icon", kIconWidgetBoss},
+        {"png", kPNGWidgetBoss},
+        {"group-panel", kGroupPanelWidgetBoss},
+        {"separator", kSeparatorWidgetBoss},
+        {"custom", kGenericWidgetBoss},
+    };
+    return classes;
+}
+
+bool Flag(const std::map<std::string, std::string>& props, const std::string& name) {
+    const auto it = props.find(name);
+    return it != props.end() && it->second == "true";
+}
+
+bool Number(const std::map<std::string, std::string>& props, const std::string& name, double& out) {
+    const auto it = props.find(name);
+    if (it == props.end()) return false;
+    char* end = nullptr;
+    const double value = std::strtod(it->second.c_str(), &end);
+    if (end == it->second.c_str()) return false;
+    out = value;
+    return true;
+}
+
+std::vector<std::string> Items(const std::string& text) {
+    std::vector<std::string> items;
+    std::string item;
+    for (const char c : text) {
+        if (c == '|') {
+            items.push_back(item);
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    if (!text.empty()) items.push_back(item);
+    return items;
+}
+
+PMString TextOf(const std::string& utf8) {
+    PMString text(utf8);
+    if (!res::IsTranslationKey(utf8)) text.SetTranslatable(kFalse);
+    return text;
+}
+
+// Sets up a widget after its boss is made: everything the view says about its first state.
+void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
+    const auto& props = w.properties;
+    InterfacePtr<IWidgetNode> node(boss, UseDefaultIID());
+    node->SetKind(w.kind);
+    node->Props() = props;
+    node->SetPlugin(plugin);
+
+    InterfacePtr<IControlView> view(boss, IID_ICONTROLVIEW);
+    double rsrc = 0;
+    Number(props, "rsrc", rsrc);
+    view->Init(WidgetID(w.widgetID), PMRect(w.frame[0], w.frame[1], w.frame[2], w.frame[3]),
+               RsrcID(static_cast<uint32_t>(rsrc)));
+    view->SetRsrcPluginID(plugin);
+    if (Flag(props, "hidden")) view->Hide();
+    if (Flag(props, "disabled")) view->Disable(kFalse);
+
+    if (InterfacePtr<ITextControlData> text{boss, IID_ITEXTCONTROLDATA}; text && !w.text.empty())
+        text->SetString(TextOf(w.text), kFalse, kFalse);
+    double font = 0;
+    if (InterfacePtr<IUIFontSpec> spec{boss, IID_IUIFONTSPEC}; spec && Number(props, "font", font))
+        spec->SetFontIDs(static_cast<int32>(font), static_cast<int32>(font));
+
+    if (InterfacePtr<ITriStateControlData> tri{boss, IID_ITRISTATECONTROLDATA}) {
+        const auto it = props.find("checked");
+        if (it != props.end() && it->second == "true") tri->Select(kFalse, kFalse);
+        if (it != props.end() && it->second == "mixed") tri->SetUnknown(kFalse, kFalse);
+    }
+
+    InterfacePtr<IStringListControlData> list(boss, IID_ISTRINGLISTCONTROLDATA);
+    if (!list) list = InterfacePtr<IStringListControlData>(boss, IID_ILISTBOXSTRINGLISTDATA);
+    double selected = -1;
+    const bool hasSelected = Number(props, "selected", selected);
+    if (list) {
+        if (const auto it = props.find("items"); it != props.end()) {
+            for (const std::string& item : Items(it->second))
+                list->AddString(TextOf(item), -2, kFalse, kFalse);
+        }
+    }
+    if (InterfacePtr<IDropDownListController> dd{boss, IID_IDROPDOWNLISTCONTROLLER}; dd && hasSelected)
+        dd->Select(static_cast<int32>(selected), kFalse, kFalse);
+    if (InterfacePtr<IListBoxController> lb{boss, IID_ILISTBOXCONTROLLER}) {
+        lb->SetMultipleSelection(Flag(props, "multiple") ? kTrue : kFalse);
+        if (hasSelected) lb->Select(static_cast<int32>(selected), kFalse, kFalse);
+    }
+
+    double minimum = 0;
+    double maximum = 0;
+    double value = 0;
+    if (InterfacePtr<ITextValue> tv{boss, IID_ITEXTVALUE}) {
+        const bool hasMin = Number(props, "min", minimum);
+        const bool hasMax = Number(props, "max", maximum);
+        if (hasMin || hasMax) tv->SetRange(hasMin ? minimum : -1e6, hasMax ? maximum : 1e6);
+        if (Number(props, "value", value)) tv->SetTextFromValue(value, kFalse, kFalse);
+    }
+    if (InterfacePtr<INudgeData> nudge{boss, IID_INUDGEDATA}) {
+        double amount = 0;
+        if (Number(props, "nudge", amount)) nudge->SetSmallNudgeAmount(amount);
+        if (Number(props, "large-nudge", amount)) nudge->SetLargeNudgeAmount(amount);
+    }
+    if (InterfacePtr<ICounterControlData> counter{boss, IID_ICOUNTERCONTROLDATA}) {
+        if (Number(props, "min", minimum)) counter->SetMinimum(static_cast<int32>(minimum), kFalse, kFalse);
+        if (Number(props, "max", maximum)) counter->SetMaximum(static_cast<int32>(maximum), kFalse, kFalse);
+        if (Number(props, "value", value)) counter->SetValue(static_cast<int32>(value), kFalse, kFalse);
+        double step = 0;
+        if (Number(props, "step", step)) counter->SetSmallIncrement(static_cast<int32>(step));
+        if (Number(props, "page", step)) counter->SetLargeIncrement(static_cast<int32>(step));
+    }
+    if (InterfacePtr<ITreeViewController> tree{boss, IID_ITREEVIEWCONTROLLER}) {
+        const auto it = props.find("selection");
+        if (it != props.end()) {
+            const std::string& mode = it->second;
+            tree->SetSelectionMode(mode == "none" || mode == "0" ? ITreeViewController::kNoSelection
+                                   : mode == "multiple" || mode == "2"
+                                       ? ITreeViewController::kMultipleSelection
+                                       : ITreeViewController::kSingleSelection);
+        }
+    }
+}
+
+IPMUnknown* Build(PluginID plugin, const res::Widget& w, std::string& error) {
+    ClassID cls = ClassID(w.bossClass);
+    if (!cls.IsValid()) {
+        const auto it = KindClasses().find(w.kind);
+        if (it == KindClasses().end()) {
+            error = "unknown widget kind '" + w.kind + "'";
+            return nullptr;
+        }
+        cls = it->second;
+    }
+    IPMUnknown* boss = CreateObject(cls, IID_IUNKNOWN);
+    InterfacePtr<IWidgetNode> node(boss, UseDefaultIID());
+    InterfacePtr<IControlView> view(boss, IID_ICONTROLVIEW);
+    if (!boss || !node || !view) {
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%X", cls.Get());
+        error = std::string("widget class ") + id + " cannot be made as a widget";
+        if (boss) boss->Release();
+        return nullptr;
+    }
+    Configure(boss, w, plugin);
+    for (const res::Widget& child : w.children) {
+        IPMUnknown* made = Build(plugin, child, error);
+        if (!made) {
+            boss->Release();
+            return nullptr;
+        }
+        AppendChild(boss, made);
+        made->Release();
+    }
+    return boss;
+}
+
+}  // namespace
+
+const res::View* FindView(PluginID plugin, RsrcID id, std::string& error) {
+    HostRuntime* runtime = HostRuntime::Current();
+    const res::ResourceSet* set = runtime ? runtime->Resources(plugin) : nullptr;
+    if (!set) {
+        error = "no loaded plug-in with ID " + std::to_string(plugin.Get());
+        return nullptr;
+    }
+    uint32_t viewID = id.Get();
+    for (const res::LocaleIndex& index : set->localeIndexes) {
+        if (index.id != id.Get() || index.kind != "view") continue;
+        uint32_t english = 0;
+        uint32_t current = 0;
+        for (const auto& [locale, rsrc] : index.entries) {
+            if (locale == res::CurrentLocale()) current = rsrc;
+            if (locale == "enUS") english = rsrc;
+        }
+        viewID = current ? current : english;
+    }
+    for (const res::View& view : set->views) {
+        if (view.id == viewID) return &view;
+    }
+    error = "plug-in has no view " + std::to_string(id.Get());
+    return nullptr;
+}
+
+IPMUnknown* BuildWidgetTree(PluginID plugin, const res::Widget& root, bool visible, std::string& error) {
+    IPMUnknown* boss = Build(plugin, root, error);
+    if (boss && !visible) {
+        InterfacePtr<IControlView> view(boss, IID_ICONTROLVIEW);
+        view->Hide();
+    }
+    return boss;
+}
+
+}  // namespace pagehost::ui

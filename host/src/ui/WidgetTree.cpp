@@ -1,0 +1,170 @@
+// The read-only walk of widget trees and the `dialog` print format.
+#include <ostream>
+
+#include "IBooleanControlData.h"
+#include "IControlView.h"
+#include "ICounterControlData.h"
+#include "IDropDownListController.h"
+#include "IListBoxController.h"
+#include "IStringListControlData.h"
+#include "ITextControlData.h"
+#include "ITreeViewController.h"
+#include "ITreeViewMgr.h"
+#include "ITriStateControlData.h"
+#include "IWidgetParent.h"
+#include "InterfacePtr.h"
+#include "WidgetTree.h"
+#include "object/Boss.h"
+#include "ui/UIInternal.h"
+
+namespace pagehost::ui {
+namespace {
+
+std::string Hex(uint32_t id) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%X", id);
+    return buffer;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+// Words print bare; texts with blanks (or nothing at all) are quoted so the line reads back.
+std::string Value(const std::string& text) {
+    if (text.empty() || text.find_first_of(" \t\"\\") != std::string::npos) return Quoted(text);
+    return text;
+}
+
+void Walk(IPMUnknown* widget, int depth, bool parentShown, const PMRect& origin,
+          const std::function<bool(const WidgetInfo&)>& visit) {
+    WidgetInfo info;
+    if (!DescribeWidget(widget, info)) return;
+    info.depth = depth;
+    info.shown = parentShown && info.visible;
+    info.bounds = info.frame;
+    if (depth == 0) {
+        info.bounds.MoveTo(0.0, 0.0);
+    } else {
+        info.bounds.MoveRel(origin.Left(), origin.Top());
+    }
+    if (!visit(info)) return;
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    if (!node) return;
+    const std::vector<IPMUnknown*> children = node->Children();
+    for (IPMUnknown* child : children) Walk(child, depth + 1, info.shown, info.bounds, visit);
+}
+
+}  // namespace
+
+bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
+    InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
+    if (!view) return false;
+    IPMUnknown* boss = BossOf(widget);
+    out.boss = boss;
+    out.bossClass = static_cast<const Boss*>(boss)->GetClass();
+    out.id = view->GetWidgetID();
+    out.frame = view->GetFrame();
+    out.enabled = view->IsEnabled() != 0;
+    out.visible = view->IsVisible() != 0;
+    out.shown = out.visible;
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    out.kind = node ? node->Kind() : "custom";
+    if (node) {
+        out.props = node->Props();
+        out.invalidations = node->Invalidations();
+    }
+    InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
+    if (text) out.text = text->GetString().GetUTF8String();
+
+    InterfacePtr<IStringListControlData> list(widget, IID_ISTRINGLISTCONTROLDATA);
+    if (!list) list = InterfacePtr<IStringListControlData>(widget, IID_ILISTBOXSTRINGLISTDATA);
+    if (list) {
+        for (int32 i = 0; i < list->Length(); ++i) out.entries.push_back(list->GetString(i).GetUTF8String());
+    }
+    if (InterfacePtr<IDropDownListController> dd{widget, IID_IDROPDOWNLISTCONTROLLER}) {
+        const int32 at = dd->GetSelected();
+        if (at >= 0) out.selected.push_back(at);
+        out.value = at >= 0 && list ? Value(list->GetString(at).GetUTF8String()) : "none";
+    } else if (InterfacePtr<IListBoxController> lb{widget, IID_ILISTBOXCONTROLLER}) {
+        std::vector<int32> selected;
+        lb->GetSelected(selected);
+        std::string joined;
+        for (int32 i : selected) {
+            out.selected.push_back(i);
+            if (!joined.empty()) joined += ",";
+            joined += list ? list->GetString(i).GetUTF8String() : std::to_string(i);
+        }
+        out.value = selected.empty() ? "none" : Value(joined);
+    } else if (InterfacePtr<ITriStateControlData> tri{widget, IID_ITRISTATECONTROLDATA}) {
+        out.triState = tri->GetState();
+        out.value = tri->IsSelected() ? "on" : tri->IsUnknown() ? "mixed" : "off";
+    } else if (InterfacePtr<ICounterControlData> counter{widget, IID_ICOUNTERCONTROLDATA}) {
+        out.value = std::to_string(counter->GetValue());
+    } else if (InterfacePtr<ITreeViewController> tree{widget, IID_ITREEVIEWCONTROLLER}) {
+        NodeIDList nodes;
+        tree->GetSelectedItems(nodes);
+        std::string joined;
+        for (const NodeID& n : nodes) {
+            if (!joined.empty()) joined += ",";
+            joined += n.IsValid() ? n->GetDescription().GetUTF8String() : "";
+        }
+        out.value = nodes.empty() ? "none" : Value(joined);
+    } else if (InterfacePtr<ITreeNodeIDData> row{widget, IID_ITREENODEIDDATA}) {
+        InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
+        InterfacePtr<ITreeViewController> owner(
+            parent ? static_cast<ITreeViewController*>(parent->QueryParentFor(IID_ITREEVIEWCONTROLLER))
+                   : nullptr);
+        out.value = owner && owner->IsSelected(row->Get()) ? "selected" : "-";
+    } else if (out.kind == "number-field" || out.kind == "combo-box") {
+        out.value = Value(out.text);
+    }
+    if (InterfacePtr<IBooleanControlData> button{widget, IID_IBOOLEANCONTROLDATA})
+        out.pressed = button->IsSelected() != 0;
+    return true;
+}
+
+void WalkWidgetTree(IPMUnknown* root, const std::function<bool(const WidgetInfo&)>& visit) {
+    Walk(root, 0, true, PMRect(), visit);
+}
+
+std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root) {
+    std::vector<WidgetInfo> all;
+    WalkWidgetTree(root, [&](const WidgetInfo& info) {
+        all.push_back(info);
+        return true;
+    });
+    return all;
+}
+
+void PrintWidgetTree(IPMUnknown* root, std::ostream& out) {
+    WalkWidgetTree(root, [&](const WidgetInfo& info) {
+        out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << '#' << Hex(info.id.Get()) << ' '
+            << info.kind << ' ' << Quoted(info.text);
+        if (!info.value.empty()) out << " value=" << info.value;
+        if (!info.enabled) out << " disabled";
+        if (!info.visible) out << " hidden";
+        out << '\n';
+        return true;
+    });
+}
+
+IPMUnknown* FindWidgetBoss(IPMUnknown* root, WidgetID id) {
+    IPMUnknown* found = nullptr;
+    WalkWidgetTree(root, [&](const WidgetInfo& info) {
+        if (!found && info.id == id) found = info.boss;
+        return !found;
+    });
+    return found;
+}
+
+}  // namespace pagehost::ui
