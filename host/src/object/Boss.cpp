@@ -4,10 +4,12 @@
 
 #include "HostIDs.h"
 #include "object/LedgerInternal.h"
+#include "object/ObjectModel.h"
 
 namespace pagehost {
 
-Boss::Boss(ClassID cls, std::map<PMIID, Binding> bindings) : class_(cls), bindings_(std::move(bindings)) {
+Boss::Boss(ClassID cls, std::map<PMIID, Binding> bindings, uint64_t generation)
+    : class_(cls), bindings_(std::move(bindings)), generation_(generation) {
     ledger::BossCreated(class_);
     ledger::ReferenceChanged(class_, 1);
 }
@@ -20,10 +22,23 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
         return const_cast<Boss*>(this);
     }
     auto it = bindings_.find(iid);
+    if (it == bindings_.end()) it = TakeUpLateBindings(iid);
     if (it == bindings_.end()) return nullptr;
     IPMUnknown* object = Instantiate(it->second);
     if (object) AddRef();
     return object;
+}
+
+// The session is made before any plug-in loads, yet plug-ins add interfaces onto it. Bindings the
+// boss already has stay as they are (an instance may exist); only interfaces it lacks are added.
+std::map<PMIID, Boss::Binding>::iterator Boss::TakeUpLateBindings(PMIID iid) const {
+    const ObjectModel* model = ObjectModel::Current();
+    if (!model || dying_ || model->Generation() == generation_) return bindings_.end();
+    generation_ = model->Generation();
+    std::map<PMIID, ImplementationID> resolved;
+    if (!model->ResolveBindings(class_, resolved)) return bindings_.end();
+    for (const auto& [i, impl] : resolved) bindings_.emplace(i, Binding{impl, model->FindFactory(impl)});
+    return bindings_.find(iid);
 }
 
 IPMUnknown* Boss::Instantiate(const Binding& binding) const {

@@ -17,8 +17,9 @@ public:
         const FactoryEntry* entry;  // after following aliases
     };
 
-    /// The new boss holds one reference, which the caller owns.
-    Boss(ClassID cls, std::map<PMIID, Binding> bindings);
+    /// The new boss holds one reference, which the caller owns. `generation` is the object
+    /// model's generation its bindings were resolved at.
+    Boss(ClassID cls, std::map<PMIID, Binding> bindings, uint64_t generation = 0);
 
     IPMUnknown* QueryInterface(PMIID iid) const override;
     void AddRef() const override;
@@ -37,9 +38,13 @@ private:
     };
 
     IPMUnknown* Instantiate(const Binding& binding) const;
+    /// Takes up bindings that plug-ins loaded after the boss was made added onto its class, and
+    /// answers the one of `iid` (bindings_.end() when there is none).
+    std::map<PMIID, Binding>::iterator TakeUpLateBindings(PMIID iid) const;
 
     ClassID class_;
-    std::map<PMIID, Binding> bindings_;
+    mutable std::map<PMIID, Binding> bindings_;
+    mutable uint64_t generation_;
     // Built on demand from const queries, hence mutable. Instances are keyed by the bound
     // implementation ID: two interfaces bound to one ID share one instance, while an alias
     // gets an instance of its own.

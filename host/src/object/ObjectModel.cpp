@@ -108,6 +108,7 @@ std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& r
 
 void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
                             const res::ResourceSet& resources) {
+    ++generation_;
     for (const FactoryEntry* entry : entries) factories_[entry->id] = Factory{plugin, entry};
     for (const res::ImplementationAlias& alias : resources.aliases) {
         aliases_[ImplementationID(alias.aliasID)] = Alias{plugin, ImplementationID(alias.targetID)};
@@ -178,7 +179,7 @@ IPMUnknown* ObjectModel::CreateObject(ClassID cls, PMIID iid) {
     if (iid != IID_IUNKNOWN && !resolved.count(iid)) return nullptr;
     std::map<PMIID, Boss::Binding> bindings;
     for (const auto& [i, impl] : resolved) bindings[i] = Boss::Binding{impl, FindFactory(impl)};
-    auto* boss = new Boss(cls, std::move(bindings));
+    auto* boss = new Boss(cls, std::move(bindings), generation_);
     // The boss's own reference becomes the caller's once the interface is in hand.
     IPMUnknown* answer = boss->QueryInterface(iid);
     boss->Release();

@@ -61,6 +61,9 @@ public:
     bool ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const;
     /// The factory entry behind `impl`, following aliases; null when there is none.
     const FactoryEntry* FindFactory(ImplementationID impl) const;
+    /// Grows each time a plug-in's classes and add-ins are accepted, so that a boss made
+    /// earlier can tell that its class may have gained interfaces.
+    uint64_t Generation() const { return generation_; }
 
 private:
     struct ClassDef {
@@ -88,6 +91,7 @@ private:
     std::map<ClassID, ClassDef> classes_;
     std::vector<AddIn> addIns_;  // in the order their plug-ins loaded
     std::map<ImplementationID, Alias> aliases_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace pagehost

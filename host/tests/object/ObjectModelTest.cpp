@@ -231,3 +231,20 @@ TEST_F(ObjectModelTest, ClassChecksRefuseDuplicateClassesAndAliases) {
 }
 
 }  // namespace
+
+TEST_F(ObjectModelTest, BossMadeBeforeAPlugInLoadedTakesUpItsAddIns) {
+    // The host's session is made before any plug-in, and plug-ins add interfaces onto it.
+    InterfacePtr<ITestProbe> early(CreateObject2<ITestProbe>(ClassID(0x7E1000), kIID1));
+    ASSERT_TRUE(early);
+    EXPECT_FALSE(InterfacePtr<ITestProbe>(early, kIID3));
+
+    pagehost::res::ResourceSet plugin;
+    plugin.classes = {Class(0x7E1000, 0, {{kIID3.Get(), kImplC}, {kIID1.Get(), kImplB}}, true)};
+    model_.AddPlugin(kTestPlugin, {}, plugin);
+
+    InterfacePtr<ITestProbe> late(early, kIID3);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->Tag(), 3u);
+    InterfacePtr<ITestProbe> kept(early, kIID1);
+    EXPECT_EQ(kept.get(), early.get()) << "an interface the boss has keeps its implementation";
+}
