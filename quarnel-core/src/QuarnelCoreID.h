@@ -1,0 +1,35 @@
+#pragma once
+// The core plug-in's own IDs. Its block is the 256 values from the plug-in ID; the IDs its
+// callers use as well live in QuarnelCoreInterfaces.h.
+#include "QuarnelCoreInterfaces.h"
+
+constexpr uint32_t kQuarnelCorePrefix = 0x0B4200;
+
+// Bosses.
+// kQuarnelOpenURLCmdBoss (0x0B4241) is shared with the callers.
+constexpr ClassID kQuarnelSetUpdateIntervalCmdBoss{kQuarnelCorePrefix + 0x42};
+
+// Implementations, in the order of the implementation list.
+constexpr ImplementationID kQuarnelCoreUtilsImpl{kQuarnelCorePrefix + 0x20};
+constexpr ImplementationID kQuarnelBrowserUtilsImpl{kQuarnelCorePrefix + 0x21};
+constexpr ImplementationID kQuarnelDownloadUtilsImpl{kQuarnelCorePrefix + 0x22};
+constexpr ImplementationID kQuarnelProductListImpl{kQuarnelCorePrefix + 0x23};
+constexpr ImplementationID kQuarnelUpdatePrefsImpl{kQuarnelCorePrefix + 0x24};
+constexpr ImplementationID kQuarnelOpenURLCmdImpl{kQuarnelCorePrefix + 0x25};
+constexpr ImplementationID kQuarnelSetUpdateIntervalCmdImpl{kQuarnelCorePrefix + 0x26};
+
+// Pictures of the icon buttons other plug-ins show.
+constexpr RsrcID kQuarnelPreviousIconRsrcID{1002};
+constexpr RsrcID kQuarnelNextIconRsrcID{1003};
+
+/// Days between automatic updates until the person chooses otherwise.
+constexpr int32 kQuarnelDefaultUpdateInterval = 7;
+
+// Host settings read by the core plug-in (documented in docs/quarnel-core.md).
+/// "http[s]://HOST[:PORT]": where downloads of the maker's addresses go instead.
+constexpr const char* kQuarnelServerSetting = "quarnel.server";
+/// Whole seconds a download may take, 1 to 86400 (default 30).
+constexpr const char* kQuarnelTimeoutSetting = "quarnel.timeout-seconds";
+/// "print": addresses to open are printed, never handed to a browser (default "auto").
+constexpr const char* kQuarnelBrowserSetting = "quarnel.browser";
+constexpr int32 kQuarnelDefaultTimeoutSeconds = 30;

@@ -1,0 +1,30 @@
+// The core utilities on the host's utilities boss: the Preferences dialog at a given page, and
+// a product's information window.
+#include "CAlert.h"
+#include "CPMUnknown.h"
+#include "FactoryEntry.h"
+#include "QuarnelCoreID.h"
+#include "StringParameters.h"
+
+class QuarnelCoreUtils : public CPMUnknown<IQuarnelCoreUtils> {
+public:
+    explicit QuarnelCoreUtils(IPMUnknown* boss) : CPMUnknown<IQuarnelCoreUtils>(boss) {}
+
+    void ReservedCoreUtils1() override {}
+
+    ErrorCode ShowPreferencesPanel(WidgetID /*panel*/) override { return kFailure; }
+
+    ErrorCode ShowProductInfo(const QuarnelProduct* product) override {
+        if (!product) return kFailure;
+        PMString version;
+        version.AppendNumber(product->majorVersion);
+        version.Append(".");
+        version.AppendNumber(product->minorVersion);
+        PMString text("#ZK#0B42kQuarnelProductInfoKey");
+        StringUtils::ReplaceStringParameters(&text, product->name, version);
+        CAlert::InformationAlert(text);
+        return kSuccess;
+    }
+};
+
+CREATE_PMINTERFACE(QuarnelCoreUtils, kQuarnelCoreUtilsImpl);

@@ -1,0 +1,70 @@
+#include "QuarnelHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <limits>
+#include <memory>
+
+#include "IPMStream.h"
+
+namespace {
+
+struct Transfer {
+    IPMStream* target;
+    bool refused = false;
+};
+
+size_t WriteToStream(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (bytes == 0) return 0;
+    if (bytes > static_cast<size_t>(std::numeric_limits<int32>::max())) {
+        transfer->refused = true;
+        return 0;
+    }
+    const int32 length = static_cast<int32>(bytes);
+    if (transfer->target->XferByte(reinterpret_cast<uint8*>(data), length) != length ||
+        transfer->target->GetStreamState() != kStreamStateGood) {
+        // Answering fewer bytes than offered makes curl end the transfer with a write error.
+        transfer->refused = true;
+        return 0;
+    }
+    return bytes;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+}  // namespace
+
+ErrorCode QuarnelHttpClient::Get(const std::string& url, long timeoutSeconds, IPMStream* target) {
+    if (!target || !target->IsWriting() || target->GetStreamState() != kStreamStateGood) return kFailure;
+    if (timeoutSeconds < 1) return kFailure;
+
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) return kFailure;
+    Transfer transfer{target};
+    CURL* c = curl.get();
+    bool configured = curl_easy_setopt(c, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L) == CURLE_OK &&
+                      // Signals would interrupt the host; curl's resolver time-out then needs a
+                      // resolver of its own, which the distribution's build has.
+                      curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds) == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_USERAGENT, "Quarnel/1.7") == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteToStream) == CURLE_OK &&
+                      curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
+    if (!configured) return kFailure;
+
+    if (curl_easy_perform(c) != CURLE_OK || transfer.refused) return kFailure;
+    long status = 0;
+    if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return kFailure;
+    if (status < 200 || status > 299) return kFailure;
+    target->Flush();
+    return target->GetStreamState() == kStreamStateGood ? kSuccess : kFailure;
+}

@@ -1,0 +1,44 @@
+// The product list on the session: the maker's products are the plug-ins loaded in this run,
+// named and versioned as their own resources say.
+#include <map>
+#include <memory>
+
+#include "CPMUnknown.h"
+#include "FactoryEntry.h"
+#include "HostRuntime.h"
+#include "QuarnelCoreID.h"
+
+class QuarnelProductList : public CPMUnknown<IQuarnelProductList> {
+public:
+    explicit QuarnelProductList(IPMUnknown* boss) : CPMUnknown<IQuarnelProductList>(boss) {}
+
+    void ReservedProductList1() override {}
+    void ReservedProductList2() override {}
+    void ReservedProductList3() override {}
+    void ReservedProductList4() override {}
+    void ReservedProductList5() override {}
+
+    const QuarnelProduct* GetProduct(PluginID plugin) override {
+        // Callers keep the answer without owning it, so each product is made once and lives
+        // as long as this list (the session).
+        const auto known = products_.find(plugin.Get());
+        if (known != products_.end()) return known->second.get();
+        const pagehost::HostRuntime* host = pagehost::HostRuntime::Current();
+        if (!host || !plugin.IsValid()) return nullptr;
+        for (const pagehost::PluginInfo& info : host->Plugins()) {
+            if (info.id != plugin || info.state != pagehost::PluginState::Loaded) continue;
+            auto product = std::make_unique<QuarnelProduct>();
+            product->plugin = plugin;
+            product->name = PMString(info.name.c_str(), PMString::kNoTranslate);
+            product->majorVersion = info.version.major;
+            product->minorVersion = info.version.minor;
+            return products_.emplace(plugin.Get(), std::move(product)).first->second.get();
+        }
+        return nullptr;
+    }
+
+private:
+    std::map<uint32_t, std::unique_ptr<QuarnelProduct>> products_;
+};
+
+CREATE_PMINTERFACE(QuarnelProductList, kQuarnelProductListImpl);

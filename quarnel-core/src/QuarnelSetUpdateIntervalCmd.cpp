@@ -1,0 +1,31 @@
+// Sets the update interval on the session workspace (the command's integer data holds the
+// days), so that the change is one undo step like every other preference change.
+#include "Command.h"
+#include "DataInterfaces.h"
+#include "CmdUtils.h"
+#include "FactoryEntry.h"
+#include "InterfacePtr.h"
+#include "QuarnelCoreID.h"
+#include "SessionWorkspace.h"
+
+class QuarnelSetUpdateIntervalCmd : public Command {
+public:
+    explicit QuarnelSetUpdateIntervalCmd(IPMUnknown* boss) : Command(boss) {
+        SetTarget(kSessionWorkspaceTarget);
+    }
+
+    void Do() override {
+        InterfacePtr<IIntData> days(this, UseDefaultIID());
+        InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+        InterfacePtr<IQuarnelUpdatePrefs> prefs(workspace, UseDefaultIID());
+        if (!days || !prefs) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+            return;
+        }
+        prefs->SetUpdateInterval(days->Get());
+    }
+
+    PMString* CreateName() override { return new PMString("#ZK#0B42kQuarnelSetUpdateIntervalCmdKey"); }
+};
+
+CREATE_PMINTERFACE(QuarnelSetUpdateIntervalCmd, kQuarnelSetUpdateIntervalCmdImpl);
