@@ -48,7 +48,9 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
 /// the controller directly. False when the dialog stayed open.
 bool PressDialogButton(IDialog* dialog, bool ok);
 
-/// The widget named `name` (an ID, or a widget's text) at or below `root`; null when none.
+/// The widget named `name` (an ID, or a widget's text, case-insensitive) at or below `root`,
+/// depth first; "NAME@N" names the N-th such widget from 0 (tree rows repeat their widgets).
+/// Null when none.
 IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& name);
 
 /// Releases dialogs closed since the last call. Closing never destroys a dialog at once,

@@ -63,16 +63,21 @@ using NodeIDList = K2Vector<NodeID>;
 extern const NodeID kInvalidNodeID;
 
 /// The node class behind `node` as T, when the node's type is T's (T::kNodeType); else null.
+/// It keeps its own copy of the node, so a node answered by value may be passed straight in.
 template <class T>
 class TreeNodePtr {
 public:
     explicit TreeNodePtr(const NodeID& node)
-        : p_(node.GetNodeType() == T::kNodeType ? static_cast<const T*>(node.Get()) : nullptr) {}
+        : node_(node),
+          p_(node_.GetNodeType() == T::kNodeType ? static_cast<const T*>(node_.Get()) : nullptr) {}
+    TreeNodePtr(const TreeNodePtr&) = delete;
+    TreeNodePtr& operator=(const TreeNodePtr&) = delete;
     const T* operator->() const { return p_; }
     const T* get() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
 
 private:
+    NodeID node_;
     const T* p_;
 };
 

@@ -218,9 +218,13 @@ private:
     }
 
     void ReleaseAll() {
-        for (IPMUnknown* dialog : std::vector<IPMUnknown*>(open_)) {
+        // The engine is going: dialogs close without it and are let go here.
+        std::vector<IPMUnknown*> open;
+        open.swap(open_);
+        for (IPMUnknown* dialog : open) {
             InterfacePtr<IDialog> d(dialog, IID_IDIALOG);
             if (d) d->Close();
+            closed_.push_back(dialog);
         }
         for (PanelRecord& panel : panels_) {
             InterfacePtr<IControlView> view(panel.boss, IID_ICONTROLVIEW);

@@ -253,7 +253,16 @@ bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& e
     return false;
 }
 
-IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& name) {
+IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec) {
+    // "NAME@N" is the N-th (from 0) widget of that name: rows of a tree repeat their widgets.
+    std::string name = spec;
+    int32 skip = 0;
+    const size_t at = spec.rfind('@');
+    if (at != std::string::npos && at > 0 && ParseIndex(spec.substr(at + 1), skip) && skip >= 0) {
+        name = spec.substr(0, at);
+    } else {
+        skip = 0;
+    }
     uint32_t id = 0;
     const bool byID = ParseID(name, id);
     IPMUnknown* found = nullptr;
@@ -262,16 +271,14 @@ IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& name) {
         IPMUnknown* at = stack.back();
         stack.pop_back();
         InterfacePtr<IControlView> view(at, IID_ICONTROLVIEW);
-        if (byID && view && view->GetWidgetID().Get() == id) {
-            found = at;
-            break;
-        }
+        bool match = byID && view && view->GetWidgetID().Get() == id;
         if (!byID) {
             InterfacePtr<ITextControlData> text(at, IID_ITEXTCONTROLDATA);
-            if (text && Lower(text->GetString().GetUTF8String()) == Lower(name)) {
-                found = at;
-                break;
-            }
+            match = text && Lower(text->GetString().GetUTF8String()) == Lower(name);
+        }
+        if (match && skip-- == 0) {
+            found = at;
+            break;
         }
         InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
         if (!node) continue;
