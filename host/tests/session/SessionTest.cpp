@@ -1,0 +1,216 @@
+// The session over a run with the prefs probe loaded: start-up and shut-down order, the active
+// context and preferences, the service registry, document signals and files, and what the
+// workspace keeps between runs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AlertAnswers.h"
+#include "CAlert.h"
+#include "Documents.h"
+#include "HostRuntime.h"
+#include "IActiveContext.h"
+#include "IApplication.h"
+#include "IDocument.h"
+#include "IDocumentList.h"
+#include "IK2ServiceRegistry.h"
+#include "ISAXServices.h"
+#include "ISession.h"
+#include "IWorkspace.h"
+#include "InterfacePtr.h"
+#include "PreferenceUtils.h"
+#include "RecentDocuments.h"
+#include "ServiceIDs.h"
+#include "SessionWorkspace.h"
+
+namespace fs = std::filesystem;
+namespace al = pagehost::alert;
+using pagehost::HostOptions;
+using pagehost::HostRuntime;
+
+namespace {
+
+constexpr PMIID IID_IPROBEPREFS{0x7B0010};
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pagehost-session-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "plugins");
+        const fs::path lib =
+            fs::path(PAGEHOST_TEST_PLUGINS_DIR) / "fixture_prefs_probe" / "fixture_prefs_probe.so";
+        fs::create_symlink(lib, dir_ / "plugins" / lib.filename());
+        al::ClearAlertLog();
+        al::ClearAlertAnswers();
+    }
+    void TearDown() override {
+        host_.reset();
+        al::ClearAlertLog();
+        fs::remove_all(dir_);
+    }
+
+    void Start() {
+        host_ =
+            std::make_unique<HostRuntime>(HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
+        host_->Start();
+        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
+    }
+    void Quit() {
+        host_->Quit();
+        host_.reset();
+    }
+
+    static std::vector<std::string> AlertTexts() {
+        std::vector<std::string> texts;
+        for (const al::AlertRecord& r : al::AlertLog()) texts.push_back(r.text);
+        return texts;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<HostRuntime> host_;
+};
+
+TEST_F(SessionTest, StartUpRunsBeforeItsScheduledCommandAndShutDownRunsAtQuit) {
+    Start();
+    EXPECT_EQ(AlertTexts(),
+              (std::vector<std::string>{"prefs probe: start-up", "prefs probe: start-up returns",
+                                        "prefs probe: scheduled command, count 0"}));
+    al::ClearAlertLog();
+    Quit();
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"prefs probe: shut-down"});
+    EXPECT_TRUE(fs::exists(dir_ / "root" / "Roaming" / kDefaultsFileName));
+}
+
+TEST_F(SessionTest, TheActiveContextFollowsTheFrontDocument) {
+    Start();
+    ISession* session = GetExecutionContextSession();
+    ASSERT_TRUE(session);
+    IActiveContext* ac = session->GetActiveContext();
+    ASSERT_TRUE(ac);
+    InterfacePtr<IWorkspace> sessionWorkspace(session->QueryWorkSpace());
+    EXPECT_EQ(ac->GetContextDocument(), nullptr);
+    EXPECT_EQ(ac->GetContextWorkspace(), sessionWorkspace.get());
+    {
+        // The probe's preferences are on the session workspace only.
+        InterfacePtr<IPMUnknown> prefs(QueryPreferences(IID_IPROBEPREFS, ac));
+        EXPECT_TRUE(prefs);
+    }
+
+    IDataBase* first = pagehost::document::NewDocument();
+    IDataBase* second = pagehost::document::NewDocument();
+    ASSERT_TRUE(first && second);
+    IDocument* front = ac->GetContextDocument();
+    ASSERT_TRUE(front);
+    EXPECT_EQ(::GetDataBase(front), second);
+    const UIDRef docWorkspace = front->GetDocWorkSpace();
+    EXPECT_EQ(::GetUIDRef(ac->GetContextWorkspace()), docWorkspace);
+    EXPECT_EQ(QueryPreferences(IID_IPROBEPREFS, ac), nullptr);
+
+    InterfacePtr<IApplication> app(session->QueryApplication());
+    ASSERT_TRUE(app);
+    InterfacePtr<IDocumentList> list(app->QueryDocumentList());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetDocCount(), 2);
+    PMString name;
+    list->GetNthDoc(0)->GetName(name);
+    EXPECT_EQ(name.GetUTF8String(), "Untitled-1");
+    EXPECT_EQ(list->GetNthDoc(2), nullptr);
+
+    pagehost::document::CloseDocument(second);
+    EXPECT_EQ(::GetDataBase(ac->GetContextDocument()), first);
+    pagehost::document::CloseDocument(first);
+    EXPECT_EQ(ac->GetContextWorkspace(), sessionWorkspace.get());
+}
+
+TEST_F(SessionTest, TheRegistryFindsProvidersByServiceAndClass) {
+    Start();
+    InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), UseDefaultIID());
+    ASSERT_TRUE(registry);
+    InterfacePtr<IK2ServiceProvider> sax(
+        registry->QueryServiceProviderByClassID(kXMLParserService, kXMLParserServiceBoss));
+    ASSERT_TRUE(sax);
+    InterfacePtr<ISAXServices> parser(sax.get(), UseDefaultIID());
+    EXPECT_TRUE(parser);
+    EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 1);
+    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 1);
+    EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 1), nullptr);
+    EXPECT_EQ(registry->QueryServiceProviderByClassID(kXMLParserService, kSessionBoss), nullptr);
+}
+
+TEST_F(SessionTest, DocumentSignalsCarryTheDocumentAndFilesOpenAgain) {
+    Start();
+    al::ClearAlertLog();
+    IDataBase* db = pagehost::document::NewDocument();
+    ASSERT_TRUE(db);
+    const std::string path = (dir_ / "doc.phd").string();
+    std::string error;
+    ASSERT_TRUE(pagehost::document::SaveDocument(db, path, error)) << error;
+    pagehost::document::CloseDocument(db);
+    ASSERT_TRUE(pagehost::document::OpenDocument(path, error)) << error;
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{
+                                "prefs probe: signal 0xE0C document \"Untitled-1\"",
+                                "prefs probe: signal 0xE10 document \"Untitled-1\"",
+                                "prefs probe: signal 0xE14 document \"doc.phd\"",
+                                "prefs probe: signal 0xE1A document \"doc.phd\"",
+                                "prefs probe: signal 0xE19 document \"doc.phd\"",
+                                "prefs probe: signal 0xE0F document \"doc.phd\"",
+                            }));
+    IDataBase* opened = pagehost::document::FrontDocument();
+    ASSERT_TRUE(opened);
+    InterfacePtr<IDocument> doc(
+        static_cast<IDocument*>(opened->Instantiate(opened->GetRootUID(), IID_IDOCUMENT)));
+    ASSERT_TRUE(doc);
+    InterfacePtr<IWorkspace> ws(
+        static_cast<IWorkspace*>(Instantiate(doc->GetDocWorkSpace(), IID_IWORKSPACE)));
+    EXPECT_TRUE(ws);
+}
+
+TEST_F(SessionTest, ADamagedDocumentFileOpensNothing) {
+    Start();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"not a document", "hello"},
+        {"truncated", std::string("PHDOCMT1\x01\0\0\0\x05\0\0\0", 16)},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (dir_ / "bad.phd").string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::string error;
+        EXPECT_EQ(pagehost::document::OpenDocument(path, error), nullptr) << c.name;
+        EXPECT_NE(error.find("damaged"), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(pagehost::document::OpenDocuments().empty()) << c.name;
+    }
+}
+
+TEST_F(SessionTest, DontShowAgainAndRecentDocumentsOutlastTheRun) {
+    const std::string path = (dir_ / "kept.phd").string();
+    Start();
+    al::QueueAlertAnswer({"OK", true});
+    CAlert::WarningAlertWithDontShowAgain(PMString("Careful", PMString::kNoTranslate), 42);
+    std::string error;
+    ASSERT_TRUE(pagehost::document::SaveDocument(pagehost::document::NewDocument(), path, error)) << error;
+    Quit();
+
+    al::ClearAlertLog();
+    Start();
+    CAlert::WarningAlertWithDontShowAgain(PMString("Careful", PMString::kNoTranslate), 42);
+    ASSERT_FALSE(al::AlertLog().empty());
+    EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Suppressed);
+    InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
+    InterfacePtr<IRecentDocumentList> recent(app.get(), UseDefaultIID());
+    ASSERT_TRUE(recent);
+    EXPECT_FALSE(recent->IsRestoring());
+    ASSERT_EQ(recent->GetCount(), 1);
+    EXPECT_EQ(recent->GetNthDocument(0).GetPath(), path);
+}
+
+}  // namespace
