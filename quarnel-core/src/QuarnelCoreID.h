@@ -8,6 +8,7 @@ constexpr uint32_t kQuarnelCorePrefix = 0x0B4200;
 // Bosses.
 // kQuarnelOpenURLCmdBoss (0x0B4241) is shared with the callers.
 constexpr ClassID kQuarnelSetUpdateIntervalCmdBoss{kQuarnelCorePrefix + 0x42};
+constexpr ClassID kQuarnelPrefsPanelBoss{kQuarnelCorePrefix + 0x43};
 
 // Implementations, in the order of the implementation list.
 constexpr ImplementationID kQuarnelCoreUtilsImpl{kQuarnelCorePrefix + 0x20};
@@ -17,6 +18,14 @@ constexpr ImplementationID kQuarnelProductListImpl{kQuarnelCorePrefix + 0x23};
 constexpr ImplementationID kQuarnelUpdatePrefsImpl{kQuarnelCorePrefix + 0x24};
 constexpr ImplementationID kQuarnelOpenURLCmdImpl{kQuarnelCorePrefix + 0x25};
 constexpr ImplementationID kQuarnelSetUpdateIntervalCmdImpl{kQuarnelCorePrefix + 0x26};
+constexpr ImplementationID kQuarnelPrefsPanelCreatorImpl{kQuarnelCorePrefix + 0x27};
+constexpr ImplementationID kQuarnelPrefsDialogControllerImpl{kQuarnelCorePrefix + 0x28};
+
+// The preference page: its view (through the view locale index) and its days field.
+constexpr RsrcID kQuarnelPrefsPanelRsrcID{1201};
+constexpr WidgetID kQuarnelUpdateIntervalWidgetID{kQuarnelCorePrefix + 0x48};
+/// The largest interval the page accepts, in days.
+constexpr int32 kQuarnelMaxUpdateInterval = 365;
 
 // Pictures of the icon buttons other plug-ins show.
 constexpr RsrcID kQuarnelPreviousIconRsrcID{1002};

@@ -2,6 +2,7 @@
 // a product's information window.
 #include "CAlert.h"
 #include "CPMUnknown.h"
+#include "DialogAnswers.h"
 #include "FactoryEntry.h"
 #include "QuarnelCoreID.h"
 #include "StringParameters.h"
@@ -12,7 +13,14 @@ public:
 
     void ReservedCoreUtils1() override {}
 
-    ErrorCode ShowPreferencesPanel(WidgetID /*panel*/) override { return kFailure; }
+    ErrorCode ShowPreferencesPanel(WidgetID panel) override {
+        // The host falls back to its first page for an unknown one; callers name a page of
+        // their own, so opening another would only mislead.
+        bool known = false;
+        for (const auto& page : pagehost::ui::PreferencePages()) known = known || page.first == panel;
+        if (!known) return kFailure;
+        return pagehost::ui::OpenPreferencesDialog(panel, true) ? kSuccess : kFailure;
+    }
 
     ErrorCode ShowProductInfo(const QuarnelProduct* product) override {
         if (!product) return kFailure;

@@ -17,6 +17,7 @@
 #include "CommandProcessor.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
+#include "DialogAnswers.h"
 #include "HostRuntime.h"
 #include "HostSettings.h"
 #include "IPMStream.h"
@@ -352,6 +353,35 @@ TEST_F(QuarnelUpdateIntervalTest, IntervalIsKeptInTheDefaultsFile) {
     ASSERT_TRUE(pagehost::db::LoadDefaults(path, messages));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Interval(), 30);
+}
+
+TEST_F(QuarnelUpdateIntervalTest, PreferencePageOpensAtItsPageAndAppliesThroughTheSetCommand) {
+    InterfacePtr<IQuarnelCoreUtils> core(QueryUtils<IQuarnelCoreUtils>());
+    ASSERT_TRUE(core);
+    const auto pages = pagehost::ui::PreferencePages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].first, kQuarnelPrefsPanelWidgetID);
+    EXPECT_EQ(pages[0].second, "Quarnel");
+
+    pagehost::ui::QueueDialogAnswer({{{"0xB4248", "14"}}, "ok", false});
+    EXPECT_EQ(core->ShowPreferencesPanel(kQuarnelPrefsPanelWidgetID), kSuccess);
+    EXPECT_EQ(Interval(), 14);
+    EXPECT_EQ(pagehost::cmd::UndoHistory(), std::vector<std::string>{"Set Update Interval"});
+
+    // Not a whole number of days in range: the page refuses, and with no further answer the
+    // dialog is cancelled.
+    for (const char* bad : {"-1", "366", "2.5", "soon"}) {
+        pagehost::ui::QueueDialogAnswer({{{"0xB4248", bad}}, "ok", false});
+        core->ShowPreferencesPanel(kQuarnelPrefsPanelWidgetID);
+        EXPECT_EQ(Interval(), 14) << bad;
+    }
+
+    // A page nobody offers opens nothing (the host would show its first page instead).
+    pagehost::ui::QueueDialogAnswer({{{"0xB4248", "3"}}, "ok", false});
+    EXPECT_EQ(core->ShowPreferencesPanel(WidgetID(0x11B500)), kFailure);
+    EXPECT_EQ(pagehost::ui::PendingDialogAnswers().size(), 1u);
+    pagehost::ui::ClearDialogAnswers();
+    pagehost::ui::CollectClosedDialogs();
 }
 
 // --- Resources --------------------------------------------------------------------------------
