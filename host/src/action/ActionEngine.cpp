@@ -1,17 +1,22 @@
 #include "action/ActionEngine.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "CreateObject.h"
 #include "HostFolders.h"
 #include "HostRuntime.h"
 #include "IActionComponent.h"
+#include "IDataBase.h"
 #include "IDynamicMenu.h"
+#include "IPMPersist.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
+#include "SessionWorkspace.h"
 #include "StringTranslation.h"
 #include "action/ActionAnchor.h"
 #include "action/ActionStateList.h"
+#include "object/ObjectModel.h"
 
 namespace pagehost::action {
 namespace {
@@ -195,9 +200,26 @@ IPMUnknown* ActionEngine::Component(ClassID cls) {
     if (!cls.IsValid()) return nullptr;
     const auto it = components_.find(cls.Get());
     if (it != components_.end()) return it->second;
-    IPMUnknown* boss = ::CreateObject(cls, IID_IUNKNOWN);
+    IPMUnknown* boss = PersistentComponent(cls);
+    if (!boss) boss = ::CreateObject(cls, IID_IUNKNOWN);
     if (boss) components_[cls.Get()] = boss;
     return boss;
+}
+
+IPMUnknown* ActionEngine::PersistentComponent(ClassID cls) {
+    ObjectModel* model = ObjectModel::Current();
+    IDataBase* db = db::GetWorkspaceDataBase();
+    std::map<PMIID, ImplementationID> bindings;
+    if (!model || !db || !model->ResolveBindings(cls, bindings) || !bindings.count(IID_IPMPERSIST))
+        return nullptr;
+    // The defaults file may have brought the component back already: then that object is the one.
+    UID found = kInvalidUID;
+    std::unique_ptr<UIDIterator> uids(db->NewUIDIterator());
+    for (UID uid = uids->First(); uid != kInvalidUID && found == kInvalidUID; uid = uids->Next()) {
+        if (db->GetClass(uid) == cls) found = uid;
+    }
+    if (found == kInvalidUID) found = db->NewUID(cls);
+    return found == kInvalidUID ? nullptr : db->Instantiate(found, IID_IUNKNOWN);
 }
 
 IPMUnknown* ActionEngine::QueryManagers(PMIID iid) {

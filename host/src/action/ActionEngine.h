@@ -56,7 +56,8 @@ public:
     ShortcutSets& Sets();
 
     /// The component boss instance of `cls`, made on first use (no new reference); null when
-    /// the class cannot be made.
+    /// the class cannot be made. A component boss that carries IPMPersist is an object of the
+    /// session workspace, so its persistent data is saved and read with the defaults.
     IPMUnknown* Component(ClassID cls);
     /// An interface of the managers' boss, with one reference.
     IPMUnknown* QueryManagers(PMIID iid);
@@ -69,6 +70,9 @@ private:
     void Sync();
     void Ingest(uint32_t pluginID);
     void ReleaseBosses();
+    /// The workspace object of `cls` (found, else made), with one reference; null when the
+    /// class carries no IPMPersist or no workspace is open.
+    IPMUnknown* PersistentComponent(ClassID cls);
     /// Rebuilds the dynamic entries directly below `levels`.
     void RebuildDynamic(const std::vector<std::string>& levels, IPMUnknown* widget);
     /// Pre-fills and asks components for the states and titles of `actions`.
