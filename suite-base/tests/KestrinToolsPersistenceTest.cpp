@@ -1,0 +1,89 @@
+// The slot store lives on the action-component boss, which the host keeps in the session
+// workspace: what was stored in one run is there in the next, through the defaults file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "HostRuntime.h"
+#include "IDataBase.h"
+#include "IKestrinToolsAction2String.h"
+#include "InterfacePtr.h"
+#include "SessionWorkspace.h"
+#include "action/ActionEngine.h"
+
+namespace kestrin_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SlotStorePersistenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* built = std::getenv("PAGEHOST_PLUGINS_DIR");
+        ASSERT_NE(built, nullptr);
+        dir_ = fs::temp_directory_path() / ("kestrin-slots-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "plugins");
+        for (const char* file : {"KestrinTools.so", "QuarnelCore.so"})
+            fs::create_symlink(fs::path(built) / file, dir_ / "plugins" / file);
+    }
+    void TearDown() override {
+        host_.reset();
+        fs::remove_all(dir_);
+    }
+
+    void StartHost() {
+        host_ = std::make_unique<pagehost::HostRuntime>(
+            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
+        host_->Start();
+        for (const auto& info : host_->Plugins())
+            ASSERT_EQ(info.state, pagehost::PluginState::Loaded) << info.file << ": " << info.reason;
+    }
+    // The store of the host's action-component instance, as the host's menus reach it.
+    InterfacePtr<IKestrinToolsAction2String> Store() {
+        pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
+        return InterfacePtr<IKestrinToolsAction2String>(
+            engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr, UseDefaultIID());
+    }
+
+    fs::path dir_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+TEST_F(SlotStorePersistenceTest, StoredNamesSurviveARestart) {
+    StartHost();
+    {
+        InterfacePtr<IKestrinToolsAction2String> store(Store());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetCount(), 0);
+        store->Set(kKestrinSwatchSlotKey + 2, PMString("RedSWT", PMString::kNoTranslate));
+        store->Set(kKestrinParaStyleSlotKey, PMString("BodySTP", PMString::kNoTranslate));
+        // The component is an object of the workspace, so the defaults carry it.
+        EXPECT_NE(::GetUID(store.get()), kInvalidUID);
+        EXPECT_EQ(::GetDataBase(store.get()), pagehost::db::GetWorkspaceDataBase());
+    }
+    host_->Quit();
+    host_.reset();
+
+    StartHost();
+    InterfacePtr<IKestrinToolsAction2String> store(Store());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetCount(), 2);
+    EXPECT_EQ(store->Get(kKestrinSwatchSlotKey + 2), PMString("RedSWT"));
+    EXPECT_EQ(store->Get(kKestrinParaStyleSlotKey), PMString("BodySTP"));
+    // One component object however often the host starts: the one read back is reused.
+    IDataBase* db = pagehost::db::GetWorkspaceDataBase();
+    std::unique_ptr<UIDIterator> uids(db->NewUIDIterator());
+    int components = 0;
+    for (UID uid = uids->First(); uid != kInvalidUID; uid = uids->Next())
+        components += db->GetClass(uid) == kKestrinToolsActionComponentBoss ? 1 : 0;
+    EXPECT_EQ(components, 1);
+}
+
+}  // namespace
+}  // namespace kestrin_test

@@ -1,0 +1,93 @@
+// The start-up command in a host with stand-ins of every sibling: running it again in the same
+// run leaves the menus exactly as the first run built them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ActionServices.h"
+#include "CmdUtils.h"
+#include "HostRuntime.h"
+#include "ICommand.h"
+#include "InterfacePtr.h"
+#include "KestrinToolsID.h"
+
+namespace kestrin_test {
+namespace {
+
+namespace fs = std::filesystem;
+using pagehost::action::ShownEntry;
+
+void Flatten(const std::vector<ShownEntry>& entries, const std::string& indent,
+             std::vector<std::string>& out) {
+    for (const ShownEntry& e : entries) {
+        char where[48];
+        std::snprintf(where, sizeof where, " @%g #0x%X", e.position, e.action.Get());
+        out.push_back(indent + (e.kind == ShownEntry::Kind::Separator ? "----" : e.title) + where);
+        Flatten(e.children, indent + "  ", out);
+    }
+}
+
+class StartupCmdTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* built = std::getenv("PAGEHOST_PLUGINS_DIR");
+        ASSERT_NE(built, nullptr);
+        const fs::path folder = fs::path(built).parent_path() / "test-plugins" / "suite-base-siblings";
+        root_ = fs::temp_directory_path() / ("kestrin-startup-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        host_ =
+            std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{folder.string(), root_.string()});
+        host_->Start();
+        for (const auto& info : host_->Plugins())
+            ASSERT_EQ(info.state, pagehost::PluginState::Loaded) << info.file << ": " << info.reason;
+    }
+    void TearDown() override {
+        host_.reset();
+        fs::remove_all(root_);
+    }
+    static std::vector<std::string> KestrinMenu() {
+        std::vector<ShownEntry> entries;
+        std::string error;
+        EXPECT_TRUE(pagehost::action::ShowMenu({"Main", kKestrinToolsMenuKey}, nullptr, true, entries, error))
+            << error;
+        std::vector<std::string> lines;
+        Flatten(entries, "", lines);
+        return lines;
+    }
+
+    fs::path root_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+TEST_F(StartupCmdTest, RunningItAgainChangesNoMenu) {
+    const std::vector<std::string> first = KestrinMenu();
+    // The suite submenu holds the eight siblings, in the order they were placed.
+    std::vector<std::string> suite;
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (first[i].rfind("The Kestrin Suite", 0) != 0) continue;
+        for (size_t j = i + 1; j < first.size() && first[j].rfind("  ", 0) == 0; ++j)
+            suite.push_back(first[j]);
+    }
+    EXPECT_EQ(suite,
+              (std::vector<std::string>{"  Tips @0 #0xF3000", "  Fractions @0 #0x11AF0A",
+                                        "  Outside Suite Tool @0 #0xB0500", "  Shortcuts Panel @0 #0xF2F0A",
+                                        "  Style Tools @0 #0x11B60F", "  Document Checker @0 #0x11B00A",
+                                        "  Spacing Controls @0 #0x11B40A", "  Colour Finder @0 #0x11B10A"}));
+
+    InterfacePtr<ICommand> again(CmdUtils::CreateCommand(kKestrinToolsStartupCmdBoss));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetUndoability(), ICommand::kRegularUndo);
+    EXPECT_EQ(again->GetTarget(), ICommand::kSessionWorkspaceTarget);
+    EXPECT_EQ(CmdUtils::ProcessCommand(again.get()), kSuccess);
+    EXPECT_EQ(KestrinMenu(), first);
+}
+
+}  // namespace
+}  // namespace kestrin_test
