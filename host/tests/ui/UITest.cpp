@@ -1,0 +1,275 @@
+// Widgets, dialogs, panels and tree views with the UI probe plug-in loaded: the messages a
+// person's actions send, the dialog life cycle with refusal and nesting, panel lookup, and the
+// check-box tree.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "CPMUnknown.h"
+#include "CreateObject.h"
+#include "DialogAnswers.h"
+#include "HostRuntime.h"
+#include "IApplication.h"
+#include "IControlView.h"
+#include "IDialogMgr.h"
+#include "IPanelControlData.h"
+#include "IPanelMgr.h"
+#include "ISession.h"
+#include "ISubject.h"
+#include "ITextControlData.h"
+#include "ITreeViewController.h"
+#include "ITreeViewMgr.h"
+#include "IWidgetParent.h"
+#include "InterfacePtr.h"
+#include "WidgetTree.h"
+#include "ui/UIInternal.h"
+
+namespace {
+
+using Message = std::pair<uint32_t, uint32_t>;  // change, protocol
+
+// Watches one widget under several protocols and keeps what arrives, in order.
+class Recorder : public IObserver {
+public:
+    IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+    void AutoAttach() override {}
+    void AutoDetach() override {}
+    void Update(const ClassID& change, ISubject*, const PMIID& protocol, void*) override {
+        messages.emplace_back(change.Get(), protocol.Get());
+    }
+    void SetEnabled(bool16) override {}
+    bool16 IsEnabled() const override { return kTrue; }
+    PMIID GetAttachIID() const override { return IID_IOBSERVER; }
+    std::vector<Message> messages;
+};
+
+class UIHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        dir_ = fs::temp_directory_path() / ("pagehost-ui-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "plugins");
+        const fs::path lib = fs::path(PAGEHOST_TEST_PLUGINS_DIR) / "fixture_ui_probe" / "fixture_ui_probe.so";
+        fs::create_symlink(lib, dir_ / "plugins" / lib.filename());
+        host_ = std::make_unique<pagehost::HostRuntime>(
+            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
+        host_->Start();
+        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
+    }
+    void TearDown() override {
+        pagehost::ui::SetModalRunner(nullptr);
+        pagehost::ui::ClearDialogAnswers();
+        host_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    IDialog* Create(uint32_t view, IDialog::DialogType type) {
+        InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
+        InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
+        return mgr ? mgr->CreateNewDialog(
+                         RsrcSpec(app->GetUILocale(), PluginID(0x7C0000), kViewRsrcType, RsrcID(view)), type)
+                   : nullptr;
+    }
+    static IPMUnknown* Widget(IPMUnknown* root, const std::string& name) {
+        return pagehost::ui::FindWidgetByName(root, name);
+    }
+    static std::string Text(IPMUnknown* widget) {
+        InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
+        return text ? text->GetString().GetUTF8String() : "<none>";
+    }
+    static std::string PanelLabel() { return Text(Widget(pagehost::ui::FindPanel("UI Probe"), "0x7C0141")); }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+TEST_F(UIHostTest, PersonActionsSendTheirMessagesUnderTheirProtocols) {
+    IDialog* dialog = Create(100, IDialog::kModeless);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Open();
+    IPMUnknown* root = pagehost::ui::BossOf(dialog);
+    struct Case {
+        const char* widget;
+        std::vector<uint32_t> protocols;
+        std::function<bool(IPMUnknown*, std::string&)> act;
+        std::vector<Message> expected;
+    };
+    const std::vector<Case> cases = {
+        {"0x7C0105",
+         {0x602, 0x62B},
+         pagehost::ui::ClickWidget,
+         {{0x768, 0x602}, {0x768, 0x62B}, {0x767, 0x602}, {0x767, 0x62B}}},
+        {"0x7C0103", {0x62B}, pagehost::ui::ClickWidget, {{0x767, 0x62B}}},  // initialised checked
+        {"0x7C0104",
+         {0x637},
+         [](IPMUnknown* w, std::string& e) { return pagehost::ui::SetWidgetValue(w, "Three", e); },
+         {{0x775, 0x637}}},
+        {"0x7C0101",
+         {0x603},
+         [](IPMUnknown* w, std::string& e) { return pagehost::ui::TypeIntoWidget(w, "x", e); },
+         {{0x78B, 0x603}}},
+        {"0x7C0102",
+         {0x603},
+         [](IPMUnknown* w, std::string& e) { return pagehost::ui::TypeIntoWidget(w, "4", e); },
+         {{0x774, 0x603}}},
+        // A separator entry cannot be chosen: nothing changes, nothing is sent.
+        {"0x7C0104",
+         {0x637},
+         [](IPMUnknown* w, std::string& e) { return !pagehost::ui::SetWidgetValue(w, "-", e); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        IPMUnknown* widget = Widget(root, c.widget);
+        ASSERT_NE(widget, nullptr) << c.widget;
+        InterfacePtr<ISubject> subject(widget, IID_ISUBJECT);
+        Recorder recorder;
+        for (uint32_t p : c.protocols) subject->AttachObserver(&recorder, PMIID(p));
+        std::string error;
+        EXPECT_TRUE(c.act(widget, error)) << c.widget << ": " << error;
+        for (uint32_t p : c.protocols) subject->DetachObserver(&recorder, PMIID(p));
+        EXPECT_EQ(recorder.messages, c.expected) << c.widget;
+    }
+    dialog->Close();
+}
+
+TEST_F(UIHostTest, ModalDialogRefusesWithFocusThenAppliesAndNestsAnother) {
+    std::vector<std::string> seen;
+    pagehost::ui::SetModalRunner([&](IDialog* d) {
+        IPMUnknown* root = pagehost::ui::BossOf(d);
+        std::string error;
+        if (Text(root) == "Nested") {
+            seen.push_back("nested");
+            pagehost::ui::SetWidgetValue(Widget(root, "0x7C0111"), "deep", error);
+            pagehost::ui::PressDialogButton(d, true);
+            return;
+        }
+        seen.push_back("name=" + Text(Widget(root, "0x7C0101")));
+        pagehost::ui::SetWidgetValue(Widget(root, "0x7C0101"), "", error);
+        EXPECT_FALSE(pagehost::ui::PressDialogButton(d, true));
+        EXPECT_TRUE(d->IsOpen());
+        EXPECT_EQ(d->GetFocusWidget(), WidgetID(0x7C0101));
+        // The nested dialog runs to its end inside the observer of this one.
+        pagehost::ui::ClickWidget(Widget(root, "Nested..."), error);
+        seen.push_back(Text(Widget(root, "0x7C0106")));
+        pagehost::ui::SetWidgetValue(Widget(root, "0x7C0101"), "Gamma", error);
+        EXPECT_TRUE(pagehost::ui::PressDialogButton(d, true));
+    });
+    IDialog* dialog = Create(99, IDialog::kMovableModal);  // a view locale index
+    ASSERT_NE(dialog, nullptr);
+    InterfacePtr<IDialog> keep(dialog, IID_IDIALOG);
+    dialog->Open();
+    dialog->WaitForDialog();
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(dialog->GetClosingWidget(), kOKButtonWidgetID);
+    EXPECT_EQ(seen, (std::vector<std::string>{"name=Alpha", "nested", "Nested: deep"}));
+    EXPECT_EQ(PanelLabel(), "Last applied: Gamma x3 bold Two");
+}
+
+TEST_F(UIHostTest, ModalDialogWithoutAnswerTakesOKAndCancelsWhenRefused) {
+    std::ostringstream out;
+    pagehost::ui::SetDialogOutput(&out);
+    pagehost::ui::QueueDialogAnswer({{{"0x7C0102", "0"}}, "ok", false});
+    IDialog* dialog = Create(100, IDialog::kMovableModal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Open();
+    dialog->WaitForDialog();
+    pagehost::ui::SetDialogOutput(nullptr);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(out.str(),
+              "dialog \"Probe Options\" answered ok, refused: focus #0x7C0102\n"
+              "dialog \"Probe Options\" still open, cancelled\n");
+    EXPECT_EQ(PanelLabel(), "Last applied: -");
+}
+
+TEST_F(UIHostTest, PanelsExistHiddenAndAreFoundByWidgetIDAndWidgetsFindTheirParents) {
+    InterfacePtr<IPanelUtils> utils(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    ASSERT_TRUE(utils);
+    InterfacePtr<IPanelControlData> panel(utils->QueryPanelByWidgetID(WidgetID(0x7C0140)));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(utils->QueryPanelByWidgetID(WidgetID(0x7C0999)));
+    InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+    EXPECT_FALSE(view->IsVisible());
+    IControlView* label = panel->FindWidget(WidgetID(0x7C0143));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(panel->FindWidget(WidgetID(0x7C0143), 0), nullptr);
+    InterfacePtr<IWidgetParent> parent(label, IID_IWIDGETPARENT);
+    InterfacePtr<IPanelControlData> up(
+        static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)));
+    EXPECT_EQ(pagehost::ui::BossOf(up), pagehost::ui::BossOf(panel));
+    EXPECT_EQ(parent->QueryParentFor(IID_ITREEVIEWCONTROLLER), nullptr);
+    // Hidden, the panel's observer is not attached: the drop-down's choice changes no label.
+    std::string error;
+    IPMUnknown* colours = pagehost::ui::BossOf(panel->FindWidget(WidgetID(0x7C0142)));
+    EXPECT_FALSE(pagehost::ui::SetWidgetValue(colours, "Blue", error));
+    ASSERT_TRUE(pagehost::ui::ShowPanel(WidgetID(0x7C0140), true));
+    EXPECT_TRUE(pagehost::ui::SetWidgetValue(colours, "Blue", error)) << error;
+    EXPECT_EQ(Text(pagehost::ui::BossOf(label)), "Colour: Blue");
+}
+
+TEST_F(UIHostTest, CheckBoxTreeRowsFollowTheDataAndSelectionExtendsFromTheAnchor) {
+    IDialog* dialog = Create(102, IDialog::kModeless);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Open();
+    IPMUnknown* root = pagehost::ui::BossOf(dialog);
+    IPMUnknown* tree = Widget(root, "0x7C0121");
+    InterfacePtr<ITreeViewMgr> mgr(tree, IID_ITREEVIEWMGR);
+    ASSERT_EQ(mgr->GetNumRows(), 6);
+    auto states = [&] {
+        std::string s;
+        for (int i = 0; i < 6; ++i) {
+            pagehost::ui::WidgetInfo info;
+            pagehost::ui::DescribeWidget(Widget(root, "0x7C0131@" + std::to_string(i)), info);
+            s += std::to_string(info.triState);
+        }
+        return s;
+    };
+    std::string error;
+    ASSERT_TRUE(pagehost::ui::ClickWidget(Widget(root, "0x7C0131@1"), error)) << error;  // Fruits
+    EXPECT_EQ(states(), "122200");
+    ASSERT_TRUE(pagehost::ui::ClickWidget(Widget(root, "0x7C0131@3"), error));  // pear off
+    EXPECT_EQ(states(), "112000");
+
+    InterfacePtr<ITreeViewController> controller(tree, IID_ITREEVIEWCONTROLLER);
+    auto node = [&](int row) {
+        InterfacePtr<ITreeNodeIDData> data(Widget(root, "0x7C0130@" + std::to_string(row)),
+                                           IID_ITREENODEIDDATA);
+        return data->Get();
+    };
+    controller->ClickSelection(node(4), kFalse, kFalse);
+    controller->ClickSelection(node(2), kFalse, kTrue);
+    NodeIDList selected;
+    controller->GetSelectedItems(selected);
+    ASSERT_EQ(selected.size(), 3u);
+    EXPECT_EQ(selected[0]->GetDescription().GetUTF8String(), "Vegetables");
+    EXPECT_EQ(selected[2]->GetDescription().GetUTF8String(), "apple");
+    EXPECT_EQ(controller->GetAnchorNode(), node(4));
+    EXPECT_EQ(Text(Widget(root, "0x7C0122")), "Selected: Vegetables, pear, apple");
+    dialog->Close();
+}
+
+TEST_F(UIHostTest, WalkGivesWindowBoundsAndThePrintFormat) {
+    IDialog* dialog = Create(100, IDialog::kModeless);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Open();
+    const auto all = pagehost::ui::CollectWidgetTree(pagehost::ui::BossOf(dialog));
+    ASSERT_EQ(all.size(), 11u);
+    EXPECT_EQ(all[2].kind, "edit-box");
+    EXPECT_EQ(all[2].depth, 1);
+    EXPECT_EQ(all[2].bounds.Left(), 80.0);
+    EXPECT_EQ(all[4].value, "3");
+    std::ostringstream out;
+    pagehost::ui::PrintWidgetTree(pagehost::ui::BossOf(dialog), out);
+    EXPECT_NE(out.str().find("  #0x7C0104 dropdown \"\" value=Two\n"), std::string::npos) << out.str();
+    dialog->Close();
+}
+
+}  // namespace
