@@ -11,6 +11,6 @@ while IFS= read -r lib; do
     echo "$lib exports: $(echo "$symbols" | tr '\n' ' ')"
     status=1
   fi
-done < <(find "$@" -name '*.so' -type f 2>/dev/null | grep -v -e '/no-getplugin' -e '/no_getplugin')
+done < <(find "$@" -name '*.so' -type f 2>/dev/null | grep -v -e '/fixture_no_getplugin/' -e '/no_getplugin.so$')
 echo "checked $count plug-in libraries"
 exit $status
