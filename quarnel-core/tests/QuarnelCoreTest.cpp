@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -62,6 +63,8 @@ protected:
             ownWorkspace_ = true;
         }
         pagehost::SetHostSetting(kQuarnelBrowserSetting, "print");
+        // A proxy from the environment must not stand between the tests and their own server.
+        ::setenv("no_proxy", "127.0.0.1", 1);
         pagehost::alert::ClearAlertLog();
     }
 
