@@ -96,7 +96,7 @@ TEST(ResourceCompiler, MergesEverySourceOfTheSample) {
     EXPECT_NE(deps.find("plugin.yaml"), std::string::npos) << deps;
 }
 
-TEST(ResourceCompiler, AcceptsForeignKeysLiteralsUnnamedWidgetsAndSplitAddIns) {
+TEST(ResourceCompiler, AcceptsForeignKeysLiteralsRepeatedWidgetIDsAndSplitAddIns) {
     TempDir dir;
     const std::string src = dir.Write("a.yaml", R"(
 addins:
@@ -112,9 +112,24 @@ views:
     root:
       kind: dialog
       children: [{ kind: static-text, text: "Name:" }, { kind: static-text, text: "Set:" }]
+  - id: 2
+    type: dialog
+    root:
+      kind: dialog
+      children:
+        - { id: 0x41, kind: static-text, text: "first" }
+        - { kind: group-panel, children: [{ id: 0x41, kind: static-text, text: "second" }] }
 )");
-    const CompileRun run = Compile((dir.path() / "o.bin").string(), {src});
-    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string out = (dir.path() / "o.bin").string();
+    const CompileRun run = Compile(out, {src});
+    ASSERT_EQ(run.status, 0) << run.output;
+    // A repeated widget ID is kept as written, in order (a report may show one value twice).
+    ResourceSet set;
+    std::string error;
+    ASSERT_TRUE(DecodeResources(ReadAll(out), set, error)) << error;
+    ASSERT_EQ(set.views.size(), 2u);
+    EXPECT_EQ(set.views[1].root.children.at(0).widgetID, 0x41u);
+    EXPECT_EQ(set.views[1].root.children.at(1).children.at(0).text, "second");
 }
 
 TEST(ResourceCompiler, FailureLeavesNoStaleOutput) {
@@ -158,11 +173,6 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"duplicate icon",
          "icons:\n  - { id: 3, file: p.png }\n  - { id: 3, file: p.png, rollover: false }\n", 3,
          "duplicate icon 3"},
-        {"duplicate widget in a view",
-         "views:\n  - id: 1\n    type: dialog\n    root:\n      id: 0x40\n      kind: dialog\n      "
-         "children:\n"
-         "        - { id: 0x41, kind: button }\n        - { id: 0x41, kind: check-box }\n",
-         9, "duplicate widget ID 0x41"},
         {"interface bound twice",
          "classes:\n  - class: 0x10\n    interfaces:\n      - { iid: 0x1, impl: 0x2 }\n      - { iid: 0x1, "
          "impl: 0x3 }\n",

@@ -530,7 +530,7 @@ private:
         }
     }
 
-    bool WidgetOf(const YAML::Node& node, res::Widget& w, std::map<uint32_t, Where>& ids, int depth) {
+    bool WidgetOf(const YAML::Node& node, res::Widget& w, int depth) {
         const std::string what = "widget";
         if (!ExpectMap(node, what)) return false;
         if (depth > res::kMaxWidgetDepth) {
@@ -538,9 +538,9 @@ private:
             return false;
         }
         CheckKeys(node, {"id", "kind", "boss", "frame", "text", "props", "children"}, what);
+        // Widget IDs may repeat within a view, as the host allows: a report that shows the same
+        // value twice reuses one ID, and lookups answer the first in depth-first order.
         Opt(node, "id", w.widgetID, what, &Compiler::U32);
-        // Many static texts and separators carry no ID of their own, so only real IDs must differ.
-        if (w.widgetID != 0) Unique(ids, w.widgetID, At(node), "widget ID", Hex(w.widgetID) + " in one view");
         if (Require(node, "kind", what) && Str(node["kind"], w.kind, "widget 'kind'") &&
             kWidgetKinds.count(w.kind) == 0) {
             Error(At(node["kind"]), "unknown widget kind '" + w.kind + "'");
@@ -578,7 +578,7 @@ private:
         if (children && ExpectSeq(children, "widget 'children'")) {
             for (const auto& c : children) {
                 res::Widget child;
-                if (WidgetOf(c, child, ids, depth + 1)) w.children.push_back(std::move(child));
+                if (WidgetOf(c, child, depth + 1)) w.children.push_back(std::move(child));
             }
         }
         return true;
@@ -598,8 +598,7 @@ private:
                 kViewTypes.count(v.type) == 0) {
                 Error(At(node["type"]), "unknown view type '" + v.type + "'");
             }
-            std::map<uint32_t, Where> widgetIDs;
-            if (Require(node, "root", what)) WidgetOf(node["root"], v.root, widgetIDs, 1);
+            if (Require(node, "root", what)) WidgetOf(node["root"], v.root, 1);
             set_.views.push_back(std::move(v));
         }
     }
