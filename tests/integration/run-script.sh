@@ -5,6 +5,8 @@
 #
 # Header lines at the top of SCRIPT change how it runs:
 #   # plugins: DIR   load the plug-ins of DIR (relative to the build folder) instead
+#   # plugins-runK: DIR  run K (from 1) loads the plug-ins of DIR instead (a plug-in updated or
+#                    removed between runs)
 #   # runs: N        run the script N times over the same root; outputs follow each other,
 #                    each run after the first introduced by "--- run K"
 #   # setup: CMD     run the shell command CMD in the root folder before the first run
@@ -17,11 +19,15 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 runs=1
+declare -A run_plugins=()
 setup=()
 extra=()
 while IFS= read -r line; do
   case "$line" in
     "# plugins: "*) plugins="$build/${line#\# plugins: }" ;;
+    "# plugins-run"[0-9]*": "*)
+      key=${line#\# plugins-run}
+      run_plugins[${key%%: *}]="$build/${key#*: }" ;;
     "# runs: "*) runs=${line#\# runs: } ;;
     "# setup: "*) setup+=("${line#\# setup: }") ;;
     "# args: "*) read -r -a extra <<< "${line#\# args: }" ;;
@@ -37,7 +43,7 @@ done
 actual=""
 for ((run = 1; run <= runs; run++)); do
   [ "$run" -gt 1 ] && actual+=$'\n'"--- run $run"$'\n'
-  actual+=$(cd "$(dirname "$script")" && "$pagehost" --plugins "$plugins" --root "$root" --script "$(basename "$script")" "${extra[@]+"${extra[@]}"}" 2>&1; echo "exit $?")
+  actual+=$(cd "$(dirname "$script")" && "$pagehost" --plugins "${run_plugins[$run]:-$plugins}" --root "$root" --script "$(basename "$script")" "${extra[@]+"${extra[@]}"}" 2>&1; echo "exit $?")
 done
 actual=${actual//"$root"/ROOT}
 

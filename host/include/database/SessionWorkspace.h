@@ -34,9 +34,13 @@ bool SaveDefaults(const std::string& path, std::string& error);
 /// defaults). A corrupt or truncated file changes nothing, is renamed aside to
 /// "<path>.corrupt-N" (never overwritten) and gives one message. Data of plug-ins that are not
 /// installed is kept for the next save; older data of installed plug-ins goes through their
-/// conversion providers, and data that cannot be converted leaves that implementation at its
-/// defaults with a message. Messages are appended to `messages`; answers false when the file was
-/// corrupt. Marks the database unmodified and clears the undo history.
+/// conversion providers. A record that cannot be converted (no chain of steps, a failing step,
+/// data newer than the plug-in) or whose bytes fail to read (the implementation's ReadWrite
+/// leaves the stream bad) leaves that one implementation at its defaults with one message each;
+/// the other records are read as usual, and the file is copied to "<path>.corrupt-N" so that
+/// the next save does not destroy the only copy of that data. Messages are appended to
+/// `messages`; answers false when the file was corrupt. Marks the database unmodified and clears
+/// the undo history.
 bool LoadDefaults(const std::string& path, std::vector<std::string>& messages);
 
 /// One persistent implementation of the workspace as SaveDefaults would write it.

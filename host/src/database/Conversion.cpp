@@ -60,7 +60,13 @@ bool ConvertData(PluginID plugin, ImplementationID impl, res::Version from, res:
                                   std::to_string(stepFrom.minor) + " failed";
                         return false;
                     }
-                    data = *stream::MemoryStreamBytes(out.get());
+                    const std::vector<uint8>* converted = stream::MemoryStreamBytes(out.get());
+                    if (!converted) {
+                        failure = "the conversion from " + std::to_string(stepFrom.major) + "." +
+                                  std::to_string(stepFrom.minor) + " wrote nothing";
+                        return false;
+                    }
+                    data = *converted;
                 }
                 at = stepTo;
                 stepped = true;

@@ -133,12 +133,17 @@ bool Older(uint16 aMajor, uint16 aMinor, const res::Version& b) {
     return aMajor != b.major ? aMajor < b.major : aMinor < b.minor;
 }
 
-std::string RenameAside(const std::string& path) {
+// Moves (or copies) the file to the first free "<path>.corrupt-N"; answers that name, or an
+// empty string when it could not be done.
+std::string SetAside(const std::string& path, bool copy) {
     for (int n = 1;; ++n) {
         const std::string aside = path + ".corrupt-" + std::to_string(n);
         std::error_code ec;
         if (std::filesystem::exists(aside, ec)) continue;
-        std::filesystem::rename(path, aside, ec);
+        if (copy)
+            std::filesystem::copy_file(path, aside, ec);
+        else
+            std::filesystem::rename(path, aside, ec);
         return ec ? std::string() : aside;
     }
 }
@@ -242,13 +247,16 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
     std::vector<PersistentRecord> records;
     std::string why;
     if (!Parse(bytes, records, why)) {
-        const std::string aside = RenameAside(path);
+        const std::string aside = SetAside(path, false);
         messages.push_back(
             "The defaults file \"" + path + "\" is damaged (" + why + "); starting from the defaults" +
             (aside.empty() ? std::string(".") : "; the damaged file was kept as \"" + aside + "\"."));
         return false;
     }
     gKept.clear();
+    // Records left at their defaults: the next save overwrites their data, so the file as read
+    // is copied aside first and the messages say where.
+    std::vector<std::string> lost;
     for (PersistentRecord& r : records) {
         PluginID plugin;
         res::Version current;
@@ -278,10 +286,10 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
             std::string failure;
             if (!Older(r.major, r.minor, current) ||
                 !ConvertData(plugin, r.impl, res::Version{r.major, r.minor}, current, data, failure)) {
-                messages.push_back("Saved data of implementation " + Hex(r.impl.Get()) + " (version " +
-                                   std::to_string(r.major) + "." + std::to_string(r.minor) +
-                                   ") cannot be read by this version; it starts from its defaults" +
-                                   (failure.empty() ? "." : " (" + failure + ")."));
+                lost.push_back("Saved data of implementation " + Hex(r.impl.Get()) + " (version " +
+                               std::to_string(r.major) + "." + std::to_string(r.minor) +
+                               ") cannot be read by this version; it starts from its defaults" +
+                               (failure.empty() ? "." : " (" + failure + ")."));
                 continue;
             }
         }
@@ -289,8 +297,15 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         WriteImplementation(boss.get(), binding, defaults);
         if (!ReadImplementation(boss.get(), binding, data)) {
             ReadImplementation(boss.get(), binding, defaults);
-            messages.push_back("Saved data of implementation " + Hex(r.impl.Get()) +
-                               " is damaged; it starts from its defaults.");
+            lost.push_back("Saved data of implementation " + Hex(r.impl.Get()) +
+                           " is damaged; it starts from its defaults.");
+        }
+    }
+    if (!lost.empty()) {
+        const std::string aside = SetAside(path, true);
+        for (std::string& message : lost) {
+            if (!aside.empty()) message += " The file as read was kept as \"" + aside + "\".";
+            messages.push_back(std::move(message));
         }
     }
     gWorkspace->SetModified(kFalse);
