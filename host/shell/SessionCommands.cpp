@@ -1,13 +1,17 @@
 // pagehost commands of the session: documents (new, open, save, save-as, close, documents) and
 // the application's own facts (application). A relative document path lies under the host
-// root, so that scripts never write beside themselves.
+// root, so that scripts never write beside themselves. `open` and `save-as` without a file ask
+// for one through the host's own file dialogs, answered like any other (queued answers, the
+// person at a terminal, else cancel).
 #include <cstdio>
 #include <ostream>
 
+#include "CreateObject.h"
 #include "Documents.h"
 #include "HostFolders.h"
 #include "IApplication.h"
 #include "IDocument.h"
+#include "IFileDialogs.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
 #include "Shell.h"
@@ -42,10 +46,30 @@ void New(Context&, const Args& args) {
     if (!document::NewDocument()) throw CommandError{"cannot make a document"};
 }
 
-void Open(Context&, const Args& args) {
-    if (args.size() != 1) throw CommandError{"usage: open FILE"};
+// What the document dialogs offer: this host's document files.
+const char* const kDocumentFilter = "Documents";
+const char* const kDocumentExtension = "phd";
+
+PMString Literal(const char* text) { return PMString(text, PMString::kNoTranslate); }
+
+void OpenOne(const std::string& path) {
     std::string error;
-    if (!document::OpenDocument(PathOf(args[0]), error)) throw CommandError{error};
+    if (!document::OpenDocument(PathOf(path), error)) throw CommandError{error};
+}
+
+void Open(Context& context, const Args& args) {
+    if (args.size() > 1) throw CommandError{"usage: open [FILE]"};
+    if (args.size() == 1) return OpenOne(args[0]);
+    InterfacePtr<IOpenFileDialog> dialog(static_cast<IOpenFileDialog*>(
+        ::CreateObject(kOpenFileDialogBoss, PMIID(IOpenFileDialog::kDefaultIID))));
+    if (!dialog) throw CommandError{"the open-file dialog cannot be made"};
+    dialog->AddFilter(Literal(kDocumentFilter), Literal(kDocumentExtension));
+    if (!dialog->DoDialog(Literal("Open a File"))) {
+        context.out << "open cancelled: nothing opened\n";
+        return;
+    }
+    // Every chosen file opens, in the order chosen; the first that fails stops the rest.
+    for (int32 i = 0; i < dialog->GetFileCount(); ++i) OpenOne(dialog->GetNthFile(i).GetPath());
 }
 
 void Save(Context&, const Args& args) {
@@ -54,10 +78,34 @@ void Save(Context&, const Args& args) {
     if (!document::SaveDocument(DocumentArg(args, 0), std::string(), error)) throw CommandError{error};
 }
 
-void SaveAs(Context&, const Args& args) {
-    if (args.empty() || args.size() > 2) throw CommandError{"usage: save-as FILE [DOCUMENT]"};
+// The name the save dialog proposes: the document's name, given the document extension when it
+// has none yet ("Untitled-1" -> "Untitled-1.phd").
+std::string ProposedName(IDataBase* db) {
+    std::string name = NameOf(db);
+    if (name.find('.') == std::string::npos) name += std::string(".") + kDocumentExtension;
+    return name;
+}
+
+void SaveAs(Context& context, const Args& args) {
+    if (args.size() > 2) throw CommandError{"usage: save-as [FILE [DOCUMENT]]"};
+    IDataBase* db = DocumentArg(args, 1);
+    std::string path;
+    if (!args.empty()) {
+        path = PathOf(args[0]);
+    } else {
+        InterfacePtr<ISaveFileDialog> dialog(static_cast<ISaveFileDialog*>(
+            ::CreateObject(kSaveFileDialogBoss, PMIID(ISaveFileDialog::kDefaultIID))));
+        if (!dialog) throw CommandError{"the save-file dialog cannot be made"};
+        dialog->AddFilter(Literal(kDocumentFilter), Literal(kDocumentExtension));
+        IDFile file(ProposedName(db));
+        if (!dialog->DoDialog(&file, Literal("Save Document As"))) {
+            context.out << "save-as cancelled: nothing saved\n";
+            return;
+        }
+        path = PathOf(file.GetPath());
+    }
     std::string error;
-    if (!document::SaveDocument(DocumentArg(args, 1), PathOf(args[0]), error)) throw CommandError{error};
+    if (!document::SaveDocument(db, path, error)) throw CommandError{error};
 }
 
 void Close(Context&, const Args& args) {
@@ -90,11 +138,16 @@ void Application(Context& context, const Args& args) {
 }
 
 const Registrar newCommand{{"new", "new", "makes a new document and puts it in front", New}};
-const Registrar openCommand{{"open", "open FILE", "opens a saved document and puts it in front", Open}};
+const Registrar openCommand{{"open", "open [FILE]",
+                             "opens a saved document and puts it in front; without FILE, asks in the "
+                             "open-file dialog",
+                             Open}};
 const Registrar saveCommand{
     {"save", "save [DOCUMENT]", "saves a document (by number, default the front one) to its file", Save}};
 const Registrar saveAsCommand{
-    {"save-as", "save-as FILE [DOCUMENT]", "saves a document to a new file", SaveAs}};
+    {"save-as", "save-as [FILE [DOCUMENT]]",
+     "saves a document to a new file; without FILE, the front one to the file asked in the save-file dialog",
+     SaveAs}};
 const Registrar closeCommand{
     {"close", "close [DOCUMENT]", "closes a document (default the front one)", Close}};
 const Registrar documentsCommand{{"documents", "documents",

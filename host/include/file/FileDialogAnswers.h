@@ -3,7 +3,8 @@
 // (`answer file PATH...`, `answer cancel`); else, with an interactive input, the person's
 // answer; else it cancels, saying so. Shown dialogs are printed (when an output is set) as
 //   file-dialog open "TITLE" [FILTER|FILTER] / file-dialog save "TITLE" [FILTER] "PROPOSED"
-// followed by `chose PATH...` or `cancelled`, and recorded in a log for tests.
+// followed by `answered PATH...` or `answered cancel` (with " (default: no answer queued)" when
+// nobody answered), and recorded in a log for tests.
 #include <deque>
 #include <iosfwd>
 #include <string>

@@ -89,11 +89,12 @@ FileDialogRecord RunFileDialog(FileDialogRecord record) {
         record.byDefault = true;
     }
     if (state.out) {
+        // The same answer line as alerts, so that a script's output reads one way throughout.
+        *state.out << "answered";
         if (record.confirmed) {
-            *state.out << "chose";
             for (const auto& path : record.chosen) *state.out << ' ' << path;
         } else {
-            *state.out << "cancelled";
+            *state.out << " cancel";
             if (record.byDefault) *state.out << " (default: no answer queued)";
         }
         *state.out << '\n';
