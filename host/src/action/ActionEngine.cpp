@@ -8,7 +8,9 @@
 #include "HostRuntime.h"
 #include "IActionComponent.h"
 #include "IDataBase.h"
+#include "IApplication.h"
 #include "IDynamicMenu.h"
+#include "IPanelMgr.h"
 #include "IPMPersist.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
@@ -49,6 +51,20 @@ std::string SetsFolder(int32 kind) {
 }
 
 IActiveContext* ActiveContext() { return Hooks().activeContext ? Hooks().activeContext() : nullptr; }
+
+// The application's panel manager, with one reference; null when no application runs.
+IPanelMgr* QueryPanelMgr() {
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    return app ? static_cast<IPanelMgr*>(app->QueryInterface(IID_IPANELMGR)) : nullptr;
+}
+
+// The panel whose show action `id` is, when no component owns the action (the host made it from
+// the plug-in's panel list); kInvalidWidgetID otherwise.
+WidgetID PanelOfShowAction(const ActionRecord& record, IPanelMgr* panels) {
+    if (record.component.IsValid() || !panels) return kInvalidWidgetID;
+    return panels->GetPanelForAction(record.id);
+}
 
 }  // namespace
 
@@ -230,6 +246,12 @@ IPMUnknown* ActionEngine::QueryManagers(PMIID iid) {
 void ActionEngine::Perform(IActiveContext* ac, ActionID id, GSysPoint point, IPMUnknown* widget) {
     const ActionRecord* record = Find(id);
     if (!record) return;
+    InterfacePtr<IPanelMgr> panels(QueryPanelMgr());
+    const WidgetID panel = PanelOfShowAction(*record, panels);
+    if (panel.IsValid()) {
+        panels->ShowPanelByWidgetID(panel);
+        return;
+    }
     InterfacePtr<IActionComponent> component(Component(record->component), UseDefaultIID());
     if (component) component->DoAction(ac, id, point, widget);
 }
@@ -260,10 +282,14 @@ void ActionEngine::States(const std::vector<ActionID>& actions, IPMUnknown* widg
                           std::map<uint32_t, int16>& states, std::map<uint32_t, PMString>& titles) {
     // Pre-fill: enabled with the action's name, except where the selection decides.
     std::map<uint32_t, std::vector<ActionID>> byComponent;
+    InterfacePtr<IPanelMgr> panels(QueryPanelMgr());
     for (const ActionID id : actions) {
         const ActionRecord* record = Find(id);
         if (!record) continue;
         int16 state = kEnabledAction;
+        // A Window-menu panel item is checked while its panel is shown.
+        const WidgetID panel = PanelOfShowAction(*record, panels);
+        if (panel.IsValid() && panels->IsPanelWithWidgetIDShown(panel)) state = kEnabledAndChecked;
         if (record->enabling & kSelectionEnabling) {
             const bool supported =
                 Hooks().selectionSupports && Hooks().selectionSupports(record->selectability);
