@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ActionServices.h"
+#include "DialogAnswers.h"
 #include "IActionManager.h"
 #include "IShortcutManager.h"
 #include "IShortcutSetList.h"
@@ -14,6 +15,7 @@
 #include "InterfacePtr.h"
 #include "Shell.h"
 #include "VirtualKey.h"
+#include "WidgetTree.h"
 
 namespace pagehost::shell {
 namespace {
@@ -135,6 +137,13 @@ void ContextMenu(Context& context, const Args& given) {
     Args args = given;
     InterfacePtr<IPMUnknown> widget = TakeWidget(args);
     if (args.size() != 1) throw CommandError{"expected a context menu's name"};
+    // A panel's fly-out menu is named by a key; a person knows the panel by its title.
+    IPMUnknown* panel = ui::FindPanel(args[0]);
+    const std::string flyOut = panel ? ui::PanelMenuName(panel) : std::string();
+    if (!flyOut.empty()) {
+        ShowTree(context, {flyOut}, widget ? widget.get() : panel);
+        return;
+    }
     ShowTree(context, {args[0]}, widget.get());
 }
 

@@ -1,6 +1,8 @@
 // pagehost commands of the user interface: print the front dialog or a panel as a widget tree,
 // drive widgets as a person would (set, click, check, select, type, ok, cancel), show and hide
 // panels, and open the Preferences dialog.
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <ostream>
 
@@ -64,18 +66,53 @@ void PrintDialog(Context& context, const Args& args) {
     ui::PrintWidgetTree(dialog, context.out);
 }
 
+IPMUnknown* PanelNamed(const std::string& name) {
+    IPMUnknown* panel = ui::FindPanel(name);
+    if (!panel) throw CommandError{"no panel named " + name};
+    return panel;
+}
+
+double Number(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0') throw CommandError{"expected a number: " + text};
+    return value;
+}
+
+std::string Points(const PMReal& value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value.GetValue()));
+    return buffer;
+}
+
 void Panel(Context& context, const Args& args) {
     if (args.size() == 2 && (args[0] == "show" || args[0] == "hide")) {
-        IPMUnknown* panel = ui::FindPanel(args[1]);
-        if (!panel) throw CommandError{"no panel named " + args[1]};
-        InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+        InterfacePtr<IControlView> view(PanelNamed(args[1]), IID_ICONTROLVIEW);
         ui::ShowPanel(view->GetWidgetID(), args[0] == "show");
         return;
     }
-    if (args.size() != 1) throw CommandError{"usage: panel NAME | panel show|hide NAME"};
-    IPMUnknown* panel = ui::FindPanel(args[0]);
-    if (!panel) throw CommandError{"no panel named " + args[0]};
-    ui::PrintWidgetTree(panel, context.out);
+    if (args.size() == 4 && args[0] == "resize") {
+        PMPoint taken;
+        ui::ResizePanel(PanelNamed(args[1]), PMPoint(Number(args[2]), Number(args[3])), taken);
+        context.out << "panel \"" << args[1] << "\" is " << Points(taken.X()) << " x " << Points(taken.Y())
+                    << '\n';
+        return;
+    }
+    if (args.size() == 2 && args[0] == "layout") {
+        ui::PrintWidgetLayout(PanelNamed(args[1]), context.out);
+        return;
+    }
+    if (args.size() == 2 && args[0] == "menu") {
+        const std::string menu = ui::PanelMenuName(PanelNamed(args[1]));
+        if (menu.empty()) throw CommandError{"panel " + args[1] + " has no fly-out menu"};
+        const auto command = Commands().find("context-menu");
+        if (command == Commands().end()) throw CommandError{"no menus in this pagehost"};
+        command->second.run(context, {args[1]});
+        return;
+    }
+    if (args.size() != 1)
+        throw CommandError{"usage: panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H"};
+    ui::PrintWidgetTree(PanelNamed(args[0]), context.out);
 }
 
 void SetCommand(Context&, const Args& args) {
@@ -119,6 +156,36 @@ void TypeCommand(Context&, const Args& args) {
     Check(ui::TypeIntoWidget(WidgetOf(target, args[0]), args[1], error), error);
 }
 
+void Expand(const Args& args, bool expand) {
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    if (count != 1)
+        throw CommandError{expand ? "usage: expand WIDGET [in PANEL]" : "usage: collapse WIDGET [in PANEL]"};
+    std::string error;
+    Check(ui::ExpandRow(WidgetOf(target, args[0]), expand, error), error);
+}
+
+void NudgeCommand(Context&, const Args& args) {
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    const bool large = count == 3 && args[2] == "large";
+    if ((count != 2 && !large) || (args[1] != "up" && args[1] != "down"))
+        throw CommandError{"usage: nudge WIDGET up|down [large] [in PANEL]"};
+    std::string error;
+    Check(ui::PressNudgeButton(WidgetOf(target, args[0]), args[1] == "up", large, error), error);
+}
+
+void FocusCommand(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"usage: focus"};
+    IPMUnknown* widget = ui::KeyFocusWidget();
+    ui::WidgetInfo info;
+    if (!widget || !ui::DescribeWidget(widget, info)) {
+        context.out << "focus: none\n";
+        return;
+    }
+    context.out << "focus: #" << FormatID(info.id.Get()) << ' ' << info.kind << '\n';
+}
+
 void Press(Context& context, const Args& args, bool ok) {
     if (!args.empty()) throw CommandError{ok ? "usage: ok" : "usage: cancel"};
     IPMUnknown* front = ui::FrontDialog();
@@ -146,8 +213,15 @@ void PrefsDialog(Context&, const Args& args) {
 }
 
 const Registrar kDialog{{"dialog", "dialog", "prints the front dialog as a widget tree", PrintDialog}};
-const Registrar kPanel{{"panel", "panel NAME | panel show|hide NAME",
-                        "prints a panel as a widget tree, or shows or hides it", Panel}};
+const Registrar kPanel{
+    {"panel", "panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H",
+     "prints a panel (widgets or frames), shows, hides or resizes it, or shows its fly-out menu", Panel}};
+const Registrar kExpand{{"expand", "expand WIDGET [in PANEL]",
+                         "expands the tree row that holds the widget (e.g. ROWWIDGET@N)",
+                         [](Context&, const Args& a) { Expand(a, true); }}};
+const Registrar kCollapse{{"collapse", "collapse WIDGET [in PANEL]",
+                           "collapses the tree row that holds the widget",
+                           [](Context&, const Args& a) { Expand(a, false); }}};
 const Registrar kSet{{"set", "set WIDGET VALUE [in PANEL]",
                       "sets a widget of the front dialog (or panel) as a person would", SetCommand}};
 const Registrar kClick{{"click", "click WIDGET [in PANEL]",
@@ -157,6 +231,9 @@ const Registrar kCheck{
 const Registrar kSelect{{"select", "select WIDGET INDEX|TEXT [in PANEL]",
                          "chooses an entry of a list, drop-down or tree view", SelectCommand}};
 const Registrar kType{{"type", "type WIDGET TEXT [in PANEL]", "types a text into a field", TypeCommand}};
+const Registrar kNudge{{"nudge", "nudge WIDGET up|down [large] [in PANEL]",
+                        "presses an up/down nudge button (large: with the shift key)", NudgeCommand}};
+const Registrar kFocus{{"focus", "focus", "prints the widget that has the keyboard focus", FocusCommand}};
 const Registrar kOK{
     {"ok", "ok", "presses OK in the front dialog", [](Context& c, const Args& a) { Press(c, a, true); }}};
 const Registrar kCancel{{"cancel", "cancel", "presses Cancel in the front dialog",

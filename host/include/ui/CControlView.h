@@ -19,6 +19,9 @@ public:
     void MoveTo(const PMPoint& leftTop, bool16 invalidate = kTrue) override;
     void Resize(const PMPoint& dimensions, bool16 invalidate = kTrue) override;
     PMRect GetBBox() const override;
+    void SetFrameBinding(int32 binding) override { binding_ = binding; }
+    int32 GetFrameBinding() const override { return binding_; }
+    PMPoint ConstrainDimensions(const PMPoint& dimensions) const override;
     void Show(bool16 doShow = kTrue) override;
     void Hide() override { Show(kFalse); }
     bool16 IsVisible() const override { return visible_; }
@@ -51,4 +54,5 @@ private:
     bool16 hilited_ = kFalse;
     RsrcID rsrcID_;
     PluginID rsrcPluginID_;
+    int32 binding_ = kBindNone;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "IDs.h"
+#include "PMPoint.h"
 
 class IDialog;
 class IPMUnknown;
@@ -40,8 +41,18 @@ void SetModalRunner(ModalRunner runner);
 /// text and number fields by their text, scroll bars by value), notifying the observers.
 bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& error);
 /// Clicks a widget as a person would (buttons press and release, check boxes toggle, radio
-/// buttons select, tree rows select). Refuses hidden or disabled widgets.
+/// buttons select, tree rows select, nudge buttons nudge up). Refuses hidden or disabled widgets.
 bool ClickWidget(IPMUnknown* widget, std::string& error);
+/// Expands (`expand` true) or collapses the tree node of the row that holds `widget` (the row
+/// itself or any widget in it): the tree view makes rows again for the nodes now shown. False
+/// with a reason when the widget is in no tree row.
+bool ExpandRow(IPMUnknown* widget, bool expand, std::string& error);
+/// Presses an up/down nudge button as a person would (`up` the upper half, `large` with the
+/// shift key): its INudgeButtonData takes the press, observers get kNudgeWillChangeMessage, the
+/// nudge handler nudges, observers get kNudgeChangedMessage (both under IID_INUDGEBUTTONDATA).
+bool PressNudgeButton(IPMUnknown* widget, bool up, bool large, std::string& error);
+/// The boss of the widget with the keyboard focus, no reference; null when none.
+IPMUnknown* KeyFocusWidget();
 /// Types `text` into a text, number or combo field (replacing its text).
 bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& error);
 /// Presses OK (`ok` true) or Cancel of `dialog`: its 0x602/0x603 button when it has one, else
@@ -67,5 +78,14 @@ std::vector<std::pair<WidgetID, std::string>> PreferencePages();
 /// Shows or hides the panel `panelWidget` (observers attach while it is shown). False when
 /// there is none.
 bool ShowPanel(WidgetID panelWidget, bool show);
+
+/// Resizes a panel as a person dragging its corner would: the panel's view constrains the
+/// proposed size (IControlView::ConstrainDimensions), the panel takes it and its widgets follow
+/// their frame bindings. Answers the size taken; false when `panel` is no widget.
+bool ResizePanel(IPMUnknown* panel, const PMPoint& proposed, PMPoint& taken);
+
+/// The name of the panel's fly-out menu (its view's `menu` property, usually a translation
+/// key; the menu's entries name it as the first component of their path). Empty when none.
+std::string PanelMenuName(IPMUnknown* panel);
 
 }  // namespace pagehost::ui

@@ -24,6 +24,7 @@ public:
 
     /// The frame in the parent's coordinates (points).
     virtual PMRect GetFrame() const = 0;
+    /// Sets the frame; when its size changes the children follow by their frame bindings.
     virtual void SetFrame(const PMRect& frame, bool16 invalidate = kTrue) = 0;
     /// Moves the frame's top-left corner to `leftTop` (parent coordinates); the size stays.
     virtual void MoveTo(const PMPoint& leftTop, bool16 invalidate = kTrue) = 0;
@@ -31,6 +32,27 @@ public:
     virtual void Resize(const PMPoint& dimensions, bool16 invalidate = kTrue) = 0;
     /// The frame in the window's coordinates (the root widget's top-left is 0, 0).
     virtual PMRect GetBBox() const = 0;
+
+    /// Which edges of its parent a widget follows when the parent's size changes: left and
+    /// right together stretch it by the change in width, right alone moves it by that much,
+    /// neither (or left alone) keeps it; top and bottom likewise. A widget whose size changes
+    /// this way passes its own change on to its children.
+    enum FrameBinding {
+        kBindNone = 0,
+        kBindLeft = 1,
+        kBindTop = 2,
+        kBindRight = 4,
+        kBindBottom = 8,
+        kBindAll = 15
+    };
+    /// Views that keep no binding (a bare IControlView) ignore it and answer kBindNone.
+    virtual void SetFrameBinding(int32 /*binding*/) {}
+    /// kBindNone until set (or the view resource's `bind`).
+    virtual int32 GetFrameBinding() const { return kBindNone; }
+    /// The width and height the view accepts when a person proposes `dimensions` (resizing a
+    /// panel): the host's views clamp to the view resource's `min-width`, `max-width`,
+    /// `min-height` and `max-height`, each only when given; a bare IControlView takes any size.
+    virtual PMPoint ConstrainDimensions(const PMPoint& dimensions) const { return dimensions; }
 
     virtual void Show(bool16 doShow = kTrue) = 0;
     virtual void Hide() = 0;

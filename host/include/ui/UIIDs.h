@@ -36,13 +36,16 @@ constexpr PMIID IID_IBOOLEANCONTROLDATA{0x602};
 constexpr PMIID IID_ITEXTCONTROLDATA{0x603};
 constexpr PMIID IID_ILISTBOXSTRINGLISTDATA{0x604};  // a list box's entries (IStringListControlData)
 constexpr PMIID IID_IPANELCONTROLDATA{0x607};
+constexpr PMIID IID_ILISTREFILL{0x608};  // a list box's refill switch
 constexpr PMIID IID_IWIDGETPARENT{0x60B};
 constexpr PMIID IID_ICOUNTERCONTROLDATA{0x60E};
+constexpr PMIID IID_IWINDOWFOCUS{0x627};  // IKeyboardFocus on dialogs and panels
 constexpr PMIID IID_IDIALOGCONTROLLER{0x62A};
 constexpr PMIID IID_ITRISTATECONTROLDATA{0x62B};
 constexpr PMIID IID_IPANELCREATOR{0x62D};
 constexpr PMIID IID_INUDGEDATA{0x62F};
 constexpr PMIID IID_ILISTBOXCONTROLLER{0x630};
+constexpr PMIID IID_INUDGEBUTTONDATA{0x633};
 constexpr PMIID IID_IDROPDOWNLISTCONTROLLER{0x636};
 constexpr PMIID IID_ISTRINGLISTCONTROLDATA{0x637};
 constexpr PMIID IID_ITEXTVALUE{0x639};
@@ -53,12 +56,14 @@ constexpr PMIID IID_ITREENODEIDDATA{0x671};
 constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x672};
 constexpr PMIID IID_ITREEVIEWHIERARCHYADAPTER{0x673};
 constexpr PMIID IID_IPANELUTILS{0x682};
+constexpr PMIID IID_IAPPLICATIONFOCUS{0x10B};  // IKeyboardFocus on the application
 constexpr PMIID IID_IDIALOGLIST{0x110};
 constexpr PMIID IID_IDIALOGMGR{0x11C};
-constexpr PMIID IID_IDIALOG{0x7A80};      // host-private number
-constexpr PMIID IID_IWINDOW{0x7A81};      // host-private number
-constexpr PMIID IID_IWIDGETNODE{0x7A82};  // host-private
-constexpr PMIID IID_IPANELMGR{0x7A83};    // host-private number
+constexpr PMIID IID_IDIALOG{0x7A80};        // host-private number
+constexpr PMIID IID_IWINDOW{0x7A81};        // host-private number
+constexpr PMIID IID_IWIDGETNODE{0x7A82};    // host-private
+constexpr PMIID IID_IPANELMGR{0x7A83};      // host-private number
+constexpr PMIID IID_INUDGEHANDLER{0x7A85};  // host-private number
 
 /// The service under which preference pages are offered.
 constexpr ServiceID kPanelCreatorService{0x699};
@@ -74,6 +79,8 @@ constexpr ClassID kListSelectionChangedByUserMessage{0x76C};
 constexpr ClassID kTextChangeStateMessage{0x78B};   // text edited
 constexpr ClassID kEditBoxChangedMessage{0x774};    // a value field's value committed
 constexpr ClassID kPopupChangeStateMessage{0x775};  // drop-down selection changed
+constexpr ClassID kNudgeWillChangeMessage{0x77A};   // a nudge button pressed, before its field changes
+constexpr ClassID kNudgeChangedMessage{0x77B};      // a nudge button pressed, after its field changed
 
 // Host implementations of the user-interface area.
 constexpr ImplementationID kDialogViewImpl{0x732};
@@ -103,3 +110,9 @@ constexpr ImplementationID kTreeViewControllerImpl{0x7A20};
 constexpr ImplementationID kTreeViewMgrImpl{0x7A21};
 constexpr ImplementationID kTreeNodeIDDataImpl{0x7A22};
 constexpr ImplementationID kTreeViewWidgetMgrImpl{0x7A23};
+constexpr ImplementationID kNudgeButtonDataImpl{0x7A24};
+constexpr ImplementationID kNudgeHandlerImpl{0x7A25};
+constexpr ImplementationID kListRefillImpl{0x7A26};
+constexpr ImplementationID kApplicationFocusImpl{0x7A27};
+constexpr ImplementationID kWindowFocusImpl{0x7A28};
+constexpr ImplementationID kWidgetEventHandlerImpl{0x7A29};

@@ -51,6 +51,10 @@ std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root);
 /// `#WIDGETID KIND "TEXT" value=VALUE [disabled] [hidden]` (value= only for kinds with a value).
 void PrintWidgetTree(IPMUnknown* root, std::ostream& out);
 
+/// Prints the tree's frames: one line a widget, two spaces of indent per level,
+/// `#WIDGETID KIND LEFT TOP RIGHT BOTTOM` in the parent's coordinates (points).
+void PrintWidgetLayout(IPMUnknown* root, std::ostream& out);
+
 /// The boss of the first widget with `id` at or below `root` (depth first), no reference; null
 /// when none.
 IPMUnknown* FindWidgetBoss(IPMUnknown* root, WidgetID id);

@@ -663,6 +663,16 @@ bool ShowPanel(WidgetID panelWidget, bool show) {
     return true;
 }
 
+bool ResizePanel(IPMUnknown* panel, const PMPoint& proposed, PMPoint& taken) {
+    InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+    if (!view) return false;
+    taken = view->ConstrainDimensions(proposed);
+    view->Resize(taken, kTrue);
+    return true;
+}
+
+std::string PanelMenuName(IPMUnknown* panel) { return Prop(panel, "menu"); }
+
 std::vector<std::pair<WidgetID, std::string>> PreferencePages() {
     std::vector<std::pair<WidgetID, std::string>> pages;
     if (UIEngine* engine = UIEngine::Get()) {

@@ -10,6 +10,7 @@
 #include "ICounterControlData.h"
 #include "IDropDownListController.h"
 #include "IListBoxController.h"
+#include "INudgeButtonData.h"
 #include "IPanelControlData.h"
 #include "IStringListControlData.h"
 #include "ITextControlData.h"
@@ -115,6 +116,47 @@ bool IsReachable(IPMUnknown* widget) {
     return true;
 }
 
+namespace {
+
+// The row holding `widget` (itself when it is one), its tree view's manager, and the row's node.
+bool RowOf(IPMUnknown* widget, InterfacePtr<ITreeViewMgr>& tree, NodeID& node, std::string& error) {
+    InterfacePtr<ITreeNodeIDData> row(widget, IID_ITREENODEIDDATA);
+    InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
+    if (!row && parent)
+        row = InterfacePtr<ITreeNodeIDData>(
+            static_cast<ITreeNodeIDData*>(parent->QueryParentFor(IID_ITREENODEIDDATA)));
+    if (row) {
+        InterfacePtr<IWidgetParent> rowParent(row, IID_IWIDGETPARENT);
+        tree = InterfacePtr<ITreeViewMgr>(
+            rowParent ? static_cast<ITreeViewMgr*>(rowParent->QueryParentFor(IID_ITREEVIEWMGR)) : nullptr);
+    }
+    if (!row || !tree) {
+        error = row ? "the row is in no tree view" : "the widget is in no tree row";
+        return false;
+    }
+    node = row->Get();
+    return true;
+}
+
+}  // namespace
+
+bool ExpandRow(IPMUnknown* widget, bool expand, std::string& error) {
+    if (!widget) {
+        error = "no such widget";
+        return false;
+    }
+    InterfacePtr<ITreeViewMgr> tree;
+    NodeID node;
+    if (!RowOf(widget, tree, node, error)) return false;
+    // The rows are made again, the one that held `widget` too: keep it until we are done.
+    InterfacePtr<IPMUnknown> keep(widget, IID_IUNKNOWN);
+    if (expand)
+        tree->ExpandNode(node);
+    else
+        tree->CollapseNode(node);
+    return true;
+}
+
 bool ClickWidget(IPMUnknown* widget, std::string& error) {
     if (!widget) {
         error = "no such widget";
@@ -126,6 +168,8 @@ bool ClickWidget(IPMUnknown* widget, std::string& error) {
     }
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
     const std::string kind = node ? node->Kind() : std::string();
+    if (InterfacePtr<INudgeButtonData> nudge{widget, IID_INUDGEBUTTONDATA})
+        return PressNudgeButton(widget, true, false, error);
     if (InterfacePtr<IBooleanControlData> button{widget, IID_IBOOLEANCONTROLDATA}) {
         // A keep-alive: a press may close the dialog that holds the button.
         InterfacePtr<IPMUnknown> keep(widget, IID_IUNKNOWN);
@@ -163,8 +207,8 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
     InterfacePtr<ITextControlData> data(widget, IID_ITEXTCONTROLDATA);
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
     const std::string kind = node ? node->Kind() : std::string();
-    const bool field =
-        kind == "edit-box" || kind == "number-field" || kind == "combo-box" || kind == "multiline-text";
+    const bool field = kind == "edit-box" || kind == "number-field" || kind == "combo-box" ||
+                       kind == "multiline-text" || kind == "shortcut-edit-box";
     if (!data || !field) {
         error = "a " + kind + " cannot be typed into";
         return false;

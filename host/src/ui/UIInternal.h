@@ -7,12 +7,14 @@
 
 #include "IPMUnknown.h"
 #include "InterfacePtr.h"
+#include "PMReal.h"
 #include "PMString.h"
 #include "ResourceSet.h"
 #include "UIIDs.h"
 
 class IControlView;
 class IDialog;
+class IKeyboardFocus;
 
 namespace pagehost::ui {
 
@@ -60,6 +62,16 @@ IPMUnknown* BuildWidgetTree(PluginID plugin, const res::Widget& root, bool visib
 void AppendChild(IPMUnknown* parent, IPMUnknown* child);
 /// Releases every child of `parent`.
 void RemoveChildren(IPMUnknown* parent);
+
+/// Moves and stretches the children of `parent` by their frame bindings after the parent's
+/// size changed by `dw`, `dh` (each child passes its own change on).
+void FollowParentResize(const IPMUnknown* parent, PMReal dw, PMReal dh, bool16 invalidate);
+/// A `bind` property ("left|top|right|bottom", "all", "none") as IControlView::FrameBinding bits;
+/// unknown words are ignored.
+int32 ParseFrameBinding(const std::string& text);
+
+/// The application's keyboard focus, with one reference; null when no application runs.
+IKeyboardFocus* QueryApplicationFocus();
 
 /// The behaviour of a person's click on a widget (button press, check box toggle, radio choice,
 /// tree row selection). False with a reason when the widget cannot be clicked.

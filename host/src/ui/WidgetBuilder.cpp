@@ -34,6 +34,7 @@ const std::map<std::string, ClassID>& KindClasses() {
         {"info-text", kInfoTextWidgetBoss},
         {"multiline-text", kMultilineTextWidgetBoss},
         {"edit-box", kTextEditBoxWidgetBoss},
+        {"shortcut-edit-box", kShortcutEditBoxWidgetBoss},
         {"number-field", kNumberFieldWidgetBoss},
         {"dropdown", kDropDownListWidgetBoss},
         {"combo-box", kComboBoxWidgetBoss},
@@ -107,6 +108,8 @@ void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
     view->Init(WidgetID(w.widgetID), PMRect(w.frame[0], w.frame[1], w.frame[2], w.frame[3]),
                RsrcID(static_cast<uint32_t>(rsrc)));
     view->SetRsrcPluginID(plugin);
+    if (const auto it = props.find("bind"); it != props.end())
+        view->SetFrameBinding(ParseFrameBinding(it->second));
     if (Flag(props, "hidden")) view->Hide();
     if (Flag(props, "disabled")) view->Disable(kFalse);
 

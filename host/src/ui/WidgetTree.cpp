@@ -158,6 +158,20 @@ void PrintWidgetTree(IPMUnknown* root, std::ostream& out) {
     });
 }
 
+void PrintWidgetLayout(IPMUnknown* root, std::ostream& out) {
+    auto number = [](const PMReal& value) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value.GetValue()));
+        return std::string(buffer);
+    };
+    WalkWidgetTree(root, [&](const WidgetInfo& info) {
+        out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << '#' << Hex(info.id.Get()) << ' '
+            << info.kind << ' ' << number(info.frame.Left()) << ' ' << number(info.frame.Top()) << ' '
+            << number(info.frame.Right()) << ' ' << number(info.frame.Bottom()) << '\n';
+        return true;
+    });
+}
+
 IPMUnknown* FindWidgetBoss(IPMUnknown* root, WidgetID id) {
     IPMUnknown* found = nullptr;
     WalkWidgetTree(root, [&](const WidgetInfo& info) {

@@ -13,6 +13,7 @@
 #include "ICounterControlData.h"
 #include "IDropDownListController.h"
 #include "IListBoxController.h"
+#include "IListRefill.h"
 #include "INudgeData.h"
 #include "IPMStream.h"
 #include "IPanelControlData.h"
@@ -78,6 +79,44 @@ void RemoveChildren(IPMUnknown* parent) {
         if (childNode) childNode->SetParentBoss(nullptr);
         child->Release();
     }
+}
+
+void FollowParentResize(const IPMUnknown* parent, PMReal dw, PMReal dh, bool16 invalidate) {
+    InterfacePtr<IWidgetNode> node(parent, UseDefaultIID());
+    if (!node) return;
+    const std::vector<IPMUnknown*> children = node->Children();
+    for (IPMUnknown* child : children) {
+        InterfacePtr<IControlView> view(child, IID_ICONTROLVIEW);
+        if (!view) continue;
+        const int32 bind = view->GetFrameBinding();
+        PMRect frame = view->GetFrame();
+        if (bind & IControlView::kBindRight) {
+            if (!(bind & IControlView::kBindLeft)) frame.Left(frame.Left() + dw);
+            frame.Right(frame.Right() + dw);
+        }
+        if (bind & IControlView::kBindBottom) {
+            if (!(bind & IControlView::kBindTop)) frame.Top(frame.Top() + dh);
+            frame.Bottom(frame.Bottom() + dh);
+        }
+        if (frame != view->GetFrame()) view->SetFrame(frame, invalidate);
+    }
+}
+
+int32 ParseFrameBinding(const std::string& text) {
+    if (text == "all") return IControlView::kBindAll;
+    int32 bind = IControlView::kBindNone;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('|', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string edge = text.substr(at, end - at);
+        if (edge == "left") bind |= IControlView::kBindLeft;
+        if (edge == "top") bind |= IControlView::kBindTop;
+        if (edge == "right") bind |= IControlView::kBindRight;
+        if (edge == "bottom") bind |= IControlView::kBindBottom;
+        at = end + 1;
+    }
+    return bind;
 }
 
 namespace {
@@ -317,6 +356,11 @@ CREATE_PMINTERFACE(CounterControlData, kCounterControlDataImpl);
 // of a widget: they are three views of the same entries and selection.
 class ListState : public CPMUnknown<IStringListControlData> {
 public:
+    // A list being refilled is redrawn once when the refill ends, not per entry.
+    bool Refilling() const {
+        InterfacePtr<IListRefill> refill(this, IID_ILISTREFILL);
+        return refill && refill->IsRefilling();
+    }
     explicit ListState(IPMUnknown* boss) : CPMUnknown<IStringListControlData>(boss) {}
 
     void AddString(const PMString& text, int32 index, bool16 invalidate, bool16) override {
@@ -331,12 +375,12 @@ public:
             for (int32 s : selected_) moved.insert(s >= index ? s + 1 : s);
             selected_ = moved;
         }
-        if (invalidate) NoteInvalidate(this);
+        if (invalidate && !Refilling()) NoteInvalidate(this);
     }
     void SetString(int32 index, const PMString& text, bool16 invalidate, bool16) override {
         if (index < 0 || index >= Length()) return;
         entries_[static_cast<size_t>(index)] = Shown(text);
-        if (invalidate) NoteInvalidate(this);
+        if (invalidate && !Refilling()) NoteInvalidate(this);
     }
     void RemoveString(int32 index, bool16 invalidate, bool16) override {
         if (index < 0 || index >= Length()) return;
@@ -347,13 +391,13 @@ public:
             if (s != index) moved.insert(s > index ? s - 1 : s);
         }
         selected_ = moved;
-        if (invalidate) NoteInvalidate(this);
+        if (invalidate && !Refilling()) NoteInvalidate(this);
     }
     void Clear(bool16 invalidate, bool16) override {
         entries_.clear();
         disabled_.clear();
         selected_.clear();
-        if (invalidate) NoteInvalidate(this);
+        if (invalidate && !Refilling()) NoteInvalidate(this);
     }
     int32 Length() const override { return static_cast<int32>(entries_.size()); }
     PMString GetString(int32 index) const override {
@@ -587,7 +631,10 @@ void CControlView::Init(const WidgetID& widgetID, const PMRect& frame, RsrcID rs
 }
 
 void CControlView::SetFrame(const PMRect& frame, bool16 invalidate) {
+    const PMReal dw = frame.Width() - frame_.Width();
+    const PMReal dh = frame.Height() - frame_.Height();
     frame_ = frame;
+    if (dw != 0.0 || dh != 0.0) pagehost::ui::FollowParentResize(this, dw, dh, invalidate);
     if (invalidate) Invalidate();
 }
 
@@ -597,9 +644,27 @@ void CControlView::MoveTo(const PMPoint& leftTop, bool16 invalidate) {
 }
 
 void CControlView::Resize(const PMPoint& dimensions, bool16 invalidate) {
-    frame_.Right(frame_.Left() + dimensions.X());
-    frame_.Bottom(frame_.Top() + dimensions.Y());
-    if (invalidate) Invalidate();
+    PMRect frame = frame_;
+    frame.Right(frame.Left() + dimensions.X());
+    frame.Bottom(frame.Top() + dimensions.Y());
+    SetFrame(frame, invalidate);
+}
+
+PMPoint CControlView::ConstrainDimensions(const PMPoint& dimensions) const {
+    auto limit = [this](const char* name, PMReal& value, bool atLeast) {
+        const std::string text = pagehost::ui::Prop(this, name);
+        char* end = nullptr;
+        const double bound = std::strtod(text.c_str(), &end);
+        if (text.empty() || end == text.c_str()) return;
+        if (atLeast ? value < bound : value > bound) value = bound;
+    };
+    PMReal width = dimensions.X();
+    PMReal height = dimensions.Y();
+    limit("min-width", width, true);
+    limit("max-width", width, false);
+    limit("min-height", height, true);
+    limit("max-height", height, false);
+    return PMPoint(width, height);
 }
 
 PMRect CControlView::GetBBox() const {

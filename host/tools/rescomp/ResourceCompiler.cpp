@@ -23,11 +23,11 @@ namespace fs = std::filesystem;
 using res::ResourceSet;
 
 const std::set<std::string> kWidgetKinds = {
-    "dialog",         "panel",        "prefs-page",    "tree-row",  "static-text", "info-text",
-    "multiline-text", "edit-box",     "number-field",  "dropdown",  "combo-box",   "list-box",
-    "check-box",      "radio-button", "radio-cluster", "button",    "icon-button", "default-button",
-    "cancel-button",  "scroll-bar",   "nudge-button",  "tree-view", "icon",        "png",
-    "group-panel",    "separator",    "custom"};
+    "dialog",         "panel",        "prefs-page",    "tree-row",         "static-text", "info-text",
+    "multiline-text", "edit-box",     "number-field",  "dropdown",         "combo-box",   "list-box",
+    "check-box",      "radio-button", "radio-cluster", "button",           "icon-button", "default-button",
+    "cancel-button",  "scroll-bar",   "nudge-button",  "tree-view",        "icon",        "png",
+    "group-panel",    "separator",    "custom",        "shortcut-edit-box"};
 
 const std::set<std::string> kViewTypes = {"dialog", "panel", "prefs-page", "tree-row"};
 
