@@ -99,24 +99,13 @@ struct HostRuntime::Impl {
     bool LoadOne(Module& module, const std::map<PluginID, loader::KnownPlugin>& known);
 };
 
-// Under AddressSanitizer plug-in libraries stay mapped after they are unloaded: the leak check
-// that runs at process exit walks thread-local storage that libraries like libcurl's TLS
-// stack leave registered, and crashes when their pages are gone. Unloading still runs every
-// life-cycle step; only the unmapping (and with it the library's static destructors) waits
-// for the process to end.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kKeepMapped = RTLD_NODELETE;
-#else
-constexpr int kKeepMapped = 0;
-#endif
-
 bool HostRuntime::Impl::Open(const std::string& path, Module& module) {
     module.info = plugins.size();
     plugins.push_back(PluginInfo{});
     PluginInfo& info = plugins.back();
     info.file = path;
 
-    module.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | kKeepMapped);
+    module.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module.handle) {
         const char* why = dlerror();
         Refuse(info, std::string("cannot be loaded: ") + (why ? why : "unknown error"));
