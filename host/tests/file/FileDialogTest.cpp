@@ -57,11 +57,11 @@ TEST_F(FileDialogTest, OpenDialogTakesQueuedFilesAndCancels) {
     EXPECT_FALSE(dialog->DoDialog(PMString("Load Set")));
     EXPECT_EQ(dialog->GetFileCount(), 0);
     EXPECT_FALSE(dialog->DoDialog(PMString("Load Set")));  // nothing queued: cancels
-    EXPECT_EQ(
-        out_.str(),
-        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered sets/One.indk sets/Two.indk\n"
-        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered cancel\n"
-        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered cancel (default: no answer queued)\n");
+    EXPECT_EQ(out_.str(),
+              "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered sets/One.indk sets/Two.indk\n"
+              "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered cancel\n"
+              "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered cancel (default: no answer "
+              "queued)\n");
 }
 
 TEST_F(FileDialogTest, SaveDialogReplacesTheProposedFileOnlyWhenConfirmed) {
