@@ -172,6 +172,16 @@ int main(int argc, char** argv) {
         return kExitBadArguments;
     }
 
+    // Every per-user and application folder, and every relative document path, lies under the
+    // root, so it must exist before anything is read or written there.
+    std::error_code rootError;
+    fs::create_directories(args.options.rootDir, rootError);
+    if (rootError) {
+        std::cerr << "error: cannot make the root folder " << args.options.rootDir << ": "
+                  << rootError.message() << '\n';
+        return kExitBadArguments;
+    }
+
     HostRuntime host(args.options);
     host.Start();
     for (const auto& message : host.Messages()) std::cout << "loader: " << message << '\n';
