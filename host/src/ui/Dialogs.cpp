@@ -28,6 +28,7 @@
 #include "ITextValue.h"
 #include "IWindow.h"
 #include "HostIDs.h"
+#include "HostPanels.h"
 #include "InterfacePtr.h"
 #include "WidgetTree.h"
 #include "object/ObjectModel.h"
@@ -164,6 +165,8 @@ private:
     }
 
     void Sync() {
+        // The host's own panels come first, as its actions and menus do.
+        if (synced_.insert(kHostPluginID.Get()).second) Ingest(kHostPluginID);
         for (const PluginInfo& info : runtime_->Plugins()) {
             if (info.state != PluginState::Loaded || synced_.count(info.id.Get())) continue;
             synced_.insert(info.id.Get());
@@ -635,9 +638,16 @@ std::vector<IPMUnknown*> Panels() {
     return panels;
 }
 
+IPMUnknown* PanelBossByWidgetID(WidgetID panelWidget) {
+    PanelRecord* panel = FindPanelRecord(panelWidget);
+    return panel ? panel->boss : nullptr;
+}
+
 IPMUnknown* FindPanel(const std::string& nameOrID) {
     UIEngine* engine = UIEngine::Get();
     if (!engine) return nullptr;
+    // Whoever looks a panel up is about to show or search it: its rows follow the document.
+    RefreshHostPanels();
     auto lower = [](std::string s) {
         std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
         return s;
@@ -658,6 +668,7 @@ bool ShowPanel(WidgetID panelWidget, bool show) {
     InterfacePtr<IControlView> view(panel->boss, IID_ICONTROLVIEW);
     if (!view || (view->IsVisible() != 0) == show) return true;
     if (!show) ForEachObserver(panel->boss, false);
+    if (show) RefreshHostPanels();
     view->Show(show ? kTrue : kFalse);
     if (show) ForEachObserver(panel->boss, true);
     return true;

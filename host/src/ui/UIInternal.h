@@ -70,6 +70,10 @@ void FollowParentResize(const IPMUnknown* parent, PMReal dw, PMReal dh, bool16 i
 /// unknown words are ignored.
 int32 ParseFrameBinding(const std::string& text);
 
+/// A panel's boss by its widget ID, no reference; null when no loaded plug-in (or the host) has
+/// it. Unlike FindPanel, it leaves the host panels' rows as they are.
+IPMUnknown* PanelBossByWidgetID(WidgetID panelWidget);
+
 /// The application's keyboard focus, with one reference; null when no application runs.
 IKeyboardFocus* QueryApplicationFocus();
 

@@ -1,0 +1,234 @@
+// The layers, swatches and styles of a document: named objects of the document's database, one
+// host class per kind. Their names are persistent, so they travel in the document's file.
+#include "DocumentContent.h"
+
+#include <memory>
+
+#include "CPMUnknown.h"
+#include "CreateObject.h"
+#include "FactoryEntry.h"
+#include "IDocumentLayer.h"
+#include "IObjectStyleInfo.h"
+#include "IPMStream.h"
+#include "IStyleInfo.h"
+#include "ISwatchUtils.h"
+#include "IUIDRefData.h"
+#include "InterfacePtr.h"
+
+namespace pagehost::document {
+namespace {
+
+constexpr ImplementationID kDocumentLayerImpl{0x7B10};
+constexpr ImplementationID kSwatchNameImpl{0x7B11};
+constexpr ImplementationID kStyleInfoImpl{0x7B12};
+constexpr ImplementationID kObjectStyleInfoImpl{0x7B13};
+constexpr ImplementationID kSwatchUtilsImpl{0x7B14};
+constexpr ImplementationID kUIDRefDataImpl{0x7B15};
+
+// A swatch's own name; callers outside the host read it through ISwatchUtils.
+class ISwatchName : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x7B20 };
+    virtual const PMString& GetName() const = 0;
+    virtual void SetName(const PMString& name) = 0;
+};
+
+template <class I>
+class PersistentName : public CPMUnknown<I> {
+public:
+    explicit PersistentName(IPMUnknown* boss) : CPMUnknown<I>(boss) {}
+    const PMString& GetName() const override { return name_; }
+    void SetName(const PMString& name) override {
+        CPMUnknown<I>::PreDirty();
+        name_ = name;
+    }
+    void ReadWrite(IPMStream* stream, ImplementationID) { name_.ReadWrite(stream); }
+
+private:
+    PMString name_;
+};
+
+class DocumentLayerName : public PersistentName<IDocumentLayer> {
+    using PersistentName::PersistentName;
+};
+CREATE_PERSIST_PMINTERFACE(DocumentLayerName, kDocumentLayerImpl);
+
+class SwatchName : public PersistentName<ISwatchName> {
+    using PersistentName::PersistentName;
+};
+CREATE_PERSIST_PMINTERFACE(SwatchName, kSwatchNameImpl);
+
+class StyleName : public PersistentName<IStyleInfo> {
+    using PersistentName::PersistentName;
+};
+CREATE_PERSIST_PMINTERFACE(StyleName, kStyleInfoImpl);
+
+class ObjectStyleName : public PersistentName<IObjectStyleInfo> {
+    using PersistentName::PersistentName;
+};
+CREATE_PERSIST_PMINTERFACE(ObjectStyleName, kObjectStyleInfoImpl);
+
+class SwatchUtils : public CPMUnknown<ISwatchUtils> {
+public:
+    explicit SwatchUtils(IPMUnknown* boss) : CPMUnknown<ISwatchUtils>(boss) {}
+    PMString GetSwatchName(IDataBase* db, UID uid) const override {
+        if (!db || uid == kInvalidUID) return PMString();
+        InterfacePtr<ISwatchName> name(
+            static_cast<ISwatchName*>(db->Instantiate(uid, ISwatchName::kDefaultIID)));
+        return name ? name->GetName() : PMString();
+    }
+};
+CREATE_PMINTERFACE(SwatchUtils, kSwatchUtilsImpl);
+
+class UIDRefData : public CPMUnknown<IUIDRefData> {
+public:
+    explicit UIDRefData(IPMUnknown* boss) : CPMUnknown<IUIDRefData>(boss) {}
+    const UIDRef& GetRef() const override { return ref_; }
+    void Set(const UIDRef& ref) override { ref_ = ref; }
+
+private:
+    UIDRef ref_;
+};
+CREATE_PMINTERFACE(UIDRefData, kUIDRefDataImpl);
+
+struct KindInfo {
+    ContentKind kind;
+    const char* word;
+    ClassID cls;
+    const char* noun;
+};
+
+constexpr KindInfo kKinds[] = {
+    {ContentKind::kLayer, "layer", kDocLayerBoss, "layer"},
+    {ContentKind::kSwatch, "swatch", kSwatchItemBoss, "swatch"},
+    {ContentKind::kParagraphStyle, "paragraph", kParaStyleItemBoss, "paragraph style"},
+    {ContentKind::kCharacterStyle, "character", kCharStyleItemBoss, "character style"},
+    {ContentKind::kObjectStyle, "object", kObjectStyleItemBoss, "object style"},
+    {ContentKind::kTableStyle, "table", kTableStyleItemBoss, "table style"},
+    {ContentKind::kCellStyle, "cell", kCellStyleItemBoss, "cell style"},
+};
+
+const KindInfo& InfoOf(ContentKind kind) {
+    for (const KindInfo& info : kKinds) {
+        if (info.kind == kind) return info;
+    }
+    return kKinds[0];
+}
+
+bool SetName(IDataBase* db, UID uid, ContentKind kind, const PMString& name) {
+    switch (kind) {
+        case ContentKind::kLayer: {
+            InterfacePtr<IDocumentLayer> layer(
+                static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+            if (layer) layer->SetName(name);
+            return layer != nullptr;
+        }
+        case ContentKind::kSwatch: {
+            InterfacePtr<ISwatchName> swatch(
+                static_cast<ISwatchName*>(db->Instantiate(uid, ISwatchName::kDefaultIID)));
+            if (swatch) swatch->SetName(name);
+            return swatch != nullptr;
+        }
+        case ContentKind::kObjectStyle: {
+            InterfacePtr<IObjectStyleInfo> style(
+                static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO)));
+            if (style) style->SetName(name);
+            return style != nullptr;
+        }
+        default: {
+            InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
+            if (style) style->SetName(name);
+            return style != nullptr;
+        }
+    }
+}
+
+}  // namespace
+
+ClassID ContentClass(ContentKind kind) { return InfoOf(kind).cls; }
+
+bool ContentKindOfClass(ClassID cls, ContentKind& kind) {
+    for (const KindInfo& info : kKinds) {
+        if (info.cls == cls) {
+            kind = info.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseContentKind(const std::string& word, ContentKind& kind) {
+    for (const KindInfo& info : kKinds) {
+        if (word == info.word) {
+            kind = info.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+UID AddContent(IDataBase* db, ContentKind kind, const PMString& name, std::string& error) {
+    const KindInfo& info = InfoOf(kind);
+    if (!db) {
+        error = "no document";
+        return kInvalidUID;
+    }
+    if (name.IsEmpty()) {
+        error = std::string("a ") + info.noun + " needs a name";
+        return kInvalidUID;
+    }
+    // Panels, menus and the plug-ins find these by name, so a name stands for one object.
+    for (const UID uid : ContentList(db, kind)) {
+        if (ContentName(db, uid) == name) {
+            error = std::string("the document already has a ") + info.noun + " named " + name.GetUTF8String();
+            return kInvalidUID;
+        }
+    }
+    const UID uid = db->NewUID(info.cls);
+    if (uid == kInvalidUID || !SetName(db, uid, kind, name)) {
+        if (uid != kInvalidUID) db->DeleteUID(uid);
+        error = std::string("cannot make a ") + info.noun;
+        return kInvalidUID;
+    }
+    db->SetModified(kTrue);
+    return uid;
+}
+
+std::vector<UID> ContentList(IDataBase* db, ContentKind kind) {
+    std::vector<UID> uids;
+    if (!db) return uids;
+    const ClassID cls = ContentClass(kind);
+    std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
+    for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
+        if (db->GetClass(uid) == cls) uids.push_back(uid);
+    }
+    return uids;
+}
+
+PMString ContentName(IDataBase* db, UID uid) {
+    ContentKind kind;
+    if (!db || !ContentKindOfClass(db->GetClass(uid), kind)) return PMString();
+    switch (kind) {
+        case ContentKind::kLayer: {
+            InterfacePtr<IDocumentLayer> layer(
+                static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+            return layer ? layer->GetName() : PMString();
+        }
+        case ContentKind::kSwatch: {
+            InterfacePtr<ISwatchUtils> utils(
+                static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+            return utils ? utils->GetSwatchName(db, uid) : PMString();
+        }
+        case ContentKind::kObjectStyle: {
+            InterfacePtr<IObjectStyleInfo> style(
+                static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO)));
+            return style ? style->GetName() : PMString();
+        }
+        default: {
+            InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
+            return style ? style->GetName() : PMString();
+        }
+    }
+}
+
+}  // namespace pagehost::document

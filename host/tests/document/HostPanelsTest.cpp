@@ -1,0 +1,206 @@
+// A document's layers, swatches and styles, and the host panels whose rows stand for them: the
+// rows carry what the plug-ins read (class, UID data, reference, the row around a layer's name
+// cell) and follow the front document.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "DialogAnswers.h"
+#include "DocumentContent.h"
+#include "Documents.h"
+#include "HostPanels.h"
+#include "HostRuntime.h"
+#include "IControlView.h"
+#include "ISwatchUtils.h"
+#include "ITextControlData.h"
+#include "IUIDRefData.h"
+#include "IWidgetParent.h"
+#include "InterfacePtr.h"
+#include "WidgetTree.h"
+#include "ui/UIInternal.h"
+
+namespace {
+
+namespace doc = pagehost::document;
+using doc::ContentKind;
+
+class HostPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        dir_ = fs::temp_directory_path() / ("pagehost-hostpanels-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "plugins");
+        host_ = std::make_unique<pagehost::HostRuntime>(
+            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
+        host_->Start();
+        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
+    }
+    void TearDown() override {
+        host_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    static UID Add(IDataBase* db, ContentKind kind, const char* name) {
+        std::string error;
+        const UID uid = doc::AddContent(db, kind, PMString(name), error);
+        EXPECT_NE(uid, kInvalidUID) << error;
+        return uid;
+    }
+    static std::vector<IPMUnknown*> Rows(const char* panel) {
+        InterfacePtr<pagehost::ui::IWidgetNode> node(pagehost::ui::FindPanel(panel), UseDefaultIID());
+        return node ? node->Children() : std::vector<IPMUnknown*>();
+    }
+    static std::string Text(IPMUnknown* widget) {
+        InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
+        return text ? text->GetString().GetUTF8String() : std::string();
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+TEST_F(HostPanelsTest, NamesAreOnePerKindAndListedInTheOrderAdded) {
+    IDataBase* db = doc::NewDocument();
+    ASSERT_NE(db, nullptr);
+    const UID red = Add(db, ContentKind::kSwatch, "Red");
+    const UID blue = Add(db, ContentKind::kSwatch, "Blue");
+    const UID head = Add(db, ContentKind::kParagraphStyle, "Red");  // another kind may share a name
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{red, blue}));
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kParagraphStyle), (std::vector<UID>{head}));
+    EXPECT_TRUE(doc::ContentList(db, ContentKind::kCharacterStyle).empty());
+
+    struct Refused {
+        IDataBase* db;
+        ContentKind kind;
+        const char* name;
+        const char* reason;
+    };
+    for (const Refused& c : {Refused{db, ContentKind::kSwatch, "Red", "already has a swatch named Red"},
+                             Refused{db, ContentKind::kLayer, "", "needs a name"},
+                             Refused{nullptr, ContentKind::kLayer, "Layer 1", "no document"}}) {
+        std::string error;
+        EXPECT_EQ(doc::AddContent(c.db, c.kind, PMString(c.name), error), kInvalidUID) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch).size(), 2u);
+}
+
+TEST_F(HostPanelsTest, NamesTravelInTheDocumentFile) {
+    IDataBase* db = doc::NewDocument();
+    Add(db, ContentKind::kLayer, "Layer 1");
+    Add(db, ContentKind::kSwatch, "Paper White");
+    Add(db, ContentKind::kObjectStyle, "Frames");
+    Add(db, ContentKind::kCellStyle, "Header");
+    const std::string path = (dir_ / "content.phd").string();
+    std::string error;
+    ASSERT_TRUE(doc::SaveDocument(db, path, error)) << error;
+    doc::CloseDocument(db);
+    IDataBase* opened = doc::OpenDocument(path, error);
+    ASSERT_NE(opened, nullptr) << error;
+    for (const auto& [kind, name] :
+         std::vector<std::pair<ContentKind, std::string>>{{ContentKind::kLayer, "Layer 1"},
+                                                          {ContentKind::kSwatch, "Paper White"},
+                                                          {ContentKind::kObjectStyle, "Frames"},
+                                                          {ContentKind::kCellStyle, "Header"}}) {
+        const std::vector<UID> uids = doc::ContentList(opened, kind);
+        ASSERT_EQ(uids.size(), 1u) << name;
+        EXPECT_EQ(doc::ContentName(opened, uids[0]).GetUTF8String(), name);
+    }
+}
+
+TEST_F(HostPanelsTest, SwatchUtilitiesNameSwatchesOnly) {
+    IDataBase* db = doc::NewDocument();
+    const UID red = Add(db, ContentKind::kSwatch, "Red");
+    const UID style = Add(db, ContentKind::kParagraphStyle, "Body");
+    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    ASSERT_TRUE(utils);
+    EXPECT_EQ(utils->GetSwatchName(db, red).GetUTF8String(), "Red");
+    EXPECT_TRUE(utils->GetSwatchName(db, style).IsEmpty());
+    EXPECT_TRUE(utils->GetSwatchName(db, kInvalidUID).IsEmpty());
+    EXPECT_TRUE(utils->GetSwatchName(nullptr, red).IsEmpty());
+}
+
+TEST_F(HostPanelsTest, RowsCarryWhatTheContextMenusRead) {
+    IDataBase* db = doc::NewDocument();
+    const UID layer = Add(db, ContentKind::kLayer, "Layer 1");
+    const UID swatch = Add(db, ContentKind::kSwatch, "Red");
+    struct Case {
+        const char* panel;
+        ContentKind kind;
+        ClassID rowClass;
+    };
+    for (const Case& c : {Case{"Swatches", ContentKind::kSwatch, pagehost::ui::kSwatchRowWidgetBoss},
+                          Case{"Paragraph Styles", ContentKind::kParagraphStyle, ClassID(0x211D)},
+                          Case{"Character Styles", ContentKind::kCharacterStyle, ClassID(0x210F)},
+                          Case{"Object Styles", ContentKind::kObjectStyle, ClassID(0x1BA06)},
+                          Case{"Table Styles", ContentKind::kTableStyle, ClassID(0x2040D)},
+                          Case{"Cell Styles", ContentKind::kCellStyle, ClassID(0x2040E)}}) {
+        const UID uid = c.kind == ContentKind::kSwatch ? swatch : Add(db, c.kind, "Basic");
+        const std::vector<IPMUnknown*> rows = Rows(c.panel);
+        ASSERT_EQ(rows.size(), 1u) << c.panel;
+        EXPECT_EQ(GetClass(rows[0]), c.rowClass) << c.panel;
+        InterfacePtr<IUIDData> data(rows[0], IID_IUIDDATA);
+        InterfacePtr<IUIDRefData> ref(rows[0], IID_IUIDREFDATA);
+        ASSERT_TRUE(data && ref) << c.panel;
+        EXPECT_EQ(data->GetRef(), UIDRef(db, uid)) << c.panel;
+        EXPECT_EQ(ref->GetRef(), UIDRef(db, uid)) << c.panel;
+        EXPECT_EQ(Text(rows[0]), doc::ContentName(db, uid).GetUTF8String()) << c.panel;
+    }
+    // A person clicks a layer's name: the row around the cell names the layer.
+    const std::vector<IPMUnknown*> layers = Rows("Layers");
+    ASSERT_EQ(layers.size(), 1u);
+    IPMUnknown* cell = pagehost::ui::FindWidgetByName(pagehost::ui::FindPanel("Layers"), "Layer 1");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell, layers[0]);
+    InterfacePtr<IWidgetParent> parent(cell, UseDefaultIID());
+    InterfacePtr<IUIDData> row(static_cast<IUIDData*>(parent->QueryParentFor(IID_IUIDDATA)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetRef(), UIDRef(db, layer));
+}
+
+TEST_F(HostPanelsTest, RowsFollowTheFrontDocumentAndStayWhileItsListDoesNot) {
+    IDataBase* first = doc::NewDocument();
+    Add(first, ContentKind::kSwatch, "Red");
+    const std::vector<IPMUnknown*> before = Rows("Swatches");
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(Rows("Swatches"), before) << "an unchanged list keeps its row widgets";
+
+    IDataBase* second = doc::NewDocument();
+    EXPECT_TRUE(Rows("Swatches").empty());
+    Add(second, ContentKind::kSwatch, "Green");
+    Add(second, ContentKind::kSwatch, "Blue");
+    const std::vector<IPMUnknown*> rows = Rows("Swatches");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Text(rows[0]), "Green");
+    EXPECT_EQ(Text(rows[1]), "Blue");
+    InterfacePtr<IControlView> view(rows[1], IID_ICONTROLVIEW);
+    EXPECT_GT(view->GetFrame().Top(), 0) << "rows stack downwards";
+
+    doc::CloseDocument(second);
+    const std::vector<IPMUnknown*> back = Rows("Swatches");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(Text(back[0]), "Red");
+    doc::CloseDocument(first);
+    EXPECT_TRUE(Rows("Swatches").empty());
+}
+
+TEST_F(HostPanelsTest, NamedWidgetsAreSoughtInShownPanelsOnly) {
+    IDataBase* db = doc::NewDocument();
+    Add(db, ContentKind::kSwatch, "Red");
+    EXPECT_EQ(pagehost::ui::FindNamedWidget("Red"), nullptr);
+    InterfacePtr<IControlView> panel(pagehost::ui::FindPanel("Swatches"), IID_ICONTROLVIEW);
+    ASSERT_TRUE(panel);
+    pagehost::ui::ShowPanel(panel->GetWidgetID(), true);
+    IPMUnknown* red = pagehost::ui::FindNamedWidget("Red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(GetClass(red), pagehost::ui::kSwatchRowWidgetBoss);
+}
+
+}  // namespace
