@@ -198,7 +198,14 @@ int main(int argc, char** argv) {
     } else {
         status = RunStream(context, std::cin, "stdin");
     }
+    // Shut-down has its own failures (defaults not saved, bosses still alive): they must reach
+    // the person and the exit status, not vanish with the process.
+    const size_t reported = host.Messages().size();
     host.Quit();
     std::cout.flush();
+    for (size_t i = reported; i < host.Messages().size(); ++i) {
+        std::cerr << "error: " << host.Messages()[i] << '\n';
+        status = kExitCommandFailed;
+    }
     return status;
 }
