@@ -13,4 +13,6 @@ while IFS= read -r lib; do
   fi
 done < <(find "$@" -name '*.so' -type f 2>/dev/null | grep -v -e '/fixture_no_getplugin/' -e '/no_getplugin.so$')
 echo "checked $count plug-in libraries"
+# Finding nothing to check means the plug-ins are not where the build puts them: not a pass.
+[ "$count" -gt 0 ] || status=1
 exit $status
