@@ -27,7 +27,8 @@ IDataBase* OpenDocument(const std::string& path, std::string& error);
 bool SaveDocument(IDataBase* db, const std::string& path, std::string& error);
 /// Sends kBeforeCloseDocSignal, then closes the document.
 void CloseDocument(IDataBase* db);
-/// Closes every open document, newest first (the host's quit).
+/// Closes every open document, newest first (the host's quit); the next run numbers its new
+/// documents from "Untitled-1" again.
 void CloseAllDocuments();
 
 /// Open documents, oldest first (the last is in front).

@@ -365,6 +365,8 @@ void CloseDocument(IDataBase* db) {
 
 void CloseAllDocuments() {
     while (!GetState().order.empty()) CloseDocument(GetState().order.back());
+    // The run ends here; the next one in this process names its documents from "Untitled-1".
+    GetState().untitled = 0;
 }
 
 const std::vector<IDataBase*>& OpenDocuments() { return GetState().order; }

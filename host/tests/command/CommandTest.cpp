@@ -7,7 +7,9 @@
 #include "CommandProcessor.h"
 #include "CoreDataFixture.h"
 #include "DataInterfaces.h"
+#include "Documents.h"
 #include "IDataBase.h"
+#include "IDocument.h"
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"
 
@@ -174,6 +176,60 @@ TEST_F(CommandTest, CommandsProcessedInsideANotificationNestIntoTheSameStep) {
     Unwatch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
 }
 
+TEST_F(CommandTest, DocumentObserversHearTheirCommandsAndOneStepUndoesDocumentAndWorkspace) {
+    IDataBase* doc = pagehost::document::NewDocument();
+    ASSERT_TRUE(doc);
+    InterfacePtr<IDocument> document(
+        static_cast<IDocument*>(doc->Instantiate(doc->GetRootUID(), IID_IDOCUMENT)));
+    ASSERT_TRUE(document);
+    const UIDRef docWorkspace = document->GetDocWorkSpace();
+    auto docNumber = [&] {
+        InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(::Instantiate(docWorkspace, IID_ITESTPREFS)));
+        return prefs ? prefs->GetNumber() : -1000;
+    };
+    ASSERT_EQ(docNumber(), 7);
+
+    InterfacePtr<IObserver> a(NewObserver(IID_IOBSERVER_A));
+    InterfacePtr<ISubject> docSubject(document.get(), UseDefaultIID());
+    ASSERT_TRUE(docSubject);
+    docSubject->AttachObserver(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+    std::vector<ClassID> causes;
+    gOnUpdate = [&](const std::string&, ClassID, void* changedBy) {
+        causes.push_back(::GetClass(static_cast<ICommand*>(changedBy)));
+    };
+    {
+        CmdUtils::SequenceContext seq(PMString("Both", PMString::kNoTranslate));
+        SetNumber(1);
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
+        InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(5);
+        cmd->SetTarget(ICommand::kItemListTarget);
+        cmd->SetItemList(UIDList(docWorkspace));
+        doc->SetModified(kFalse);
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    }
+    // Only the document's own command reaches the document's observers.
+    EXPECT_EQ(gLog, (Names{"A:0x1005", "A:0x1006"}));
+    EXPECT_EQ(causes, (std::vector<ClassID>{kSetPrefsCmdBoss, kSetPrefsCmdBoss}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(UndoHistory(), (Names{"Both"}));
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(docNumber(), 7);
+    EXPECT_EQ(Number(), 7);
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(docNumber(), 5);
+    EXPECT_EQ(Number(), 1);
+    docSubject->DetachObserver(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+    docSubject.reset();
+    document.reset();
+
+    // Closing the document drops its part of the step; the workspace's part still undoes.
+    pagehost::document::CloseDocument(doc);
+    EXPECT_EQ(UndoHistory(), (Names{"Both"}));
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Number(), 7);
+}
+
 TEST_F(CommandTest, NotUndoableCommandsKeepTheirChangeWithoutAStep) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
     InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(9);
@@ -185,6 +241,15 @@ TEST_F(CommandTest, NotUndoableCommandsKeepTheirChangeWithoutAStep) {
     InterfacePtr<ITestPrefs>(QueryPrefs())->SetNumber(4);
     EXPECT_FALSE(Undo());
     EXPECT_EQ(Number(), 4);
+}
+
+TEST_F(CommandTest, ABossBindsTheHostsActionIDDataByImplementationID) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
+    InterfacePtr<IActionIDData> action(cmd.get(), UseDefaultIID());
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->Get(), kInvalidActionID);
+    action->Set(ActionID(0x11AD40));
+    EXPECT_EQ(action->Get(), ActionID(0x11AD40));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "HostIDs.h"
 #include "DataInterfaces.h"
 #include "FactoryEntry.h"
+#include "IDataBase.h"
+#include "IDocument.h"
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"
 #include "object/ObjectModel.h"
@@ -64,9 +66,14 @@ private:
 class SetPrefsCmd : public Command {
 public:
     explicit SetPrefsCmd(IPMUnknown* boss) : Command(boss) { SetTarget(kSessionWorkspaceTarget); }
+    // Sets the preferences of the item list's first object, or of the session workspace when the
+    // list is empty.
     void Do() override {
         InterfacePtr<IIntData> data(this, UseDefaultIID());
-        InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+        const UIDList* items = GetItemList();
+        InterfacePtr<IPMUnknown> workspace(items && items->Length() > 0
+                                               ? ::Instantiate(items->GetRef(0), IID_IUNKNOWN)
+                                               : pagehost::db::QuerySessionWorkspace());
         InterfacePtr<ITestPrefs> prefs(workspace.get(), UseDefaultIID());
         if (!data || !prefs) return;
         prefs->SetNumber(data->Get());
@@ -105,8 +112,17 @@ void CoreDataTest::SetUp() {
     pagehost::res::ResourceSet set;
     set.classes = {
         Class(kObserverBoss.Get(), {{IID_IOBSERVER_A.Get(), 0x7F0A01}, {IID_IOBSERVER_B.Get(), 0x7F0A02}}),
-        Class(kSetPrefsCmdBoss.Get(), {{IID_ICOMMAND.Get(), 0x7F0A20}, {IID_IINTDATA.Get(), 0x1007}}),
-        Class(kSessionWorkspaceBoss.Get(), {{IID_ITESTPREFS.Get(), 0x7F0A10}}, true)};
+        Class(
+            kSetPrefsCmdBoss.Get(),
+            {{IID_ICOMMAND.Get(), 0x7F0A20}, {IID_IINTDATA.Get(), 0x1007}, {IID_IACTIONIDDATA.Get(), 0x1C7}}),
+        Class(kSessionWorkspaceBoss.Get(),
+              {{IID_ITESTPREFS.Get(), 0x7F0A10},
+               {IID_ITESTFLAG.Get(), kPersistBoolDataImpl.Get()},
+               {IID_ITESTCOUNT.Get(), kPersistIntDataImpl.Get()},
+               {IID_ITESTALIASFLAG.Get(), kTestFlagAlias.Get()}},
+              true),
+        Class(kDocWorkspaceBoss.Get(), {{IID_ITESTPREFS.Get(), 0x7F0A10}}, true)};
+    set.aliases = {{kTestFlagAlias.Get(), kPersistBoolDataImpl2.Get()}};
     std::vector<const FactoryEntry*> entries;
     for (const FactoryEntry* e = pagehost::factory::ModuleFactoryList(); e; e = e->next) {
         if ((e->id.Get() & 0xFFFF00) == 0x7F0A00) entries.push_back(e);

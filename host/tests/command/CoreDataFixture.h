@@ -1,7 +1,9 @@
 #pragma once
 // A running host without plug-ins, with the command processor and the session workspace, plus
 // a test "plug-in" registered from this program's own factory list: a recording observer boss,
-// a persistent preferences add-in on the workspace and a command that sets it.
+// a persistent preferences add-in on the session's and documents' workspaces, the host's
+// persistent data on the workspace under its own interfaces, and a command that sets the
+// preferences.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +31,12 @@ constexpr PMIID IID_IOBSERVER_B{0x7F0002};
 constexpr PMIID kProtocolX{0x7F0100};
 constexpr PMIID kProtocolY{0x7F0101};
 constexpr ErrorCode kTestError = 0x7F;
+// The host's persistent data bound onto the test plug-in's own interfaces on the workspace,
+// directly and through an alias of the test plug-in.
+constexpr PMIID IID_ITESTFLAG{0x7F0020};
+constexpr PMIID IID_ITESTCOUNT{0x7F0021};
+constexpr PMIID IID_ITESTALIASFLAG{0x7F0022};
+constexpr ImplementationID kTestFlagAlias{0x7F0AA0};
 
 class ITestPrefs : public IPMUnknown {
 public:

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "../command/CoreDataFixture.h"
+#include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "DataInterfaces.h"
 #include "IDataBase.h"
@@ -123,6 +125,45 @@ TEST_F(DefaultsTest, ADamagedFileIsReportedOnceSetAsideAndChangesNothing) {
         ++aside;
         EXPECT_TRUE(fs::exists(Path() + ".corrupt-" + std::to_string(aside)));
     }
+}
+
+TEST_F(DefaultsTest, HostPersistentDataOnAPlugInsInterfacesIsUndoneSavedAndRead) {
+    InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+    InterfacePtr<IBoolData> flag(workspace.get(), IID_ITESTFLAG);
+    InterfacePtr<IIntData> count(workspace.get(), IID_ITESTCOUNT);
+    InterfacePtr<IBoolData> aliased(workspace.get(), IID_ITESTALIASFLAG);
+    ASSERT_TRUE(flag && count && aliased);
+    auto values = [&] {
+        return std::tuple<bool16, int32, bool16>{flag->Get(), count->Get(), aliased->Get()};
+    };
+    using Values = std::tuple<bool16, int32, bool16>;
+    ASSERT_EQ(values(), (Values{kFalse, 0, kFalse}));
+
+    {
+        CmdUtils::SequenceContext seq(PMString("Set Data", PMString::kNoTranslate));
+        flag->Set(kTrue);
+        count->Set(12);
+        aliased->Set(kTrue);
+    }
+    EXPECT_EQ(pagehost::cmd::UndoHistory(), std::vector<std::string>{"Set Data"});
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(values(), (Values{kFalse, 0, kFalse}));
+    ASSERT_TRUE(pagehost::cmd::Redo());
+    EXPECT_EQ(values(), (Values{kTrue, 12, kTrue}));
+
+    std::string error;
+    ASSERT_TRUE(SaveDefaults(Path(), error)) << error;
+    // The alias is saved under its own ID.
+    bool aliasSaved = false;
+    for (const auto& r : pagehost::db::CollectWorkspaceRecords()) aliasSaved |= r.impl == kTestFlagAlias;
+    EXPECT_TRUE(aliasSaved);
+    flag->Set(kFalse);
+    count->Set(-3);
+    aliased->Set(kFalse);
+    std::vector<std::string> messages;
+    ASSERT_TRUE(LoadDefaults(Path(), messages));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(values(), (Values{kTrue, 12, kTrue}));
 }
 
 TEST_F(DefaultsTest, DataOfPlugInsThatAreNotLoadedIsKeptAcrossASave) {

@@ -21,6 +21,7 @@
 #include "IK2ServiceRegistry.h"
 #include "ISAXServices.h"
 #include "ISession.h"
+#include "ISubject.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "PreferenceUtils.h"
@@ -94,6 +95,8 @@ TEST_F(SessionTest, TheActiveContextFollowsTheFrontDocument) {
     ASSERT_TRUE(session);
     IActiveContext* ac = session->GetActiveContext();
     ASSERT_TRUE(ac);
+    // Plug-ins ask the context's subject whether their observers are attached under 0x122.
+    EXPECT_TRUE(InterfacePtr<ISubject>(ac, UseDefaultIID()));
     InterfacePtr<IWorkspace> sessionWorkspace(session->QueryWorkSpace());
     EXPECT_EQ(ac->GetContextDocument(), nullptr);
     EXPECT_EQ(ac->GetContextWorkspace(), sessionWorkspace.get());
