@@ -17,6 +17,7 @@ constexpr PMIID IID_ISTRINGDATA{0x1007};
 constexpr PMIID IID_IREALNUMBERDATA{0x1008};
 constexpr PMIID IID_IRANGEDATA{0x1015};
 constexpr PMIID IID_IUIDLISTDATA{0x1033};
+constexpr PMIID IID_IACTIONIDDATA{0x171};
 
 // Implementations (see docs/commands-and-undo.md for the list).
 constexpr ImplementationID kIntDataImpl{0x1007};
@@ -31,6 +32,7 @@ constexpr ImplementationID kStringDataImpl2{0x608};
 constexpr ImplementationID kRealNumberDataImpl{0x1010};
 constexpr ImplementationID kRangeDataImpl{0x100E};
 constexpr ImplementationID kUIDListDataImpl{0x1037};
+constexpr ImplementationID kActionIDDataImpl{0x1C7};
 
 class IIntData : public IPMUnknown {
 public:
@@ -94,4 +96,13 @@ public:
     virtual const UIDList& GetRef() const = 0;
     virtual UIDList& GetList() = 0;
     virtual void Set(const UIDList& list) = 0;
+};
+
+/// An action's ID, carried by a dialog boss for the dialog to work on (the shortcut dialogs).
+class IActionIDData : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x171 };
+    /// kInvalidActionID until set.
+    virtual ActionID Get() const = 0;
+    virtual void Set(ActionID id) = 0;
 };

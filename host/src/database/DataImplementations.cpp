@@ -96,6 +96,13 @@ private:
     UIDList list_;
 };
 
+class ActionIDData : public ValueData<IActionIDData, ActionID, false> {
+public:
+    using ValueData::ValueData;
+    ActionID Get() const override { return Value(); }
+    void Set(ActionID id) override { Store(id); }
+};
+
 // Makes every persistent implementation of a boss markable from outside.
 class PMPersist : public CPMUnknown<IPMPersist> {
 public:
@@ -147,6 +154,7 @@ CREATE_PMINTERFACE(UIDData, kUIDDataImpl);
 CREATE_PMINTERFACE(RealNumberData, kRealNumberDataImpl);
 CREATE_PMINTERFACE(RangeDataImpl, kRangeDataImpl);
 CREATE_PMINTERFACE(UIDListData, kUIDListDataImpl);
+CREATE_PMINTERFACE(ActionIDData, kActionIDDataImpl);
 CREATE_PMINTERFACE(PMPersist, kPMPersistImpl);
 
 }  // namespace
