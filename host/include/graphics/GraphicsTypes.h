@@ -37,6 +37,7 @@ constexpr PMIID IID_IDRAWINGCONTEXT{0x1619};
 constexpr PMIID IID_IEVENTHANDLER{0x108};
 constexpr PMIID IID_IEVENTUTILS{0x16424};
 constexpr PMIID IID_ITIP{0x1603};
+constexpr PMIID IID_IINTERFACEFONTUTILS{0x680};
 
 // The recording viewport boss every drawing of this host goes to.
 constexpr ClassID kRecordingViewPortBoss{0x1600};
@@ -46,3 +47,4 @@ constexpr ImplementationID kInterfaceFontsImpl{0x154};
 constexpr ImplementationID kInterfaceColorsImpl{0x2203};
 constexpr ImplementationID kDrawingContextImpl{0x1619};
 constexpr ImplementationID kEventUtilsImpl{0x16424};
+constexpr ImplementationID kInterfaceFontUtilsImpl{0x680};

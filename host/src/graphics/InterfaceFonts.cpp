@@ -9,6 +9,10 @@
 
 #include "CPMUnknown.h"
 #include "FactoryEntry.h"
+#include "IControlView.h"
+#include "IInterfaceFontUtils.h"
+#include "IUIFontSpec.h"
+#include "InterfacePtr.h"
 
 namespace {
 
@@ -82,8 +86,20 @@ public:
     int32 GetNthFontID(int32 n) const override { return n >= 0 && n < CountFonts() ? kFonts[n].id : 0; }
 };
 
+class InterfaceFontUtils : public CPMUnknown<IInterfaceFontUtils> {
+public:
+    using CPMUnknown<IInterfaceFontUtils>::CPMUnknown;
+    InterfaceFontInfo GetFontForView(const IControlView* view) const override {
+        InterfacePtr<IUIFontSpec> spec(view, UseDefaultIID());
+        if (!spec) return LookUpInterfaceFont(kControlFontId);
+        return LookUpInterfaceFont(view->IsHilited() ? spec->GetHiliteFontID() : spec->GetFontID());
+    }
+};
+
 }  // namespace
 }  // namespace pagehost::graphics
 
 using pagehost::graphics::InterfaceFonts;
 CREATE_PMINTERFACE(InterfaceFonts, kInterfaceFontsImpl);
+using pagehost::graphics::InterfaceFontUtils;
+CREATE_PMINTERFACE(InterfaceFontUtils, kInterfaceFontUtilsImpl);

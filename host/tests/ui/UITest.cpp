@@ -17,13 +17,16 @@
 #include "IApplication.h"
 #include "IControlView.h"
 #include "IDialogMgr.h"
+#include "IInterfaceFontUtils.h"
 #include "IPanelControlData.h"
 #include "IPanelMgr.h"
 #include "ISession.h"
 #include "ISubject.h"
 #include "ITextControlData.h"
+#include "ITextJustification.h"
 #include "ITreeViewController.h"
 #include "ITreeViewMgr.h"
+#include "IUIFontSpec.h"
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
 #include "WidgetTree.h"
@@ -270,6 +273,37 @@ TEST_F(UIHostTest, WalkGivesWindowBoundsAndThePrintFormat) {
     pagehost::ui::PrintWidgetTree(pagehost::ui::BossOf(dialog), out);
     EXPECT_NE(out.str().find("  #0x7C0104 dropdown \"\" value=Two\n"), std::string::npos) << out.str();
     dialog->Close();
+}
+
+// Custom text views derived from the host's text classes draw with the justification and font
+// their widget answers.
+TEST_F(UIHostTest, TextWidgetsAnswerTheirJustificationAndTheFontUtilityTheirFont) {
+    InterfacePtr<IPanelControlData> panel(pagehost::ui::FindPanel("UI Probe"), IID_IPANELCONTROLDATA);
+    ASSERT_TRUE(panel);
+    IControlView* label = panel->FindWidget(WidgetID(0x7C0143));
+    ASSERT_NE(label, nullptr);
+    InterfacePtr<ITextJustification> justification(label, IID_ITEXTJUSTIFICATION);
+    ASSERT_TRUE(justification);
+    EXPECT_EQ(justification->GetJustification(), 5);
+    justification->SetJustification(7);
+    EXPECT_EQ(justification->GetJustification(), 7);
+
+    InterfacePtr<IInterfaceFontUtils> fonts(
+        static_cast<IInterfaceFontUtils*>(UtilsBoss::QueryUtils(IID_IINTERFACEFONTUTILS)));
+    ASSERT_TRUE(fonts);
+    EXPECT_EQ(fonts->GetFontForView(label).GetFontID(), 0x107);
+    InterfacePtr<IUIFontSpec> spec(label, IID_IUIFONTSPEC);
+    spec->SetFontIDs(0x108, 0x10A);
+    EXPECT_EQ(fonts->GetFontForView(label).GetFontID(), 0x108);
+    label->Hilite(kFalse);
+    EXPECT_EQ(fonts->GetFontForView(label).GetFontID(), 0x10A);
+    spec->SetFontID(0x999);
+    label->Unhilite(kFalse);
+    EXPECT_FALSE(fonts->GetFontForView(label).IsValid());
+    // Widgets without a font spec, and no view at all, draw in the Control font.
+    InterfacePtr<IControlView> panelView(panel, IID_ICONTROLVIEW);
+    EXPECT_EQ(fonts->GetFontForView(panelView).GetFontID(), 0x107);
+    EXPECT_EQ(fonts->GetFontForView(nullptr).GetFontID(), 0x107);
 }
 
 }  // namespace
