@@ -12,8 +12,8 @@ namespace pagehost::progress {
 void SetProgressOutput(std::ostream* out);
 
 /// The next bar that allows cancelling reports a cancel once it reaches step `step` (its
-/// position counted from its minimum, or its number of tasks done). Several prepared cancels
-/// go to successive bars.
+/// position counted from its minimum, or its number of tasks done; step 0 is there from the
+/// start). Several prepared cancels go to successive bars.
 void QueueCancelAtStep(int32_t step);
 size_t PendingCancels();
 void ClearCancels();

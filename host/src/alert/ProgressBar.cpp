@@ -99,6 +99,9 @@ int Open(const std::string& title, int32_t minimum, int32_t maximum, bool allowC
     BarRecord record;
     record.title = title;
     record.steps = bar.maximum - bar.minimum;
+    // A cancel prepared for step 0 is there before the first advance: a walk that asks before
+    // its first step must see it.
+    if (bar.cancelAt == 0) bar.cancelled = record.cancelled = true;
     bar.record = state.log.size();
     state.log.push_back(record);
     const int handle = state.next++;

@@ -47,6 +47,16 @@ TEST_F(ProgressBarTest, APreparedCancelFiresAtItsStep) {
     EXPECT_FALSE(pp::ProgressLog()[1].cancelled);
 }
 
+TEST_F(ProgressBarTest, ACancelAtStepNLeavesExactlyNTasksDone) {
+    // Step 0 cancels before the first task: a walk that asks first must do nothing.
+    for (const int32 step : {0, 2, 4}) {
+        pp::QueueCancelAtStep(step);
+        TaskProgressBar bar(PMString("Create Color Report"), 5);
+        EXPECT_EQ(PagesDone(bar, 5), step) << "cancel at step " << step;
+        EXPECT_EQ(bar.WasCancelled(), kTrue) << "cancel at step " << step;
+    }
+}
+
 TEST_F(ProgressBarTest, BarsThatDoNotAllowCancellingKeepTheirCancelForTheNextOne) {
     pp::QueueCancelAtStep(2);
     RangeProgressBar plain(PMString("Getting swatches info"), 0, 10);
