@@ -6,6 +6,7 @@
 #include "AlertAnswers.h"
 #include "CAlert.h"
 #include "StringParameters.h"
+#include "StringTranslation.h"
 
 namespace al = pagehost::alert;
 
@@ -92,6 +93,35 @@ TEST_F(AlertTest, ParametersAndQuotesInTheText) {
     EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')),
               "alert question \"Cannot modify \\\"Default\\\". Create a new set based on \\\"Default\\\"?\" "
               "[Yes*|No]");
+}
+
+TEST_F(AlertTest, MessageAndButtonKeysAreTranslatedAfterTheirParameters) {
+    constexpr uint32_t kPlugin = 0x7E5A00;
+    pagehost::res::ResourceSet set;
+    pagehost::res::StringTable table;
+    table.id = 1;
+    table.locale = "enUS";
+    table.entries = {{"#ZK#7E5AkExistsKey", "A style with the same settings exists: ^1. Use it?"},
+                     {"#ZK#7E5AkYesKey", "Use It"}};
+    set.stringTables.push_back(table);
+    pagehost::res::LocaleIndex index;
+    index.id = 1;
+    index.kind = "strings";
+    index.entries = {{"enUS", 1}};
+    set.localeIndexes.push_back(index);
+    pagehost::res::RegisterStringTables(kPlugin, set);
+
+    PMString message("#ZK#7E5AkExistsKey");
+    StringUtils::ReplaceStringParameters(&message, PMString("Body", PMString::kNoTranslate));
+    Queue("use it");
+    EXPECT_EQ(CAlert::ModalAlert(message, PMString("#ZK#7E5AkYesKey"), PMString("No"), PMString(), 2, 4), 1);
+    EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(PMString("#ZK#7E5AkExistsKey"), 0x7E5A01), 1);
+    pagehost::res::UnregisterStringTables(kPlugin);
+
+    ASSERT_EQ(al::AlertLog().size(), 2u);
+    EXPECT_EQ(al::AlertLog()[0].text, "A style with the same settings exists: Body. Use it?");
+    EXPECT_EQ(al::AlertLog()[0].buttons, (std::vector<std::string>{"Use It", "No"}));
+    EXPECT_EQ(al::AlertLog()[1].text, "A style with the same settings exists: ^1. Use it?");
 }
 
 TEST_F(AlertTest, DontShowAgainSuppressesLaterAlertsOfThatIDOnly) {
