@@ -10,13 +10,14 @@
 // plug-in answers them without doing anything.
 #include "IDs.h"
 #include "IPMUnknown.h"
+#include "KestrinIDs.h"
 #include "PMString.h"
 #include "PMTypes.h"
 
 class IPMStream;
 
-/// The core plug-in's ID and the version the suite's plug-ins are built against.
-constexpr PluginID kQuarnelCorePluginID{0x0B4200};
+/// The version of the core plug-in (kQuarnelCorePluginID, kept with the other plug-in IDs in
+/// KestrinIDs.h) that the suite's plug-ins are built against.
 constexpr int32 kQuarnelCoreMajorVersion = 1;
 constexpr int32 kQuarnelCoreMinorVersion = 7;
 

@@ -11,6 +11,7 @@
 
 #include "FactoryEntry.h"
 #include "KestrinToolsID.h"
+#include "QuarnelCoreInterfaces.h"
 #include "ResourceSet.h"
 
 namespace kestrin_test {
@@ -75,8 +76,12 @@ TEST_F(KestrinResourcesTest, IdentityAndDependencyOnTheCorePlugIn) {
     EXPECT_EQ(set_->version->hostVersion.major, 5);
     ASSERT_EQ(set_->dependencies.size(), 1u);
     EXPECT_EQ(set_->dependencies[0].pluginID, 0x0B4200u);
+    EXPECT_EQ(set_->dependencies[0].pluginID, kQuarnelCorePluginID.Get());
     EXPECT_EQ(set_->dependencies[0].version.major, 1);
     EXPECT_EQ(set_->dependencies[0].version.minor, 5);
+    // The core plug-in the suite is built against satisfies the dependency.
+    EXPECT_EQ(set_->dependencies[0].version.major, kQuarnelCoreMajorVersion);
+    EXPECT_LE(set_->dependencies[0].version.minor, kQuarnelCoreMinorVersion);
     EXPECT_TRUE(set_->aliases.empty());
 }
 
