@@ -4,10 +4,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "AlertAnswers.h"
 #include "HostRuntime.h"
 #include "IDataBase.h"
 #include "IKestrinToolsAction2String.h"
@@ -83,6 +89,53 @@ TEST_F(SlotStorePersistenceTest, StoredNamesSurviveARestart) {
     for (UID uid = uids->First(); uid != kInvalidUID; uid = uids->Next())
         components += db->GetClass(uid) == kKestrinToolsActionComponentBoss ? 1 : 0;
     EXPECT_EQ(components, 1);
+}
+
+std::vector<char> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A damaged store in the defaults file: the store starts empty, the person is told once, and the
+// file as it was read is kept aside.
+TEST_F(SlotStorePersistenceTest, ADamagedStoreStartsEmptyWithOneWarning) {
+    StartHost();
+    {
+        InterfacePtr<IKestrinToolsAction2String> store(Store());
+        ASSERT_TRUE(store);
+        store->Set(kKestrinSwatchSlotKey, PMString("MarkerSWT", PMString::kNoTranslate));
+    }
+    const fs::path defaults = host_->DefaultsFile();
+    host_->Quit();
+    host_.reset();
+
+    // The store's record: count 1, the key, then the value's length and UTF-16 text. A negative
+    // count in its place is what a damaged file may hold.
+    std::vector<char> bytes = ReadFile(defaults);
+    std::string record("\x01\x00\x00\x00\x3C\xAD\x11\x00\x09\x00\x00\x00", 12);
+    for (const char c : std::string("MarkerSWT")) record += {c, '\0'};
+    const auto at = std::search(bytes.begin(), bytes.end(), record.begin(), record.end());
+    ASSERT_NE(at, bytes.end()) << "the store's record is in the defaults file";
+    std::fill(at, at + 4, static_cast<char>(0xFF));
+    {
+        std::ofstream out(defaults, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    pagehost::alert::ClearAlertLog();
+    StartHost();
+    int warnings = 0;
+    for (const auto& alert : pagehost::alert::AlertLog())
+        warnings += alert.kind == pagehost::alert::AlertKind::Warning ? 1 : 0;
+    EXPECT_EQ(warnings, 1);
+    InterfacePtr<IKestrinToolsAction2String> store(Store());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetCount(), 0);
+
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(defaults.parent_path()))
+        keptAside = keptAside || (entry.path() != defaults && ReadFile(entry.path()) == bytes);
+    EXPECT_TRUE(keptAside) << "the damaged file is kept for the person";
 }
 
 }  // namespace
