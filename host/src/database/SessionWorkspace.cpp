@@ -216,6 +216,10 @@ bool SaveDefaults(const std::string& path, std::string& error) {
         bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
     }
     std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "\"" + path + "\" is a folder, not a file";
+        return false;
+    }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     const std::string temporary = path + ".saving";
     {
@@ -240,6 +244,15 @@ bool SaveDefaults(const std::string& path, std::string& error) {
 
 bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
     if (!gWorkspace) return true;
+    // A folder opens as a stream on some systems and then fails the first read. The folder may
+    // hold the person's own files: it is neither moved aside nor replaced.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        messages.push_back(
+            "The defaults file \"" + path +
+            "\" is a folder, not a file; starting from the defaults. The folder was left as it is.");
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return true;
     const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -243,6 +243,12 @@ IDataBase* NewDocument() {
 }
 
 IDataBase* OpenDocument(const std::string& path, std::string& error) {
+    // A folder opens as a stream on some systems and then fails the first read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot open " + path + ": it is a folder, not a document";
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;

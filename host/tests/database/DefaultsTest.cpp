@@ -127,6 +127,29 @@ TEST_F(DefaultsTest, ADamagedFileIsReportedOnceSetAsideAndChangesNothing) {
     }
 }
 
+TEST_F(DefaultsTest, ADefaultsPathThatIsAFolderIsReportedOnceAndLeftAlone) {
+    SetPrefs(6, "six");
+    GetWorkspaceDataBase()->SetModified(kFalse);
+    fs::create_directories(Path());
+    std::ofstream(Path() + "/note.txt") << "the person's own file";
+
+    std::vector<std::string> messages;
+    EXPECT_FALSE(LoadDefaults(Path(), messages));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("is a folder"), std::string::npos) << messages[0];
+    EXPECT_EQ(Prefs(), (std::pair<int32, std::string>{6, "six"}));
+    EXPECT_FALSE(GetWorkspaceDataBase()->IsModified());
+
+    // Saving over it fails with a clear reason and replaces nothing.
+    std::string error;
+    EXPECT_FALSE(SaveDefaults(Path(), error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(Path()));
+    EXPECT_TRUE(fs::exists(Path() + "/note.txt"));
+    EXPECT_FALSE(fs::exists(Path() + ".corrupt-1"));
+    EXPECT_FALSE(fs::exists(Path() + ".saving"));
+}
+
 TEST_F(DefaultsTest, HostPersistentDataOnAPlugInsInterfacesIsUndoneSavedAndRead) {
     InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
     InterfacePtr<IBoolData> flag(workspace.get(), IID_ITESTFLAG);

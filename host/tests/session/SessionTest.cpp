@@ -194,6 +194,17 @@ TEST_F(SessionTest, ADamagedDocumentFileOpensNothing) {
     }
 }
 
+TEST_F(SessionTest, ADocumentPathThatIsAFolderOpensNothing) {
+    Start();
+    const fs::path folder = dir_ / "folder.phd";
+    fs::create_directories(folder);
+    std::string error;
+    EXPECT_EQ(pagehost::document::OpenDocument(folder.string(), error), nullptr);
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_TRUE(pagehost::document::OpenDocuments().empty());
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
 TEST_F(SessionTest, DontShowAgainAndRecentDocumentsOutlastTheRun) {
     const std::string path = (dir_ / "kept.phd").string();
     Start();
