@@ -1,6 +1,7 @@
 #include "CommandProcessor.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <utility>
@@ -20,14 +21,24 @@ namespace {
 
 using db::PersistentBinding;
 
-// The state of one implementation before a change, and after it once the change was undone.
+// Every persistent implementation of one object, streamed.
+using ObjectState = std::vector<std::pair<PersistentBinding, std::vector<uint8>>>;
+
+// One change of a step: the state of one implementation before it (and after it once undone),
+// or an object made or deleted in a database.
 struct Record {
+    enum Kind { kState, kMade, kDeleted };
+    Kind kind = kState;
     IDataBase* db = nullptr;  // with uid, when the boss lies in a database
     UID uid;
     InterfacePtr<IPMUnknown> holder;  // the boss itself, when it lies in none
     PersistentBinding binding{};
     std::vector<uint8> before;
     std::vector<uint8> after;
+    // Made and deleted objects: the class, and the object's state while it is gone (for a made
+    // object once undone, for a deleted one while deleted).
+    ClassID cls;
+    ObjectState object;
     uint64_t segment = 0;
 };
 
@@ -95,17 +106,78 @@ void MarkChanged(const Record& r) {
     if (r.db) r.db->SetModified(kTrue);
 }
 
+ObjectState StreamObject(IDataBase* database, UID uid) {
+    ObjectState state;
+    InterfacePtr<IPMUnknown> boss(database->Instantiate(uid, IID_IUNKNOWN));
+    if (!boss) return state;
+    for (const PersistentBinding& binding : db::PersistentBindings(boss.get())) {
+        std::vector<uint8> bytes;
+        if (db::WriteImplementation(boss.get(), binding, bytes))
+            state.emplace_back(binding, std::move(bytes));
+    }
+    return state;
+}
+
+// Makes the object again under its own UID with its streamed state. UIDs are never handed out
+// twice by a database, so the UID is free unless the object is somehow there already.
+void BringBack(const Record& r) {
+    if (!r.db->IsValidUID(r.uid) && !db::NewUIDWithID(r.db, r.uid, r.cls)) return;
+    InterfacePtr<IPMUnknown> boss(r.db->Instantiate(r.uid, IID_IUNKNOWN));
+    if (!boss) return;
+    for (const auto& [binding, bytes] : r.object) db::ReadImplementation(boss.get(), binding, bytes);
+    MarkChanged(r);
+}
+
+void TakeAway(Record& r, bool keepState) {
+    if (keepState) r.object = StreamObject(r.db, r.uid);
+    if (r.db->DeleteUID(r.uid)) MarkChanged(r);
+}
+
+// Takes `r` back; `keepAfter` keeps what is taken back so that redo can replay it.
+void TakeBack(Record& r, bool keepAfter) {
+    switch (r.kind) {
+        case Record::kMade:
+            TakeAway(r, keepAfter);
+            return;
+        case Record::kDeleted:
+            BringBack(r);
+            return;
+        case Record::kState: {
+            InterfacePtr<IPMUnknown> keep;
+            const IPMUnknown* boss = BossOfRecord(r, keep);
+            if (!boss) return;
+            if (keepAfter) db::WriteImplementation(boss, r.binding, r.after);
+            db::ReadImplementation(boss, r.binding, r.before);
+            MarkChanged(r);
+            return;
+        }
+    }
+}
+
+void Replay(Record& r) {
+    switch (r.kind) {
+        case Record::kMade:
+            BringBack(r);
+            return;
+        case Record::kDeleted:
+            // What is kept is the state just before the deletion, as the replayed step left it.
+            TakeAway(r, true);
+            return;
+        case Record::kState: {
+            InterfacePtr<IPMUnknown> keep;
+            const IPMUnknown* boss = BossOfRecord(r, keep);
+            if (!boss) return;
+            db::ReadImplementation(boss, r.binding, r.after);
+            MarkChanged(r);
+            return;
+        }
+    }
+}
+
 // Brings the records from `from` on back to their state before, newest first, and drops them.
 void RestoreBefore(Processor& p, std::vector<Record>& records, size_t from) {
     p.restoring = true;
-    for (size_t i = records.size(); i > from; --i) {
-        Record& r = records[i - 1];
-        InterfacePtr<IPMUnknown> keep;
-        if (const IPMUnknown* boss = BossOfRecord(r, keep)) {
-            db::ReadImplementation(boss, r.binding, r.before);
-            MarkChanged(r);
-        }
-    }
+    for (size_t i = records.size(); i > from; --i) TakeBack(records[i - 1], false);
     p.restoring = false;
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(from), records.end());
     NewSegment(p);
@@ -165,6 +237,28 @@ void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationI
     p->current.records.push_back(std::move(r));
 }
 
+void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectChange change) {
+    Processor* p = gProcessor;
+    // Objects made or deleted outside any command stay made or deleted.
+    if (!p || p->restoring || !StepOpen(*p) || !database) return;
+    Record r;
+    r.kind = change == db::ObjectChange::kMade ? Record::kMade : Record::kDeleted;
+    r.db = database;
+    r.uid = uid;
+    r.cls = cls;
+    r.segment = p->segment;
+    if (change == db::ObjectChange::kDeleting) {
+        r.object = StreamObject(database, uid);
+        // The boss's memory may be reused by an object made later in this segment, which must
+        // still get its own records.
+        InterfacePtr<IPMUnknown> boss(database->Instantiate(uid, IID_IUNKNOWN));
+        for (auto it = p->recorded.begin(); it != p->recorded.end();) {
+            it = it->first == boss.get() ? p->recorded.erase(it) : std::next(it);
+        }
+    }
+    p->current.records.push_back(std::move(r));
+}
+
 void ForgetDataBase(IDataBase* database) {
     Processor* p = gProcessor;
     if (!p) return;
@@ -211,6 +305,7 @@ void StartCommandProcessor() {
     gProcessor->boss.reset(::CreateObject(kCommandProcessorBoss, IID_IUNKNOWN));
     SetPreDirtyHook(&RecordPreDirty);
     db::SetCloseListener(&ForgetDataBase);
+    db::SetObjectListener(&RecordObjectChange);
     gGlobalError = kSuccess;
 }
 
@@ -258,15 +353,7 @@ bool Undo() {
     Step step = std::move(p->undo.back());
     p->undo.pop_back();
     p->restoring = true;
-    for (size_t i = step.records.size(); i > 0; --i) {
-        Record& r = step.records[i - 1];
-        InterfacePtr<IPMUnknown> keep;
-        const IPMUnknown* boss = BossOfRecord(r, keep);
-        if (!boss) continue;
-        db::WriteImplementation(boss, r.binding, r.after);
-        db::ReadImplementation(boss, r.binding, r.before);
-        MarkChanged(r);
-    }
+    for (size_t i = step.records.size(); i > 0; --i) TakeBack(step.records[i - 1], true);
     p->restoring = false;
     p->redo.push_back(std::move(step));
     NotifyProcessor(*p, kAfterUndoMessage);
@@ -279,13 +366,7 @@ bool Redo() {
     Step step = std::move(p->redo.back());
     p->redo.pop_back();
     p->restoring = true;
-    for (Record& r : step.records) {
-        InterfacePtr<IPMUnknown> keep;
-        const IPMUnknown* boss = BossOfRecord(r, keep);
-        if (!boss) continue;
-        db::ReadImplementation(boss, r.binding, r.after);
-        MarkChanged(r);
-    }
+    for (Record& r : step.records) Replay(r);
     p->restoring = false;
     p->undo.push_back(std::move(step));
     NotifyProcessor(*p, kAfterRedoMessage);

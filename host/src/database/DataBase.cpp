@@ -29,6 +29,11 @@ std::function<void(IDataBase*)>& CloseListener() {
     return listener;
 }
 
+std::function<void(IDataBase*, UID, ClassID, ObjectChange)>& ObjectListener() {
+    static std::function<void(IDataBase*, UID, ClassID, ObjectChange)> listener;
+    return listener;
+}
+
 }  // namespace
 
 const IPMUnknown* BossOf(const IPMUnknown* object) {
@@ -69,10 +74,14 @@ public:
         const UID uid = nextUID_;
         if (!Make(uid, cls)) return kInvalidUID;
         modified_ = true;
+        if (ObjectListener()) ObjectListener()(this, uid, cls, ObjectChange::kMade);
         return uid;
     }
     bool16 DeleteUID(UID uid) override {
         if (uid == GetRootUID()) return kFalse;
+        if (!objects_.count(uid)) return kFalse;
+        if (ObjectListener()) ObjectListener()(this, uid, objects_.at(uid).cls, ObjectChange::kDeleting);
+        // The listener may have looked the object up; find it again.
         auto it = objects_.find(uid);
         if (it == objects_.end()) return kFalse;
         IPMUnknown* boss = it->second.boss;
@@ -113,6 +122,9 @@ public:
         Place(uid, cls, boss);
         return true;
     }
+    /// A UID no object ever had in this database: undo brings a deleted object back under its
+    /// own UID, so UIDs are not handed out twice.
+    UID FreshUID() const { return nextUID_; }
     void Place(UID uid, ClassID cls, IPMUnknown* boss) {
         objects_[uid] = Object{cls, boss};
         Placement()[boss] = UIDRef(this, uid);
@@ -167,9 +179,7 @@ UID AdoptObject(IDataBase* db, IPMUnknown* boss) {
     const IPMUnknown* identity = BossOf(boss);
     if (!db || !identity || Placement().count(identity)) return kInvalidUID;
     auto* base = static_cast<DataBase*>(db);
-    const UID uid(static_cast<uint32_t>(base->CountUIDs()) + 1);
-    UID free = uid;
-    while (base->IsValidUID(free)) free = UID(free.Get() + 1);
+    const UID free = base->FreshUID();
     IPMUnknown* held = const_cast<IPMUnknown*>(identity);
     held->AddRef();
     base->Place(free, ::GetClass(held), held);
@@ -194,6 +204,10 @@ bool IsMarked(IDataBase* db, UID uid, ImplementationID impl) {
 }
 
 void SetCloseListener(std::function<void(IDataBase*)> listener) { CloseListener() = std::move(listener); }
+
+void SetObjectListener(std::function<void(IDataBase*, UID, ClassID, ObjectChange)> listener) {
+    ObjectListener() = std::move(listener);
+}
 
 // --- Persistent bindings.
 

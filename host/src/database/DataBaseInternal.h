@@ -61,6 +61,15 @@ bool IsMarked(IDataBase* db, UID uid, ImplementationID impl);
 /// Called when a database closes, so undo records of it are dropped.
 void SetCloseListener(std::function<void(IDataBase*)> listener);
 
+/// What happened to an object, as told to the object listener.
+enum class ObjectChange {
+    kMade,      // told after NewUID made it
+    kDeleting,  // told before DeleteUID releases it: the object can still be read
+};
+/// Called by NewUID and DeleteUID (not by reading a saved database, adoption or closing), so that
+/// the undo machinery can record objects made and deleted inside a command.
+void SetObjectListener(std::function<void(IDataBase*, UID, ClassID, ObjectChange)> listener);
+
 }  // namespace pagehost::db
 
 #include "ResourceSet.h"

@@ -21,6 +21,7 @@ namespace coredata_test {
 
 std::vector<std::string> gLog;
 std::function<void(const std::string&, ClassID, void*)> gOnUpdate;
+std::function<bool()> gRunBody;
 
 void RecordingObserver::Update(const ClassID& change, ISubject*, const PMIID&, void* changedBy) {
     char text[16];
@@ -82,10 +83,20 @@ public:
     PMString* CreateName() override { return new PMString("Set Test Prefs", PMString::kNoTranslate); }
 };
 
+class RunCmd : public Command {
+public:
+    explicit RunCmd(IPMUnknown* boss) : Command(boss) { SetTarget(kSessionWorkspaceTarget); }
+    void Do() override {
+        if (gRunBody && !gRunBody()) ErrorUtils::PMSetGlobalErrorCode(kTestError);
+    }
+    PMString* CreateName() override { return new PMString("Run Test Body", PMString::kNoTranslate); }
+};
+
 CREATE_PMINTERFACE(ObserverA, 0x7F0A01);
 CREATE_PMINTERFACE(ObserverB, 0x7F0A02);
 CREATE_PERSIST_PMINTERFACE(TestPrefs, 0x7F0A10);
 CREATE_PMINTERFACE(SetPrefsCmd, 0x7F0A20);
+CREATE_PMINTERFACE(RunCmd, 0x7F0A21);
 
 pagehost::res::ClassDescription Class(uint32_t id, std::vector<pagehost::res::InterfaceBinding> bindings,
                                       bool addIn = false) {
@@ -101,6 +112,7 @@ pagehost::res::ClassDescription Class(uint32_t id, std::vector<pagehost::res::In
 void CoreDataTest::SetUp() {
     gLog.clear();
     gOnUpdate = nullptr;
+    gRunBody = nullptr;
     root_ = (std::filesystem::temp_directory_path() /
              ("core-data-" + std::to_string(::getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -115,6 +127,8 @@ void CoreDataTest::SetUp() {
         Class(
             kSetPrefsCmdBoss.Get(),
             {{IID_ICOMMAND.Get(), 0x7F0A20}, {IID_IINTDATA.Get(), 0x1007}, {IID_IACTIONIDDATA.Get(), 0x1C7}}),
+        Class(kRunCmdBoss.Get(), {{IID_ICOMMAND.Get(), 0x7F0A21}}),
+        Class(kPrefsObjectBoss.Get(), {{IID_ITESTPREFS.Get(), 0x7F0A10}}),
         Class(kSessionWorkspaceBoss.Get(),
               {{IID_ITESTPREFS.Get(), 0x7F0A10},
                {IID_ITESTFLAG.Get(), kPersistBoolDataImpl.Get()},
@@ -136,6 +150,7 @@ void CoreDataTest::SetUp() {
 
 void CoreDataTest::TearDown() {
     gOnUpdate = nullptr;
+    gRunBody = nullptr;
     pagehost::db::StopSessionWorkspace();
     pagehost::cmd::StopCommandProcessor();
     host_->Quit();
@@ -159,6 +174,14 @@ ErrorCode CoreDataTest::SetNumber(int32 number, const PMString& name) {
     data->Set(number);
     if (!name.IsEmpty()) cmd->SetName(name);
     return CmdUtils::ProcessCommand(cmd.get());
+}
+
+ErrorCode CoreDataTest::Run(std::function<bool()> body) {
+    gRunBody = std::move(body);
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kRunCmdBoss));
+    const ErrorCode result = cmd ? CmdUtils::ProcessCommand(cmd.get()) : kFailure;
+    gRunBody = nullptr;
+    return result;
 }
 
 }  // namespace coredata_test

@@ -25,6 +25,9 @@ namespace coredata_test {
 constexpr PluginID kTestPlugin{0x7F0000};
 constexpr ClassID kObserverBoss{0x7F1000};
 constexpr ClassID kSetPrefsCmdBoss{0x7F2000};
+constexpr ClassID kRunCmdBoss{0x7F2100};
+/// A boss carrying only the persistent test preferences, for objects made inside commands.
+constexpr ClassID kPrefsObjectBoss{0x7F4000};
 constexpr PMIID IID_ITESTPREFS{0x7F0010};
 constexpr PMIID IID_IOBSERVER_A{0x7F0001};
 constexpr PMIID IID_IOBSERVER_B{0x7F0002};
@@ -46,6 +49,10 @@ public:
     virtual PMString GetText() const = 0;
     virtual void SetText(const PMString& value) = 0;
 };
+
+/// What the run command does (named "Run Test Body"); it fails with kTestError when this answers
+/// false.
+extern std::function<bool()> gRunBody;
 
 /// Every observer Update appends "NAME:change" here; tests may hook in behaviour.
 extern std::vector<std::string> gLog;
@@ -73,6 +80,8 @@ protected:
     /// Processes the set command with `number`; a negative number makes it fail after it changed
     /// the preferences.
     ErrorCode SetNumber(int32 number, const PMString& name = PMString());
+    /// Processes the run command with `body` as what it does.
+    ErrorCode Run(std::function<bool()> body);
 
     std::string root_;
     std::unique_ptr<pagehost::HostRuntime> host_;

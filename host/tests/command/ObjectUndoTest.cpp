@@ -1,0 +1,156 @@
+// Objects made and deleted inside commands: undo and redo take them away and bring them back
+// under their own UIDs with their data, and abort, roll back and a failed command leave none of
+// the objects they made.
+#include <gtest/gtest.h>
+
+#include "CmdUtils.h"
+#include "CommandProcessor.h"
+#include "CoreDataFixture.h"
+#include "IDataBase.h"
+#include "InterfacePtr.h"
+#include "SessionWorkspace.h"
+
+namespace coredata_test {
+namespace {
+
+using pagehost::cmd::Redo;
+using pagehost::cmd::Undo;
+using pagehost::cmd::UndoHistory;
+using Names = std::vector<std::string>;
+
+class ObjectUndoTest : public CoreDataTest {
+protected:
+    void SetUp() override {
+        CoreDataTest::SetUp();
+        db_ = pagehost::db::GetWorkspaceDataBase();
+        ASSERT_NE(db_, nullptr);
+    }
+    // Makes an object carrying the test preferences with `number`; kInvalidUID when it fails.
+    UID Make(int32 number, const char* text = "made") {
+        const UID uid = db_->NewUID(kPrefsObjectBoss);
+        InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(db_->Instantiate(uid, IID_ITESTPREFS)));
+        if (!prefs) return kInvalidUID;
+        prefs->SetNumber(number);
+        prefs->SetText(PMString(text, PMString::kNoTranslate));
+        return uid;
+    }
+    UID MakeInCommand(int32 number) {
+        UID uid;
+        EXPECT_EQ(Run([&] { return (uid = Make(number)) != kInvalidUID; }), kSuccess);
+        return uid;
+    }
+    // The number and text of `uid`, or {-1, ""} when it is not there.
+    std::pair<int32, std::string> Data(UID uid) {
+        InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(db_->Instantiate(uid, IID_ITESTPREFS)));
+        if (!prefs) return {-1, ""};
+        return {prefs->GetNumber(), prefs->GetText().GetUTF8String()};
+    }
+
+    IDataBase* db_ = nullptr;
+};
+
+TEST_F(ObjectUndoTest, UndoTakesAMadeObjectAwayAndRedoBringsItBackUnderItsUID) {
+    const int32 before = db_->CountUIDs();
+    const UID uid = MakeInCommand(42);
+    ASSERT_TRUE(db_->IsValidUID(uid));
+    EXPECT_EQ(UndoHistory(), (Names{"Run Test Body"}));
+
+    ASSERT_TRUE(Undo());
+    EXPECT_FALSE(db_->IsValidUID(uid));
+    EXPECT_EQ(db_->CountUIDs(), before);
+    EXPECT_EQ(db_->Instantiate(uid, IID_ITESTPREFS), nullptr);
+
+    // A UID once handed out is not handed out again, so redo finds its own UID free.
+    const UID other = db_->NewUID(kPrefsObjectBoss);
+    EXPECT_NE(other, uid);
+
+    ASSERT_TRUE(Redo());
+    ASSERT_TRUE(db_->IsValidUID(uid));
+    EXPECT_EQ(db_->GetClass(uid), kPrefsObjectBoss);
+    EXPECT_EQ(Data(uid), (std::pair<int32, std::string>{42, "made"}));
+
+    ASSERT_TRUE(Undo());
+    EXPECT_FALSE(db_->IsValidUID(uid));
+    EXPECT_TRUE(db_->IsValidUID(other));
+}
+
+TEST_F(ObjectUndoTest, AbortAndAFailedCommandLeaveNoneOfTheirObjectsAndNoStep) {
+    SetNumber(1, PMString("Before", PMString::kNoTranslate));
+    const int32 before = db_->CountUIDs();
+
+    IAbortableCmdSeq* seq = CmdUtils::BeginAbortableCmdSeq();
+    const UID first = MakeInCommand(1);
+    const UID second = MakeInCommand(2);
+    // Deleting one of them inside the sequence must not bring it back when the rest is aborted.
+    EXPECT_EQ(Run([&] { return db_->DeleteUID(first) == kTrue; }), kSuccess);
+    CmdUtils::AbortCommandSequence(seq);
+    EXPECT_FALSE(db_->IsValidUID(first));
+    EXPECT_FALSE(db_->IsValidUID(second));
+    EXPECT_EQ(db_->CountUIDs(), before);
+    EXPECT_EQ(UndoHistory(), (Names{"Before"}));
+
+    UID made;
+    EXPECT_EQ(Run([&] {
+                  made = Make(3);
+                  return false;
+              }),
+              kTestError);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_FALSE(db_->IsValidUID(made));
+    EXPECT_EQ(db_->CountUIDs(), before);
+    EXPECT_EQ(UndoHistory(), (Names{"Before"}));
+}
+
+TEST_F(ObjectUndoTest, RollBackRemovesOnlyTheObjectsMadeSinceTheMark) {
+    IAbortableCmdSeq* seq = CmdUtils::BeginAbortableCmdSeq();
+    seq->SetName(PMString("Fit", PMString::kNoTranslate));
+    const UID kept = MakeInCommand(10);
+    const SequenceMark mark = CmdUtils::SetSequenceMark(seq);
+    UID trial = MakeInCommand(11);
+    EXPECT_EQ(Run([&] { return db_->DeleteUID(kept) == kTrue; }), kSuccess);
+    CmdUtils::RollBackCommandSequence(seq, mark);
+    EXPECT_FALSE(db_->IsValidUID(trial));
+    EXPECT_EQ(Data(kept), (std::pair<int32, std::string>{10, "made"}));
+
+    trial = MakeInCommand(12);
+    CmdUtils::EndCommandSequence(seq);
+    EXPECT_EQ(UndoHistory(), (Names{"Fit"}));
+    ASSERT_TRUE(Undo());
+    EXPECT_FALSE(db_->IsValidUID(kept));
+    EXPECT_FALSE(db_->IsValidUID(trial));
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(Data(kept), (std::pair<int32, std::string>{10, "made"}));
+    EXPECT_EQ(Data(trial), (std::pair<int32, std::string>{12, "made"}));
+}
+
+TEST_F(ObjectUndoTest, UndoOfADeleteBringsTheObjectBackWithItsData) {
+    // Made outside any command: the object itself stays, only the later step is undone.
+    const UID uid = Make(99, "kept data");
+    ASSERT_TRUE(db_->IsValidUID(uid));
+
+    EXPECT_EQ(
+        Run([&] {
+            InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(db_->Instantiate(uid, IID_ITESTPREFS)));
+            prefs->SetNumber(5);
+            prefs.reset();
+            return db_->DeleteUID(uid) == kTrue;
+        }),
+        kSuccess);
+    EXPECT_FALSE(db_->IsValidUID(uid));
+    db_->SetModified(kFalse);
+
+    ASSERT_TRUE(Undo());
+    EXPECT_TRUE(db_->IsModified());
+    EXPECT_EQ(db_->GetClass(uid), kPrefsObjectBoss);
+    EXPECT_EQ(Data(uid), (std::pair<int32, std::string>{99, "kept data"}));
+
+    ASSERT_TRUE(Redo());
+    EXPECT_FALSE(db_->IsValidUID(uid));
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Data(uid), (std::pair<int32, std::string>{99, "kept data"}));
+    EXPECT_FALSE(Undo());
+    EXPECT_TRUE(db_->IsValidUID(uid));
+}
+
+}  // namespace
+}  // namespace coredata_test
