@@ -60,6 +60,27 @@ constexpr ActionID kKestrinLanguageMenuDynamicActionID{kKestrinToolsPrefix + 0xB
 constexpr RsrcID kKestrinShortcutDialogRsrcID{4002};  // locale index to view 4003
 constexpr RsrcID kKestrinNewSetDialogRsrcID{4003};    // locale index to view 4004
 
+// Widgets of the "Assign Keyboard Shortcut" dialog.
+constexpr WidgetID kKestrinShortcutDialogWidgetID{kKestrinToolsPrefix + 0x0A};
+constexpr WidgetID kKestrinShortcutActionNameWidgetID{kKestrinToolsPrefix + 0x0B};
+constexpr WidgetID kKestrinShortcutNewShortcutWidgetID{kKestrinToolsPrefix + 0x0C};
+constexpr WidgetID kKestrinShortcutContextWidgetID{kKestrinToolsPrefix + 0x0D};
+constexpr WidgetID kKestrinShortcutHolderWidgetID{kKestrinToolsPrefix + 0x0E};
+constexpr WidgetID kKestrinShortcutDontShowAgainWidgetID{kKestrinToolsPrefix + 0x0F};
+constexpr WidgetID kKestrinShortcutSetListWidgetID{kKestrinToolsPrefix + 0x10};
+constexpr WidgetID kKestrinShortcutNewSetButtonWidgetID{kKestrinToolsPrefix + 0x11};
+constexpr WidgetID kKestrinShortcutHolderLabelWidgetID{kKestrinToolsPrefix + 0x12};
+constexpr WidgetID kKestrinShortcutDontApplyWidgetID{kKestrinToolsPrefix + 0x13};
+// Widgets of the "New Set" dialog.
+constexpr WidgetID kKestrinNewSetDialogWidgetID{kKestrinToolsPrefix + 0x14};
+constexpr WidgetID kKestrinNewSetNameWidgetID{kKestrinToolsPrefix + 0x15};
+constexpr WidgetID kKestrinNewSetBasedOnWidgetID{kKestrinToolsPrefix + 0x16};
+
+/// What the "Assign Keyboard Shortcut" dialog leaves in its integer data (0x1002).
+constexpr int32 kKestrinShortcutDialogCancelled = 0;
+constexpr int32 kKestrinShortcutDialogNotApplied = 1;
+constexpr int32 kKestrinShortcutDialogApplied = 2;
+
 // Menu paths. A path names the menu, then one key per level; a trailing ":" names a submenu.
 #define kKestrinToolsMenuKey "#ZK#11ADkKestrinToolsMenuKey"
 #define kKestrinSuiteMenuItemKey "#ZK#11ADkKestrinSuiteMenuItemKey"

@@ -1,8 +1,37 @@
 #pragma once
 #include "CDialogController.h"
+#include "PMString.h"
 
-/// Controller of the "New Set" dialog; the host's defaults until the shortcut dialog opens it.
+class IDropDownListController;
+class IShortcutSetList;
+class IStringListControlData;
+
+/// Controller of the "New Set" dialog: creates a user shortcut set as a copy of a chosen set and
+/// makes it current. The caller learns what happened from the session's current set.
 class KestrinToolsNewSetZeploDialogController : public CDialogController {
 public:
     explicit KestrinToolsNewSetZeploDialogController(IPMUnknown* boss) : CDialogController(boss) {}
+
+    /// Proposes a free name after the current set's and lists the sets to copy. Without the
+    /// session's set list or the list widget the fields stay empty.
+    void InitializeDialogFields(IActiveContext* context) override;
+    /// Refuses an empty name, "-" or the name of an existing set (built-in or user) with an
+    /// alert, focusing the name field.
+    WidgetID ValidateDialogFields(IActiveContext* context) override;
+    /// Creates the set from the chosen one and makes it current; nothing without the set list.
+    void ApplyDialogFields(IActiveContext* context, const WidgetID& widgetID) override;
+
+    /// The session's shortcut-set list with one reference, read again first when it holds no
+    /// built-in set; null without a session or list.
+    static IShortcutSetList* QuerySetList();
+    /// Fills a drop-down with the built-in sets, then "-" and the user sets when there are any,
+    /// and selects the current set.
+    static void FillSetList(IShortcutSetList* sets, IStringListControlData* entries,
+                            IDropDownListController* selection);
+    /// The set a list filled by FillSetList has selected: its name and kind (0 built-in,
+    /// 1 user). False when nothing is selected.
+    static bool SelectedSet(IShortcutSetList* sets, IStringListControlData* entries,
+                            IDropDownListController* selection, PMString& name, int32& kind);
+    /// The first of "NAME copy", "NAME copy 1", "NAME copy 2", ... that no set is called.
+    static PMString ProposeName(IShortcutSetList* sets);
 };

@@ -1,0 +1,132 @@
+#include "KestrinToolsShortcutDialogObserver.h"
+
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "IActionManager.h"
+#include "IControlView.h"
+#include "IDialog.h"
+#include "IDialogController.h"
+#include "IDropDownListController.h"
+#include "IPanelControlData.h"
+#include "IShortcutManager.h"
+#include "IShortcutSetList.h"
+#include "IShortcutUtils.h"
+#include "IStringListControlData.h"
+#include "ISubject.h"
+#include "InterfacePtr.h"
+#include "KestrinToolsID.h"
+#include "KestrinToolsNewSetZeploDialogController.h"
+#include "KestrinToolsShortcutDialogController.h"
+
+namespace {
+
+struct Attachment {
+    WidgetID widget;
+    PMIID protocol;
+};
+const Attachment kAttachments[] = {
+    {kKestrinShortcutNewShortcutWidgetID, IID_ITEXTCONTROLDATA},
+    {kKestrinShortcutContextWidgetID, IID_ISTRINGLISTCONTROLDATA},
+    {kKestrinShortcutNewSetButtonWidgetID, IID_IBOOLEANCONTROLDATA},
+    {kKestrinShortcutDontApplyWidgetID, IID_IBOOLEANCONTROLDATA},
+    {kKestrinShortcutSetListWidgetID, IID_ISTRINGLISTCONTROLDATA},
+};
+
+PMString NotTranslated(const PMString& text) {
+    PMString result(text);
+    result.SetTranslatable(kFalse);
+    return result;
+}
+
+}  // namespace
+
+void KestrinToolsShortcutDialogObserver::AutoAttach() {
+    CDialogObserver::AutoAttach();
+    for (const Attachment& a : kAttachments) AttachToWidget(a.widget, a.protocol);
+}
+
+void KestrinToolsShortcutDialogObserver::AutoDetach() {
+    CDialogObserver::AutoDetach();
+    for (const Attachment& a : kAttachments) DetachFromWidget(a.widget, a.protocol);
+}
+
+void KestrinToolsShortcutDialogObserver::Update(const ClassID& change, ISubject* subject,
+                                                const PMIID& protocol, void* changedBy) {
+    CDialogObserver::Update(change, subject, protocol, changedBy);
+    InterfacePtr<IControlView> view(subject, UseDefaultIID());
+    if (!view) return;
+    const WidgetID widget = view->GetWidgetID();
+    if (widget == kCancelButtonWidgetID) {
+        WriteOutcome(kKestrinShortcutDialogCancelled);
+    } else if (widget == kKestrinShortcutSetListWidgetID) {
+        SetChosen();
+    } else if (widget == kKestrinShortcutNewSetButtonWidgetID) {
+        // A click sends a press and a release; the dialog opens once, on the release.
+        if (change == kFalseStateMessage) KestrinToolsShortcutDialogController::RunNewSetDialog();
+    } else if (widget == kKestrinShortcutDontApplyWidgetID) {
+        if (change != kTrueStateMessage) return;
+        WriteOutcome(kKestrinShortcutDialogNotApplied);
+        InterfacePtr<IDialogController> controller(this, UseDefaultIID());
+        if (controller) controller->CancelDialog();
+    } else {
+        ShowHolder();
+    }
+}
+
+void KestrinToolsShortcutDialogObserver::WriteOutcome(int32 outcome) {
+    InterfacePtr<IIntData> data(this, UseDefaultIID());
+    if (data) data->Set(outcome);
+}
+
+void KestrinToolsShortcutDialogObserver::SetChosen() {
+    IPanelControlData* panel = OwnPanel();
+    InterfacePtr<IShortcutSetList> sets(KestrinToolsNewSetZeploDialogController::QuerySetList());
+    if (!panel || !sets) return;
+    InterfacePtr<IStringListControlData> entries(panel->FindWidget(kKestrinShortcutSetListWidgetID),
+                                                 UseDefaultIID());
+    InterfacePtr<IDropDownListController> selection(entries, UseDefaultIID());
+    PMString name;
+    int32 kind = 0;
+    if (!KestrinToolsNewSetZeploDialogController::SelectedSet(sets.get(), entries.get(), selection.get(),
+                                                              name, kind))
+        return;
+    if (name == sets->GetCurrentSetName() && kind == sets->GetCurrentSetKind()) return;
+    if (sets->SetCurrentSet(name, kind) != kSuccess) return;
+    InterfacePtr<IActionIDData> action(this, UseDefaultIID());
+    InterfacePtr<IShortcutUtils> texts(
+        static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS)));
+    if (action && texts)
+        SetTextControlData(kKestrinShortcutNewShortcutWidgetID,
+                           texts->GetShortcutStringForAction(action->Get()));
+}
+
+void KestrinToolsShortcutDialogObserver::ShowHolder() {
+    IPanelControlData* panel = OwnPanel();
+    if (!panel) return;
+    InterfacePtr<IStringListControlData> contexts(panel->FindWidget(kKestrinShortcutContextWidgetID),
+                                                  UseDefaultIID());
+    InterfacePtr<IDropDownListController> selection(contexts, UseDefaultIID());
+    if (!contexts || !selection || selection->GetSelected() < 0) return;
+    IControlView* label = panel->FindWidget(kKestrinShortcutHolderLabelWidgetID);
+
+    const PMString typed = GetTextControlData(kKestrinShortcutNewShortcutWidgetID);
+    if (typed.IsEmpty()) {
+        if (label) label->Hide();
+        SetTextControlData(kKestrinShortcutHolderWidgetID, PMString());
+        return;
+    }
+    InterfacePtr<IShortcutUtils> texts(
+        static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS)));
+    InterfacePtr<IActionManager> actions(KestrinToolsShortcutDialogController::QueryActionManager());
+    InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
+    if (!texts || !shortcuts) return;
+    VirtualKey key;
+    int32 modifiers = 0;
+    texts->ParseShortcutString(typed, &key, &modifiers);
+    if (label) label->Show();
+    const PMString context = NotTranslated(contexts->GetString(selection->GetSelected()));
+    const ActionID holder = shortcuts->GetActionFromShortcut(context, key, modifiers);
+    SetTextControlData(kKestrinShortcutHolderWidgetID, holder == kInvalidActionID
+                                                           ? PMString("Unassigned", PMString::kNoTranslate)
+                                                           : actions->GetActionName(holder));
+}
