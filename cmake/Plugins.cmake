@@ -70,6 +70,7 @@ function(add_suite_plugin target)
       target_include_directories(${target}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
     endif()
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}")
+                         PROPERTIES ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}"
+                                    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0")
   endif()
 endfunction()
