@@ -1,0 +1,194 @@
+// The dynamic entries of Kestrin Tools' menus, rebuilt by the host before their submenus show:
+// slot submenus follow the slot store, assign submenus always offer every slot, and the language
+// list takes back the spacing controls' language actions.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ActionServices.h"
+#include "HostRuntime.h"
+#include "IActionManager.h"
+#include "IDynamicMenu.h"
+#include "IKestrinToolsAction2String.h"
+#include "IMenuManager.h"
+#include "InterfacePtr.h"
+#include "KestrinToolsID.h"
+#include "action/ActionEngine.h"
+
+namespace kestrin_test {
+namespace {
+
+namespace fs = std::filesystem;
+using pagehost::action::ShownEntry;
+
+// (action ID, position) of every item shown directly in a menu.
+using Items = std::vector<std::pair<uint32, double>>;
+
+class DynamicMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* built = std::getenv("PAGEHOST_PLUGINS_DIR");
+        ASSERT_NE(built, nullptr);
+        dir_ = fs::temp_directory_path() / ("kestrin-dynamic-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "plugins");
+        for (const char* file : {"KestrinTools.so", "QuarnelCore.so"})
+            fs::create_symlink(fs::path(built) / file, dir_ / "plugins" / file);
+        host_ = std::make_unique<pagehost::HostRuntime>(
+            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
+        host_->Start();
+        for (const auto& info : host_->Plugins())
+            ASSERT_EQ(info.state, pagehost::PluginState::Loaded) << info.file << ": " << info.reason;
+    }
+    void TearDown() override {
+        host_.reset();
+        fs::remove_all(dir_);
+    }
+
+    static IPMUnknown* ComponentBoss() {
+        pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
+        return engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr;
+    }
+    static InterfacePtr<IKestrinToolsAction2String> Store() {
+        return InterfacePtr<IKestrinToolsAction2String>(ComponentBoss(), UseDefaultIID());
+    }
+    static Items Shown(const std::vector<std::string>& levels) {
+        std::vector<ShownEntry> entries;
+        std::string error;
+        EXPECT_TRUE(pagehost::action::ShowMenu(levels, nullptr, false, entries, error)) << error;
+        Items items;
+        for (const ShownEntry& e : entries)
+            if (e.kind == ShownEntry::Kind::Item) items.emplace_back(e.action.Get(), e.position);
+        return items;
+    }
+    // The slot items only: some slot submenus hold fixed items of their own too.
+    static Items ShownSlots(const std::vector<std::string>& levels, uint32 firstItem) {
+        Items slots;
+        for (const auto& item : Shown(levels))
+            if (item.first >= firstItem && item.first < firstItem + 10) slots.push_back(item);
+        return slots;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+struct SlotCase {
+    const char* submenu;  // key below the "Kestrin Tools" menu, then the submenu's own key
+    const char* item;
+    uint32 firstItem;
+    int32 firstKey;
+    const char* value;       // a value the submenu shows
+    const char* otherValue;  // a non-empty value it must not show (null: every non-empty one shows)
+};
+const SlotCase kSlotCases[] = {
+    {"#ZK#11ADkKestrinLayersMenuItemKey", "#ZK#11ADkKestrinToolsCurrentLayersMenuItemKey", 0x11AD1E, 0x11AD28,
+     "BackgroundLAY", nullptr},
+    {"#ZK#11ADkKestrinSwatchesMenuItemKey", nullptr, 0x11AD32, 0x11AD3C, "PaperSWT", nullptr},
+    {"#ZK#11ADkKestrinStylesMenuItemKey", "#ZK#11ADkKestrinToolsCharacterStylesMenuItemKey", 0x11AD46, 1000,
+     "EmphasisSTC", "EmphasisSTP"},
+    {"#ZK#11ADkKestrinStylesMenuItemKey", "#ZK#11ADkKestrinToolsParagraphStylesMenuItemKey", 0x11AD50, 1100,
+     "BodySTP", "BodySTC"},
+    {"#ZK#11ADkKestrinStylesMenuItemKey", "#ZK#11ADkKestrinToolsObjectStylesMenuItemKey", 0x11AD5A, 1200,
+     "FrameSTO", "Frame"},
+    {"#ZK#11ADkKestrinStylesMenuItemKey", "#ZK#11ADkKestrinToolsTableStylesMenuItemKey", 0x11AD64, 1300,
+     "GridSTT", "GridSTL"},
+    {"#ZK#11ADkKestrinStylesMenuItemKey", "#ZK#11ADkKestrinToolsCellStylesMenuItemKey", 0x11AD6E, 1400,
+     "HeadSTL", "HeadSTT"},
+};
+
+std::vector<std::string> Levels(const SlotCase& c) {
+    std::vector<std::string> levels{"Main", kKestrinToolsMenuKey, c.submenu};
+    if (c.item) levels.push_back(c.item);
+    return levels;
+}
+
+// Slots 2 and 5 filled: two items, at the slots' own positions, not closed up.
+TEST_F(DynamicMenuTest, SlotSubmenusShowFilledSlotsAtTheirOwnPositions) {
+    for (const SlotCase& c : kSlotCases) {
+        SCOPED_TRACE(c.item ? c.item : c.submenu);
+        InterfacePtr<IKestrinToolsAction2String> store = Store();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(ShownSlots(Levels(c), c.firstItem), Items{});
+        store->Set(c.firstKey + 2, PMString(c.value, PMString::kNoTranslate));
+        store->Set(c.firstKey + 5, PMString(c.value, PMString::kNoTranslate));
+        if (c.otherValue) store->Set(c.firstKey + 7, PMString(c.otherValue, PMString::kNoTranslate));
+        EXPECT_EQ(ShownSlots(Levels(c), c.firstItem),
+                  (Items{{c.firstItem + 2, 20.0}, {c.firstItem + 5, 50.0}}));
+    }
+}
+
+// Every showing starts again from the store: an emptied slot's item goes, a new one comes.
+TEST_F(DynamicMenuTest, SlotSubmenuFollowsTheStoreBetweenShowings) {
+    const SlotCase& swatches = kSlotCases[1];
+    InterfacePtr<IKestrinToolsAction2String> store = Store();
+    ASSERT_TRUE(store);
+    store->Set(swatches.firstKey + 2, PMString("PaperSWT", PMString::kNoTranslate));
+    store->Set(swatches.firstKey + 5, PMString("BlackSWT", PMString::kNoTranslate));
+    ASSERT_EQ(Shown(Levels(swatches)).size(), 2u);
+
+    store->Remove(swatches.firstKey + 2);
+    store->Set(swatches.firstKey + 9, PMString("RedSWT", PMString::kNoTranslate));
+    EXPECT_EQ(Shown(Levels(swatches)),
+              (Items{{swatches.firstItem + 5, 50.0}, {swatches.firstItem + 9, 90.0}}));
+}
+
+// The panels' "Assign To" submenus offer all ten slots, filled or not, on every showing.
+TEST_F(DynamicMenuTest, AssignSubmenusAlwaysOfferAllTenSlots) {
+    const std::pair<const char*, uint32> menus[] = {
+        {"RtMenuLayerPanelItem", 0x11AD28},
+        {"RtMenuSwatchesPanel", 0x11AD3C},
+        {"RtMenuStyleListItem", 0x11AD78},
+        {"RtMenuAObjectStyleListItem", 0x11AD78},
+        {"kTabStyUITableStylesPopupMenuPath", 0x11AD78},
+        {"kTabStyUICellStylesPopupMenuPath", 0x11AD78},
+    };
+    InterfacePtr<IKestrinToolsAction2String> store = Store();
+    ASSERT_TRUE(store);
+    store->Set(0x11AD3C + 3, PMString("PaperSWT", PMString::kNoTranslate));
+    for (const auto& [menu, first] : menus) {
+        SCOPED_TRACE(menu);
+        Items all;
+        for (uint32 i = 0; i < 10; ++i) all.emplace_back(first + i, i * 10.0);
+        const std::vector<std::string> levels{menu, "#ZK#11ADkKestrinToolsAssignToQXMenuKey"};
+        EXPECT_EQ(Shown(levels), all);
+        EXPECT_EQ(Shown(levels), all);
+    }
+}
+
+// The language rebuild first takes back every language action, whoever registered it, and
+// nothing outside the forty. With no language list in the workspace it then adds none.
+TEST_F(DynamicMenuTest, LanguageRebuildRemovesTheFortyLanguageActionsOnly) {
+    InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+    InterfacePtr<IMenuManager> menus(pagehost::action::QueryMenuManager());
+    ASSERT_TRUE(actions && menus);
+    const PMString path(kKestrinTextMenuPath ":" kRanvikLanguageMenuItemKey, PMString::kNoTranslate);
+    const PMString area("Test", PMString::kNoTranslate);
+    const uint32 first = kRanvikFirstLanguageActionID.Get();
+    for (const uint32 id : {first, first + 7, first + 39, first + 40}) {
+        ASSERT_EQ(actions->AddAction(kRanvikActionComponentBoss, ActionID(id),
+                                     PMString("Deutsch", PMString::kNoTranslate), area, 0, 0x1,
+                                     kInvalidInterfaceID, kFalse),
+                  kSuccess);
+        menus->AddMenuItem(ActionID(id), path, 100.0, 0, 0);
+    }
+
+    InterfacePtr<IDynamicMenu> dynamic(ComponentBoss(), UseDefaultIID());
+    ASSERT_TRUE(dynamic);
+    dynamic->RebuildMenu(kKestrinLanguageMenuDynamicActionID, nullptr);
+
+    for (const uint32 id : {first, first + 7, first + 39})
+        EXPECT_FALSE(actions->IsValidAction(ActionID(id))) << id;
+    EXPECT_TRUE(actions->IsValidAction(ActionID(first + 40)));
+}
+
+}  // namespace
+}  // namespace kestrin_test
