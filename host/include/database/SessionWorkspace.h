@@ -43,7 +43,8 @@ bool SaveDefaults(const std::string& path, std::string& error);
 /// the undo history.
 bool LoadDefaults(const std::string& path, std::vector<std::string>& messages);
 
-/// One persistent implementation of the workspace as SaveDefaults would write it.
+/// One persistent implementation of an object as the defaults file (SaveDefaults) and document
+/// files hold it.
 struct PersistentRecord {
     UID uid;
     ClassID cls;
@@ -52,7 +53,7 @@ struct PersistentRecord {
     uint16 major = 0;
     uint16 minor = 0;
     std::vector<uint8> bytes;
-    bool installed = true;  // false: kept from the file for a plug-in that is not loaded
+    bool installed = true;  // workspace only; false: kept from the file for a plug-in that is not loaded
 };
 
 /// What SaveDefaults would write now, in file order.

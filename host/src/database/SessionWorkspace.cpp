@@ -16,6 +16,7 @@
 #include "InterfacePtr.h"
 #include "StreamFactory.h"
 #include "database/DataBaseInternal.h"
+#include "database/RecordFile.h"
 #include "object/ObjectModel.h"
 
 namespace pagehost::db {
@@ -25,88 +26,8 @@ IDataBase* gWorkspace = nullptr;
 // Records read from the defaults file for plug-ins that are not loaded: written back as read.
 std::vector<PersistentRecord> gKept;
 
-// File layout (docs/file-formats.md): "PHDEFLT1", uint32 format version, uint32 record count,
-// then per record: uid, class, implementation, plug-in (uint32 each), major, minor (uint16
-// each), uint32 length, bytes. Little-endian throughout.
-constexpr char kMagic[8] = {'P', 'H', 'D', 'E', 'F', 'L', 'T', '1'};
-constexpr uint32_t kFormatVersion = 1;
-constexpr size_t kRecordHeader = 4 * 4 + 2 * 2 + 4;
-
-void Put32(std::vector<uint8>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8>(v >> (8 * i)));
-}
-void Put16(std::vector<uint8>& out, uint16_t v) {
-    out.push_back(static_cast<uint8>(v));
-    out.push_back(static_cast<uint8>(v >> 8));
-}
-
-class Reader {
-public:
-    explicit Reader(const std::vector<uint8>& bytes) : bytes_(bytes) {}
-    bool Has(size_t n) const { return bytes_.size() - pos_ >= n; }
-    uint32_t U32() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes_[pos_++]) << (8 * i);
-        return v;
-    }
-    uint16_t U16() {
-        const uint16_t v = static_cast<uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
-        pos_ += 2;
-        return v;
-    }
-    std::vector<uint8> Bytes(size_t n) {
-        std::vector<uint8> out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                               bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
-        pos_ += n;
-        return out;
-    }
-    size_t Left() const { return bytes_.size() - pos_; }
-
-private:
-    const std::vector<uint8>& bytes_;
-    size_t pos_ = 0;
-};
-
-// Parses the whole file before anything is applied, so that a bad record changes nothing.
-bool Parse(const std::vector<uint8>& bytes, std::vector<PersistentRecord>& records, std::string& why) {
-    Reader in(bytes);
-    if (!in.Has(sizeof kMagic + 8) || !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
-        why = "not a defaults file";
-        return false;
-    }
-    in.Bytes(sizeof kMagic);
-    const uint32_t version = in.U32();
-    if (version != kFormatVersion) {
-        why = "unknown format version " + std::to_string(version);
-        return false;
-    }
-    const uint32_t count = in.U32();
-    for (uint32_t i = 0; i < count; ++i) {
-        if (!in.Has(kRecordHeader)) {
-            why = "truncated at record " + std::to_string(i + 1);
-            return false;
-        }
-        PersistentRecord r;
-        r.uid = UID(in.U32());
-        r.cls = ClassID(in.U32());
-        r.impl = ImplementationID(in.U32());
-        r.plugin = PluginID(in.U32());
-        r.major = in.U16();
-        r.minor = in.U16();
-        const uint32_t length = in.U32();
-        if (!in.Has(length)) {
-            why = "truncated at record " + std::to_string(i + 1);
-            return false;
-        }
-        r.bytes = in.Bytes(length);
-        records.push_back(std::move(r));
-    }
-    if (in.Left() != 0) {
-        why = "unexpected bytes after the last record";
-        return false;
-    }
-    return true;
-}
+// The record file's first bytes for a defaults file.
+constexpr RecordFileMagic kMagic = {'P', 'H', 'D', 'E', 'F', 'L', 'T', '1'};
 
 // The plug-in that owns `impl`'s data and the version its data has now.
 bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
@@ -202,19 +123,7 @@ std::vector<PersistentRecord> CollectWorkspaceRecords() {
 
 bool SaveDefaults(const std::string& path, std::string& error) {
     const std::vector<PersistentRecord> records = CollectWorkspaceRecords();
-    std::vector<uint8> bytes(std::begin(kMagic), std::end(kMagic));
-    Put32(bytes, kFormatVersion);
-    Put32(bytes, static_cast<uint32_t>(records.size()));
-    for (const PersistentRecord& r : records) {
-        Put32(bytes, r.uid.Get());
-        Put32(bytes, r.cls.Get());
-        Put32(bytes, r.impl.Get());
-        Put32(bytes, r.plugin.Get());
-        Put16(bytes, r.major);
-        Put16(bytes, r.minor);
-        Put32(bytes, static_cast<uint32_t>(r.bytes.size()));
-        bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
-    }
+    const std::vector<uint8> bytes = WriteRecordFile(kMagic, records);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = "\"" + path + "\" is a folder, not a file";
@@ -259,7 +168,7 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
     in.close();
     std::vector<PersistentRecord> records;
     std::string why;
-    if (!Parse(bytes, records, why)) {
+    if (!ParseRecordFile(bytes, kMagic, "defaults file", records, why)) {
         const std::string aside = SetAside(path, false);
         messages.push_back(
             "The defaults file \"" + path + "\" is damaged (" + why + "); starting from the defaults" +

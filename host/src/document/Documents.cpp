@@ -19,25 +19,17 @@
 #include "ServiceIDs.h"
 #include "ServiceRegistry.h"
 #include "database/DataBaseInternal.h"
+#include "database/RecordFile.h"
 #include "object/ObjectModel.h"
 #include "session/SessionState.h"
 
 namespace pagehost::document {
 namespace {
 
-constexpr char kMagic[8] = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
-constexpr uint32_t kFormatVersion = 1;
-constexpr size_t kRecordHeader = 4 * 4 + 2 * 2 + 4;
+// The record file's first bytes for a document.
+constexpr db::RecordFileMagic kMagic = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
 
-struct Record {
-    UID uid;
-    ClassID cls;
-    ImplementationID impl;
-    PluginID plugin;
-    uint16 major = 0;
-    uint16 minor = 0;
-    std::vector<uint8> bytes;
-};
+using Record = db::PersistentRecord;
 
 struct OpenDocument {
     std::string file;
@@ -87,80 +79,6 @@ DocumentImpl* DocumentOf(IDataBase* db) {
 }
 
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-void Put32(std::vector<uint8>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8>(v >> (8 * i)));
-}
-void Put16(std::vector<uint8>& out, uint16_t v) {
-    out.push_back(static_cast<uint8>(v));
-    out.push_back(static_cast<uint8>(v >> 8));
-}
-
-class Reader {
-public:
-    explicit Reader(const std::vector<uint8>& bytes) : bytes_(bytes) {}
-    bool Has(size_t n) const { return bytes_.size() - pos_ >= n; }
-    uint32_t U32() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes_[pos_++]) << (8 * i);
-        return v;
-    }
-    uint16_t U16() {
-        const uint16_t v = static_cast<uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
-        pos_ += 2;
-        return v;
-    }
-    std::vector<uint8> Bytes(size_t n) {
-        std::vector<uint8> out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                               bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
-        pos_ += n;
-        return out;
-    }
-    size_t Left() const { return bytes_.size() - pos_; }
-
-private:
-    const std::vector<uint8>& bytes_;
-    size_t pos_ = 0;
-};
-
-bool Parse(const std::vector<uint8>& bytes, std::vector<Record>& records, std::string& why) {
-    Reader in(bytes);
-    if (!in.Has(sizeof kMagic + 8) || !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
-        why = "not a document file";
-        return false;
-    }
-    in.Bytes(sizeof kMagic);
-    if (const uint32_t version = in.U32(); version != kFormatVersion) {
-        why = "unknown format version " + std::to_string(version);
-        return false;
-    }
-    const uint32_t count = in.U32();
-    for (uint32_t i = 0; i < count; ++i) {
-        if (!in.Has(kRecordHeader)) {
-            why = "truncated at record " + std::to_string(i + 1);
-            return false;
-        }
-        Record r;
-        r.uid = UID(in.U32());
-        r.cls = ClassID(in.U32());
-        r.impl = ImplementationID(in.U32());
-        r.plugin = PluginID(in.U32());
-        r.major = in.U16();
-        r.minor = in.U16();
-        const uint32_t length = in.U32();
-        if (!in.Has(length)) {
-            why = "truncated at record " + std::to_string(i + 1);
-            return false;
-        }
-        r.bytes = in.Bytes(length);
-        records.push_back(std::move(r));
-    }
-    if (in.Left() != 0) {
-        why = "unexpected bytes after the last record";
-        return false;
-    }
-    return true;
-}
 
 // The plug-in owning `impl` and its version now; false for an implementation nobody has.
 bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
@@ -257,7 +175,7 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
     const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<Record> records;
     std::string why;
-    if (!Parse(bytes, records, why)) {
+    if (!db::ParseRecordFile(bytes, kMagic, "document file", records, why)) {
         error = path + " is damaged (" + why + ")";
         return nullptr;
     }
@@ -322,19 +240,7 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
     service::SendDocumentSignal(kBeforeSaveDocSignal, RootOf(db));
 
     const std::vector<Record> records = Collect(db, it->second.kept);
-    std::vector<uint8> bytes(std::begin(kMagic), std::end(kMagic));
-    Put32(bytes, kFormatVersion);
-    Put32(bytes, static_cast<uint32_t>(records.size()));
-    for (const Record& r : records) {
-        Put32(bytes, r.uid.Get());
-        Put32(bytes, r.cls.Get());
-        Put32(bytes, r.impl.Get());
-        Put32(bytes, r.plugin.Get());
-        Put16(bytes, r.major);
-        Put16(bytes, r.minor);
-        Put32(bytes, static_cast<uint32_t>(r.bytes.size()));
-        bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
-    }
+    const std::vector<uint8> bytes = db::WriteRecordFile(kMagic, records);
     std::error_code ec;
     const std::string temporary = path + ".saving";
     {
