@@ -15,6 +15,7 @@
 #include "Documents.h"
 #include "HostPanels.h"
 #include "HostRuntime.h"
+#include "PluginHostTest.h"
 #include "IControlView.h"
 #include "ISwatchUtils.h"
 #include "ITextControlData.h"
@@ -29,23 +30,9 @@ namespace {
 namespace doc = pagehost::document;
 using doc::ContentKind;
 
-class HostPanelsTest : public ::testing::Test {
+class HostPanelsTest : public PluginHostTest {
 protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        dir_ = fs::temp_directory_path() / ("pagehost-hostpanels-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
-    }
-    void TearDown() override {
-        host_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { StartHost("hostpanels", ""); }
 
     static UID Add(IDataBase* db, ContentKind kind, const char* name) {
         std::string error;
@@ -61,9 +48,6 @@ protected:
         InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
         return text ? text->GetString().GetUTF8String() : std::string();
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 TEST_F(HostPanelsTest, NamesAreOnePerKindAndListedInTheOrderAdded) {

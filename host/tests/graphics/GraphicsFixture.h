@@ -10,31 +10,15 @@
 
 #include "GraphicsRecording.h"
 #include "HostRuntime.h"
+#include "PluginHostTest.h"
 #include "IGraphicsPort.h"
 #include "IViewPort.h"
 #include "InterfacePtr.h"
 #include "../fixtures/graphics-probe/IGraphicsProbe.h"
 
-class GraphicsHostTest : public ::testing::Test {
+class GraphicsHostTest : public PluginHostTest {
 protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        dir_ = fs::temp_directory_path() / ("pagehost-graphics-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        const fs::path lib =
-            fs::path(PAGEHOST_TEST_PLUGINS_DIR) / "fixture_graphics_probe" / "fixture_graphics_probe.so";
-        fs::create_symlink(lib, dir_ / "plugins" / lib.filename());
-        host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
-    }
-    void TearDown() override {
-        host_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { StartHost("graphics", "fixture_graphics_probe"); }
 
     /// A recording view port and its port.
     struct Surface {
@@ -55,7 +39,4 @@ protected:
         }
         return lines;
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };

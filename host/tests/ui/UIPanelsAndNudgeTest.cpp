@@ -11,6 +11,7 @@
 #include "ActionServices.h"
 #include "DialogAnswers.h"
 #include "HostRuntime.h"
+#include "PluginHostTest.h"
 #include "IActionManager.h"
 #include "IApplication.h"
 #include "IControlView.h"
@@ -50,25 +51,9 @@ public:
     std::vector<Message> messages;
 };
 
-class UIPanelsTest : public ::testing::Test {
+class UIPanelsTest : public PluginHostTest {
 protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        dir_ = fs::temp_directory_path() / ("pagehost-uipanels-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        const fs::path lib = fs::path(PAGEHOST_TEST_PLUGINS_DIR) / "fixture_ui_probe" / "fixture_ui_probe.so";
-        fs::create_symlink(lib, dir_ / "plugins" / lib.filename());
-        host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
-    }
-    void TearDown() override {
-        host_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { StartHost("uipanels", "fixture_ui_probe"); }
 
     static IPMUnknown* Sizes() { return pagehost::ui::FindPanel("Probe Sizes"); }
     static IPMUnknown* Widget(IPMUnknown* root, const std::string& name) {
@@ -90,9 +75,6 @@ protected:
         if (dialog) dialog->Open();
         return dialog;
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 TEST_F(UIPanelsTest, ResizeClampsToThePanelsLimitsAndWidgetsFollowTheirBindings) {

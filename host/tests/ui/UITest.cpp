@@ -14,6 +14,7 @@
 #include "CreateObject.h"
 #include "DialogAnswers.h"
 #include "HostRuntime.h"
+#include "PluginHostTest.h"
 #include "IApplication.h"
 #include "IControlView.h"
 #include "IDialogMgr.h"
@@ -53,26 +54,13 @@ public:
     std::vector<Message> messages;
 };
 
-class UIHostTest : public ::testing::Test {
+class UIHostTest : public PluginHostTest {
 protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        dir_ = fs::temp_directory_path() / ("pagehost-ui-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        const fs::path lib = fs::path(PAGEHOST_TEST_PLUGINS_DIR) / "fixture_ui_probe" / "fixture_ui_probe.so";
-        fs::create_symlink(lib, dir_ / "plugins" / lib.filename());
-        host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
-    }
+    void SetUp() override { StartHost("ui", "fixture_ui_probe"); }
     void TearDown() override {
         pagehost::ui::SetModalRunner(nullptr);
         pagehost::ui::ClearDialogAnswers();
-        host_.reset();
-        std::filesystem::remove_all(dir_);
+        PluginHostTest::TearDown();
     }
 
     IDialog* Create(uint32_t view, IDialog::DialogType type) {
@@ -90,9 +78,6 @@ protected:
         return text ? text->GetString().GetUTF8String() : "<none>";
     }
     static std::string PanelLabel() { return Text(Widget(pagehost::ui::FindPanel("UI Probe"), "0x7C0141")); }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 TEST_F(UIHostTest, PersonActionsSendTheirMessagesUnderTheirProtocols) {
