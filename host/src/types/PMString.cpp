@@ -183,19 +183,10 @@ const char* PMString::GrabCString() const {
 int32 PMString::ByteLength() const { return static_cast<int32>(GetUTF8String().size()); }
 
 void PMString::Insert(const PMString& s, int32 position) {
-    const int32 at = position < 0 ? 0 : (position > CharCount() ? CharCount() : position);
-    text_.insert(static_cast<size_t>(at), s.text_);
+    pagehost::text::InsertUnits(text_, s.text_, position);
 }
 
-void PMString::Remove(int32 position, int32 count) {
-    if (count <= 0 || position >= CharCount()) return;
-    if (position < 0) {
-        count += position;
-        position = 0;
-        if (count <= 0) return;
-    }
-    text_.erase(static_cast<size_t>(position), static_cast<size_t>(count));
-}
+void PMString::Remove(int32 position, int32 count) { pagehost::text::RemoveUnits(text_, position, count); }
 
 void PMString::Truncate(int32 count) {
     if (count <= 0) return;

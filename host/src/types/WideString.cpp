@@ -24,16 +24,7 @@ void WideString::AppendCodePoint(UTF32TextChar cp) {
 }
 
 void WideString::Insert(const WideString& s, int32 position) {
-    const int32 at = position < 0 ? 0 : (position > CharCount() ? CharCount() : position);
-    text_.insert(static_cast<size_t>(at), s.text_);
+    pagehost::text::InsertUnits(text_, s.text_, position);
 }
 
-void WideString::Remove(int32 position, int32 count) {
-    if (count <= 0 || position >= CharCount()) return;
-    if (position < 0) {
-        count += position;
-        position = 0;
-        if (count <= 0) return;
-    }
-    text_.erase(static_cast<size_t>(position), static_cast<size_t>(count));
-}
+void WideString::Remove(int32 position, int32 count) { pagehost::text::RemoveUnits(text_, position, count); }
