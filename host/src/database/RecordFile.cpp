@@ -1,6 +1,8 @@
 #include "database/RecordFile.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 
 namespace pagehost::db {
@@ -103,6 +105,28 @@ std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,
         bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
     }
     return bytes;
+}
+
+bool ReplaceFileWith(const std::string& path, const std::vector<uint8>& bytes, std::string& error) {
+    std::error_code ec;
+    const std::string temporary = path + ".saving";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            error = "cannot write " + temporary;
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        error = "cannot replace " + path + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace pagehost::db

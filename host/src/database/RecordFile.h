@@ -24,4 +24,9 @@ bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& mag
 std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,
                                    const std::vector<PersistentRecord>& records);
 
+/// Writes `bytes` to "<path>.saving" and renames that over `path`, so that a save that fails
+/// leaves the file as it was. Answers false with `error` set (and no "<path>.saving" left)
+/// when either step fails.
+bool ReplaceFileWith(const std::string& path, const std::vector<uint8>& bytes, std::string& error);
+
 }  // namespace pagehost::db

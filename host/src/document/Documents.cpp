@@ -241,24 +241,7 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
 
     const std::vector<Record> records = Collect(db, it->second.kept);
     const std::vector<uint8> bytes = db::WriteRecordFile(kMagic, records);
-    std::error_code ec;
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary;
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot replace " + path + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
+    if (!db::ReplaceFileWith(path, bytes, error)) return false;
     it->second.file = path;
     if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(FileName(path)));
     db->SetModified(kFalse);
