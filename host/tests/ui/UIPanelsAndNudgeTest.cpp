@@ -28,28 +28,14 @@
 #include "ITreeViewMgr.h"
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
+#include "MessageRecorder.h"
 #include "WidgetTree.h"
 #include "ui/UIInternal.h"
 
 namespace {
 
-using Message = std::pair<uint32_t, uint32_t>;  // change, protocol
-
-class Recorder : public IObserver {
-public:
-    IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
-    void AddRef() const override {}
-    void Release() const override {}
-    void AutoAttach() override {}
-    void AutoDetach() override {}
-    void Update(const ClassID& change, ISubject*, const PMIID& protocol, void*) override {
-        messages.emplace_back(change.Get(), protocol.Get());
-    }
-    void SetEnabled(bool16) override {}
-    bool16 IsEnabled() const override { return kTrue; }
-    PMIID GetAttachIID() const override { return IID_IOBSERVER; }
-    std::vector<Message> messages;
-};
+using ui_test::Message;
+using ui_test::Recorder;
 
 class UIPanelsTest : public PluginHostTest {
 protected:
