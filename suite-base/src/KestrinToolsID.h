@@ -80,6 +80,8 @@ constexpr WidgetID kKestrinNewSetBasedOnWidgetID{kKestrinToolsPrefix + 0x16};
 constexpr int32 kKestrinShortcutDialogCancelled = 0;
 constexpr int32 kKestrinShortcutDialogNotApplied = 1;
 constexpr int32 kKestrinShortcutDialogApplied = 2;
+/// The host's show-dialog key of the shortcut dialog: it is offered while the value is not 0.
+constexpr int32 kKestrinShortcutDialogShowKey = static_cast<int32>(kKestrinToolsPrefix + 0x69);
 
 // Menu paths. A path names the menu, then one key per level; a trailing ":" names a submenu.
 #define kKestrinToolsMenuKey "#ZK#11ADkKestrinToolsMenuKey"

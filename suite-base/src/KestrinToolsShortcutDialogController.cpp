@@ -13,6 +13,7 @@
 #include "IShortcutManager.h"
 #include "IShortcutSetList.h"
 #include "IShortcutUtils.h"
+#include "IShowDialogUtils.h"
 #include "IStringListControlData.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
@@ -155,6 +156,12 @@ void KestrinToolsShortcutDialogController::ApplyDialogFields(IActiveContext*, co
             shortcuts->RemoveShortcut(newContext, newKey, newModifiers);
         shortcuts->AddShortcut(action, newContext, newKey, newModifiers);
         shortcuts->ShortcutsChanged();
+    }
+
+    if (GetTriStateControlData(kKestrinShortcutDontShowAgainWidgetID)) {
+        InterfacePtr<IShowDialogUtils> showDialog(
+            static_cast<IShowDialogUtils*>(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)));
+        if (showDialog) showDialog->SetShowDialog(kKestrinShortcutDialogShowKey, 0);
     }
 
     InterfacePtr<IIntData> outcome(this, UseDefaultIID());

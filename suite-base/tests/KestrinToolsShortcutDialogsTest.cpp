@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ActionServices.h"
+#include "CreateObject.h"
 #include "AlertAnswers.h"
 #include "DataInterfaces.h"
 #include "DialogAnswers.h"
@@ -27,6 +28,7 @@
 #include "IShortcutManager.h"
 #include "IShortcutSetList.h"
 #include "IShortcutUtils.h"
+#include "IShowDialogUtils.h"
 #include "IStringListControlData.h"
 #include "ITextControlData.h"
 #include "InterfacePtr.h"
@@ -291,6 +293,45 @@ TEST_F(ShortcutDialogsTest, DontApplyAndCancelRecordTheirOutcomeAndChangeNothing
         EXPECT_EQ(Shortcuts(),
                   (std::vector<std::string>{"DefaultContext Ctrl+K -> " + std::to_string(kOther)}));
         outcome.reset();
+        host_.reset();
+        fs::remove_all(dir_ / "root");
+    }
+}
+
+TEST_F(ShortcutDialogsTest, DontShowAgainIsKeptOnlyWhenTheDialogIsApplied) {
+    struct Case {
+        const char* box;
+        WidgetID button;
+        int32 kept;  // the show-dialog value afterwards, and after a restart
+    };
+    const auto showDialog = [] {
+        InterfacePtr<IShowDialogUtils> utils(
+            static_cast<IShowDialogUtils*>(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)));
+        return utils ? utils->GetShowDialog(kKestrinShortcutDialogShowKey) : -1;
+    };
+    // An empty shortcut applies nothing, yet the choice is still kept.
+    for (const Case& c :
+         {Case{"on", kOKButtonWidgetID, 0}, Case{"off", kOKButtonWidgetID, 1},
+          Case{"on", kKestrinShortcutDontApplyWidgetID, 1}, Case{"on", kCancelButtonWidgetID, 1}}) {
+        SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.button.Get()));
+        WriteSet(true, "Default", {});
+        WriteSet(false, "Mine", {});
+        StartHost();
+        MakeCurrent("Mine", 1);
+        ASSERT_EQ(showDialog(), 1);
+        ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
+        Set(kKestrinShortcutDontShowAgainWidgetID, c.box);
+        Type("");
+        if (c.button == kOKButtonWidgetID)
+            ASSERT_TRUE(pagehost::ui::PressDialogButton(dialog_, true));
+        else
+            Click(c.button);
+        EXPECT_EQ(showDialog(), c.kept);
+        host_->Quit();
+        host_.reset();
+
+        StartHost();
+        EXPECT_EQ(showDialog(), c.kept);
         host_.reset();
         fs::remove_all(dir_ / "root");
     }
