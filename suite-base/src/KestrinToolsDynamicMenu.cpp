@@ -3,8 +3,11 @@
 #include "IActionManager.h"
 #include "IApplication.h"
 #include "IKestrinToolsAction2String.h"
+#include "ILanguageList.h"
 #include "IMenuManager.h"
 #include "ISession.h"
+#include "IWorkspace.h"
+#include "ActionDefs.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
 #include "PlugIn.h"
@@ -66,6 +69,9 @@ constexpr AssignEntry kAssignEntries[] = {
 // Slot i sits at i * 10 whether or not the slots before it are shown, so a slot keeps its place
 // in the menu as others fill and empty.
 constexpr double kSlotPositionStep = 10.0;
+
+constexpr double kLanguagePosition = 100.0;
+constexpr double kNoLanguagePosition = 90.0;
 
 PMString Path(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
@@ -139,6 +145,35 @@ void KestrinToolsDynamicMenu::RebuildLanguageItems(IActionManager* actions, IMen
         menus->RemoveMenuItem(path, language);
     }
 
-    // Registering one action per entry of the workspace's language list (interface 0x2D0D)
-    // waits for the host to keep such a list; until then the submenu stays empty.
+    ISession* session = PlugInSession();
+    InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
+    InterfacePtr<ILanguageList> languages(workspace, UseDefaultIID());
+    if (!languages) return;
+
+    // Only forty IDs exist: languages past the fortieth get no item rather than an ID that
+    // belongs to some other action.
+    const int32 count = languages->CountLanguages();
+    const PMString area(kMiscellaneousActionAreaKey, PMString::kNoTranslate);
+    for (int32 k = 0; k < count && k < kRanvikLanguageActionCount; ++k) {
+        const LanguageEntry* language = languages->GetNthLanguage(k);
+        if (!language) break;
+        // The "no language" entry carries no name fit for a menu; its items sort ahead of the
+        // named languages.
+        PMString name;
+        double position = 0.0;
+        if (language->IsValid()) {
+            name = language->GetName();
+            position = kLanguagePosition;
+        } else {
+            name = PMString(kRanvikNoLanguageMenuItemKey);
+            position = kNoLanguagePosition;
+        }
+        if (!name.IsTranslated()) name.Translate();
+        name.SetTranslatable(kFalse);
+
+        const ActionID action(kRanvikFirstLanguageActionID.Get() + k);
+        actions->AddAction(kRanvikActionComponentBoss, action, name, area, 0, 0x1, kInvalidInterfaceID,
+                           kFalse);
+        menus->AddMenuItem(action, path, position, 0, 0);
+    }
 }

@@ -17,7 +17,9 @@ public:
     /// this plug-in's dynamic entries does nothing. Without the application, its action manager
     /// or its menu manager nothing changes; without the slot store a slot entry's old items are
     /// removed and no new ones added. The language entry removes the forty language actions
-    /// (and their items) and, while the host keeps no language list, registers none.
+    /// (and their items), then registers one per language of the session workspace's list on
+    /// the spacing controls' action component, in list order, at most forty; without that list
+    /// it registers none.
     void RebuildMenu(ActionID dynamicActionID, IPMUnknown* widget) override;
 
 private:

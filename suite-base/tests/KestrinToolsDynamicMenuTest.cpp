@@ -17,6 +17,9 @@
 #include "IActionManager.h"
 #include "IDynamicMenu.h"
 #include "IKestrinToolsAction2String.h"
+#include "ILanguageList.h"
+#include "ISession.h"
+#include "IWorkspace.h"
 #include "IMenuManager.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
@@ -165,7 +168,7 @@ TEST_F(DynamicMenuTest, AssignSubmenusAlwaysOfferAllTenSlots) {
 }
 
 // The language rebuild first takes back every language action, whoever registered it, and
-// nothing outside the forty. With no language list in the workspace it then adds none.
+// nothing outside the forty.
 TEST_F(DynamicMenuTest, LanguageRebuildRemovesTheFortyLanguageActionsOnly) {
     InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
     InterfacePtr<IMenuManager> menus(pagehost::action::QueryMenuManager());
@@ -185,9 +188,60 @@ TEST_F(DynamicMenuTest, LanguageRebuildRemovesTheFortyLanguageActionsOnly) {
     ASSERT_TRUE(dynamic);
     dynamic->RebuildMenu(kKestrinLanguageMenuDynamicActionID, nullptr);
 
-    for (const uint32 id : {first, first + 7, first + 39})
-        EXPECT_FALSE(actions->IsValidAction(ActionID(id))) << id;
+    EXPECT_FALSE(actions->IsValidAction(ActionID(first + 39)));
     EXPECT_TRUE(actions->IsValidAction(ActionID(first + 40)));
+    // An action that was taken back and registered anew belongs to the spacing controls'
+    // component under the workspace language's name, not the stale one.
+    EXPECT_NE(actions->GetActionName(ActionID(first + 7)).GetUTF8String(), "Deutsch");
+}
+
+// One action per language of the workspace's list, in list order, on the spacing controls'
+// component; the entry that names no usable language takes the no-language title and sorts
+// ahead of the named ones. A second rebuild leaves the same menu.
+TEST_F(DynamicMenuTest, LanguageRebuildRegistersOneActionPerWorkspaceLanguage) {
+    InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+    ASSERT_TRUE(actions);
+    InterfacePtr<IWorkspace> workspace(host_->Session()->QueryWorkSpace());
+    InterfacePtr<ILanguageList> languages(workspace, UseDefaultIID());
+    ASSERT_TRUE(languages);
+    const int32 count = languages->CountLanguages();
+    ASSERT_GT(count, 1);
+    ASSERT_LE(count, 40);
+
+    InterfacePtr<IDynamicMenu> dynamic(ComponentBoss(), UseDefaultIID());
+    ASSERT_TRUE(dynamic);
+    const uint32 first = kRanvikFirstLanguageActionID.Get();
+    Items expected;
+    for (int pass = 0; pass < 2; ++pass) {
+        dynamic->RebuildMenu(kKestrinLanguageMenuDynamicActionID, nullptr);
+        Items named;
+        expected.clear();
+        for (int32 k = 0; k < count; ++k) {
+            SCOPED_TRACE(k);
+            const LanguageEntry* language = languages->GetNthLanguage(k);
+            ASSERT_NE(language, nullptr);
+            const ActionID action(first + k);
+            ASSERT_TRUE(actions->IsValidAction(action));
+            EXPECT_EQ(actions->GetActionComponentBoss(action), kRanvikActionComponentBoss);
+            const std::string title = actions->GetActionName(action).GetUTF8String();
+            if (language->IsValid()) {
+                EXPECT_EQ(title, language->GetName().GetUTF8String());
+                named.emplace_back(first + k, 100.0);
+            } else {
+                EXPECT_EQ(title, kRanvikNoLanguageMenuItemKey);
+                expected.emplace_back(first + k, 90.0);
+            }
+        }
+        expected.insert(expected.end(), named.begin(), named.end());
+        EXPECT_FALSE(actions->IsValidAction(ActionID(first + count)));
+
+        Items shown;
+        for (const auto& entry : pagehost::action::ActionEngine::Get()->Menus().Children(
+                 {"Main", kKestrinToolsMenuKey, kKestrinTextMenuItemKey, kRanvikLanguageMenuItemKey}))
+            if (entry.action >= first && entry.action < first + 40)
+                shown.emplace_back(entry.action, entry.position);
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 }  // namespace
