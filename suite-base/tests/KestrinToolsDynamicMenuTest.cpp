@@ -24,6 +24,7 @@
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
 #include "action/ActionEngine.h"
+#include "SuiteHostFolder.h"
 
 namespace kestrin_test {
 namespace {
@@ -37,14 +38,7 @@ using Items = std::vector<std::pair<uint32, double>>;
 class DynamicMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* built = std::getenv("PAGEHOST_PLUGINS_DIR");
-        ASSERT_NE(built, nullptr);
-        dir_ = fs::temp_directory_path() / ("kestrin-dynamic-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        for (const char* file : {"KestrinTools.so", "QuarnelCore.so"})
-            fs::create_symlink(fs::path(built) / file, dir_ / "plugins" / file);
+        ASSERT_TRUE(MakeSuiteHostFolder("dynamic", dir_));
         host_ = std::make_unique<pagehost::HostRuntime>(
             pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
         host_->Start();

@@ -20,6 +20,7 @@
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"
 #include "action/ActionEngine.h"
+#include "SuiteHostFolder.h"
 
 namespace kestrin_test {
 namespace {
@@ -28,16 +29,7 @@ namespace fs = std::filesystem;
 
 class SlotStorePersistenceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* built = std::getenv("PAGEHOST_PLUGINS_DIR");
-        ASSERT_NE(built, nullptr);
-        dir_ = fs::temp_directory_path() / ("kestrin-slots-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        for (const char* file : {"KestrinTools.so", "QuarnelCore.so"})
-            fs::create_symlink(fs::path(built) / file, dir_ / "plugins" / file);
-    }
+    void SetUp() override { ASSERT_TRUE(MakeSuiteHostFolder("slots", dir_)); }
     void TearDown() override {
         host_.reset();
         fs::remove_all(dir_);

@@ -34,6 +34,7 @@
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
 #include "WidgetTree.h"
+#include "SuiteHostFolder.h"
 
 namespace kestrin_test {
 namespace {
@@ -49,16 +50,7 @@ using SetLines = std::vector<std::string>;
 
 class ShortcutDialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* built = std::getenv("PAGEHOST_PLUGINS_DIR");
-        ASSERT_NE(built, nullptr);
-        dir_ = fs::temp_directory_path() / ("kestrin-shortcuts-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        for (const char* file : {"KestrinTools.so", "QuarnelCore.so"})
-            fs::create_symlink(fs::path(built) / file, dir_ / "plugins" / file);
-    }
+    void SetUp() override { ASSERT_TRUE(MakeSuiteHostFolder("shortcuts", dir_)); }
     void TearDown() override {
         pagehost::ui::ClearDialogAnswers();
         pagehost::alert::ClearAlertAnswers();

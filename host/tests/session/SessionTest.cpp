@@ -24,6 +24,7 @@
 #include "ISubject.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
+#include "PluginHostTest.h"
 #include "PreferenceUtils.h"
 #include "RecentDocuments.h"
 #include "ServiceIDs.h"
@@ -38,34 +39,16 @@ namespace {
 
 constexpr PMIID IID_IPROBEPREFS{0x7B0010};
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public PluginHostTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pagehost-session-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        const fs::path lib =
-            fs::path(PAGEHOST_TEST_PLUGINS_DIR) / "fixture_prefs_probe" / "fixture_prefs_probe.so";
-        fs::create_symlink(lib, dir_ / "plugins" / lib.filename());
+        MakeHostFolder("session", "fixture_prefs_probe");
         al::ClearAlertLog();
         al::ClearAlertAnswers();
     }
     void TearDown() override {
-        host_.reset();
+        PluginHostTest::TearDown();
         al::ClearAlertLog();
-        fs::remove_all(dir_);
-    }
-
-    void Start() {
-        host_ =
-            std::make_unique<HostRuntime>(HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
-    }
-    void Quit() {
-        host_->Quit();
-        host_.reset();
     }
 
     static std::vector<std::string> AlertTexts() {
@@ -73,9 +56,6 @@ protected:
         for (const al::AlertRecord& r : al::AlertLog()) texts.push_back(r.text);
         return texts;
     }
-
-    fs::path dir_;
-    std::unique_ptr<HostRuntime> host_;
 };
 
 TEST_F(SessionTest, StartUpRunsBeforeItsScheduledCommandAndShutDownRunsAtQuit) {

@@ -11,6 +11,7 @@
 #include "HostRuntime.h"
 #include "IShowDialogUtils.h"
 #include "InterfacePtr.h"
+#include "PluginHostTest.h"
 
 namespace fs = std::filesystem;
 using pagehost::HostOptions;
@@ -18,35 +19,13 @@ using pagehost::HostRuntime;
 
 namespace {
 
-class ShowDialogUtilsTest : public ::testing::Test {
+class ShowDialogUtilsTest : public PluginHostTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pagehost-showdialog-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-    }
-    void TearDown() override {
-        host_.reset();
-        fs::remove_all(dir_);
-    }
-    void Start() {
-        host_ =
-            std::make_unique<HostRuntime>(HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
-    }
-    void Quit() {
-        host_->Quit();
-        host_.reset();
-    }
+    void SetUp() override { MakeHostFolder("showdialog", ""); }
     static InterfacePtr<IShowDialogUtils> Utils() {
         return InterfacePtr<IShowDialogUtils>(
             static_cast<IShowDialogUtils*>(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)));
     }
-
-    fs::path dir_;
-    std::unique_ptr<HostRuntime> host_;
 };
 
 TEST_F(ShowDialogUtilsTest, AKeyNothingWasStoredUnderOffersTheDialog) {

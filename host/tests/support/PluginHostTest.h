@@ -12,10 +12,9 @@
 
 class PluginHostTest : public ::testing::Test {
 protected:
-    /// Starts `host_` on "<temp>/pagehost-<tag>-<pid>-<test name>", made afresh, whose plug-ins
-    /// folder links the test plug-in `plugin` (none when empty). A host that reports a message
-    /// at start is a fatal failure: call this last in SetUp so the test body is skipped then.
-    void StartHost(const std::string& tag, const std::string& plugin) {
+    /// Makes "<temp>/pagehost-<tag>-<pid>-<test name>" afresh, whose plug-ins folder links the
+    /// test plug-in `plugin` (none when empty).
+    void MakeHostFolder(const std::string& tag, const std::string& plugin) {
         namespace fs = std::filesystem;
         dir_ = fs::temp_directory_path() / ("pagehost-" + tag + "-" + std::to_string(getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -25,10 +24,24 @@ protected:
             const fs::path lib = fs::path(PAGEHOST_TEST_PLUGINS_DIR) / plugin / (plugin + ".so");
             fs::create_symlink(lib, dir_ / "plugins" / lib.filename());
         }
+    }
+    /// Starts `host_` on the folder; a run after Quit() reads what the last one saved there. A
+    /// host that reports a message at start is a fatal failure.
+    void Start() {
         host_ = std::make_unique<pagehost::HostRuntime>(
             pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
         host_->Start();
         ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
+    }
+    void Quit() {
+        host_->Quit();
+        host_.reset();
+    }
+    /// MakeHostFolder, then Start: call this last in SetUp so the test body is skipped when the
+    /// host reports a message at start.
+    void StartHost(const std::string& tag, const std::string& plugin) {
+        MakeHostFolder(tag, plugin);
+        Start();
     }
     void TearDown() override {
         host_.reset();
