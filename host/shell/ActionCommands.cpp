@@ -16,25 +16,12 @@
 #include "Shell.h"
 #include "VirtualKey.h"
 #include "WidgetTree.h"
+#include "TextSupport.h"
 
 namespace pagehost::shell {
 namespace {
 
 using action::ShownEntry;
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string Position(double position) {
     std::ostringstream text;
@@ -84,7 +71,7 @@ void PrintEntries(std::ostream& out, const std::vector<ShownEntry>& entries, int
                 break;
             case ShownEntry::Kind::Item:
                 out << indent << e.title << " [" << StateName(e.state) << "] @" << Position(e.position)
-                    << " #" << FormatID(e.action.Get()) << '\n';
+                    << " #" << textsupport::HexID(e.action.Get()) << '\n';
                 break;
         }
     }
@@ -114,7 +101,7 @@ ActionID ResolveAction(const std::string& text, IPMUnknown* widget, int16& state
                              text.find(" > ") == std::string::npos;
     if (looksLikeID) {
         const ActionID id(ParseID(text));
-        if (!manager->IsValidAction(id)) throw CommandError{"no action " + FormatID(id.Get())};
+        if (!manager->IsValidAction(id)) throw CommandError{"no action " + textsupport::HexID(id.Get())};
         state = action::ActionState(id, widget);
         return id;
     }
@@ -153,7 +140,8 @@ void Do(Context& context, const Args& given) {
     if (args.size() != 1) throw CommandError{"expected one action: an ID or a menu path of titles"};
     int16 state = kDisabled_Unselected;
     const ActionID id = ResolveAction(args[0], widget.get(), state);
-    if (!(state & kEnabledAction)) throw CommandError{"action " + FormatID(id.Get()) + " is disabled"};
+    if (!(state & kEnabledAction))
+        throw CommandError{"action " + textsupport::HexID(id.Get()) + " is disabled"};
     const auto& activeContext = action::GetActionHooks().activeContext;
     ActionManager()->PerformAction(activeContext ? activeContext() : nullptr, id, kInvalidMousePoint,
                                    widget.get());
@@ -161,20 +149,21 @@ void Do(Context& context, const Args& given) {
 
 void Actions(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"expected at most one filter"};
-    const std::string filter = args.empty() ? std::string() : Lower(args[0]);
+    const std::string filter = args.empty() ? std::string() : textsupport::AsciiLower(args[0]);
     InterfacePtr<IActionManager> manager = ActionManager();
     for (int32 n = 0; n < manager->GetNumActions(); ++n) {
         const ActionID id = manager->GetNthAction(n);
         const std::string area = manager->GetTranslatedActionArea(id).GetUTF8String();
         const std::string name = NameOf(manager, id);
-        if (!filter.empty() && Lower(area + ": " + name).find(filter) == std::string::npos &&
-            Lower(FormatID(id.Get())) != filter)
+        if (!filter.empty() &&
+            textsupport::AsciiLower(area + ": " + name).find(filter) == std::string::npos &&
+            textsupport::AsciiLower(textsupport::HexID(id.Get())) != filter)
             continue;
-        char enabling[16];
-        std::snprintf(enabling, sizeof enabling, "0x%X", manager->GetActionEnabling(id));
-        context.out << FormatID(id.Get()) << ' ' << Quoted(area) << ' ' << Quoted(name)
-                    << " component=" << FormatID(manager->GetActionComponentBoss(id).Get())
-                    << " enabling=" << enabling << (manager->IsUserEditable(id) ? " editable" : "") << '\n';
+        context.out << textsupport::HexID(id.Get()) << ' ' << textsupport::Quoted(area) << ' '
+                    << textsupport::Quoted(name)
+                    << " component=" << textsupport::HexID(manager->GetActionComponentBoss(id).Get())
+                    << " enabling=" << textsupport::HexID(manager->GetActionEnabling(id))
+                    << (manager->IsUserEditable(id) ? " editable" : "") << '\n';
     }
 }
 
@@ -198,7 +187,8 @@ void Shortcuts(Context& context, const Args& args) {
             int32 modifiers = 0;
             if (!shortcuts->GetNthShortcutForAction(id, n, &shortcutContext, &key, &modifiers)) continue;
             context.out << utils->GetShortcutString(key, modifiers, kTrue, shortcutContext).GetUTF8String()
-                        << " -> " << FormatID(id.Get()) << ' ' << Quoted(NameOf(manager, id)) << '\n';
+                        << " -> " << textsupport::HexID(id.Get()) << ' '
+                        << textsupport::Quoted(NameOf(manager, id)) << '\n';
         }
     }
 }
@@ -212,7 +202,7 @@ void Sets(Context& context, const Args& args) {
     for (const int32 kind : {kBuiltInShortcutSet, kUserShortcutSet}) {
         for (int32 n = 0; n < sets->GetNumSets(kind); ++n) {
             const std::string name = sets->GetNthSetName(kind, n).GetUTF8String();
-            context.out << (kind == kBuiltInShortcutSet ? "built-in " : "user ") << Quoted(name)
+            context.out << (kind == kBuiltInShortcutSet ? "built-in " : "user ") << textsupport::Quoted(name)
                         << (kind == currentKind && name == current ? " current" : "") << '\n';
         }
     }
@@ -237,8 +227,8 @@ void Key(Context& context, const Args& args) {
         const ActionID id = shortcuts->GetActionFromShortcut(shortcutContext, key, modifiers);
         if (!id.IsValid()) continue;
         any = true;
-        context.out << shortcutContext.GetUTF8String() << ": " << FormatID(id.Get()) << ' '
-                    << Quoted(NameOf(manager, id)) << '\n';
+        context.out << shortcutContext.GetUTF8String() << ": " << textsupport::HexID(id.Get()) << ' '
+                    << textsupport::Quoted(NameOf(manager, id)) << '\n';
     }
     if (!any)
         context.out << utils->GetShortcutString(key, modifiers).GetUTF8String() << " triggers nothing\n";
@@ -251,7 +241,7 @@ void Hold(Context& context, const Args& args) {
     if (args.empty()) throw CommandError{"expected modifier keys (Ctrl, Alt, Shift) or none"};
     int32 modifiers = kNoModifiers;
     for (const std::string& word : args) {
-        std::string rest = Lower(word);
+        std::string rest = textsupport::AsciiLower(word);
         for (std::string::size_type plus; !rest.empty();
              rest = plus == std::string::npos ? "" : rest.substr(plus + 1)) {
             plus = rest.find('+');

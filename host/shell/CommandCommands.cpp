@@ -56,12 +56,13 @@ const Registrar prefsCommand(
          for (const db::PersistentRecord& r : records) {
              if (one && r.impl != wanted) continue;
              any = true;
-             context.out << FormatID(r.impl.Get()) << " " << FormatID(r.plugin.Get())
+             context.out << textsupport::HexID(r.impl.Get()) << " " << textsupport::HexID(r.plugin.Get())
                          << " version=" << r.major << "." << r.minor << " bytes=" << r.bytes.size();
              if (!r.bytes.empty()) context.out << " " << HexBytes(r.bytes);
              context.out << "\n";
          }
-         if (one && !any) throw CommandError{"no persistent implementation " + FormatID(wanted.Get())};
+         if (one && !any)
+             throw CommandError{"no persistent implementation " + textsupport::HexID(wanted.Get())};
      }});
 
 struct IdlePump {

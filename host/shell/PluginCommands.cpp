@@ -6,46 +6,13 @@
 
 #include "HostRuntime.h"
 #include "Shell.h"
+#include "TextSupport.h"
 
 namespace pagehost::shell {
 namespace {
 
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-                break;
-        }
-    }
-    return out + "\"";
-}
-
 std::string VersionText(const res::Version& v) {
     return std::to_string(v.major) + "." + std::to_string(v.minor);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-std::string FileName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Finds a loaded plug-in by its ID or its name (case-insensitive).
@@ -54,7 +21,7 @@ const PluginInfo& FindPlugin(Context& context, const Args& args) {
     const std::string& wanted = args[0];
     for (const auto& info : context.host.Plugins()) {
         if (info.state != PluginState::Loaded) continue;
-        if (Lower(info.name) == Lower(wanted)) return info;
+        if (textsupport::AsciiLower(info.name) == textsupport::AsciiLower(wanted)) return info;
     }
     uint32_t id = 0;
     try {
@@ -70,7 +37,8 @@ const PluginInfo& FindPlugin(Context& context, const Args& args) {
 
 void PrintBindings(std::ostream& out, const std::vector<res::InterfaceBinding>& bindings) {
     for (const auto& b : bindings)
-        out << "  " << FormatID(b.interfaceID) << " -> " << FormatID(b.implementationID) << '\n';
+        out << "  " << textsupport::HexID(b.interfaceID) << " -> " << textsupport::HexID(b.implementationID)
+            << '\n';
 }
 
 const Registrar help{{"help", "help [COMMAND]", "lists the commands, or shows how to use one",
@@ -88,28 +56,34 @@ const Registrar help{{"help", "help [COMMAND]", "lists the commands, or shows ho
 const Registrar quit{{"quit", "quit", "runs shut-down and ends pagehost",
                       [](Context& context, const Args&) { context.quitRequested = true; }}};
 
-const Registrar plugins{{"plugins", "plugins", "lists the plug-ins: ID, name, version, file, state",
-                         [](Context& context, const Args& args) {
-                             if (!args.empty()) throw CommandError{"plugins takes no arguments"};
-                             for (const auto& info : context.host.Plugins()) {
-                                 context.out
-                                     << (info.id.IsValid() ? FormatID(info.id.Get()) : std::string("-"))
-                                     << ' ' << Quoted(info.name) << ' ' << VersionText(info.version) << ' '
-                                     << FileName(info.file) << ' ';
-                                 switch (info.state) {
-                                     case PluginState::Loaded:
-                                         context.out << "loaded";
-                                         break;
-                                     case PluginState::Unloaded:
-                                         context.out << "unloaded";
-                                         break;
-                                     case PluginState::Refused:
-                                         context.out << "refused: " << info.reason;
-                                         break;
-                                 }
-                                 context.out << '\n';
-                             }
-                         }}};
+const Registrar plugins{
+    {"plugins", "plugins", "lists the plug-ins: ID, name, version, file, state",
+     [](Context& context, const Args& args) {
+         if (!args.empty()) throw CommandError{"plugins takes no arguments"};
+         for (const auto& info : context.host.Plugins()) {
+             context.out << (info.id.IsValid() ? textsupport::HexID(info.id.Get()) : std::string("-")) << ' '
+                         << textsupport::Quoted(info.name) << ' ' << VersionText(info.version) << ' '
+                         << textsupport::FileName(info.file) << ' ';
+             switch (info.state) {
+                 case PluginState::Found:
+                     context.out << "found";
+                     break;
+                 case PluginState::Opened:
+                     context.out << "opened";
+                     break;
+                 case PluginState::Loaded:
+                     context.out << "loaded";
+                     break;
+                 case PluginState::Unloaded:
+                     context.out << "unloaded";
+                     break;
+                 case PluginState::Refused:
+                     context.out << "refused: " << info.reason;
+                     break;
+             }
+             context.out << '\n';
+         }
+     }}};
 
 const Registrar bosses{{"bosses", "bosses PLUGIN", "lists a plug-in's boss classes, add-ins and aliases",
                         [](Context& context, const Args& args) {
@@ -117,14 +91,15 @@ const Registrar bosses{{"bosses", "bosses PLUGIN", "lists a plug-in's boss class
                             const res::ResourceSet* set = context.host.Resources(info.id);
                             if (!set) return;
                             for (const auto& c : set->classes) {
-                                context.out << (c.addIn ? "add-in " : "class ") << FormatID(c.classID);
-                                if (c.parentID) context.out << " parent " << FormatID(c.parentID);
+                                context.out << (c.addIn ? "add-in " : "class ")
+                                            << textsupport::HexID(c.classID);
+                                if (c.parentID) context.out << " parent " << textsupport::HexID(c.parentID);
                                 context.out << '\n';
                                 PrintBindings(context.out, c.bindings);
                             }
                             for (const auto& a : set->aliases)
-                                context.out << "alias " << FormatID(a.aliasID) << " -> "
-                                            << FormatID(a.targetID) << '\n';
+                                context.out << "alias " << textsupport::HexID(a.aliasID) << " -> "
+                                            << textsupport::HexID(a.targetID) << '\n';
                         }}};
 
 const Registrar strings{{"strings", "strings PLUGIN",
@@ -136,7 +111,8 @@ const Registrar strings{{"strings", "strings PLUGIN",
                              for (const auto& table : set->stringTables) {
                                  context.out << "table " << table.id << ' ' << table.locale << '\n';
                                  for (const auto& [key, text] : table.entries)
-                                     context.out << "  " << Quoted(key) << " = " << Quoted(text) << '\n';
+                                     context.out << "  " << textsupport::Quoted(key) << " = "
+                                                 << textsupport::Quoted(text) << '\n';
                              }
                          }}};
 

@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ostream>
 
@@ -58,6 +59,20 @@ std::optional<Args> Tokenize(const std::string& line, std::string& error) {
                         case 't':
                             current += '\t';
                             break;
+                        case 'r':
+                            current += '\r';
+                            break;
+                        case 'x':
+                            // Quoted() writes every other control character as \xHH.
+                            if (i + 2 < line.size() &&
+                                std::isxdigit(static_cast<unsigned char>(line[i + 1])) &&
+                                std::isxdigit(static_cast<unsigned char>(line[i + 2]))) {
+                                current += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+                                i += 2;
+                            } else {
+                                current += e;
+                            }
+                            break;
                         default:
                             current += e;
                             break;
@@ -100,12 +115,6 @@ uint32_t ParseID(const std::string& text) {
     }
     if (digits.empty()) throw CommandError{"not an ID: " + text};
     return static_cast<uint32_t>(value);
-}
-
-std::string FormatID(uint32_t id) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%X", id);
-    return buffer;
 }
 
 bool RunLine(Context& context, const std::string& line, std::ostream& err, const std::string& where) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "TextSupport.h"
+
 namespace pagehost {
 class HostRuntime;
 }
@@ -45,8 +47,6 @@ std::optional<Args> Tokenize(const std::string& line, std::string& error);
 
 /// Parses an ID written in hex (0x11AD04) or decimal; throws CommandError on anything else.
 uint32_t ParseID(const std::string& text);
-/// Formats an ID as the shell prints it: 0x followed by upper-case hex digits.
-std::string FormatID(uint32_t id);
 
 /// Runs one line. Answers false when the command failed (its error already printed).
 bool RunLine(Context& context, const std::string& line, std::ostream& err, const std::string& where);

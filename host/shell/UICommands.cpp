@@ -183,7 +183,7 @@ void FocusCommand(Context& context, const Args& args) {
         context.out << "focus: none\n";
         return;
     }
-    context.out << "focus: #" << FormatID(info.id.Get()) << ' ' << info.kind << '\n';
+    context.out << "focus: #" << textsupport::HexID(info.id.Get()) << ' ' << info.kind << '\n';
 }
 
 void Press(Context& context, const Args& args, bool ok) {
@@ -194,7 +194,7 @@ void Press(Context& context, const Args& args, bool ok) {
     if (!ui::PressDialogButton(dialog, ok) && ok) {
         context.out << "dialog refused";
         if (dialog->GetFocusWidget().IsValid())
-            context.out << ": focus #" << FormatID(dialog->GetFocusWidget().Get());
+            context.out << ": focus #" << textsupport::HexID(dialog->GetFocusWidget().Get());
         context.out << '\n';
     }
 }
@@ -204,7 +204,8 @@ void PrefsDialog(Context&, const Args& args) {
     WidgetID page;
     if (args.size() == 1) {
         for (const auto& [id, title] : ui::PreferencePages()) {
-            if (title == args[0] || FormatID(id.Get()) == args[0] || std::to_string(id.Get()) == args[0])
+            if (title == args[0] || textsupport::HexID(id.Get()) == args[0] ||
+                std::to_string(id.Get()) == args[0])
                 page = id;
         }
         if (!page.IsValid()) throw CommandError{"no preference page " + args[0]};

@@ -4,16 +4,11 @@
 #include <cctype>
 
 #include "QuarnelCoreInterfaces.h"
+#include "TextSupport.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // The length of a scheme prefix ("abc+d.e-f:") at the start of `text`, 0 when there is none.
 // "localhost:8080/x" has none: a colon followed by a digit starts a port, not a scheme's part.
@@ -49,7 +44,7 @@ std::optional<QuarnelAddress> QuarnelAddress::Parse(const std::string& text) {
     std::string scheme = "http";
     std::string remainder = trimmed;
     if (const size_t length = SchemeLength(trimmed)) {
-        scheme = Lower(trimmed.substr(0, length));
+        scheme = textsupport::AsciiLower(trimmed.substr(0, length));
         if (scheme != "http" && scheme != "https") return std::nullopt;
         if (trimmed.compare(length, 3, "://") != 0) return std::nullopt;
         remainder = trimmed.substr(length + 3);
@@ -71,9 +66,10 @@ std::string QuarnelAddress::Host() const {
     if (at != std::string::npos) host = host.substr(at + 1);
     if (!host.empty() && host[0] == '[') {
         const size_t close = host.find(']');
-        return close == std::string::npos ? std::string() : Lower(host.substr(1, close - 1));
+        return close == std::string::npos ? std::string()
+                                          : textsupport::AsciiLower(host.substr(1, close - 1));
     }
-    return Lower(host.substr(0, host.find(':')));
+    return textsupport::AsciiLower(host.substr(0, host.find(':')));
 }
 
 bool QuarnelAddress::IsMakers() const {

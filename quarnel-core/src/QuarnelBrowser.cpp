@@ -9,7 +9,7 @@
 #include <iostream>
 #include <optional>
 
-#include "HostSettings.h"
+#include "IHostSettingsUtils.h"
 #include "QuarnelAddress.h"
 #include "QuarnelCoreID.h"
 
@@ -22,7 +22,7 @@ bool HasDisplay() {
 }
 
 bool Headless() {
-    if (pagehost::GetHostSetting(kQuarnelBrowserSetting, "auto") == "print") return true;
+    if (QueryHostSetting(kQuarnelBrowserSetting, "auto") == "print") return true;
     return !::isatty(STDIN_FILENO) || !HasDisplay();
 }
 

@@ -2,7 +2,9 @@
 // a product's information window.
 #include "CAlert.h"
 #include "CPMUnknown.h"
-#include "DialogAnswers.h"
+#include "CreateObject.h"
+#include "IPreferencesDialogUtils.h"
+#include "InterfacePtr.h"
 #include "FactoryEntry.h"
 #include "QuarnelCoreID.h"
 #include "StringParameters.h"
@@ -16,10 +18,10 @@ public:
     ErrorCode ShowPreferencesPanel(WidgetID panel) override {
         // The host falls back to its first page for an unknown one; callers name a page of
         // their own, so opening another would only mislead.
-        bool known = false;
-        for (const auto& page : pagehost::ui::PreferencePages()) known = known || page.first == panel;
-        if (!known) return kFailure;
-        return pagehost::ui::OpenPreferencesDialog(panel, true) ? kSuccess : kFailure;
+        InterfacePtr<IPreferencesDialogUtils> prefs(
+            static_cast<IPreferencesDialogUtils*>(UtilsBoss::QueryUtils(IID_IPREFERENCESDIALOGUTILS)));
+        if (!prefs || !prefs->IsPreferencePage(panel)) return kFailure;
+        return prefs->ShowPreferences(panel);
     }
 
     ErrorCode ShowProductInfo(const QuarnelProduct* product) override {

@@ -4,7 +4,7 @@
 
 #include "CPMUnknown.h"
 #include "FactoryEntry.h"
-#include "HostSettings.h"
+#include "IHostSettingsUtils.h"
 #include "PMString.h"
 #include "QuarnelAddress.h"
 #include "QuarnelCoreID.h"
@@ -15,7 +15,7 @@ namespace {
 // The time-out setting; 0 when it is set to something that is not a whole number of seconds
 // from 1 to a day, so that a mistyped setting fails downloads instead of waiting for ever.
 long TimeoutSeconds() {
-    const std::string text = pagehost::GetHostSetting(kQuarnelTimeoutSetting);
+    const std::string text = QueryHostSetting(kQuarnelTimeoutSetting);
     if (text.empty()) return kQuarnelDefaultTimeoutSeconds;
     if (text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
     const long seconds = std::stol(text);
@@ -30,7 +30,7 @@ public:
 
     ErrorCode DownloadURL(PMString url, IPMStream* target, int32 /*flags*/) override {
         const std::optional<QuarnelAddress> address =
-            ResolveDownloadAddress(url.GetUTF8String(), pagehost::GetHostSetting(kQuarnelServerSetting));
+            ResolveDownloadAddress(url.GetUTF8String(), QueryHostSetting(kQuarnelServerSetting));
         if (!address) return kFailure;
         const long timeout = TimeoutSeconds();
         if (timeout < 1) return kFailure;

@@ -7,14 +7,16 @@
 #include "DataInterfaces.h"
 #include "FactoryEntry.h"
 #include "ICommand.h"
+#include "ISession.h"
+#include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "QuarnelCoreID.h"
-#include "SessionWorkspace.h"
 
 namespace {
 
 int32 CurrentInterval() {
-    InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
     InterfacePtr<IQuarnelUpdatePrefs> prefs(workspace.get(), UseDefaultIID());
     return prefs ? prefs->GetUpdateInterval() : kQuarnelDefaultUpdateInterval;
 }

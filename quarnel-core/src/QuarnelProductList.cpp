@@ -5,7 +5,9 @@
 
 #include "CPMUnknown.h"
 #include "FactoryEntry.h"
-#include "HostRuntime.h"
+#include "IPlugInList.h"
+#include "ISession.h"
+#include "InterfacePtr.h"
 #include "QuarnelCoreID.h"
 
 class QuarnelProductList : public CPMUnknown<IQuarnelProductList> {
@@ -23,18 +25,14 @@ public:
         // as long as this list (the session).
         const auto known = products_.find(plugin.Get());
         if (known != products_.end()) return known->second.get();
-        const pagehost::HostRuntime* host = pagehost::HostRuntime::Current();
-        if (!host || !plugin.IsValid()) return nullptr;
-        for (const pagehost::PluginInfo& info : host->Plugins()) {
-            if (info.id != plugin || info.state != pagehost::PluginState::Loaded) continue;
-            auto product = std::make_unique<QuarnelProduct>();
-            product->plugin = plugin;
-            product->name = PMString(info.name.c_str(), PMString::kNoTranslate);
-            product->majorVersion = info.version.major;
-            product->minorVersion = info.version.minor;
-            return products_.emplace(plugin.Get(), std::move(product)).first->second.get();
-        }
-        return nullptr;
+        InterfacePtr<IPlugInList> plugins(GetExecutionContextSession(), UseDefaultIID());
+        if (!plugins || !plugins->IsLoaded(plugin)) return nullptr;
+        auto product = std::make_unique<QuarnelProduct>();
+        product->plugin = plugin;
+        product->name = plugins->GetPluginName(plugin);
+        product->majorVersion = plugins->GetMajorVersionNumber(plugin);
+        product->minorVersion = plugins->GetMinorVersionNumber(plugin);
+        return products_.emplace(plugin.Get(), std::move(product)).first->second.get();
     }
 
 private:

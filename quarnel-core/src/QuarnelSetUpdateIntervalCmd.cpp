@@ -4,9 +4,10 @@
 #include "DataInterfaces.h"
 #include "CmdUtils.h"
 #include "FactoryEntry.h"
+#include "ISession.h"
+#include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "QuarnelCoreID.h"
-#include "SessionWorkspace.h"
 
 class QuarnelSetUpdateIntervalCmd : public Command {
 public:
@@ -16,7 +17,8 @@ public:
 
     void Do() override {
         InterfacePtr<IIntData> days(this, UseDefaultIID());
-        InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
+        ISession* session = GetExecutionContextSession();
+        InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
         InterfacePtr<IQuarnelUpdatePrefs> prefs(workspace, UseDefaultIID());
         if (!days || !prefs) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);

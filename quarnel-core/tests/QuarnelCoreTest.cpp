@@ -19,6 +19,7 @@
 #include "CreateObject.h"
 #include "DataInterfaces.h"
 #include "DialogAnswers.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "HostSettings.h"
 #include "IPMStream.h"
@@ -43,25 +44,12 @@ std::string Body(size_t size, char seed) {
     return body;
 }
 
-class QuarnelCoreTest : public ::testing::Test {
+class QuarnelCoreTest : public HostFixture {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-core-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        fs::create_directories(dir_ / "root");
-        fs::create_symlink(QUARNEL_CORE_LIBRARY, dir_ / "plugins" / "QuarnelCore.so");
-        host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
-        InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
-        if (!workspace) {
-            pagehost::cmd::StartCommandProcessor();
-            ASSERT_TRUE(pagehost::db::StartSessionWorkspace(host_->Session()));
-            ownWorkspace_ = true;
-        }
+        MakeHostFolder("quarnel-core");
+        AddPluginFile(QUARNEL_CORE_LIBRARY);
+        Start();
         pagehost::SetHostSetting(kQuarnelBrowserSetting, "print");
         // A proxy from the environment must not stand between the tests and their own server.
         ::setenv("no_proxy", "127.0.0.1", 1);
@@ -71,13 +59,7 @@ protected:
     void TearDown() override {
         for (const char* setting : {kQuarnelServerSetting, kQuarnelTimeoutSetting, kQuarnelBrowserSetting})
             pagehost::ClearHostSetting(setting);
-        if (ownWorkspace_) {
-            pagehost::db::StopSessionWorkspace();
-            pagehost::cmd::StopCommandProcessor();
-        }
-        host_->Quit();
-        host_.reset();
-        fs::remove_all(dir_);
+        HostFixture::TearDown();
     }
 
     template <class T>
@@ -114,10 +96,6 @@ protected:
         action();
         return ::testing::internal::GetCapturedStdout();
     }
-
-    fs::path dir_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
-    bool ownWorkspace_ = false;
 };
 
 // --- Downloads --------------------------------------------------------------------------------

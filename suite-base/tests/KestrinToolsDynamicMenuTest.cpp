@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ActionServices.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "IActionManager.h"
 #include "IDynamicMenu.h"
@@ -24,7 +25,6 @@
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
 #include "action/ActionEngine.h"
-#include "SuiteHostFolder.h"
 
 namespace kestrin_test {
 namespace {
@@ -35,20 +35,14 @@ using pagehost::action::ShownEntry;
 // (action ID, position) of every item shown directly in a menu.
 using Items = std::vector<std::pair<uint32, double>>;
 
-class DynamicMenuTest : public ::testing::Test {
+class DynamicMenuTest : public HostFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(MakeSuiteHostFolder("dynamic", dir_));
-        host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        for (const auto& info : host_->Plugins())
-            ASSERT_EQ(info.state, pagehost::PluginState::Loaded) << info.file << ": " << info.reason;
+        MakeHostFolder("dynamic");
+        AddSuitePlugins({"KestrinTools.so", "QuarnelCore.so"});
+        Start();
     }
-    void TearDown() override {
-        host_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { HostFixture::TearDown(); }
 
     static IPMUnknown* ComponentBoss() {
         pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
@@ -73,9 +67,6 @@ protected:
             if (item.first >= firstItem && item.first < firstItem + 10) slots.push_back(item);
         return slots;
     }
-
-    fs::path dir_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 struct SlotCase {

@@ -14,47 +14,37 @@
 #include <vector>
 
 #include "AlertAnswers.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "IDataBase.h"
 #include "IKestrinToolsAction2String.h"
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"
 #include "action/ActionEngine.h"
-#include "SuiteHostFolder.h"
 
 namespace kestrin_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SlotStorePersistenceTest : public ::testing::Test {
+class SlotStorePersistenceTest : public HostFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(MakeSuiteHostFolder("slots", dir_)); }
-    void TearDown() override {
-        host_.reset();
-        fs::remove_all(dir_);
+    void SetUp() override {
+        MakeHostFolder("slots");
+        AddSuitePlugins({"KestrinTools.so", "QuarnelCore.so"});
     }
+    void TearDown() override { HostFixture::TearDown(); }
 
-    void StartHost() {
-        host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        for (const auto& info : host_->Plugins())
-            ASSERT_EQ(info.state, pagehost::PluginState::Loaded) << info.file << ": " << info.reason;
-    }
     // The store of the host's action-component instance, as the host's menus reach it.
     InterfacePtr<IKestrinToolsAction2String> Store() {
         pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
         return InterfacePtr<IKestrinToolsAction2String>(
             engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr, UseDefaultIID());
     }
-
-    fs::path dir_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 TEST_F(SlotStorePersistenceTest, StoredNamesSurviveARestart) {
-    StartHost();
+    Start();
     {
         InterfacePtr<IKestrinToolsAction2String> store(Store());
         ASSERT_TRUE(store);
@@ -68,7 +58,7 @@ TEST_F(SlotStorePersistenceTest, StoredNamesSurviveARestart) {
     host_->Quit();
     host_.reset();
 
-    StartHost();
+    Start();
     InterfacePtr<IKestrinToolsAction2String> store(Store());
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetCount(), 2);
@@ -91,7 +81,7 @@ std::vector<char> ReadFile(const fs::path& path) {
 // A damaged store in the defaults file: the store starts empty, the person is told once, and the
 // file as it was read is kept aside.
 TEST_F(SlotStorePersistenceTest, ADamagedStoreStartsEmptyWithOneWarning) {
-    StartHost();
+    Start();
     {
         InterfacePtr<IKestrinToolsAction2String> store(Store());
         ASSERT_TRUE(store);
@@ -115,7 +105,7 @@ TEST_F(SlotStorePersistenceTest, ADamagedStoreStartsEmptyWithOneWarning) {
     }
 
     pagehost::alert::ClearAlertLog();
-    StartHost();
+    Start();
     int warnings = 0;
     for (const auto& alert : pagehost::alert::AlertLog())
         warnings += alert.kind == pagehost::alert::AlertKind::Warning ? 1 : 0;

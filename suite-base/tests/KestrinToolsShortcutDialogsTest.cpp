@@ -18,6 +18,7 @@
 #include "AlertAnswers.h"
 #include "DataInterfaces.h"
 #include "DialogAnswers.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "IActionManager.h"
 #include "IApplication.h"
@@ -34,7 +35,6 @@
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
 #include "WidgetTree.h"
-#include "SuiteHostFolder.h"
 
 namespace kestrin_test {
 namespace {
@@ -48,39 +48,33 @@ constexpr uint32 kOther = 0x11AD1F;
 // A set file: lines of "ACTION<TAB>CONTEXT<TAB>SHORTCUT".
 using SetLines = std::vector<std::string>;
 
-class ShortcutDialogsTest : public ::testing::Test {
+class ShortcutDialogsTest : public HostFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(MakeSuiteHostFolder("shortcuts", dir_)); }
+    void SetUp() override {
+        MakeHostFolder("shortcuts");
+        AddSuitePlugins({"KestrinTools.so", "QuarnelCore.so"});
+    }
     void TearDown() override {
         pagehost::ui::ClearDialogAnswers();
         pagehost::alert::ClearAlertAnswers();
         pagehost::alert::ClearAlertLog();
-        host_.reset();
-        fs::remove_all(dir_);
+        HostFixture::TearDown();
     }
 
     void WriteSet(bool builtIn, const std::string& name, const SetLines& lines) {
         const fs::path folder =
-            dir_ / "root" / (builtIn ? "Application/Presets" : "Roaming") / "InDesign Shortcut Sets";
+            RootDir() / (builtIn ? "Application/Presets" : "Roaming") / "InDesign Shortcut Sets";
         fs::create_directories(folder);
         std::ofstream out(folder / (name + ".indk"));
         out << "PAGEHOST-SHORTCUT-SET 1\n";
         for (const std::string& line : lines) out << line << "\n";
     }
     std::string ReadSet(const std::string& name) {
-        std::ifstream in(dir_ / "root" / "Roaming" / "InDesign Shortcut Sets" / (name + ".indk"));
+        std::ifstream in(RootDir() / "Roaming" / "InDesign Shortcut Sets" / (name + ".indk"));
         std::string all, line;
         std::getline(in, line);  // the magic line
         while (std::getline(in, line)) all += line + "\n";
         return all;
-    }
-
-    void StartHost() {
-        host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        for (const auto& info : host_->Plugins())
-            ASSERT_EQ(info.state, pagehost::PluginState::Loaded) << info.file << ": " << info.reason;
     }
 
     static InterfacePtr<IShortcutSetList> Sets() {
@@ -170,8 +164,6 @@ protected:
         return out;
     }
 
-    fs::path dir_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
     IDialog* dialog_ = nullptr;
 };
 
@@ -179,7 +171,7 @@ TEST_F(ShortcutDialogsTest, OpensWithTheActionItsShortcutTheSetsAndTheDefaultCon
     WriteSet(true, "Default", {"0x11AD1E\tTextContext\tCtrl+F5"});
     WriteSet(true, "Plain", {});
     WriteSet(false, "Mine", {"0x11AD1E\tDefaultContext\tAlt+1"});
-    StartHost();
+    Start();
     MakeCurrent("Mine", 1);
     ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
 
@@ -201,7 +193,7 @@ TEST_F(ShortcutDialogsTest, OpensWithTheActionItsShortcutTheSetsAndTheDefaultCon
 TEST_F(ShortcutDialogsTest, ShowsWhoHoldsTheTypedShortcutAndHidesTheLabelWhenCleared) {
     WriteSet(true, "Default", {});
     WriteSet(false, "Mine", {"0x11AD1F\tDefaultContext\tCtrl+K", "0x11AD1F\tTextContext\tF7"});
-    StartHost();
+    Start();
     MakeCurrent("Mine", 1);
     ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
     InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
@@ -234,7 +226,7 @@ TEST_F(ShortcutDialogsTest, ShowsWhoHoldsTheTypedShortcutAndHidesTheLabelWhenCle
 TEST_F(ShortcutDialogsTest, ApplyingMovesTheShortcutToTheActionAndReplacesItsOldOne) {
     WriteSet(true, "Default", {});
     WriteSet(false, "Mine", {"0x11AD1E\tDefaultContext\tAlt+1", "0x11AD1F\tTextContext\tCtrl+K"});
-    StartHost();
+    Start();
     MakeCurrent("Mine", 1);
     ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
     Set(kKestrinShortcutContextWidgetID, "TextContext");
@@ -251,7 +243,7 @@ TEST_F(ShortcutDialogsTest, AnUnchangedEmptyOrUnreadableShortcutAppliesNothing) 
         SCOPED_TRACE(typed);
         WriteSet(true, "Default", {});
         WriteSet(false, "Mine", {"0x11AD1E\tDefaultContext\tAlt+1"});
-        StartHost();
+        Start();
         MakeCurrent("Mine", 1);
         ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
         Type(typed);
@@ -260,7 +252,7 @@ TEST_F(ShortcutDialogsTest, AnUnchangedEmptyOrUnreadableShortcutAppliesNothing) 
         EXPECT_EQ(Shortcuts(),
                   (std::vector<std::string>{"DefaultContext Alt+1 -> " + std::to_string(kEdited)}));
         host_.reset();
-        fs::remove_all(dir_ / "root");
+        fs::remove_all(RootDir());
     }
 }
 
@@ -273,7 +265,7 @@ TEST_F(ShortcutDialogsTest, DontApplyAndCancelRecordTheirOutcomeAndChangeNothing
                           Case{kCancelButtonWidgetID, kKestrinShortcutDialogCancelled}}) {
         WriteSet(true, "Default", {});
         WriteSet(false, "Mine", {"0x11AD1F\tDefaultContext\tCtrl+K"});
-        StartHost();
+        Start();
         MakeCurrent("Mine", 1);
         ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
         InterfacePtr<IIntData> outcome(dialog_, UseDefaultIID());
@@ -286,7 +278,7 @@ TEST_F(ShortcutDialogsTest, DontApplyAndCancelRecordTheirOutcomeAndChangeNothing
                   (std::vector<std::string>{"DefaultContext Ctrl+K -> " + std::to_string(kOther)}));
         outcome.reset();
         host_.reset();
-        fs::remove_all(dir_ / "root");
+        fs::remove_all(RootDir());
     }
 }
 
@@ -308,7 +300,7 @@ TEST_F(ShortcutDialogsTest, DontShowAgainIsKeptOnlyWhenTheDialogIsApplied) {
         SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.button.Get()));
         WriteSet(true, "Default", {});
         WriteSet(false, "Mine", {});
-        StartHost();
+        Start();
         MakeCurrent("Mine", 1);
         ASSERT_EQ(showDialog(), 1);
         ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
@@ -322,10 +314,10 @@ TEST_F(ShortcutDialogsTest, DontShowAgainIsKeptOnlyWhenTheDialogIsApplied) {
         host_->Quit();
         host_.reset();
 
-        StartHost();
+        Start();
         EXPECT_EQ(showDialog(), c.kept);
         host_.reset();
-        fs::remove_all(dir_ / "root");
+        fs::remove_all(RootDir());
     }
 }
 
@@ -333,7 +325,7 @@ TEST_F(ShortcutDialogsTest, ChoosingASetMakesItCurrentAndShowsTheActionsShortcut
     WriteSet(true, "Default", {"0x11AD1E\tDefaultContext\tF2"});
     WriteSet(false, "Mine", {"0x11AD1E\tDefaultContext\tAlt+1"});
     WriteSet(false, "Other", {});
-    StartHost();
+    Start();
     MakeCurrent("Mine", 1);
     ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
     struct Case {
@@ -364,7 +356,7 @@ TEST_F(ShortcutDialogsTest, ABuiltInSetIsOnlyChangedThroughANewUserSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.alertAnswer) + (c.applied ? " applied" : ""));
         WriteSet(true, "Default", {"0x11AD1F\tDefaultContext\tCtrl+K"});
-        StartHost();
+        Start();
         ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
         Type("Ctrl+K");
         pagehost::alert::QueueAlertAnswer({c.alertAnswer, false});
@@ -387,7 +379,7 @@ TEST_F(ShortcutDialogsTest, ABuiltInSetIsOnlyChangedThroughANewUserSet) {
         }
         pagehost::alert::ClearAlertLog();
         host_.reset();
-        fs::remove_all(dir_ / "root");
+        fs::remove_all(RootDir());
     }
 }
 
@@ -422,20 +414,20 @@ TEST_F(NewSetDialogTest, ProposesTheFirstFreeCopyName) {
         SCOPED_TRACE(c.proposed);
         for (const auto& name : c.builtIn) WriteSet(true, name, {});
         for (const auto& name : c.user) WriteSet(false, name, {});
-        StartHost();
+        Start();
         MakeCurrent(c.current, c.kind);
         ASSERT_NE(OpenNewSetDialog(), nullptr);
         EXPECT_EQ(Text(kKestrinNewSetNameWidgetID), c.proposed);
         dialog_->Close();
         host_.reset();
-        fs::remove_all(dir_ / "root");
+        fs::remove_all(RootDir());
     }
 }
 
 TEST_F(NewSetDialogTest, RefusesAMissingOrTakenName) {
     WriteSet(true, "Default", {});
     WriteSet(false, "Mine", {});
-    StartHost();
+    Start();
     ASSERT_NE(OpenNewSetDialog(), nullptr);
     const std::map<std::string, std::string> cases = {
         {"", "Please supply a set name."},
@@ -467,7 +459,7 @@ TEST_F(NewSetDialogTest, CopiesTheChosenSetAndMakesTheCopyCurrent) {
         WriteSet(true, "Alpha", {"0x11AD1F\tDefaultContext\tCtrl+K"});
         WriteSet(true, "Default", {});
         WriteSet(false, "Mine", {"0x11AD1E\tTextContext\tF9"});
-        StartHost();
+        Start();
         ASSERT_NE(OpenNewSetDialog(), nullptr);
         EXPECT_EQ(Entries(kKestrinNewSetBasedOnWidgetID),
                   (std::vector<std::string>{"Alpha", "Default", "-", "Mine"}));
@@ -480,7 +472,7 @@ TEST_F(NewSetDialogTest, CopiesTheChosenSetAndMakesTheCopyCurrent) {
         EXPECT_EQ(Current(), "user Fresh");
         EXPECT_EQ(ReadSet("Fresh"), c.copied);
         host_.reset();
-        fs::remove_all(dir_ / "root");
+        fs::remove_all(RootDir());
     }
 }
 

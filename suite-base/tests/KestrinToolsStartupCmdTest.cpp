@@ -13,6 +13,7 @@
 
 #include "ActionServices.h"
 #include "CmdUtils.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "ICommand.h"
 #include "InterfacePtr.h"
@@ -34,23 +35,14 @@ void Flatten(const std::vector<ShownEntry>& entries, const std::string& indent,
     }
 }
 
-class StartupCmdTest : public ::testing::Test {
+class StartupCmdTest : public HostFixture {
 protected:
     void SetUp() override {
         const char* built = std::getenv("PAGEHOST_PLUGINS_DIR");
         ASSERT_NE(built, nullptr);
-        const fs::path folder = fs::path(built).parent_path() / "test-plugins" / "suite-base-siblings";
-        root_ = fs::temp_directory_path() / ("kestrin-startup-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        host_ =
-            std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{folder.string(), root_.string()});
-        host_->Start();
-        for (const auto& info : host_->Plugins())
-            ASSERT_EQ(info.state, pagehost::PluginState::Loaded) << info.file << ": " << info.reason;
-    }
-    void TearDown() override {
-        host_.reset();
-        fs::remove_all(root_);
+        MakeHostFolder("kestrin-startup");
+        AddPluginsOf(fs::path(built).parent_path() / "test-plugins" / "suite-base-siblings");
+        Start();
     }
     static std::vector<std::string> KestrinMenu() {
         std::vector<ShownEntry> entries;
@@ -61,9 +53,6 @@ protected:
         Flatten(entries, "", lines);
         return lines;
     }
-
-    fs::path root_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 TEST_F(StartupCmdTest, RunningItAgainChangesNoMenu) {

@@ -1,8 +1,8 @@
 #pragma once
 // Values shared by the action, menu and shortcut interfaces: their IDs, action states,
 // enabling rules, menu flags, the host's own action areas and the mouse point of an action.
-#include "HostIDs.h"
-#include "PMTypes.h"
+#include "object/HostIDs.h"
+#include "types/PMTypes.h"
 
 class IActiveContext;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Base of plug-in action components: states stay as the host pre-filled them and performing
 // does nothing until a subclass says otherwise.
-#include "CPMUnknown.h"
-#include "IActionComponent.h"
+#include "object/CPMUnknown.h"
+#include "action/IActionComponent.h"
 
 class CActionComponent : public CPMUnknown<IActionComponent> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
-#include "ActionDefs.h"
-#include "IPMUnknown.h"
+#include "action/ActionDefs.h"
+#include "object/IPMUnknown.h"
 
 class IActionStateList;
 

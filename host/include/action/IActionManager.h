@@ -1,7 +1,7 @@
 #pragma once
-#include "ActionDefs.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "action/ActionDefs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 
 /// The host's table of actions: those of every loaded plug-in's action definitions and those
 /// registered at run time. The menu manager (IID_IMENUMANAGER) and the shortcut manager

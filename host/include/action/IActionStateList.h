@@ -1,7 +1,7 @@
 #pragma once
-#include "ActionDefs.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "action/ActionDefs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 
 /// The actions whose states a component is asked for, each with a state and a title.
 /// Indexes outside 0..Length()-1 are ignored by the setters; the getters answer

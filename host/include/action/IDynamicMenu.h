@@ -1,6 +1,6 @@
 #pragma once
-#include "ActionDefs.h"
-#include "IPMUnknown.h"
+#include "action/ActionDefs.h"
+#include "object/IPMUnknown.h"
 
 /// Rebuilds the items that stand for a dynamic menu entry. The host calls it on the component
 /// boss of the entry's action, before the submenu that holds the entry shows.

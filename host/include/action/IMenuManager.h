@@ -1,8 +1,8 @@
 #pragma once
-#include "ActionDefs.h"
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMString.h"
+#include "action/ActionDefs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMString.h"
 
 /// The host's menus: the menu bar ("Main"), context menus and panel menus, each a tree of
 /// entries addressed by paths. A path is the menu's name followed by one key (or literal) per

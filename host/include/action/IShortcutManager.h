@@ -1,8 +1,8 @@
 #pragma once
-#include "ActionDefs.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "VirtualKey.h"
+#include "action/ActionDefs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "graphics/VirtualKey.h"
 
 /// The keyboard shortcuts of the current shortcut set. A shortcut is (context, key,
 /// modifiers) assigned to one action; an action may have several.

@@ -1,7 +1,7 @@
 #pragma once
-#include "ActionDefs.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "action/ActionDefs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 
 /// The shortcut sets: built-in sets (kind 0, read from the application's presets folder,
 /// never modified) and user sets (kind 1, in the per-user folder). Sets of a kind are in name

@@ -1,8 +1,8 @@
 #pragma once
-#include "ActionDefs.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "VirtualKey.h"
+#include "action/ActionDefs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "graphics/VirtualKey.h"
 
 /// Shortcut texts as the host shows them ("Ctrl+Alt+Shift+K", "F5", "Num 7"), on the utilities
 /// boss. The key names are listed in docs/actions-menus-shortcuts.md.

@@ -5,8 +5,8 @@
 //
 // How an alert is answered (a person at the terminal, an answer queued by a script, or the
 // default button) is the host's: AlertAnswers.h.
-#include "PMString.h"
-#include "PMTypes.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 class CAlert {
 public:

@@ -3,8 +3,8 @@
 // pagehost draws the innermost bar as one updating line on the terminal; without a terminal
 // nothing is drawn. A cancel prepared beforehand (ProgressAnswers.h) makes a bar report that
 // the person cancelled once it reaches a chosen step.
-#include "PMString.h"
-#include "PMTypes.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 /// A bar over a range of positions.
 class RangeProgressBar {

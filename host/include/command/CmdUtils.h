@@ -1,8 +1,8 @@
 #pragma once
 // Creating, processing and scheduling commands, and command sequences.
-#include "ICommand.h"
-#include "ICommandSequence.h"
-#include "PMString.h"
+#include "command/ICommand.h"
+#include "command/ICommandSequence.h"
+#include "types/PMString.h"
 
 class CmdUtils {
 public:

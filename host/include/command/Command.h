@@ -1,8 +1,8 @@
 #pragma once
 // Base class of command implementations. A subclass overrides Do, and where it needs to
 // CreateName, SetUpTarget and DoNotify; its parameters live on data interfaces of its boss.
-#include "CPMUnknown.h"
-#include "ICommand.h"
+#include "object/CPMUnknown.h"
+#include "command/ICommand.h"
 
 class Command : public CPMUnknown<ICommand> {
 public:

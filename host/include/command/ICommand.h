@@ -1,10 +1,10 @@
 #pragma once
 // Commands: every change to a document or to the session's preferences is made by processing a
 // command, so that it can be undone and observers learn of it.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
-#include "UIDList.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
+#include "types/UIDList.h"
 
 constexpr PMIID IID_ICOMMAND{0x1001};
 

@@ -1,7 +1,7 @@
 #pragma once
 // Command sequences: several commands that form one undo step.
-#include "ICommand.h"
-#include "PMString.h"
+#include "command/ICommand.h"
+#include "types/PMString.h"
 
 class ICommandSequence {
 public:

@@ -8,9 +8,9 @@
 // subclass; the host finds it in the plug-in's class descriptions.
 #include <vector>
 
-#include "CPMUnknown.h"
-#include "IPMStream.h"
-#include "PMTypes.h"
+#include "object/CPMUnknown.h"
+#include "stream/IPMStream.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_ICONVERSIONPROVIDER{0x1021};
 

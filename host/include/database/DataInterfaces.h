@@ -2,13 +2,13 @@
 // The host's small data interfaces. Plug-ins bind the host's implementations of them onto their
 // own bosses (commands, dialogs, widgets, the workspace) by implementation ID. The persistent
 // variants stream their value and call PreDirty in their setters; the others just hold it.
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMString.h"
-#include "PMTypes.h"
-#include "RangeData.h"
-#include "UIDList.h"
-#include "UIDRef.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
+#include "types/RangeData.h"
+#include "types/UIDList.h"
+#include "types/UIDRef.h"
 
 constexpr PMIID IID_IINTDATA{0x1002};
 constexpr PMIID IID_IBOOLDATA{0x1003};

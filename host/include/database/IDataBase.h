@@ -1,10 +1,10 @@
 #pragma once
 // Databases of UIDs: a document, and the session workspace, are each a database whose objects
 // are bosses named by UID. The database holds one reference on every object it knows.
-#include "IDs.h"
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIDRef.h"
+#include "types/IDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "types/UIDRef.h"
 
 /// Walks the UIDs of a database in ascending order, as they were when the iterator was made.
 /// The caller deletes it.

@@ -2,8 +2,8 @@
 // The persistence interface: a boss that carries it (host implementation 0x14F) lets its
 // persistent implementations be marked for saving explicitly, outside the PreDirty of their own
 // setters.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_IPMPERSIST{0x130};
 constexpr ImplementationID kPMPersistImpl{0x14F};

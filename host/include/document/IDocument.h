@@ -1,9 +1,9 @@
 #pragma once
 // A document: the root object (UID 1) of its own database, of class kDocBoss. Its workspace is
 // another object of the same database.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "UIDRef.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/UIDRef.h"
 
 constexpr PMIID IID_IDOCUMENT{0xE02};
 /// The class of a document's workspace (carries IWorkspace, 0x2201).

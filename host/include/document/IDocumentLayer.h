@@ -1,7 +1,7 @@
 #pragma once
 // A document layer: one object of the document's database per layer.
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 
 constexpr PMIID IID_IDOCUMENTLAYER{0x302};
 

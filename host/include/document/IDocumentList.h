@@ -1,7 +1,7 @@
 #pragma once
 // The application's open documents, in the order they were opened; the newest is in front.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 class IDocument;
 

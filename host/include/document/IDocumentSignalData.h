@@ -1,7 +1,7 @@
 #pragma once
 // The data of a document signal (0xE1E), on the signal manager's boss.
-#include "IPMUnknown.h"
-#include "UIDRef.h"
+#include "object/IPMUnknown.h"
+#include "types/UIDRef.h"
 
 constexpr PMIID IID_IDOCUMENTSIGNALDATA{0xE1E};
 

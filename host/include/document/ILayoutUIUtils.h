@@ -1,6 +1,6 @@
 #pragma once
 // Layout utilities on the utilities boss (0x1D03E): the front document.
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 class IDocument;
 

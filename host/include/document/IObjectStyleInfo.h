@@ -1,7 +1,7 @@
 #pragma once
 // An object style: one object of the document's database per style.
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 
 constexpr PMIID IID_IOBJECTSTYLEINFO{0x1B904};
 

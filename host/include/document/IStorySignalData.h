@@ -1,7 +1,7 @@
 #pragma once
 // The data of a story signal (0x221), on the signal manager's boss.
-#include "IPMUnknown.h"
-#include "UIDRef.h"
+#include "object/IPMUnknown.h"
+#include "types/UIDRef.h"
 
 constexpr PMIID IID_ISTORYSIGNALDATA{0x221};
 

@@ -1,8 +1,8 @@
 #pragma once
 // Paragraph, character, table and cell styles: one object of the document's database per style,
 // named through this interface. Object styles answer their name through IObjectStyleInfo.
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 
 constexpr PMIID IID_ISTYLEINFO{0x218};
 

@@ -1,8 +1,8 @@
 #pragma once
 // The host's swatch utilities, on the utilities boss (UtilsBoss::QueryUtils(IID_ISWATCHUTILS)).
-#include "IDataBase.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "database/IDataBase.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 
 constexpr PMIID IID_ISWATCHUTILS{0x16108};
 

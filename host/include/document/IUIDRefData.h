@@ -1,8 +1,8 @@
 #pragma once
 // What a panel row stands for, as a reference: the host's swatch, layer and style rows carry it
 // beside their UID data (IID_IUIDDATA) so either can be read.
-#include "IPMUnknown.h"
-#include "UIDRef.h"
+#include "object/IPMUnknown.h"
+#include "types/UIDRef.h"
 
 constexpr PMIID IID_IUIDREFDATA{0x623};
 

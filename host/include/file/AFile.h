@@ -2,8 +2,8 @@
 // A file system entry by path, as plug-ins test, create and delete files.
 #include <string>
 
-#include "IDFile.h"
-#include "PMString.h"
+#include "types/IDFile.h"
+#include "types/PMString.h"
 
 namespace adobe::afl {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Files and folders as plug-ins reach them. Folder calls answer paths under the host root
 // (HostFolders.h); they do not create the folders: CreateFolderIfNeeded does.
-#include "IDFile.h"
-#include "PMString.h"
-#include "PMTypes.h"
+#include "types/IDFile.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 namespace FileUtils {
 

@@ -3,11 +3,11 @@
 // save-file dialog (boss class 0xE12, interface 0xE0E), made with CreateObject. How a dialog
 // is answered (the person, a queued `answer file PATH` / `answer cancel`, or its default,
 // which is to cancel) is the host's: FileDialogAnswers.h.
-#include "HostIDs.h"
-#include "IDFile.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
+#include "object/HostIDs.h"
+#include "types/IDFile.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 constexpr ClassID kOpenFileDialogBoss{0xE11};
 constexpr ClassID kSaveFileDialogBoss{0xE12};

@@ -4,9 +4,9 @@
 // or null when the stream cannot be made.
 #include <cstddef>
 
-#include "IDFile.h"
-#include "IPMStream.h"
-#include "PMTypes.h"
+#include "types/IDFile.h"
+#include "stream/IPMStream.h"
+#include "types/PMTypes.h"
 
 namespace StreamUtil {
 

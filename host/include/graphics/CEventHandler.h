@@ -2,8 +2,8 @@
 // Base of event handlers: every operation does nothing and answers "not handled", so a handler
 // overrides only what it reacts to and the host passes everything else on. Key focus: a handler
 // that can have the focus (CanHaveKeyFocus) takes it when asked and gives it up when told.
-#include "CPMUnknown.h"
-#include "IEventHandler.h"
+#include "object/CPMUnknown.h"
+#include "graphics/IEventHandler.h"
 
 class CEventHandler : public CPMUnknown<IEventHandler> {
 public:

@@ -3,9 +3,9 @@
 // colours as fractions, update regions, and the host's graphics IDs.
 #include <vector>
 
-#include "HostIDs.h"
-#include "PMRect.h"
-#include "PMTypes.h"
+#include "object/HostIDs.h"
+#include "types/PMRect.h"
+#include "types/PMTypes.h"
 
 /// A colour as three fractions from 0 to 1. Callers that think in 0-255 divide by 255.
 struct RGBColor {

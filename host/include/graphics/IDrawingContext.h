@@ -2,8 +2,8 @@
 // The drawing context (interface 0x1619 on the session): the graphics context the host is
 // drawing in now. Code that draws outside a Draw call of its own (a repaint from an event
 // handler, a string utility given no port) asks it for the port to draw into.
-#include "GraphicsTypes.h"
-#include "IPMUnknown.h"
+#include "graphics/GraphicsTypes.h"
+#include "object/IPMUnknown.h"
 
 class IGraphicsContext;
 class IGraphicsPort;

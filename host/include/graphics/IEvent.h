@@ -2,9 +2,9 @@
 // Events as event handlers receive them: the kind, where the mouse is (in window coordinates,
 // which in this host are also the global coordinates), which key, and the modifier keys held
 // when the event happened.
-#include "PMPoint.h"
-#include "PMTypes.h"
-#include "VirtualKey.h"
+#include "types/PMPoint.h"
+#include "types/PMTypes.h"
+#include "graphics/VirtualKey.h"
 
 class IEvent {
 public:

@@ -2,9 +2,9 @@
 // Event handlers (interface 0x108): what a widget does with mouse and key events. Every
 // operation answers whether it handled the event (kTrue stops the host from passing it on).
 // The operations are listed in the host's slot order, which forwarding handlers rely on.
-#include "GraphicsTypes.h"
-#include "IEvent.h"
-#include "IPMUnknown.h"
+#include "graphics/GraphicsTypes.h"
+#include "graphics/IEvent.h"
+#include "object/IPMUnknown.h"
 
 class IControlView;
 

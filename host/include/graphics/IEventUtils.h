@@ -1,9 +1,9 @@
 #pragma once
 // Event utilities (interface 0x16424 on the utilities boss): what plug-ins read from an event
 // without knowing the platform's event record.
-#include "GraphicsTypes.h"
-#include "IEvent.h"
-#include "IPMUnknown.h"
+#include "graphics/GraphicsTypes.h"
+#include "graphics/IEvent.h"
+#include "object/IPMUnknown.h"
 
 class IEventUtils : public IPMUnknown {
 public:

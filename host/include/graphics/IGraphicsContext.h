@@ -13,10 +13,10 @@
 // state it found when it goes.
 #include <cstddef>
 
-#include "GraphicsTypes.h"
-#include "IGraphicsPort.h"
-#include "IViewPort.h"
-#include "PMMatrix.h"
+#include "graphics/GraphicsTypes.h"
+#include "graphics/IGraphicsPort.h"
+#include "graphics/IViewPort.h"
+#include "types/PMMatrix.h"
 
 class IControlView;
 

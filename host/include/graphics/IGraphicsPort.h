@@ -6,10 +6,10 @@
 //
 // Coordinates are those of the current transformation matrix (CTM). A graphics context made
 // for a view sets the CTM so that the view's frame moved to (0, 0) is the origin.
-#include "GraphicsTypes.h"
-#include "IPMUnknown.h"
-#include "PMMatrix.h"
-#include "PMString.h"
+#include "graphics/GraphicsTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMMatrix.h"
+#include "types/PMString.h"
 
 class PNGImage;
 

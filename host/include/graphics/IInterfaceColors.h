@@ -1,8 +1,8 @@
 #pragma once
 // Interface colours (interface 0x2203 on the session): the fixed colours of the host's user
 // interface, by index. The table is in docs/graphics.md.
-#include "GraphicsTypes.h"
-#include "IPMUnknown.h"
+#include "graphics/GraphicsTypes.h"
+#include "object/IPMUnknown.h"
 
 // Indices the host itself uses.
 constexpr int32 kInterfaceWindowBackground = 0;

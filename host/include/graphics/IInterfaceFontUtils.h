@@ -1,8 +1,8 @@
 #pragma once
 // The font a widget draws its text in (IID 0x680 on the utilities boss), for custom text views
 // that draw their own text in the font their view resource gives them.
-#include "IPMUnknown.h"
-#include "InterfaceFonts.h"
+#include "object/IPMUnknown.h"
+#include "graphics/InterfaceFonts.h"
 
 class IControlView;
 

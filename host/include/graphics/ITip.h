@@ -1,10 +1,10 @@
 #pragma once
 // Tips: the text shown while the mouse rests over a widget. A widget's boss may carry an ITip;
 // widgets without one show the tip that the plug-in's button-tips resource gives their ID.
-#include "GraphicsTypes.h"
-#include "IPMUnknown.h"
-#include "PMPoint.h"
-#include "PMString.h"
+#include "graphics/GraphicsTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMPoint.h"
+#include "types/PMString.h"
 
 class ITip : public IPMUnknown {
 public:

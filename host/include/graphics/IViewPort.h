@@ -1,9 +1,9 @@
 #pragma once
 // A viewport (interface 0x1601): the drawing surface of one window (a dialog, a panel, or a
 // picture being rendered). Its boss also carries the window's graphics port (0x1605).
-#include "GraphicsTypes.h"
-#include "IPMUnknown.h"
-#include "PMPoint.h"
+#include "graphics/GraphicsTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMPoint.h"
 
 class IViewPort : public IPMUnknown {
 public:

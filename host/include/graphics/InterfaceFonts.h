@@ -3,9 +3,9 @@
 // with, known by ID through the session's interface fonts (0x154). Their metrics are
 // deterministic: each glyph's advance is a fixed fraction of the point size (the table is in
 // docs/graphics.md), so measurements are the same on every machine and tests can assert them.
-#include "GraphicsTypes.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "graphics/GraphicsTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 
 /// One interface font. A default-made font is invalid: it measures every text as 0 wide and
 /// draws nothing.

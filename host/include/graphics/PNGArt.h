@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "GraphicsTypes.h"
-#include "IDFile.h"
-#include "PMMatrix.h"
+#include "graphics/GraphicsTypes.h"
+#include "types/IDFile.h"
+#include "types/PMMatrix.h"
 
 class IGraphicsPort;
 

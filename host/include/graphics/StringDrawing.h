@@ -2,9 +2,9 @@
 // Measuring, shortening and drawing interface texts. Metrics come from the interface font
 // (InterfaceFonts.h), so the same text measures the same everywhere; drawing goes through a
 // graphics port, where it is recorded as selectfont/moveto/show.
-#include "GraphicsTypes.h"
-#include "InterfaceFonts.h"
-#include "PMString.h"
+#include "graphics/GraphicsTypes.h"
+#include "graphics/InterfaceFonts.h"
+#include "types/PMString.h"
 
 class IGraphicsPort;
 

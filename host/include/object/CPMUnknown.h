@@ -2,7 +2,7 @@
 // Base of every implementation class. An implementation is one part of a boss: it has no
 // reference count of its own, so every AddRef/Release/QueryInterface goes to the boss, and the
 // boss lives until the last reference to any of its interfaces is released.
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 namespace pagehost {
 

@@ -2,8 +2,8 @@
 // Making bosses. A boss is built from its class description (with its parents' and the
 // add-ins' bindings); its implementations are constructed the first time one of their
 // interfaces is asked for.
-#include "HostIDs.h"
-#include "IPMUnknown.h"
+#include "object/HostIDs.h"
+#include "object/IPMUnknown.h"
 
 /// Creates a boss of class `cls` and answers its interface `iid` with one reference (the
 /// caller adopts it). Answers null when no host runs, the class is unknown, or the boss does

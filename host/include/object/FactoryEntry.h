@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <new>
 
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 class IPMStream;
 

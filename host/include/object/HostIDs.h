@@ -2,7 +2,7 @@
 // The host's own IDs: the numbers plug-ins use to reach host bosses, interfaces and
 // implementations. Every kind is its own type (see IDs.h), so a class ID and an interface ID
 // with the same number never mix.
-#include "IDs.h"
+#include "types/IDs.h"
 
 // Boss classes the host declares in its own class descriptions.
 constexpr ClassID kSessionBoss{0x101};

@@ -1,5 +1,5 @@
 #pragma once
-#include "IDs.h"
+#include "types/IDs.h"
 
 /// The root of every interface. An object's interfaces all live on one boss; a query for an
 /// interface the boss does not carry answers null. Every reference obtained through

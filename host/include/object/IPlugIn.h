@@ -1,8 +1,8 @@
 #pragma once
 // The plug-in object: the one static object of each plug-in library, answered by its exported
 // `GetPlugIn`. The host drives a plug-in's life through it.
-#include "IDs.h"
-#include "IDFile.h"
+#include "types/IDs.h"
+#include "types/IDFile.h"
 
 class IPMUnknown;
 class ISession;

@@ -1,9 +1,9 @@
 #pragma once
 // The plug-in registry on the session boss: receives a plug-in's factory entries when the
 // plug-in registers.
-#include "FactoryEntry.h"
-#include "HostIDs.h"
-#include "IPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/HostIDs.h"
+#include "object/IPMUnknown.h"
 
 class IPlugInRegistry : public IPMUnknown {
 public:

@@ -3,8 +3,8 @@
 // application, the session workspace, the active context and the command processor; its other
 // interfaces (the plug-in registry 0x104, the service registry 0x120, the subject 0x119) are
 // queried from it.
-#include "HostIDs.h"
-#include "IPMUnknown.h"
+#include "object/HostIDs.h"
+#include "object/IPMUnknown.h"
 
 class IActiveContext;
 class IApplication;

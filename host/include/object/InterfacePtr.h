@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 /// Tag that asks InterfacePtr to query with the interface's own kDefaultIID.
 struct UseDefaultIID {};

@@ -1,7 +1,7 @@
 #pragma once
 // Base of responder implementations: ignores every signal.
-#include "CPMUnknown.h"
-#include "IResponder.h"
+#include "object/CPMUnknown.h"
+#include "service/IResponder.h"
 
 class CResponder : public CPMUnknown<IResponder> {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // Base of service provider implementations: no name, no service, not the default, one boss per
 // session, a single service ID. Subclasses override what they provide.
-#include "CPMUnknown.h"
-#include "IK2ServiceProvider.h"
+#include "object/CPMUnknown.h"
+#include "service/IK2ServiceProvider.h"
 
 class CServiceProvider : public CPMUnknown<IK2ServiceProvider> {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // A service provider: the interface (0x124) by which a boss offers one or several services.
 // The host finds providers among every class that carries it.
-#include "IPMUnknown.h"
-#include "K2Vector.h"
-#include "PMString.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/K2Vector.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_IK2SERVICEPROVIDER{0x124};
 

@@ -1,8 +1,8 @@
 #pragma once
 // The service registry on the session (0x120): finds the providers of a service among the
 // classes of the host and of every loaded plug-in.
-#include "IK2ServiceProvider.h"
-#include "IPMUnknown.h"
+#include "service/IK2ServiceProvider.h"
+#include "object/IPMUnknown.h"
 
 constexpr PMIID IID_IK2SERVICEREGISTRY{0x120};
 

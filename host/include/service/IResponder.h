@@ -1,7 +1,7 @@
 #pragma once
 // A responder (0x169) on a service provider's boss receives the signals that the provider
 // lists among its service IDs.
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 class ISignalMgr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a responder receives: the signal, on a boss that also carries the signal's data
 // (IDocumentSignalData for document signals, IStorySignalData for story signals).
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 constexpr PMIID IID_ISIGNALMGR{0x16A};
 

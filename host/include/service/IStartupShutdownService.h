@@ -3,7 +3,7 @@
 // provider once the plug-ins have loaded and the session workspace has been read, in load
 // order, and Shutdown at quit, in reverse order, before the defaults are saved. Commands a
 // start-up schedules run once every Startup has returned.
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 constexpr PMIID IID_ISTARTUPSHUTDOWN{0x149};
 

@@ -2,7 +2,7 @@
 // Service IDs the host knows: the start-up and shut-down service and the signals responders
 // receive. A signal is a service ID: a responder's provider lists the signals it answers among
 // its service IDs.
-#include "IDs.h"
+#include "types/IDs.h"
 
 /// Start-up and shut-down: IStartupShutdownService on the provider's boss.
 constexpr ServiceID kStartupShutdownService{0x107};

@@ -2,7 +2,7 @@
 // The active context: what the person works on now. Actions receive it, and code without one
 // asks the session (ISession::GetActiveContext). Its boss also carries a subject (0x119), on
 // which observers that follow the context attach under the protocol IID_IACTIVECONTEXT.
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 class IDocument;
 class ISelectionManager;

@@ -2,9 +2,9 @@
 // The application: the session's view of the program, with its documents, its action manager,
 // its version and user-interface locale. Its boss also carries the recent-documents list
 // (IRecentDocumentList, 0xE11) and the progress interface (IProgressBarManager, 0x17D).
-#include "IPMUnknown.h"
-#include "LocaleSetting.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "session/LocaleSetting.h"
+#include "types/PMTypes.h"
 
 class IActionManager;
 class IDocumentList;

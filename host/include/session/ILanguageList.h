@@ -1,9 +1,9 @@
 #pragma once
 // The languages a workspace offers for text: menus list them and text takes one of them by name.
 // The session workspace carries the list under the interface ID 0x2D0D.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_ILANGUAGELIST{0x2D0D};
 

@@ -2,8 +2,8 @@
 // The application's progress interface: the innermost progress bar the host shows, as a value,
 // a stop test and an end. Without a bar showing the value reads 0, setting it does nothing and
 // the stop test answers false.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_IPROGRESSBARMANAGER{0x17D};
 

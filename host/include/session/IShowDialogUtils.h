@@ -2,8 +2,8 @@
 // Whether a dialog that a person may silence is still offered: an integer per key, on the
 // utilities boss (UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)). The values live on the session
 // workspace, so they are saved with the defaults file and outlast the run.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_ISHOWDIALOGUTILS{0x16427};
 

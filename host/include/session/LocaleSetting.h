@@ -2,7 +2,7 @@
 // The user-interface locale of the running host. Its first 16-bit word names the product's
 // feature set: InCopy when its high byte is 0x02 or 0xFF, InDesign otherwise. pagehost sets it
 // with --locale WORD.
-#include "PMTypes.h"
+#include "types/PMTypes.h"
 
 class PMLocaleId {
 public:

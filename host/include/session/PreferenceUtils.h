@@ -2,7 +2,7 @@
 // Preferences by interface: a preference lives as an interface on a workspace. The context's
 // (or document's) workspace answers it, so a document's own preferences win over the session's
 // while it is in front.
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 class IActiveContext;
 class IDocument;

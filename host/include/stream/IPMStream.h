@@ -12,10 +12,10 @@
 // answer zero, writes are dropped. Streams never read or write outside their memory.
 #include <type_traits>
 
-#include "IDs.h"
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMTypes.h"
+#include "types/IDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMTypes.h"
 
 enum StreamState : int32 {
     kStreamStateGood = 0,

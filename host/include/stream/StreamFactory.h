@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IPMStream.h"
+#include "stream/IPMStream.h"
 
 namespace pagehost::stream {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Base class of observer implementations, host's and plug-ins' alike. A subclass overrides
 // Update and usually AutoAttach/AutoDetach (calling the base's first).
-#include "CPMUnknown.h"
-#include "IObserver.h"
+#include "object/CPMUnknown.h"
+#include "subject/IObserver.h"
 
 class CObserver : public CPMUnknown<IObserver> {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // Observers: the receiving end of notifications. An observer is an implementation on some boss
 // (a document, a widget, the workspace) that attaches itself to the subjects it watches.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 class ISubject;
 

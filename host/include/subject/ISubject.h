@@ -1,9 +1,9 @@
 #pragma once
 // Subjects: what observers attach to. Every boss that others watch (session, workspace,
 // document, command processor, widgets) carries one under IID_ISUBJECT.
-#include "IObserver.h"
-#include "IPMUnknown.h"
-#include "PMTypes.h"
+#include "subject/IObserver.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_ISUBJECT{0x119};
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "PMTypes.h"
+#include "types/PMTypes.h"
 
 template <typename T>
 class K2Vector : public std::vector<T> {

@@ -3,7 +3,7 @@
 //   x' = a*x + c*y + tx,   y' = b*x + d*y + ty.
 // Translate/Scale apply *after* what the matrix already does, so a fresh matrix translated by
 // (x, y) maps the origin to (x, y).
-#include "PMRect.h"
+#include "types/PMRect.h"
 
 class PMMatrix {
 public:

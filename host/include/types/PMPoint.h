@@ -1,5 +1,5 @@
 #pragma once
-#include "PMReal.h"
+#include "types/PMReal.h"
 
 /// A point in some coordinate space (inner, spread, pasteboard or view: the caller knows which).
 class PMPoint {

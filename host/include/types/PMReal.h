@@ -4,7 +4,7 @@
 // another when it is so by more than that.
 #include <cmath>
 
-#include "PMTypes.h"
+#include "types/PMTypes.h"
 
 constexpr double kPMRealTolerance = 1e-8;
 

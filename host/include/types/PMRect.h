@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned rectangle; y grows downwards, so top <= bottom in a normal rectangle.
-#include "PMPoint.h"
+#include "types/PMPoint.h"
 
 class PMRect {
 public:

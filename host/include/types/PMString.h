@@ -8,8 +8,8 @@
 // The flags do not take part in comparisons.
 #include <string>
 
-#include "PMReal.h"
-#include "PMTypes.h"
+#include "types/PMReal.h"
+#include "types/PMTypes.h"
 
 class IPMStream;
 class WideString;

@@ -1,7 +1,7 @@
 #pragma once
 // A range of text positions, counted in UTF-16 units from the start of a story. The start never
 // lies after the end; an empty range is a caret position.
-#include "PMTypes.h"
+#include "types/PMTypes.h"
 
 class RangeData {
 public:

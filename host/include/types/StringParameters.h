@@ -1,6 +1,6 @@
 #pragma once
 // Filling the "^1", "^2" and "^3" placeholders of alert and message texts.
-#include "PMString.h"
+#include "types/PMString.h"
 
 namespace StringUtils {
 

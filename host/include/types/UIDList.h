@@ -1,8 +1,8 @@
 #pragma once
 // An ordered list of objects of one database. The list keeps UIDs only; the database is shared
 // by every entry, so a UIDRef of another database cannot join it.
-#include "K2Vector.h"
-#include "UIDRef.h"
+#include "types/K2Vector.h"
+#include "types/UIDRef.h"
 
 class UIDList {
 public:

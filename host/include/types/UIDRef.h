@@ -3,7 +3,7 @@
 // value; it neither keeps the database alive nor checks that the UID exists.
 #include <functional>
 
-#include "IDs.h"
+#include "types/IDs.h"
 
 class IDataBase;
 

@@ -2,7 +2,7 @@
 // A plain UTF-16 text without translation state: what the text model takes in and gives out.
 #include <string>
 
-#include "PMTypes.h"
+#include "types/PMTypes.h"
 
 class PMString;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The host's control view, and the base of plug-ins' custom views: it keeps the view state and
 // answers every IControlView call; subclasses override Draw (and Init when they load pictures).
-#include "CPMUnknown.h"
-#include "IControlView.h"
+#include "object/CPMUnknown.h"
+#include "ui/IControlView.h"
 
 class IPMStream;
 

@@ -2,8 +2,8 @@
 // Base of dialog and preference-page controllers. Subclasses override InitializeDialogFields,
 // ValidateDialogFields and ApplyDialogFields, calling the base's Initialize/Apply first when
 // they want its (empty) behaviour.
-#include "CPMUnknown.h"
-#include "IDialogController.h"
+#include "object/CPMUnknown.h"
+#include "ui/IDialogController.h"
 
 class IPanelControlData;
 

@@ -2,9 +2,9 @@
 // Preference pages: a plug-in offers one by a boss carrying IPanelCreator (IID 0x62D), as a
 // provider of service 0x699. The panel resource it names is resolved in the plug-in's resources
 // like a view ID (directly or through a view locale index) and must be a "prefs-page" view.
-#include "CPMUnknown.h"
-#include "IDs.h"
-#include "UIIDs.h"
+#include "object/CPMUnknown.h"
+#include "types/IDs.h"
+#include "ui/UIIDs.h"
 
 class IPanelCreator : public IPMUnknown {
 public:

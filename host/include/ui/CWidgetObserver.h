@@ -1,9 +1,9 @@
 #pragma once
 // Observers of a dialog's, page's or panel's widgets. They sit on the dialog (page, panel) boss
 // and attach to widgets found by ID in that boss's IPanelControlData.
-#include "CObserver.h"
-#include "ITriStateControlData.h"
-#include "PMString.h"
+#include "subject/CObserver.h"
+#include "ui/ITriStateControlData.h"
+#include "types/PMString.h"
 
 class IPanelControlData;
 

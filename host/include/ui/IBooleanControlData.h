@@ -1,9 +1,9 @@
 #pragma once
 // A button's pressed state. A click presses and releases: kTrueStateMessage then
 // kFalseStateMessage, each under IID_IBOOLEANCONTROLDATA and IID_ITRISTATECONTROLDATA.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IBooleanControlData : public IPMUnknown {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // A widget's view: its ID, frame, visibility, enabling, hilite and drawing. Every widget boss
 // carries one (IID_ICONTROLVIEW); custom widgets replace the host's with a CControlView subclass.
-#include "IPMUnknown.h"
-#include "PMRect.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMRect.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 /// Where a view draws: the window's port. Made by the graphics area; views only pass it on.
 class IViewPort;

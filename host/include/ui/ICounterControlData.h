@@ -1,9 +1,9 @@
 #pragma once
 // A scroll bar's (or any counter's) value within its range; a change notifies
 // kCounterChangedMessage under IID_ICOUNTERCONTROLDATA.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class ICounterControlData : public IPMUnknown {
 public:

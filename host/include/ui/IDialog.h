@@ -1,9 +1,9 @@
 #pragma once
 // A dialog: the root widget of a dialog view, with its controller (IDialogController) and its
 // observer (IObserver, the dialog observer) on the same boss.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IDialog : public IPMUnknown {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // What a dialog (or preference page) does with its fields: initialise, validate, apply.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IActiveContext;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The application's dialog manager (IID_IDIALOGMGR) and its list of open dialogs
 // (IID_IDIALOGLIST).
-#include "IDialog.h"
-#include "IPMUnknown.h"
-#include "RsrcSpec.h"
+#include "ui/IDialog.h"
+#include "object/IPMUnknown.h"
+#include "ui/RsrcSpec.h"
 
 class IDialogMgr : public IPMUnknown {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // The selection of a drop-down list or combo box. Selecting notifies kPopupChangeStateMessage
 // under IID_ISTRINGLISTCONTROLDATA (the drop-down's protocol).
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IDropDownListController : public IPMUnknown {
 public:

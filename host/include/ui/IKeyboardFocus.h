@@ -4,9 +4,9 @@
 // widget parent. There is one focus for the whole application: giving it through a window is
 // giving it through the application, and a dialog also records the focused widget as its focus
 // widget (IDialog::GetFocusWidget).
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IEventHandler;
 

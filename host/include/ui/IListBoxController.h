@@ -3,9 +3,9 @@
 // IID_ILISTBOXSTRINGLISTDATA (and kListSelectionChangedByUserMessage when a person clicked).
 #include <vector>
 
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IListBoxController : public IPMUnknown {
 public:

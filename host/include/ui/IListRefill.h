@@ -2,9 +2,9 @@
 // A list box's refill switch (IID_ILISTREFILL): code that empties and refills a list turns it
 // on first and off after, so the list is redrawn once for the whole refill instead of once per
 // entry. Entries and messages are unaffected.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IListRefill : public IPMUnknown {
 public:

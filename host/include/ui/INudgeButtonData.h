@@ -2,9 +2,9 @@
 // What the press of an up/down nudge button was: which way and how far. The button sets it
 // before it tells its observers (under IID_INUDGEBUTTONDATA) and before its nudge handler runs,
 // so both can read it.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class INudgeButtonData : public IPMUnknown {
 public:

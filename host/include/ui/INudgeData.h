@@ -1,8 +1,8 @@
 #pragma once
 // How far the arrow keys and nudge buttons move a number field.
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "ui/UIIDs.h"
 
 class INudgeData : public IPMUnknown {
 public:

@@ -3,9 +3,9 @@
 // field's nudge amount (INudgeData: small, or large for a large-step press) to the field's value
 // (ITextValue, clamped to its range) with redraw and notification. Plug-ins replace it on their
 // own nudge-button bosses to nudge by their own steps.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IControlView;
 

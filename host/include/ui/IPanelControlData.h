@@ -1,8 +1,8 @@
 #pragma once
 // The children of a container widget (dialog, panel, group, cluster, tree row, tree view).
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IControlView;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The application's panels: one per panel-list entry of every loaded plug-in, made when the
 // plug-in loads (shown or hidden as its entry says).
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IControlView;
 

@@ -1,10 +1,10 @@
 #pragma once
 // The entries of a drop-down or combo box (IID_ISTRINGLISTCONTROLDATA) or of a list box
 // (IID_ILISTBOXSTRINGLISTDATA). An entry "-" is a separator that cannot be selected.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class IStringListControlData : public IPMUnknown {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // The text a widget shows or the user edits (labels, edit boxes, buttons, dialog titles).
 // A change notifies kTextChangeStateMessage under IID_ITEXTCONTROLDATA when asked to.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class ITextControlData : public IPMUnknown {
 public:

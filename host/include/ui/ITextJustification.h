@@ -2,9 +2,9 @@
 // Where a text widget places its text across its frame (IID 0x64F on the host's static and info
 // text widgets). Custom text views derived from those classes read it to pass on to
 // StringUtils::PMDrawString and PMDrawStringRGB as their justification.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class ITextJustification : public IPMUnknown {
 public:

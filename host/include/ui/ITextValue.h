@@ -1,10 +1,10 @@
 #pragma once
 // The number in a number field or combo box, read and written through the widget's text.
 // Setting with `notify` sends kEditBoxChangedMessage under IID_ITEXTCONTROLDATA.
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class ITextValue : public IPMUnknown {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // A tree view's selection (IID 0x66A on the tree-view boss). Changes notify
 // kListSelectionChangedMessage under IID_ITREEVIEWCONTROLLER to the tree's subject.
-#include "CPMUnknown.h"
-#include "IPMUnknown.h"
-#include "NodeID.h"
-#include "UIIDs.h"
+#include "object/CPMUnknown.h"
+#include "object/IPMUnknown.h"
+#include "ui/NodeID.h"
+#include "ui/UIIDs.h"
 
 class ITreeViewController : public IPMUnknown {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // How a tree view walks its data: the plug-in's adapter on the tree-view boss (IID 0x673).
-#include "CPMUnknown.h"
-#include "IPMUnknown.h"
-#include "NodeID.h"
-#include "UIIDs.h"
+#include "object/CPMUnknown.h"
+#include "object/IPMUnknown.h"
+#include "ui/NodeID.h"
+#include "ui/UIIDs.h"
 
 class ITreeViewHierarchyAdapter : public IPMUnknown {
 public:

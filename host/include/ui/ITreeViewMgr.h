@@ -2,9 +2,9 @@
 // Builds a tree view's rows from its adapter (IID 0x66B on the tree-view boss). Rows exist for
 // the nodes shown: the root (when the tree's `show-root` property is true) and every node whose
 // ancestors are all expanded; nodes start expanded.
-#include "IPMUnknown.h"
-#include "NodeID.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "ui/NodeID.h"
+#include "ui/UIIDs.h"
 
 class IControlView;
 

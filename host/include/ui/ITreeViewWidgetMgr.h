@@ -1,11 +1,11 @@
 #pragma once
 // Makes and fills a tree view's rows (IID 0x672 on the tree-view boss). Rows are widgets of a
 // "tree-row" view registered per tree style; each row carries ITreeNodeIDData (0x671).
-#include "CPMUnknown.h"
-#include "IPMUnknown.h"
-#include "NodeID.h"
-#include "PMString.h"
-#include "UIIDs.h"
+#include "object/CPMUnknown.h"
+#include "object/IPMUnknown.h"
+#include "ui/NodeID.h"
+#include "types/PMString.h"
+#include "ui/UIIDs.h"
 
 class IControlView;
 class IPanelControlData;

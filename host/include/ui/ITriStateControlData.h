@@ -1,9 +1,9 @@
 #pragma once
 // Check boxes, radio buttons and (for the callers that watch them so) buttons. Selecting
 // notifies kTrueStateMessage, deselecting kFalseStateMessage, under IID_ITRISTATECONTROLDATA.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "ui/UIIDs.h"
 
 class ITriStateControlData : public IPMUnknown {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The interface fonts a text widget draws in (IDs of the session's interface fonts).
-#include "IPMUnknown.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "ui/UIIDs.h"
 
 class IUIFontSpec : public IPMUnknown {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A widget's way up its tree: every widget boss carries one (IID_IWIDGETPARENT).
-#include "IPMUnknown.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "ui/UIIDs.h"
 
 class IWidgetParent : public IPMUnknown {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // The window a dialog or panel sits in: its title. Reached from a dialog's widgets through
 // IWidgetParent::QueryParentFor(IID_IWINDOW).
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "ui/UIIDs.h"
 
 class IWindow : public IPMUnknown {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // Tree nodes: a NodeIDClass subclass per kind of node (each reports its own node type), held by
 // value in a NodeID that owns a copy. The host's UIDNodeID holds one UID.
-#include "K2Vector.h"
-#include "PMString.h"
-#include "PMTypes.h"
+#include "types/K2Vector.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 class IPMStream;
 

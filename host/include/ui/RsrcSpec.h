@@ -1,9 +1,9 @@
 #pragma once
 // Names a view resource: the locale it is for, the plug-in whose resources hold it, its type
 // and its ID (a view ID, or a locale index of kind "view" resolved for the locale).
-#include "IDs.h"
-#include "LocaleSetting.h"
-#include "PMTypes.h"
+#include "types/IDs.h"
+#include "session/LocaleSetting.h"
+#include "types/PMTypes.h"
 
 class RsrcSpec {
 public:

@@ -2,7 +2,7 @@
 // The host's user-interface IDs: widget classes, widget interfaces, change messages and the
 // host implementations behind them. Numbers the plug-ins use are the host's; the ones no plug-in
 // names (marked "host-private") are ours and may change.
-#include "IDs.h"
+#include "types/IDs.h"
 
 // Widget boss classes, one per widget kind (docs/user-interface.md has the table).
 constexpr ClassID kButtonWidgetBoss{0x607};

@@ -1,7 +1,7 @@
 #pragma once
 // Base of plug-in content handlers: every callback does nothing until overridden.
-#include "CPMUnknown.h"
-#include "ISAXContentHandler.h"
+#include "object/CPMUnknown.h"
+#include "xml/ISAXContentHandler.h"
 
 class CSAXContentHandler : public CPMUnknown<ISAXContentHandler> {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // What the host's SAX parser calls while it reads a document, and the attributes it hands
 // over. Plug-ins derive their handlers from CSAXContentHandler and override what they need.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "WideString.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "types/WideString.h"
 
 /// The attributes of one start tag, valid during the StartElement call only.
 class ISAXAttributes {

@@ -9,10 +9,10 @@
 //   code to kXMLParseError (ErrorUtils); what the handler received before stays received.
 // - The text ends at its first zero byte: buffers padded with zeros after the root element
 //   parse without error.
-#include "HostIDs.h"
-#include "IPMStream.h"
-#include "IPMUnknown.h"
-#include "ISAXContentHandler.h"
+#include "object/HostIDs.h"
+#include "stream/IPMStream.h"
+#include "object/IPMUnknown.h"
+#include "xml/ISAXContentHandler.h"
 
 constexpr ClassID kXMLParserServiceBoss{0x17C01};
 constexpr ServiceID kXMLParserService{0x17C01};

@@ -1,6 +1,6 @@
 #pragma once
 // Host implementation IDs of the action area.
-#include "IDs.h"
+#include "types/IDs.h"
 
 constexpr ImplementationID kActionManagerImpl{0xD210};
 constexpr ImplementationID kMenuManagerImpl{0xD211};

@@ -3,45 +3,40 @@
 #include <algorithm>
 #include <memory>
 
-#include "CreateObject.h"
-#include "HostFolders.h"
-#include "HostRuntime.h"
-#include "IActionComponent.h"
-#include "IDataBase.h"
-#include "IApplication.h"
-#include "IDynamicMenu.h"
-#include "IPanelMgr.h"
-#include "IPMPersist.h"
-#include "ISession.h"
-#include "InterfacePtr.h"
-#include "SessionWorkspace.h"
-#include "StringTranslation.h"
+#include "object/CreateObject.h"
+#include "file/HostFolders.h"
+#include "object/RunContext.h"
+#include "action/IActionComponent.h"
+#include "database/IDataBase.h"
+#include "session/IApplication.h"
+#include "action/IDynamicMenu.h"
+#include "ui/IPanelMgr.h"
+#include "database/IPMPersist.h"
+#include "object/ISession.h"
+#include "object/InterfacePtr.h"
+#include "database/SessionWorkspace.h"
+#include "resource/StringTranslation.h"
 #include "action/ActionAnchor.h"
 #include "action/ActionStateList.h"
 #include "object/ObjectModel.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::action {
 namespace {
 
-std::map<HostRuntime*, ActionEngine*>& Engines() {
-    static std::map<HostRuntime*, ActionEngine*> engines;
+std::map<RunContext*, ActionEngine*>& Engines() {
+    static std::map<RunContext*, ActionEngine*> engines;
     return engines;
 }
 
-std::set<HostRuntime*>& Dying() {
-    static std::set<HostRuntime*> dying;
+std::set<RunContext*>& Dying() {
+    static std::set<RunContext*> dying;
     return dying;
 }
 
 ActionHooks& Hooks() {
     static ActionHooks hooks;
     return hooks;
-}
-
-std::string Hex(uint32_t value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%X", value);
-    return buffer;
 }
 
 // The folder of one kind of shortcut set files. The one place that knows where they lie.
@@ -105,12 +100,12 @@ std::string ShownTitle(PMString title) {
     return shown;
 }
 
-ActionEngine::ActionEngine(HostRuntime* runtime) : runtime_(runtime), sets_(&SetsFolder) {}
+ActionEngine::ActionEngine(RunContext* runtime) : runtime_(runtime), sets_(&SetsFolder) {}
 
 ActionEngine::~ActionEngine() = default;
 
 ActionEngine* ActionEngine::Get() {
-    HostRuntime* runtime = HostRuntime::Current();
+    RunContext* runtime = RunContext::Current();
     if (!runtime || !runtime->Session() || Dying().count(runtime)) return nullptr;
     ActionEngine*& engine = Engines()[runtime];
     // The application drops the engine when it goes, before the host checks for leaks.
@@ -119,7 +114,7 @@ ActionEngine* ActionEngine::Get() {
     return engine;
 }
 
-void ActionEngine::Drop(HostRuntime* runtime) {
+void ActionEngine::Drop(RunContext* runtime) {
     auto it = Engines().find(runtime);
     if (it == Engines().end()) return;
     ActionEngine* engine = it->second;
@@ -152,7 +147,7 @@ void ActionEngine::Ingest(uint32_t pluginID) {
     const res::ResourceSet* set = runtime_->Resources(PluginID(pluginID));
     if (!set) return;
     ingested_.insert(pluginID);
-    const std::string who = set->version ? set->version->name : Hex(pluginID);
+    const std::string who = set->version ? set->version->name : textsupport::HexID(pluginID);
     for (const res::ActionDef& def : set->actions) {
         ActionRecord record;
         record.id = ActionID(def.actionID);
@@ -164,7 +159,7 @@ void ActionEngine::Ingest(uint32_t pluginID) {
         record.selectability = PMIID(def.selectability);
         record.userEditable = def.userEditable;
         if (!AddAction(record))
-            problems_.push_back(who + ": action " + Hex(def.actionID) +
+            problems_.push_back(who + ": action " + textsupport::HexID(def.actionID) +
                                 " is already defined; the first one stays");
     }
     for (const res::PanelDef& panel : set->panels) {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "ActionDefs.h"
-#include "ActionServices.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
+#include "action/ActionDefs.h"
+#include "action/ActionServices.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
 #include "action/MenuModel.h"
 #include "action/ShortcutSets.h"
 
 namespace pagehost {
-class HostRuntime;
+class RunContext;
 }
 
 namespace pagehost::action {
@@ -36,7 +36,7 @@ public:
     /// null when no host runs (or it is shutting down).
     static ActionEngine* Get();
     /// Called when the session of `runtime` goes: releases the bosses and forgets the engine.
-    static void Drop(HostRuntime* runtime);
+    static void Drop(RunContext* runtime);
 
     // Actions.
     const ActionRecord* Find(ActionID id) const;
@@ -65,7 +65,7 @@ public:
     std::vector<std::string> Problems() const;
 
 private:
-    explicit ActionEngine(HostRuntime* runtime);
+    explicit ActionEngine(RunContext* runtime);
     ~ActionEngine();
     void Sync();
     void Ingest(uint32_t pluginID);
@@ -79,7 +79,7 @@ private:
     void States(const std::vector<ActionID>& actions, IPMUnknown* widget, std::map<uint32_t, int16>& states,
                 std::map<uint32_t, PMString>& titles);
 
-    HostRuntime* runtime_;
+    RunContext* runtime_;
     std::vector<ActionRecord> actions_;
     std::map<uint32_t, size_t> index_;
     std::set<uint32_t> ingested_;

@@ -2,18 +2,18 @@
 // shortcut-set list on the session and the workspace, the shortcut utilities on the utilities
 // boss, and the anchor that ties the engine to the session. They hold no state: the engine of
 // the running host does.
-#include "CPMUnknown.h"
-#include "CreateObject.h"
-#include "FactoryEntry.h"
-#include "HostRuntime.h"
-#include "IActionManager.h"
-#include "IMenuManager.h"
-#include "IShortcutManager.h"
-#include "IShortcutSetList.h"
-#include "IShortcutUtils.h"
-#include "ISession.h"
-#include "InterfacePtr.h"
-#include "StringTranslation.h"
+#include "object/CPMUnknown.h"
+#include "object/CreateObject.h"
+#include "object/FactoryEntry.h"
+#include "object/RunContext.h"
+#include "action/IActionManager.h"
+#include "action/IMenuManager.h"
+#include "action/IShortcutManager.h"
+#include "action/IShortcutSetList.h"
+#include "action/IShortcutUtils.h"
+#include "object/ISession.h"
+#include "object/InterfacePtr.h"
+#include "resource/StringTranslation.h"
 #include "action/ActionAnchor.h"
 #include "action/ActionEngine.h"
 #include "action/ShortcutText.h"
@@ -279,7 +279,7 @@ IMenuManager* QueryMenuManager() { return QueryManager<IMenuManager>(IID_IMENUMA
 IShortcutManager* QueryShortcutManager() { return QueryManager<IShortcutManager>(IID_ISHORTCUTMANAGER); }
 
 IShortcutSetList* QueryShortcutSetList() {
-    HostRuntime* runtime = HostRuntime::Current();
+    RunContext* runtime = RunContext::Current();
     if (!runtime || !runtime->Session() || !ActionEngine::Get()) return nullptr;
     return static_cast<IShortcutSetList*>(runtime->Session()->QueryInterface(IID_ISHORTCUTSETLIST));
 }

@@ -1,6 +1,6 @@
 #include "action/ActionStateList.h"
 
-#include "HostIDs.h"
+#include "object/HostIDs.h"
 
 namespace pagehost::action {
 

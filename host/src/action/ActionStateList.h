@@ -3,7 +3,7 @@
 #include <atomic>
 #include <vector>
 
-#include "IActionStateList.h"
+#include "action/IActionStateList.h"
 
 namespace pagehost::action {
 

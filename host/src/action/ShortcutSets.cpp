@@ -5,8 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "ActionDefs.h"
+#include "action/ActionDefs.h"
 #include "action/ShortcutText.h"
+#include "types/TextSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -17,12 +18,6 @@ constexpr const char* kMagic = "PAGEHOST-SHORTCUT-SET";
 constexpr int kFormatVersion = 1;
 // A set file is a few kilobytes; anything far larger is not one of ours.
 constexpr std::uintmax_t kMaxSetFileBytes = 4 * 1024 * 1024;
-
-std::string Hex(uint32_t value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%X", value);
-    return buffer;
-}
 
 bool ParseUnsigned(const std::string& text, uint32_t& value) {
     if (text.empty()) return false;
@@ -115,7 +110,8 @@ bool IsValidSetName(const std::string& name) {
 std::string EncodeShortcutSet(const ShortcutSet& set) {
     std::string text = std::string(kMagic) + ' ' + std::to_string(kFormatVersion) + '\n';
     for (const Shortcut& s : set.shortcuts)
-        text += Hex(s.action) + '\t' + s.context + '\t' + FormatShortcut(s.key, s.modifiers) + '\n';
+        text += textsupport::HexID(s.action) + '\t' + s.context + '\t' + FormatShortcut(s.key, s.modifiers) +
+                '\n';
     return text;
 }
 

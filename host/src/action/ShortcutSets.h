@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "VirtualKey.h"
+#include "graphics/VirtualKey.h"
 
 namespace pagehost::action {
 

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "PMString.h"
+#include "types/PMString.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::action {
 namespace {
@@ -68,11 +69,6 @@ const std::vector<NamedKey>& NamedKeys() {
     return keys;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 const std::vector<std::pair<const char*, int32>>& ModifierNames() {
     // In the order FormatShortcut writes them.
     static const std::vector<std::pair<const char*, int32>> names = {
@@ -100,9 +96,9 @@ bool KeyFromName(const std::string& name, VirtualKey& key) {
         key = VirtualKey(VirtualKey::kNoVirtualKeyValue, units[0]);
         return true;
     }
-    const std::string wanted = Lower(name);
+    const std::string wanted = textsupport::AsciiLower(name);
     for (const NamedKey& named : NamedKeys()) {
-        if (Lower(named.name) == wanted) {
+        if (textsupport::AsciiLower(named.name) == wanted) {
             key = named.key;
             return true;
         }
@@ -133,9 +129,10 @@ bool ParseShortcut(const std::string& text, VirtualKey& key, int32& modifiers) {
     while (progress) {
         progress = false;
         for (const auto& [name, bit] : ModifierNames()) {
-            const std::string prefix = Lower(name) + "+";
+            const std::string prefix = textsupport::AsciiLower(name) + "+";
             // "Ctrl++" is Ctrl with the "+" key: a prefix needs something after it.
-            if (rest.size() > prefix.size() && Lower(rest.substr(0, prefix.size())) == prefix) {
+            if (rest.size() > prefix.size() &&
+                textsupport::AsciiLower(rest.substr(0, prefix.size())) == prefix) {
                 rest.erase(0, prefix.size());
                 found |= bit;
                 progress = true;

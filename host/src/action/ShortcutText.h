@@ -2,7 +2,7 @@
 // Shortcut texts: key names, "Ctrl+Alt+Shift+K" formatting and parsing, in UTF-8.
 #include <string>
 
-#include "VirtualKey.h"
+#include "graphics/VirtualKey.h"
 
 namespace pagehost::action {
 

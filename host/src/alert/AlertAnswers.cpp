@@ -1,4 +1,5 @@
-#include "AlertAnswers.h"
+#include "alert/AlertAnswers.h"
+#include "types/TextSupport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,12 +37,6 @@ AlertState& State() {
     return state;
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";
@@ -51,7 +46,7 @@ std::string Trim(const std::string& text) {
 
 // Finds the button an answer names: its position from 1, or its text without regard to case.
 int MatchButton(const std::vector<std::string>& buttons, const std::string& answer) {
-    const std::string wanted = Lower(Trim(answer));
+    const std::string wanted = textsupport::AsciiLower(Trim(answer));
     if (wanted.empty()) return -1;
     if (std::all_of(wanted.begin(), wanted.end(), [](unsigned char c) { return std::isdigit(c) != 0; }) &&
         wanted.size() < 4) {
@@ -59,38 +54,13 @@ int MatchButton(const std::vector<std::string>& buttons, const std::string& answ
         if (number >= 1 && number <= static_cast<int>(buttons.size())) return number - 1;
     }
     for (size_t i = 0; i < buttons.size(); ++i) {
-        if (Lower(buttons[i]) == wanted) return static_cast<int>(i);
+        if (textsupport::AsciiLower(buttons[i]) == wanted) return static_cast<int>(i);
     }
     return -1;
 }
 
-// One line per alert: quotes and line breaks in the text are escaped as pagehost reads them.
-std::string Quote(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                quoted += c;
-                break;
-        }
-    }
-    return quoted + "\"";
-}
-
 void PrintAlert(std::ostream& out, const AlertRequest& request) {
-    out << "alert " << KindName(request.kind) << ' ' << Quote(request.text) << " [";
+    out << "alert " << KindName(request.kind) << ' ' << textsupport::Quoted(request.text) << " [";
     for (size_t i = 0; i < request.buttons.size(); ++i) {
         if (i) out << '|';
         out << request.buttons[i];
@@ -226,7 +196,8 @@ AlertRecord ShowAlert(AlertRequest request) {
         if (record.dontShowAgainTicked) *state.out << ", don't show again";
         if (record.source == AnswerSource::Default) *state.out << " (default: no answer queued)";
         if (record.source == AnswerSource::Unmatched) {
-            *state.out << " (default: the queued answer " << Quote(unmatched) << " names no button)";
+            *state.out << " (default: the queued answer " << textsupport::Quoted(unmatched)
+                       << " names no button)";
         }
         *state.out << '\n';
     }

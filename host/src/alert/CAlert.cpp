@@ -1,6 +1,6 @@
-#include "CAlert.h"
+#include "alert/CAlert.h"
 
-#include "AlertAnswers.h"
+#include "alert/AlertAnswers.h"
 
 using namespace pagehost::alert;
 

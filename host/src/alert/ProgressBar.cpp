@@ -1,11 +1,11 @@
-#include "ProgressBar.h"
+#include "alert/ProgressBar.h"
 
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <ostream>
 
-#include "ProgressAnswers.h"
+#include "alert/ProgressAnswers.h"
 
 namespace pagehost::progress {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ResourceSet.h"
+#include "resource/ResourceSet.h"
 
 namespace pagehost {
 

@@ -1,4 +1,4 @@
-#include "HostRuntime.h"
+#include "app/HostRuntime.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -8,40 +8,28 @@
 #include <cstdio>
 #include <map>
 
-#include "AlertAnswers.h"
-#include "CommandProcessor.h"
-#include "CreateObject.h"
-#include "Documents.h"
-#include "HostFolders.h"
-#include "LocaleSetting.h"
-#include "HostIDs.h"
-#include "IPlugIn.h"
-#include "ISession.h"
-#include "LeakLedger.h"
-#include "ServiceRegistry.h"
-#include "SessionWorkspace.h"
-#include "StringTranslation.h"
+#include "alert/AlertAnswers.h"
+#include "command/CommandProcessor.h"
+#include "object/CreateObject.h"
+#include "document/Documents.h"
+#include "file/HostFolders.h"
+#include "session/LocaleSetting.h"
+#include "object/HostIDs.h"
+#include "object/IPlugIn.h"
+#include "object/ISession.h"
+#include "object/LeakLedger.h"
+#include "service/ServiceRegistry.h"
+#include "database/SessionWorkspace.h"
+#include "resource/StringTranslation.h"
 #include "app/HostResources.h"
 #include "app/PluginOrder.h"
 #include "object/ObjectModel.h"
 #include "session/SessionState.h"
+#include "types/TextSupport.h"
 
 namespace pagehost {
 
 namespace {
-
-HostRuntime* gCurrent = nullptr;
-
-std::string FileName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string Hex(uint32_t value) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", value);
-    return buf;
-}
 
 std::vector<std::string> LibrariesIn(const std::string& dir, std::string& error) {
     std::vector<std::string> files;
@@ -58,8 +46,9 @@ std::vector<std::string> LibrariesIn(const std::string& dir, std::string& error)
         if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) files.push_back(path);
     }
     closedir(d);
-    std::sort(files.begin(), files.end(),
-              [](const std::string& a, const std::string& b) { return FileName(a) < FileName(b); });
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return textsupport::FileName(a) < textsupport::FileName(b);
+    });
     return files;
 }
 
@@ -79,7 +68,6 @@ struct HostRuntime::Impl {
     std::map<PluginID, res::ResourceSet> resources;  // the host's and the loaded plug-ins'
     ObjectModel model;
     ObjectModel* previousModel = nullptr;
-    HostRuntime* previousRuntime = nullptr;
     ISession* session = nullptr;  // one reference, held from Start to Quit
     IPMUnknown* utils = nullptr;  // one reference, held from the end of Start to Quit
     std::vector<Module> loaded;   // in load order
@@ -89,7 +77,7 @@ struct HostRuntime::Impl {
     void Refuse(PluginInfo& info, const std::string& reason) {
         info.state = PluginState::Refused;
         info.reason = reason;
-        messages.push_back(FileName(info.file) + ": " + reason);
+        messages.push_back(textsupport::FileName(info.file) + ": " + reason);
     }
 
     bool Open(const std::string& path, Module& module);
@@ -132,14 +120,14 @@ bool HostRuntime::Impl::Open(const std::string& path, Module& module) {
     info.name = identity.version->name;
     info.version = identity.version->version;
     if (!info.id.IsValid() || info.id == kHostPluginID)
-        return fail("has an invalid plug-in ID " + Hex(info.id.Get()));
+        return fail("has an invalid plug-in ID " + textsupport::HexID(info.id.Get()));
     for (const PluginInfo& other : plugins) {
-        if (&other != &info && other.state != PluginState::Refused && other.id == info.id) {
-            return fail("plug-in ID " + Hex(info.id.Get()) + " is already used by " + FileName(other.file));
+        if (&other != &info && other.state == PluginState::Opened && other.id == info.id) {
+            return fail("plug-in ID " + textsupport::HexID(info.id.Get()) + " is already used by " +
+                        textsupport::FileName(other.file));
         }
     }
-    // Provisionally not refused so that the check above sees it; LoadOne settles the state.
-    info.state = PluginState::Unloaded;
+    info.state = PluginState::Opened;
 
     module.plugin->SetPluginID(info.id);
     const IDFile recorded = module.plugin->GetResourceFile();
@@ -170,7 +158,7 @@ bool HostRuntime::Impl::LoadOne(Module& module, const std::map<PluginID, loader:
     std::vector<const FactoryEntry*> entries;
     for (const auto& [plugin, entry] : model.TakeRecorded()) {
         if (plugin != info.id)
-            return fail("registered implementations under plug-in ID " + Hex(plugin.Get()));
+            return fail("registered implementations under plug-in ID " + textsupport::HexID(plugin.Get()));
         entries.push_back(entry);
     }
     if (!registered) return fail("could not register its implementations");
@@ -196,7 +184,8 @@ void HostRuntime::Impl::LoadInOrder(std::vector<Module>& opened) {
     std::map<PluginID, loader::KnownPlugin> known;
     for (const Module& m : opened) {
         const PluginInfo& info = plugins[m.info];
-        candidates.push_back(loader::Candidate{FileName(info.file), info.id, m.resources.dependencies});
+        candidates.push_back(
+            loader::Candidate{textsupport::FileName(info.file), info.id, m.resources.dependencies});
         known[info.id] = loader::KnownPlugin{info.name, info.version, loader::KnownPlugin::State::Pending};
     }
     for (size_t index : loader::LoadOrder(candidates)) {
@@ -210,14 +199,9 @@ void HostRuntime::Impl::LoadInOrder(std::vector<Module>& opened) {
 
 HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
-    impl_->previousRuntime = gCurrent;
-    gCurrent = this;
 }
 
-HostRuntime::~HostRuntime() {
-    Quit();
-    if (gCurrent == this) gCurrent = impl_->previousRuntime;
-}
+HostRuntime::~HostRuntime() { Quit(); }
 
 void HostRuntime::Start() {
     Impl& d = *impl_;
@@ -353,7 +337,8 @@ const res::ResourceSet* HostRuntime::Resources(PluginID id) const {
     return it == impl_->resources.end() ? nullptr : &it->second;
 }
 
-HostRuntime* HostRuntime::Current() { return gCurrent; }
+// The runtime is the only run context there is.
+HostRuntime* HostRuntime::Current() { return static_cast<HostRuntime*>(RunContext::Current()); }
 
 ISession* HostRuntime::Session() const { return impl_->session; }
 
@@ -362,13 +347,3 @@ IPMUnknown* HostRuntime::QueryUtils(PMIID iid) const {
 }
 
 }  // namespace pagehost
-
-ISession* GetExecutionContextSession() {
-    pagehost::HostRuntime* runtime = pagehost::HostRuntime::Current();
-    return runtime ? runtime->Session() : nullptr;
-}
-
-IPMUnknown* UtilsBoss::QueryUtils(PMIID iid) {
-    pagehost::HostRuntime* runtime = pagehost::HostRuntime::Current();
-    return runtime ? runtime->QueryUtils(iid) : nullptr;
-}

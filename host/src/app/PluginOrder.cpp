@@ -1,4 +1,5 @@
 #include "app/PluginOrder.h"
+#include "types/TextSupport.h"
 
 #include <cstdio>
 #include <set>
@@ -53,10 +54,8 @@ std::string VersionText(res::Version version) {
 std::string CheckDependencies(const std::vector<res::Dependency>& dependencies,
                               const std::map<PluginID, KnownPlugin>& known) {
     for (const res::Dependency& dep : dependencies) {
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%X", dep.pluginID);
         const std::string named =
-            std::string("plug-in ") + id + (dep.name.empty() ? "" : " \"" + dep.name + "\"");
+            "plug-in " + textsupport::HexID(dep.pluginID) + (dep.name.empty() ? "" : " \"" + dep.name + "\"");
         auto it = known.find(PluginID(dep.pluginID));
         if (it == known.end()) {
             return "requires " + named + " " + VersionText(dep.version) + ", which is not installed";

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "IDs.h"
-#include "ResourceSet.h"
+#include "types/IDs.h"
+#include "resource/ResourceSet.h"
 
 namespace pagehost::loader {
 

@@ -1,4 +1,4 @@
-#include "HostClock.h"
+#include "clock/HostClock.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "CommandProcessor.h"
+#include "command/CommandProcessor.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,14 +6,14 @@
 #include <set>
 #include <utility>
 
-#include "CPMUnknown.h"
-#include "CmdUtils.h"
-#include "Command.h"
-#include "CreateObject.h"
-#include "HostIDs.h"
-#include "ISubject.h"
-#include "InterfacePtr.h"
-#include "SessionWorkspace.h"
+#include "object/CPMUnknown.h"
+#include "command/CmdUtils.h"
+#include "command/Command.h"
+#include "object/CreateObject.h"
+#include "object/HostIDs.h"
+#include "subject/ISubject.h"
+#include "object/InterfacePtr.h"
+#include "database/SessionWorkspace.h"
 #include "database/DataBaseInternal.h"
 
 namespace pagehost::cmd {

@@ -1,8 +1,8 @@
-#include "ConversionProvider.h"
-#include "CreateObject.h"
-#include "HostRuntime.h"
-#include "InterfacePtr.h"
-#include "StreamFactory.h"
+#include "database/ConversionProvider.h"
+#include "object/CreateObject.h"
+#include "object/RunContext.h"
+#include "object/InterfacePtr.h"
+#include "stream/StreamFactory.h"
 #include "database/DataBaseInternal.h"
 
 bool16 CConversionProvider::ConvertImplementation(int32, ImplementationID, IPMStream* in, IPMStream* out) {
@@ -21,7 +21,7 @@ namespace {
 
 std::vector<InterfacePtr<IConversionProvider>> ProvidersOf(PluginID plugin) {
     std::vector<InterfacePtr<IConversionProvider>> providers;
-    HostRuntime* runtime = HostRuntime::Current();
+    RunContext* runtime = RunContext::Current();
     const res::ResourceSet* set = runtime ? runtime->Resources(plugin) : nullptr;
     if (!set) return providers;
     for (const res::ClassDescription& cls : set->classes) {

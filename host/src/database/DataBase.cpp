@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "CreateObject.h"
-#include "HostIDs.h"
-#include "IDataBase.h"
-#include "InterfacePtr.h"
-#include "StreamFactory.h"
+#include "object/CreateObject.h"
+#include "object/HostIDs.h"
+#include "database/IDataBase.h"
+#include "object/InterfacePtr.h"
+#include "stream/StreamFactory.h"
 #include "database/DataBaseInternal.h"
 #include "object/Boss.h"
 #include "object/ObjectModel.h"

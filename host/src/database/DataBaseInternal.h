@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "FactoryEntry.h"
-#include "IDataBase.h"
-#include "IPMStream.h"
+#include "object/FactoryEntry.h"
+#include "database/IDataBase.h"
+#include "stream/IPMStream.h"
 
 namespace pagehost::db {
 
@@ -72,7 +72,7 @@ void SetObjectListener(std::function<void(IDataBase*, UID, ClassID, ObjectChange
 
 }  // namespace pagehost::db
 
-#include "ResourceSet.h"
+#include "resource/ResourceSet.h"
 
 namespace pagehost::db {
 

@@ -1,11 +1,11 @@
 // The host's data implementations. The persistent ones stream their value and record the old
 // one (PreDirty) before a change; the others live for one command, dialog or widget and do not.
-#include "CPMUnknown.h"
-#include "DataInterfaces.h"
-#include "FactoryEntry.h"
-#include "IDataBase.h"
-#include "IPMPersist.h"
-#include "IPMStream.h"
+#include "object/CPMUnknown.h"
+#include "database/DataInterfaces.h"
+#include "object/FactoryEntry.h"
+#include "database/IDataBase.h"
+#include "database/IPMPersist.h"
+#include "stream/IPMStream.h"
 #include "database/DataBaseInternal.h"
 
 namespace pagehost::db {

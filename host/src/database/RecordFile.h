@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SessionWorkspace.h"
+#include "database/SessionWorkspace.h"
 
 namespace pagehost::db {
 

@@ -1,4 +1,4 @@
-#include "SessionWorkspace.h"
+#include "database/SessionWorkspace.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,16 +8,17 @@
 #include <optional>
 #include <set>
 
-#include "CommandProcessor.h"
-#include "ConversionProvider.h"
-#include "CreateObject.h"
-#include "HostIDs.h"
-#include "HostRuntime.h"
-#include "InterfacePtr.h"
-#include "StreamFactory.h"
+#include "command/CommandProcessor.h"
+#include "database/ConversionProvider.h"
+#include "object/CreateObject.h"
+#include "object/HostIDs.h"
+#include "object/RunContext.h"
+#include "object/InterfacePtr.h"
+#include "stream/StreamFactory.h"
 #include "database/DataBaseInternal.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::db {
 namespace {
@@ -36,18 +37,12 @@ bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
     if (!entry) return false;
     plugin = model->FactoryOwner(entry->id).value_or(kHostPluginID);
     version = res::Version{};
-    if (HostRuntime* runtime = HostRuntime::Current()) {
+    if (RunContext* runtime = RunContext::Current()) {
         if (const res::ResourceSet* set = runtime->Resources(plugin)) {
             if (set->version) version = set->version->version;
         }
     }
     return true;
-}
-
-std::string Hex(uint32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", v);
-    return text;
 }
 
 bool Older(uint16 aMajor, uint16 aMinor, const res::Version& b) {
@@ -192,8 +187,8 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
             std::string failure;
             if (!Older(r.major, r.minor, current) ||
                 !ConvertData(plugin, r.impl, res::Version{r.major, r.minor}, current, data, failure)) {
-                lost.push_back("Saved data of implementation " + Hex(r.impl.Get()) + " (version " +
-                               std::to_string(r.major) + "." + std::to_string(r.minor) +
+                lost.push_back("Saved data of implementation " + textsupport::HexID(r.impl.Get()) +
+                               " (version " + std::to_string(r.major) + "." + std::to_string(r.minor) +
                                ") cannot be read by this version; it starts from its defaults" +
                                (failure.empty() ? "." : " (" + failure + ")."));
                 continue;
@@ -203,7 +198,7 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         WriteImplementation(boss.get(), binding, defaults);
         if (!ReadImplementation(boss.get(), binding, data)) {
             ReadImplementation(boss.get(), binding, defaults);
-            lost.push_back("Saved data of implementation " + Hex(r.impl.Get()) +
+            lost.push_back("Saved data of implementation " + textsupport::HexID(r.impl.Get()) +
                            " is damaged; it starts from its defaults.");
         }
     }

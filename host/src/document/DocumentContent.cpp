@@ -1,19 +1,19 @@
 // The layers, swatches and styles of a document: named objects of the document's database, one
 // host class per kind. Their names are persistent, so they travel in the document's file.
-#include "DocumentContent.h"
+#include "document/DocumentContent.h"
 
 #include <memory>
 
-#include "CPMUnknown.h"
-#include "CreateObject.h"
-#include "FactoryEntry.h"
-#include "IDocumentLayer.h"
-#include "IObjectStyleInfo.h"
-#include "IPMStream.h"
-#include "IStyleInfo.h"
-#include "ISwatchUtils.h"
-#include "IUIDRefData.h"
-#include "InterfacePtr.h"
+#include "object/CPMUnknown.h"
+#include "object/CreateObject.h"
+#include "object/FactoryEntry.h"
+#include "document/IDocumentLayer.h"
+#include "document/IObjectStyleInfo.h"
+#include "stream/IPMStream.h"
+#include "document/IStyleInfo.h"
+#include "document/ISwatchUtils.h"
+#include "document/IUIDRefData.h"
+#include "object/InterfacePtr.h"
 
 namespace pagehost::document {
 namespace {
@@ -74,7 +74,7 @@ public:
     PMString GetSwatchName(IDataBase* db, UID uid) const override {
         if (!db || uid == kInvalidUID) return PMString();
         InterfacePtr<ISwatchName> name(
-            static_cast<ISwatchName*>(db->Instantiate(uid, ISwatchName::kDefaultIID)));
+            static_cast<ISwatchName*>(db->Instantiate(uid, PMIID(ISwatchName::kDefaultIID))));
         return name ? name->GetName() : PMString();
     }
 };
@@ -125,7 +125,7 @@ bool SetName(IDataBase* db, UID uid, ContentKind kind, const PMString& name) {
         }
         case ContentKind::kSwatch: {
             InterfacePtr<ISwatchName> swatch(
-                static_cast<ISwatchName*>(db->Instantiate(uid, ISwatchName::kDefaultIID)));
+                static_cast<ISwatchName*>(db->Instantiate(uid, PMIID(ISwatchName::kDefaultIID))));
             if (swatch) swatch->SetName(name);
             return swatch != nullptr;
         }

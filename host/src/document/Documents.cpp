@@ -1,6 +1,6 @@
 // Documents: each is a database whose root is a document boss, with a workspace object beside
 // it. Their file is the stream of their persistent implementations (docs/file-formats.md).
-#include "Documents.h"
+#include "document/Documents.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,19 +9,20 @@
 #include <iterator>
 #include <map>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "HostRuntime.h"
-#include "IDocument.h"
-#include "IPMStream.h"
-#include "InterfacePtr.h"
-#include "RecentDocuments.h"
-#include "ServiceIDs.h"
-#include "ServiceRegistry.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/RunContext.h"
+#include "document/IDocument.h"
+#include "stream/IPMStream.h"
+#include "object/InterfacePtr.h"
+#include "file/RecentDocuments.h"
+#include "service/ServiceIDs.h"
+#include "service/ServiceRegistry.h"
 #include "database/DataBaseInternal.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
 #include "session/SessionState.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::document {
 namespace {
@@ -78,15 +79,13 @@ DocumentImpl* DocumentOf(IDataBase* db) {
     return static_cast<DocumentImpl*>(doc.get());
 }
 
-std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
 // The plug-in owning `impl` and its version now; false for an implementation nobody has.
 bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
     ObjectModel* model = ObjectModel::Current();
     if (!model || !model->FindFactory(impl)) return false;
     plugin = model->FactoryOwner(impl).value_or(kHostPluginID);
     version = res::Version{};
-    if (HostRuntime* runtime = HostRuntime::Current()) {
+    if (RunContext* runtime = RunContext::Current()) {
         if (const res::ResourceSet* set = runtime->Resources(plugin); set && set->version)
             version = set->version->version;
     }
@@ -179,7 +178,7 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
         error = path + " is damaged (" + why + ")";
         return nullptr;
     }
-    IDataBase* db = db::NewDataBase(kDocBoss, FileName(path));
+    IDataBase* db = db::NewDataBase(kDocBoss, textsupport::FileName(path));
     if (!db) {
         error = "cannot make a document";
         return nullptr;
@@ -215,7 +214,7 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
         error = path + " is damaged (no document or workspace in it)";
         return nullptr;
     }
-    doc->SetName(PMString(FileName(path)));
+    doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
     Remember(db, path);
     GetState().docs[db].kept = std::move(kept);
@@ -243,7 +242,7 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
     const std::vector<uint8> bytes = db::WriteRecordFile(kMagic, records);
     if (!db::ReplaceFileWith(path, bytes, error)) return false;
     it->second.file = path;
-    if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(FileName(path)));
+    if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
     service::SendDocumentSignal(sameFile ? kAfterSaveDocSignal : kAfterSaveAsDocSignal, RootOf(db));
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));

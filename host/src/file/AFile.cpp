@@ -1,4 +1,4 @@
-#include "AFile.h"
+#include "file/AFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,10 +2,11 @@
 #include <ostream>
 #include <sstream>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "FileDialogAnswers.h"
-#include "IFileDialogs.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "file/FileDialogAnswers.h"
+#include "file/IFileDialogs.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::file {
 namespace {
@@ -20,15 +21,6 @@ struct DialogState {
 DialogState& State() {
     static DialogState state;
     return state;
-}
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 std::string Shown(const PMString& text) {
@@ -57,10 +49,11 @@ FileDialogRecord RunFileDialog(FileDialogRecord record) {
     record.chosen.clear();
     record.byDefault = false;
     if (state.out) {
-        *state.out << "file-dialog " << (record.save ? "save " : "open ") << Quote(record.title) << " [";
+        *state.out << "file-dialog " << (record.save ? "save " : "open ") << textsupport::Quoted(record.title)
+                   << " [";
         for (size_t i = 0; i < record.filters.size(); ++i) *state.out << (i ? "|" : "") << record.filters[i];
         *state.out << ']';
-        if (record.save) *state.out << ' ' << Quote(record.proposed);
+        if (record.save) *state.out << ' ' << textsupport::Quoted(record.proposed);
         *state.out << '\n';
     }
     if (!state.queue.empty()) {

@@ -1,4 +1,4 @@
-#include "FileUtils.h"
+#include "file/FileUtils.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "HostFolders.h"
+#include "file/HostFolders.h"
 
 namespace fs = std::filesystem;
 using namespace pagehost::file;

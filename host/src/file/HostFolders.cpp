@@ -1,9 +1,9 @@
-#include "HostFolders.h"
+#include "file/HostFolders.h"
 
 #include <cstdlib>
 #include <optional>
 
-#include "HostRuntime.h"
+#include "object/RunContext.h"
 
 namespace pagehost::file {
 namespace {
@@ -17,7 +17,7 @@ std::optional<std::string>& RootOverride() {
 
 std::string HostRoot() {
     if (RootOverride()) return *RootOverride();
-    if (const HostRuntime* host = HostRuntime::Current(); host && !host->Options().rootDir.empty()) {
+    if (const RunContext* host = RunContext::Current(); host && !host->Options().rootDir.empty()) {
         return host->Options().rootDir;
     }
     const char* home = std::getenv("HOME");

@@ -1,4 +1,4 @@
-#include "RecentDocuments.h"
+#include "file/RecentDocuments.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "StreamUtil.h"
+#include "file/StreamUtil.h"
 
-#include "StreamFactory.h"
+#include "stream/StreamFactory.h"
 
 namespace StreamUtil {
 

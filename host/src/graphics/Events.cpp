@@ -1,10 +1,10 @@
 // Delivering events to widgets' event handlers, and the event utilities.
-#include "CPMUnknown.h"
-#include "EventDelivery.h"
-#include "FactoryEntry.h"
-#include "IEventHandler.h"
-#include "IEventUtils.h"
-#include "InterfacePtr.h"
+#include "object/CPMUnknown.h"
+#include "graphics/EventDelivery.h"
+#include "object/FactoryEntry.h"
+#include "graphics/IEventHandler.h"
+#include "graphics/IEventUtils.h"
+#include "object/InterfacePtr.h"
 
 namespace pagehost::graphics {
 namespace {

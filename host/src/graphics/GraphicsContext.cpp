@@ -3,15 +3,15 @@
 // the session's current drawing context.
 #include <vector>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "HostRuntime.h"
-#include "IControlView.h"
-#include "IDrawingContext.h"
-#include "IGraphicsContext.h"
-#include "IViewPort.h"
-#include "ISession.h"
-#include "InterfacePtr.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/RunContext.h"
+#include "ui/IControlView.h"
+#include "graphics/IDrawingContext.h"
+#include "graphics/IGraphicsContext.h"
+#include "graphics/IViewPort.h"
+#include "object/ISession.h"
+#include "object/InterfacePtr.h"
 #include "graphics/GraphicsInternal.h"
 
 namespace pagehost::graphics {

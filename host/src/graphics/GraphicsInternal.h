@@ -3,8 +3,8 @@
 // contexts can place a view without recording anything, and the context stack.
 #include <vector>
 
-#include "GraphicsRecording.h"
-#include "IGraphicsPort.h"
+#include "graphics/GraphicsRecording.h"
+#include "graphics/IGraphicsPort.h"
 
 namespace pagehost::graphics {
 

@@ -1,9 +1,9 @@
 // The interface colours: light greys for faces and backgrounds, a sunken 3-D edge (shadow on
 // top and left, light edge on bottom and right), black text.
-#include "IInterfaceColors.h"
+#include "graphics/IInterfaceColors.h"
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
 
 namespace pagehost::graphics {
 namespace {

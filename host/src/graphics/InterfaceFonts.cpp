@@ -1,18 +1,14 @@
 // The interface fonts and their fixed metrics. The advance classes are coarse on purpose: what
 // matters is that a text measures the same in the composer, the string utilities, the tests and
 // the rendered picture, not that it matches any real typeface.
-#include "InterfaceFonts.h"
+#include "graphics/InterfaceFonts.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "IControlView.h"
-#include "IInterfaceFontUtils.h"
-#include "IUIFontSpec.h"
-#include "InterfacePtr.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
 
 namespace {
 
@@ -86,20 +82,8 @@ public:
     int32 GetNthFontID(int32 n) const override { return n >= 0 && n < CountFonts() ? kFonts[n].id : 0; }
 };
 
-class InterfaceFontUtils : public CPMUnknown<IInterfaceFontUtils> {
-public:
-    using CPMUnknown<IInterfaceFontUtils>::CPMUnknown;
-    InterfaceFontInfo GetFontForView(const IControlView* view) const override {
-        InterfacePtr<IUIFontSpec> spec(view, UseDefaultIID());
-        if (!spec) return LookUpInterfaceFont(kControlFontId);
-        return LookUpInterfaceFont(view->IsHilited() ? spec->GetHiliteFontID() : spec->GetFontID());
-    }
-};
-
 }  // namespace
 }  // namespace pagehost::graphics
 
 using pagehost::graphics::InterfaceFonts;
 CREATE_PMINTERFACE(InterfaceFonts, kInterfaceFontsImpl);
-using pagehost::graphics::InterfaceFontUtils;
-CREATE_PMINTERFACE(InterfaceFontUtils, kInterfaceFontUtilsImpl);

@@ -1,5 +1,5 @@
 // PNG pictures, decoded with cairo's PNG reader into premultiplied ARGB pixels.
-#include "PNGArt.h"
+#include "graphics/PNGArt.h"
 
 #include <cairo.h>
 
@@ -8,8 +8,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "HostRuntime.h"
-#include "IGraphicsPort.h"
+#include "object/RunContext.h"
+#include "graphics/IGraphicsPort.h"
+#include "types/TextSupport.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ cairo_status_t ReadBytes(void* closure, unsigned char* out, unsigned int length)
 }
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-std::string Hex(uint32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
 
 }  // namespace
 
@@ -75,15 +70,15 @@ PNGImage PNGImage::Decode(const uint8_t* data, size_t size, std::string* error) 
 
 bool16 PNGArt::SetRsrc(PluginID pluginID, RsrcID rsrcID, bool16 rollover) {
     Clear();
-    pagehost::HostRuntime* host = pagehost::HostRuntime::Current();
+    pagehost::RunContext* host = pagehost::RunContext::Current();
     const pagehost::res::ResourceSet* res = host ? host->Resources(pluginID) : nullptr;
     if (!res) return kFalse;
     for (const pagehost::res::PngIcon& icon : res->icons) {
         if (icon.id != rsrcID.Get() || icon.rollover != (rollover != 0)) continue;
         PNGImage image = PNGImage::Decode(icon.png);
         if (!image.IsValid()) return kFalse;
-        image.SetSource(std::string(rollover ? "rollover " : "") + "plugin " + Hex(pluginID.Get()) + " #" +
-                        std::to_string(rsrcID.Get()));
+        image.SetSource(std::string(rollover ? "rollover " : "") + "plugin " +
+                        textsupport::HexID(pluginID.Get()) + " #" + std::to_string(rsrcID.Get()));
         image_ = image;
         return kTrue;
     }

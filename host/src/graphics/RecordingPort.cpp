@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <sstream>
 
-#include "CPMUnknown.h"
-#include "CreateObject.h"
-#include "FactoryEntry.h"
-#include "IViewPort.h"
-#include "InterfaceFonts.h"
+#include "object/CPMUnknown.h"
+#include "object/CreateObject.h"
+#include "object/FactoryEntry.h"
+#include "graphics/IViewPort.h"
+#include "graphics/InterfaceFonts.h"
 #include "graphics/GraphicsInternal.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::graphics {
 namespace {
@@ -334,9 +335,8 @@ std::string GraphicsOp::ToString() const {
     std::ostringstream out;
     switch (kind) {
         case kSelectFont: {
-            char id[16];
-            std::snprintf(id, sizeof id, "0x%X", static_cast<unsigned>(fontID));
-            out << id << ' ' << FormatNumber(fontSize) << " selectfont";
+            out << textsupport::HexID(static_cast<uint32_t>(fontID)) << ' ' << FormatNumber(fontSize)
+                << " selectfont";
             return out.str();
         }
         case kShow:
@@ -349,9 +349,8 @@ std::string GraphicsOp::ToString() const {
             if (dimmed) out << " dimmed";
             return out.str();
         case kBeginView: {
-            char id[16];
-            std::snprintf(id, sizeof id, "#0x%X", static_cast<unsigned>(view.Get()));
-            out << "% view " << id << " at " << FormatNumber(args[0]) << ' ' << FormatNumber(args[1]);
+            out << "% view #" << textsupport::HexID(view.Get()) << " at " << FormatNumber(args[0]) << ' '
+                << FormatNumber(args[1]);
             return out.str();
         }
         case kEndView:

@@ -1,14 +1,14 @@
 // Measuring, shortening and drawing interface texts with the fixed font metrics.
-#include "StringDrawing.h"
+#include "graphics/StringDrawing.h"
 
 #include <vector>
 
-#include "HostRuntime.h"
-#include "IDrawingContext.h"
-#include "IGraphicsPort.h"
-#include "IInterfaceColors.h"
-#include "ISession.h"
-#include "InterfacePtr.h"
+#include "object/RunContext.h"
+#include "graphics/IDrawingContext.h"
+#include "graphics/IGraphicsPort.h"
+#include "graphics/IInterfaceColors.h"
+#include "object/ISession.h"
+#include "object/InterfacePtr.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Tips: a widget's own ITip, else its entry in the plug-in's button-tips tables.
-#include "HostRuntime.h"
-#include "ITip.h"
-#include "InterfacePtr.h"
-#include "StringTranslation.h"
+#include "object/RunContext.h"
+#include "graphics/ITip.h"
+#include "object/InterfacePtr.h"
+#include "resource/StringTranslation.h"
 
 namespace pagehost::graphics {
 namespace {
@@ -16,7 +16,7 @@ PMString TranslatedTip(const std::string& text) {
 }  // namespace
 
 PMString LookUpButtonTip(PluginID pluginID, uint32 tableID, WidgetID widgetID) {
-    HostRuntime* host = HostRuntime::Current();
+    RunContext* host = RunContext::Current();
     const res::ResourceSet* set = host ? host->Resources(pluginID) : nullptr;
     if (!set) return PMString();
     for (const res::ButtonTipTable& table : set->buttonTips) {
@@ -31,7 +31,7 @@ PMString LookUpButtonTip(PluginID pluginID, uint32 tableID, WidgetID widgetID) {
 PMString TipFor(IPMUnknown* widget, const PMPoint& mouseLocation, PluginID pluginID, WidgetID widgetID) {
     InterfacePtr<ITip> tip(widget, UseDefaultIID());
     if (tip) return tip->GetTipText(mouseLocation);
-    HostRuntime* host = HostRuntime::Current();
+    RunContext* host = RunContext::Current();
     const res::ResourceSet* set = host && pluginID.IsValid() ? host->Resources(pluginID) : nullptr;
     if (!set || !widgetID.IsValid()) return PMString();
     for (const res::ButtonTipTable& table : set->buttonTips) {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "HostIDs.h"
+#include "object/HostIDs.h"
 #include "object/LedgerInternal.h"
 #include "object/ObjectModel.h"
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "FactoryEntry.h"
-#include "IPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/IPMUnknown.h"
 
 namespace pagehost {
 

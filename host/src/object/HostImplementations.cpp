@@ -1,8 +1,8 @@
 // The plug-in registry on the session boss (the session itself lives in src/session). It
 // registers through the host library's factory list exactly as a plug-in's implementations do.
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "IPlugInRegistry.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/IPlugInRegistry.h"
 #include "object/ObjectModel.h"
 
 namespace pagehost {

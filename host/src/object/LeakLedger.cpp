@@ -1,4 +1,4 @@
-#include "LeakLedger.h"
+#include "object/LeakLedger.h"
 
 #include <cstdio>
 

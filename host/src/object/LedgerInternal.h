@@ -1,6 +1,6 @@
 #pragma once
 // What bosses tell the leak ledger. No-ops in builds without PAGEHOST_LEAK_LEDGER.
-#include "IDs.h"
+#include "types/IDs.h"
 
 namespace pagehost::ledger {
 

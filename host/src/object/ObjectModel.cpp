@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <set>
 
-#include "CreateObject.h"
-#include "HostIDs.h"
+#include "object/CreateObject.h"
+#include "object/HostIDs.h"
 #include "object/Boss.h"
+#include "types/TextSupport.h"
 
 namespace pagehost {
 
@@ -14,17 +15,11 @@ namespace {
 
 ObjectModel* gCurrent = nullptr;
 
-std::string Hex(uint32_t value) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", value);
-    return buf;
-}
-
 std::string HexList(const std::set<uint32_t>& values) {
     std::string out;
     for (uint32_t v : values) {
         if (!out.empty()) out += ", ";
-        out += Hex(v);
+        out += textsupport::HexID(v);
     }
     return out;
 }
@@ -65,11 +60,14 @@ std::string ObjectModel::CheckRegistrations(const std::vector<const FactoryEntry
     std::set<uint32_t> registered;
     for (const FactoryEntry* entry : entries) {
         const uint32_t id = entry->id.Get();
-        if (!registered.insert(id).second) return "implementation " + Hex(id) + " is registered twice";
+        if (!registered.insert(id).second)
+            return "implementation " + textsupport::HexID(id) + " is registered twice";
         auto owner = FactoryOwner(entry->id);
         if (owner)
-            return "implementation " + Hex(id) + " is already registered by plug-in " + Hex(owner->Get());
-        if (aliases_.count(entry->id)) return "implementation " + Hex(id) + " is already an alias";
+            return "implementation " + textsupport::HexID(id) + " is already registered by plug-in " +
+                   textsupport::HexID(owner->Get());
+        if (aliases_.count(entry->id))
+            return "implementation " + textsupport::HexID(id) + " is already an alias";
     }
     const std::set<uint32_t> listed(implementationList.begin(), implementationList.end());
     if (listed == registered) return {};
@@ -91,16 +89,17 @@ std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& r
         if (cls.addIn) continue;
         const auto known = classes_.find(ClassID(cls.classID));
         if (known != classes_.end()) {
-            return "class " + Hex(cls.classID) + " is already declared by plug-in " +
-                   Hex(known->second.owner.Get());
+            return "class " + textsupport::HexID(cls.classID) + " is already declared by plug-in " +
+                   textsupport::HexID(known->second.owner.Get());
         }
-        if (!own.insert(cls.classID).second) return "class " + Hex(cls.classID) + " is declared twice";
+        if (!own.insert(cls.classID).second)
+            return "class " + textsupport::HexID(cls.classID) + " is declared twice";
     }
     std::set<uint32_t> aliases;
     for (const res::ImplementationAlias& alias : resources.aliases) {
         const ImplementationID id(alias.aliasID);
         if (factories_.count(id) || aliases_.count(id) || !aliases.insert(alias.aliasID).second) {
-            return "implementation alias " + Hex(alias.aliasID) + " is already in use";
+            return "implementation alias " + textsupport::HexID(alias.aliasID) + " is already in use";
         }
     }
     return {};

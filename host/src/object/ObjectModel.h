@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "FactoryEntry.h"
-#include "IDs.h"
-#include "IPMUnknown.h"
-#include "ResourceSet.h"
+#include "object/FactoryEntry.h"
+#include "types/IDs.h"
+#include "object/IPMUnknown.h"
+#include "resource/ResourceSet.h"
 
 namespace pagehost {
 

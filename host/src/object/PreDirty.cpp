@@ -1,4 +1,4 @@
-#include "CPMUnknown.h"
+#include "object/CPMUnknown.h"
 
 namespace pagehost {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <set>
 
-#include "ResourceFormat.h"
-#include "ResourceSet.h"
+#include "resource/ResourceFormat.h"
+#include "resource/ResourceSet.h"
 
 namespace pagehost::res {
 

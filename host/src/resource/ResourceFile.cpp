@@ -8,8 +8,8 @@
 #include <fstream>
 #include <limits>
 
-#include "ResourceFormat.h"
-#include "ResourceSet.h"
+#include "resource/ResourceFormat.h"
+#include "resource/ResourceSet.h"
 
 namespace pagehost::res {
 

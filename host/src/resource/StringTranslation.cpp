@@ -1,4 +1,4 @@
-#include "StringTranslation.h"
+#include "resource/StringTranslation.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,24 +1,24 @@
 // The service registry: providers found among the classes of the host and of the loaded
 // plug-ins, start-up and shut-down, and signals sent to responders.
-#include "ServiceRegistry.h"
+#include "service/ServiceRegistry.h"
 
 #include <algorithm>
 #include <map>
 
-#include "CPMUnknown.h"
-#include "CServiceProvider.h"
-#include "CreateObject.h"
-#include "FactoryEntry.h"
-#include "HostRuntime.h"
-#include "IDocumentSignalData.h"
-#include "IK2ServiceRegistry.h"
-#include "IResponder.h"
-#include "ISAXServices.h"
-#include "ISignalMgr.h"
-#include "IStartupShutdownService.h"
-#include "IStorySignalData.h"
-#include "InterfacePtr.h"
-#include "ServiceIDs.h"
+#include "object/CPMUnknown.h"
+#include "service/CServiceProvider.h"
+#include "object/CreateObject.h"
+#include "object/FactoryEntry.h"
+#include "object/RunContext.h"
+#include "document/IDocumentSignalData.h"
+#include "service/IK2ServiceRegistry.h"
+#include "service/IResponder.h"
+#include "xml/ISAXServices.h"
+#include "service/ISignalMgr.h"
+#include "service/IStartupShutdownService.h"
+#include "document/IStorySignalData.h"
+#include "object/InterfacePtr.h"
+#include "service/ServiceIDs.h"
 #include "object/ObjectModel.h"
 #include "session/SessionState.h"
 
@@ -37,7 +37,7 @@ struct Provider {
 };
 
 struct Registry {
-    HostRuntime* runtime = nullptr;
+    RunContext* runtime = nullptr;
     ObjectModel* model = nullptr;
     std::vector<Provider> providers;  // in load order
 };
@@ -61,7 +61,7 @@ std::vector<ServiceID> ServicesOf(IK2ServiceProvider* provider) {
 // new run, a test) starts over.
 Registry& Providers() {
     Registry& r = GetRegistry();
-    HostRuntime* runtime = HostRuntime::Current();
+    RunContext* runtime = RunContext::Current();
     ObjectModel* model = ObjectModel::Current();
     if (r.runtime == runtime && r.model == model) return r;
     ResetServiceRegistry();

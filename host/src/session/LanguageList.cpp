@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "ILanguageList.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "session/ILanguageList.h"
 
 namespace pagehost::session {
 namespace {

@@ -2,27 +2,27 @@
 // documents, progress, version and locale), the active context and the workspaces.
 #include <memory>
 
-#include "AlertAnswers.h"
-#include "CPMUnknown.h"
-#include "CommandProcessor.h"
-#include "CreateObject.h"
-#include "Documents.h"
-#include "FactoryEntry.h"
-#include "HostRuntime.h"
-#include "IActionManager.h"
-#include "IActiveContext.h"
-#include "IApplication.h"
-#include "IDocument.h"
-#include "IDocumentList.h"
-#include "ILayoutUIUtils.h"
-#include "IProgressBarManager.h"
-#include "ISession.h"
-#include "IWorkspace.h"
-#include "InterfacePtr.h"
-#include "PreferenceUtils.h"
-#include "ProgressAnswers.h"
-#include "RecentDocuments.h"
-#include "SessionWorkspace.h"
+#include "alert/AlertAnswers.h"
+#include "object/CPMUnknown.h"
+#include "command/CommandProcessor.h"
+#include "object/CreateObject.h"
+#include "document/Documents.h"
+#include "object/FactoryEntry.h"
+#include "object/RunContext.h"
+#include "action/IActionManager.h"
+#include "session/IActiveContext.h"
+#include "session/IApplication.h"
+#include "document/IDocument.h"
+#include "document/IDocumentList.h"
+#include "document/ILayoutUIUtils.h"
+#include "session/IProgressBarManager.h"
+#include "object/ISession.h"
+#include "session/IWorkspace.h"
+#include "object/InterfacePtr.h"
+#include "session/PreferenceUtils.h"
+#include "alert/ProgressAnswers.h"
+#include "file/RecentDocuments.h"
+#include "database/SessionWorkspace.h"
 #include "action/ActionEngine.h"
 #include "session/SessionPrefs.h"
 #include "session/SessionState.h"
@@ -88,7 +88,7 @@ CREATE_PMINTERFACE(SessionImpl, kSessionImpl);
 class ApplicationImpl : public CPMUnknown<IApplication> {
 public:
     explicit ApplicationImpl(IPMUnknown* boss)
-        : CPMUnknown<IApplication>(boss), runtime_(HostRuntime::Current()) {}
+        : CPMUnknown<IApplication>(boss), runtime_(RunContext::Current()) {}
     // The action services live as long as the application: their bosses go with it, before
     // the host looks for leaks.
     ~ApplicationImpl() override { action::ActionEngine::Drop(runtime_); }
@@ -108,11 +108,11 @@ public:
 private:
     // The application's version is the host version the host's own resources declare.
     static res::Version HostVersion() {
-        HostRuntime* runtime = HostRuntime::Current();
+        RunContext* runtime = RunContext::Current();
         const res::ResourceSet* set = runtime ? runtime->Resources(kHostPluginID) : nullptr;
         return set && set->version ? set->version->hostVersion : res::Version{};
     }
-    HostRuntime* runtime_;
+    RunContext* runtime_;
 };
 CREATE_PMINTERFACE(ApplicationImpl, kApplicationImpl);
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "IPMStream.h"
-#include "PMString.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "stream/IPMStream.h"
+#include "types/PMString.h"
 
 namespace pagehost::session {
 namespace {

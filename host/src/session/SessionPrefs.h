@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "IPMUnknown.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 #include "session/SessionState.h"
 
 namespace pagehost::session {

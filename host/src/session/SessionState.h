@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "IDs.h"
+#include "types/IDs.h"
 
 class IPMUnknown;
 

@@ -2,12 +2,12 @@
 // persistent part of the session workspace that travels in the defaults file.
 #include <map>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "IPMStream.h"
-#include "IShowDialogUtils.h"
-#include "InterfacePtr.h"
-#include "SessionWorkspace.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "stream/IPMStream.h"
+#include "session/IShowDialogUtils.h"
+#include "object/InterfacePtr.h"
+#include "database/SessionWorkspace.h"
 
 namespace pagehost::session {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "StreamFactory.h"
+#include "stream/StreamFactory.h"
 
 namespace pagehost::stream {
 namespace {

@@ -1,4 +1,4 @@
-#include "CObserver.h"
+#include "subject/CObserver.h"
 
 #include "subject/SubjectInternal.h"
 

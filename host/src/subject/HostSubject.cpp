@@ -3,12 +3,12 @@
 #include <set>
 #include <vector>
 
-#include "CObserver.h"
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "HostIDs.h"
-#include "ISubject.h"
-#include "InterfacePtr.h"
+#include "subject/CObserver.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/HostIDs.h"
+#include "subject/ISubject.h"
+#include "object/InterfacePtr.h"
 #include "subject/SubjectInternal.h"
 
 namespace pagehost::subject {

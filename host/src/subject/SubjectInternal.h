@@ -1,5 +1,5 @@
 #pragma once
-#include "IDs.h"
+#include "types/IDs.h"
 
 class IObserver;
 

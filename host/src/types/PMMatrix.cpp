@@ -1,4 +1,4 @@
-#include "PMMatrix.h"
+#include "types/PMMatrix.h"
 
 void PMMatrix::Scale(PMReal sx, PMReal sy) { Concat(PMMatrix(sx, 0.0, 0.0, sy, 0.0, 0.0)); }
 

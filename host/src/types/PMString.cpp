@@ -1,4 +1,4 @@
-#include "PMString.h"
+#include "types/PMString.h"
 
 #include <charconv>
 #include <climits>
@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "IPMStream.h"
-#include "StringParameters.h"
-#include "StringTranslation.h"
-#include "WideString.h"
+#include "types/StringParameters.h"
+#include "resource/StringTranslation.h"
+#include "types/WideString.h"
 #include "types/Utf8.h"
 
 namespace {
@@ -351,42 +350,6 @@ void PMString::Translate() {
     if (!pagehost::res::TranslateKey(GetUTF8String(), text)) return;
     text_ = pagehost::text::Utf8ToUtf16(text);
     translated_ = true;
-}
-
-void PMString::ReadWrite(IPMStream* stream) {
-    if (stream == nullptr) return;
-    if (stream->IsWriting()) {
-        int32 count = CharCount();
-        stream->XferInt32(count);
-        std::u16string units = text_;
-        stream->XferUTF16(units.data(), count);
-        return;
-    }
-    int32 count = 0;
-    stream->XferInt32(count);
-    if (stream->GetStreamState() != kStreamStateGood) return;
-    if (count < 0) {
-        stream->SetStreamState(kStreamStateFailure);
-        return;
-    }
-    // Read in slices so that a corrupt count fails at the end of the data instead of asking for
-    // a giant buffer up front.
-    constexpr int32 kSlice = 64 * 1024;
-    std::u16string units;
-    for (int32 left = count; left > 0;) {
-        const int32 n = left < kSlice ? left : kSlice;
-        const size_t at = units.size();
-        units.resize(at + static_cast<size_t>(n));
-        stream->XferUTF16(&units[at], n);
-        if (stream->GetStreamState() != kStreamStateGood) {
-            stream->SetStreamState(kStreamStateFailure);
-            return;
-        }
-        left -= n;
-    }
-    text_ = std::move(units);
-    translatable_ = true;
-    translated_ = false;
 }
 
 namespace StringUtils {

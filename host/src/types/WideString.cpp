@@ -1,8 +1,8 @@
-#include "WideString.h"
+#include "types/WideString.h"
 
 #include <cstring>
 
-#include "PMString.h"
+#include "types/PMString.h"
 #include "types/Utf8.h"
 
 WideString::WideString(const char* utf8)

@@ -1,19 +1,19 @@
 // The host's content panels: one row per layer, swatch or style of the front document, made
 // again whenever the document's list no longer matches the rows.
-#include "HostPanels.h"
+#include "document/HostPanels.h"
 
 #include <vector>
 
-#include "DataInterfaces.h"
-#include "DialogAnswers.h"
-#include "DocumentContent.h"
-#include "Documents.h"
-#include "HostIDs.h"
-#include "IControlView.h"
-#include "ITextControlData.h"
-#include "IUIDRefData.h"
-#include "InterfacePtr.h"
-#include "WidgetTree.h"
+#include "database/DataInterfaces.h"
+#include "ui/DialogAnswers.h"
+#include "document/DocumentContent.h"
+#include "document/Documents.h"
+#include "object/HostIDs.h"
+#include "ui/IControlView.h"
+#include "ui/ITextControlData.h"
+#include "document/IUIDRefData.h"
+#include "object/InterfacePtr.h"
+#include "ui/WidgetTree.h"
 #include "ui/UIInternal.h"
 
 namespace pagehost::ui {

@@ -4,31 +4,27 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "DialogAnswers.h"
-#include "IBooleanControlData.h"
-#include "IControlView.h"
-#include "ICounterControlData.h"
-#include "IDropDownListController.h"
-#include "IListBoxController.h"
-#include "INudgeButtonData.h"
-#include "IPanelControlData.h"
-#include "IStringListControlData.h"
-#include "ITextControlData.h"
-#include "ITreeViewController.h"
-#include "ITreeViewMgr.h"
-#include "ITriStateControlData.h"
-#include "IWidgetParent.h"
-#include "HostIDs.h"
-#include "InterfacePtr.h"
+#include "ui/DialogAnswers.h"
+#include "ui/IBooleanControlData.h"
+#include "ui/IControlView.h"
+#include "ui/ICounterControlData.h"
+#include "ui/IDropDownListController.h"
+#include "ui/IListBoxController.h"
+#include "ui/INudgeButtonData.h"
+#include "ui/IPanelControlData.h"
+#include "ui/IStringListControlData.h"
+#include "ui/ITextControlData.h"
+#include "ui/ITreeViewController.h"
+#include "ui/ITreeViewMgr.h"
+#include "ui/ITriStateControlData.h"
+#include "ui/IWidgetParent.h"
+#include "object/HostIDs.h"
+#include "object/InterfacePtr.h"
 #include "ui/UIInternal.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::ui {
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 bool ParseIndex(const std::string& text, int32& out) {
     if (text.empty()) return false;
@@ -84,7 +80,7 @@ void SelectRadio(IPMUnknown* widget) {
 
 bool SetTriState(IPMUnknown* widget, const std::string& value, std::string& error) {
     InterfacePtr<ITriStateControlData> tri(widget, IID_ITRISTATECONTROLDATA);
-    const std::string v = Lower(value);
+    const std::string v = textsupport::AsciiLower(value);
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
     const bool radio = node && node->Kind() == "radio-button";
     if (v == "on" || v == "true" || v == "1" || v == "checked") {
@@ -318,7 +314,8 @@ IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec) {
         bool match = byID && view && view->GetWidgetID().Get() == id;
         if (!byID) {
             InterfacePtr<ITextControlData> text(at, IID_ITEXTCONTROLDATA);
-            match = text && Lower(text->GetString().GetUTF8String()) == Lower(name);
+            match = text && textsupport::AsciiLower(text->GetString().GetUTF8String()) ==
+                                textsupport::AsciiLower(name);
         }
         if (match && skip-- == 0) {
             found = at;

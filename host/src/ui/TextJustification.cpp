@@ -1,8 +1,8 @@
 // The justification of the host's text widgets.
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "ITextJustification.h"
-#include "StringDrawing.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "ui/ITextJustification.h"
+#include "graphics/StringDrawing.h"
 
 namespace pagehost::ui {
 namespace {

@@ -4,19 +4,19 @@
 #include <functional>
 #include <map>
 
-#include "CreateObject.h"
-#include "FactoryEntry.h"
-#include "HostRuntime.h"
-#include "IControlView.h"
-#include "IPMStream.h"
-#include "IPanelControlData.h"
-#include "ITextControlData.h"
-#include "ITreeViewController.h"
-#include "ITreeViewHierarchyAdapter.h"
-#include "ITreeViewMgr.h"
-#include "ITreeViewWidgetMgr.h"
-#include "IObserver.h"
-#include "InterfacePtr.h"
+#include "object/CreateObject.h"
+#include "object/FactoryEntry.h"
+#include "object/RunContext.h"
+#include "ui/IControlView.h"
+#include "stream/IPMStream.h"
+#include "ui/IPanelControlData.h"
+#include "ui/ITextControlData.h"
+#include "ui/ITreeViewController.h"
+#include "ui/ITreeViewHierarchyAdapter.h"
+#include "ui/ITreeViewMgr.h"
+#include "ui/ITreeViewWidgetMgr.h"
+#include "subject/IObserver.h"
+#include "object/InterfacePtr.h"
 #include "ui/UIInternal.h"
 
 const NodeID kInvalidNodeID;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "IPMUnknown.h"
-#include "InterfacePtr.h"
-#include "PMReal.h"
-#include "PMString.h"
-#include "ResourceSet.h"
-#include "UIIDs.h"
+#include "object/IPMUnknown.h"
+#include "object/InterfacePtr.h"
+#include "types/PMReal.h"
+#include "types/PMString.h"
+#include "resource/ResourceSet.h"
+#include "ui/UIIDs.h"
 
 class IControlView;
 class IDialog;

@@ -4,22 +4,23 @@
 #include <cstdlib>
 #include <map>
 
-#include "HostRuntime.h"
-#include "IControlView.h"
-#include "ICounterControlData.h"
-#include "IDropDownListController.h"
-#include "IListBoxController.h"
-#include "INudgeData.h"
-#include "IStringListControlData.h"
-#include "ITextControlData.h"
-#include "ITextValue.h"
-#include "ITreeViewController.h"
-#include "ITriStateControlData.h"
-#include "IUIFontSpec.h"
-#include "CreateObject.h"
-#include "InterfacePtr.h"
-#include "StringTranslation.h"
+#include "object/RunContext.h"
+#include "ui/IControlView.h"
+#include "ui/ICounterControlData.h"
+#include "ui/IDropDownListController.h"
+#include "ui/IListBoxController.h"
+#include "ui/INudgeData.h"
+#include "ui/IStringListControlData.h"
+#include "ui/ITextControlData.h"
+#include "ui/ITextValue.h"
+#include "ui/ITreeViewController.h"
+#include "ui/ITriStateControlData.h"
+#include "ui/IUIFontSpec.h"
+#include "object/CreateObject.h"
+#include "object/InterfacePtr.h"
+#include "resource/StringTranslation.h"
 #include "ui/UIInternal.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::ui {
 namespace {
@@ -190,9 +191,7 @@ IPMUnknown* Build(PluginID plugin, const res::Widget& w, std::string& error) {
     InterfacePtr<IWidgetNode> node(boss, UseDefaultIID());
     InterfacePtr<IControlView> view(boss, IID_ICONTROLVIEW);
     if (!boss || !node || !view) {
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%X", cls.Get());
-        error = std::string("widget class ") + id + " cannot be made as a widget";
+        error = "widget class " + textsupport::HexID(cls.Get()) + " cannot be made as a widget";
         if (boss) boss->Release();
         return nullptr;
     }
@@ -212,7 +211,7 @@ IPMUnknown* Build(PluginID plugin, const res::Widget& w, std::string& error) {
 }  // namespace
 
 const res::View* FindView(PluginID plugin, RsrcID id, std::string& error) {
-    HostRuntime* runtime = HostRuntime::Current();
+    RunContext* runtime = RunContext::Current();
     const res::ResourceSet* set = runtime ? runtime->Resources(plugin) : nullptr;
     if (!set) {
         error = "no loaded plug-in with ID " + std::to_string(plugin.Get());

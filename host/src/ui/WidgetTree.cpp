@@ -1,47 +1,29 @@
 // The read-only walk of widget trees and the `dialog` print format.
 #include <ostream>
 
-#include "IBooleanControlData.h"
-#include "IControlView.h"
-#include "ICounterControlData.h"
-#include "IDropDownListController.h"
-#include "IListBoxController.h"
-#include "IStringListControlData.h"
-#include "ITextControlData.h"
-#include "ITreeViewController.h"
-#include "ITreeViewMgr.h"
-#include "ITriStateControlData.h"
-#include "IWidgetParent.h"
-#include "InterfacePtr.h"
-#include "WidgetTree.h"
+#include "ui/IBooleanControlData.h"
+#include "ui/IControlView.h"
+#include "ui/ICounterControlData.h"
+#include "ui/IDropDownListController.h"
+#include "ui/IListBoxController.h"
+#include "ui/IStringListControlData.h"
+#include "ui/ITextControlData.h"
+#include "ui/ITreeViewController.h"
+#include "ui/ITreeViewMgr.h"
+#include "ui/ITriStateControlData.h"
+#include "ui/IWidgetParent.h"
+#include "object/InterfacePtr.h"
+#include "ui/WidgetTree.h"
 #include "object/Boss.h"
 #include "ui/UIInternal.h"
+#include "types/TextSupport.h"
 
 namespace pagehost::ui {
 namespace {
 
-std::string Hex(uint32_t id) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%X", id);
-    return buffer;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
 // Words print bare; texts with blanks (or nothing at all) are quoted so the line reads back.
 std::string Value(const std::string& text) {
-    if (text.empty() || text.find_first_of(" \t\"\\") != std::string::npos) return Quoted(text);
+    if (text.empty() || text.find_first_of(" \t\"\\") != std::string::npos) return textsupport::Quoted(text);
     return text;
 }
 
@@ -148,8 +130,8 @@ std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root) {
 
 void PrintWidgetTree(IPMUnknown* root, std::ostream& out) {
     WalkWidgetTree(root, [&](const WidgetInfo& info) {
-        out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << '#' << Hex(info.id.Get()) << ' '
-            << info.kind << ' ' << Quoted(info.text);
+        out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << '#'
+            << textsupport::HexID(info.id.Get()) << ' ' << info.kind << ' ' << textsupport::Quoted(info.text);
         if (!info.value.empty()) out << " value=" << info.value;
         if (!info.enabled) out << " disabled";
         if (!info.visible) out << " hidden";
@@ -165,9 +147,10 @@ void PrintWidgetLayout(IPMUnknown* root, std::ostream& out) {
         return std::string(buffer);
     };
     WalkWidgetTree(root, [&](const WidgetInfo& info) {
-        out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << '#' << Hex(info.id.Get()) << ' '
-            << info.kind << ' ' << number(info.frame.Left()) << ' ' << number(info.frame.Top()) << ' '
-            << number(info.frame.Right()) << ' ' << number(info.frame.Bottom()) << '\n';
+        out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << '#'
+            << textsupport::HexID(info.id.Get()) << ' ' << info.kind << ' ' << number(info.frame.Left())
+            << ' ' << number(info.frame.Top()) << ' ' << number(info.frame.Right()) << ' '
+            << number(info.frame.Bottom()) << '\n';
         return true;
     });
 }

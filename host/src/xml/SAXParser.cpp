@@ -1,4 +1,4 @@
-#include "SAXParser.h"
+#include "xml/SAXParser.h"
 
 #include <expat.h>
 

@@ -1,10 +1,10 @@
 // The host's SAX parser service boss: the parse call and its options.
-#include "CPMUnknown.h"
-#include "CmdUtils.h"
-#include "FactoryEntry.h"
-#include "ISAXServices.h"
-#include "InterfacePtr.h"
-#include "SAXParser.h"
+#include "object/CPMUnknown.h"
+#include "command/CmdUtils.h"
+#include "object/FactoryEntry.h"
+#include "xml/ISAXServices.h"
+#include "object/InterfacePtr.h"
+#include "xml/SAXParser.h"
 
 namespace pagehost::xml {
 

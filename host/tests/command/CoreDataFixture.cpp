@@ -16,6 +16,7 @@
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"
 #include "object/ObjectModel.h"
+#include "TextSupport.h"
 
 namespace coredata_test {
 
@@ -24,9 +25,7 @@ std::function<void(const std::string&, ClassID, void*)> gOnUpdate;
 std::function<bool()> gRunBody;
 
 void RecordingObserver::Update(const ClassID& change, ISubject*, const PMIID&, void* changedBy) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", change.Get());
-    gLog.push_back(name_ + ":" + text);
+    gLog.push_back(name_ + ":" + textsupport::HexID(change.Get()));
     if (gOnUpdate) gOnUpdate(name_, change, changedBy);
 }
 

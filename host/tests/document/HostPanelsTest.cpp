@@ -15,7 +15,7 @@
 #include "Documents.h"
 #include "HostPanels.h"
 #include "HostRuntime.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "IControlView.h"
 #include "ISwatchUtils.h"
 #include "ITextControlData.h"
@@ -30,7 +30,7 @@ namespace {
 namespace doc = pagehost::document;
 using doc::ContentKind;
 
-class HostPanelsTest : public PluginHostTest {
+class HostPanelsTest : public HostFixture {
 protected:
     void SetUp() override { StartHost("hostpanels", ""); }
 

@@ -7,6 +7,7 @@
 
 #include "CreateObject.h"
 #include "FileDialogAnswers.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "IFileDialogs.h"
 #include "InterfacePtr.h"
@@ -16,14 +17,11 @@ namespace pf = pagehost::file;
 
 namespace {
 
-class FileDialogTest : public ::testing::Test {
+class FileDialogTest : public HostFixture {
 protected:
     void SetUp() override {
-        root_ = (std::filesystem::temp_directory_path() / ("file-dialogs-" + std::to_string(::getpid())))
-                    .string();
-        std::filesystem::create_directories(root_);
-        host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{"", root_});
-        host_->Start();
+        StartHost("file-dialogs");
+        root_ = RootDir().string();
         pf::ClearFileAnswers();
         pf::ClearFileDialogLog();
         pf::SetFileDialogOutput(&out_);
@@ -32,13 +30,10 @@ protected:
         pf::SetFileDialogOutput(nullptr);
         pf::SetFileDialogInput(nullptr);
         pf::ClearFileAnswers();
-        host_->Quit();
-        host_.reset();
-        std::filesystem::remove_all(root_);
+        HostFixture::TearDown();
     }
     std::ostringstream out_;
     std::string root_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 TEST_F(FileDialogTest, OpenDialogTakesQueuedFilesAndCancels) {

@@ -10,13 +10,13 @@
 
 #include "GraphicsRecording.h"
 #include "HostRuntime.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "IGraphicsPort.h"
 #include "IViewPort.h"
 #include "InterfacePtr.h"
 #include "../fixtures/graphics-probe/IGraphicsProbe.h"
 
-class GraphicsHostTest : public PluginHostTest {
+class GraphicsHostTest : public HostFixture {
 protected:
     void SetUp() override { StartHost("graphics", "fixture_graphics_probe"); }
 

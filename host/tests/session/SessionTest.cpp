@@ -24,7 +24,7 @@
 #include "ISubject.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "PreferenceUtils.h"
 #include "RecentDocuments.h"
 #include "ServiceIDs.h"
@@ -39,7 +39,7 @@ namespace {
 
 constexpr PMIID IID_IPROBEPREFS{0x7B0010};
 
-class SessionTest : public PluginHostTest {
+class SessionTest : public HostFixture {
 protected:
     void SetUp() override {
         MakeHostFolder("session", "fixture_prefs_probe");
@@ -47,7 +47,7 @@ protected:
         al::ClearAlertAnswers();
     }
     void TearDown() override {
-        PluginHostTest::TearDown();
+        HostFixture::TearDown();
         al::ClearAlertLog();
     }
 

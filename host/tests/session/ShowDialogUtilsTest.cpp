@@ -11,7 +11,7 @@
 #include "HostRuntime.h"
 #include "IShowDialogUtils.h"
 #include "InterfacePtr.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 
 namespace fs = std::filesystem;
 using pagehost::HostOptions;
@@ -19,7 +19,7 @@ using pagehost::HostRuntime;
 
 namespace {
 
-class ShowDialogUtilsTest : public PluginHostTest {
+class ShowDialogUtilsTest : public HostFixture {
 protected:
     void SetUp() override { MakeHostFolder("showdialog", ""); }
     static InterfacePtr<IShowDialogUtils> Utils() {

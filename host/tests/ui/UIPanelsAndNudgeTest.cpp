@@ -11,7 +11,7 @@
 #include "ActionServices.h"
 #include "DialogAnswers.h"
 #include "HostRuntime.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "IActionManager.h"
 #include "IApplication.h"
 #include "IControlView.h"
@@ -37,7 +37,7 @@ namespace {
 using ui_test::Message;
 using ui_test::Recorder;
 
-class UIPanelsTest : public PluginHostTest {
+class UIPanelsTest : public HostFixture {
 protected:
     void SetUp() override { StartHost("uipanels", "fixture_ui_probe"); }
 

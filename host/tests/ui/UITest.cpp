@@ -14,7 +14,7 @@
 #include "CreateObject.h"
 #include "DialogAnswers.h"
 #include "HostRuntime.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "IApplication.h"
 #include "IControlView.h"
 #include "IDialogMgr.h"
@@ -39,13 +39,13 @@ namespace {
 using ui_test::Message;
 using ui_test::Recorder;
 
-class UIHostTest : public PluginHostTest {
+class UIHostTest : public HostFixture {
 protected:
     void SetUp() override { StartHost("ui", "fixture_ui_probe"); }
     void TearDown() override {
         pagehost::ui::SetModalRunner(nullptr);
         pagehost::ui::ClearDialogAnswers();
-        PluginHostTest::TearDown();
+        HostFixture::TearDown();
     }
 
     IDialog* Create(uint32_t view, IDialog::DialogType type) {

@@ -10,6 +10,7 @@
 #include "CSAXContentHandler.h"
 #include "CmdUtils.h"
 #include "CreateObject.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "ISAXServices.h"
 #include "InterfacePtr.h"
@@ -157,24 +158,18 @@ TEST(SAXParser, ExternalEntitiesAreNeverLoaded) {
     std::filesystem::remove(secret);
 }
 
-class SAXServiceTest : public ::testing::Test {
+class SAXServiceTest : public HostFixture {
 protected:
     void SetUp() override {
-        root_ =
-            (std::filesystem::temp_directory_path() / ("sax-service-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(root_);
-        host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{"", root_});
-        host_->Start();
+        StartHost("sax-service");
+        root_ = RootDir().string();
         ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     }
     void TearDown() override {
         ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-        host_->Quit();
-        host_.reset();
-        std::filesystem::remove_all(root_);
+        HostFixture::TearDown();
     }
     std::string root_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 TEST_F(SAXServiceTest, TheServiceBossParsesWithItsOptionsAndSetsTheErrorCode) {

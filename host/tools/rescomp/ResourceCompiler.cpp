@@ -14,6 +14,7 @@
 
 #include "ResourceFormat.h"
 #include "StringTranslation.h"
+#include "TextSupport.h"
 
 namespace pagehost::rescomp {
 
@@ -35,12 +36,6 @@ struct Where {
     std::string file;
     int line = 0;
 };
-
-std::string Hex(uint32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
 
 // A translation key found in the sources, checked once every table is known.
 struct KeyUse {
@@ -335,7 +330,7 @@ private:
             CheckKeys(node, {"id", "name", "version"}, what);
             res::Dependency d;
             if (Require(node, "id", what) && U32(node["id"], d.pluginID, "dependency 'id'")) {
-                Unique(dependencyIDs_, d.pluginID, At(node), "dependency", Hex(d.pluginID));
+                Unique(dependencyIDs_, d.pluginID, At(node), "dependency", textsupport::HexID(d.pluginID));
             }
             Opt(node, "name", d.name, what, &Compiler::Str);
             if (Require(node, "version", what)) VersionOf(node["version"], d.version, "dependency 'version'");
@@ -348,7 +343,7 @@ private:
         for (const auto& node : list) {
             uint32_t id = 0;
             if (!U32(node, id, "implementation")) continue;
-            if (Unique(implementationIDs_, id, At(node), "implementation", Hex(id)))
+            if (Unique(implementationIDs_, id, At(node), "implementation", textsupport::HexID(id)))
                 set_.implementations.push_back(id);
         }
     }
@@ -361,7 +356,7 @@ private:
             CheckKeys(node, {"alias", "target"}, what);
             res::ImplementationAlias a;
             if (Require(node, "alias", what) && U32(node["alias"], a.aliasID, "alias 'alias'")) {
-                Unique(aliasIDs_, a.aliasID, At(node), "alias", Hex(a.aliasID));
+                Unique(aliasIDs_, a.aliasID, At(node), "alias", textsupport::HexID(a.aliasID));
             }
             if (Require(node, "target", what)) U32(node["target"], a.targetID, "alias 'target'");
             set_.aliases.push_back(a);
@@ -384,7 +379,7 @@ private:
             // Several add-in entries may extend one boss (each source file adds its own
             // interfaces); only an own class must be declared once.
             if (Require(node, "class", what) && U32(node["class"], c.classID, what + " 'class'") && !addIn) {
-                Unique(classIDs_, c.classID, At(node), what, Hex(c.classID));
+                Unique(classIDs_, c.classID, At(node), what, textsupport::HexID(c.classID));
             }
             Opt(node, "parent", c.parentID, what, &Compiler::U32);
             std::map<uint32_t, Where> ownInterfaces;
@@ -397,8 +392,9 @@ private:
                     CheckKeys(b, {"iid", "impl"}, bwhat);
                     res::InterfaceBinding binding;
                     if (Require(b, "iid", bwhat) && U32(b["iid"], binding.interfaceID, "binding 'iid'")) {
-                        Unique(interfaces, binding.interfaceID, At(b), "binding of interface",
-                               Hex(binding.interfaceID) + " on " + Hex(c.classID));
+                        Unique(
+                            interfaces, binding.interfaceID, At(b), "binding of interface",
+                            textsupport::HexID(binding.interfaceID) + " on " + textsupport::HexID(c.classID));
                     }
                     if (Require(b, "impl", bwhat)) U32(b["impl"], binding.implementationID, "binding 'impl'");
                     c.bindings.push_back(binding);
@@ -497,7 +493,7 @@ private:
                       what);
             res::ActionDef a;
             if (Require(node, "id", what) && U32(node["id"], a.actionID, "action 'id'")) {
-                Unique(actionIDs_, a.actionID, At(node), what, Hex(a.actionID));
+                Unique(actionIDs_, a.actionID, At(node), what, textsupport::HexID(a.actionID));
             }
             if (Require(node, "component", what))
                 U32(node["component"], a.componentBoss, "action 'component'");
@@ -507,8 +503,10 @@ private:
             Opt(node, "enabling", a.enabling, what, &Compiler::U32);
             Opt(node, "selectability", a.selectability, what, &Compiler::U32);
             Opt(node, "editable", a.userEditable, what, &Compiler::Bool);
-            if (node["name"]) UseKey(node["name"], a.name, "action " + Hex(a.actionID) + " name");
-            if (node["area"]) UseKey(node["area"], a.area, "action " + Hex(a.actionID) + " area");
+            if (node["name"])
+                UseKey(node["name"], a.name, "action " + textsupport::HexID(a.actionID) + " name");
+            if (node["area"])
+                UseKey(node["area"], a.area, "action " + textsupport::HexID(a.actionID) + " area");
             set_.actions.push_back(std::move(a));
         }
     }
@@ -550,7 +548,7 @@ private:
         if (node["boss"]) {
             U32(node["boss"], w.bossClass, "widget 'boss'");
         } else if (w.kind == "custom") {
-            Error(At(node), "custom widget " + Hex(w.widgetID) + " needs 'boss'");
+            Error(At(node), "custom widget " + textsupport::HexID(w.widgetID) + " needs 'boss'");
         }
         const YAML::Node frame = node["frame"];
         if (frame) {
@@ -561,7 +559,7 @@ private:
             }
         }
         if (node["text"] && Str(node["text"], w.text, "widget 'text'")) {
-            UseKey(node["text"], w.text, "widget " + Hex(w.widgetID) + " text");
+            UseKey(node["text"], w.text, "widget " + textsupport::HexID(w.widgetID) + " text");
         }
         const YAML::Node props = node["props"];
         if (props && ExpectMap(props, "widget 'props'")) {
@@ -614,14 +612,15 @@ private:
                 references_.push_back(Reference{At(node["view"]), "view", p.viewID, "panel", true});
             }
             if (Require(node, "widget", what) && U32(node["widget"], p.widgetID, "panel 'widget'")) {
-                Unique(panelIDs_, p.widgetID, At(node), what, Hex(p.widgetID));
+                Unique(panelIDs_, p.widgetID, At(node), what, textsupport::HexID(p.widgetID));
             }
             Opt(node, "action", p.showActionID, what, &Compiler::U32);
             Opt(node, "name", p.name, what, &Compiler::Str);
             Opt(node, "shown", p.shown, what, &Compiler::Bool);
             Opt(node, "menu", p.menuPath, what, &Compiler::Str);
             Opt(node, "position", p.menuPosition, what, &Compiler::Real);
-            if (node["name"]) UseKey(node["name"], p.name, "panel " + Hex(p.widgetID) + " name");
+            if (node["name"])
+                UseKey(node["name"], p.name, "panel " + textsupport::HexID(p.widgetID) + " name");
             if (node["menu"]) UseMenuPath(node["menu"], p.menuPath, "panel menu path");
             set_.panels.push_back(std::move(p));
         }

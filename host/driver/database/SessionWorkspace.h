@@ -1,0 +1,62 @@
+#pragma once
+// The session workspace: the root object of the workspace database, where the session's
+// preferences live, and the defaults file that keeps it between runs.
+#include <string>
+#include <vector>
+
+#include "database/IDataBase.h"
+#include "object/IPMUnknown.h"
+
+/// The name of the defaults file in the per-user roaming data folder.
+constexpr const char* kDefaultsFileName = "InDesign Defaults";
+
+namespace pagehost::db {
+
+/// Makes the workspace database (root: a new boss of kSessionWorkspaceBoss) and gives
+/// `session` (may be null) a UID in it, so that the session's own persistent add-ins are
+/// saved and undone with the workspace. Answers false when the workspace class is unknown or a
+/// workspace exists already.
+bool StartSessionWorkspace(IPMUnknown* session);
+/// Closes the workspace database (its objects are released).
+void StopSessionWorkspace();
+
+/// The workspace database, or null before StartSessionWorkspace.
+IDataBase* GetWorkspaceDataBase();
+/// The workspace boss with one reference (adopt it), or null.
+IPMUnknown* QuerySessionWorkspace();
+
+/// Writes every persistent implementation of the workspace database, and the data of plug-ins
+/// that are not installed any more, to `path` (through a temporary file beside it, so that a
+/// failed write leaves the previous file as it was). Answers false and sets `error` on failure.
+bool SaveDefaults(const std::string& path, std::string& error);
+
+/// Reads `path` into the workspace. A missing file is not an error (the workspace keeps its
+/// defaults). A corrupt or truncated file changes nothing, is renamed aside to
+/// "<path>.corrupt-N" (never overwritten) and gives one message. Data of plug-ins that are not
+/// installed is kept for the next save; older data of installed plug-ins goes through their
+/// conversion providers. A record that cannot be converted (no chain of steps, a failing step,
+/// data newer than the plug-in) or whose bytes fail to read (the implementation's ReadWrite
+/// leaves the stream bad) leaves that one implementation at its defaults with one message each;
+/// the other records are read as usual, and the file is copied to "<path>.corrupt-N" so that
+/// the next save does not destroy the only copy of that data. Messages are appended to
+/// `messages`; answers false when the file was corrupt. Marks the database unmodified and clears
+/// the undo history.
+bool LoadDefaults(const std::string& path, std::vector<std::string>& messages);
+
+/// One persistent implementation of an object as the defaults file (SaveDefaults) and document
+/// files hold it.
+struct PersistentRecord {
+    UID uid;
+    ClassID cls;
+    ImplementationID impl;
+    PluginID plugin;
+    uint16 major = 0;
+    uint16 minor = 0;
+    std::vector<uint8> bytes;
+    bool installed = true;  // workspace only; false: kept from the file for a plug-in that is not loaded
+};
+
+/// What SaveDefaults would write now, in file order.
+std::vector<PersistentRecord> CollectWorkspaceRecords();
+
+}  // namespace pagehost::db

@@ -1,0 +1,50 @@
+#pragma once
+// The layers, swatches and styles of a document, as far as the host's panels show them: each is
+// an object of the document's database, of the host class of its kind, named through its kind's
+// interface (IDocumentLayer, IStyleInfo, IObjectStyleInfo; swatches through ISwatchUtils). A
+// kind's list is its objects in UID order, i.e. in the order they were added.
+#include <string>
+#include <vector>
+
+#include "database/IDataBase.h"
+#include "types/PMString.h"
+
+namespace pagehost::document {
+
+enum class ContentKind {
+    kLayer,
+    kSwatch,
+    kParagraphStyle,
+    kCharacterStyle,
+    kObjectStyle,
+    kTableStyle,
+    kCellStyle
+};
+
+/// Host classes of the document's content objects.
+constexpr ClassID kDocLayerBoss{0x7B01};
+constexpr ClassID kSwatchItemBoss{0x7B02};
+constexpr ClassID kParaStyleItemBoss{0x7B03};
+constexpr ClassID kCharStyleItemBoss{0x7B04};
+constexpr ClassID kObjectStyleItemBoss{0x7B05};
+constexpr ClassID kTableStyleItemBoss{0x7B06};
+constexpr ClassID kCellStyleItemBoss{0x7B07};
+
+/// The class of `kind`'s objects.
+ClassID ContentClass(ContentKind kind);
+/// The kind whose objects are of class `cls`; false when no kind's are.
+bool ContentKindOfClass(ClassID cls, ContentKind& kind);
+/// The kind named by a word: layer, swatch, paragraph, character, object, table, cell. False for
+/// any other word.
+bool ParseContentKind(const std::string& word, ContentKind& kind);
+
+/// Adds an object of `kind` named `name` to document `db` and answers its UID. kInvalidUID, with
+/// `error` set, when `db` is null, the name is empty or an object of that kind already bears it.
+UID AddContent(IDataBase* db, ContentKind kind, const PMString& name, std::string& error);
+/// The UIDs of `kind`'s objects in `db`, in UID order; empty for a null `db`.
+std::vector<UID> ContentList(IDataBase* db, ContentKind kind);
+/// The name of object `uid` of `db`, read through its kind's interface; empty when it is none
+/// of the kinds.
+PMString ContentName(IDataBase* db, UID uid);
+
+}  // namespace pagehost::document

@@ -1,0 +1,41 @@
+#pragma once
+// The host side of documents: making, opening, saving and closing them, with the signals each
+// sends. Documents are open from New/Open to Close (or the host's quit).
+#include <string>
+#include <vector>
+
+#include "database/IDataBase.h"
+#include "types/PMTypes.h"
+
+class IDocument;
+
+namespace pagehost::document {
+
+/// Makes a new document ("Untitled-N") and puts it in front; sends kAfterNewDocSignal.
+/// Answers its database, or null when the document class cannot be made.
+IDataBase* NewDocument();
+/// Reads a document saved by SaveDocument and puts it in front; sends kAfterOpenDocSignal and
+/// adds the file to the recent-documents list. Answers null with `error` set for a missing,
+/// unreadable or damaged file (nothing is opened then).
+IDataBase* OpenDocument(const std::string& path, std::string& error);
+/// Sends kBeforeSaveDocSignal, writes every persistent implementation of the document to
+/// `path` (through a temporary file beside it), then sends kAfterSaveDocSignal (same file as
+/// before) or kAfterSaveAsDocSignal (a new file), adds the file to the recent-documents list
+/// and sends kAfterRecentDocsChangedSignal. An empty path saves to the document's own file.
+/// Answers false with `error` set when there is no file to save to or the write fails (the
+/// previous file stays whole).
+bool SaveDocument(IDataBase* db, const std::string& path, std::string& error);
+/// Sends kBeforeCloseDocSignal, then closes the document.
+void CloseDocument(IDataBase* db);
+/// Closes every open document, newest first (the host's quit); the next run numbers its new
+/// documents from "Untitled-1" again.
+void CloseAllDocuments();
+
+/// Open documents, oldest first (the last is in front).
+const std::vector<IDataBase*>& OpenDocuments();
+/// The front document's database, or null.
+IDataBase* FrontDocument();
+/// The file a document was opened from or last saved to; empty when it has none.
+std::string DocumentFile(IDataBase* db);
+
+}  // namespace pagehost::document

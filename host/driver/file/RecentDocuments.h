@@ -1,0 +1,59 @@
+#pragma once
+// The application's list of recently opened documents, newest first. The application boss
+// carries it as IRecentDocumentList (interface 0xE11); RecentDocumentList is the list itself,
+// which keeps no file: the session saves and restores it with its other per-user state.
+#include <string>
+#include <vector>
+
+#include "types/IDFile.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+
+class IRecentDocumentList : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0xE11 };
+
+    virtual int32 GetCount() const = 0;
+    /// The n-th entry (0 is the newest); an empty IDFile outside 0..GetCount()-1.
+    virtual IDFile GetNthDocument(int32 index) const = 0;
+    /// True while the host is still bringing the list back from its saved state: the list must
+    /// then be neither read for a backup nor added to.
+    virtual bool16 IsRestoring() const = 0;
+    /// Puts `file` first; an entry for the same path moves up instead of doubling.
+    virtual void AddDocument(const IDFile& file) = 0;
+};
+
+namespace pagehost::file {
+
+class RecentDocumentList {
+public:
+    static constexpr int32 kDefaultLimit = 20;
+
+    explicit RecentDocumentList(int32 limit = kDefaultLimit) : limit_(limit < 1 ? 1 : limit) {}
+
+    int32 GetCount() const { return static_cast<int32>(paths_.size()); }
+    IDFile GetNthDocument(int32 index) const {
+        return index >= 0 && index < GetCount() ? IDFile(paths_[static_cast<size_t>(index)]) : IDFile();
+    }
+    /// Newest first; the oldest entries past the limit fall off. An empty path is ignored.
+    void AddDocument(const IDFile& file);
+    void Clear() { paths_.clear(); }
+    const std::vector<std::string>& Paths() const { return paths_; }
+
+    bool IsRestoring() const { return restoring_; }
+    /// Marks the list as being restored (BeginRestore), then replaces it by `paths` (newest
+    /// first) when the session has read them.
+    void BeginRestore() { restoring_ = true; }
+    void EndRestore(const std::vector<std::string>& paths);
+
+private:
+    int32 limit_;
+    std::vector<std::string> paths_;
+    bool restoring_ = false;
+};
+
+/// The application's list for this run. The session (once it exists) restores it at start
+/// and saves it at quit; pagehost adds the documents it opens and saves.
+RecentDocumentList& ApplicationRecentDocuments();
+
+}  // namespace pagehost::file

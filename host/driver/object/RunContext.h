@@ -1,0 +1,78 @@
+#pragma once
+// What the areas of the host know of the run they are part of: its options, its plug-ins and
+// their resources, its session and its utilities. The runtime (app/HostRuntime.h) is the one
+// implementation; areas below it hold or query a RunContext rather than the runtime, so that
+// the layers point one way.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "object/HostIDs.h"
+#include "resource/ResourceSet.h"
+#include "types/IDs.h"
+
+class IPMUnknown;
+class ISession;
+
+namespace pagehost {
+
+struct HostOptions {
+    std::string pluginsDir;     // folder scanned for plug-in libraries
+    std::string rootDir;        // folder under which every per-user and application folder lies;
+                                // empty: the defaults file is neither read nor written
+    int32_t uiLocaleWord = -1;  // first word of the user-interface locale; negative: the default
+};
+
+/// Where a plug-in library found in the plug-ins folder stands. Each moves forward only:
+/// Found -> Opened -> Loaded -> Unloaded, or to Refused from Found or Opened.
+enum class PluginState {
+    Found,     // seen in the plug-ins folder, not opened yet
+    Opened,    // its library opened and its identity read; waiting for its turn to load
+    Loaded,    // registered and loaded: its bosses can be made
+    Refused,   // not loaded; `reason` says why
+    Unloaded,  // was loaded; unloaded at quit
+};
+
+struct PluginInfo {
+    PluginID id;
+    std::string name;
+    res::Version version;
+    std::string file;  // full path of the library
+    PluginState state = PluginState::Found;
+    std::string reason;  // why it was refused; empty otherwise
+};
+
+/// The run the host's code is part of. There is at most one current run per process: the one
+/// made last and not yet destroyed (runs nest in tests, which may make a second one while the
+/// first is alive).
+class RunContext {
+public:
+    virtual ~RunContext();
+
+    virtual const HostOptions& Options() const = 0;
+    /// Every plug-in library found in the plug-ins folder, in the order found.
+    virtual const std::vector<PluginInfo>& Plugins() const = 0;
+    /// The loaded plug-ins in the order they loaded (dependencies first).
+    virtual std::vector<PluginID> LoadOrder() const = 0;
+    /// The resources of a loaded plug-in (or of the host itself for kHostPluginID), or null.
+    virtual const res::ResourceSet* Resources(PluginID id) const = 0;
+    /// The session, without a new reference; null before the run started and after it quit.
+    virtual ISession* Session() const = 0;
+    /// The utilities boss's interface `iid` with one reference, or null.
+    virtual IPMUnknown* QueryUtils(PMIID iid) const = 0;
+
+    /// The one accessor through which the process-wide plug-in API (the session, the
+    /// utilities, alerts) and the host's own subsystems reach the run: the current run, or
+    /// null when none is alive.
+    static RunContext* Current();
+
+protected:
+    RunContext();
+    RunContext(const RunContext&) = delete;
+    RunContext& operator=(const RunContext&) = delete;
+
+private:
+    RunContext* previous_ = nullptr;
+};
+
+}  // namespace pagehost

@@ -1,0 +1,91 @@
+#pragma once
+// How modal dialogs are answered headless. WaitForDialog runs the dialog until it closes: it
+// takes the next answer queued for dialogs (pagehost's `answer dialog WIDGET=VALUE ... BUTTON`),
+// sets the fields as a person would and presses the button. With nothing queued it presses the
+// default button (OK) and says so; a dialog that refuses and has no further answer queued is
+// cancelled, saying so. Every answer is printed on the dialog output (when one is set).
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "types/IDs.h"
+#include "types/PMPoint.h"
+
+class IDialog;
+class IPMUnknown;
+
+namespace pagehost::ui {
+
+struct QueuedDialogAnswer {
+    std::vector<std::pair<std::string, std::string>> fields;  // widget (ID or text), value
+    std::string button = "ok";  // "ok", "cancel", or a button's widget ID or text
+    bool show = false;          // print the dialog's widget tree before answering
+};
+
+void QueueDialogAnswer(QueuedDialogAnswer answer);
+const std::deque<QueuedDialogAnswer>& PendingDialogAnswers();
+void ClearDialogAnswers();
+
+/// Where answered dialogs are printed; null (the default) prints nothing.
+void SetDialogOutput(std::ostream* out);
+
+/// Replaces how modal dialogs are run (tests drive dialogs themselves); an empty function
+/// goes back to the queue. The runner must leave the dialog closed.
+using ModalRunner = std::function<void(IDialog* dialog)>;
+void SetModalRunner(ModalRunner runner);
+
+/// Sets a widget as a person would (check boxes on/off/mixed, lists by index or entry text,
+/// text and number fields by their text, scroll bars by value), notifying the observers.
+bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& error);
+/// Clicks a widget as a person would (buttons press and release, check boxes toggle, radio
+/// buttons select, tree rows select, nudge buttons nudge up). Refuses hidden or disabled widgets.
+bool ClickWidget(IPMUnknown* widget, std::string& error);
+/// Expands (`expand` true) or collapses the tree node of the row that holds `widget` (the row
+/// itself or any widget in it): the tree view makes rows again for the nodes now shown. False
+/// with a reason when the widget is in no tree row.
+bool ExpandRow(IPMUnknown* widget, bool expand, std::string& error);
+/// Presses an up/down nudge button as a person would (`up` the upper half, `large` with the
+/// shift key): its INudgeButtonData takes the press, observers get kNudgeWillChangeMessage, the
+/// nudge handler nudges, observers get kNudgeChangedMessage (both under IID_INUDGEBUTTONDATA).
+bool PressNudgeButton(IPMUnknown* widget, bool up, bool large, std::string& error);
+/// The boss of the widget with the keyboard focus, no reference; null when none.
+IPMUnknown* KeyFocusWidget();
+/// Types `text` into a text, number or combo field (replacing its text).
+bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& error);
+/// Presses OK (`ok` true) or Cancel of `dialog`: its 0x602/0x603 button when it has one, else
+/// the controller directly. False when the dialog stayed open.
+bool PressDialogButton(IDialog* dialog, bool ok);
+
+/// The widget named `name` (an ID, or a widget's text, case-insensitive) at or below `root`,
+/// depth first; "NAME@N" names the N-th such widget from 0 (tree rows repeat their widgets).
+/// Null when none.
+IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& name);
+
+/// Releases dialogs closed since the last call. Closing never destroys a dialog at once,
+/// since its observers may still be running; pagehost calls this after every command.
+void CollectClosedDialogs();
+
+/// Opens the host's Preferences dialog at the page whose widget ID is `page` (the first page
+/// when invalid or unknown). With `wait` it is run modally (see above) before returning.
+/// Answers the dialog (no reference; null when it cannot be made).
+IDialog* OpenPreferencesDialog(WidgetID page, bool wait);
+/// The preference pages' widget IDs and titles, in plug-in load order.
+std::vector<std::pair<WidgetID, std::string>> PreferencePages();
+
+/// Shows or hides the panel `panelWidget` (observers attach while it is shown). False when
+/// there is none.
+bool ShowPanel(WidgetID panelWidget, bool show);
+
+/// Resizes a panel as a person dragging its corner would: the panel's view constrains the
+/// proposed size (IControlView::ConstrainDimensions), the panel takes it and its widgets follow
+/// their frame bindings. Answers the size taken; false when `panel` is no widget.
+bool ResizePanel(IPMUnknown* panel, const PMPoint& proposed, PMPoint& taken);
+
+/// The name of the panel's fly-out menu (its view's `menu` property, usually a translation
+/// key; the menu's entries name it as the first component of their path). Empty when none.
+std::string PanelMenuName(IPMUnknown* panel);
+
+}  // namespace pagehost::ui

@@ -1,0 +1,70 @@
+#pragma once
+// A read-only walk of a widget tree (a dialog, a panel, a tree row or any widget below them)
+// for the people and tools that look at it: pagehost's `dialog` and `panel` print it, the
+// renderer draws it. Frames come from each widget's control view, texts and values from its
+// control data, so the walk shows what the plug-ins set.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "types/IDs.h"
+#include "types/PMRect.h"
+
+class IPMUnknown;
+
+namespace pagehost::ui {
+
+struct WidgetInfo {
+    IPMUnknown* boss = nullptr;  // the widget's boss, no reference taken
+    int depth = 0;               // 0 for the widget the walk started at
+    WidgetID id;
+    std::string kind;  // the kind of the view resource ("button", "check-box", "custom", ...)
+    ClassID bossClass;
+    PMRect frame;      // in the parent's coordinates
+    PMRect bounds;     // in the window's coordinates (the root's top-left is 0, 0)
+    std::string text;  // UTF-8, translated; empty when the widget shows none
+    /// What `dialog` prints after "value=": the check state (on, off, mixed), the selected
+    /// entry's text, the counter or number; empty when the kind has no value.
+    std::string value;
+    bool enabled = true;                       // the widget's own flag
+    bool visible = true;                       // the widget's own flag
+    bool shown = true;                         // visible, and so are all its ancestors up to the root
+    std::vector<std::string> entries;          // list, drop-down and combo-box entries (UTF-8)
+    std::vector<int> selected;                 // selected entry indexes (lists, drop-downs)
+    int triState = -1;                         // 0, 1 (mixed), 2 for check boxes, radios; -1 otherwise
+    bool pressed = false;                      // buttons: the boolean data's state
+    int invalidations = 0;                     // redraws asked for since the widget was made
+    std::map<std::string, std::string> props;  // the view resource's properties
+};
+
+/// Describes one widget; false when `widget` is null or no widget (no control view).
+bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out);
+
+/// Visits `root` and every widget below it, parents before children, children in order.
+/// `visit` answers false to skip the children of the widget it was given.
+void WalkWidgetTree(IPMUnknown* root, const std::function<bool(const WidgetInfo&)>& visit);
+std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root);
+
+/// Prints the tree as pagehost does: one line a widget, two spaces of indent per level,
+/// `#WIDGETID KIND "TEXT" value=VALUE [disabled] [hidden]` (value= only for kinds with a value).
+void PrintWidgetTree(IPMUnknown* root, std::ostream& out);
+
+/// Prints the tree's frames: one line a widget, two spaces of indent per level,
+/// `#WIDGETID KIND LEFT TOP RIGHT BOTTOM` in the parent's coordinates (points).
+void PrintWidgetLayout(IPMUnknown* root, std::ostream& out);
+
+/// The boss of the first widget with `id` at or below `root` (depth first), no reference; null
+/// when none.
+IPMUnknown* FindWidgetBoss(IPMUnknown* root, WidgetID id);
+
+/// The front (most recently opened, still open) dialog's boss, no reference; null when none.
+IPMUnknown* FrontDialog();
+/// A panel's boss by its name (translated title, case-insensitive) or its widget ID, no
+/// reference; null when no loaded plug-in has such a panel.
+IPMUnknown* FindPanel(const std::string& nameOrID);
+/// The panels of the loaded plug-ins, in load order (bosses, no references).
+std::vector<IPMUnknown*> Panels();
+
+}  // namespace pagehost::ui

@@ -1,0 +1,61 @@
+// The per-run engine of dialogs, panels and preference pages, and the anchor on the session that
+// lets it go with the session.
+#include "ui/DialogEngine.h"
+
+#include <cstdlib>
+
+#include "object/FactoryEntry.h"
+#include "session/IActiveContext.h"
+#include "subject/IObserver.h"
+
+namespace pagehost::ui {
+
+constexpr ImplementationID kUIAnchorImpl{0x7A18};
+
+IActiveContext* CurrentContext() {
+    ISession* session = GetExecutionContextSession();
+    return session ? session->GetActiveContext() : nullptr;
+}
+
+// Observers of a tree attach when it comes alive (dialog opened, panel shown) and detach when it
+// goes. Rows of tree views are attached by their tree when made.
+void ForEachObserver(IPMUnknown* widget, bool attach) {
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    if (!node) return;
+    std::vector<PMIID> iids{IID_IOBSERVER};
+    const std::string extra = Prop(widget, "observers");
+    size_t at = 0;
+    while (at < extra.size()) {
+        size_t end = extra.find(',', at);
+        if (end == std::string::npos) end = extra.size();
+        const std::string word = extra.substr(at, end - at);
+        iids.push_back(PMIID(static_cast<uint32_t>(std::strtoul(word.c_str(), nullptr, 0))));
+        at = end + 1;
+    }
+    for (const PMIID iid : iids) {
+        InterfacePtr<IObserver> observer(widget, iid);
+        if (!observer) continue;
+        if (attach)
+            observer->AutoAttach();
+        else
+            observer->AutoDetach();
+    }
+    if (node->Kind() == "tree-view") return;
+    const std::vector<IPMUnknown*> children = node->Children();
+    for (IPMUnknown* child : children) ForEachObserver(child, attach);
+}
+
+namespace {
+
+class UIAnchor : public CPMUnknown<IPMUnknown> {
+public:
+    explicit UIAnchor(IPMUnknown* boss) : CPMUnknown<IPMUnknown>(boss), runtime_(RunContext::Current()) {}
+    ~UIAnchor() override { UIEngine::Drop(runtime_); }
+
+private:
+    RunContext* runtime_;
+};
+CREATE_PMINTERFACE(UIAnchor, kUIAnchorImpl);
+
+}  // namespace
+}  // namespace pagehost::ui

@@ -1,0 +1,258 @@
+#pragma once
+// What the dialog, panel and preference-page sources of the user-interface area share: the
+// per-run engine that holds the run's dialogs, panels and preference pages, and the dialog
+// boss's IDialog.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "object/CPMUnknown.h"
+#include "object/CreateObject.h"
+#include "object/HostIDs.h"
+#include "object/ISession.h"
+#include "object/InterfacePtr.h"
+#include "object/ObjectModel.h"
+#include "object/RunContext.h"
+#include "resource/ResourceSet.h"
+#include "ui/CPanelCreator.h"
+#include "ui/IControlView.h"
+#include "ui/IDialog.h"
+#include "ui/IDialogController.h"
+#include "ui/ITextControlData.h"
+#include "ui/UIInternal.h"
+
+class IActiveContext;
+
+namespace pagehost::ui {
+
+constexpr PMIID IID_IUIANCHOR{0x7A84};
+
+/// The session's active context, or null when no session runs.
+IActiveContext* CurrentContext();
+/// Attaches (or detaches) the observers of `widget` and of its tree, as the tree comes alive
+/// (dialog opened, panel shown) or goes.
+void ForEachObserver(IPMUnknown* widget, bool attach);
+
+struct PanelRecord {
+    PluginID plugin;
+    res::PanelDef def;
+    IPMUnknown* boss = nullptr;  // one reference
+    std::string title;
+};
+
+struct PageRecord {
+    PluginID plugin;
+    WidgetID widget;
+    std::string title;
+    const res::View* view = nullptr;
+};
+
+class UIEngine {
+public:
+    static UIEngine* Get() {
+        RunContext* runtime = RunContext::Current();
+        if (!runtime || !runtime->Session() || Dying().count(runtime)) return nullptr;
+        UIEngine*& engine = Engines()[runtime];
+        if (!engine) {
+            engine = new UIEngine(runtime);
+            // The anchor goes with the session: that is when dialogs and panels are let go,
+            // before the host checks for leaks.
+            if (IPMUnknown* anchor = runtime->Session()->QueryInterface(IID_IUIANCHOR)) anchor->Release();
+        }
+        engine->Sync();
+        return engine;
+    }
+
+    static void Drop(RunContext* runtime) {
+        auto it = Engines().find(runtime);
+        if (it == Engines().end()) return;
+        Dying().insert(runtime);
+        UIEngine* engine = it->second;
+        engine->ReleaseAll();
+        Engines().erase(runtime);
+        Dying().erase(runtime);
+        delete engine;
+    }
+
+    void Created(IPMUnknown* dialog) {
+        dialog->AddRef();
+        created_.push_back(dialog);
+    }
+    void Opened(IPMUnknown* dialog) {
+        auto it = std::find(created_.begin(), created_.end(), dialog);
+        if (it != created_.end()) {
+            created_.erase(it);
+        } else {
+            dialog->AddRef();
+        }
+        open_.push_back(dialog);
+    }
+    void Closed(IPMUnknown* dialog) {
+        auto it = std::find(open_.begin(), open_.end(), dialog);
+        if (it == open_.end()) return;
+        open_.erase(it);
+        closed_.push_back(dialog);
+    }
+    void Collect() {
+        std::vector<IPMUnknown*> closed;
+        closed.swap(closed_);
+        for (IPMUnknown* dialog : closed) dialog->Release();
+    }
+    const std::vector<IPMUnknown*>& Open() const { return open_; }
+    std::vector<PanelRecord>& PanelList() { return panels_; }
+    std::vector<PageRecord>& Pages() { return pages_; }
+    const std::vector<std::string>& Problems() const { return problems_; }
+
+private:
+    explicit UIEngine(RunContext* runtime) : runtime_(runtime) {}
+
+    static std::map<RunContext*, UIEngine*>& Engines() {
+        static std::map<RunContext*, UIEngine*> engines;
+        return engines;
+    }
+    static std::set<RunContext*>& Dying() {
+        static std::set<RunContext*> dying;
+        return dying;
+    }
+
+    void Sync() {
+        // The host's own panels come first, as its actions and menus do.
+        if (synced_.insert(kHostPluginID.Get()).second) Ingest(kHostPluginID);
+        for (const PluginInfo& info : runtime_->Plugins()) {
+            if (info.state != PluginState::Loaded || synced_.count(info.id.Get())) continue;
+            synced_.insert(info.id.Get());
+            Ingest(info.id);
+        }
+    }
+
+    void Ingest(PluginID plugin) {
+        const res::ResourceSet* set = runtime_->Resources(plugin);
+        if (!set) return;
+        for (const res::PanelDef& def : set->panels) {
+            std::string error;
+            const res::View* view = FindView(plugin, RsrcID(def.viewID), error);
+            IPMUnknown* boss = view ? BuildWidgetTree(plugin, view->root, def.shown, error) : nullptr;
+            if (!boss) {
+                problems_.push_back("panel " + std::to_string(def.widgetID) + ": " + error);
+                continue;
+            }
+            PanelRecord record{plugin, def, boss, Translate(def.name)};
+            InterfacePtr<ITextControlData> title(boss, IID_ITEXTCONTROLDATA);
+            if (title && title->GetString().IsEmpty() && !def.name.empty())
+                title->SetString(PMString(def.name), kFalse, kFalse);
+            panels_.push_back(record);
+            if (def.shown) ForEachObserver(boss, true);
+        }
+        // Preference pages: bosses of the plug-in's classes that carry a panel creator.
+        ObjectModel* model = ObjectModel::Current();
+        for (const res::ClassDescription& cls : set->classes) {
+            if (cls.addIn || !model) continue;
+            std::map<PMIID, ImplementationID> bindings;
+            if (!model->ResolveBindings(ClassID(cls.classID), bindings) || !bindings.count(IID_IPANELCREATOR))
+                continue;
+            InterfacePtr<IPanelCreator> creator(
+                static_cast<IPanelCreator*>(CreateObject(ClassID(cls.classID), IID_IPANELCREATOR)));
+            if (!creator) continue;
+            std::string error;
+            const res::View* view = FindView(plugin, creator->GetPanelRsrcID(), error);
+            if (!view || view->type != "prefs-page") {
+                problems_.push_back("preference page of class " + std::to_string(cls.classID) + ": " +
+                                    (view ? "view is not a prefs-page" : error));
+                continue;
+            }
+            pages_.push_back(
+                PageRecord{plugin, WidgetID(view->root.widgetID), Translate(view->root.text), view});
+        }
+    }
+
+    static std::string Translate(const std::string& key) {
+        PMString text(key);
+        text.Translate();
+        return text.GetUTF8String();
+    }
+
+    void ReleaseAll() {
+        // The engine is going: dialogs close without it and are let go here.
+        std::vector<IPMUnknown*> open;
+        open.swap(open_);
+        for (IPMUnknown* dialog : open) {
+            InterfacePtr<IDialog> d(dialog, IID_IDIALOG);
+            if (d) d->Close();
+            closed_.push_back(dialog);
+        }
+        for (PanelRecord& panel : panels_) {
+            InterfacePtr<IControlView> view(panel.boss, IID_ICONTROLVIEW);
+            if (view && view->IsVisible()) ForEachObserver(panel.boss, false);
+        }
+        Collect();
+        for (IPMUnknown* dialog : created_) dialog->Release();
+        created_.clear();
+        for (PanelRecord& panel : panels_) panel.boss->Release();
+        panels_.clear();
+    }
+
+    RunContext* runtime_;
+    std::set<uint32_t> synced_;
+    std::vector<IPMUnknown*> created_;
+    std::vector<IPMUnknown*> open_;
+    std::vector<IPMUnknown*> closed_;
+    std::vector<PanelRecord> panels_;
+    std::vector<PageRecord> pages_;
+    std::vector<std::string> problems_;
+};
+
+class DialogImpl : public CPMUnknown<IDialog> {
+public:
+    explicit DialogImpl(IPMUnknown* boss) : CPMUnknown<IDialog>(boss) {}
+
+    void Open() override {
+        if (open_) return;
+        UIEngine* engine = UIEngine::Get();
+        if (!engine) return;
+        open_ = true;
+        closing_ = kInvalidWidgetID;
+        engine->Opened(GetBoss());
+        InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+        if (view) view->Show();
+        InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
+        if (controller && !controller->IsInitialized()) {
+            controller->InitializeDialogFields(CurrentContext());
+            controller->SetInitialized(kTrue);
+        }
+        ForEachObserver(GetBoss(), true);
+    }
+    void Close() override {
+        if (!open_) return;
+        open_ = false;
+        ForEachObserver(GetBoss(), false);
+        InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
+        if (controller) controller->SetInitialized(kFalse);
+        InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+        if (view) view->Hide();
+        if (UIEngine* engine = UIEngine::Get()) engine->Closed(GetBoss());
+    }
+    void WaitForDialog(bool16) override;
+    bool16 IsOpen() const override { return open_; }
+    DialogType GetDialogType() const override { return type_; }
+    bool16 IsModal() const override { return type_ != kModeless; }
+    WidgetID GetFocusWidget() const override { return focus_; }
+    void SetFocusWidget(const WidgetID& id) override { focus_ = id; }
+    WidgetID GetClosingWidget() const override { return closing_; }
+
+    void SetType(DialogType type) { type_ = type; }
+    void SetClosingWidget(WidgetID id) { closing_ = id; }
+
+private:
+    bool open_ = false;
+    DialogType type_ = kMovableModal;
+    WidgetID focus_;
+    WidgetID closing_;
+};
+
+/// Runs the open modal `dialog` until it closes: through the modal runner a driver set, or from
+/// the queued dialog answers.
+void AnswerModalDialog(IDialog* dialog);
+
+}  // namespace pagehost::ui

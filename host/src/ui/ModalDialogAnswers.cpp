@@ -1,0 +1,99 @@
+// Answers for modal dialogs: the queue of answers pagehost and tests prepare, the runner a
+// driver may set instead, and the log line each answer leaves.
+#include <deque>
+#include <ostream>
+
+#include "types/TextSupport.h"
+#include "ui/DialogAnswers.h"
+#include "ui/DialogEngine.h"
+#include "ui/WidgetTree.h"
+
+namespace pagehost::ui {
+namespace {
+
+std::deque<QueuedDialogAnswer>& Queue() {
+    static std::deque<QueuedDialogAnswer> queue;
+    return queue;
+}
+std::ostream*& Output() {
+    static std::ostream* out = nullptr;
+    return out;
+}
+ModalRunner& Runner() {
+    static ModalRunner runner;
+    return runner;
+}
+
+std::string TitleOf(IDialog* dialog) {
+    InterfacePtr<ITextControlData> text(dialog, IID_ITEXTCONTROLDATA);
+    return text ? text->GetString().GetUTF8String() : std::string();
+}
+
+bool PressNamedButton(IDialog* dialog, const std::string& button) {
+    const std::string lower = textsupport::AsciiLower(button);
+    if (lower == "ok") return PressDialogButton(dialog, true);
+    if (lower == "cancel") return PressDialogButton(dialog, false);
+    std::string error;
+    IPMUnknown* widget = FindWidgetByName(BossOf(dialog), button);
+    if (!widget || !ClickWidget(widget, error)) {
+        if (Output()) *Output() << "dialog \"" << TitleOf(dialog) << "\": no button " << button << "\n";
+        return false;
+    }
+    return !dialog->IsOpen();
+}
+
+void RunFromQueue(IDialog* dialog) {
+    InterfacePtr<IPMUnknown> keep(dialog, IID_IUNKNOWN);
+    bool first = true;
+    while (dialog->IsOpen()) {
+        const std::string title = TitleOf(dialog);
+        if (Queue().empty()) {
+            if (first) {
+                if (Output()) *Output() << "dialog \"" << title << "\" answered ok (default)\n";
+                if (PressDialogButton(dialog, true)) return;
+            }
+            if (Output()) *Output() << "dialog \"" << title << "\" still open, cancelled\n";
+            PressDialogButton(dialog, false);
+            if (dialog->IsOpen()) dialog->Close();
+            return;
+        }
+        first = false;
+        const QueuedDialogAnswer answer = Queue().front();
+        Queue().pop_front();
+        if (answer.show && Output()) PrintWidgetTree(BossOf(dialog), *Output());
+        for (const auto& [name, value] : answer.fields) {
+            std::string error;
+            IPMUnknown* widget = FindWidgetByName(BossOf(dialog), name);
+            if (!widget || !SetWidgetValue(widget, value, error)) {
+                if (Output())
+                    *Output() << "dialog \"" << title << "\": " << name << ": "
+                              << (widget ? error : "no such widget") << "\n";
+            }
+        }
+        if (!dialog->IsOpen()) return;
+        const bool closed = PressNamedButton(dialog, answer.button);
+        if (Output()) {
+            *Output() << "dialog \"" << title << "\" answered " << answer.button;
+            if (!closed && dialog->IsOpen() && dialog->GetFocusWidget().IsValid())
+                *Output() << ", refused: focus #" << textsupport::HexID(dialog->GetFocusWidget().Get());
+            *Output() << "\n";
+        }
+    }
+}
+
+}  // namespace
+
+void AnswerModalDialog(IDialog* dialog) {
+    if (Runner())
+        Runner()(dialog);
+    else
+        RunFromQueue(dialog);
+}
+
+void QueueDialogAnswer(QueuedDialogAnswer answer) { Queue().push_back(std::move(answer)); }
+const std::deque<QueuedDialogAnswer>& PendingDialogAnswers() { return Queue(); }
+void ClearDialogAnswers() { Queue().clear(); }
+void SetDialogOutput(std::ostream* out) { Output() = out; }
+void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
+
+}  // namespace pagehost::ui
