@@ -7,6 +7,7 @@
 #include "object/FactoryEntry.h"
 #include "session/IActiveContext.h"
 #include "subject/IObserver.h"
+#include "resource/WidgetKinds.h"
 
 namespace pagehost::ui {
 
@@ -40,7 +41,7 @@ void ForEachObserver(IPMUnknown* widget, bool attach) {
         else
             observer->AutoDetach();
     }
-    if (node->Kind() == "tree-view") return;
+    if (res::WidgetKindNamed(node->Kind()) == res::WidgetKind::TreeView) return;
     const std::vector<IPMUnknown*> children = node->Children();
     for (IPMUnknown* child : children) ForEachObserver(child, attach);
 }

@@ -22,6 +22,7 @@
 #include "ui/IDialogController.h"
 #include "ui/ITextControlData.h"
 #include "ui/UIInternal.h"
+#include "resource/WidgetKinds.h"
 
 class IActiveContext;
 
@@ -157,7 +158,7 @@ private:
             if (!creator) continue;
             std::string error;
             const res::View* view = FindView(plugin, creator->GetPanelRsrcID(), error);
-            if (!view || view->type != "prefs-page") {
+            if (!view || res::WidgetKindNamed(view->type) != res::WidgetKind::PrefsPage) {
                 problems_.push_back("preference page of class " + std::to_string(cls.classID) + ": " +
                                     (view ? "view is not a prefs-page" : error));
                 continue;

@@ -15,6 +15,7 @@
 #include "object/InterfacePtr.h"
 #include "ui/WidgetTree.h"
 #include "ui/UIInternal.h"
+#include "resource/WidgetKinds.h"
 
 namespace pagehost::ui {
 namespace {
@@ -85,16 +86,16 @@ res::Widget RowResource(const HostPanel& panel, const RowItem& item, int32_t ind
     row.frame[3] = (index + 1) * kRowHeight;
     res::Widget* named = &row;
     if (panel.kind == ContentKind::kLayer) {
-        row.kind = "group-panel";
+        row.kind = res::WidgetKindName(res::WidgetKind::GroupPanel);
         res::Widget cell;
         cell.widgetID = kLayerNameCellWidgetID.Get();
-        cell.kind = "static-text";
+        cell.kind = res::WidgetKindName(res::WidgetKind::StaticText);
         cell.frame[2] = kRowWidth;
         cell.frame[3] = kRowHeight;
         row.children.push_back(cell);
         named = &row.children.back();
     } else {
-        row.kind = "static-text";
+        row.kind = res::WidgetKindName(res::WidgetKind::StaticText);
     }
     named->text = item.name.GetUTF8String();
     return row;

@@ -22,6 +22,7 @@
 #include "object/InterfacePtr.h"
 #include "ui/UIInternal.h"
 #include "types/TextSupport.h"
+#include "resource/WidgetKinds.h"
 
 namespace pagehost::ui {
 namespace {
@@ -67,7 +68,7 @@ void SelectRadio(IPMUnknown* widget) {
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
     if (IPMUnknown* parent = node ? node->GetParentBoss() : nullptr) {
         InterfacePtr<IWidgetNode> cluster(parent, UseDefaultIID());
-        if (cluster && cluster->Kind() == "radio-cluster") {
+        if (cluster && res::WidgetKindNamed(cluster->Kind()) == res::WidgetKind::RadioCluster) {
             for (IPMUnknown* sibling : cluster->Children()) {
                 if (sibling == BossOf(widget)) continue;
                 InterfacePtr<ITriStateControlData> other(sibling, IID_ITRISTATECONTROLDATA);
@@ -82,7 +83,7 @@ bool SetTriState(IPMUnknown* widget, const std::string& value, std::string& erro
     InterfacePtr<ITriStateControlData> tri(widget, IID_ITRISTATECONTROLDATA);
     const std::string v = textsupport::AsciiLower(value);
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
-    const bool radio = node && node->Kind() == "radio-button";
+    const bool radio = node && res::WidgetKindNamed(node->Kind()) == res::WidgetKind::RadioButton;
     if (v == "on" || v == "true" || v == "1" || v == "checked") {
         if (radio)
             SelectRadio(widget);
@@ -174,7 +175,7 @@ bool ClickWidget(IPMUnknown* widget, std::string& error) {
         return true;
     }
     if (InterfacePtr<ITriStateControlData> tri{widget, IID_ITRISTATECONTROLDATA}) {
-        if (kind == "radio-button") {
+        if (res::WidgetKindNamed(kind) == res::WidgetKind::RadioButton) {
             SelectRadio(widget);
         } else if (tri->IsSelected()) {
             tri->Deselect();
@@ -203,8 +204,10 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
     InterfacePtr<ITextControlData> data(widget, IID_ITEXTCONTROLDATA);
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
     const std::string kind = node ? node->Kind() : std::string();
-    const bool field = kind == "edit-box" || kind == "number-field" || kind == "combo-box" ||
-                       kind == "multiline-text" || kind == "shortcut-edit-box";
+    const res::WidgetKindInfo* info = res::FindWidgetKind(kind);
+    const bool field = info && info->takesText;
+    const bool valueField =
+        info && (info->kind == res::WidgetKind::NumberField || info->kind == res::WidgetKind::ComboBox);
     if (!data || !field) {
         error = "a " + kind + " cannot be typed into";
         return false;
@@ -215,7 +218,7 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
     }
     PMString typed(text.c_str(), PMString::kNoTranslate);
     // Value fields tell their observers once the value is in; text boxes as the text changes.
-    if (kind == "number-field" || kind == "combo-box") {
+    if (valueField) {
         data->SetString(typed, kTrue, kFalse);
         Notify(widget, kEditBoxChangedMessage, IID_ITEXTCONTROLDATA);
     } else {
@@ -242,7 +245,8 @@ bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& e
         int32 index = -1;
         if (InterfacePtr<IDropDownListController> dd{widget, IID_IDROPDOWNLISTCONTROLLER}) {
             if (!EntryIndex(list, value, index)) {
-                if (kind == "combo-box") return TypeIntoWidget(widget, value, error);
+                if (res::WidgetKindNamed(kind) == res::WidgetKind::ComboBox)
+                    return TypeIntoWidget(widget, value, error);
                 error = "no entry " + value;
                 return false;
             }

@@ -19,44 +19,77 @@
 #include "object/CreateObject.h"
 #include "object/InterfacePtr.h"
 #include "resource/StringTranslation.h"
+#include "resource/WidgetKinds.h"
 #include "ui/UIInternal.h"
 #include "types/TextSupport.h"
 
 namespace pagehost::ui {
 namespace {
 
-const std::map<std::string, ClassID>& KindClasses() {
-    static const std::map<std::string, ClassID> classes = {
-        {"dialog", kDialogBoss},
-        {"panel", kPanelWidgetBoss},
-        {"prefs-page", kPrefsPanelWidgetBoss},
-        {"tree-row", kTreeNodeWidgetBoss},
-        {"static-text", kStaticTextWidgetBoss},
-        {"info-text", kInfoTextWidgetBoss},
-        {"multiline-text", kMultilineTextWidgetBoss},
-        {"edit-box", kTextEditBoxWidgetBoss},
-        {"shortcut-edit-box", kShortcutEditBoxWidgetBoss},
-        {"number-field", kNumberFieldWidgetBoss},
-        {"dropdown", kDropDownListWidgetBoss},
-        {"combo-box", kComboBoxWidgetBoss},
-        {"list-box", kListBoxWidgetBoss},
-        {"check-box", kCheckBoxWidgetBoss},
-        {"radio-button", kRadioButtonWidgetBoss},
-        {"radio-cluster", kRadioClusterWidgetBoss},
-        {"button", kButtonWidgetBoss},
-        {"default-button", kButtonWidgetBoss},
-        {"cancel-button", kButtonWidgetBoss},
-        {"icon-button", kIconButtonWidgetBoss},
-        {"scroll-bar", kScrollBarWidgetBoss},
-        {"nudge-button", kNudgeButtonWidgetBoss},
-        {"tree-view", kTreeViewWidgetBoss},
-        {"icon", kIconWidgetBoss},
-        {"png", kPNGWidgetBoss},
-        {"group-panel", kGroupPanelWidgetBoss},
-        {"separator", kSeparatorWidgetBoss},
-        {"custom", kGenericWidgetBoss},
-    };
-    return classes;
+// The boss class of each kind; invalid for Unknown. A kind added to the table fails to build
+// here until it has a class.
+ClassID KindClass(res::WidgetKind kind) {
+    switch (kind) {
+        case res::WidgetKind::Dialog:
+            return kDialogBoss;
+        case res::WidgetKind::Panel:
+            return kPanelWidgetBoss;
+        case res::WidgetKind::PrefsPage:
+            return kPrefsPanelWidgetBoss;
+        case res::WidgetKind::TreeRow:
+            return kTreeNodeWidgetBoss;
+        case res::WidgetKind::StaticText:
+            return kStaticTextWidgetBoss;
+        case res::WidgetKind::InfoText:
+            return kInfoTextWidgetBoss;
+        case res::WidgetKind::MultilineText:
+            return kMultilineTextWidgetBoss;
+        case res::WidgetKind::EditBox:
+            return kTextEditBoxWidgetBoss;
+        case res::WidgetKind::ShortcutEditBox:
+            return kShortcutEditBoxWidgetBoss;
+        case res::WidgetKind::NumberField:
+            return kNumberFieldWidgetBoss;
+        case res::WidgetKind::Dropdown:
+            return kDropDownListWidgetBoss;
+        case res::WidgetKind::ComboBox:
+            return kComboBoxWidgetBoss;
+        case res::WidgetKind::ListBox:
+            return kListBoxWidgetBoss;
+        case res::WidgetKind::CheckBox:
+            return kCheckBoxWidgetBoss;
+        case res::WidgetKind::RadioButton:
+            return kRadioButtonWidgetBoss;
+        case res::WidgetKind::RadioCluster:
+            return kRadioClusterWidgetBoss;
+        case res::WidgetKind::Button:
+            return kButtonWidgetBoss;
+        case res::WidgetKind::DefaultButton:
+            return kButtonWidgetBoss;
+        case res::WidgetKind::CancelButton:
+            return kButtonWidgetBoss;
+        case res::WidgetKind::IconButton:
+            return kIconButtonWidgetBoss;
+        case res::WidgetKind::ScrollBar:
+            return kScrollBarWidgetBoss;
+        case res::WidgetKind::NudgeButton:
+            return kNudgeButtonWidgetBoss;
+        case res::WidgetKind::TreeView:
+            return kTreeViewWidgetBoss;
+        case res::WidgetKind::Icon:
+            return kIconWidgetBoss;
+        case res::WidgetKind::Png:
+            return kPNGWidgetBoss;
+        case res::WidgetKind::GroupPanel:
+            return kGroupPanelWidgetBoss;
+        case res::WidgetKind::Separator:
+            return kSeparatorWidgetBoss;
+        case res::WidgetKind::Custom:
+            return kGenericWidgetBoss;
+        case res::WidgetKind::Unknown:
+            break;
+    }
+    return kInvalidClass;
 }
 
 bool Flag(const std::map<std::string, std::string>& props, const std::string& name) {
@@ -180,12 +213,11 @@ void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
 IPMUnknown* Build(PluginID plugin, const res::Widget& w, std::string& error) {
     ClassID cls = ClassID(w.bossClass);
     if (!cls.IsValid()) {
-        const auto it = KindClasses().find(w.kind);
-        if (it == KindClasses().end()) {
+        cls = KindClass(res::WidgetKindNamed(w.kind));
+        if (!cls.IsValid()) {
             error = "unknown widget kind '" + w.kind + "'";
             return nullptr;
         }
-        cls = it->second;
     }
     IPMUnknown* boss = CreateObject(cls, IID_IUNKNOWN);
     InterfacePtr<IWidgetNode> node(boss, UseDefaultIID());

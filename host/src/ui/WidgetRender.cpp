@@ -18,6 +18,7 @@
 #include "graphics/InterfaceFonts.h"
 #include "object/InterfacePtr.h"
 #include "graphics/PNGArt.h"
+#include "resource/WidgetKinds.h"
 
 namespace pagehost::graphics {
 namespace {
@@ -262,16 +263,16 @@ void Triangle(cairo_t* cr, double cx, double cy, bool up) {
 
 void DrawStandard(cairo_t* cr, const RenderWidget& w) {
     const Box b = BoxOf(w.bounds);
-    const std::string& k = w.kind;
+    const res::WidgetKind k = res::WidgetKindNamed(w.kind);
     cairo_save(cr);
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
     cairo_clip(cr);
-    if (k == "dialog" || k == "panel" || k == "prefs-page") {
-        Rect(cr, b, kInterfaceWindowBackground, k == "prefs-page" ? -1 : kInterfaceBorder);
-    } else if (k == "static-text" || k == "info-text") {
+    if (k == res::WidgetKind::Dialog || k == res::WidgetKind::Panel || k == res::WidgetKind::PrefsPage) {
+        Rect(cr, b, kInterfaceWindowBackground, k == res::WidgetKind::PrefsPage ? -1 : kInterfaceBorder);
+    } else if (k == res::WidgetKind::StaticText || k == res::WidgetKind::InfoText) {
         Label(cr, w.text.empty() ? w.value : w.text, b.x, b.y, b.h, w.enabled,
-              k == "info-text" ? kInterfaceLabelText : kInterfaceText);
-    } else if (k == "multiline-text") {
+              k == res::WidgetKind::InfoText ? kInterfaceLabelText : kInterfaceText);
+    } else if (k == res::WidgetKind::MultilineText) {
         std::string text = w.text.empty() ? w.value : w.text;
         double y = b.y;
         size_t start = 0;
@@ -282,15 +283,16 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
             y += 14.0;
             start = end + 1;
         }
-    } else if (k == "edit-box" || k == "number-field" || k == "combo-box") {
+    } else if (k == res::WidgetKind::EditBox || k == res::WidgetKind::NumberField ||
+               k == res::WidgetKind::ComboBox) {
         Rect(cr, b, w.enabled ? kInterfaceListBackground : kInterfaceDisabledFace, kInterfaceBorder);
         Label(cr, w.value.empty() ? w.text : w.value, b.x + 3.0, b.y, b.h, w.enabled);
-        if (k == "combo-box") Triangle(cr, b.x + b.w - 8.0, b.y + b.h / 2.0, false);
-    } else if (k == "dropdown") {
+        if (k == res::WidgetKind::ComboBox) Triangle(cr, b.x + b.w - 8.0, b.y + b.h / 2.0, false);
+    } else if (k == res::WidgetKind::Dropdown) {
         Rect(cr, b, w.enabled ? kInterfaceControlFace : kInterfaceDisabledFace, kInterfaceControlShadow);
         Label(cr, w.value, b.x + 4.0, b.y, b.h, w.enabled);
         Triangle(cr, b.x + b.w - 8.0, b.y + b.h / 2.0, false);
-    } else if (k == "list-box" || k == "tree-view") {
+    } else if (k == res::WidgetKind::ListBox || k == res::WidgetKind::TreeView) {
         Rect(cr, b, kInterfaceListBackground, kInterfaceBorder);
         double y = b.y + 1.0;
         for (size_t i = 0; i < w.entries.size() && y < b.y + b.h; ++i, y += 16.0) {
@@ -299,11 +301,11 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
             Label(cr, w.entries[i], b.x + 4.0, y, 16.0, w.enabled,
                   sel ? kInterfaceSelectedText : kInterfaceText);
         }
-    } else if (k == "check-box" || k == "radio-button") {
+    } else if (k == res::WidgetKind::CheckBox || k == res::WidgetKind::RadioButton) {
         const double s = 12.0;
         const double top = b.y + (b.h - s) / 2.0;
         SetColor(cr, w.enabled ? kInterfaceListBackground : kInterfaceDisabledFace);
-        if (k == "check-box") {
+        if (k == res::WidgetKind::CheckBox) {
             cairo_rectangle(cr, b.x + 0.5, top + 0.5, s - 1.0, s - 1.0);
         } else {
             cairo_arc(cr, b.x + s / 2.0, top + s / 2.0, s / 2.0 - 0.5, 0.0, 2.0 * M_PI);
@@ -313,7 +315,7 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
         SetColor(cr, w.enabled ? kInterfaceText : kInterfaceDisabledText);
-        if (w.triState == 2 && k == "check-box") {
+        if (w.triState == 2 && k == res::WidgetKind::CheckBox) {
             cairo_set_line_width(cr, 2.0);
             cairo_move_to(cr, b.x + 2.5, top + 6.0);
             cairo_line_to(cr, b.x + 5.0, top + 9.0);
@@ -327,25 +329,26 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
             cairo_fill(cr);
         }
         Label(cr, w.text, b.x + s + 4.0, b.y, b.h, w.enabled);
-    } else if (k == "button" || k == "default-button" || k == "cancel-button" || k == "icon-button") {
+    } else if (k == res::WidgetKind::Button || k == res::WidgetKind::DefaultButton ||
+               k == res::WidgetKind::CancelButton || k == res::WidgetKind::IconButton) {
         Rect(cr, b,
              w.pressed ? kInterfaceControlShadow
                        : (w.enabled ? kInterfaceControlFace : kInterfaceDisabledFace),
-             k == "default-button" ? kInterfaceSelectionBackground : kInterfaceControlShadow);
-        if (k == "default-button")
+             k == res::WidgetKind::DefaultButton ? kInterfaceSelectionBackground : kInterfaceControlShadow);
+        if (k == res::WidgetKind::DefaultButton)
             Rect(cr, Box{b.x + 1.0, b.y + 1.0, b.w - 2.0, b.h - 2.0}, -1, kInterfaceSelectionBackground);
         Label(cr, w.text, b.x, b.y, b.h, w.enabled, kInterfaceText, true, b.w);
-    } else if (k == "scroll-bar") {
+    } else if (k == res::WidgetKind::ScrollBar) {
         Rect(cr, b, kInterfaceControlFace, kInterfaceBorder);
         const bool vertical = b.h >= b.w;
         Box thumb = vertical ? Box{b.x + 2.0, b.y + 2.0, b.w - 4.0, std::min(20.0, b.h - 4.0)}
                              : Box{b.x + 2.0, b.y + 2.0, std::min(20.0, b.w - 4.0), b.h - 4.0};
         if (w.enabled) Rect(cr, thumb, kInterfaceControlShadow, -1);
-    } else if (k == "nudge-button") {
+    } else if (k == res::WidgetKind::NudgeButton) {
         Rect(cr, b, kInterfaceControlFace, kInterfaceControlShadow);
         Triangle(cr, b.x + b.w / 2.0, b.y + b.h / 4.0, true);
         Triangle(cr, b.x + b.w / 2.0, b.y + 3.0 * b.h / 4.0, false);
-    } else if (k == "group-panel") {
+    } else if (k == res::WidgetKind::GroupPanel) {
         Rect(cr, Box{b.x, b.y + 6.0, b.w, b.h - 6.0}, -1, kInterfaceBorder);
         if (!w.text.empty()) {
             const double width =
@@ -355,13 +358,13 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
             Rect(cr, Box{b.x + 6.0, b.y, width, 12.0}, kInterfaceWindowBackground, -1);
             Label(cr, w.text, b.x + 10.0, b.y, 12.0, w.enabled);
         }
-    } else if (k == "separator") {
+    } else if (k == res::WidgetKind::Separator) {
         SetColor(cr, kInterfaceBorder);
         cairo_set_line_width(cr, 1.0);
         cairo_move_to(cr, b.x, b.y + 0.5);
         cairo_line_to(cr, b.x + std::max(b.w, 1.0), b.y + 0.5);
         cairo_stroke(cr);
-    } else if (k == "icon" || k == "png") {
+    } else if (k == res::WidgetKind::Icon || k == res::WidgetKind::Png) {
         PNGArt art;
         InterfacePtr<IControlView> view(w.boss, UseDefaultIID());
         if (view && view->GetRsrcID().IsValid() && art.SetRsrc(view->GetRsrcPluginID(), view->GetRsrcID())) {
@@ -370,7 +373,7 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
         } else {
             Rect(cr, b, kInterfaceControlFace, kInterfaceBorder);
         }
-    } else if (k != "tree-row") {
+    } else if (k != res::WidgetKind::TreeRow) {
         // A kind drawn by its own view that drew nothing: show where it is.
         const double dash = 2.0;
         cairo_set_dash(cr, &dash, 1, 0.0);

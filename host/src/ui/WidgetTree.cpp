@@ -17,6 +17,7 @@
 #include "object/Boss.h"
 #include "ui/UIInternal.h"
 #include "types/TextSupport.h"
+#include "resource/WidgetKinds.h"
 
 namespace pagehost::ui {
 namespace {
@@ -60,7 +61,7 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
     out.visible = view->IsVisible() != 0;
     out.shown = out.visible;
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
-    out.kind = node ? node->Kind() : "custom";
+    out.kind = node ? node->Kind() : res::WidgetKindName(res::WidgetKind::Custom);
     if (node) {
         out.props = node->Props();
         out.invalidations = node->Invalidations();
@@ -107,7 +108,8 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
             parent ? static_cast<ITreeViewController*>(parent->QueryParentFor(IID_ITREEVIEWCONTROLLER))
                    : nullptr);
         out.value = owner && owner->IsSelected(row->Get()) ? "selected" : "-";
-    } else if (out.kind == "number-field" || out.kind == "combo-box") {
+    } else if (res::WidgetKindNamed(out.kind) == res::WidgetKind::NumberField ||
+               res::WidgetKindNamed(out.kind) == res::WidgetKind::ComboBox) {
         out.value = Value(out.text);
     }
     if (InterfacePtr<IBooleanControlData> button{widget, IID_IBOOLEANCONTROLDATA})

@@ -27,6 +27,7 @@
 #include "object/HostIDs.h"
 #include "object/InterfacePtr.h"
 #include "ui/UIInternal.h"
+#include "resource/WidgetKinds.h"
 
 namespace pagehost::ui {
 
@@ -146,7 +147,7 @@ public:
 private:
     IPMUnknown* parent_ = nullptr;
     std::vector<IPMUnknown*> children_;
-    std::string kind_ = "custom";
+    std::string kind_ = res::WidgetKindName(res::WidgetKind::Custom);
     std::map<std::string, std::string> props_;
     int32 invalidations_ = 0;
     PluginID plugin_;

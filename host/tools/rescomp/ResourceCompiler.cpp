@@ -14,6 +14,7 @@
 
 #include "ResourceFormat.h"
 #include "StringTranslation.h"
+#include "WidgetKinds.h"
 #include "TextSupport.h"
 
 namespace pagehost::rescomp {
@@ -22,15 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using res::ResourceSet;
-
-const std::set<std::string> kWidgetKinds = {
-    "dialog",         "panel",        "prefs-page",    "tree-row",         "static-text", "info-text",
-    "multiline-text", "edit-box",     "number-field",  "dropdown",         "combo-box",   "list-box",
-    "check-box",      "radio-button", "radio-cluster", "button",           "icon-button", "default-button",
-    "cancel-button",  "scroll-bar",   "nudge-button",  "tree-view",        "icon",        "png",
-    "group-panel",    "separator",    "custom",        "shortcut-edit-box"};
-
-const std::set<std::string> kViewTypes = {"dialog", "panel", "prefs-page", "tree-row"};
 
 struct Where {
     std::string file;
@@ -540,7 +532,7 @@ private:
         // value twice reuses one ID, and lookups answer the first in depth-first order.
         Opt(node, "id", w.widgetID, what, &Compiler::U32);
         if (Require(node, "kind", what) && Str(node["kind"], w.kind, "widget 'kind'") &&
-            kWidgetKinds.count(w.kind) == 0) {
+            !res::FindWidgetKind(w.kind)) {
             Error(At(node["kind"]), "unknown widget kind '" + w.kind + "'");
         }
         // Any widget may be a plug-in's own boss (a dialog with its controller, a check box
@@ -593,7 +585,7 @@ private:
                 Unique(viewIDs_, v.id, At(node), what, std::to_string(v.id));
             }
             if (Require(node, "type", what) && Str(node["type"], v.type, "view 'type'") &&
-                kViewTypes.count(v.type) == 0) {
+                (!res::FindWidgetKind(v.type) || !res::FindWidgetKind(v.type)->viewRoot)) {
                 Error(At(node["type"]), "unknown view type '" + v.type + "'");
             }
             if (Require(node, "root", what)) WidgetOf(node["root"], v.root, 1);
