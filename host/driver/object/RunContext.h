@@ -42,6 +42,15 @@ struct PluginInfo {
     std::string reason;  // why it was refused; empty otherwise
 };
 
+/// Learns of plug-ins as they load, so that what the host keeps per plug-in (actions, menus,
+/// panels, preference pages) follows the run instead of asking again on every lookup.
+class PluginListener {
+public:
+    virtual ~PluginListener() = default;
+    /// `plugin` has loaded and its resources are known (kHostPluginID: the host's own).
+    virtual void PluginLoaded(PluginID plugin) = 0;
+};
+
 /// The run the host's code is part of. There is at most one current run per process: the one
 /// made last and not yet destroyed (runs nest in tests, which may make a second one while the
 /// first is alive).
@@ -66,13 +75,22 @@ public:
     /// null when none is alive.
     static RunContext* Current();
 
+    /// Tells `listener` of the host's own resources and of every plug-in loaded so far (in the
+    /// order they were found), then of each one that loads later, until it is removed.
+    void AddPluginListener(PluginListener* listener);
+    void RemovePluginListener(PluginListener* listener);
+
 protected:
     RunContext();
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
 
+    /// Called by the run once `plugin` has loaded.
+    void NotifyPluginLoaded(PluginID plugin);
+
 private:
     RunContext* previous_ = nullptr;
+    std::vector<PluginListener*> listeners_;
 };
 
 }  // namespace pagehost

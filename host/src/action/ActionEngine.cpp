@@ -109,8 +109,10 @@ ActionEngine* ActionEngine::Get() {
     if (!runtime || !runtime->Session() || Dying().count(runtime)) return nullptr;
     ActionEngine*& engine = Engines()[runtime];
     // The application drops the engine when it goes, before the host checks for leaks.
-    if (!engine) engine = new ActionEngine(runtime);
-    engine->Sync();
+    if (!engine) {
+        engine = new ActionEngine(runtime);
+        runtime->AddPluginListener(engine);
+    }
     return engine;
 }
 
@@ -118,6 +120,7 @@ void ActionEngine::Drop(RunContext* runtime) {
     auto it = Engines().find(runtime);
     if (it == Engines().end()) return;
     ActionEngine* engine = it->second;
+    runtime->RemovePluginListener(engine);
     Dying().insert(runtime);
     std::string ignored;
     engine->sets_.Save(ignored);
@@ -136,16 +139,9 @@ void ActionEngine::ReleaseBosses() {
     managers_ = nullptr;
 }
 
-void ActionEngine::Sync() {
-    if (!ingested_.count(kHostPluginID.Get())) Ingest(kHostPluginID.Get());
-    for (const PluginInfo& info : runtime_->Plugins()) {
-        if (info.state == PluginState::Loaded && !ingested_.count(info.id.Get())) Ingest(info.id.Get());
-    }
-}
-
 void ActionEngine::Ingest(uint32_t pluginID) {
     const res::ResourceSet* set = runtime_->Resources(PluginID(pluginID));
-    if (!set) return;
+    if (!set || ingested_.count(pluginID)) return;
     ingested_.insert(pluginID);
     const std::string who = set->version ? set->version->name : textsupport::HexID(pluginID);
     for (const res::ActionDef& def : set->actions) {

@@ -9,13 +9,10 @@
 #include "action/ActionDefs.h"
 #include "action/ActionServices.h"
 #include "object/IPMUnknown.h"
+#include "object/RunContext.h"
 #include "types/PMString.h"
 #include "action/MenuModel.h"
 #include "action/ShortcutSets.h"
-
-namespace pagehost {
-class RunContext;
-}
 
 namespace pagehost::action {
 
@@ -30,10 +27,10 @@ struct ActionRecord {
     bool userEditable = true;
 };
 
-class ActionEngine {
+class ActionEngine final : public PluginListener {
 public:
-    /// The engine of the running host, brought up to date with the plug-ins loaded so far;
-    /// null when no host runs (or it is shutting down).
+    /// The engine of the running host, which learns of each plug-in as it loads; null when no
+    /// host runs (or it is shutting down).
     static ActionEngine* Get();
     /// Called when the session of `runtime` goes: releases the bosses and forgets the engine.
     static void Drop(RunContext* runtime);
@@ -66,8 +63,8 @@ public:
 
 private:
     explicit ActionEngine(RunContext* runtime);
-    ~ActionEngine();
-    void Sync();
+    ~ActionEngine() override;
+    void PluginLoaded(PluginID plugin) override { Ingest(plugin.Get()); }
     void Ingest(uint32_t pluginID);
     void ReleaseBosses();
     /// The workspace object of `cls` (found, else made), with one reference; null when the

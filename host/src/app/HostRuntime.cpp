@@ -62,6 +62,7 @@ struct HostRuntime::Impl {
         res::ResourceSet resources;
     };
 
+    HostRuntime* self = nullptr;
     HostOptions options;
     std::vector<PluginInfo> plugins;
     std::vector<std::string> messages;
@@ -193,11 +194,15 @@ void HostRuntime::Impl::LoadInOrder(std::vector<Module>& opened) {
         const bool ok = LoadOne(module, known);
         known[plugins[module.info].id].state =
             ok ? loader::KnownPlugin::State::Loaded : loader::KnownPlugin::State::Refused;
-        if (ok) loaded.push_back(std::move(module));
+        if (!ok) continue;
+        const PluginID id = plugins[module.info].id;
+        loaded.push_back(std::move(module));
+        self->NotifyPluginLoaded(id);
     }
 }
 
 HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->self = this;
     impl_->options = std::move(options);
 }
 

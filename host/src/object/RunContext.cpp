@@ -1,5 +1,7 @@
 #include "object/RunContext.h"
 
+#include <algorithm>
+
 #include "object/CreateObject.h"
 #include "object/ISession.h"
 
@@ -17,6 +19,28 @@ RunContext::~RunContext() {
 }
 
 RunContext* RunContext::Current() { return gCurrent; }
+
+void RunContext::AddPluginListener(PluginListener* listener) {
+    if (!listener) return;
+    listeners_.push_back(listener);
+    if (Resources(kHostPluginID)) listener->PluginLoaded(kHostPluginID);
+    for (const PluginInfo& info : Plugins()) {
+        if (info.state == PluginState::Loaded && Resources(info.id)) listener->PluginLoaded(info.id);
+    }
+}
+
+void RunContext::RemovePluginListener(PluginListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void RunContext::NotifyPluginLoaded(PluginID plugin) {
+    // A listener may add or remove listeners while it is told.
+    const std::vector<PluginListener*> listeners = listeners_;
+    for (PluginListener* listener : listeners) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            listener->PluginLoaded(plugin);
+    }
+}
 
 }  // namespace pagehost
 

@@ -50,7 +50,7 @@ struct PageRecord {
     const res::View* view = nullptr;
 };
 
-class UIEngine {
+class UIEngine final : public PluginListener {
 public:
     static UIEngine* Get() {
         RunContext* runtime = RunContext::Current();
@@ -61,8 +61,9 @@ public:
             // The anchor goes with the session: that is when dialogs and panels are let go,
             // before the host checks for leaks.
             if (IPMUnknown* anchor = runtime->Session()->QueryInterface(IID_IUIANCHOR)) anchor->Release();
+            // The host's own panels come first, as its actions and menus do.
+            runtime->AddPluginListener(engine);
         }
-        engine->Sync();
         return engine;
     }
 
@@ -71,6 +72,7 @@ public:
         if (it == Engines().end()) return;
         Dying().insert(runtime);
         UIEngine* engine = it->second;
+        runtime->RemovePluginListener(engine);
         engine->ReleaseAll();
         Engines().erase(runtime);
         Dying().erase(runtime);
@@ -118,14 +120,8 @@ private:
         return dying;
     }
 
-    void Sync() {
-        // The host's own panels come first, as its actions and menus do.
-        if (synced_.insert(kHostPluginID.Get()).second) Ingest(kHostPluginID);
-        for (const PluginInfo& info : runtime_->Plugins()) {
-            if (info.state != PluginState::Loaded || synced_.count(info.id.Get())) continue;
-            synced_.insert(info.id.Get());
-            Ingest(info.id);
-        }
+    void PluginLoaded(PluginID plugin) override {
+        if (synced_.insert(plugin.Get()).second) Ingest(plugin);
     }
 
     void Ingest(PluginID plugin) {
