@@ -8,6 +8,7 @@
 
 #include "ActionServices.h"
 #include "CPMUnknown.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "IActionManager.h"
 #include "IMenuManager.h"
@@ -22,7 +23,6 @@
 namespace fs = std::filesystem;
 using namespace actions_probe;
 using pagehost::HostOptions;
-using pagehost::HostRuntime;
 using pagehost::action::ShownEntry;
 
 namespace {
@@ -30,20 +30,11 @@ namespace {
 const std::vector<std::string> kProbeMenu = {"Main", "#ZK#7A00kProbeMenuKey"};
 const std::vector<std::string> kDynamicMenu = {"Main", "#ZK#7A00kProbeMenuKey", "Dynamic"};
 
-class ActionServicesTest : public ::testing::Test {
+class ActionServicesTest : public HostFixture {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pagehost-actions-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "plugins");
-        const fs::path lib =
-            fs::path(PAGEHOST_TEST_PLUGINS_DIR) / "fixture_actions_probe" / "fixture_actions_probe.so";
-        fs::create_symlink(lib, dir_ / "plugins" / lib.filename());
-        host_ =
-            std::make_unique<HostRuntime>(HostOptions{(dir_ / "plugins").string(), (dir_ / "root").string()});
-        host_->Start();
-        ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
+        StartHost("actions", "fixture_actions_probe");
+        if (HasFatalFailure()) return;
         actions_.reset(pagehost::action::QueryActionManager());
         menus_.reset(pagehost::action::QueryMenuManager());
         ASSERT_TRUE(actions_ && menus_);
@@ -53,8 +44,7 @@ protected:
         menus_.reset();
         probe_.reset();
         pagehost::action::SetActionHooks({});
-        host_.reset();
-        fs::remove_all(dir_);
+        HostFixture::TearDown();
     }
 
     IActionsProbe* Probe() {
@@ -77,8 +67,6 @@ protected:
         return titles;
     }
 
-    fs::path dir_;
-    std::unique_ptr<HostRuntime> host_;
     InterfacePtr<IActionManager> actions_;
     InterfacePtr<IMenuManager> menus_;
     InterfacePtr<IActionsProbe> probe_;

@@ -112,14 +112,8 @@ void CoreDataTest::SetUp() {
     gLog.clear();
     gOnUpdate = nullptr;
     gRunBody = nullptr;
-    root_ = (std::filesystem::temp_directory_path() /
-             ("core-data-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                .string();
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-    host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{"", root_});
-    host_->Start();
+    StartHost("core-data");
+    if (HasFatalFailure()) return;
     pagehost::res::ResourceSet set;
     set.classes = {
         Class(kObserverBoss.Get(), {{IID_IOBSERVER_A.Get(), 0x7F0A01}, {IID_IOBSERVER_B.Get(), 0x7F0A02}}),
@@ -152,9 +146,7 @@ void CoreDataTest::TearDown() {
     gRunBody = nullptr;
     pagehost::db::StopSessionWorkspace();
     pagehost::cmd::StopCommandProcessor();
-    host_->Quit();
-    host_.reset();
-    std::filesystem::remove_all(root_);
+    HostFixture::TearDown();
 }
 
 IObserver* CoreDataTest::NewObserver(PMIID iid) {

@@ -15,6 +15,7 @@
 #include "CObserver.h"
 #include "CPMUnknown.h"
 #include "Command.h"
+#include "HostFixture.h"
 #include "HostRuntime.h"
 #include "IPMStream.h"
 #include "ISubject.h"
@@ -68,7 +69,7 @@ private:
     std::string name_;
 };
 
-class CoreDataTest : public ::testing::Test {
+class CoreDataTest : public HostFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -82,9 +83,6 @@ protected:
     ErrorCode SetNumber(int32 number, const PMString& name = PMString());
     /// Processes the run command with `body` as what it does.
     ErrorCode Run(std::function<bool()> body);
-
-    std::string root_;
-    std::unique_ptr<pagehost::HostRuntime> host_;
 };
 
 }  // namespace coredata_test

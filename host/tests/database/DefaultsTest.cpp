@@ -25,7 +25,7 @@ using pagehost::db::SaveDefaults;
 
 class DefaultsTest : public CoreDataTest {
 protected:
-    std::string Path() const { return root_ + "/InDesign Defaults"; }
+    std::string Path() const { return (RootDir() / "InDesign Defaults").string(); }
     void SetPrefs(int32 number, const char* text) {
         InterfacePtr<ITestPrefs> prefs(QueryPrefs());
         prefs->SetNumber(number);
