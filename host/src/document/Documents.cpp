@@ -21,10 +21,12 @@
 #include "database/DataBaseInternal.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
-#include "session/SessionState.h"
 #include "types/TextSupport.h"
 
 namespace pagehost::document {
+
+constexpr ImplementationID kDocumentImpl{0x3010B};
+
 namespace {
 
 // The record file's first bytes for a document.
@@ -72,7 +74,7 @@ private:
     UID workspace_;
     PMString name_;
 };
-CREATE_PERSIST_PMINTERFACE(DocumentImpl, session::kDocumentImpl);
+CREATE_PERSIST_PMINTERFACE(DocumentImpl, kDocumentImpl);
 
 DocumentImpl* DocumentOf(IDataBase* db) {
     InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));

@@ -10,19 +10,25 @@
 #include "object/CreateObject.h"
 #include "object/FactoryEntry.h"
 #include "object/RunContext.h"
-#include "document/IDocumentSignalData.h"
+#include "service/IDocumentSignalData.h"
 #include "service/IK2ServiceRegistry.h"
 #include "service/IResponder.h"
 #include "xml/ISAXServices.h"
 #include "service/ISignalMgr.h"
 #include "service/IStartupShutdownService.h"
-#include "document/IStorySignalData.h"
+#include "service/IStorySignalData.h"
 #include "object/InterfacePtr.h"
 #include "service/ServiceIDs.h"
 #include "object/ObjectModel.h"
-#include "session/SessionState.h"
 
 namespace pagehost::service {
+
+constexpr ImplementationID kServiceRegistryImpl{0x30106};
+constexpr ImplementationID kSAXServiceProviderImpl{0x30107};
+constexpr ImplementationID kSignalMgrImpl{0x30108};
+constexpr ImplementationID kDocumentSignalDataImpl{0x30109};
+constexpr ImplementationID kStorySignalDataImpl{0x3010A};
+
 namespace {
 
 constexpr ClassID kDocumentSignalBoss{0xE1F};
@@ -138,7 +144,7 @@ private:
         return static_cast<IK2ServiceProvider*>(QueryProvider(p, IID_IK2SERVICEPROVIDER));
     }
 };
-CREATE_PMINTERFACE(ServiceRegistryImpl, session::kServiceRegistryImpl);
+CREATE_PMINTERFACE(ServiceRegistryImpl, kServiceRegistryImpl);
 
 // The host's XML parser answers as the provider of its own service.
 class SAXServiceProvider : public CServiceProvider {
@@ -150,7 +156,7 @@ public:
     ServiceID GetServiceID() override { return kXMLParserService; }
     bool16 IsDefaultProvider() override { return kTrue; }
 };
-CREATE_PMINTERFACE(SAXServiceProvider, session::kSAXServiceProviderImpl);
+CREATE_PMINTERFACE(SAXServiceProvider, kSAXServiceProviderImpl);
 
 class SignalMgrImpl : public CPMUnknown<ISignalMgr> {
 public:
@@ -161,7 +167,7 @@ public:
 private:
     ServiceID signal_;
 };
-CREATE_PMINTERFACE(SignalMgrImpl, session::kSignalMgrImpl);
+CREATE_PMINTERFACE(SignalMgrImpl, kSignalMgrImpl);
 
 class DocumentSignalDataImpl : public CPMUnknown<IDocumentSignalData> {
 public:
@@ -172,7 +178,7 @@ public:
 private:
     UIDRef document_;
 };
-CREATE_PMINTERFACE(DocumentSignalDataImpl, session::kDocumentSignalDataImpl);
+CREATE_PMINTERFACE(DocumentSignalDataImpl, kDocumentSignalDataImpl);
 
 class StorySignalDataImpl : public CPMUnknown<IStorySignalData> {
 public:
@@ -183,7 +189,7 @@ public:
 private:
     UIDRef story_;
 };
-CREATE_PMINTERFACE(StorySignalDataImpl, session::kStorySignalDataImpl);
+CREATE_PMINTERFACE(StorySignalDataImpl, kStorySignalDataImpl);
 
 int32 Dispatch(ISignalMgr* mgr) {
     int32 called = 0;
