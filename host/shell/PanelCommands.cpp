@@ -11,18 +11,6 @@
 namespace pagehost::shell {
 namespace {
 
-struct ConnectWidgetNames {
-    ConnectWidgetNames() {
-        action::ActionHooks hooks = action::GetActionHooks();
-        hooks.findWidget = [](const std::string& name) -> IPMUnknown* {
-            IPMUnknown* widget = ui::FindNamedWidget(name);
-            if (widget) widget->AddRef();
-            return widget;
-        };
-        action::SetActionHooks(hooks);
-    }
-} gConnectWidgetNames;
-
 void Add(Context& context, const Args& args) {
     const bool style = !args.empty() && args[0] == "style";
     if (args.size() != (style ? 3u : 2u) || (!style && args[0] != "layer" && args[0] != "swatch"))
@@ -41,10 +29,21 @@ void Add(Context& context, const Args& args) {
     (void)context;
 }
 
-const Registrar add{{"add", "add layer|swatch NAME | add style KIND NAME",
-                     "adds a layer, swatch or style (paragraph, character, object, table, cell) to the front "
-                     "document",
-                     Add}};
-
 }  // namespace
+
+void RegisterPanelCommands(CommandTable& table) {
+    action::ActionHooks hooks = action::GetActionHooks();
+    hooks.findWidget = [](const std::string& name) -> IPMUnknown* {
+        IPMUnknown* widget = ui::FindNamedWidget(name);
+        if (widget) widget->AddRef();
+        return widget;
+    };
+    action::SetActionHooks(hooks);
+
+    table.Add({"add", "add layer|swatch NAME | add style KIND NAME",
+               "adds a layer, swatch or style (paragraph, character, object, table, cell) to the front "
+               "document",
+               Add});
+}
+
 }  // namespace pagehost::shell
