@@ -109,9 +109,9 @@ void RegisterPluginCommands(CommandTable& table) {
                    const PluginInfo& info = FindPlugin(context, args);
                    const res::ResourceSet* set = context.host.Resources(info.id);
                    if (!set) return;
-                   for (const auto& table : set->stringTables) {
-                       context.out << "table " << table.id << ' ' << table.locale << '\n';
-                       for (const auto& [key, text] : table.entries)
+                   for (const auto& stringTable : set->stringTables) {
+                       context.out << "table " << stringTable.id << ' ' << stringTable.locale << '\n';
+                       for (const auto& [key, text] : stringTable.entries)
                            context.out << "  " << textsupport::Quoted(key) << " = "
                                        << textsupport::Quoted(text) << '\n';
                    }
