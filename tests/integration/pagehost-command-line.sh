@@ -49,6 +49,7 @@ bad.phd b.phd -c documents
 --setting =x
 --clock soon
 --frobnicate
+--help
 --plugins "$work/missing" -c plugins
 --plugins "$work/a.phd" -c plugins
 CASES
