@@ -260,29 +260,25 @@ void Hold(Context& context, const Args& args) {
     gHoldCommands = 2;  // this command and the next
 }
 
-struct ReleaseHeldKeys {
-    ReleaseHeldKeys() {
-        AddAfterCommandHook([](Context&) {
-            if (gHoldCommands > 0 && --gHoldCommands == 0) action::SetHeldModifierKeys(kNoModifiers);
-        });
-    }
-} gReleaseHeldKeys;
-
-const Registrar menu{{"menu", "menu [PATH]",
-                      "shows a menu (\"Kestrin Tools > Layers\"; the menu bar without PATH) with states",
-                      Menu}};
-const Registrar contextMenu{{"context-menu", "context-menu NAME [on WIDGET]",
-                             "shows a context or panel menu, opened on WIDGET", ContextMenu}};
-const Registrar doAction{
-    {"do", "do ACTION [on WIDGET]", "performs an action, by ID or by menu path of titles", Do}};
-const Registrar actions{{"actions", "actions [FILTER]",
-                         "lists the actions: ID, area, name, component, enabling, editable", Actions}};
-const Registrar shortcuts{
-    {"shortcuts", "shortcuts [ACTION]", "lists the shortcuts of the current set (of one action)", Shortcuts}};
-const Registrar sets{{"sets", "sets", "lists the shortcut sets, the current one marked", Sets}};
-const Registrar key{{"key", "key COMBINATION", "shows what a key combination triggers in each context", Key}};
-const Registrar hold{
-    {"hold", "hold KEYS", "holds modifier keys (Ctrl, Alt, Shift) during the next command", Hold}};
-
 }  // namespace
+
+void RegisterActionCommands(CommandTable& table) {
+    // Held keys last for the command that holds them and the next one.
+    table.AddAfterCommandHook([](Context&) {
+        if (gHoldCommands > 0 && --gHoldCommands == 0) action::SetHeldModifierKeys(kNoModifiers);
+    });
+    table.Add({"menu", "menu [PATH]",
+               "shows a menu (\"Kestrin Tools > Layers\"; the menu bar without PATH) with states", Menu});
+    table.Add({"context-menu", "context-menu NAME [on WIDGET]",
+               "shows a context or panel menu, opened on WIDGET", ContextMenu});
+    table.Add({"do", "do ACTION [on WIDGET]", "performs an action, by ID or by menu path of titles", Do});
+    table.Add({"actions", "actions [FILTER]",
+               "lists the actions: ID, area, name, component, enabling, editable", Actions});
+    table.Add({"shortcuts", "shortcuts [ACTION]", "lists the shortcuts of the current set (of one action)",
+               Shortcuts});
+    table.Add({"sets", "sets", "lists the shortcut sets, the current one marked", Sets});
+    table.Add({"key", "key COMBINATION", "shows what a key combination triggers in each context", Key});
+    table.Add({"hold", "hold KEYS", "holds modifier keys (Ctrl, Alt, Shift) during the next command", Hold});
+}
+
 }  // namespace pagehost::shell

@@ -20,56 +20,54 @@ std::string HexBytes(const std::vector<uint8>& bytes) {
     return out;
 }
 
-const Registrar undoCommand({"undo", "undo", "undo the newest undo step", [](Context&, const Args& args) {
-                                 if (!args.empty()) throw CommandError{"usage: undo"};
-                                 if (!cmd::Undo()) throw CommandError{"nothing to undo"};
-                             }});
-
-const Registrar redoCommand({"redo", "redo", "redo the newest undone step", [](Context&, const Args& args) {
-                                 if (!args.empty()) throw CommandError{"usage: redo"};
-                                 if (!cmd::Redo()) throw CommandError{"nothing to redo"};
-                             }});
-
-const Registrar historyCommand({"history", "history", "the undo steps by name, newest last",
-                                [](Context& context, const Args& args) {
-                                    if (!args.empty()) throw CommandError{"usage: history"};
-                                    for (const std::string& name : cmd::UndoHistory())
-                                        context.out << name << "\n";
-                                }});
-
-const Registrar idleCommand({"idle", "idle", "run the scheduled commands", [](Context&, const Args& args) {
-                                 if (!args.empty()) throw CommandError{"usage: idle"};
-                                 cmd::RunIdle();
-                             }});
-
-const Registrar prefsCommand(
-    {"prefs", "prefs [IMPLID]", "the persistent data of the workspace and the session, as hex",
-     [](Context& context, const Args& args) {
-         if (args.size() > 1) throw CommandError{"usage: prefs [IMPLID]"};
-         const bool one = args.size() == 1;
-         const ImplementationID wanted = one ? ImplementationID(ParseID(args[0])) : kInvalidImpl;
-         std::vector<db::PersistentRecord> records = db::CollectWorkspaceRecords();
-         std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
-             return a.impl != b.impl ? a.impl < b.impl : a.uid < b.uid;
-         });
-         bool any = false;
-         for (const db::PersistentRecord& r : records) {
-             if (one && r.impl != wanted) continue;
-             any = true;
-             context.out << textsupport::HexID(r.impl.Get()) << " " << textsupport::HexID(r.plugin.Get())
-                         << " version=" << r.major << "." << r.minor << " bytes=" << r.bytes.size();
-             if (!r.bytes.empty()) context.out << " " << HexBytes(r.bytes);
-             context.out << "\n";
-         }
-         if (one && !any)
-             throw CommandError{"no persistent implementation " + textsupport::HexID(wanted.Get())};
-     }});
-
-struct IdlePump {
-    IdlePump() {
-        AddAfterCommandHook([](Context&) { cmd::RunIdle(); });
-    }
-} const idlePump;
-
 }  // namespace
+
+void RegisterCommandCommands(CommandTable& table) {
+    table.Add({"undo", "undo", "undo the newest undo step", [](Context&, const Args& args) {
+                   if (!args.empty()) throw CommandError{"usage: undo"};
+                   if (!cmd::Undo()) throw CommandError{"nothing to undo"};
+               }});
+
+    table.Add({"redo", "redo", "redo the newest undone step", [](Context&, const Args& args) {
+                   if (!args.empty()) throw CommandError{"usage: redo"};
+                   if (!cmd::Redo()) throw CommandError{"nothing to redo"};
+               }});
+
+    table.Add(
+        {"history", "history", "the undo steps by name, newest last", [](Context& context, const Args& args) {
+             if (!args.empty()) throw CommandError{"usage: history"};
+             for (const std::string& name : cmd::UndoHistory()) context.out << name << "\n";
+         }});
+
+    table.Add({"idle", "idle", "run the scheduled commands", [](Context&, const Args& args) {
+                   if (!args.empty()) throw CommandError{"usage: idle"};
+                   cmd::RunIdle();
+               }});
+
+    table.Add({"prefs", "prefs [IMPLID]", "the persistent data of the workspace and the session, as hex",
+               [](Context& context, const Args& args) {
+                   if (args.size() > 1) throw CommandError{"usage: prefs [IMPLID]"};
+                   const bool one = args.size() == 1;
+                   const ImplementationID wanted = one ? ImplementationID(ParseID(args[0])) : kInvalidImpl;
+                   std::vector<db::PersistentRecord> records = db::CollectWorkspaceRecords();
+                   std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+                       return a.impl != b.impl ? a.impl < b.impl : a.uid < b.uid;
+                   });
+                   bool any = false;
+                   for (const db::PersistentRecord& r : records) {
+                       if (one && r.impl != wanted) continue;
+                       any = true;
+                       context.out << textsupport::HexID(r.impl.Get()) << " "
+                                   << textsupport::HexID(r.plugin.Get()) << " version=" << r.major << "."
+                                   << r.minor << " bytes=" << r.bytes.size();
+                       if (!r.bytes.empty()) context.out << " " << HexBytes(r.bytes);
+                       context.out << "\n";
+                   }
+                   if (one && !any)
+                       throw CommandError{"no persistent implementation " + textsupport::HexID(wanted.Get())};
+               }});
+
+    table.AddAfterCommandHook([](Context&) { cmd::RunIdle(); });
+}
+
 }  // namespace pagehost::shell

@@ -240,17 +240,18 @@ void Picture(Context& context, const Args& args) {
     }
 }
 
-const Registrar kRender{{"render", "render dialog|PANEL|WIDGET FILE [SCALE]",
-                         "draws a dialog, panel or widget into a PNG picture (FILE under the root)", Render}};
-const Registrar kDraw{
-    {"draw", "draw WIDGET [in PANEL]", "prints what a widget's view draws, one call a line", Draw}};
-const Registrar kClickAt{{"click-at", "click-at WIDGET X Y [MODIFIERS] [double] [in PANEL]",
-                          "clicks a widget's event handler at a point of its frame", ClickAt}};
-const Registrar kKeyTo{
-    {"key-to", "key-to WIDGET KEY [in PANEL]", "sends a key stroke to a widget's event handler", KeyTo}};
-const Registrar kTip{{"tip", "tip WIDGET [X Y] [in PANEL]", "prints the tip shown over a widget", Tip}};
-const Registrar kPicture{
-    {"picture", "picture FILE [X Y ...]", "prints a picture's size and pixel colours", Picture}};
-
 }  // namespace
+
+void RegisterGraphicsCommands(CommandTable& table) {
+    table.Add({"render", "render dialog|PANEL|WIDGET FILE [SCALE]",
+               "draws a dialog, panel or widget into a PNG picture (FILE under the root)", Render});
+    table.Add({"draw", "draw WIDGET [in PANEL]", "prints what a widget's view draws, one call a line", Draw});
+    table.Add({"click-at", "click-at WIDGET X Y [MODIFIERS] [double] [in PANEL]",
+               "clicks a widget's event handler at a point of its frame", ClickAt});
+    table.Add(
+        {"key-to", "key-to WIDGET KEY [in PANEL]", "sends a key stroke to a widget's event handler", KeyTo});
+    table.Add({"tip", "tip WIDGET [X Y] [in PANEL]", "prints the tip shown over a widget", Tip});
+    table.Add({"picture", "picture FILE [X Y ...]", "prints a picture's size and pixel colours", Picture});
+}
+
 }  // namespace pagehost::shell

@@ -1,6 +1,6 @@
-// pagehost: the host's command-line front. Loads the plug-ins of a folder, then runs commands
-// from a script, from -c, from the terminal (with line editing and history) or from standard
-// input when no terminal is attached.
+// pagehost: the host's command-line front. Loads the plug-ins of a folder, opens the documents
+// named on the command line, then runs commands from a script, from -c, from the terminal (with
+// line editing and history) or from standard input when no terminal is attached.
 #include <readline/history.h>
 #include <readline/readline.h>
 #include <unistd.h>
@@ -13,9 +13,11 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HostClock.h"
 #include "HostRuntime.h"
+#include "Documents.h"
 #include "HostSettings.h"
 #include "Shell.h"
 
@@ -29,14 +31,21 @@ constexpr int kExitCommandFailed = 1;
 constexpr int kExitBadArguments = 2;
 
 const char* const kUsage =
-    "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"] [--clock SECONDS] "
-    "[--seed N] [--setting NAME=VALUE] [--locale WORD]\n";
+    "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"] [--echo] "
+    "[--clock SECONDS] [--seed N] [--setting NAME=VALUE] [--locale WORD] [FILE...]\n";
 
 struct Arguments {
     HostOptions options;
     std::string script;
     std::string commands;
     bool hasCommands = false;
+    bool echo = false;
+    std::vector<std::string> documents;
+};
+
+// A refusal of the command line: the message says why, and pagehost ends with status 2.
+struct BadArguments {
+    std::string message;
 };
 
 std::string ExecutableDir() {
@@ -45,103 +54,153 @@ std::string ExecutableDir() {
     return ec ? std::string(".") : self.parent_path().string();
 }
 
-bool ParseArguments(int argc, char** argv, Arguments& args) {
+long long WholeNumber(const std::string& option, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE ||
+        (option == "--seed" && (parsed < 0 || parsed > 0xFFFFFFFFll)))
+        throw BadArguments{option + " needs a whole number: " + text};
+    return parsed;
+}
+
+// Options take their value from the next argument; what follows `--` and every argument that
+// is not an option names a document.
+Arguments ParseArguments(int argc, char** argv) {
+    Arguments args;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            args.documents.push_back(arg);
+            continue;
+        }
+        const auto value = [&](const char* what) {
+            if (i + 1 >= argc) throw BadArguments{arg + " needs a value (" + what + ")"};
+            return std::string(argv[++i]);
         };
-        if (arg == "--plugins") {
-            if (!value(args.options.pluginsDir)) return false;
+        if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--plugins") {
+            args.options.pluginsDir = value("DIR");
         } else if (arg == "--root") {
-            if (!value(args.options.rootDir)) return false;
+            args.options.rootDir = value("DIR");
         } else if (arg == "--script") {
-            if (!value(args.script)) return false;
+            args.script = value("FILE");
+            if (args.script.empty()) throw BadArguments{"--script needs a file name"};
         } else if (arg == "-c") {
-            if (!value(args.commands)) return false;
+            args.commands = value("\"CMD; CMD\"");
             args.hasCommands = true;
-        } else if (arg == "--clock" || arg == "--seed") {
-            std::string number;
-            if (!value(number)) return false;
-            char* end = nullptr;
-            errno = 0;
-            const long long parsed = std::strtoll(number.c_str(), &end, 10);
-            if (number.empty() || *end != '\0' || errno == ERANGE ||
-                (arg == "--seed" && (parsed < 0 || parsed > 0xFFFFFFFFll))) {
-                std::cerr << "error: " << arg << " needs a whole number: " << number << '\n';
-                return false;
-            }
-            if (arg == "--clock") {
-                pagehost::clock::SetFixedTime(parsed);
-            } else {
-                pagehost::clock::UseRepeatableRandom(static_cast<uint32_t>(parsed));
-            }
+        } else if (arg == "--echo") {
+            args.echo = true;
+        } else if (arg == "--clock") {
+            pagehost::clock::SetFixedTime(WholeNumber(arg, value("SECONDS")));
+        } else if (arg == "--seed") {
+            pagehost::clock::UseRepeatableRandom(static_cast<uint32_t>(WholeNumber(arg, value("N"))));
         } else if (arg == "--setting") {
-            std::string assignment;
-            if (!value(assignment)) return false;
+            const std::string assignment = value("NAME=VALUE");
             const auto equals = assignment.find('=');
-            if (equals == std::string::npos || equals == 0) {
-                std::cerr << "error: --setting needs NAME=VALUE: " << assignment << '\n';
-                return false;
-            }
+            if (equals == std::string::npos || equals == 0)
+                throw BadArguments{"--setting needs NAME=VALUE: " + assignment};
             SetHostSetting(assignment.substr(0, equals), assignment.substr(equals + 1));
         } else if (arg == "--locale") {
-            std::string word;
-            if (!value(word)) return false;
+            const std::string word = value("WORD");
             char* end = nullptr;
             errno = 0;
             const unsigned long parsed = std::strtoul(word.c_str(), &end, 0);
-            if (word.empty() || *end != '\0' || errno == ERANGE || parsed > 0xFFFF) {
-                std::cerr << "error: --locale needs a 16-bit number: " << word << '\n';
-                return false;
-            }
+            if (word.empty() || *end != '\0' || errno == ERANGE || parsed > 0xFFFF)
+                throw BadArguments{"--locale needs a 16-bit number: " + word};
             args.options.uiLocaleWord = static_cast<int32_t>(parsed);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(kExitOk);
         } else {
-            std::cerr << "error: unknown argument: " << arg << '\n';
-            return false;
+            throw BadArguments{"unknown option: " + arg};
         }
     }
-    if (!args.script.empty() && args.hasCommands) return false;
+    // One source of commands: a script and -c together would leave it open which runs first.
+    if (!args.script.empty() && args.hasCommands)
+        throw BadArguments{"--script and -c cannot be used together"};
     if (args.options.pluginsDir.empty())
         args.options.pluginsDir = (fs::path(ExecutableDir()) / ".." / "plugins").lexically_normal().string();
     if (args.options.rootDir.empty()) {
         const char* home = std::getenv("HOME");
         args.options.rootDir = (fs::path(home ? home : ".") / ".pagehost").string();
     }
-    return true;
+    return args;
+}
+
+// Refuses what would make the run meaningless before anything starts: a plug-ins folder that
+// cannot be listed (pagehost would run without the plug-ins asked for and say nothing), a
+// script or a document that is not there. Documents are made absolute here, because the working
+// folder is where a person names them from (commands name theirs under the root).
+void CheckFiles(Arguments& args) {
+    const std::string& plugins = args.options.pluginsDir;
+    std::error_code ec;
+    if (!fs::is_directory(plugins, ec)) {
+        throw BadArguments{"cannot read the plug-ins folder " + plugins + ": " +
+                           (ec                    ? ec.message()
+                            : fs::exists(plugins) ? "not a folder"
+                                                  : "no such folder")};
+    }
+    fs::directory_iterator listing(plugins, ec);
+    if (ec) throw BadArguments{"cannot read the plug-ins folder " + plugins + ": " + ec.message()};
+    if (!args.script.empty() && !fs::is_regular_file(args.script))
+        throw BadArguments{"no such script: " + args.script};
+    for (std::string& document : args.documents) {
+        if (!fs::is_regular_file(document)) throw BadArguments{"no such document: " + document};
+        document = fs::absolute(document).lexically_normal().string();
+    }
+}
+
+// With --echo, a `## ` comment is printed as a section heading and each command after the
+// prompt before its output, so that a recorded session reads as a person's.
+struct Echo {
+    bool on = false;
+    bool headed = false;  // a heading was printed: the next one is set apart by a blank line
+};
+
+bool RunOne(shell::Context& context, const std::string& line, const std::string& where, Echo& echo) {
+    if (echo.on) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && line.compare(start, 3, "## ") == 0) {
+            context.out << (echo.headed ? "\n" : "") << "== " << line.substr(start + 3) << " ==\n";
+            echo.headed = true;
+        } else if (start != std::string::npos && line[start] != '#') {
+            context.out << "pagehost> " << line.substr(start) << '\n';
+        }
+        context.out.flush();
+    }
+    return shell::RunLine(context, line, std::cerr, where);
 }
 
 // Runs the lines of a stream; `name` labels errors with the line number. Stops at the first
 // failed command so that a script never goes on from a state it did not expect.
-int RunStream(shell::Context& context, std::istream& in, const std::string& name) {
+int RunStream(shell::Context& context, std::istream& in, const std::string& name, Echo& echo) {
     std::string line;
     int number = 0;
     while (!context.quitRequested && std::getline(in, line)) {
         ++number;
-        if (!shell::RunLine(context, line, std::cerr, name + ":" + std::to_string(number)))
-            return kExitCommandFailed;
+        if (!RunOne(context, line, name + ":" + std::to_string(number), echo)) return kExitCommandFailed;
     }
     return kExitOk;
 }
 
-int RunCommandString(shell::Context& context, const std::string& commands) {
-    std::string piece;
-    std::istringstream in(commands);
+int RunCommandString(shell::Context& context, const std::string& commands, Echo& echo) {
     int number = 0;
-    while (!context.quitRequested && std::getline(in, piece, ';')) {
+    for (const std::string& piece : shell::SplitCommandString(commands)) {
+        if (context.quitRequested) break;
         ++number;
-        if (!shell::RunLine(context, piece, std::cerr, "-c:" + std::to_string(number)))
-            return kExitCommandFailed;
+        if (!RunOne(context, piece, "-c:" + std::to_string(number), echo)) return kExitCommandFailed;
     }
     return kExitOk;
 }
 
 int RunInteractive(shell::Context& context) {
+    size_t loaded = 0;
+    for (const auto& info : context.host.Plugins()) loaded += info.state == PluginState::Loaded ? 1 : 0;
+    context.out << "pagehost: " << loaded << (loaded == 1 ? " plug-in" : " plug-ins")
+                << " loaded; type help for the commands, quit to leave" << std::endl;
     const std::string historyFile = (fs::path(context.host.Options().rootDir) / "pagehost_history").string();
     read_history(historyFile.c_str());
     int status = kExitOk;
@@ -159,16 +218,41 @@ int RunInteractive(shell::Context& context) {
     return status;
 }
 
+// Opens the documents of the command line in order, the last one in front. The first that
+// fails stops the run, as a failed command would.
+int OpenDocuments(const std::vector<std::string>& documents) {
+    for (const std::string& path : documents) {
+        std::string error;
+        if (!document::OpenDocument(path, error)) {
+            std::cerr << "error: " << path << ": " << error << '\n';
+            return kExitCommandFailed;
+        }
+    }
+    return kExitOk;
+}
+
+// Runs the commands from where the command line says: the script, -c, the person at the
+// terminal, or standard input.
+int RunCommands(shell::Context& context, const Arguments& args) {
+    Echo echo{args.echo};
+    if (!args.script.empty()) {
+        std::ifstream in(args.script);
+        return RunStream(context, in, args.script, echo);
+    }
+    if (args.hasCommands) return RunCommandString(context, args.commands, echo);
+    if (isatty(STDIN_FILENO)) return RunInteractive(context);
+    return RunStream(context, std::cin, "stdin", echo);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Arguments args;
-    if (!ParseArguments(argc, argv, args)) {
-        std::cerr << kUsage;
-        return kExitBadArguments;
-    }
-    if (!args.script.empty() && !fs::is_regular_file(args.script)) {
-        std::cerr << "error: no such script: " << args.script << '\n';
+    try {
+        args = ParseArguments(argc, argv);
+        CheckFiles(args);
+    } catch (const BadArguments& bad) {
+        std::cerr << "error: " << bad.message << '\n' << kUsage;
         return kExitBadArguments;
     }
 
@@ -183,21 +267,24 @@ int main(int argc, char** argv) {
     }
 
     HostRuntime host(args.options);
+    // Hooks run in the order added: held keys are let go, then the idle pump, then closed
+    // dialogs are collected.
+    shell::CommandTable commands;
+    shell::RegisterActionCommands(commands);
+    shell::RegisterCommandCommands(commands);
+    shell::RegisterGraphicsCommands(commands);
+    shell::RegisterOutsideCommands(commands);
+    shell::RegisterPanelCommands(commands);
+    shell::RegisterPluginCommands(commands);
+    shell::RegisterSessionCommands(commands);
+    shell::RegisterUICommands(commands);
+
     host.Start();
     for (const auto& message : host.Messages()) std::cout << "loader: " << message << '\n';
 
-    shell::Context context{host, std::cout};
-    int status = kExitOk;
-    if (!args.script.empty()) {
-        std::ifstream in(args.script);
-        status = RunStream(context, in, args.script);
-    } else if (args.hasCommands) {
-        status = RunCommandString(context, args.commands);
-    } else if (isatty(STDIN_FILENO)) {
-        status = RunInteractive(context);
-    } else {
-        status = RunStream(context, std::cin, "stdin");
-    }
+    shell::Context context{host, std::cout, commands};
+    int status = OpenDocuments(args.documents);
+    if (status == kExitOk) status = RunCommands(context, args);
     // Shut-down has its own failures (defaults not saved, bosses still alive): they must reach
     // the person and the exit status, not vanish with the process.
     const size_t reported = host.Messages().size();

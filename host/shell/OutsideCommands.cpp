@@ -16,20 +16,6 @@
 namespace pagehost::shell {
 namespace {
 
-// The person answers only when a terminal is there to ask; scripts run without one (or queue
-// their answers), so their output never waits for input.
-struct ConnectToTerminal {
-    ConnectToTerminal() {
-        alert::SetAlertOutput(&std::cout);
-        file::SetFileDialogOutput(&std::cout);
-        if (::isatty(STDIN_FILENO)) {
-            alert::SetInteractiveInput(&std::cin);
-            file::SetFileDialogInput(&std::cin);
-        }
-        if (::isatty(STDOUT_FILENO)) progress::SetProgressOutput(&std::cout);
-    }
-} gConnectToTerminal;
-
 // Words with spaces or quotes are printed quoted, so that a printed answer reads back as one.
 std::string Word(const std::string& text) {
     if (!text.empty() && text.find_first_of(" \t\"\\#") == std::string::npos) return text;
@@ -125,15 +111,25 @@ void PrintRecent(Context& context, const Args& args) {
         context.out << "  " << list.GetNthDocument(i).GetPath() << '\n';
 }
 
-const Registrar kAnswer{{"answer",
-                         "answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP | "
-                         "dialog [show] WIDGET=VALUE ... BUTTON",
-                         "queues an answer for the next alert, file dialog, progress bar or modal dialog",
-                         Answer}};
-const Registrar kAnswers{
-    {"answers", "answers", "prints the answers still waiting, oldest first", PrintAnswers}};
-const Registrar kRecent{
-    {"recent", "recent", "prints the application's recent documents, newest first", PrintRecent}};
-
 }  // namespace
+
+void RegisterOutsideCommands(CommandTable& table) {
+    // The person answers only when a terminal is there to ask; scripts run without one (or queue
+    // their answers), so their output never waits for input.
+    alert::SetAlertOutput(&std::cout);
+    file::SetFileDialogOutput(&std::cout);
+    if (::isatty(STDIN_FILENO)) {
+        alert::SetInteractiveInput(&std::cin);
+        file::SetFileDialogInput(&std::cin);
+    }
+    if (::isatty(STDOUT_FILENO)) progress::SetProgressOutput(&std::cout);
+
+    table.Add({"answer",
+               "answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP | "
+               "dialog [show] WIDGET=VALUE ... BUTTON",
+               "queues an answer for the next alert, file dialog, progress bar or modal dialog", Answer});
+    table.Add({"answers", "answers", "prints the answers still waiting, oldest first", PrintAnswers});
+    table.Add({"recent", "recent", "prints the application's recent documents, newest first", PrintRecent});
+}
+
 }  // namespace pagehost::shell

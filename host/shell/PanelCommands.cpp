@@ -1,8 +1,12 @@
 // pagehost commands of the host's content panels: `add` puts a layer, swatch or style into the
-// front document (until documents grow their own commands for it), and widgets named in
+// front document as one undo step (until documents grow their own commands for it), and widgets
+// named in
 // `context-menu ... on WIDGET` and `do ... on WIDGET` are looked up in the front dialog or the
 // shown panels, host panels refreshed first.
+#include <cctype>
+
 #include "ActionServices.h"
+#include "CmdUtils.h"
 #include "DocumentContent.h"
 #include "Documents.h"
 #include "HostPanels.h"
@@ -11,17 +15,12 @@
 namespace pagehost::shell {
 namespace {
 
-struct ConnectWidgetNames {
-    ConnectWidgetNames() {
-        action::ActionHooks hooks = action::GetActionHooks();
-        hooks.findWidget = [](const std::string& name) -> IPMUnknown* {
-            IPMUnknown* widget = ui::FindNamedWidget(name);
-            if (widget) widget->AddRef();
-            return widget;
-        };
-        action::SetActionHooks(hooks);
-    }
-} gConnectWidgetNames;
+// "Add Swatch", "Add Paragraph Style": the name of the undo step.
+std::string StepName(const std::string& kind, bool style) {
+    std::string name = "Add " + kind + (style ? " Style" : "");
+    name[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[4])));
+    return name;
+}
 
 void Add(Context& context, const Args& args) {
     const bool style = !args.empty() && args[0] == "style";
@@ -35,16 +34,35 @@ void Add(Context& context, const Args& args) {
         throw CommandError{"not a style kind: " + word + " (paragraph, character, object, table, cell)"};
     IDataBase* db = document::FrontDocument();
     if (!db) throw CommandError{"no document is open"};
+    // The change is made inside a sequence of its own, which makes it one undo step; a refused
+    // add is aborted, so it leaves no step behind.
+    IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
+    if (!sequence) throw CommandError{"cannot begin an undo step"};
+    sequence->SetName(PMString(StepName(word, style).c_str(), PMString::kNoTranslate));
     std::string error;
-    if (document::AddContent(db, kind, PMString(args.back()), error) == kInvalidUID)
+    if (document::AddContent(db, kind, PMString(args.back()), error) == kInvalidUID) {
+        CmdUtils::AbortCommandSequence(sequence);
         throw CommandError{error};
+    }
+    CmdUtils::EndCommandSequence(sequence);
     (void)context;
 }
 
-const Registrar add{{"add", "add layer|swatch NAME | add style KIND NAME",
-                     "adds a layer, swatch or style (paragraph, character, object, table, cell) to the front "
-                     "document",
-                     Add}};
-
 }  // namespace
+
+void RegisterPanelCommands(CommandTable& table) {
+    action::ActionHooks hooks = action::GetActionHooks();
+    hooks.findWidget = [](const std::string& name) -> IPMUnknown* {
+        IPMUnknown* widget = ui::FindNamedWidget(name);
+        if (widget) widget->AddRef();
+        return widget;
+    };
+    action::SetActionHooks(hooks);
+
+    table.Add({"add", "add layer|swatch NAME | add style KIND NAME",
+               "adds a layer, swatch or style (paragraph, character, object, table, cell) to the front "
+               "document",
+               Add});
+}
+
 }  // namespace pagehost::shell

@@ -41,80 +41,81 @@ void PrintBindings(std::ostream& out, const std::vector<res::InterfaceBinding>& 
             << '\n';
 }
 
-const Registrar help{{"help", "help [COMMAND]", "lists the commands, or shows how to use one",
-                      [](Context& context, const Args& args) {
-                          if (args.empty()) {
-                              for (const auto& [name, command] : Commands())
-                                  context.out << command.usage << "  -- " << command.summary << '\n';
-                              return;
-                          }
-                          const auto found = Commands().find(args[0]);
-                          if (found == Commands().end()) throw CommandError{"unknown command: " + args[0]};
-                          context.out << found->second.usage << "  -- " << found->second.summary << '\n';
-                      }}};
-
-const Registrar quit{{"quit", "quit", "runs shut-down and ends pagehost",
-                      [](Context& context, const Args&) { context.quitRequested = true; }}};
-
-const Registrar plugins{
-    {"plugins", "plugins", "lists the plug-ins: ID, name, version, file, state",
-     [](Context& context, const Args& args) {
-         if (!args.empty()) throw CommandError{"plugins takes no arguments"};
-         for (const auto& info : context.host.Plugins()) {
-             context.out << (info.id.IsValid() ? textsupport::HexID(info.id.Get()) : std::string("-")) << ' '
-                         << textsupport::Quoted(info.name) << ' ' << VersionText(info.version) << ' '
-                         << textsupport::FileName(info.file) << ' ';
-             switch (info.state) {
-                 case PluginState::Found:
-                     context.out << "found";
-                     break;
-                 case PluginState::Opened:
-                     context.out << "opened";
-                     break;
-                 case PluginState::Loaded:
-                     context.out << "loaded";
-                     break;
-                 case PluginState::Unloaded:
-                     context.out << "unloaded";
-                     break;
-                 case PluginState::Refused:
-                     context.out << "refused: " << info.reason;
-                     break;
-             }
-             context.out << '\n';
-         }
-     }}};
-
-const Registrar bosses{{"bosses", "bosses PLUGIN", "lists a plug-in's boss classes, add-ins and aliases",
-                        [](Context& context, const Args& args) {
-                            const PluginInfo& info = FindPlugin(context, args);
-                            const res::ResourceSet* set = context.host.Resources(info.id);
-                            if (!set) return;
-                            for (const auto& c : set->classes) {
-                                context.out << (c.addIn ? "add-in " : "class ")
-                                            << textsupport::HexID(c.classID);
-                                if (c.parentID) context.out << " parent " << textsupport::HexID(c.parentID);
-                                context.out << '\n';
-                                PrintBindings(context.out, c.bindings);
-                            }
-                            for (const auto& a : set->aliases)
-                                context.out << "alias " << textsupport::HexID(a.aliasID) << " -> "
-                                            << textsupport::HexID(a.targetID) << '\n';
-                        }}};
-
-const Registrar strings{{"strings", "strings PLUGIN",
-                         "lists a plug-in's string tables with their keys and texts",
-                         [](Context& context, const Args& args) {
-                             const PluginInfo& info = FindPlugin(context, args);
-                             const res::ResourceSet* set = context.host.Resources(info.id);
-                             if (!set) return;
-                             for (const auto& table : set->stringTables) {
-                                 context.out << "table " << table.id << ' ' << table.locale << '\n';
-                                 for (const auto& [key, text] : table.entries)
-                                     context.out << "  " << textsupport::Quoted(key) << " = "
-                                                 << textsupport::Quoted(text) << '\n';
-                             }
-                         }}};
-
 }  // namespace
+
+void RegisterPluginCommands(CommandTable& table) {
+    table.Add({"help", "help [COMMAND]", "lists the commands, or shows how to use one",
+               [](Context& context, const Args& args) {
+                   if (args.empty()) {
+                       for (const auto& [name, command] : context.commands.All())
+                           context.out << command.usage << "  -- " << command.summary << '\n';
+                       return;
+                   }
+                   const Command* found = context.commands.Find(args[0]);
+                   if (!found) throw CommandError{"unknown command: " + args[0]};
+                   context.out << found->usage << "  -- " << found->summary << '\n';
+               }});
+
+    table.Add({"quit", "quit", "runs shut-down and ends pagehost",
+               [](Context& context, const Args&) { context.quitRequested = true; }});
+
+    table.Add(
+        {"plugins", "plugins", "lists the plug-ins: ID, name, version, file, state",
+         [](Context& context, const Args& args) {
+             if (!args.empty()) throw CommandError{"plugins takes no arguments"};
+             for (const auto& info : context.host.Plugins()) {
+                 context.out << (info.id.IsValid() ? textsupport::HexID(info.id.Get()) : std::string("-"))
+                             << ' ' << textsupport::Quoted(info.name) << ' ' << VersionText(info.version)
+                             << ' ' << textsupport::FileName(info.file) << ' ';
+                 switch (info.state) {
+                     case PluginState::Found:
+                         context.out << "found";
+                         break;
+                     case PluginState::Opened:
+                         context.out << "opened";
+                         break;
+                     case PluginState::Loaded:
+                         context.out << "loaded";
+                         break;
+                     case PluginState::Unloaded:
+                         context.out << "unloaded";
+                         break;
+                     case PluginState::Refused:
+                         context.out << "refused: " << info.reason;
+                         break;
+                 }
+                 context.out << '\n';
+             }
+         }});
+
+    table.Add({"bosses", "bosses PLUGIN", "lists a plug-in's boss classes, add-ins and aliases",
+               [](Context& context, const Args& args) {
+                   const PluginInfo& info = FindPlugin(context, args);
+                   const res::ResourceSet* set = context.host.Resources(info.id);
+                   if (!set) return;
+                   for (const auto& c : set->classes) {
+                       context.out << (c.addIn ? "add-in " : "class ") << textsupport::HexID(c.classID);
+                       if (c.parentID) context.out << " parent " << textsupport::HexID(c.parentID);
+                       context.out << '\n';
+                       PrintBindings(context.out, c.bindings);
+                   }
+                   for (const auto& a : set->aliases)
+                       context.out << "alias " << textsupport::HexID(a.aliasID) << " -> "
+                                   << textsupport::HexID(a.targetID) << '\n';
+               }});
+
+    table.Add({"strings", "strings PLUGIN", "lists a plug-in's string tables with their keys and texts",
+               [](Context& context, const Args& args) {
+                   const PluginInfo& info = FindPlugin(context, args);
+                   const res::ResourceSet* set = context.host.Resources(info.id);
+                   if (!set) return;
+                   for (const auto& stringTable : set->stringTables) {
+                       context.out << "table " << stringTable.id << ' ' << stringTable.locale << '\n';
+                       for (const auto& [key, text] : stringTable.entries)
+                           context.out << "  " << textsupport::Quoted(key) << " = "
+                                       << textsupport::Quoted(text) << '\n';
+                   }
+               }});
+}
+
 }  // namespace pagehost::shell

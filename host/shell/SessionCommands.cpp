@@ -137,24 +137,25 @@ void Application(Context& context, const Args& args) {
                 << (product == 0xFF00 || product == 0x0200 ? "InCopy" : "InDesign") << "\n";
 }
 
-const Registrar newCommand{{"new", "new", "makes a new document and puts it in front", New}};
-const Registrar openCommand{{"open", "open [FILE]",
-                             "opens a saved document and puts it in front; without FILE, asks in the "
-                             "open-file dialog",
-                             Open}};
-const Registrar saveCommand{
-    {"save", "save [DOCUMENT]", "saves a document (by number, default the front one) to its file", Save}};
-const Registrar saveAsCommand{
-    {"save-as", "save-as [FILE [DOCUMENT]]",
-     "saves a document to a new file; without FILE, the front one to the file asked in the save-file dialog",
-     SaveAs}};
-const Registrar closeCommand{
-    {"close", "close [DOCUMENT]", "closes a document (default the front one)", Close}};
-const Registrar documentsCommand{{"documents", "documents",
-                                  "lists the open documents: NUMBER \"NAME\" FILE, the front one marked",
-                                  Documents}};
-const Registrar applicationCommand{
-    {"application", "application", "the application's version and user-interface locale", Application}};
-
 }  // namespace
+
+void RegisterSessionCommands(CommandTable& table) {
+    table.Add({"new", "new", "makes a new document and puts it in front", New});
+    table.Add({"open", "open [FILE]",
+               "opens a saved document and puts it in front; without FILE, asks in the "
+               "open-file dialog",
+               Open});
+    table.Add(
+        {"save", "save [DOCUMENT]", "saves a document (by number, default the front one) to its file", Save});
+    table.Add({"save-as", "save-as [FILE [DOCUMENT]]",
+               "saves a document to a new file; without FILE, the front one to the file asked in the "
+               "save-file dialog",
+               SaveAs});
+    table.Add({"close", "close [DOCUMENT]", "closes a document (default the front one)", Close});
+    table.Add({"documents", "documents",
+               "lists the open documents: NUMBER \"NAME\" FILE, the front one marked", Documents});
+    table.Add(
+        {"application", "application", "the application's version and user-interface locale", Application});
+}
+
 }  // namespace pagehost::shell

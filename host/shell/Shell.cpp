@@ -5,28 +5,24 @@
 #include <ostream>
 
 namespace pagehost::shell {
-namespace {
 
-std::map<std::string, Command>& Registry() {
-    static std::map<std::string, Command> commands;
-    return commands;
-}
-
-std::vector<std::function<void(Context&)>>& AfterHooks() {
-    static std::vector<std::function<void(Context&)>> hooks;
-    return hooks;
-}
-
-}  // namespace
-
-void RegisterCommand(Command command) {
+void CommandTable::Add(Command command) {
     const std::string name = command.name;
-    Registry()[name] = std::move(command);
+    commands_[name] = std::move(command);
 }
 
-const std::map<std::string, Command>& Commands() { return Registry(); }
+const Command* CommandTable::Find(const std::string& name) const {
+    const auto found = commands_.find(name);
+    return found == commands_.end() ? nullptr : &found->second;
+}
 
-void AddAfterCommandHook(std::function<void(Context&)> hook) { AfterHooks().push_back(std::move(hook)); }
+void CommandTable::AddAfterCommandHook(std::function<void(Context&)> hook) {
+    afterHooks_.push_back(std::move(hook));
+}
+
+void CommandTable::RunAfterCommandHooks(Context& context) const {
+    for (const auto& hook : afterHooks_) hook(context);
+}
 
 std::optional<Args> Tokenize(const std::string& line, std::string& error) {
     Args words;
@@ -117,6 +113,30 @@ uint32_t ParseID(const std::string& text) {
     return static_cast<uint32_t>(value);
 }
 
+std::vector<std::string> SplitCommandString(const std::string& commands) {
+    std::vector<std::string> pieces(1);
+    bool quoted = false;
+    bool comment = false;  // a comment ends with its piece; quotes inside it count for nothing
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const char c = commands[i];
+        if (c == ';' && !quoted) {
+            pieces.emplace_back();
+            comment = false;
+            continue;
+        }
+        pieces.back() += c;
+        if (comment) continue;
+        if (quoted && c == '\\' && i + 1 < commands.size()) {
+            pieces.back() += commands[++i];
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '#' && !quoted) {
+            comment = true;
+        }
+    }
+    return pieces;
+}
+
 bool RunLine(Context& context, const std::string& line, std::ostream& err, const std::string& where) {
     std::string tokenError;
     const auto words = Tokenize(line, tokenError);
@@ -126,16 +146,16 @@ bool RunLine(Context& context, const std::string& line, std::ostream& err, const
     };
     if (!words) return fail(tokenError);
     if (words->empty()) return true;
-    const auto found = Registry().find(words->front());
-    if (found == Registry().end()) return fail("unknown command: " + words->front() + " (try help)");
+    const Command* command = context.commands.Find(words->front());
+    if (!command) return fail("unknown command: " + words->front() + " (try help)");
     bool ok = true;
     try {
-        found->second.run(context, Args(words->begin() + 1, words->end()));
+        command->run(context, Args(words->begin() + 1, words->end()));
     } catch (const CommandError& e) {
         ok = fail(e.message);
     }
     context.out.flush();
-    for (const auto& hook : AfterHooks()) hook(context);
+    context.commands.RunAfterCommandHooks(context);
     return ok;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// pagehost's command language: a registry of commands, the line tokenizer, and the runner that
-// executes interactive input, scripts and -c strings. Command groups register themselves from
-// their own source files (see RegisterCommand).
+// pagehost's command language: the table of commands, the line tokenizer, and the runner that
+// executes interactive input, scripts and -c strings. Each command group lives in a source file
+// of its own and is added by an explicit call from main (see CommandTable).
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -22,9 +22,12 @@ struct CommandError {
     std::string message;
 };
 
+class CommandTable;
+
 struct Context {
     HostRuntime& host;
     std::ostream& out;
+    const CommandTable& commands;
     bool quitRequested = false;
 };
 
@@ -37,9 +40,35 @@ struct Command {
     std::function<void(Context&, const Args&)> run;
 };
 
-/// Adds a command; called by the static registrars of the command source files.
-void RegisterCommand(Command command);
-const std::map<std::string, Command>& Commands();
+/// The commands of one pagehost run and the hooks run after each of them. `main` fills it
+/// through the Register...Commands calls below, in a fixed order, before the host starts.
+class CommandTable {
+public:
+    /// Adds a command; a second command of the same name replaces the first.
+    void Add(Command command);
+    /// The command named `name`, or null.
+    const Command* Find(const std::string& name) const;
+    /// Every command, by name.
+    const std::map<std::string, Command>& All() const { return commands_; }
+    /// Adds a hook run after every command line, in the order added (the idle pump is one).
+    void AddAfterCommandHook(std::function<void(Context&)> hook);
+    void RunAfterCommandHooks(Context& context) const;
+
+private:
+    std::map<std::string, Command> commands_;
+    std::vector<std::function<void(Context&)>> afterHooks_;
+};
+
+/// The command groups, one a source file. Each adds its commands and hooks and connects what it
+/// prints or asks to the terminal.
+void RegisterActionCommands(CommandTable& table);
+void RegisterCommandCommands(CommandTable& table);
+void RegisterGraphicsCommands(CommandTable& table);
+void RegisterOutsideCommands(CommandTable& table);
+void RegisterPanelCommands(CommandTable& table);
+void RegisterPluginCommands(CommandTable& table);
+void RegisterSessionCommands(CommandTable& table);
+void RegisterUICommands(CommandTable& table);
 
 /// Splits a line into words: whitespace separates, double quotes group with backslash escapes,
 /// `#` outside quotes starts a comment. Answers nullopt and sets `error` on an unclosed quote.
@@ -48,14 +77,12 @@ std::optional<Args> Tokenize(const std::string& line, std::string& error);
 /// Parses an ID written in hex (0x11AD04) or decimal; throws CommandError on anything else.
 uint32_t ParseID(const std::string& text);
 
+/// Splits a -c string into command lines at each `;` outside double quotes (a quoted `\"` does
+/// not end the quote; a `#` outside quotes starts a comment that ends with its piece). Empty
+/// pieces are kept, so that error positions count every piece.
+std::vector<std::string> SplitCommandString(const std::string& commands);
+
 /// Runs one line. Answers false when the command failed (its error already printed).
 bool RunLine(Context& context, const std::string& line, std::ostream& err, const std::string& where);
-
-/// Hook run after every command (the idle pump of later host areas registers here).
-void AddAfterCommandHook(std::function<void(Context&)> hook);
-
-struct Registrar {
-    explicit Registrar(Command command) { RegisterCommand(std::move(command)); }
-};
 
 }  // namespace pagehost::shell

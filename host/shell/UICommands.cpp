@@ -16,14 +16,6 @@
 namespace pagehost::shell {
 namespace {
 
-struct ConnectDialogs {
-    ConnectDialogs() {
-        ui::SetDialogOutput(&std::cout);
-        // Closed dialogs are let go between commands, when no observer of theirs is running.
-        AddAfterCommandHook([](Context&) { ui::CollectClosedDialogs(); });
-    }
-} gConnectDialogs;
-
 // The widget tree a command works on: the named panel after `in`, else the front dialog, else
 // the shown panels one after the other.
 struct Target {
@@ -105,9 +97,9 @@ void Panel(Context& context, const Args& args) {
     if (args.size() == 2 && args[0] == "menu") {
         const std::string menu = ui::PanelMenuName(PanelNamed(args[1]));
         if (menu.empty()) throw CommandError{"panel " + args[1] + " has no fly-out menu"};
-        const auto command = Commands().find("context-menu");
-        if (command == Commands().end()) throw CommandError{"no menus in this pagehost"};
-        command->second.run(context, {args[1]});
+        const Command* command = context.commands.Find("context-menu");
+        if (!command) throw CommandError{"no menus in this pagehost"};
+        command->run(context, {args[1]});
         return;
     }
     if (args.size() != 1)
@@ -213,35 +205,39 @@ void PrefsDialog(Context&, const Args& args) {
     if (!ui::OpenPreferencesDialog(page, false)) throw CommandError{"the Preferences dialog cannot be made"};
 }
 
-const Registrar kDialog{{"dialog", "dialog", "prints the front dialog as a widget tree", PrintDialog}};
-const Registrar kPanel{
-    {"panel", "panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H",
-     "prints a panel (widgets or frames), shows, hides or resizes it, or shows its fly-out menu", Panel}};
-const Registrar kExpand{{"expand", "expand WIDGET [in PANEL]",
-                         "expands the tree row that holds the widget (e.g. ROWWIDGET@N)",
-                         [](Context&, const Args& a) { Expand(a, true); }}};
-const Registrar kCollapse{{"collapse", "collapse WIDGET [in PANEL]",
-                           "collapses the tree row that holds the widget",
-                           [](Context&, const Args& a) { Expand(a, false); }}};
-const Registrar kSet{{"set", "set WIDGET VALUE [in PANEL]",
-                      "sets a widget of the front dialog (or panel) as a person would", SetCommand}};
-const Registrar kClick{{"click", "click WIDGET [in PANEL]",
-                        "clicks a button, check box, radio button or tree row", ClickCommand}};
-const Registrar kCheck{
-    {"check", "check WIDGET on|off [in PANEL]", "checks or unchecks a check box", CheckCommand}};
-const Registrar kSelect{{"select", "select WIDGET INDEX|TEXT [in PANEL]",
-                         "chooses an entry of a list, drop-down or tree view", SelectCommand}};
-const Registrar kType{{"type", "type WIDGET TEXT [in PANEL]", "types a text into a field", TypeCommand}};
-const Registrar kNudge{{"nudge", "nudge WIDGET up|down [large] [in PANEL]",
-                        "presses an up/down nudge button (large: with the shift key)", NudgeCommand}};
-const Registrar kFocus{{"focus", "focus", "prints the widget that has the keyboard focus", FocusCommand}};
-const Registrar kOK{
-    {"ok", "ok", "presses OK in the front dialog", [](Context& c, const Args& a) { Press(c, a, true); }}};
-const Registrar kCancel{{"cancel", "cancel", "presses Cancel in the front dialog",
-                         [](Context& c, const Args& a) { Press(c, a, false); }}};
-const Registrar kPrefsDialog{{"prefs-dialog", "prefs-dialog [PAGE]",
-                              "opens the Preferences dialog (at a page, by title or widget ID)",
-                              PrefsDialog}};
-
 }  // namespace
+
+void RegisterUICommands(CommandTable& table) {
+    ui::SetDialogOutput(&std::cout);
+    // Closed dialogs are let go between commands, when no observer of theirs is running.
+    table.AddAfterCommandHook([](Context&) { ui::CollectClosedDialogs(); });
+
+    table.Add({"dialog", "dialog", "prints the front dialog as a widget tree", PrintDialog});
+    table.Add({"panel", "panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H",
+               "prints a panel (widgets or frames), shows, hides or resizes it, or shows its fly-out menu",
+               Panel});
+    table.Add({"expand", "expand WIDGET [in PANEL]",
+               "expands the tree row that holds the widget (e.g. ROWWIDGET@N)",
+               [](Context&, const Args& a) { Expand(a, true); }});
+    table.Add({"collapse", "collapse WIDGET [in PANEL]", "collapses the tree row that holds the widget",
+               [](Context&, const Args& a) { Expand(a, false); }});
+    table.Add({"set", "set WIDGET VALUE [in PANEL]",
+               "sets a widget of the front dialog (or panel) as a person would", SetCommand});
+    table.Add({"click", "click WIDGET [in PANEL]", "clicks a button, check box, radio button or tree row",
+               ClickCommand});
+    table.Add({"check", "check WIDGET on|off [in PANEL]", "checks or unchecks a check box", CheckCommand});
+    table.Add({"select", "select WIDGET INDEX|TEXT [in PANEL]",
+               "chooses an entry of a list, drop-down or tree view", SelectCommand});
+    table.Add({"type", "type WIDGET TEXT [in PANEL]", "types a text into a field", TypeCommand});
+    table.Add({"nudge", "nudge WIDGET up|down [large] [in PANEL]",
+               "presses an up/down nudge button (large: with the shift key)", NudgeCommand});
+    table.Add({"focus", "focus", "prints the widget that has the keyboard focus", FocusCommand});
+    table.Add(
+        {"ok", "ok", "presses OK in the front dialog", [](Context& c, const Args& a) { Press(c, a, true); }});
+    table.Add({"cancel", "cancel", "presses Cancel in the front dialog",
+               [](Context& c, const Args& a) { Press(c, a, false); }});
+    table.Add({"prefs-dialog", "prefs-dialog [PAGE]",
+               "opens the Preferences dialog (at a page, by title or widget ID)", PrefsDialog});
+}
+
 }  // namespace pagehost::shell

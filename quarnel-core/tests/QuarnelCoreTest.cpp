@@ -25,6 +25,7 @@
 #include "IPMStream.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
+#include "OffTheNetwork.h"
 #include "QuarnelCoreID.h"
 #include "SessionWorkspace.h"
 #include "StreamFactory.h"
@@ -57,8 +58,9 @@ protected:
     }
 
     void TearDown() override {
-        for (const char* setting : {kQuarnelServerSetting, kQuarnelTimeoutSetting, kQuarnelBrowserSetting})
+        for (const char* setting : {kQuarnelTimeoutSetting, kQuarnelBrowserSetting})
             pagehost::ClearHostSetting(setting);
+        pagehost::testing::KeepOffTheNetwork();
         HostFixture::TearDown();
     }
 
@@ -166,8 +168,11 @@ TEST_F(QuarnelCoreTest, DownloadCompletesAddressesWithoutScheme) {
 
 TEST_F(QuarnelCoreTest, ServerSettingSendsTheMakersAddressesToTheTestServer) {
     TestHttpServer server({{"/hintora/tips.xml", CannedResponse::Ok("<tips/>")}});
-    pagehost::SetHostSetting(kQuarnelServerSetting, server.Url());
     std::string received;
+    // Tests start with the maker's server at a closed local port: nothing leaves the machine.
+    EXPECT_NE(DownloadIntoBuffer("quarnel.example/hintora/tips.xml", kFeedBuffer, received), kSuccess);
+
+    pagehost::SetHostSetting(kQuarnelServerSetting, server.Url());
     EXPECT_EQ(DownloadIntoBuffer("https://www.quarnel.example/hintora/tips.xml", kFeedBuffer, received),
               kSuccess);
     EXPECT_EQ(received, "<tips/>");

@@ -11,17 +11,34 @@
 #                    each run after the first introduced by "--- run K"
 #   # setup: CMD     run the shell command CMD in the root folder before the first run
 #   # args: ARGS     further pagehost arguments (words)
+#   # serve: DIR     serve the files of DIR (relative to the script) over HTTP on 127.0.0.1 while
+#                    the script runs, and point the plug-ins at it (--setting
+#                    quarnel.server=http://127.0.0.1:PORT); the requests it answered follow the
+#                    output, after "--- served", one a line as "GET /PATH STATUS"
+#
+# Nothing goes to the network: without "# serve:" the plug-ins' server is a closed port on
+# 127.0.0.1, so a download fails at once.
 set -uo pipefail
 pagehost=$1 plugins=$2 script=$3
 expected="${script%.phs}.out"
 build=$(cd "$(dirname "$plugins")" && pwd)
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+work=$(mktemp -d)  # the server's port and request log, outside the root the script sees
+server_pid=""
+stop_server() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+  fi
+}
+trap 'stop_server; rm -rf "$root" "$work"' EXIT
 
 runs=1
 declare -A run_plugins=()
 setup=()
 extra=()
+serve=""
 while IFS= read -r line; do
   case "$line" in
     "# plugins: "*) plugins="$build/${line#\# plugins: }" ;;
@@ -31,6 +48,7 @@ while IFS= read -r line; do
     "# runs: "*) runs=${line#\# runs: } ;;
     "# setup: "*) setup+=("${line#\# setup: }") ;;
     "# args: "*) read -r -a extra <<< "${line#\# args: }" ;;
+    "# serve: "*) serve="$(cd "$(dirname "$script")" && pwd)/${line#\# serve: }" ;;
     "#"*) ;;
     *) break ;;
   esac
@@ -40,11 +58,31 @@ for command in "${setup[@]+"${setup[@]}"}"; do
   (cd "$root" && bash -c "$command") || { echo "setup failed: $command"; exit 1; }
 done
 
+# Port 1 on 127.0.0.1: nobody listens there, so a connection is refused at once.
+server_setting=(--setting quarnel.server=http://127.0.0.1:1)
+if [ -n "$serve" ]; then
+  [ -d "$serve" ] || { echo "no folder to serve: $serve"; exit 1; }
+  python3 "$(dirname "$0")/serve.py" "$serve" "$work/port" "$work/served" &
+  server_pid=$!
+  for ((wait = 0; wait < 200; wait++)); do
+    [ -s "$work/port" ] && break
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -s "$work/port" ] || { echo "the server for $serve did not start"; exit 1; }
+  server_setting=(--setting "quarnel.server=http://127.0.0.1:$(cat "$work/port")")
+fi
+
 actual=""
 for ((run = 1; run <= runs; run++)); do
   [ "$run" -gt 1 ] && actual+=$'\n'"--- run $run"$'\n'
-  actual+=$(cd "$(dirname "$script")" && "$pagehost" --plugins "${run_plugins[$run]:-$plugins}" --root "$root" --script "$(basename "$script")" "${extra[@]+"${extra[@]}"}" 2>&1; echo "exit $?")
+  actual+=$(cd "$(dirname "$script")" && "$pagehost" --plugins "${run_plugins[$run]:-$plugins}" --root "$root" "${server_setting[@]}" --script "$(basename "$script")" "${extra[@]+"${extra[@]}"}" 2>&1; echo "exit $?")
 done
+if [ -n "$serve" ]; then
+  stop_server
+  actual+=$'\n'"--- served"
+  [ -s "$work/served" ] && actual+=$'\n'$(cat "$work/served")
+fi
 actual=${actual//"$root"/ROOT}
 
 if [ "${UPDATE_EXPECTED:-0}" = 1 ]; then

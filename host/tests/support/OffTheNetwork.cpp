@@ -1,0 +1,9 @@
+#include "OffTheNetwork.h"
+
+#include "HostSettings.h"
+
+namespace pagehost::testing {
+
+void KeepOffTheNetwork() { SetHostSetting("quarnel.server", kClosedLocalServer); }
+
+}  // namespace pagehost::testing
