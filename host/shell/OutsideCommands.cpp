@@ -3,6 +3,7 @@
 // progress machinery is pointed at the terminal.
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 
@@ -16,15 +17,15 @@
 namespace pagehost::shell {
 namespace {
 
-// Words with spaces or quotes are printed quoted, so that a printed answer reads back as one.
+// A word that a script would not read back as itself (empty, or holding a blank, a quote, a
+// backslash, a `#` or a control character) is printed quoted, so that a printed answer reads
+// back as one word and stays on its line.
 std::string Word(const std::string& text) {
-    if (!text.empty() && text.find_first_of(" \t\"\\#") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
+    const bool plain = !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '"' || c == '\\' || c == '#' || static_cast<unsigned char>(c) < 0x20 ||
+               c == 0x7F;
+    });
+    return plain ? text : textsupport::Quoted(text);
 }
 
 int32_t ParseStep(const std::string& text) {
