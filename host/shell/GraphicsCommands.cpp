@@ -214,7 +214,7 @@ void Tip(Context& context, const Args& args) {
     const PluginID owner = view ? view->GetRsrcPluginID() : kInvalidPlugin;
     const PMString tip =
         pagehost::graphics::TipFor(widget, at, owner, view ? view->GetWidgetID() : kInvalidWidgetID);
-    context.out << "tip \"" << tip.GetUTF8String() << "\"\n";
+    context.out << "tip " << textsupport::Quoted(tip.GetUTF8String()) << '\n';
 }
 
 // picture FILE [X Y ...]: the picture's size, then the colour of each pixel asked for.

@@ -118,8 +118,8 @@ void Documents(Context& context, const Args& args) {
     const auto& docs = document::OpenDocuments();
     for (size_t i = 0; i < docs.size(); ++i) {
         const std::string file = document::DocumentFile(docs[i]);
-        context.out << i + 1 << " \"" << NameOf(docs[i]) << "\" " << (file.empty() ? "-" : file)
-                    << (i + 1 == docs.size() ? " front" : "") << "\n";
+        context.out << i + 1 << ' ' << textsupport::Quoted(NameOf(docs[i])) << ' '
+                    << (file.empty() ? "-" : file) << (i + 1 == docs.size() ? " front" : "") << "\n";
     }
 }
 

@@ -86,8 +86,8 @@ void Panel(Context& context, const Args& args) {
     if (args.size() == 4 && args[0] == "resize") {
         PMPoint taken;
         ui::ResizePanel(PanelNamed(args[1]), PMPoint(Number(args[2]), Number(args[3])), taken);
-        context.out << "panel \"" << args[1] << "\" is " << Points(taken.X()) << " x " << Points(taken.Y())
-                    << '\n';
+        context.out << "panel " << textsupport::Quoted(args[1]) << " is " << Points(taken.X()) << " x "
+                    << Points(taken.Y()) << '\n';
         return;
     }
     if (args.size() == 2 && args[0] == "layout") {

@@ -31,6 +31,7 @@ done 3<<'CASES'
 -c 'answer dialog 0x1="a;b" cancel; answers'
 -c 'answer dialog 0x1="say \"x;y\"" cancel; answers'
 -c 'answer file "two\nlines.phd" plain.phd; answers'
+-c 'new; save-as "say \"hi\".phd"; documents'
 -c "application # the rest of this piece is a comment; documents"
 -c 'answer dialog 0x1="a;b cancel; answers'
 -c "application;;documents"
