@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -32,7 +33,8 @@ constexpr int kExitBadArguments = 2;
 
 const char* const kUsage =
     "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"] [--echo] "
-    "[--clock SECONDS] [--seed N] [--setting NAME=VALUE] [--locale WORD] [FILE...]\n";
+    "[--clock SECONDS] [--seed N] [--setting NAME=VALUE] [--locale WORD] [--answer \"KIND ...\"] "
+    "[FILE...]\n";
 
 struct Arguments {
     HostOptions options;
@@ -41,6 +43,7 @@ struct Arguments {
     bool hasCommands = false;
     bool echo = false;
     std::vector<std::string> documents;
+    std::vector<std::string> answers;  // `answer` commands' arguments, queued before the start
 };
 
 // A refusal of the command line: the message says why, and pagehost ends with status 2.
@@ -111,6 +114,8 @@ Arguments ParseArguments(int argc, char** argv) {
             if (word.empty() || *end != '\0' || errno == ERANGE || parsed > 0xFFFF)
                 throw BadArguments{"--locale needs a 16-bit number: " + word};
             args.options.uiLocaleWord = static_cast<int32_t>(parsed);
+        } else if (arg == "--answer") {
+            args.answers.push_back(value("KIND ..."));
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(kExitOk);
@@ -233,6 +238,24 @@ int OpenDocuments(const std::vector<std::string>& documents) {
 
 // Runs the commands from where the command line says: the script, -c, the person at the
 // terminal, or standard input.
+// Queues each `--answer` as the `answer` command would, without the after-command hooks of a
+// host that has not started. Answers false (the error printed) for one the command refuses.
+bool QueueAnswers(shell::Context& context, const std::vector<std::string>& answers) {
+    const shell::Command* answer = context.commands.Find("answer");
+    for (const std::string& text : answers) {
+        std::string error;
+        const std::optional<shell::Args> words = shell::Tokenize(text, error);
+        try {
+            if (!words) throw shell::CommandError{error};
+            if (answer) answer->run(context, *words);
+        } catch (const shell::CommandError& e) {
+            std::cerr << "error: --answer " << text << ": " << e.message << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
 int RunCommands(shell::Context& context, const Arguments& args) {
     Echo echo{args.echo};
     if (!args.script.empty()) {
@@ -272,6 +295,7 @@ int main(int argc, char** argv) {
     shell::CommandTable commands;
     shell::RegisterActionCommands(commands);
     shell::RegisterCommandCommands(commands);
+    shell::RegisterFileCommands(commands);
     shell::RegisterGraphicsCommands(commands);
     shell::RegisterOutsideCommands(commands);
     shell::RegisterPanelCommands(commands);
@@ -279,10 +303,12 @@ int main(int argc, char** argv) {
     shell::RegisterSessionCommands(commands);
     shell::RegisterUICommands(commands);
 
+    shell::Context context{host, std::cout, commands};
+    // Alerts and dialogs of the start-up itself come before any command can queue their answers.
+    if (!QueueAnswers(context, args.answers)) return kExitBadArguments;
     host.Start();
     for (const auto& message : host.Messages()) std::cout << "loader: " << message << '\n';
 
-    shell::Context context{host, std::cout, commands};
     int status = OpenDocuments(args.documents);
     if (status == kExitOk) status = RunCommands(context, args);
     // Shut-down has its own failures (defaults not saved, bosses still alive): they must reach

@@ -63,6 +63,7 @@ private:
 /// prints or asks to the terminal.
 void RegisterActionCommands(CommandTable& table);
 void RegisterCommandCommands(CommandTable& table);
+void RegisterFileCommands(CommandTable& table);
 void RegisterGraphicsCommands(CommandTable& table);
 void RegisterOutsideCommands(CommandTable& table);
 void RegisterPanelCommands(CommandTable& table);

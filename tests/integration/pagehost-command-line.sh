@@ -50,6 +50,9 @@ bad.phd b.phd -c documents
 --setting
 --setting =x
 --clock soon
+--answer "alert No" --answer "file x.prefs" -c answers
+--answer "bogus" -c answers
+--answer
 --frobnicate
 --help
 --plugins "$work/missing" -c plugins

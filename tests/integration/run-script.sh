@@ -11,6 +11,10 @@
 #                    each run after the first introduced by "--- run K"
 #   # setup: CMD     run the shell command CMD in the root folder before the first run
 #   # args: ARGS     further pagehost arguments (words)
+#   # setup-runK: CMD  run the shell command CMD in the root folder before run K (from 1), after
+#                    the "# setup:" commands when K is 1
+#   # args-runK: ARGS  further pagehost arguments for run K only, after those of "# args:";
+#                    double quotes group words (--answer "alert No")
 #   # serve: DIR     serve the files of DIR (relative to the script) over HTTP on 127.0.0.1 while
 #                    the script runs, and point the plug-ins at it (--setting
 #                    quarnel.server=http://127.0.0.1:PORT); the requests it answered follow the
@@ -22,7 +26,10 @@ set -uo pipefail
 pagehost=$1 plugins=$2 script=$3
 expected="${script%.phs}.out"
 build=$(cd "$(dirname "$plugins")" && pwd)
-root=$(mktemp -d)
+# The root's path has the same length on every machine (not under $TMPDIR), so that files
+# recording paths under it keep their size and, with the root shown as ROOT by pagehost's `files`
+# and `cat`, their checksum.
+root=$(mktemp -d /tmp/pagehost-root.XXXXXXXX)
 work=$(mktemp -d)  # the server's port and request log, outside the root the script sees
 server_pid=""
 stop_server() {
@@ -36,6 +43,8 @@ trap 'stop_server; rm -rf "$root" "$work"' EXIT
 
 runs=1
 declare -A run_plugins=()
+declare -A run_setup=()
+declare -A run_args=()
 setup=()
 extra=()
 serve=""
@@ -45,6 +54,12 @@ while IFS= read -r line; do
     "# plugins-run"[0-9]*": "*)
       key=${line#\# plugins-run}
       run_plugins[${key%%: *}]="$build/${key#*: }" ;;
+    "# setup-run"[0-9]*": "*)
+      key=${line#\# setup-run}
+      run_setup[${key%%: *}]+="${key#*: }"$'\n' ;;
+    "# args-run"[0-9]*": "*)
+      key=${line#\# args-run}
+      run_args[${key%%: *}]="${key#*: }" ;;
     "# runs: "*) runs=${line#\# runs: } ;;
     "# setup: "*) setup+=("${line#\# setup: }") ;;
     "# args: "*) read -r -a extra <<< "${line#\# args: }" ;;
@@ -75,8 +90,15 @@ fi
 
 actual=""
 for ((run = 1; run <= runs; run++)); do
+  while IFS= read -r command; do
+    [ -n "$command" ] || continue
+    (cd "$root" && bash -c "$command") || { echo "setup failed before run $run: $command"; exit 1; }
+  done <<< "${run_setup[$run]:-}"
+  run_extra=()
+  # Double quotes group words here, so that an argument may hold blanks (--answer "alert No").
+  [ -n "${run_args[$run]:-}" ] && mapfile -t run_extra < <(xargs printf '%s\n' <<< "${run_args[$run]}")
   [ "$run" -gt 1 ] && actual+=$'\n'"--- run $run"$'\n'
-  actual+=$(cd "$(dirname "$script")" && "$pagehost" --plugins "${run_plugins[$run]:-$plugins}" --root "$root" "${server_setting[@]}" --script "$(basename "$script")" "${extra[@]+"${extra[@]}"}" 2>&1; echo "exit $?")
+  actual+=$(cd "$(dirname "$script")" && "$pagehost" --plugins "${run_plugins[$run]:-$plugins}" --root "$root" "${server_setting[@]}" --script "$(basename "$script")" "${extra[@]+"${extra[@]}"}" "${run_extra[@]+"${run_extra[@]}"}" 2>&1; echo "exit $?")
 done
 if [ -n "$serve" ]; then
   stop_server

@@ -1,27 +1,14 @@
 #pragma once
 // The application's list of recently opened documents, newest first. The application boss
-// carries it as IRecentDocumentList (interface 0xE11); RecentDocumentList is the list itself,
-// which keeps no file: the session saves and restores it with its other per-user state.
+// carries it as IRecentDocumentList (interface 0xE11, file/IRecentDocumentList.h);
+// RecentDocumentList is the list itself, which keeps no file: the session saves and restores it
+// with its other per-user state.
 #include <string>
 #include <vector>
 
+#include "file/IRecentDocumentList.h"
 #include "types/IDFile.h"
-#include "object/IPMUnknown.h"
 #include "types/PMTypes.h"
-
-class IRecentDocumentList : public IPMUnknown {
-public:
-    enum { kDefaultIID = 0xE11 };
-
-    virtual int32 GetCount() const = 0;
-    /// The n-th entry (0 is the newest); an empty IDFile outside 0..GetCount()-1.
-    virtual IDFile GetNthDocument(int32 index) const = 0;
-    /// True while the host is still bringing the list back from its saved state: the list must
-    /// then be neither read for a backup nor added to.
-    virtual bool16 IsRestoring() const = 0;
-    /// Puts `file` first; an entry for the same path moves up instead of doubling.
-    virtual void AddDocument(const IDFile& file) = 0;
-};
 
 namespace pagehost::file {
 

@@ -27,7 +27,7 @@ public:
     virtual bool16 IsConfirmed() const = 0;
     /// Number of files chosen by the last confirmed DoDialog (0 otherwise).
     virtual int32 GetFileCount() const = 0;
-    /// The n-th chosen file; an empty IDFile outside 0..GetFileCount()-1.
+    /// The n-th chosen file, as a full path; an empty IDFile outside 0..GetFileCount()-1.
     virtual IDFile GetNthFile(int32 index) const = 0;
 };
 
@@ -39,7 +39,8 @@ public:
     virtual void SetOptions(uint32 options) = 0;
     virtual void AddFilter(const PMString& name, const PMString& extension, uint32 fileType = 0x3F3F3F3F) = 0;
     /// Shows the dialog titled `title`, proposing `*file` (a name or a path). On confirmation
-    /// `*file` becomes the chosen file; on cancel it is left as it was. Answers IsConfirmed().
+    /// `*file` becomes the chosen file, as a full path; on cancel it is left as it was. Answers
+    /// IsConfirmed().
     virtual bool16 DoDialog(IDFile* file, const PMString& title) = 0;
     virtual bool16 IsConfirmed() const = 0;
     /// The file chosen by the last confirmed DoDialog; empty otherwise.

@@ -5,6 +5,7 @@
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
 #include "file/FileDialogAnswers.h"
+#include "file/HostFolders.h"
 #include "file/IFileDialogs.h"
 #include "types/TextSupport.h"
 
@@ -27,6 +28,14 @@ std::string Shown(const PMString& text) {
     PMString copy(text);
     copy.Translate();
     return copy.GetUTF8String();
+}
+
+// A dialog answers full paths, as a platform dialog does: a relative answer (a script's, or a
+// person's at the terminal) lies under the host root, never under whatever folder pagehost was
+// started in.
+std::string FullPath(const std::string& chosen) {
+    if (!chosen.empty() && chosen.front() == '/') return chosen;
+    return JoinPath(HostRoot(), chosen);
 }
 
 std::string FilterText(const PMString& name, const PMString& extension) {
@@ -109,8 +118,9 @@ public:
         request.filters = filters_;
         const FileDialogRecord result = RunFileDialog(request);
         confirmed_ = result.confirmed;
-        files_ = result.chosen;
-        if (!confirmed_) files_.clear();
+        files_.clear();
+        if (confirmed_)
+            for (const std::string& chosen : result.chosen) files_.push_back(FullPath(chosen));
         return IsConfirmed();
     }
     bool16 IsConfirmed() const override { return confirmed_ ? kTrue : kFalse; }
@@ -143,7 +153,7 @@ public:
         request.proposed = file ? file->GetPath() : std::string();
         const FileDialogRecord result = RunFileDialog(request);
         confirmed_ = result.confirmed;
-        file_ = confirmed_ ? IDFile(result.chosen.front()) : IDFile();
+        file_ = confirmed_ ? IDFile(FullPath(result.chosen.front())) : IDFile();
         if (confirmed_ && file) *file = file_;
         return IsConfirmed();
     }

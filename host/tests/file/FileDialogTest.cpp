@@ -42,21 +42,24 @@ TEST_F(FileDialogTest, OpenDialogTakesQueuedFilesAndCancels) {
     EXPECT_FALSE(dialog->IsConfirmed());
     dialog->AddFilter(PMString("Shortcut Sets"), PMString("indk"));
 
-    pf::QueueFileAnswer({false, {"sets/One.indk", "sets/Two.indk"}});
+    // Files are answered as full paths: a relative answer lies under the host root.
+    pf::QueueFileAnswer({false, {"sets/One.indk", "/elsewhere/Two.indk"}});
     pf::QueueFileAnswer({true, {}});
     EXPECT_TRUE(dialog->DoDialog(PMString("Load Set")));
     EXPECT_EQ(dialog->GetFileCount(), 2);
-    EXPECT_EQ(dialog->GetNthFile(1).GetPath(), "sets/Two.indk");
+    EXPECT_EQ(dialog->GetNthFile(0).GetPath(), root_ + "/sets/One.indk");
+    EXPECT_EQ(dialog->GetNthFile(1).GetPath(), "/elsewhere/Two.indk");
     EXPECT_TRUE(dialog->GetNthFile(2).IsEmpty());
 
     EXPECT_FALSE(dialog->DoDialog(PMString("Load Set")));
     EXPECT_EQ(dialog->GetFileCount(), 0);
     EXPECT_FALSE(dialog->DoDialog(PMString("Load Set")));  // nothing queued: cancels
-    EXPECT_EQ(out_.str(),
-              "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered sets/One.indk sets/Two.indk\n"
-              "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered cancel\n"
-              "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered cancel (default: no answer "
-              "queued)\n");
+    EXPECT_EQ(
+        out_.str(),
+        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered sets/One.indk /elsewhere/Two.indk\n"
+        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered cancel\n"
+        "file-dialog open \"Load Set\" [Shortcut Sets (*.indk)]\nanswered cancel (default: no answer "
+        "queued)\n");
 }
 
 TEST_F(FileDialogTest, SaveDialogReplacesTheProposedFileOnlyWhenConfirmed) {
@@ -72,8 +75,8 @@ TEST_F(FileDialogTest, SaveDialogReplacesTheProposedFileOnlyWhenConfirmed) {
 
     pf::QueueFileAnswer({false, {"out/report.txt", "ignored.txt"}});
     EXPECT_TRUE(dialog->DoDialog(&file, PMString("Save Style Report")));
-    EXPECT_EQ(file.GetPath(), "out/report.txt");
-    EXPECT_EQ(dialog->GetFile().GetPath(), "out/report.txt");
+    EXPECT_EQ(file.GetPath(), root_ + "/out/report.txt");
+    EXPECT_EQ(dialog->GetFile().GetPath(), root_ + "/out/report.txt");
     EXPECT_EQ(pf::FileDialogLog().back().proposed, "Compare Styles Report.txt");
 }
 
@@ -83,7 +86,7 @@ TEST_F(FileDialogTest, ThePersonTypesAPathOrCancelsWithEnter) {
     InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->DoDialog(PMString("Import")));
-    EXPECT_EQ(dialog->GetNthFile(0).GetPath(), "typed/path.prefs");
+    EXPECT_EQ(dialog->GetNthFile(0).GetPath(), root_ + "/typed/path.prefs");
     EXPECT_FALSE(dialog->DoDialog(PMString("Import")));
     EXPECT_FALSE(pf::FileDialogLog().back().byDefault);
 }
