@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
@@ -96,6 +98,7 @@ bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
 
 std::vector<Record> Collect(IDataBase* db, const std::vector<Record>& kept) {
     std::vector<Record> records;
+    std::set<std::pair<UID, ImplementationID>> written;
     std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
     for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
         InterfacePtr<IPMUnknown> boss(db->Instantiate(uid, IID_IUNKNOWN));
@@ -105,6 +108,7 @@ std::vector<Record> Collect(IDataBase* db, const std::vector<Record>& kept) {
         Record object;
         object.uid = uid;
         object.cls = db->GetClass(uid);
+        written.insert({uid, object.impl});
         records.push_back(object);
         for (const db::PersistentBinding& binding : db::PersistentBindings(boss.get())) {
             Record r;
@@ -115,13 +119,13 @@ std::vector<Record> Collect(IDataBase* db, const std::vector<Record>& kept) {
             if (!Owner(binding.impl, r.plugin, version)) continue;
             r.major = version.major;
             r.minor = version.minor;
-            if (db::WriteImplementation(boss.get(), binding, r.bytes)) records.push_back(std::move(r));
+            if (!db::WriteImplementation(boss.get(), binding, r.bytes)) continue;
+            written.insert({uid, binding.impl});
+            records.push_back(std::move(r));
         }
     }
     for (const Record& k : kept) {
-        const bool written = std::any_of(records.begin(), records.end(),
-                                         [&](const Record& r) { return r.uid == k.uid && r.impl == k.impl; });
-        if (!written) records.push_back(k);
+        if (!written.count({k.uid, k.impl})) records.push_back(k);
     }
     return records;
 }
