@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "object/CPMUnknown.h"
@@ -41,6 +41,8 @@ struct OpenDocument {
     // Records this host could not apply (a plug-in not loaded, another data version): written
     // back unchanged at the next save, so opening and saving loses nothing.
     std::vector<Record> kept;
+    // The size of the file when last read or written: the next save sets that much aside.
+    size_t size = 0;
 };
 
 struct State {
@@ -96,38 +98,51 @@ bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
     return true;
 }
 
-std::vector<Record> Collect(IDataBase* db, const std::vector<Record>& kept) {
-    std::vector<Record> records;
-    std::set<std::pair<UID, ImplementationID>> written;
-    std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
-    for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
-        InterfacePtr<IPMUnknown> boss(db->Instantiate(uid, IID_IUNKNOWN));
-        if (!boss) continue;
+// Writes every object of `db` and its persistent implementations into `out`, then the kept
+// records that were not written afresh. Bindings and owners are worked out once per class and
+// implementation, and each implementation streams straight into the file's buffer.
+void Collect(IDataBase* db, const std::vector<Record>& kept, db::RecordFileWriter& out) {
+    // (uid, implementation) of what was written, in the order written: objects come in UID order
+    // and each object's records by implementation, so the list is sorted (checked below).
+    std::vector<std::pair<UID, ImplementationID>> written;
+    std::unordered_map<uint32, std::vector<db::PersistentBinding>> bindings;  // by class
+    struct Owned {
+        bool known;
+        PluginID plugin;
+        res::Version version;
+    };
+    std::unordered_map<uint32, Owned> owners;  // by implementation
+    db::ForEachObject(db, [&](UID uid, ClassID cls, const IPMUnknown* boss) {
         // Every object is listed, also one without persistent data, so that it exists again
         // when the file is opened.
-        Record object;
-        object.uid = uid;
-        object.cls = db->GetClass(uid);
-        written.insert({uid, object.impl});
-        records.push_back(object);
-        for (const db::PersistentBinding& binding : db::PersistentBindings(boss.get())) {
-            Record r;
-            r.uid = uid;
-            r.cls = db->GetClass(uid);
+        Record r;
+        r.uid = uid;
+        r.cls = cls;
+        out.Add(r);
+        written.emplace_back(uid, r.impl);
+        auto classBindings = bindings.find(r.cls.Get());
+        if (classBindings == bindings.end())
+            classBindings = bindings.emplace(r.cls.Get(), db::PersistentBindings(boss)).first;
+        for (const db::PersistentBinding& binding : classBindings->second) {
+            auto owner = owners.find(binding.impl.Get());
+            if (owner == owners.end()) {
+                Owned o{};
+                o.known = Owner(binding.impl, o.plugin, o.version);
+                owner = owners.emplace(binding.impl.Get(), o).first;
+            }
+            if (!owner->second.known) continue;
             r.impl = binding.impl;
-            res::Version version;
-            if (!Owner(binding.impl, r.plugin, version)) continue;
-            r.major = version.major;
-            r.minor = version.minor;
-            if (!db::WriteImplementation(boss.get(), binding, r.bytes)) continue;
-            written.insert({uid, binding.impl});
-            records.push_back(std::move(r));
+            r.plugin = owner->second.plugin;
+            r.major = owner->second.version.major;
+            r.minor = owner->second.version.minor;
+            if (out.AddStreamed(r, [&](IPMStream* s) { return db::WriteImplementation(boss, binding, s); }))
+                written.emplace_back(uid, binding.impl);
         }
-    }
+    });
+    if (!std::is_sorted(written.begin(), written.end())) std::sort(written.begin(), written.end());
     for (const Record& k : kept) {
-        if (!written.count({k.uid, k.impl})) records.push_back(k);
+        if (!std::binary_search(written.begin(), written.end(), std::make_pair(k.uid, k.impl))) out.Add(k);
     }
-    return records;
 }
 
 void Remember(IDataBase* db, const std::string& file) {
@@ -224,6 +239,7 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
     db->SetModified(kFalse);
     Remember(db, path);
     GetState().docs[db].kept = std::move(kept);
+    GetState().docs[db].size = bytes.size();
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));
     service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
     return db;
@@ -244,9 +260,11 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
     const bool sameFile = path == it->second.file;
     service::SendDocumentSignal(kBeforeSaveDocSignal, RootOf(db));
 
-    const std::vector<Record> records = Collect(db, it->second.kept);
-    const std::vector<uint8> bytes = db::WriteRecordFile(kMagic, records);
-    if (!db::ReplaceFileWith(path, bytes, error)) return false;
+    // A little more than last time, so that a document that grew a bit is not copied over.
+    db::RecordFileWriter file(kMagic, it->second.size + it->second.size / 8);
+    Collect(db, it->second.kept, file);
+    if (!db::ReplaceFileWith(path, file.Data(), file.Size(), error)) return false;
+    it->second.size = file.Size();
     it->second.file = path;
     if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
