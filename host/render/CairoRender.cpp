@@ -267,8 +267,11 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
     cairo_save(cr);
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
     cairo_clip(cr);
-    if (k == res::WidgetKind::Dialog || k == res::WidgetKind::Panel || k == res::WidgetKind::PrefsPage) {
-        Rect(cr, b, kInterfaceWindowBackground, k == res::WidgetKind::PrefsPage ? -1 : kInterfaceBorder);
+    if (k == res::WidgetKind::Dialog || k == res::WidgetKind::Panel) {
+        Rect(cr, b, kInterfaceWindowBackground, kInterfaceBorder);
+    } else if (k == res::WidgetKind::PrefsPage) {
+        // Nothing of its own: a page lies on the dialog's ground inside the Preferences dialog's
+        // group frame, and a ground of its own would paint over the frame's border.
     } else if (k == res::WidgetKind::StaticText || k == res::WidgetKind::InfoText) {
         Label(cr, w.text.empty() ? w.value : w.text, b.x, b.y, b.h, w.enabled,
               k == res::WidgetKind::InfoText ? kInterfaceLabelText : kInterfaceText);
