@@ -279,7 +279,8 @@ bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& bindin
 bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
                         const std::vector<uint8>& bytes) {
     InterfacePtr<IPMUnknown> object(boss->QueryInterface(binding.iid));
-    InterfacePtr<IPMStream> stream(stream::NewMemoryReadStream(bytes));
+    // Read in place: the bytes outlive the stream.
+    InterfacePtr<IPMStream> stream(stream::NewPointerReadStream(bytes.data(), bytes.size()));
     if (!object || !stream) return false;
     binding.entry->readWrite(object.get(), stream.get(), binding.impl);
     return stream->GetStreamState() == kStreamStateGood;

@@ -98,20 +98,53 @@ bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
     return true;
 }
 
-// Writes every object of `db` and its persistent implementations into `out`, then the kept
-// records that were not written afresh. Bindings and owners are worked out once per class and
-// implementation, and each implementation streams straight into the file's buffer.
-void Collect(IDataBase* db, const std::vector<Record>& kept, db::RecordFileWriter& out) {
-    // (uid, implementation) of what was written, in the order written: objects come in UID order
-    // and each object's records by implementation, so the list is sorted (checked below).
-    std::vector<std::pair<UID, ImplementationID>> written;
-    std::unordered_map<uint32, std::vector<db::PersistentBinding>> bindings;  // by class
+// What a save or an open works out once per class and implementation rather than per object:
+// the persistent bindings of a class, and the owner of an implementation with its version.
+class Lookups {
+public:
+    const std::vector<db::PersistentBinding>& Bindings(ClassID cls, const IPMUnknown* boss) {
+        auto found = bindings_.find(cls.Get());
+        if (found == bindings_.end())
+            found = bindings_.emplace(cls.Get(), db::PersistentBindings(boss)).first;
+        return found->second;
+    }
+    /// The binding of `impl` on `boss` (of class `cls`), or null.
+    const db::PersistentBinding* Binding(ClassID cls, const IPMUnknown* boss, ImplementationID impl) {
+        for (const db::PersistentBinding& binding : Bindings(cls, boss)) {
+            if (binding.impl == impl) return &binding;
+        }
+        return nullptr;
+    }
+    bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
+        auto found = owners_.find(impl.Get());
+        if (found == owners_.end()) {
+            Owned o{};
+            o.known = document::Owner(impl, o.plugin, o.version);
+            found = owners_.emplace(impl.Get(), o).first;
+        }
+        plugin = found->second.plugin;
+        version = found->second.version;
+        return found->second.known;
+    }
+
+private:
     struct Owned {
         bool known;
         PluginID plugin;
         res::Version version;
     };
-    std::unordered_map<uint32, Owned> owners;  // by implementation
+    std::unordered_map<uint32, std::vector<db::PersistentBinding>> bindings_;  // by class
+    std::unordered_map<uint32, Owned> owners_;                                 // by implementation
+};
+
+// Writes every object of `db` and its persistent implementations into `out`, then the kept
+// records that were not written afresh. Each implementation streams straight into the file's
+// buffer.
+void Collect(IDataBase* db, const std::vector<Record>& kept, db::RecordFileWriter& out) {
+    // (uid, implementation) of what was written, in the order written: objects come in UID order
+    // and each object's records by implementation, so the list is sorted (checked below).
+    std::vector<std::pair<UID, ImplementationID>> written;
+    Lookups lookups;
     db::ForEachObject(db, [&](UID uid, ClassID cls, const IPMUnknown* boss) {
         // Every object is listed, also one without persistent data, so that it exists again
         // when the file is opened.
@@ -120,21 +153,12 @@ void Collect(IDataBase* db, const std::vector<Record>& kept, db::RecordFileWrite
         r.cls = cls;
         out.Add(r);
         written.emplace_back(uid, r.impl);
-        auto classBindings = bindings.find(r.cls.Get());
-        if (classBindings == bindings.end())
-            classBindings = bindings.emplace(r.cls.Get(), db::PersistentBindings(boss)).first;
-        for (const db::PersistentBinding& binding : classBindings->second) {
-            auto owner = owners.find(binding.impl.Get());
-            if (owner == owners.end()) {
-                Owned o{};
-                o.known = Owner(binding.impl, o.plugin, o.version);
-                owner = owners.emplace(binding.impl.Get(), o).first;
-            }
-            if (!owner->second.known) continue;
+        for (const db::PersistentBinding& binding : lookups.Bindings(cls, boss)) {
+            res::Version version;
+            if (!lookups.Owner(binding.impl, r.plugin, version)) continue;
             r.impl = binding.impl;
-            r.plugin = owner->second.plugin;
-            r.major = owner->second.version.major;
-            r.minor = owner->second.version.minor;
+            r.major = version.major;
+            r.minor = version.minor;
             if (out.AddStreamed(r, [&](IPMStream* s) { return db::WriteImplementation(boss, binding, s); }))
                 written.emplace_back(uid, binding.impl);
         }
@@ -206,6 +230,7 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
     }
     std::vector<Record> kept;
     ObjectModel* model = ObjectModel::Current();
+    Lookups lookups;
     for (Record& r : records) {
         if (r.impl == kInvalidImpl) {
             const bool made = db->IsValidUID(r.uid)
@@ -216,18 +241,16 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
         }
         PluginID plugin;
         res::Version current;
-        const bool known = Owner(r.impl, plugin, current) && model && model->HasClass(r.cls) &&
+        const bool known = lookups.Owner(r.impl, plugin, current) && model && model->HasClass(r.cls) &&
                            current.major == r.major && current.minor == r.minor;
         if (known && !db->IsValidUID(r.uid) && !db::NewUIDWithID(db, r.uid, r.cls)) {
             kept.push_back(std::move(r));
             continue;
         }
         InterfacePtr<IPMUnknown> boss(known ? db->Instantiate(r.uid, IID_IUNKNOWN) : nullptr);
-        db::PersistentBinding binding{};
-        if (!boss || db->GetClass(r.uid) != r.cls || !db::FindBinding(boss.get(), r.impl, binding) ||
-            !db::ReadImplementation(boss.get(), binding, r.bytes)) {
-            kept.push_back(std::move(r));
-        }
+        const db::PersistentBinding* binding =
+            boss && db->GetClass(r.uid) == r.cls ? lookups.Binding(r.cls, boss.get(), r.impl) : nullptr;
+        if (!binding || !db::ReadImplementation(boss.get(), *binding, r.bytes)) kept.push_back(std::move(r));
     }
     DocumentImpl* doc = DocumentOf(db);
     if (!doc || !db->IsValidUID(doc->GetDocWorkSpace().GetUID())) {
