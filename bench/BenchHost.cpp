@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "CPMUnknown.h"
 #include "CmdUtils.h"
 #include "Command.h"
+#include "DataInterfaces.h"
 #include "FactoryEntry.h"
 #include "HostIDs.h"
 #include "IPMStream.h"
@@ -19,29 +21,7 @@ namespace bench {
 namespace {
 
 constexpr PluginID kBenchPlugin{0x7F0000};
-constexpr uint32_t kBenchDataImpl = 0x7F4A10;
 constexpr uint32_t kBenchCmdImpl = 0x7F4A20;
-
-class BenchData : public CPMUnknown<IBenchData> {
-public:
-    explicit BenchData(IPMUnknown* boss) : CPMUnknown<IBenchData>(boss) {}
-    int32 Get() const override { return value_; }
-    void Set(int32 value) override {
-        PreDirty();
-        value_ = value;
-    }
-    void ReadWrite(IPMStream* s, ImplementationID) {
-        s->XferInt32(value_);
-        s->XferInt32(other_);
-    }
-
-private:
-    int32 value_ = 0;
-    int32 other_ = 0x5A5A;
-};
-CREATE_PERSIST_PMINTERFACE(BenchData, kBenchDataImpl);
-
-std::function<void()> gBody;
 
 class BenchCmd : public Command {
 public:
@@ -70,11 +50,11 @@ BenchHost::BenchHost()
     host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{"", root_.string()});
     host_->Start();
     pagehost::res::ResourceSet set;
-    set.classes = {Class(kBenchObjectBoss, IID_IBENCHDATA, kBenchDataImpl),
+    set.classes = {Class(kBenchObjectBoss, IID_IINTDATA, kPersistIntDataImpl.Get()),
                    Class(kBenchCmdBoss, IID_ICOMMAND, kBenchCmdImpl)};
     std::vector<const FactoryEntry*> entries;
     for (const FactoryEntry* e = pagehost::factory::ModuleFactoryList(); e; e = e->next) {
-        if (e->id.Get() == kBenchDataImpl || e->id.Get() == kBenchCmdImpl) entries.push_back(e);
+        if (e->id.Get() == kBenchCmdImpl) entries.push_back(e);
     }
     pagehost::ObjectModel::Current()->AddPlugin(kBenchPlugin, entries, set);
 }

@@ -10,24 +10,15 @@
 #include <functional>
 #include <memory>
 
-#include "CPMUnknown.h"
 #include "HostRuntime.h"
 #include "ICommand.h"
 
 namespace bench {
 
-/// A boss carrying one persistent IBenchData and nothing else.
+/// A boss carrying one persistent IIntData (the host's own implementation) and nothing else.
 constexpr ClassID kBenchObjectBoss{0x7F4000};
 /// A command boss whose Do runs the function given to NewCommand.
 constexpr ClassID kBenchCmdBoss{0x7F4100};
-constexpr PMIID IID_IBENCHDATA{0x7F4010};
-
-class IBenchData : public IPMUnknown {
-public:
-    enum { kDefaultIID = 0x7F4010 };
-    virtual int32 Get() const = 0;
-    virtual void Set(int32 value) = 0;
-};
 
 class BenchHost {
 public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BenchHost.h"
+#include "DataInterfaces.h"
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "Documents.h"
@@ -22,7 +23,7 @@ std::vector<UID> MakeObjects(IDataBase* db, int64_t n) {
 
 void ChangeAndDelete(IDataBase* db, const std::vector<UID>& uids) {
     for (UID uid : uids) {
-        InterfacePtr<IBenchData> data(static_cast<IBenchData*>(db->Instantiate(uid, IID_IBENCHDATA)));
+        InterfacePtr<IIntData> data(static_cast<IIntData*>(db->Instantiate(uid, IID_IINTDATA)));
         data->Set(1);
         db->DeleteUID(uid);
     }
@@ -57,32 +58,29 @@ std::vector<InterfacePtr<ICommand>> MakeCommands(int64_t n, int64_t& ran) {
     return commands;
 }
 
-void BM_IdlePump(benchmark::State& state) {
+// N commands run by the idle pump, or with `floor` processed one by one directly.
+void IdleBench(benchmark::State& state, bool floor) {
     BenchHost host;
     for (auto _ : state) {
         int64_t ran = 0;
         const std::vector<InterfacePtr<ICommand>> commands = MakeCommands(state.range(0), ran);
         Timed timed(state);
-        // A few priorities, so that the pump orders by priority and by order within each.
-        for (size_t i = 0; i < commands.size(); ++i)
-            CmdUtils::ScheduleCommand(commands[i].get(), static_cast<int32>(i % 4));
+        for (size_t i = 0; i < commands.size(); ++i) {
+            // A few priorities, so that the pump orders by priority and by order within each.
+            if (floor)
+                CmdUtils::ProcessCommand(commands[i].get());
+            else
+                CmdUtils::ScheduleCommand(commands[i].get(), static_cast<int32>(i % 4));
+        }
         pagehost::cmd::RunIdle();
-        if (ran != state.range(0)) state.SkipWithError("not every scheduled command ran");
+        if (ran != state.range(0)) state.SkipWithError("not every command ran");
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_IdlePump)->Apply(Sizes);
 
-void BM_IdlePump_Floor(benchmark::State& state) {
-    BenchHost host;
-    for (auto _ : state) {
-        int64_t ran = 0;
-        const std::vector<InterfacePtr<ICommand>> commands = MakeCommands(state.range(0), ran);
-        Timed timed(state);
-        for (const InterfacePtr<ICommand>& command : commands) CmdUtils::ProcessCommand(command.get());
-    }
-    state.SetComplexityN(state.range(0));
-}
+void BM_IdlePump(benchmark::State& state) { IdleBench(state, false); }
+BENCHMARK(BM_IdlePump)->Apply(Sizes);
+void BM_IdlePump_Floor(benchmark::State& state) { IdleBench(state, true); }
 BENCHMARK(BM_IdlePump_Floor)->Apply(Sizes);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchHost.h"
+#include "DataInterfaces.h"
 #include "Documents.h"
 #include "InterfacePtr.h"
 #include "database/RecordFile.h"
@@ -33,8 +34,8 @@ std::vector<uint8> ReadAll(const std::string& path) {
 IDataBase* DocumentWithObjects(int64_t n, const std::string& path) {
     IDataBase* db = document::NewDocument();
     for (int64_t i = 0; i < n; ++i) {
-        InterfacePtr<IBenchData> data(
-            static_cast<IBenchData*>(db->Instantiate(db->NewUID(kBenchObjectBoss), IID_IBENCHDATA)));
+        InterfacePtr<IIntData> data(
+            static_cast<IIntData*>(db->Instantiate(db->NewUID(kBenchObjectBoss), IID_IINTDATA)));
         data->Set(static_cast<int32>(i));
     }
     std::string error;
@@ -42,8 +43,9 @@ IDataBase* DocumentWithObjects(int64_t n, const std::string& path) {
     return db;
 }
 
-// The file of an empty document plus `n` records of a plug-in this host does not have.
-void WriteDocumentWithForeignRecords(int64_t n, const std::string& path) {
+// An empty document plus `n` records of a plug-in this host does not have, written to `path`
+// and opened.
+IDataBase* DocumentWithForeignRecords(int64_t n, const std::string& path) {
     IDataBase* db = DocumentWithObjects(0, path);
     document::CloseDocument(db);
     std::vector<PersistentRecord> records;
@@ -62,6 +64,8 @@ void WriteDocumentWithForeignRecords(int64_t n, const std::string& path) {
     const std::vector<uint8> bytes = pagehost::db::WriteRecordFile(kDocumentMagic, records);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::string error;
+    return document::OpenDocument(path, error);
 }
 
 void SaveLoop(benchmark::State& state, IDataBase* db, const std::string& path) {
@@ -72,27 +76,6 @@ void SaveLoop(benchmark::State& state, IDataBase* db, const std::string& path) {
     }
     state.SetComplexityN(state.range(0));
 }
-
-void BM_SaveDocument(benchmark::State& state) {
-    BenchHost host;
-    const std::string path = host.File("objects.phd");
-    SaveLoop(state, DocumentWithObjects(state.range(0), path), path);
-}
-BENCHMARK(BM_SaveDocument)->Apply(Sizes);
-
-void BM_SaveKeptRecords(benchmark::State& state) {
-    BenchHost host;
-    const std::string path = host.File("kept.phd");
-    WriteDocumentWithForeignRecords(state.range(0), path);
-    std::string error;
-    IDataBase* db = document::OpenDocument(path, error);
-    if (!db) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    SaveLoop(state, db, path);
-}
-BENCHMARK(BM_SaveKeptRecords)->Apply(Sizes);
 
 // The floor of a save: the file's bytes written with one write and made durable.
 void WriteFloor(benchmark::State& state, const std::string& source, const std::string& target) {
@@ -109,19 +92,30 @@ void WriteFloor(benchmark::State& state, const std::string& source, const std::s
     state.SetComplexityN(state.range(0));
 }
 
-void BM_SaveDocument_Floor(benchmark::State& state) {
+// Saves of the document `make` leaves open (saved at the path), or with `floor` the same bytes
+// written once.
+void SaveBench(benchmark::State& state, IDataBase* (*make)(int64_t, const std::string&), bool floor) {
     BenchHost host;
-    const std::string path = host.File("objects.phd");
-    DocumentWithObjects(state.range(0), path);
-    WriteFloor(state, path, host.File("floor.bin"));
+    const std::string path = host.File("saved.phd");
+    IDataBase* db = make(state.range(0), path);
+    if (!db) {
+        state.SkipWithError("cannot make the document");
+    } else if (floor) {
+        WriteFloor(state, path, host.File("floor.bin"));
+    } else {
+        SaveLoop(state, db, path);
+    }
 }
+
+void BM_SaveDocument(benchmark::State& state) { SaveBench(state, &DocumentWithObjects, false); }
+BENCHMARK(BM_SaveDocument)->Apply(Sizes);
+void BM_SaveDocument_Floor(benchmark::State& state) { SaveBench(state, &DocumentWithObjects, true); }
 BENCHMARK(BM_SaveDocument_Floor)->Apply(Sizes);
 
+void BM_SaveKeptRecords(benchmark::State& state) { SaveBench(state, &DocumentWithForeignRecords, false); }
+BENCHMARK(BM_SaveKeptRecords)->Apply(Sizes);
 void BM_SaveKeptRecords_Floor(benchmark::State& state) {
-    BenchHost host;
-    const std::string path = host.File("kept.phd");
-    WriteDocumentWithForeignRecords(state.range(0), path);
-    WriteFloor(state, path, host.File("floor.bin"));
+    SaveBench(state, &DocumentWithForeignRecords, true);
 }
 BENCHMARK(BM_SaveKeptRecords_Floor)->Apply(Sizes);
 
