@@ -115,20 +115,20 @@ public:
     }
 
 private:
-    // k of N^k between the two largest sizes; negative when there are not two.
+    // k of N^k between the two largest sizes; NaN when there are not two.
     static double Exponent(const Family& family, bool floor) {
-        if (family.sizes.size() < 2) return -1.0;
+        if (family.sizes.size() < 2) return std::nan("");
         auto last = std::prev(family.sizes.end());
         auto before = std::prev(last);
         const double t1 = floor ? before->second.floorSeconds : before->second.seconds;
         const double t2 = floor ? last->second.floorSeconds : last->second.seconds;
-        if (t1 <= 0 || t2 <= 0 || before->first <= 0) return -1.0;
+        if (t1 <= 0 || t2 <= 0 || before->first <= 0) return std::nan("");
         return std::log(t2 / t1) /
                std::log(static_cast<double>(last->first) / static_cast<double>(before->first));
     }
     static std::string WithExponent(const std::string& fit, double exponent) {
         std::string text = fit.empty() ? "-" : fit;
-        if (exponent >= 0) {
+        if (!std::isnan(exponent)) {
             char k[24];
             std::snprintf(k, sizeof k, " N^%.1f", exponent);
             text += k;
