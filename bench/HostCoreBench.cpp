@@ -1,7 +1,11 @@
 // Costs of the host's hottest paths: making a boss and querying its interfaces, and streaming
-// the values persistent data is made of.
+// the values persistent data is made of. Floors: the same shapes done by plain C++ (an object
+// made with new, a virtual call, the bytes copied).
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "CPMUnknown.h"
@@ -60,6 +64,23 @@ void BM_CreateBossAndQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateBossAndQuery);
 
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual int Value() const = 0;
+};
+struct Plain : PlainBase {
+    int Value() const override { return 1; }
+};
+
+void BM_CreateBossAndQuery_Floor(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<PlainBase> plain(new Plain);
+        benchmark::DoNotOptimize(plain.get());
+        benchmark::DoNotOptimize(plain->Value());
+    }
+}
+BENCHMARK(BM_CreateBossAndQuery_Floor);
+
 void BM_QueryInterface(benchmark::State& state) {
     Model model;
     InterfacePtr<IBenchProbe> probe(CreateObject2<IBenchProbe>(kBenchBoss));
@@ -69,6 +90,16 @@ void BM_QueryInterface(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QueryInterface);
+
+void BM_QueryInterface_Floor(benchmark::State& state) {
+    std::unique_ptr<PlainBase> plain(new Plain);
+    for (auto _ : state) {
+        PlainBase* object = plain.get();
+        benchmark::DoNotOptimize(object);
+        benchmark::DoNotOptimize(object->Value());
+    }
+}
+BENCHMARK(BM_QueryInterface_Floor);
 
 void BM_StreamRoundTrip(benchmark::State& state) {
     PMString text("A paragraph style name");
@@ -95,5 +126,34 @@ void BM_StreamRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StreamRoundTrip);
+
+void BM_StreamRoundTrip_Floor(benchmark::State& state) {
+    const std::string text("A paragraph style name");
+    for (auto _ : state) {
+        std::vector<uint8> out;
+        for (int i = 0; i < 64; ++i) {
+            const int32 n = i;
+            const double r = i * 0.5;
+            const auto* bytes = reinterpret_cast<const uint8*>(&n);
+            out.insert(out.end(), bytes, bytes + sizeof n);
+            bytes = reinterpret_cast<const uint8*>(&r);
+            out.insert(out.end(), bytes, bytes + sizeof r);
+            out.insert(out.end(), text.begin(), text.end());
+        }
+        size_t pos = 0;
+        for (int i = 0; i < 64; ++i) {
+            int32 n = 0;
+            double r = 0;
+            std::memcpy(&n, out.data() + pos, sizeof n);
+            std::memcpy(&r, out.data() + pos + sizeof n, sizeof r);
+            std::string s(out.begin() + static_cast<std::ptrdiff_t>(pos + sizeof n + sizeof r),
+                          out.begin() + static_cast<std::ptrdiff_t>(pos + sizeof n + sizeof r + text.size()));
+            pos += sizeof n + sizeof r + text.size();
+            benchmark::DoNotOptimize(n);
+            benchmark::DoNotOptimize(s);
+        }
+    }
+}
+BENCHMARK(BM_StreamRoundTrip_Floor);
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "QuarnelHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <limits>
 #include <memory>
 
 #include "IPMStream.h"
+#include "QuarnelCurlLibrary.h"
 
 namespace {
 
@@ -33,7 +32,8 @@ size_t WriteToStream(char* data, size_t size, size_t count, void* user) {
 }
 
 struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    const QuarnelCurlLibrary* curl;
+    void operator()(CURL* handle) const { curl->easy_cleanup(handle); }
 };
 
 }  // namespace
@@ -42,28 +42,30 @@ ErrorCode QuarnelHttpClient::Get(const std::string& url, long timeoutSeconds, IP
     if (!target || !target->IsWriting() || target->GetStreamState() != kStreamStateGood) return kFailure;
     if (timeoutSeconds < 1) return kFailure;
 
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const QuarnelCurlLibrary* lib = QuarnelCurlLibrary::Get();
+    if (!lib) return kFailure;
+    std::unique_ptr<CURL, CurlDeleter> curl(lib->easy_init(), CurlDeleter{lib});
     if (!curl) return kFailure;
     Transfer transfer{target};
     CURL* c = curl.get();
-    bool configured = curl_easy_setopt(c, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L) == CURLE_OK &&
+    bool configured = lib->easy_setopt(c, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_MAXREDIRS, 5L) == CURLE_OK &&
                       // Signals would interrupt the host; curl's resolver time-out then needs a
                       // resolver of its own, which the distribution's build has.
-                      curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds) == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_USERAGENT, "Quarnel/1.7") == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteToStream) == CURLE_OK &&
-                      curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
+                      lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds) == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_USERAGENT, "Quarnel/1.7") == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteToStream) == CURLE_OK &&
+                      lib->easy_setopt(c, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
     if (!configured) return kFailure;
 
-    if (curl_easy_perform(c) != CURLE_OK || transfer.refused) return kFailure;
+    if (lib->easy_perform(c) != CURLE_OK || transfer.refused) return kFailure;
     long status = 0;
-    if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return kFailure;
+    if (lib->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return kFailure;
     if (status < 200 || status > 299) return kFailure;
     target->Flush();
     return target->GetStreamState() == kStreamStateGood ? kSuccess : kFailure;

@@ -11,8 +11,9 @@ namespace pagehost::stream {
 
 /// Reads a copy of `bytes`.
 IPMStream* NewMemoryReadStream(std::vector<uint8> bytes);
-/// Writes into a buffer that grows as needed; MemoryStreamBytes() gives it.
-IPMStream* NewMemoryWriteStream();
+/// Writes into a buffer that grows as needed; MemoryStreamBytes() gives it. `reserve` bytes are
+/// set aside up front (a writer that knows roughly how much it will write grows no further).
+IPMStream* NewMemoryWriteStream(size_t reserve = 0);
 /// The bytes held by a memory stream (the written ones for a write stream), or null when
 /// `stream` is not a memory stream.
 const std::vector<uint8>* MemoryStreamBytes(const IPMStream* stream);

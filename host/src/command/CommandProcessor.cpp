@@ -1,6 +1,7 @@
 #include "command/CommandProcessor.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -42,10 +43,14 @@ struct Record {
     uint64_t segment = 0;
 };
 
+// A deque: one command over many objects records a great many, and a growing vector would move
+// them all each time it grows.
+using Records = std::deque<Record>;
+
 struct Step {
     PMString name;
     ICommand::Undoability undoability = ICommand::kRegularUndo;
-    std::vector<Record> records;
+    Records records;
 };
 
 class Sequence final : public IAbortableCmdSeq {
@@ -67,6 +72,11 @@ struct Scheduled {
     uint64_t serial;
     InterfacePtr<ICommand> command;
 };
+// Heap order that puts the next command to run on top: the lowest priority value first, and
+// among equal priorities the one scheduled first.
+bool RunsLater(const Scheduled& a, const Scheduled& b) {
+    return a.priority != b.priority ? a.priority > b.priority : a.serial > b.serial;
+}
 
 struct Processor {
     InterfacePtr<IPMUnknown> boss;
@@ -81,7 +91,7 @@ struct Processor {
     // A new segment starts with every step, mark and roll back.
     uint64_t segment = 1;
     std::set<std::pair<const IPMUnknown*, ImplementationID>> recorded;
-    std::vector<Scheduled> queue;
+    std::vector<Scheduled> queue;  // a heap ordered by RunsLater
     uint64_t nextSerial = 1;
     bool restoring = false;
 };
@@ -175,7 +185,7 @@ void Replay(Record& r) {
 }
 
 // Brings the records from `from` on back to their state before, newest first, and drops them.
-void RestoreBefore(Processor& p, std::vector<Record>& records, size_t from) {
+void RestoreBefore(Processor& p, Records& records, size_t from) {
     p.restoring = true;
     for (size_t i = records.size(); i > from; --i) TakeBack(records[i - 1], false);
     p.restoring = false;
@@ -252,9 +262,11 @@ void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectCha
         // The boss's memory may be reused by an object made later in this segment, which must
         // still get its own records.
         InterfacePtr<IPMUnknown> boss(database->Instantiate(uid, IID_IUNKNOWN));
-        for (auto it = p->recorded.begin(); it != p->recorded.end();) {
-            it = it->first == boss.get() ? p->recorded.erase(it) : std::next(it);
-        }
+        const IPMUnknown* identity = boss.get();
+        auto first = p->recorded.lower_bound({identity, ImplementationID()});
+        auto last = first;
+        while (last != p->recorded.end() && last->first == identity) ++last;
+        p->recorded.erase(first, last);
     }
     p->current.records.push_back(std::move(r));
 }
@@ -262,7 +274,7 @@ void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectCha
 void ForgetDataBase(IDataBase* database) {
     Processor* p = gProcessor;
     if (!p) return;
-    auto drop = [database](std::vector<Record>& records) {
+    auto drop = [database](Records& records) {
         records.erase(std::remove_if(records.begin(), records.end(),
                                      [database](const Record& r) { return r.db == database; }),
                       records.end());
@@ -334,11 +346,9 @@ int32 RunIdle() {
     int32 ran = 0;
     while (gProcessor && !gProcessor->queue.empty() && !StepOpen(*gProcessor)) {
         auto& queue = gProcessor->queue;
-        auto next = std::min_element(queue.begin(), queue.end(), [](const Scheduled& a, const Scheduled& b) {
-            return a.priority != b.priority ? a.priority < b.priority : a.serial < b.serial;
-        });
-        InterfacePtr<ICommand> command = std::move(next->command);
-        queue.erase(next);
+        std::pop_heap(queue.begin(), queue.end(), &RunsLater);
+        InterfacePtr<ICommand> command = std::move(queue.back().command);
+        queue.pop_back();
         CmdUtils::ProcessCommand(command.get());
         ++ran;
     }
@@ -450,8 +460,10 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
 
 bool16 CmdUtils::ScheduleCommand(ICommand* cmd, int32 priority) {
     if (!cmd || !gProcessor) return kFalse;
-    gProcessor->queue.push_back(pagehost::cmd::Scheduled{priority, gProcessor->nextSerial++,
-                                                         InterfacePtr<ICommand>(cmd, IID_ICOMMAND)});
+    auto& queue = gProcessor->queue;
+    queue.push_back(pagehost::cmd::Scheduled{priority, gProcessor->nextSerial++,
+                                             InterfacePtr<ICommand>(cmd, IID_ICOMMAND)});
+    std::push_heap(queue.begin(), queue.end(), &pagehost::cmd::RunsLater);
     return kTrue;
 }
 

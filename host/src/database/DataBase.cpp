@@ -133,6 +133,10 @@ public:
 
     std::set<std::pair<UID, ImplementationID>> marked_;
 
+    void ForEach(const std::function<void(UID, ClassID, const IPMUnknown*)>& visit) const {
+        for (const auto& [uid, object] : objects_) visit(uid, object.cls, object.boss);
+    }
+
 private:
     class Iterator final : public UIDIterator {
     public:
@@ -188,6 +192,10 @@ UID AdoptObject(IDataBase* db, IPMUnknown* boss) {
 
 bool NewUIDWithID(IDataBase* db, UID uid, ClassID cls) {
     return db && static_cast<DataBase*>(db)->Make(uid, cls);
+}
+
+void ForEachObject(const IDataBase* db, const std::function<void(UID, ClassID, const IPMUnknown*)>& visit) {
+    if (db) static_cast<const DataBase*>(db)->ForEach(visit);
 }
 
 UIDRef RefOfBoss(const IPMUnknown* boss) {
@@ -253,21 +261,26 @@ bool FindBinding(const IPMUnknown* boss, ImplementationID impl, PersistentBindin
 
 bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
                          std::vector<uint8>& bytes) {
-    InterfacePtr<IPMUnknown> object(boss->QueryInterface(binding.iid));
     InterfacePtr<IPMStream> stream(stream::NewMemoryWriteStream());
-    if (!object || !stream) return false;
-    binding.entry->readWrite(object.get(), stream.get(), binding.impl);
-    if (stream->GetStreamState() != kStreamStateGood) return false;
+    if (!stream || !WriteImplementation(boss, binding, stream.get())) return false;
     const std::vector<uint8>* written = stream::MemoryStreamBytes(stream.get());
     if (!written) return false;
     bytes = *written;
     return true;
 }
 
+bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& binding, IPMStream* stream) {
+    InterfacePtr<IPMUnknown> object(boss->QueryInterface(binding.iid));
+    if (!object || !stream) return false;
+    binding.entry->readWrite(object.get(), stream, binding.impl);
+    return stream->GetStreamState() == kStreamStateGood;
+}
+
 bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
                         const std::vector<uint8>& bytes) {
     InterfacePtr<IPMUnknown> object(boss->QueryInterface(binding.iid));
-    InterfacePtr<IPMStream> stream(stream::NewMemoryReadStream(bytes));
+    // Read in place: the bytes outlive the stream.
+    InterfacePtr<IPMStream> stream(stream::NewPointerReadStream(bytes.data(), bytes.size()));
     if (!object || !stream) return false;
     binding.entry->readWrite(object.get(), stream.get(), binding.impl);
     return stream->GetStreamState() == kStreamStateGood;

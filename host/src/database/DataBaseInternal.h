@@ -29,6 +29,9 @@ bool FindBinding(const IPMUnknown* boss, ImplementationID impl, PersistentBindin
 
 /// Streams the implementation out; false when the boss lacks it or the stream failed.
 bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& binding, std::vector<uint8>& bytes);
+/// Streams the implementation out into `stream` at its position; false when the boss lacks it
+/// or the stream went bad.
+bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& binding, IPMStream* stream);
 /// Streams `bytes` into the implementation; false when the boss lacks it or the bytes ran out.
 bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
                         const std::vector<uint8>& bytes);
@@ -50,6 +53,10 @@ UID AdoptObject(IDataBase* db, IPMUnknown* boss);
 /// Makes the object `uid` of class `cls` (reading a saved database back); false when the UID is
 /// taken or the class is unknown.
 bool NewUIDWithID(IDataBase* db, UID uid, ClassID cls);
+
+/// Calls `visit` with every object of `db` in UID order: its UID, class and boss (no
+/// reference). `visit` must not make or delete objects of `db`.
+void ForEachObject(const IDataBase* db, const std::function<void(UID, ClassID, const IPMUnknown*)>& visit);
 
 /// The (database, UID) of a boss, null database when it lies in none.
 UIDRef RefOfBoss(const IPMUnknown* boss);

@@ -5,19 +5,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "stream/StreamFactory.h"
+
 namespace pagehost::db {
 namespace {
 
 constexpr uint32_t kFormatVersion = 1;
 constexpr size_t kRecordHeader = 4 * 4 + 2 * 2 + 4;
-
-void Put32(std::vector<uint8>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8>(v >> (8 * i)));
-}
-void Put16(std::vector<uint8>& out, uint16_t v) {
-    out.push_back(static_cast<uint8>(v));
-    out.push_back(static_cast<uint8>(v >> 8));
-}
 
 // Callers check Has() before every read: the reads themselves do not.
 class Reader {
@@ -91,28 +85,87 @@ bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& mag
 
 std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,
                                    const std::vector<PersistentRecord>& records) {
-    std::vector<uint8> bytes(std::begin(magic), std::end(magic));
-    Put32(bytes, kFormatVersion);
-    Put32(bytes, static_cast<uint32_t>(records.size()));
-    for (const PersistentRecord& r : records) {
-        Put32(bytes, r.uid.Get());
-        Put32(bytes, r.cls.Get());
-        Put32(bytes, r.impl.Get());
-        Put32(bytes, r.plugin.Get());
-        Put16(bytes, r.major);
-        Put16(bytes, r.minor);
-        Put32(bytes, static_cast<uint32_t>(r.bytes.size()));
-        bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
-    }
-    return bytes;
+    RecordFileWriter writer(magic);
+    for (const PersistentRecord& r : records) writer.Add(r);
+    return std::vector<uint8>(writer.Data(), writer.Data() + writer.Size());
 }
 
+RecordFileWriter::RecordFileWriter(const RecordFileMagic& magic, size_t reserve)
+    : stream_(stream::NewMemoryWriteStream(reserve)) {
+    stream_->XferByte(reinterpret_cast<uint8*>(const_cast<char*>(magic)), sizeof magic);
+    uint32_t version = kFormatVersion;
+    stream_->XferInt32(version);
+    uint32_t count = 0;
+    stream_->XferInt32(count);
+    end_ = static_cast<size_t>(stream_->Tell());
+}
+
+void RecordFileWriter::Header(const PersistentRecord& r, uint32_t length) {
+    uint32_t fields[] = {r.uid.Get(), r.cls.Get(), r.impl.Get(), r.plugin.Get()};
+    for (uint32_t& field : fields) stream_->XferInt32(field);
+    int16 major = static_cast<int16>(r.major);
+    int16 minor = static_cast<int16>(r.minor);
+    stream_->XferInt16(major);
+    stream_->XferInt16(minor);
+    stream_->XferInt32(length);
+}
+
+void RecordFileWriter::Add(const PersistentRecord& record) {
+    Header(record, static_cast<uint32_t>(record.bytes.size()));
+    if (!record.bytes.empty())
+        stream_->XferByte(const_cast<uint8*>(record.bytes.data()), static_cast<int32>(record.bytes.size()));
+    end_ = static_cast<size_t>(stream_->Tell());
+    ++count_;
+    uint32_t count = count_;
+    stream_->Seek(sizeof(RecordFileMagic) + 4, kSeekFromStart);
+    stream_->XferInt32(count);
+    stream_->Seek(static_cast<int64>(end_), kSeekFromStart);
+}
+
+bool RecordFileWriter::AddStreamed(const PersistentRecord& header,
+                                   const std::function<bool(IPMStream*)>& write) {
+    const size_t start = end_;
+    Header(header, 0);
+    const size_t body = static_cast<size_t>(stream_->Tell());
+    const bool written = write(stream_.get()) && stream_->GetStreamState() == kStreamStateGood;
+    if (!written) {
+        if (stream_->GetStreamState() == kStreamStateGood) {
+            // What the failed record left past the end is overwritten by the next or cut off
+            // by Size().
+            stream_->Seek(static_cast<int64>(start), kSeekFromStart);
+        } else {
+            // A failed stream stays failed: carry what was written before into a new one.
+            InterfacePtr<IPMStream> fresh(
+                stream::NewMemoryWriteStream(stream::MemoryStreamBytes(stream_.get())->capacity()));
+            fresh->XferByte(const_cast<uint8*>(Data()), static_cast<int32>(start));
+            stream_ = std::move(fresh);
+        }
+        return false;
+    }
+    end_ = static_cast<size_t>(stream_->Tell());
+    uint32_t length = static_cast<uint32_t>(end_ - body);
+    ++count_;
+    uint32_t count = count_;
+    stream_->Seek(static_cast<int64>(body) - 4, kSeekFromStart);
+    stream_->XferInt32(length);
+    stream_->Seek(sizeof(RecordFileMagic) + 4, kSeekFromStart);
+    stream_->XferInt32(count);
+    stream_->Seek(static_cast<int64>(end_), kSeekFromStart);
+    return true;
+}
+
+const uint8* RecordFileWriter::Data() const { return stream::MemoryStreamBytes(stream_.get())->data(); }
+
 bool ReplaceFileWith(const std::string& path, const std::vector<uint8>& bytes, std::string& error) {
+    return ReplaceFileWith(path, bytes.data(), bytes.size(), error);
+}
+
+bool ReplaceFileWith(const std::string& path, const uint8* data, size_t size, std::string& error) {
     std::error_code ec;
     const std::string temporary = path + ".saving";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         out.flush();
         if (!out) {
             error = "cannot write " + temporary;

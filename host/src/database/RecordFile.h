@@ -3,10 +3,13 @@
 // the kind of file, uint32 format version, uint32 record count, then per record: uid, class,
 // implementation, plug-in (uint32 each), major, minor (uint16 each), uint32 length, bytes.
 // Little-endian throughout (docs/file-formats.md).
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "database/SessionWorkspace.h"
+#include "object/InterfacePtr.h"
+#include "stream/IPMStream.h"
 
 namespace pagehost::db {
 
@@ -24,9 +27,39 @@ bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& mag
 std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,
                                    const std::vector<PersistentRecord>& records);
 
+/// Writes a record file record by record into one growing buffer, the implementations streaming
+/// straight into it: a save then holds the file's bytes once, not a copy per record besides.
+class RecordFileWriter {
+public:
+    /// Starts the file; `reserve` is the size it is expected to reach (the last one, say).
+    explicit RecordFileWriter(const RecordFileMagic& magic, size_t reserve = 0);
+    RecordFileWriter(const RecordFileWriter&) = delete;
+    RecordFileWriter& operator=(const RecordFileWriter&) = delete;
+
+    /// Appends `record` as it stands.
+    void Add(const PersistentRecord& record);
+    /// Appends a record with the fields of `header` (its bytes are not used) whose bytes `write`
+    /// streams. The record is left out, and nothing of it kept, when `write` answers false or
+    /// leaves the stream bad; answers whether it was added.
+    bool AddStreamed(const PersistentRecord& header, const std::function<bool(IPMStream*)>& write);
+
+    /// The file so far; valid until the next Add.
+    const uint8* Data() const;
+    size_t Size() const { return end_; }
+
+private:
+    void Header(const PersistentRecord& record, uint32_t length);
+
+    InterfacePtr<IPMStream> stream_;
+    size_t end_ = 0;
+    uint32_t count_ = 0;
+};
+
 /// Writes `bytes` to "<path>.saving" and renames that over `path`, so that a save that fails
 /// leaves the file as it was. Answers false with `error` set (and no "<path>.saving" left)
 /// when either step fails.
 bool ReplaceFileWith(const std::string& path, const std::vector<uint8>& bytes, std::string& error);
+/// As above, for `size` bytes at `data`.
+bool ReplaceFileWith(const std::string& path, const uint8* data, size_t size, std::string& error);
 
 }  // namespace pagehost::db

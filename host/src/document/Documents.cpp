@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
@@ -39,6 +41,8 @@ struct OpenDocument {
     // Records this host could not apply (a plug-in not loaded, another data version): written
     // back unchanged at the next save, so opening and saving loses nothing.
     std::vector<Record> kept;
+    // The size of the file when last read or written: the next save sets that much aside.
+    size_t size = 0;
 };
 
 struct State {
@@ -94,36 +98,75 @@ bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
     return true;
 }
 
-std::vector<Record> Collect(IDataBase* db, const std::vector<Record>& kept) {
-    std::vector<Record> records;
-    std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
-    for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
-        InterfacePtr<IPMUnknown> boss(db->Instantiate(uid, IID_IUNKNOWN));
-        if (!boss) continue;
+// What a save or an open works out once per class and implementation rather than per object:
+// the persistent bindings of a class, and the owner of an implementation with its version.
+class Lookups {
+public:
+    const std::vector<db::PersistentBinding>& Bindings(ClassID cls, const IPMUnknown* boss) {
+        auto found = bindings_.find(cls.Get());
+        if (found == bindings_.end())
+            found = bindings_.emplace(cls.Get(), db::PersistentBindings(boss)).first;
+        return found->second;
+    }
+    /// The binding of `impl` on `boss` (of class `cls`), or null.
+    const db::PersistentBinding* Binding(ClassID cls, const IPMUnknown* boss, ImplementationID impl) {
+        for (const db::PersistentBinding& binding : Bindings(cls, boss)) {
+            if (binding.impl == impl) return &binding;
+        }
+        return nullptr;
+    }
+    bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
+        auto found = owners_.find(impl.Get());
+        if (found == owners_.end()) {
+            Owned o{};
+            o.known = document::Owner(impl, o.plugin, o.version);
+            found = owners_.emplace(impl.Get(), o).first;
+        }
+        plugin = found->second.plugin;
+        version = found->second.version;
+        return found->second.known;
+    }
+
+private:
+    struct Owned {
+        bool known;
+        PluginID plugin;
+        res::Version version;
+    };
+    std::unordered_map<uint32, std::vector<db::PersistentBinding>> bindings_;  // by class
+    std::unordered_map<uint32, Owned> owners_;                                 // by implementation
+};
+
+// Writes every object of `db` and its persistent implementations into `out`, then the kept
+// records that were not written afresh. Each implementation streams straight into the file's
+// buffer.
+void Collect(IDataBase* db, const std::vector<Record>& kept, db::RecordFileWriter& out) {
+    // (uid, implementation) of what was written, in the order written: objects come in UID order
+    // and each object's records by implementation, so the list is sorted (checked below).
+    std::vector<std::pair<UID, ImplementationID>> written;
+    Lookups lookups;
+    db::ForEachObject(db, [&](UID uid, ClassID cls, const IPMUnknown* boss) {
         // Every object is listed, also one without persistent data, so that it exists again
         // when the file is opened.
-        Record object;
-        object.uid = uid;
-        object.cls = db->GetClass(uid);
-        records.push_back(object);
-        for (const db::PersistentBinding& binding : db::PersistentBindings(boss.get())) {
-            Record r;
-            r.uid = uid;
-            r.cls = db->GetClass(uid);
-            r.impl = binding.impl;
+        Record r;
+        r.uid = uid;
+        r.cls = cls;
+        out.Add(r);
+        written.emplace_back(uid, r.impl);
+        for (const db::PersistentBinding& binding : lookups.Bindings(cls, boss)) {
             res::Version version;
-            if (!Owner(binding.impl, r.plugin, version)) continue;
+            if (!lookups.Owner(binding.impl, r.plugin, version)) continue;
+            r.impl = binding.impl;
             r.major = version.major;
             r.minor = version.minor;
-            if (db::WriteImplementation(boss.get(), binding, r.bytes)) records.push_back(std::move(r));
+            if (out.AddStreamed(r, [&](IPMStream* s) { return db::WriteImplementation(boss, binding, s); }))
+                written.emplace_back(uid, binding.impl);
         }
-    }
+    });
+    if (!std::is_sorted(written.begin(), written.end())) std::sort(written.begin(), written.end());
     for (const Record& k : kept) {
-        const bool written = std::any_of(records.begin(), records.end(),
-                                         [&](const Record& r) { return r.uid == k.uid && r.impl == k.impl; });
-        if (!written) records.push_back(k);
+        if (!std::binary_search(written.begin(), written.end(), std::make_pair(k.uid, k.impl))) out.Add(k);
     }
-    return records;
 }
 
 void Remember(IDataBase* db, const std::string& file) {
@@ -187,6 +230,7 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
     }
     std::vector<Record> kept;
     ObjectModel* model = ObjectModel::Current();
+    Lookups lookups;
     for (Record& r : records) {
         if (r.impl == kInvalidImpl) {
             const bool made = db->IsValidUID(r.uid)
@@ -197,18 +241,16 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
         }
         PluginID plugin;
         res::Version current;
-        const bool known = Owner(r.impl, plugin, current) && model && model->HasClass(r.cls) &&
+        const bool known = lookups.Owner(r.impl, plugin, current) && model && model->HasClass(r.cls) &&
                            current.major == r.major && current.minor == r.minor;
         if (known && !db->IsValidUID(r.uid) && !db::NewUIDWithID(db, r.uid, r.cls)) {
             kept.push_back(std::move(r));
             continue;
         }
         InterfacePtr<IPMUnknown> boss(known ? db->Instantiate(r.uid, IID_IUNKNOWN) : nullptr);
-        db::PersistentBinding binding{};
-        if (!boss || db->GetClass(r.uid) != r.cls || !db::FindBinding(boss.get(), r.impl, binding) ||
-            !db::ReadImplementation(boss.get(), binding, r.bytes)) {
-            kept.push_back(std::move(r));
-        }
+        const db::PersistentBinding* binding =
+            boss && db->GetClass(r.uid) == r.cls ? lookups.Binding(r.cls, boss.get(), r.impl) : nullptr;
+        if (!binding || !db::ReadImplementation(boss.get(), *binding, r.bytes)) kept.push_back(std::move(r));
     }
     DocumentImpl* doc = DocumentOf(db);
     if (!doc || !db->IsValidUID(doc->GetDocWorkSpace().GetUID())) {
@@ -220,6 +262,7 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
     db->SetModified(kFalse);
     Remember(db, path);
     GetState().docs[db].kept = std::move(kept);
+    GetState().docs[db].size = bytes.size();
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));
     service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
     return db;
@@ -240,9 +283,11 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
     const bool sameFile = path == it->second.file;
     service::SendDocumentSignal(kBeforeSaveDocSignal, RootOf(db));
 
-    const std::vector<Record> records = Collect(db, it->second.kept);
-    const std::vector<uint8> bytes = db::WriteRecordFile(kMagic, records);
-    if (!db::ReplaceFileWith(path, bytes, error)) return false;
+    // A little more than last time, so that a document that grew a bit is not copied over.
+    db::RecordFileWriter file(kMagic, it->second.size + it->second.size / 8);
+    Collect(db, it->second.kept, file);
+    if (!db::ReplaceFileWith(path, file.Data(), file.Size(), error)) return false;
+    it->second.size = file.Size();
     it->second.file = path;
     if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);

@@ -1,7 +1,6 @@
-// PNG pictures, decoded with cairo's PNG reader into premultiplied ARGB pixels.
+// PNG pictures, decoded by the drawing module (cairo's PNG reader) into premultiplied ARGB
+// pixels.
 #include "graphics/PNGArt.h"
-
-#include <cairo.h>
 
 #include <cstdio>
 #include <cstring>
@@ -9,24 +8,11 @@
 #include <iterator>
 
 #include "object/RunContext.h"
+#include "graphics/DrawingLibrary.h"
 #include "graphics/IGraphicsPort.h"
 #include "types/TextSupport.h"
 
 namespace {
-
-struct ByteReader {
-    const uint8_t* data;
-    size_t size;
-    size_t pos;
-};
-
-cairo_status_t ReadBytes(void* closure, unsigned char* out, unsigned int length) {
-    auto* r = static_cast<ByteReader*>(closure);
-    if (r->size - r->pos < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, r->data + r->pos, length);
-    r->pos += length;
-    return CAIRO_STATUS_SUCCESS;
-}
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
@@ -40,31 +26,17 @@ PNGImage PNGImage::Decode(const uint8_t* data, size_t size, std::string* error) 
     if (!data || size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0) {
         return fail("not a PNG picture (bad signature)");
     }
-    ByteReader reader{data, size, 0};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(&ReadBytes, &reader);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return fail("the PNG picture is damaged or cut short");
-    }
-    cairo_surface_flush(surface);
+    std::string why;
+    auto decode = reinterpret_cast<pagehost::graphics::DecodePNGEntry>(
+        pagehost::graphics::DrawingEntry(pagehost::graphics::kDecodePNGEntry, why));
+    if (!decode) return fail(why.c_str());
+    pagehost::graphics::DecodedPNG decoded = decode(data, size);
+    if (!decoded.pixels) return fail(decoded.error.c_str());
     PNGImage image;
-    image.width_ = cairo_image_surface_get_width(surface);
-    image.height_ = cairo_image_surface_get_height(surface);
-    image.stride_ = image.width_ * 4;
-    if (image.width_ <= 0 || image.height_ <= 0) {
-        cairo_surface_destroy(surface);
-        return fail("the PNG picture is empty");
-    }
-    // Keep the pixels in a format of our own, so that cairo stays an implementation detail.
-    auto pixels = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(image.stride_) * image.height_);
-    const uint8_t* src = cairo_image_surface_get_data(surface);
-    const int srcStride = cairo_image_surface_get_stride(surface);
-    for (int32 y = 0; y < image.height_; ++y) {
-        std::memcpy(pixels->data() + static_cast<size_t>(y) * image.stride_,
-                    src + static_cast<size_t>(y) * srcStride, static_cast<size_t>(image.stride_));
-    }
-    cairo_surface_destroy(surface);
-    image.pixels_ = std::move(pixels);
+    image.width_ = decoded.width;
+    image.height_ = decoded.height;
+    image.stride_ = decoded.stride;
+    image.pixels_ = std::move(decoded.pixels);
     return image;
 }
 

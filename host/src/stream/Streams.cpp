@@ -236,7 +236,7 @@ private:
 
 class MemoryWriteStream : public StreamBase {
 public:
-    MemoryWriteStream() : StreamBase(false) {}
+    explicit MemoryWriteStream(size_t reserve) : StreamBase(false) { bytes_.reserve(reserve); }
     int64 Tell() const override { return static_cast<int64>(pos_); }
     const std::vector<uint8>& Bytes() const { return bytes_; }
 
@@ -338,7 +338,7 @@ private:
 
 IPMStream* NewMemoryReadStream(std::vector<uint8> bytes) { return new MemoryReadStream(std::move(bytes)); }
 
-IPMStream* NewMemoryWriteStream() { return new MemoryWriteStream(); }
+IPMStream* NewMemoryWriteStream(size_t reserve) { return new MemoryWriteStream(reserve); }
 
 const std::vector<uint8>* MemoryStreamBytes(const IPMStream* stream) {
     if (const auto* w = dynamic_cast<const MemoryWriteStream*>(stream)) return &w->Bytes();

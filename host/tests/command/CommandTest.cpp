@@ -3,6 +3,8 @@
 // notification.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "CoreDataFixture.h"
@@ -108,6 +110,35 @@ TEST_F(CommandTest, ScheduledCommandsRunFromTheIdlePumpByPriorityThenFirstInFirs
     EXPECT_EQ(pagehost::cmd::RunIdle(), 5);
     EXPECT_EQ(order, (std::vector<int32>{20, 21, 10, 11, 30}));
     EXPECT_EQ(pagehost::cmd::RunIdle(), 0);
+    Unwatch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+}
+
+// Many commands over few priorities, some scheduled while the pump runs: the order is a stable
+// sort by priority of the order they were scheduled in.
+TEST_F(CommandTest, TheIdlePumpKeepsSchedulingOrderAmongEqualPrioritiesAtScale) {
+    std::vector<int32> order;
+    InterfacePtr<IObserver> a(NewObserver(IID_IOBSERVER_A));
+    Watch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
+    auto schedule = [](int32 number) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
+        InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(number);
+        EXPECT_TRUE(CmdUtils::ScheduleCommand(cmd.get(), number % 3));
+    };
+    // Running 1000 schedules 2000 (priority 2, behind everything of lower priority still waiting).
+    gOnUpdate = [&](const std::string&, ClassID change, void*) {
+        if (change != kAfterDoMessage) return;
+        order.push_back(Number());
+        if (Number() == 1000) schedule(2000);
+    };
+    std::vector<int32> numbers;
+    for (int32 i = 0; i < 200; ++i) numbers.push_back((i * 37) % 200 + 1000);
+    for (int32 number : numbers) schedule(number);
+    EXPECT_EQ(pagehost::cmd::RunIdle(), 201);
+    std::vector<int32> expected = numbers;
+    std::stable_sort(expected.begin(), expected.end(), [](int32 x, int32 y) { return x % 3 < y % 3; });
+    // 1000 has priority 1: every priority 2 command is still waiting when 2000 joins them last.
+    expected.push_back(2000);
+    EXPECT_EQ(order, expected);
     Unwatch(a.get(), IID_ICOMMANDNOTIFICATION, IID_IOBSERVER_A);
 }
 

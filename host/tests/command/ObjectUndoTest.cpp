@@ -152,5 +152,46 @@ TEST_F(ObjectUndoTest, UndoOfADeleteBringsTheObjectBackWithItsData) {
     EXPECT_TRUE(db_->IsValidUID(uid));
 }
 
+// One command over many objects: each changed, every other one deleted, the rest changed again
+// and new ones made in the freed places. Undo brings every object back as it was; redo replays.
+TEST_F(ObjectUndoTest, OneCommandChangingAndDeletingManyObjectsUndoesAndRedoesWhole) {
+    std::vector<UID> uids;
+    for (int32 i = 0; i < 50; ++i) uids.push_back(Make(i, "original"));
+    std::vector<UID> made;
+    EXPECT_EQ(Run([&] {
+                  for (size_t i = 0; i < uids.size(); ++i) {
+                      InterfacePtr<ITestPrefs> prefs(
+                          static_cast<ITestPrefs*>(db_->Instantiate(uids[i], IID_ITESTPREFS)));
+                      prefs->SetNumber(100 + static_cast<int32>(i));
+                      prefs.reset();
+                      if (i % 2 == 0 && !db_->DeleteUID(uids[i])) return false;
+                      if (i % 2 == 0) made.push_back(Make(200 + static_cast<int32>(i), "new"));
+                  }
+                  for (size_t i = 1; i < uids.size(); i += 2) {
+                      InterfacePtr<ITestPrefs> prefs(
+                          static_cast<ITestPrefs*>(db_->Instantiate(uids[i], IID_ITESTPREFS)));
+                      prefs->SetText(PMString("changed", PMString::kNoTranslate));
+                  }
+                  return true;
+              }),
+              kSuccess);
+
+    ASSERT_TRUE(Undo());
+    for (size_t i = 0; i < uids.size(); ++i)
+        EXPECT_EQ(Data(uids[i]), (std::pair<int32, std::string>{static_cast<int32>(i), "original"})) << i;
+    for (UID uid : made) EXPECT_FALSE(db_->IsValidUID(uid));
+
+    ASSERT_TRUE(Redo());
+    for (size_t i = 0; i < uids.size(); ++i) {
+        const std::pair<int32, std::string> expected =
+            i % 2 == 0 ? std::pair<int32, std::string>{-1, ""}
+                       : std::pair{100 + static_cast<int32>(i), "changed"};
+        EXPECT_EQ(Data(uids[i]), expected) << i;
+    }
+    for (size_t k = 0; k < made.size(); ++k)
+        EXPECT_EQ(Data(made[k]), (std::pair<int32, std::string>{200 + 2 * static_cast<int32>(k), "new"}))
+            << k;
+}
+
 }  // namespace
 }  // namespace coredata_test

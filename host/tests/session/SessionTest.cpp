@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "RecentDocuments.h"
 #include "ServiceIDs.h"
 #include "SessionWorkspace.h"
+#include "database/RecordFile.h"
 
 namespace fs = std::filesystem;
 namespace al = pagehost::alert;
@@ -183,6 +186,76 @@ TEST_F(SessionTest, ADocumentPathThatIsAFolderOpensNothing) {
     EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
     EXPECT_TRUE(pagehost::document::OpenDocuments().empty());
     EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// Records the host cannot apply (a plug-in it does not have, bytes that no longer read) are
+// written back at the next save, each once; one for an implementation the save writes afresh
+// gives way to the fresh one.
+TEST_F(SessionTest, ADocumentSavesTheRecordsItCouldNotApplyBackOnce) {
+    using pagehost::db::PersistentRecord;
+    static constexpr pagehost::db::RecordFileMagic kMagic = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
+    constexpr ImplementationID kDocumentImpl{0x3010B};
+    auto read = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+        std::vector<PersistentRecord> records;
+        std::string why;
+        EXPECT_TRUE(pagehost::db::ParseRecordFile(bytes, kMagic, "document file", records, why)) << why;
+        return records;
+    };
+    auto count = [](const std::vector<PersistentRecord>& records, UID uid, ImplementationID impl) {
+        return std::count_if(records.begin(), records.end(),
+                             [&](const PersistentRecord& r) { return r.uid == uid && r.impl == impl; });
+    };
+    Start();
+    const std::string path = (dir_ / "foreign.phd").string();
+    std::string error;
+    IDataBase* made = pagehost::document::NewDocument();
+    ASSERT_TRUE(pagehost::document::SaveDocument(made, path, error)) << error;
+    pagehost::document::CloseDocument(made);
+    std::vector<PersistentRecord> records = read(path);
+    const size_t own = records.size();
+    auto foreign = [](uint32 uid, uint32 cls, uint32 impl, std::vector<uint8> bytes) {
+        PersistentRecord r;
+        r.uid = UID(uid);
+        r.cls = ClassID(cls);
+        r.impl = ImplementationID(impl);
+        r.plugin = PluginID(0x7E0000);
+        r.major = 2;
+        r.bytes = std::move(bytes);
+        return r;
+    };
+    records.push_back(foreign(500, 0x7E1000, 0, {}));                 // an object of an unknown class
+    records.push_back(foreign(500, 0x7E1000, 0x7E1A00, {1, 2, 3}));   // its data
+    records.push_back(foreign(1, kDocBoss.Get(), 0x7E1A01, {4, 5}));  // foreign data on the document
+    PersistentRecord damaged = foreign(1, kDocBoss.Get(), kDocumentImpl.Get(), {});
+    damaged.plugin = kHostPluginID;
+    damaged.major = 0;
+    records.push_back(damaged);                      // the document's own data, cut short
+    records.push_back(foreign(1, 0x7E1000, 0, {}));  // the document again, under another class
+    const std::vector<uint8> bytes = pagehost::db::WriteRecordFile(kMagic, records);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    IDataBase* db = pagehost::document::OpenDocument(path, error);
+    ASSERT_TRUE(db) << error;
+    ASSERT_TRUE(pagehost::document::SaveDocument(db, "", error)) << error;
+    const std::vector<PersistentRecord> saved = read(path);
+    EXPECT_EQ(saved.size(), own + 3);
+    EXPECT_EQ(count(saved, UID(500), kInvalidImpl), 1);
+    EXPECT_EQ(count(saved, UID(500), ImplementationID(0x7E1A00)), 1);
+    EXPECT_EQ(count(saved, UID(1), ImplementationID(0x7E1A01)), 1);
+    EXPECT_EQ(count(saved, UID(1), kDocumentImpl), 1);
+    EXPECT_EQ(count(saved, UID(1), kInvalidImpl), 1);
+    for (const PersistentRecord& r : saved) {
+        if (r.impl == ImplementationID(0x7E1A00)) {
+            EXPECT_EQ(r.bytes, (std::vector<uint8>{1, 2, 3}));
+        }
+        if (r.uid == UID(1) && r.impl == kDocumentImpl) {
+            EXPECT_EQ(r.bytes.size(), 4u);
+        }
+    }
 }
 
 TEST_F(SessionTest, DontShowAgainAndRecentDocumentsOutlastTheRun) {

@@ -1,0 +1,62 @@
+#pragma once
+// What the benchmarks share: a running host without a plug-ins folder, on a temporary root,
+// with the benchmarks' own classes registered from this program's factory list (an object
+// carrying persistent data, and a command that runs a function), and a clock for the timed part
+// of an iteration whose set-up must not count.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "HostRuntime.h"
+#include "ICommand.h"
+
+namespace bench {
+
+/// A boss carrying one persistent IIntData (the host's own implementation) and nothing else.
+constexpr ClassID kBenchObjectBoss{0x7F4000};
+/// A command boss whose Do runs the function given to NewCommand.
+constexpr ClassID kBenchCmdBoss{0x7F4100};
+
+class BenchHost {
+public:
+    BenchHost();
+    ~BenchHost();
+    BenchHost(const BenchHost&) = delete;
+    BenchHost& operator=(const BenchHost&) = delete;
+
+    /// A file path inside the host's temporary root.
+    std::string File(const std::string& name) const;
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<pagehost::HostRuntime> host_;
+};
+
+/// A new command (adopt it) whose Do runs `body`.
+ICommand* NewCommand(std::function<void()> body);
+/// Processes a new command that runs `body`, as one undo step.
+void RunInCommand(std::function<void()> body);
+
+/// Times the part of an iteration that runs inside it, for benchmarks using UseManualTime().
+class Timed {
+public:
+    explicit Timed(benchmark::State& state) : state_(state), start_(std::chrono::steady_clock::now()) {}
+    ~Timed() {
+        state_.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
+    }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+
+private:
+    benchmark::State& state_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+/// The sizes every growth benchmark runs at, with the complexity fit and manual time.
+void Sizes(benchmark::internal::Benchmark* b);
+
+}  // namespace bench
