@@ -18,6 +18,7 @@
 #include "graphics/InterfaceFonts.h"
 #include "object/InterfacePtr.h"
 #include "graphics/PNGArt.h"
+#include "graphics/TextWrap.h"
 #include "resource/WidgetKinds.h"
 
 namespace pagehost::graphics::cairo {
@@ -275,6 +276,13 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
     } else if (k == res::WidgetKind::StaticText || k == res::WidgetKind::InfoText) {
         Label(cr, w.text.empty() ? w.value : w.text, b.x, b.y, b.h, w.enabled,
               k == res::WidgetKind::InfoText ? kInterfaceLabelText : kInterfaceText);
+    } else if (k == res::WidgetKind::StaticMultilineText) {
+        const InterfaceFontInfo font = LookUpInterfaceFont(kDialogWindowFontId);
+        double y = b.y;
+        for (const PMString& line : StringUtils::PMWrapString(PMString(w.text), b.w, font)) {
+            Label(cr, line.GetUTF8String(), b.x, y, 14.0, w.enabled);
+            y += StringUtils::PMLineHeight(font).GetValue();
+        }
     } else if (k == res::WidgetKind::MultilineText) {
         std::string text = w.text.empty() ? w.value : w.text;
         double y = b.y;
@@ -341,6 +349,15 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
         if (k == res::WidgetKind::DefaultButton)
             Rect(cr, Box{b.x + 1.0, b.y + 1.0, b.w - 2.0, b.h - 2.0}, -1, kInterfaceSelectionBackground);
         Label(cr, w.text, b.x, b.y, b.h, w.enabled, kInterfaceText, true, b.w);
+        // An icon button shows its picture (its own plug-in's, or the one `rsrc-plugin` names).
+        PNGArt art;
+        InterfacePtr<IControlView> view(w.boss, UseDefaultIID());
+        if (k == res::WidgetKind::IconButton && view && view->GetRsrcID().IsValid() &&
+            art.SetRsrc(view->GetRsrcPluginID(), view->GetRsrcID())) {
+            cairo_translate(cr, b.x + std::floor((b.w - art.GetWidth()) / 2.0),
+                            b.y + std::floor((b.h - art.GetHeight()) / 2.0));
+            DrawImage(cr, art.GetImage(), !w.enabled);
+        }
     } else if (k == res::WidgetKind::ScrollBar) {
         Rect(cr, b, kInterfaceControlFace, kInterfaceBorder);
         const bool vertical = b.h >= b.w;

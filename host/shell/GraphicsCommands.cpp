@@ -211,7 +211,9 @@ void Tip(Context& context, const Args& args) {
     const PMRect box = view ? view->GetBBox() : PMRect();
     PMPoint at(box.Left(), box.Top());
     if (count == 3) at = PMPoint(box.Left() + ParseNumber(args[1]), box.Top() + ParseNumber(args[2]));
-    const PluginID owner = view ? view->GetRsrcPluginID() : kInvalidPlugin;
+    // Button tips are the view's plug-in's, whichever plug-in's picture the widget shows.
+    pagehost::ui::WidgetInfo info;
+    const PluginID owner = pagehost::ui::DescribeWidget(widget, info) ? info.plugin : kInvalidPlugin;
     const PMString tip =
         pagehost::graphics::TipFor(widget, at, owner, view ? view->GetWidgetID() : kInvalidWidgetID);
     context.out << "tip " << textsupport::Quoted(tip.GetUTF8String()) << '\n';

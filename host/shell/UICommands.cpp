@@ -52,10 +52,47 @@ void Check(bool ok, const std::string& error) {
 }
 
 void PrintDialog(Context& context, const Args& args) {
-    if (!args.empty()) throw CommandError{"usage: dialog"};
+    const bool layout = args.size() == 1 && args[0] == "layout";
+    if (!args.empty() && !layout) throw CommandError{"usage: dialog [layout]"};
     IPMUnknown* dialog = ui::FrontDialog();
     if (!dialog) throw CommandError{"no dialog is open"};
-    ui::PrintWidgetTree(dialog, context.out);
+    if (layout)
+        ui::PrintWidgetLayout(dialog, context.out);
+    else
+        ui::PrintWidgetTree(dialog, context.out);
+}
+
+// Takes the mouse away from every widget of the front dialog and the panels.
+void ClearRollover() {
+    std::vector<IPMUnknown*> roots = ui::Panels();
+    if (IPMUnknown* dialog = ui::FrontDialog()) roots.push_back(dialog);
+    for (IPMUnknown* root : roots) {
+        ui::WalkWidgetTree(root, [](const ui::WidgetInfo& info) {
+            InterfacePtr<IControlView> view(info.boss, IID_ICONTROLVIEW);
+            if (view && view->IsRolledOver()) {
+                view->SetRolledOver(kFalse);
+                view->Invalidate();
+            }
+            return true;
+        });
+    }
+}
+
+// hover WIDGET [in PANEL] | hover none: the mouse rests over one widget (or none), so that
+// `draw` and `render` show its rollover drawing.
+void HoverCommand(Context&, const Args& args) {
+    if (args.size() == 1 && args[0] == "none") {
+        ClearRollover();
+        return;
+    }
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    if (count != 1) throw CommandError{"usage: hover WIDGET [in PANEL] | hover none"};
+    IPMUnknown* widget = WidgetOf(target, args[0]);
+    ClearRollover();
+    InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
+    view->SetRolledOver(kTrue);
+    view->Invalidate();
 }
 
 IPMUnknown* PanelNamed(const std::string& name) {
@@ -212,7 +249,10 @@ void RegisterUICommands(CommandTable& table) {
     // Closed dialogs are let go between commands, when no observer of theirs is running.
     table.AddAfterCommandHook([](Context&) { ui::CollectClosedDialogs(); });
 
-    table.Add({"dialog", "dialog", "prints the front dialog as a widget tree", PrintDialog});
+    table.Add({"dialog", "dialog [layout]", "prints the front dialog as a widget tree (or its frames)",
+               PrintDialog});
+    table.Add({"hover", "hover WIDGET [in PANEL] | hover none",
+               "rests the mouse over a widget (rollover drawing), or over none", HoverCommand});
     table.Add({"panel", "panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H",
                "prints a panel (widgets or frames), shows, hides or resizes it, or shows its fly-out menu",
                Panel});

@@ -22,6 +22,7 @@ struct WidgetInfo {
     WidgetID id;
     std::string kind;  // the kind of the view resource ("button", "check-box", "custom", ...)
     ClassID bossClass;
+    PluginID plugin;   // the plug-in whose view made the widget (its strings, tips, rows)
     PMRect frame;      // in the parent's coordinates
     PMRect bounds;     // in the window's coordinates (the root's top-left is 0, 0)
     std::string text;  // UTF-8, translated; empty when the widget shows none

@@ -83,4 +83,11 @@ public:
     /// Draws the view into `viewPort`. The host's own views draw nothing here: the renderer
     /// draws standard widgets from their kind; custom views draw through a graphics context.
     virtual void Draw(IViewPort* viewPort, SysRgn updateRgn = nullptr) = 0;
+
+    /// Called by the host when the view's tree comes alive (a dialog opened, a panel shown),
+    /// after the tree's observers attached, and again when it goes (closed, hidden), before they
+    /// detach. A view that needs the live tree (data from a list, a picture to pick) sets itself
+    /// up here. The host's views do nothing.
+    virtual void DoAutoAttach() {}
+    virtual void DoAutoDetach() {}
 };

@@ -91,14 +91,18 @@ CREATE_PMINTERFACE(BooleanControlData, kBooleanControlDataImpl);
 class CounterControlData : public CPMUnknown<ICounterControlData> {
 public:
     explicit CounterControlData(IPMUnknown* boss) : CPMUnknown<ICounterControlData>(boss) {}
-    int32 GetValue() const override { return value_; }
+    int32 GetValue() const override { return std::min(value_, GetMaximum()); }
     void SetValue(int32 value, bool16 invalidate, bool16 notify) override {
-        value_ = std::max(minimum_, std::min(maximum_, value));
+        value_ = std::max(minimum_, std::min(GetMaximum(), value));
         if (invalidate) NoteInvalidate(this);
         if (notify) Notify(this, kCounterChangedMessage, IID_ICOUNTERCONTROLDATA);
     }
     int32 GetMinimum() const override { return minimum_; }
-    int32 GetMaximum() const override { return maximum_; }
+    /// A scroll bar tied to a text follows the text: its maximum is what the text cannot show.
+    int32 GetMaximum() const override {
+        int32 overflow = 0;
+        return TiedTextOverflow(this, overflow) ? std::max(overflow, minimum_) : maximum_;
+    }
     void SetMinimum(int32 minimum, bool16 invalidate, bool16 notify) override {
         minimum_ = minimum;
         if (maximum_ < minimum_) maximum_ = minimum_;

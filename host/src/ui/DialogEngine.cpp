@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "object/FactoryEntry.h"
+#include "ui/IControlView.h"
 #include "session/IActiveContext.h"
 #include "subject/IObserver.h"
 #include "resource/WidgetKinds.h"
@@ -33,6 +34,8 @@ void ForEachObserver(IPMUnknown* widget, bool attach) {
         iids.push_back(PMIID(static_cast<uint32_t>(std::strtoul(word.c_str(), nullptr, 0))));
         at = end + 1;
     }
+    InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
+    if (view && !attach) view->DoAutoDetach();
     for (const PMIID iid : iids) {
         InterfacePtr<IObserver> observer(widget, iid);
         if (!observer) continue;
@@ -41,6 +44,7 @@ void ForEachObserver(IPMUnknown* widget, bool attach) {
         else
             observer->AutoDetach();
     }
+    if (view && attach) view->DoAutoAttach();
     if (res::WidgetKindNamed(node->Kind()) == res::WidgetKind::TreeView) return;
     const std::vector<IPMUnknown*> children = node->Children();
     for (IPMUnknown* child : children) ForEachObserver(child, attach);

@@ -47,6 +47,10 @@ IPMUnknown* BossOf(const IPMUnknown* any);
 /// A property of the widget's view resource, or `fallback`.
 std::string Prop(const IPMUnknown* widget, const std::string& name, const std::string& fallback = "");
 
+/// For a scroll bar tied to a text (view property `text`): answers true and sets `lines` to the
+/// number of the text's wrapped lines that its frame cannot show. False for any other widget.
+bool TiedTextOverflow(const IPMUnknown* scrollBar, int32& lines);
+
 /// Translates `text` when it is a translatable key.
 PMString Shown(const PMString& text);
 

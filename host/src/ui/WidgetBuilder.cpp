@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "database/DataInterfaces.h"
 #include "object/RunContext.h"
 #include "ui/IControlView.h"
 #include "ui/ICounterControlData.h"
@@ -39,6 +40,7 @@ ClassID KindClass(res::WidgetKind kind) {
         case res::WidgetKind::TreeRow:
             return kTreeNodeWidgetBoss;
         case res::WidgetKind::StaticText:
+        case res::WidgetKind::StaticMultilineText:
             return kStaticTextWidgetBoss;
         case res::WidgetKind::InfoText:
             return kInfoTextWidgetBoss;
@@ -141,7 +143,10 @@ void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
     Number(props, "rsrc", rsrc);
     view->Init(WidgetID(w.widgetID), PMRect(w.frame[0], w.frame[1], w.frame[2], w.frame[3]),
                RsrcID(static_cast<uint32_t>(rsrc)));
-    view->SetRsrcPluginID(plugin);
+    // Pictures may come from another loaded plug-in (a maker's shared buttons, say).
+    double rsrcPlugin = 0;
+    view->SetRsrcPluginID(
+        Number(props, "rsrc-plugin", rsrcPlugin) ? PluginID(static_cast<uint32_t>(rsrcPlugin)) : plugin);
     if (const auto it = props.find("bind"); it != props.end())
         view->SetFrameBinding(ParseFrameBinding(it->second));
     if (Flag(props, "hidden")) view->Hide();
@@ -149,6 +154,12 @@ void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
 
     if (InterfacePtr<ITextControlData> text{boss, IID_ITEXTCONTROLDATA}; text && !w.text.empty())
         text->SetString(TextOf(w.text), kFalse, kFalse);
+    // "string-IID": the text of the widget's string data under IID (a custom view's address, say).
+    for (const auto& [name, value] : props) {
+        if (name.compare(0, 7, "string-") != 0) continue;
+        const PMIID iid(static_cast<uint32_t>(std::strtoul(name.c_str() + 7, nullptr, 0)));
+        if (InterfacePtr<IStringData> data{boss, iid}) data->Set(TextOf(value));
+    }
     double font = 0;
     if (InterfacePtr<IUIFontSpec> spec{boss, IID_IUIFONTSPEC}; spec && Number(props, "font", font))
         spec->SetFontIDs(static_cast<int32>(font), static_cast<int32>(font));

@@ -62,6 +62,7 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
     out.shown = out.visible;
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
     out.kind = node ? node->Kind() : res::WidgetKindName(res::WidgetKind::Custom);
+    out.plugin = node ? node->GetPlugin() : kInvalidPlugin;
     if (node) {
         out.props = node->Props();
         out.invalidations = node->Invalidations();

@@ -55,10 +55,11 @@ protected:
 
     /// Starts `host_` on the folder; a run after Quit() reads what the last one saved there. A
     /// host that reports a message at start, or did not load every plug-in of the folder, is a
-    /// fatal failure.
-    void Start() {
+    /// fatal failure. `uiLocaleWord` is the first word of the run's user-interface locale
+    /// (negative: the default).
+    void Start(int32_t uiLocaleWord = -1) {
         host_ = std::make_unique<pagehost::HostRuntime>(
-            pagehost::HostOptions{PluginsDir().string(), RootDir().string()});
+            pagehost::HostOptions{PluginsDir().string(), RootDir().string(), uiLocaleWord});
         host_->Start();
         ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
         for (const auto& info : host_->Plugins())
