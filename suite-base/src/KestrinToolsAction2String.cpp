@@ -1,5 +1,8 @@
 #include "KestrinToolsAction2String.h"
 
+#include <utility>
+
+#include "CountedRecords.h"
 #include "IPMStream.h"
 
 KestrinToolsAction2String::KestrinToolsAction2String(IPMUnknown* boss)
@@ -42,25 +45,13 @@ void KestrinToolsAction2String::ReadWrite(IPMStream* stream, ImplementationID) {
     if (!stream) return;
     if (stream->IsReading()) {
         slots_.clear();
-        int32 count = 0;
-        stream->XferInt32(count);
-        if (stream->GetStreamState() != kStreamStateGood || count < 0) {
-            stream->SetStreamState(kStreamStateFailure);
-            return;
-        }
-        // No reservation from the count: a damaged count must run into the end of the data, not
-        // into a giant allocation.
-        for (int32 n = 0; n < count; ++n) {
-            int32 key = 0;
-            PMString value;
-            stream->XferInt32(key);
-            value.ReadWrite(stream);
-            if (stream->GetStreamState() != kStreamStateGood) {
-                stream->SetStreamState(kStreamStateFailure);
-                return;
-            }
-            slots_.emplace(key, value);
-        }
+        ReadCountedRecords<std::pair<int32, PMString>>(
+            stream,
+            [](IPMStream* in, std::pair<int32, PMString>& slot) {
+                in->XferInt32(slot.first);
+                slot.second.ReadWrite(in);
+            },
+            [this](std::pair<int32, PMString>&& slot) { slots_.emplace(std::move(slot)); });
         return;
     }
     int32 count = GetCount();

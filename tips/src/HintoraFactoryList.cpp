@@ -1,0 +1,41 @@
+// Hintora's factory entries. They live in one file so that they are pushed in this order;
+// registration hands them to the host from the head of the list, the last pushed first.
+#include "FactoryEntry.h"
+#include "HintoraActionComponent.h"
+#include "HintoraBannerControlView.h"
+#include "HintoraBannerManager.h"
+#include "HintoraContentHandler.h"
+#include "HintoraID.h"
+#include "HintoraLinkControlView.h"
+#include "HintoraLinkManager.h"
+#include "HintoraLogoControlView.h"
+#include "HintoraScrollBarEnablerControlView.h"
+#include "HintoraServiceProvider.h"
+#include "HintoraSetShowOnStartupCmd.h"
+#include "HintoraStartupCmd.h"
+#include "HintoraStartupShutdownProvider.h"
+#include "HintoraTipDialogController.h"
+#include "HintoraTipDialogObserver.h"
+#include "HintoraTipManager.h"
+#include "HintoraUpdateCmd.h"
+#include "HintoraUrlTip.h"
+#include "HintoraVersatileTextControlView.h"
+
+CREATE_PMINTERFACE(HintoraActionComponent, kHintoraActionComponentImpl);
+CREATE_PMINTERFACE(HintoraServiceProvider, kHintoraServiceProviderImpl);
+CREATE_PMINTERFACE(HintoraStartupShutdownProvider, kHintoraStartupShutdownProviderImpl);
+CREATE_PMINTERFACE(HintoraContentHandler, kHintoraContentHandlerImpl);
+CREATE_PERSIST_PMINTERFACE(HintoraLinkManager, kHintoraLinkManagerImpl);
+CREATE_PERSIST_PMINTERFACE(HintoraTipManager, kHintoraTipManagerImpl);
+CREATE_PERSIST_PMINTERFACE(HintoraBannerManager, kHintoraBannerManagerImpl);
+CREATE_PMINTERFACE(HintoraStartupCmd, kHintoraStartupCmdImpl);
+CREATE_PMINTERFACE(HintoraSetShowOnStartupCmd, kHintoraSetShowOnStartupCmdImpl);
+CREATE_PMINTERFACE(HintoraUpdateCmd, kHintoraUpdateCmdImpl);
+CREATE_PMINTERFACE(HintoraBannerControlView, kHintoraBannerControlViewImpl);
+CREATE_PMINTERFACE(HintoraLinkControlView, kHintoraLinkControlViewImpl);
+CREATE_PMINTERFACE(HintoraVersatileTextControlView, kHintoraVersatileTextControlViewImpl);
+CREATE_PMINTERFACE(HintoraScrollBarEnablerControlView, kHintoraScrollBarEnablerControlViewImpl);
+CREATE_PMINTERFACE(HintoraUrlTip, kHintoraUrlTipImpl);
+CREATE_PMINTERFACE(HintoraLogoControlView, kHintoraLogoControlViewImpl);
+CREATE_PMINTERFACE(HintoraTipDialogController, kHintoraTipDialogControllerImpl);
+CREATE_PMINTERFACE(HintoraTipDialogObserver, kHintoraTipDialogObserverImpl);
