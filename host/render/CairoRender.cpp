@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "ui/IControlView.h"
 #include "graphics/IGraphicsPort.h"
@@ -20,6 +21,7 @@
 #include "graphics/PNGArt.h"
 #include "graphics/TextWrap.h"
 #include "resource/WidgetKinds.h"
+#include "types/SafeFile.h"
 
 namespace pagehost::graphics::cairo {
 namespace {
@@ -404,12 +406,19 @@ void DrawStandard(cairo_t* cr, const RenderWidget& w) {
 
 bool Finish(cairo_surface_t* surface, const std::string& file, std::string& error) {
     cairo_surface_flush(surface);
-    cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    // Encoded in memory, then written like every other file the host writes.
+    std::vector<uint8_t> png;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<std::vector<uint8_t>*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &png);
     if (status != CAIRO_STATUS_SUCCESS) {
         error = "cannot write " + file + ": " + cairo_status_to_string(status);
         return false;
     }
-    return true;
+    return pagehost::file::ReplaceFileContents(file, png, error);
 }
 
 Surface MakeSurface(const PMRect& area, double scale, std::string& error) {

@@ -207,7 +207,8 @@ void Sets(Context& context, const Args& args) {
         }
     }
     for (const std::string& problem : action::Problems()) {
-        if (problem.rfind("shortcut set ", 0) == 0) context.out << "skipped " << problem.substr(13) << '\n';
+        if (problem.rfind("shortcut set ", 0) == 0)
+            context.out << "skipped " << textsupport::Printable(problem.substr(13)) << '\n';
     }
 }
 

@@ -3,14 +3,12 @@
 // look at a picture file (size and pixel colours) so that scripts can check what they rendered.
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "DialogAnswers.h"
 #include "EventDelivery.h"
 #include "GraphicsRecording.h"
+#include "HostFolders.h"
 #include "HostRuntime.h"
 #include "IControlView.h"
 #include "IGraphicsPort.h"
@@ -19,14 +17,13 @@
 #include "IViewPort.h"
 #include "InterfacePtr.h"
 #include "PNGArt.h"
+#include "SafeFile.h"
 #include "Shell.h"
 #include "WidgetRender.h"
 #include "WidgetTree.h"
 
 namespace pagehost::shell {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Strips a trailing "in PANEL" and answers the roots to look in: that panel, else the front
 // dialog, else every shown panel.
@@ -56,10 +53,11 @@ IPMUnknown* FindWidget(const std::vector<IPMUnknown*>& roots, const std::string&
 
 // Pictures go under the host root unless the path is absolute, so scripts never write into the
 // folder they run from.
-std::string PictureFile(Context& context, const std::string& name) {
-    fs::path path(name);
-    if (path.is_relative()) path = fs::path(context.host.Options().rootDir) / path;
-    return path.string();
+std::string PictureFile(Context&, const std::string& name) {
+    std::string path;
+    if (!file::PathUnderRoot(name, path))
+        throw CommandError{name + ": a relative path must stay under the root folder"};
+    return path;
 }
 
 double ParseNumber(const std::string& text) {
@@ -222,10 +220,11 @@ void Tip(Context& context, const Args& args) {
 // picture FILE [X Y ...]: the picture's size, then the colour of each pixel asked for.
 void Picture(Context& context, const Args& args) {
     if (args.empty() || args.size() % 2 != 1) throw CommandError{"usage: picture FILE [X Y ...]"};
-    std::ifstream in(PictureFile(context, args[0]), std::ios::binary);
-    if (!in) throw CommandError{"cannot read " + args[0]};
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
     std::string why;
+    if (file::ReadWholeFile(PictureFile(context, args[0]), file::kMaxPictureBytes, bytes, why) !=
+        file::ReadResult::kRead)
+        throw CommandError{why};
     PNGImage image = PNGImage::Decode(bytes, &why);
     if (!image.IsValid()) throw CommandError{args[0] + ": " + why};
     context.out << args[0] << ' ' << image.Width() << 'x' << image.Height() << '\n';

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertAnswers.h"
 #include "HostClock.h"
 #include "HostRuntime.h"
 #include "Documents.h"
@@ -184,9 +185,18 @@ bool RunOne(shell::Context& context, const std::string& line, const std::string&
 int RunStream(shell::Context& context, std::istream& in, const std::string& name, Echo& echo) {
     std::string line;
     int number = 0;
-    while (!context.quitRequested && std::getline(in, line)) {
+    for (shell::LineRead read;
+         !context.quitRequested && (read = shell::ReadScriptLine(in, line)) != shell::LineRead::kEnd;) {
         ++number;
-        if (!RunOne(context, line, name + ":" + std::to_string(number), echo)) return kExitCommandFailed;
+        const std::string where = name + ":" + std::to_string(number);
+        if (read == shell::LineRead::kTooLong) {
+            // Only the start is shown: the line may be megabytes long.
+            std::cerr << "error: " << where << ": the line is longer than " << shell::kMaxScriptLineBytes
+                      << " bytes (it starts \"" << textsupport::Printable(line.substr(0, 40))
+                      << "\"); the script stops here\n";
+            return kExitCommandFailed;
+        }
+        if (!RunOne(context, line, where, echo)) return kExitCommandFailed;
     }
     return kExitOk;
 }
@@ -228,9 +238,16 @@ int RunInteractive(shell::Context& context) {
 int OpenDocuments(const std::vector<std::string>& documents) {
     for (const std::string& path : documents) {
         std::string error;
-        if (!document::OpenDocument(path, error)) {
+        std::vector<std::string> warnings;
+        if (!document::OpenDocument(path, error, &warnings)) {
             std::cerr << "error: " << path << ": " << error << '\n';
             return kExitCommandFailed;
+        }
+        for (std::string& warning : warnings) {
+            alert::AlertRequest request;
+            request.kind = alert::AlertKind::Warning;
+            request.text = std::move(warning);
+            alert::ShowAlert(request);
         }
     }
     return kExitOk;
@@ -307,7 +324,8 @@ int main(int argc, char** argv) {
     // Alerts and dialogs of the start-up itself come before any command can queue their answers.
     if (!QueueAnswers(context, args.answers)) return kExitBadArguments;
     host.Start();
-    for (const auto& message : host.Messages()) std::cout << "loader: " << message << '\n';
+    for (const auto& message : host.Messages())
+        std::cout << "loader: " << textsupport::Printable(message) << '\n';
 
     int status = OpenDocuments(args.documents);
     if (status == kExitOk) status = RunCommands(context, args);
@@ -317,7 +335,7 @@ int main(int argc, char** argv) {
     host.Quit();
     std::cout.flush();
     for (size_t i = reported; i < host.Messages().size(); ++i) {
-        std::cerr << "error: " << host.Messages()[i] << '\n';
+        std::cerr << "error: " << textsupport::Printable(host.Messages()[i]) << '\n';
         status = kExitCommandFailed;
     }
     return status;

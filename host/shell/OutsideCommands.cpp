@@ -109,7 +109,7 @@ void PrintRecent(Context& context, const Args& args) {
     const auto& list = file::ApplicationRecentDocuments();
     context.out << "recent " << list.GetCount() << (list.IsRestoring() ? " restoring" : "") << '\n';
     for (int32_t i = 0; i < list.GetCount(); ++i)
-        context.out << "  " << list.GetNthDocument(i).GetPath() << '\n';
+        context.out << "  " << textsupport::Printable(list.GetNthDocument(i).GetPath()) << '\n';
 }
 
 }  // namespace

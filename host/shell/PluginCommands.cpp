@@ -66,7 +66,7 @@ void RegisterPluginCommands(CommandTable& table) {
              for (const auto& info : context.host.Plugins()) {
                  context.out << (info.id.IsValid() ? textsupport::HexID(info.id.Get()) : std::string("-"))
                              << ' ' << textsupport::Quoted(info.name) << ' ' << VersionText(info.version)
-                             << ' ' << textsupport::FileName(info.file) << ' ';
+                             << ' ' << textsupport::Printable(textsupport::FileName(info.file)) << ' ';
                  switch (info.state) {
                      case PluginState::Found:
                          context.out << "found";

@@ -5,7 +5,10 @@
 // person at a terminal, else cancel).
 #include <cstdio>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "AlertAnswers.h"
 #include "CreateObject.h"
 #include "Documents.h"
 #include "HostFolders.h"
@@ -20,8 +23,10 @@ namespace pagehost::shell {
 namespace {
 
 std::string PathOf(const std::string& given) {
-    if (!given.empty() && given.front() == '/') return given;
-    return file::JoinPath(file::HostRoot(), given);
+    std::string path;
+    if (!file::PathUnderRoot(given, path))
+        throw CommandError{given + ": a relative path must stay under the root folder"};
+    return path;
 }
 
 std::string NameOf(IDataBase* db) {
@@ -54,7 +59,15 @@ PMString Literal(const char* text) { return PMString(text, PMString::kNoTranslat
 
 void OpenOne(const std::string& path) {
     std::string error;
-    if (!document::OpenDocument(PathOf(path), error)) throw CommandError{error};
+    std::vector<std::string> warnings;
+    if (!document::OpenDocument(PathOf(path), error, &warnings)) throw CommandError{error};
+    // Said once, when the document opens: data kept as it was but not read.
+    for (std::string& warning : warnings) {
+        alert::AlertRequest request;
+        request.kind = alert::AlertKind::Warning;
+        request.text = std::move(warning);
+        alert::ShowAlert(request);
+    }
 }
 
 void Open(Context& context, const Args& args) {
@@ -119,7 +132,8 @@ void Documents(Context& context, const Args& args) {
     for (size_t i = 0; i < docs.size(); ++i) {
         const std::string file = document::DocumentFile(docs[i]);
         context.out << i + 1 << ' ' << textsupport::Quoted(NameOf(docs[i])) << ' '
-                    << (file.empty() ? "-" : file) << (i + 1 == docs.size() ? " front" : "") << "\n";
+                    << (file.empty() ? "-" : textsupport::Printable(file))
+                    << (i + 1 == docs.size() ? " front" : "") << "\n";
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <istream>
 #include <ostream>
+#include <string>
 
 namespace pagehost::shell {
 
@@ -22,6 +24,31 @@ void CommandTable::AddAfterCommandHook(std::function<void(Context&)> hook) {
 
 void CommandTable::RunAfterCommandHooks(Context& context) const {
     for (const auto& hook : afterHooks_) hook(context);
+}
+
+LineRead ReadScriptLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istream::sentry ok(in, true);
+    if (!ok) return LineRead::kEnd;
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        int c = std::char_traits<char>::eof();
+        try {
+            c = buffer->sbumpc();
+        } catch (...) {
+            // A failing read (a folder, an unreadable device) ends the input like its end.
+            in.setstate(std::ios::badbit);
+            return LineRead::kEnd;
+        }
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+            return line.empty() ? LineRead::kEnd : LineRead::kLine;
+        }
+        if (c == '\n') break;
+        if (line.size() == kMaxScriptLineBytes) return LineRead::kTooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return LineRead::kLine;
 }
 
 std::optional<Args> Tokenize(const std::string& line, std::string& error) {

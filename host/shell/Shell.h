@@ -2,6 +2,7 @@
 // pagehost's command language: the table of commands, the line tokenizer, and the runner that
 // executes interactive input, scripts and -c strings. Each command group lives in a source file
 // of its own and is added by an explicit call from main (see CommandTable).
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -74,6 +75,15 @@ void RegisterUICommands(CommandTable& table);
 /// Splits a line into words: whitespace separates, double quotes group with backslash escapes,
 /// `#` outside quotes starts a comment. Answers nullopt and sets `error` on an unclosed quote.
 std::optional<Args> Tokenize(const std::string& line, std::string& error);
+
+/// The longest line a script (or standard input) may have, in bytes.
+constexpr size_t kMaxScriptLineBytes = 64 * 1024;
+
+enum class LineRead { kLine, kEnd, kTooLong };
+/// Reads the next line of `in` into `line`, without its newline. kTooLong, with `line` holding the first
+/// kMaxScriptLineBytes bytes, for a longer line: the rest of it is left unread. kEnd at the end of the input
+/// or on a read error.
+LineRead ReadScriptLine(std::istream& in, std::string& line);
 
 /// Parses an ID written in hex (0x11AD04) or decimal; throws CommandError on anything else.
 uint32_t ParseID(const std::string& text);

@@ -2,6 +2,7 @@
 // the host's utilities, the session and the session workspace.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -246,6 +247,52 @@ TEST_F(QuarnelCoreTest, OpenURLPrintsTheAddressWhenNoBrowserCanBeShown) {
     EXPECT_EQ(result, kSuccess);
     EXPECT_EQ(Printed([&] { browser->OpenURL(PMString("https://quarnel.example/a?b=c")); }),
               "open-url https://quarnel.example/a?b=c\n");
+}
+
+TEST_F(QuarnelCoreTest, OpenURLAtADesktopReportsWhetherTheOpenerStarted) {
+    // A person at a terminal with a display: standard input a terminal, DISPLAY set, and PATH
+    // holding either nothing or an opener that does nothing.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    const int savedStdin = ::dup(STDIN_FILENO);
+    ASSERT_EQ(::dup2(terminal, STDIN_FILENO), STDIN_FILENO);
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    const char* display = std::getenv("DISPLAY");
+    const std::string savedDisplay = display ? display : "";
+    ::setenv("DISPLAY", ":99", 1);
+    const std::filesystem::path bin = dir_ / "bin";
+    std::filesystem::create_directories(bin);
+    ::setenv("PATH", bin.c_str(), 1);
+    pagehost::SetHostSetting(kQuarnelBrowserSetting, "auto");
+
+    InterfacePtr<IQuarnelBrowserUtils> browser(QueryUtils<IQuarnelBrowserUtils>());
+    ErrorCode missing = kSuccess;
+    ErrorCode started = kFailure;
+    if (browser) {
+        missing = browser->OpenURL(PMString("https://quarnel.example/tips"));
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexit 0\n";
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        started = browser->OpenURL(PMString("https://quarnel.example/tips"));
+    }
+
+    pagehost::SetHostSetting(kQuarnelBrowserSetting, "print");
+    ::setenv("PATH", savedPath.c_str(), 1);
+    if (display)
+        ::setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else
+        ::unsetenv("DISPLAY");
+    ::dup2(savedStdin, STDIN_FILENO);
+    ::close(savedStdin);
+    ::close(terminal);
+    ::close(master);
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(missing, kFailure);
+    EXPECT_EQ(started, kSuccess);
 }
 
 TEST_F(QuarnelCoreTest, OpenURLCommandOpensScheduledAddressesAndFailsOnRefusedOnes) {

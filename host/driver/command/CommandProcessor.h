@@ -35,6 +35,9 @@ int32 CountScheduled();
 bool Undo();
 /// Redoes the newest undone step; false when there is none.
 bool Redo();
+/// The most undo steps kept for one database (the steps that changed no database count as one
+/// more): a new step beyond it drops the oldest step of that database.
+constexpr size_t kMaxUndoStepsPerDataBase = 1000;
 /// Names of the undo steps, oldest first (translated).
 std::vector<std::string> UndoHistory();
 /// Names of the redo steps, next one to redo last.

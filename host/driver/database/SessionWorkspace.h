@@ -28,10 +28,15 @@ IPMUnknown* QuerySessionWorkspace();
 /// Writes every persistent implementation of the workspace database, and the data of plug-ins
 /// that are not installed any more, to `path` (through a temporary file beside it, so that a
 /// failed write leaves the previous file as it was). Answers false and sets `error` on failure.
+/// Writes nothing, and answers true, when LoadDefaults found a file it could not read: that
+/// file is left as it is (LoadDefaults said so).
 bool SaveDefaults(const std::string& path, std::string& error);
 
 /// Reads `path` into the workspace. A missing file is not an error (the workspace keeps its
-/// defaults). A corrupt or truncated file changes nothing, is renamed aside to
+/// defaults). A file that is there but cannot be read (a folder, a FIFO, no permission, a link
+/// loop, above file::kMaxDefaultsBytes) gives one message, changes nothing and is neither
+/// moved nor saved over in this run. A corrupt or truncated file, or one with objects that do
+/// not belong in the workspace (a document's, the session's own), changes nothing, is renamed aside to
 /// "<path>.corrupt-N" (never overwritten) and gives one message. Data of plug-ins that are not
 /// installed is kept for the next save; older data of installed plug-ins goes through their
 /// conversion providers. A record that cannot be converted (no chain of steps, a failing step,

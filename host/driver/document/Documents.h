@@ -16,10 +16,16 @@ namespace pagehost::document {
 IDataBase* NewDocument();
 /// Reads a document saved by SaveDocument and puts it in front; sends kAfterOpenDocSignal and
 /// adds the file to the recent-documents list. Answers null with `error` set for a missing,
-/// unreadable or damaged file (nothing is opened then).
-IDataBase* OpenDocument(const std::string& path, std::string& error);
+/// unreadable ("cannot read FILE: REASON") or damaged file, and for one whose objects a document
+/// cannot have (the session's own classes, a second document or workspace, a workspace that is
+/// none); nothing is opened then. Records it cannot apply are kept and written back by the next
+/// save; for each one whose bytes the implementation cannot read, a warning for the person is
+/// appended to `warnings` (when given).
+IDataBase* OpenDocument(const std::string& path, std::string& error,
+                        std::vector<std::string>* warnings = nullptr);
 /// Sends kBeforeSaveDocSignal, writes every persistent implementation of the document to
-/// `path` (through a temporary file beside it), then sends kAfterSaveDocSignal (same file as
+/// `path` (through file::ReplaceFileContents: a link is written through, a target that is not a
+/// regular file or is read-only is refused), then sends kAfterSaveDocSignal (same file as
 /// before) or kAfterSaveAsDocSignal (a new file), adds the file to the recent-documents list
 /// and sends kAfterRecentDocsChangedSignal. An empty path saves to the document's own file.
 /// Answers false with `error` set when there is no file to save to or the write fails (the

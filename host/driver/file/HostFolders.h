@@ -23,6 +23,11 @@ std::string LocalCachedDataFolder();
 std::string InstallationFolder();
 std::string PresetsFolder();
 
+/// The path a document or picture named `given` has: an absolute path as it is, a relative one
+/// under the host root. Answers false for a relative path that climbs out of the root through
+/// ".." ("../x", "a/../../x"); links inside the root are not followed.
+bool PathUnderRoot(const std::string& given, std::string& path);
+
 /// `folder` + "/" + `name`, without doubling a separator that `folder` already ends with.
 std::string JoinPath(const std::string& folder, const std::string& name);
 

@@ -17,8 +17,14 @@ class PNGImage {
 public:
     PNGImage() = default;
 
+    /// The largest picture decoded: neither side above kMaxSide pixels, at most kMaxPixels in
+    /// all (64 MiB of pixels). Checked from the header, before any pixel is decoded.
+    static constexpr int32 kMaxSide = 8192;
+    static constexpr int64_t kMaxPixels = 16 * 1024 * 1024;
+
     /// Decodes PNG bytes. An invalid image when the bytes are not a PNG the decoder reads whole
-    /// (wrong signature, truncated, bad checksum, zero size); `error` (optional) says why.
+    /// (wrong signature, truncated, bad checksum, zero size) or the picture is larger than the
+    /// caps above; `error` (optional) says why.
     static PNGImage Decode(const uint8_t* data, size_t size, std::string* error = nullptr);
     static PNGImage Decode(const std::vector<uint8_t>& data, std::string* error = nullptr) {
         return Decode(data.data(), data.size(), error);
@@ -53,7 +59,7 @@ public:
     /// does not fall back to the normal one) or the picture does not decode.
     bool16 SetRsrc(PluginID pluginID, RsrcID rsrcID, bool16 rollover = kFalse);
     /// Loads a PNG file. Answers kFalse and leaves the art empty when the file cannot be read
-    /// or does not decode.
+    /// (not a regular file, above file::kMaxPictureBytes) or does not decode.
     bool16 SetFile(const IDFile& file);
     /// Empties the art.
     void Clear() { image_ = PNGImage(); }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "action/ActionDefs.h"
+#include "types/SafeFile.h"
 #include "action/ShortcutText.h"
 #include "types/TextSupport.h"
 
@@ -16,8 +18,6 @@ namespace {
 
 constexpr const char* kMagic = "PAGEHOST-SHORTCUT-SET";
 constexpr int kFormatVersion = 1;
-// A set file is a few kilobytes; anything far larger is not one of ours.
-constexpr std::uintmax_t kMaxSetFileBytes = 4 * 1024 * 1024;
 
 bool ParseUnsigned(const std::string& text, uint32_t& value) {
     if (text.empty()) return false;
@@ -46,47 +46,10 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     }
 }
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec) {
-        error = "cannot read the file";
-        return false;
-    }
-    if (size > kMaxSetFileBytes) {
-        error = "file too large for a shortcut set";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the file";
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !out.flush()) {
-            error = "cannot write " + path;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot write " + path + ": " + ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return file::ReplaceFileContents(path, text, error);
 }
 
 bool SameCombination(const Shortcut& s, const std::string& context, const VirtualKey& key, int32 modifiers) {
@@ -117,6 +80,7 @@ std::string EncodeShortcutSet(const ShortcutSet& set) {
 
 bool DecodeShortcutSet(const std::string& text, ShortcutSet& set, std::string& error) {
     std::vector<Shortcut> shortcuts;
+    std::set<std::tuple<std::string, VirtualKey, int32>> assigned;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -155,11 +119,9 @@ bool DecodeShortcutSet(const std::string& text, ShortcutSet& set, std::string& e
             error = where + "bad shortcut \"" + fields[2] + "\"";
             return false;
         }
-        for (const Shortcut& other : shortcuts) {
-            if (SameCombination(other, s.context, s.key, s.modifiers)) {
-                error = where + "\"" + fields[2] + "\" is assigned twice in " + s.context;
-                return false;
-            }
+        if (!assigned.insert({s.context, s.key, s.modifiers}).second) {
+            error = where + "\"" + fields[2] + "\" is assigned twice in " + s.context;
+            return false;
         }
         shortcuts.push_back(std::move(s));
     }
@@ -206,10 +168,11 @@ void ShortcutSets::Read() {
     for (const int32 kind : {kBuiltInShortcutSet, kUserShortcutSet}) {
         const std::string folder = folderOf_(kind);
         std::error_code ec;
+        // Every entry named like a set file, whatever it is: one that cannot be read (a FIFO, a
+        // dangling or looping link) is listed with the reason, not passed over in silence.
         std::vector<fs::path> files;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            if (it->path().extension() == kShortcutSetExtension && it->is_regular_file(ec))
-                files.push_back(it->path());
+            if (it->path().extension() == kShortcutSetExtension) files.push_back(it->path());
         }
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
@@ -222,7 +185,12 @@ void ShortcutSets::Read() {
                 problems_.push_back(file.string() + ": not a valid set name");
                 continue;
             }
-            if (!ReadFile(file.string(), text, error) || !DecodeShortcutSet(text, set, error)) {
+            if (file::ReadWholeFile(file.string(), file::kMaxShortcutSetBytes, text, error) !=
+                file::ReadResult::kRead) {
+                problems_.push_back(error);
+                continue;
+            }
+            if (!DecodeShortcutSet(text, set, error)) {
                 problems_.push_back(file.string() + ": " + error);
                 continue;
             }
@@ -234,7 +202,12 @@ void ShortcutSets::Read() {
             fallback.name = "Default";
             fallback.kind = kBuiltInShortcutSet;
             std::string error;
-            if (WriteFileAtomically(FileOf(fallback), EncodeShortcutSet(fallback), error))
+            // A "Default" file that could not be read stays for the person to mend: the set
+            // then lives for this run only.
+            std::error_code ec;
+            if (fs::symlink_status(FileOf(fallback), ec).type() != fs::file_type::not_found)
+                builtIn_.push_back(std::move(fallback));
+            else if (WriteFileAtomically(FileOf(fallback), EncodeShortcutSet(fallback), error))
                 builtIn_.push_back(std::move(fallback));
             else
                 problems_.push_back(error);
@@ -283,6 +256,14 @@ bool ShortcutSets::CreateSet(const std::string& basedOn, int32 basedOnKind, cons
     ShortcutSet set;
     set.name = name;
     set.kind = kUserShortcutSet;
+    // A file that was refused when the sets were read is still the person's: it may only need
+    // mending, so a new set never takes its place.
+    std::error_code ec;
+    if (fs::symlink_status(FileOf(set), ec).type() != fs::file_type::not_found) {
+        error = "\"" + name + "\" cannot name a new shortcut set while " + FileOf(set) +
+                " is there (it could not be read as a set)";
+        return false;
+    }
     if (copyShortcuts) set.shortcuts = Sets(basedOnKind)[static_cast<size_t>(base)].shortcuts;
     if (!WriteFileAtomically(FileOf(set), EncodeShortcutSet(set), error)) return false;
     user_.push_back(std::move(set));

@@ -48,7 +48,9 @@ public:
     /// has none. Pending changes of the current set are written first.
     void Read();
     bool HasRead() const { return read_; }
-    /// One line per set file skipped by the last Read(): "PATH: reason".
+    /// One line per set file skipped by the last Read(): "PATH: reason", or "cannot read PATH:
+    /// reason" for one that could not be read (also a FIFO, a device, a dangling or looping
+    /// link, a file above file::kMaxShortcutSetBytes).
     const std::vector<std::string>& Problems() const { return problems_; }
 
     const std::vector<ShortcutSet>& Sets(int32 kind) const;
@@ -59,6 +61,8 @@ public:
     const ShortcutSet* Current() const;
     bool MakeCurrent(const std::string& name, int32 kind);
 
+    /// Makes a user set and writes its file. Refuses a name whose file is there already (one
+    /// the last Read() skipped): that file is never replaced.
     bool CreateSet(const std::string& basedOn, int32 basedOnKind, const std::string& name, bool copyShortcuts,
                    std::string& error);
     bool DeleteSet(const std::string& name, std::string& error);

@@ -51,6 +51,11 @@ struct Step {
     PMString name;
     ICommand::Undoability undoability = ICommand::kRegularUndo;
     Records records;
+    // The databases the records change, each once; null stands for bosses outside any.
+    std::vector<IDataBase*> databases;
+    bool Touches(IDataBase* db) const {
+        return std::find(databases.begin(), databases.end(), db) != databases.end();
+    }
 };
 
 class Sequence final : public IAbortableCmdSeq {
@@ -217,7 +222,26 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
     // Whatever was redoable was made on top of the state now changed again.
     p.redo.clear();
     if (step.undoability == ICommand::kUndoNotRequired) return;
+    // Records of one database come in runs: only a change of database needs the list looked at.
+    const IDataBase* previous = nullptr;
+    for (const Record& r : step.records) {
+        if (r.db == previous && !step.databases.empty()) continue;
+        previous = r.db;
+        if (!step.Touches(r.db)) step.databases.push_back(r.db);
+    }
     p.undo.push_back(std::move(step));
+    // The new step adds one to each of its databases: at most one oldest step to drop for each.
+    for (IDataBase* db : p.undo.back().databases) {
+        size_t count = 0;
+        size_t oldest = 0;
+        for (size_t i = p.undo.size(); i > 0; --i) {
+            if (!p.undo[i - 1].Touches(db)) continue;
+            ++count;
+            oldest = i - 1;
+        }
+        if (count > kMaxUndoStepsPerDataBase)
+            p.undo.erase(p.undo.begin() + static_cast<std::ptrdiff_t>(oldest));
+    }
 }
 
 void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationID prop) {
@@ -280,8 +304,16 @@ void ForgetDataBase(IDataBase* database) {
                       records.end());
     };
     drop(p->current.records);
+    // Only the steps that changed the database are opened; the others are only looked at.
     for (auto* steps : {&p->undo, &p->redo}) {
-        for (Step& step : *steps) drop(step.records);
+        bool emptied = false;
+        for (Step& step : *steps) {
+            if (!step.Touches(database)) continue;
+            drop(step.records);
+            step.databases.erase(std::find(step.databases.begin(), step.databases.end(), database));
+            emptied = emptied || step.records.empty();
+        }
+        if (!emptied) continue;
         steps->erase(
             std::remove_if(steps->begin(), steps->end(), [](const Step& s) { return s.records.empty(); }),
             steps->end());

@@ -1,3 +1,4 @@
+#include <limits>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -116,7 +117,9 @@ public:
     const char* GetName() const override { return name_.c_str(); }
 
     bool Make(UID uid, ClassID cls) {
-        if (!uid.IsValid() || objects_.count(uid)) return false;
+        // The top UID is never given out: the next UID after it would wrap to the invalid one.
+        if (!uid.IsValid() || uid.Get() == std::numeric_limits<uint32>::max() || objects_.count(uid))
+            return false;
         IPMUnknown* boss = ::CreateObject(cls, IID_IUNKNOWN);
         if (!boss) return false;
         Place(uid, cls, boss);

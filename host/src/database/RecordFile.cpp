@@ -1,17 +1,17 @@
 #include "database/RecordFile.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "stream/StreamFactory.h"
+#include "types/SafeFile.h"
 
 namespace pagehost::db {
 namespace {
 
 constexpr uint32_t kFormatVersion = 1;
 constexpr size_t kRecordHeader = 4 * 4 + 2 * 2 + 4;
+constexpr uint32_t kTopUID = 0xFFFFFFFF;
 
 // Callers check Has() before every read: the reads themselves do not.
 class Reader {
@@ -74,6 +74,12 @@ bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& mag
             return false;
         }
         r.bytes = in.Bytes(length);
+        // The UID after the highest in a file becomes the database's next one: the top UID
+        // would leave it none to hand out.
+        if (r.uid.Get() == kTopUID) {
+            why = "record " + std::to_string(i + 1) + " has UID 0xFFFFFFFF, which no object may have";
+            return false;
+        }
         records.push_back(std::move(r));
     }
     if (in.Left() != 0) {
@@ -157,29 +163,11 @@ bool RecordFileWriter::AddStreamed(const PersistentRecord& header,
 const uint8* RecordFileWriter::Data() const { return stream::MemoryStreamBytes(stream_.get())->data(); }
 
 bool ReplaceFileWith(const std::string& path, const std::vector<uint8>& bytes, std::string& error) {
-    return ReplaceFileWith(path, bytes.data(), bytes.size(), error);
+    return file::ReplaceFileContents(path, bytes, error);
 }
 
 bool ReplaceFileWith(const std::string& path, const uint8* data, size_t size, std::string& error) {
-    std::error_code ec;
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary;
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot replace " + path + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return file::ReplaceFileContents(path, data, size, error);
 }
 
 }  // namespace pagehost::db

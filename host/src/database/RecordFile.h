@@ -19,7 +19,8 @@ using RecordFileMagic = char[8];
 /// Parses the whole of `bytes` before anything is applied, so that a bad record changes
 /// nothing. `kind` names the file in messages ("defaults file", "document file"). Appends the
 /// records in file order; on a wrong magic, an unknown version, a truncated record or bytes
-/// after the last record answers false with `why` set and `records` possibly part-filled.
+/// after the last record, or a record with the UID 0xFFFFFFFF, answers false with `why` set and `records`
+/// possibly part-filled.
 bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
                      std::vector<PersistentRecord>& records, std::string& why);
 
@@ -55,9 +56,9 @@ private:
     uint32_t count_ = 0;
 };
 
-/// Writes `bytes` to "<path>.saving" and renames that over `path`, so that a save that fails
-/// leaves the file as it was. Answers false with `error` set (and no "<path>.saving" left)
-/// when either step fails.
+/// Replaces the file at `path` with `bytes` through file::ReplaceFileContents (links followed,
+/// special and read-only targets refused, permissions kept, a save that fails leaves the file
+/// as it was).
 bool ReplaceFileWith(const std::string& path, const std::vector<uint8>& bytes, std::string& error);
 /// As above, for `size` bytes at `data`.
 bool ReplaceFileWith(const std::string& path, const uint8* data, size_t size, std::string& error);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "object/RunContext.h"
 #include "object/InterfacePtr.h"
 #include "stream/StreamFactory.h"
+#include "types/SafeFile.h"
 #include "database/DataBaseInternal.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
@@ -26,6 +26,8 @@ namespace {
 IDataBase* gWorkspace = nullptr;
 // Records read from the defaults file for plug-ins that are not loaded: written back as read.
 std::vector<PersistentRecord> gKept;
+// Set when the defaults file was there but could not be read: SaveDefaults leaves it alone.
+bool gLeaveFileAlone = false;
 
 // The record file's first bytes for a defaults file.
 constexpr RecordFileMagic kMagic = {'P', 'H', 'D', 'E', 'F', 'L', 'T', '1'};
@@ -64,6 +66,21 @@ std::string SetAside(const std::string& path, bool copy) {
     }
 }
 
+// False, with `why` set, when the records make objects that do not belong in the workspace: a
+// document, the session's own single objects, a second workspace.
+bool SessionObjectsOnly(const std::vector<PersistentRecord>& records, std::string& why) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const ClassID cls = records[i].cls;
+        const bool secondWorkspace = cls == kSessionWorkspaceBoss && records[i].uid != UID(1);
+        if (secondWorkspace || cls == kSessionBoss || cls == kUtilsBoss || cls == kDocBoss) {
+            why = "record " + std::to_string(i + 1) + " makes an object of class " +
+                  textsupport::HexID(cls.Get()) + ", which cannot be in the defaults file";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool StartSessionWorkspace(IPMUnknown* session) {
@@ -79,6 +96,7 @@ void StopSessionWorkspace() {
     IDataBase* db = gWorkspace;
     gWorkspace = nullptr;
     gKept.clear();
+    gLeaveFileAlone = false;
     CloseDataBase(db);
 }
 
@@ -117,13 +135,11 @@ std::vector<PersistentRecord> CollectWorkspaceRecords() {
 }
 
 bool SaveDefaults(const std::string& path, std::string& error) {
+    // Said when it was read: the file that could not be read stays as it is.
+    if (gLeaveFileAlone) return true;
     const std::vector<PersistentRecord> records = CollectWorkspaceRecords();
     const std::vector<uint8> bytes = WriteRecordFile(kMagic, records);
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "\"" + path + "\" is a folder, not a file";
-        return false;
-    }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (!ReplaceFileWith(path, bytes, error)) return false;
     if (gWorkspace) gWorkspace->SetModified(kFalse);
@@ -132,22 +148,24 @@ bool SaveDefaults(const std::string& path, std::string& error) {
 
 bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
     if (!gWorkspace) return true;
-    // A folder opens as a stream on some systems and then fails the first read. The folder may
-    // hold the person's own files: it is neither moved aside nor replaced.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        messages.push_back(
-            "The defaults file \"" + path +
-            "\" is a folder, not a file; starting from the defaults. The folder was left as it is.");
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return true;
-    const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    std::vector<PersistentRecord> records;
+    std::vector<uint8> bytes;
     std::string why;
-    if (!ParseRecordFile(bytes, kMagic, "defaults file", records, why)) {
+    switch (file::ReadWholeFile(path, file::kMaxDefaultsBytes, bytes, why)) {
+        case file::ReadResult::kMissing:
+            return true;
+        case file::ReadResult::kFailed:
+            // Not the person's settings lost: a file that cannot be read now (no permission, a
+            // link loop, a FIFO) may be readable later, so nothing replaces it at quit.
+            gLeaveFileAlone = true;
+            messages.push_back(why +
+                               "; starting from the defaults. The defaults file is left as it is and is not "
+                               "saved over at quit.");
+            return false;
+        case file::ReadResult::kRead:
+            break;
+    }
+    std::vector<PersistentRecord> records;
+    if (!ParseRecordFile(bytes, kMagic, "defaults file", records, why) || !SessionObjectsOnly(records, why)) {
         const std::string aside = SetAside(path, false);
         messages.push_back(
             "The defaults file \"" + path + "\" is damaged (" + why + "); starting from the defaults" +

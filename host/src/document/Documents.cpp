@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -20,6 +20,8 @@
 #include "file/RecentDocuments.h"
 #include "service/ServiceIDs.h"
 #include "service/ServiceRegistry.h"
+#include "document/DocumentContent.h"
+#include "types/SafeFile.h"
 #include "database/DataBaseInternal.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
@@ -38,11 +40,21 @@ using Record = db::PersistentRecord;
 
 struct OpenDocument {
     std::string file;
-    // Records this host could not apply (a plug-in not loaded, another data version): written
-    // back unchanged at the next save, so opening and saving loses nothing.
+    // Records this host could not apply (a plug-in not loaded, another data version, bytes its
+    // implementation cannot read): written back unchanged at the next save, so opening and
+    // saving loses nothing.
     std::vector<Record> kept;
     // The size of the file when last read or written: the next save sets that much aside.
     size_t size = 0;
+    // For a kept record whose object and implementation exist here: that implementation's bytes
+    // as they were after opening, and the kept record's place in `kept`. While the bytes are
+    // still the same, the kept record is written in their place; once the implementation has
+    // changed, the change is written.
+    struct KeptOver {
+        size_t kept;
+        std::vector<uint8> bytes;
+    };
+    std::map<std::pair<UID, ImplementationID>, KeptOver> keptOver;
 };
 
 struct State {
@@ -139,8 +151,9 @@ private:
 
 // Writes every object of `db` and its persistent implementations into `out`, then the kept
 // records that were not written afresh. Each implementation streams straight into the file's
-// buffer.
-void Collect(IDataBase* db, const std::vector<Record>& kept, db::RecordFileWriter& out) {
+// buffer, except one that a kept record stands over: that one is compared first.
+void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) {
+    const std::vector<Record>& kept = doc.kept;
     // (uid, implementation) of what was written, in the order written: objects come in UID order
     // and each object's records by implementation, so the list is sorted (checked below).
     std::vector<std::pair<UID, ImplementationID>> written;
@@ -159,6 +172,16 @@ void Collect(IDataBase* db, const std::vector<Record>& kept, db::RecordFileWrite
             r.impl = binding.impl;
             r.major = version.major;
             r.minor = version.minor;
+            if (!doc.keptOver.empty()) {
+                const auto over = doc.keptOver.find({uid, binding.impl});
+                if (over != doc.keptOver.end()) {
+                    Record now = r;
+                    if (!db::WriteImplementation(boss, binding, now.bytes)) continue;
+                    out.Add(now.bytes == over->second.bytes ? kept[over->second.kept] : now);
+                    written.emplace_back(uid, binding.impl);
+                    continue;
+                }
+            }
             if (out.AddStreamed(r, [&](IPMStream* s) { return db::WriteImplementation(boss, binding, s); }))
                 written.emplace_back(uid, binding.impl);
         }
@@ -183,6 +206,38 @@ void Forget(IDataBase* db) {
 
 UIDRef RootOf(IDataBase* db) { return UIDRef(db, db->GetRootUID()); }
 
+// A document holds, of the host's own classes, only the document, its workspace and its
+// content; every other class of the host's (the session, the application, the action manager,
+// the session workspace, widgets) belongs to the session or the user interface. Classes of
+// plug-ins are theirs to place.
+bool MayLiveInDocument(ClassID cls) {
+    ObjectModel* model = ObjectModel::Current();
+    const std::optional<PluginID> owner = model ? model->ClassOwner(cls) : std::nullopt;
+    if (owner != kHostPluginID) return true;
+    ContentKind kind;
+    return cls == kDocBoss || cls == kDocWorkspaceBoss || ContentKindOfClass(cls, kind);
+}
+
+// Why the records cannot be a document's objects, or empty when they can: one document object
+// (the root), at most one document workspace, and nothing of the session's own.
+std::string RefusedObjects(const std::vector<Record>& records) {
+    UID workspace = kInvalidUID;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Record& r = records[i];
+        const std::string where = "record " + std::to_string(i + 1) + " ";
+        if (!MayLiveInDocument(r.cls))
+            return where + "makes an object of class " + textsupport::HexID(r.cls.Get()) +
+                   ", which cannot be in a document";
+        if (r.cls == kDocBoss && r.uid != UID(1)) return where + "makes a second document object";
+        if (r.cls == kDocWorkspaceBoss) {
+            if (workspace != kInvalidUID && workspace != r.uid)
+                return where + "makes a second document workspace";
+            workspace = r.uid;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 IDataBase* NewDocument() {
@@ -204,22 +259,17 @@ IDataBase* NewDocument() {
     return db;
 }
 
-IDataBase* OpenDocument(const std::string& path, std::string& error) {
-    // A folder opens as a stream on some systems and then fails the first read.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot open " + path + ": it is a folder, not a document";
+IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector<std::string>* warnings) {
+    std::vector<uint8> bytes;
+    if (file::ReadWholeFile(path, file::kMaxDocumentBytes, bytes, error) != file::ReadResult::kRead)
         return nullptr;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return nullptr;
-    }
-    const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<Record> records;
     std::string why;
     if (!db::ParseRecordFile(bytes, kMagic, "document file", records, why)) {
+        error = path + " is damaged (" + why + ")";
+        return nullptr;
+    }
+    if (why = RefusedObjects(records); !why.empty()) {
         error = path + " is damaged (" + why + ")";
         return nullptr;
     }
@@ -229,8 +279,10 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
         return nullptr;
     }
     std::vector<Record> kept;
+    std::vector<std::string> damaged;
     ObjectModel* model = ObjectModel::Current();
     Lookups lookups;
+    std::vector<uint8> defaults;
     for (Record& r : records) {
         if (r.impl == kInvalidImpl) {
             const bool made = db->IsValidUID(r.uid)
@@ -250,19 +302,46 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
         InterfacePtr<IPMUnknown> boss(known ? db->Instantiate(r.uid, IID_IUNKNOWN) : nullptr);
         const db::PersistentBinding* binding =
             boss && db->GetClass(r.uid) == r.cls ? lookups.Binding(r.cls, boss.get(), r.impl) : nullptr;
-        if (!binding || !db::ReadImplementation(boss.get(), *binding, r.bytes)) kept.push_back(std::move(r));
+        if (!binding) {
+            kept.push_back(std::move(r));
+            continue;
+        }
+        db::WriteImplementation(boss.get(), *binding, defaults);
+        if (!db::ReadImplementation(boss.get(), *binding, r.bytes)) {
+            // A read that fails part-way leaves part of the data read: back to the defaults.
+            db::ReadImplementation(boss.get(), *binding, defaults);
+            damaged.push_back("The saved data of implementation " + textsupport::HexID(r.impl.Get()) +
+                              " of object " + std::to_string(r.uid.Get()) + " in \"" +
+                              textsupport::FileName(path) +
+                              "\" cannot be read; the object starts from its defaults, and the data is kept "
+                              "as it was and written back when the document is saved.");
+            kept.push_back(std::move(r));
+        }
     }
     DocumentImpl* doc = DocumentOf(db);
-    if (!doc || !db->IsValidUID(doc->GetDocWorkSpace().GetUID())) {
+    if (!doc || db->GetClass(doc->GetDocWorkSpace().GetUID()) != kDocWorkspaceBoss) {
         db::CloseDataBase(db);
         error = path + " is damaged (no document or workspace in it)";
         return nullptr;
+    }
+    std::map<std::pair<UID, ImplementationID>, OpenDocument::KeptOver> keptOver;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const Record& k = kept[i];
+        InterfacePtr<IPMUnknown> boss(k.impl == kInvalidImpl ? nullptr
+                                                             : db->Instantiate(k.uid, IID_IUNKNOWN));
+        const db::PersistentBinding* binding =
+            boss ? lookups.Binding(db->GetClass(k.uid), boss.get(), k.impl) : nullptr;
+        OpenDocument::KeptOver over{i, {}};
+        if (binding && db::WriteImplementation(boss.get(), *binding, over.bytes))
+            keptOver.emplace(std::make_pair(k.uid, k.impl), std::move(over));
     }
     doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
     Remember(db, path);
     GetState().docs[db].kept = std::move(kept);
     GetState().docs[db].size = bytes.size();
+    GetState().docs[db].keptOver = std::move(keptOver);
+    if (warnings) warnings->insert(warnings->end(), damaged.begin(), damaged.end());
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));
     service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
     return db;
@@ -285,7 +364,7 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
 
     // A little more than last time, so that a document that grew a bit is not copied over.
     db::RecordFileWriter file(kMagic, it->second.size + it->second.size / 8);
-    Collect(db, it->second.kept, file);
+    Collect(db, it->second, file);
     if (!db::ReplaceFileWith(path, file.Data(), file.Size(), error)) return false;
     it->second.size = file.Size();
     it->second.file = path;

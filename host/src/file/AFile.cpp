@@ -39,7 +39,8 @@ bool AFile::MakeFile(bool createFolders, std::string* error) const {
         if (!parent.empty()) fs::create_directories(parent, ec);
     }
     // O_EXCL-free create: an existing file is opened and closed again untouched.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking: a FIFO at the path would otherwise wait for a reader.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) return fail(std::strerror(errno));
     ::close(fd);
     if (!fs::is_regular_file(path_, ec)) return fail("not a regular file");

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "file/HostFolders.h"
+#include "types/SafeFile.h"
 
 namespace fs = std::filesystem;
 using namespace pagehost::file;
@@ -22,9 +23,17 @@ bool16 Answer(IDFile* folder, const std::string& path) {
 
 // Copies through a temporary file beside the destination so that a failed copy never leaves
 // a half-written destination behind; rename() replaces the old file in one step.
-bool CopyThroughTemporary(const fs::path& source, const fs::path& destination) {
+bool CopyThroughTemporary(const fs::path& source, const fs::path& given) {
     std::error_code ec;
     if (!fs::is_regular_file(source, ec)) return false;
+    // As every writer of the host: a link is written through, and only a regular file is
+    // replaced (docs/file-formats.md).
+    std::string target;
+    std::string why;
+    if (!ResolveWriteTarget(given.string(), target, why)) return false;
+    const fs::path destination(target);
+    const fs::file_status status = fs::status(destination, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return false;
     if (fs::exists(destination, ec) && fs::equivalent(source, destination, ec)) return true;
     const fs::path folder = destination.has_parent_path() ? destination.parent_path() : fs::path(".");
     if (!fs::is_directory(folder, ec)) return false;

@@ -1,6 +1,7 @@
 #include "file/HostFolders.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "object/RunContext.h"
@@ -37,6 +38,18 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     if (name.empty()) return folder;
     if (folder.back() == '/') return folder + name;
     return folder + "/" + name;
+}
+
+bool PathUnderRoot(const std::string& given, std::string& path) {
+    if (!given.empty() && given.front() == '/') {
+        path = given;
+        return true;
+    }
+    // Lexical: ".." steps that stay inside the root are fine, one that climbs out is not.
+    const std::filesystem::path normal = std::filesystem::path(given).lexically_normal();
+    if (!normal.empty() && *normal.begin() == "..") return false;
+    path = JoinPath(HostRoot(), given);
+    return true;
 }
 
 }  // namespace pagehost::file

@@ -4,13 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "object/RunContext.h"
 #include "graphics/DrawingLibrary.h"
 #include "graphics/IGraphicsPort.h"
 #include "types/TextSupport.h"
+#include "types/SafeFile.h"
 
 namespace {
 
@@ -25,6 +24,25 @@ PNGImage PNGImage::Decode(const uint8_t* data, size_t size, std::string* error) 
     };
     if (!data || size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0) {
         return fail("not a PNG picture (bad signature)");
+    }
+    // The header chunk comes first and gives the size: a small file can describe a picture
+    // whose pixels would not fit in memory.
+    if (size >= 24 && std::memcmp(data + 12, "IHDR", 4) == 0) {
+        const auto big = [data](size_t at) {
+            return static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
+                   static_cast<uint32_t>(data[at + 2]) << 8 | data[at + 3];
+        };
+        const uint32_t width = big(16);
+        const uint32_t height = big(20);
+        if (width > static_cast<uint32_t>(kMaxSide) || height > static_cast<uint32_t>(kMaxSide) ||
+            static_cast<int64_t>(width) * height > kMaxPixels) {
+            if (error) {
+                *error = "the PNG picture is " + std::to_string(width) + "x" + std::to_string(height) +
+                         " pixels, larger than the " + std::to_string(kMaxSide) + " pixels a side and " +
+                         std::to_string(kMaxPixels) + " pixels in all that are read";
+            }
+            return PNGImage();
+        }
     }
     std::string why;
     auto decode = reinterpret_cast<pagehost::graphics::DecodePNGEntry>(
@@ -59,9 +77,11 @@ bool16 PNGArt::SetRsrc(PluginID pluginID, RsrcID rsrcID, bool16 rollover) {
 
 bool16 PNGArt::SetFile(const IDFile& file) {
     Clear();
-    std::ifstream in(file.GetPath(), std::ios::binary);
-    if (!in) return kFalse;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (pagehost::file::ReadWholeFile(file.GetPath(), pagehost::file::kMaxPictureBytes, bytes, error) !=
+        pagehost::file::ReadResult::kRead)
+        return kFalse;
     PNGImage image = PNGImage::Decode(bytes);
     if (!image.IsValid()) return kFalse;
     image.SetSource(file.GetFileName());

@@ -143,6 +143,12 @@ void ObjectModel::RemovePlugin(PluginID plugin) {
 
 bool ObjectModel::HasClass(ClassID cls) const { return classes_.count(cls) != 0; }
 
+std::optional<PluginID> ObjectModel::ClassOwner(ClassID cls) const {
+    const auto it = classes_.find(cls);
+    if (it == classes_.end()) return std::nullopt;
+    return it->second.owner;
+}
+
 bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const {
     // Root first, so that each class's own bindings and its add-ins override what it inherits.
     std::vector<ClassID> chain;

@@ -56,6 +56,8 @@ public:
     /// See ::CreateObject.
     IPMUnknown* CreateObject(ClassID cls, PMIID iid);
     bool HasClass(ClassID cls) const;
+    /// The plug-in that declared `cls` (kHostPluginID for the host's own), if it is known.
+    std::optional<PluginID> ClassOwner(ClassID cls) const;
     /// The interface bindings a new boss of `cls` gets (parents and add-ins applied), by IID.
     /// Answers false when the class or one of its parents is unknown.
     bool ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const;

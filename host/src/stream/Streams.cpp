@@ -356,23 +356,39 @@ IPMStream* NewPointerWriteStream(void* data, size_t capacity) {
     return new PointerWriteStream(static_cast<uint8*>(data), capacity);
 }
 
-IPMStream* NewFileReadStream(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return nullptr;
+namespace {
+
+// Opens `path` without waiting (a FIFO would wait for its other end) and keeps it only when it
+// is a regular file, which then reads and writes as usual; -1 otherwise.
+int OpenRegularFile(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
     struct stat st {};
-    if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(file);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, flags & O_APPEND) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+IPMStream* NewFileReadStream(const std::string& path) {
+    const int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
         return nullptr;
     }
     return new FileStream(file, true);
 }
 
 IPMStream* NewFileWriteStream(const std::string& path, bool truncate) {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0);
-    const int fd = ::open(path.c_str(), flags, 0666);
+    // Truncated only once it is known to be a regular file.
+    const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT);
     if (fd < 0) return nullptr;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (truncate && ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return nullptr;
     }

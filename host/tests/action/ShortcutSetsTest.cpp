@@ -3,10 +3,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "../file/FileTestSupport.h"
 #include "ActionDefs.h"
+#include "SafeFile.h"
 #include "action/ShortcutSets.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +37,11 @@ protected:
     }
     void Write(int32 kind, const std::string& file, const std::string& text) const {
         std::ofstream(fs::path(Folder(kind)) / file, std::ios::binary) << text;
+    }
+
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     fs::path root_;
@@ -170,6 +179,48 @@ TEST_F(ShortcutSetsTest, MalformedSetFilesAreReportedAndSkipped) {
     ASSERT_EQ(sets.Problems().size(), 1u);
     EXPECT_NE(sets.Problems()[0].find("Broken.indk: line 2"), std::string::npos) << sets.Problems()[0];
     EXPECT_TRUE(fs::exists(fs::path(Folder(kUserShortcutSet)) / "Broken.indk"));  // left for the person
+}
+
+TEST_F(ShortcutSetsTest, UnreadableEntriesAreListedAndTheirNamesCannotBeTaken) {
+    const auto files = pagehost::testing::MakeUnreadableFiles(Folder(kUserShortcutSet), "Odd",
+                                                              pagehost::file::kMaxShortcutSetBytes, ".indk");
+    fs::create_symlink("nowhere.indk", fs::path(Folder(kUserShortcutSet)) / "Odd-dangling.indk");
+    Write(kUserShortcutSet, "Broken.indk", "not a set\n");
+    ShortcutSets sets = Make();
+    sets.Read();
+    EXPECT_TRUE(sets.Sets(kUserShortcutSet).empty());
+    // Each listed entry with a part of its reason.
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"Broken.indk", "line 1: not a shortcut set"}, {"Odd-dangling.indk", "No such file or directory"}};
+    for (const auto& f : files) expected.emplace_back(f.path, f.reason);
+    ASSERT_EQ(sets.Problems().size(), expected.size());
+    for (const auto& [file, reason] : expected) {
+        const auto& problems = sets.Problems();
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&, &file = file, &reason = reason](const std::string& problem) {
+                                    return problem.find(file) != std::string::npos &&
+                                           problem.find(reason) != std::string::npos;
+                                }))
+            << file;
+    }
+
+    // A new set never takes the name of a file that is there: it is the person's to mend.
+    const std::string before = Read(fs::path(Folder(kUserShortcutSet)) / "Broken.indk");
+    for (const char* name : {"Broken", "Odd-fifo", "Odd-dangling"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(sets.CreateSet("Default", kBuiltInShortcutSet, name, false, error));
+        EXPECT_NE(error.find("could not be read as a set"), std::string::npos) << error;
+    }
+    EXPECT_EQ(Read(fs::path(Folder(kUserShortcutSet)) / "Broken.indk"), before);
+    EXPECT_TRUE(fs::is_fifo(fs::path(Folder(kUserShortcutSet)) / "Odd-fifo.indk"));
+    EXPECT_FALSE(fs::exists(fs::path(Folder(kUserShortcutSet)) / "nowhere.indk"));
+
+    // Nor does the fallback "Default" set replace a built-in file that could not be read.
+    Write(kBuiltInShortcutSet, "Default.indk", "damaged\n");
+    sets.Read();
+    ASSERT_EQ(sets.Sets(kBuiltInShortcutSet).size(), 1u);
+    EXPECT_EQ(Read(fs::path(Folder(kBuiltInShortcutSet)) / "Default.indk"), "damaged\n");
 }
 
 TEST_F(ShortcutSetsTest, DeletingTheCurrentUserSetFallsBackToTheFirstBuiltInSet) {

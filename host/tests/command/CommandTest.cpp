@@ -261,6 +261,37 @@ TEST_F(CommandTest, DocumentObserversHearTheirCommandsAndOneStepUndoesDocumentAn
     EXPECT_EQ(Number(), 7);
 }
 
+TEST_F(CommandTest, TheHistoryKeepsAtMostTheMaximumOfStepsPerDatabase) {
+    IDataBase* doc = pagehost::document::NewDocument();
+    ASSERT_TRUE(doc);
+    InterfacePtr<IDocument> document(
+        static_cast<IDocument*>(doc->Instantiate(doc->GetRootUID(), IID_IDOCUMENT)));
+    const size_t max = pagehost::cmd::kMaxUndoStepsPerDataBase;
+    const auto name = [](const std::string& text) { return PMString(text.c_str(), PMString::kNoTranslate); };
+    {
+        CmdUtils::SequenceContext seq(name("Document"));
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
+        InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(5);
+        cmd->SetTarget(ICommand::kItemListTarget);
+        cmd->SetItemList(UIDList(document->GetDocWorkSpace()));
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    }
+    document.reset();
+    for (size_t i = 1; i <= max + 1; ++i)
+        ASSERT_EQ(SetNumber(static_cast<int32>(i), name("Workspace " + std::to_string(i))), kSuccess);
+    // The workspace's oldest step went; the document's, older still, is the document's own.
+    Names history = UndoHistory();
+    ASSERT_EQ(history.size(), max + 1);
+    EXPECT_EQ(history[0], "Document");
+    EXPECT_EQ(history[1], "Workspace 2");
+    EXPECT_EQ(history.back(), "Workspace " + std::to_string(max + 1));
+
+    pagehost::document::CloseDocument(doc);
+    history = UndoHistory();
+    ASSERT_EQ(history.size(), max);
+    EXPECT_EQ(history.front(), "Workspace 2");
+}
+
 TEST_F(CommandTest, NotUndoableCommandsKeepTheirChangeWithoutAStep) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
     InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(9);

@@ -14,6 +14,7 @@
 #include "IDataBase.h"
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"
+#include "database/RecordFile.h"
 
 namespace coredata_test {
 namespace {
@@ -25,6 +26,7 @@ using pagehost::db::SaveDefaults;
 
 class DefaultsTest : public CoreDataTest {
 protected:
+    static constexpr pagehost::db::RecordFileMagic kDefaultsMagic = {'P', 'H', 'D', 'E', 'F', 'L', 'T', '1'};
     std::string Path() const { return (RootDir() / "InDesign Defaults").string(); }
     void SetPrefs(int32 number, const char* text) {
         InterfacePtr<ITestPrefs> prefs(QueryPrefs());
@@ -111,6 +113,21 @@ TEST_F(DefaultsTest, ADamagedFileIsReportedOnceSetAsideAndChangesNothing) {
         {"trailing bytes", good},
     };
     cases.back().bytes.push_back(0);
+    // Records that are whole but make what the workspace cannot hold.
+    const auto withObject = [&](uint32 uid, ClassID cls) {
+        std::vector<pagehost::db::PersistentRecord> records;
+        std::string why;
+        EXPECT_TRUE(pagehost::db::ParseRecordFile(good, kDefaultsMagic, "defaults file", records, why))
+            << why;
+        pagehost::db::PersistentRecord object;
+        object.uid = UID(uid);
+        object.cls = cls;
+        records.push_back(object);
+        return pagehost::db::WriteRecordFile(kDefaultsMagic, records);
+    };
+    cases.push_back({"the top UID", withObject(0xFFFFFFFF, kObserverBoss)});
+    cases.push_back({"a second workspace", withObject(7, kSessionWorkspaceBoss)});
+    cases.push_back({"a document", withObject(7, kDocBoss)});
     int aside = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,10 +157,9 @@ TEST_F(DefaultsTest, ADefaultsPathThatIsAFolderIsReportedOnceAndLeftAlone) {
     EXPECT_EQ(Prefs(), (std::pair<int32, std::string>{6, "six"}));
     EXPECT_FALSE(GetWorkspaceDataBase()->IsModified());
 
-    // Saving over it fails with a clear reason and replaces nothing.
+    // Saving at quit replaces nothing and reports nothing more.
     std::string error;
-    EXPECT_FALSE(SaveDefaults(Path(), error));
-    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_TRUE(SaveDefaults(Path(), error)) << error;
     EXPECT_TRUE(fs::is_directory(Path()));
     EXPECT_TRUE(fs::exists(Path() + "/note.txt"));
     EXPECT_FALSE(fs::exists(Path() + ".corrupt-1"));

@@ -96,6 +96,16 @@ TEST_F(FileUtilsTest, FailedCopiesReportAndLeaveTheDestinationAlone) {
     EXPECT_FALSE(FileUtils::CopyFile(IDFile(), IDFile(Path("destination"))));
     EXPECT_EQ(Read(Path("destination")), "old");
 
+    // Only a regular file is replaced; a link is written through and stays a link.
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(FileUtils::CopyFile(IDFile(Path("source")), IDFile(Path("fifo"))));
+    EXPECT_FALSE(FileUtils::CopyFile(IDFile(Path("source")), IDFile(Path("folder"))));
+    EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+    fs::create_symlink("destination", Path("link"));
+    EXPECT_TRUE(FileUtils::CopyFile(IDFile(Path("source")), IDFile(Path("link"))));
+    EXPECT_TRUE(fs::is_symlink(Path("link")));
+    EXPECT_EQ(Read(Path("destination")), "new");
+
     if (::geteuid() != 0) {  // root writes through permission bits
         ::chmod(Path("folder").c_str(), 0500);
         EXPECT_FALSE(FileUtils::CopyFile(IDFile(Path("source")), IDFile(Path("folder/destination"))));

@@ -76,4 +76,32 @@ TEST_F(GraphicsHostTest, PicturesFromFilesAndDamagedFiles) {
     EXPECT_EQ(why, "the PNG picture is damaged or cut short");
 }
 
+TEST_F(GraphicsHostTest, PicturesLargerThanTheCapsAreRefusedBeforeDecoding) {
+    const std::string good =
+        PAGEHOST_SOURCE_DIR "/host/tests/fixtures/graphics-probe/resources/icons/green.png";
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The header's width and height (big-endian at 16 and 20) say the size; the rest of the
+    // file never gets decoded.
+    const auto withSize = [&](uint32_t width, uint32_t height) {
+        std::string png = bytes;
+        for (int i = 0; i < 4; ++i) {
+            png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+            png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+        }
+        return png;
+    };
+    const struct {
+        uint32_t width, height;
+    } tooLarge[] = {{16000, 16000}, {8193, 1}, {1, 8193}, {8192, 2049}, {0xFFFFFFFF, 0xFFFFFFFF}};
+    for (const auto& size : tooLarge) {
+        const std::string png = withSize(size.width, size.height);
+        std::string why;
+        EXPECT_FALSE(
+            PNGImage::Decode(reinterpret_cast<const uint8_t*>(png.data()), png.size(), &why).IsValid());
+        EXPECT_NE(why.find("larger than"), std::string::npos)
+            << size.width << "x" << size.height << ": " << why;
+    }
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "../file/FileTestSupport.h"
 #include "ResourceSet.h"
 #include "ResourceTestUtil.h"
 
@@ -234,6 +236,28 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"yaml syntax", "implementations: [0x1,\n  0x2\nplugin: {\n", 3, "end of sequence flow not found"},
     };
     return cases;
+}
+
+TEST(ResourceCompiler, SourcesAndIconsThatCannotBeReadFailWithTheReason) {
+    TempDir dir;
+    const std::string out = (dir.path() / "o.bin").string();
+    const auto check = [&](const std::string& what,
+                           const std::vector<pagehost::testing::UnreadableFile>& files,
+                           const std::function<std::string(const std::string&)>& sourceFor) {
+        for (const auto& f : files) {
+            SCOPED_TRACE(what + " over " + f.what);
+            const CompileRun run = Compile(out, {sourceFor(f.path)});
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_NE(run.output.find("cannot read " + f.path + ": "), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find(f.reason), std::string::npos) << run.output;
+        }
+    };
+    check("source", pagehost::testing::MakeUnreadableFiles(dir.path().string(), "source", 16ull << 20),
+          [](const std::string& path) { return path; });
+    check("icon", pagehost::testing::MakeUnreadableFiles(dir.path().string(), "icon", 64ull << 20),
+          [&](const std::string& path) {
+              return dir.Write("icons.yaml", "icons:\n  - { id: 1, file: \"" + path + "\" }\n");
+          });
 }
 
 TEST(ResourceCompiler, MalformedSourcesFailWithFileAndLine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -306,6 +307,19 @@ TEST(FileStreams, OpenFailuresAnswerNull) {
     EXPECT_EQ(NewFileReadStream(::testing::TempDir()), nullptr);  // a folder is no file
     EXPECT_EQ(NewFileWriteStream(TempPath("no-such-dir") + "/x.bin", true), nullptr);
     EXPECT_EQ(NewFileWriteStream(::testing::TempDir(), true), nullptr);
+    // Special files answer null at once instead of waiting for the other end or reading on
+    // without end, and stay as they are.
+    const std::string fifo = TempPath("fifo");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(NewFileReadStream(fifo), nullptr);
+    EXPECT_EQ(NewFileWriteStream(fifo, true), nullptr);
+    EXPECT_EQ(NewFileReadStream("/dev/zero"), nullptr);
+    EXPECT_EQ(NewFileWriteStream("/dev/null", true), nullptr);
+    struct stat st {};
+    EXPECT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    std::remove(fifo.c_str());
 }
 
 TEST(FileStreams, WriteWithoutTruncateOverwritesFromTheStart) {

@@ -30,6 +30,24 @@ TEST(TextSupportTest, QuotedKeepsEveryItemOnOneLine) {
     }
 }
 
+TEST(TextSupportTest, PrintableEscapesControlCharactersAndKeepsTheRest) {
+    const struct {
+        std::string text;
+        const char* printable;
+    } cases[] = {
+        {"Plain \"name\" C:\\path", "Plain \"name\" C:\\path"},
+        {"Evil\x1B[2JSet", "Evil\\x1B[2JSet"},
+        {"two\nlines\tand\rbell\x07", "two\\nlines\\tand\\rbell\\x07"},
+        {std::string("nul\0del\x7F", 8), "nul\\x00del\\x7F"},
+        {"c1 \xC2\x9B"
+         "31m",
+         "c1 \\xC2\\x9B31m"},
+        {"caf\xC3\xA9 \xC2\xA0 \xE2\x80\x94", "caf\xC3\xA9 \xC2\xA0 \xE2\x80\x94"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textsupport::Printable(c.text), c.printable);
+    EXPECT_EQ(textsupport::Quoted("a\xC2\x85z"), "\"a\\xC2\\x85z\"");
+}
+
 TEST(TextSupportTest, IDsLowerCaseAndFileNames) {
     EXPECT_EQ(textsupport::HexID(0), "0x0");
     EXPECT_EQ(textsupport::HexID(0x11AD00), "0x11AD00");

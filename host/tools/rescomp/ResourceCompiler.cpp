@@ -13,6 +13,7 @@
 #include <set>
 
 #include "ResourceFormat.h"
+#include "types/SafeFile.h"
 #include "StringTranslation.h"
 #include "WidgetKinds.h"
 #include "TextSupport.h"
@@ -53,11 +54,14 @@ public:
         file_ = path;
         out_.inputs.push_back(path);
         YAML::Node root;
-        try {
-            root = YAML::LoadFile(path);
-        } catch (const YAML::BadFile&) {
-            Error(Where{path, 0}, "cannot read the file");
+        std::string text;
+        std::string why;
+        if (file::ReadWholeFile(path, file::kMaxResourceSourceBytes, text, why) != file::ReadResult::kRead) {
+            Error(Where{path, 0}, why);
             return;
+        }
+        try {
+            root = YAML::Load(text);
         } catch (const YAML::Exception& e) {
             Error(Where{path, e.mark.line + 1}, e.msg);
             return;
@@ -674,12 +678,17 @@ private:
     void ReadPng(const YAML::Node& node, const std::string& name, std::vector<uint8_t>& png) {
         fs::path path(name);
         if (path.is_relative()) path = fs::path(file_).parent_path() / path;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            Error(At(node), "icon file '" + path.string() + "' is missing");
-            return;
+        std::string why;
+        switch (file::ReadWholeFile(path.string(), file::kMaxPictureBytes, png, why)) {
+            case file::ReadResult::kMissing:
+                Error(At(node), "icon file '" + path.string() + "' is missing");
+                return;
+            case file::ReadResult::kFailed:
+                Error(At(node), why);
+                return;
+            case file::ReadResult::kRead:
+                break;
         }
-        png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         out_.inputs.push_back(path.string());
         static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
         // The signature alone would pass a truncated download; the header chunk must follow it.

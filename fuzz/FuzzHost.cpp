@@ -1,0 +1,48 @@
+#include "FuzzHost.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "HostRuntime.h"
+
+namespace pagehost::fuzz {
+
+namespace {
+
+// The host and its folder, both gone when the process ends.
+struct Fixture {
+    Fixture() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pagehost-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        root = pattern;
+        host = std::make_unique<HostRuntime>(HostOptions{"", root});
+        host->Start();
+    }
+    ~Fixture() {
+        host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    std::string root;
+    std::unique_ptr<HostRuntime> host;
+};
+
+}  // namespace
+
+const std::string& HostRoot() {
+    static Fixture fixture;
+    return fixture.root;
+}
+
+std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    const std::string path = HostRoot() + "/" + name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+
+}  // namespace pagehost::fuzz
