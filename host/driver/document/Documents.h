@@ -16,11 +16,11 @@ namespace pagehost::document {
 IDataBase* NewDocument();
 /// Reads a document saved by SaveDocument and puts it in front; sends kAfterOpenDocSignal and
 /// adds the file to the recent-documents list. Answers null with `error` set for a missing,
-/// unreadable ("cannot read FILE: REASON") or damaged file, and for one whose objects a document
-/// cannot have (the session's own classes, a second document or workspace, a workspace that is
-/// none); nothing is opened then. Records it cannot apply are kept and written back by the next
-/// save; for each one whose bytes the implementation cannot read, a warning for the person is
-/// appended to `warnings` (when given).
+/// unreadable ("cannot read FILE: REASON") or damaged file, and for one whose objects a
+/// document cannot have (a host class other than the document's own, a second document or
+/// workspace, a workspace that is none); nothing is opened then. Records it cannot apply are
+/// kept and written back by the next save; for each one whose bytes the implementation cannot
+/// read, a warning for the person is appended to `warnings` (when given).
 IDataBase* OpenDocument(const std::string& path, std::string& error,
                         std::vector<std::string>* warnings = nullptr);
 /// Sends kBeforeSaveDocSignal, writes every persistent implementation of the document to
