@@ -189,8 +189,8 @@ TEST_F(SessionTest, ADocumentPathThatIsAFolderOpensNothing) {
 }
 
 // Records the host cannot apply (a plug-in it does not have, bytes that no longer read) are
-// written back at the next save, each once; one for an implementation the save writes afresh
-// gives way to the fresh one.
+// written back at the next save, each once and as they were; one for an implementation the
+// save also writes stands in for it while that implementation is unchanged since the open.
 TEST_F(SessionTest, ADocumentSavesTheRecordsItCouldNotApplyBackOnce) {
     using pagehost::db::PersistentRecord;
     static constexpr pagehost::db::RecordFileMagic kMagic = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
@@ -253,7 +253,7 @@ TEST_F(SessionTest, ADocumentSavesTheRecordsItCouldNotApplyBackOnce) {
             EXPECT_EQ(r.bytes, (std::vector<uint8>{1, 2, 3}));
         }
         if (r.uid == UID(1) && r.impl == kDocumentImpl) {
-            EXPECT_EQ(r.bytes.size(), 4u);
+            EXPECT_TRUE(r.bytes.empty());
         }
     }
 }
