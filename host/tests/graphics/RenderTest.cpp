@@ -1,4 +1,7 @@
 // Pictures: widgets land where their frames say, custom views show their own drawing.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -110,6 +113,21 @@ TEST_F(GraphicsHostTest, RecordingsReplayScaledAndBadTargetsAreRefused) {
         {}, PMRect(0, 0, 10, 10), 1.0, (dir_ / "no-such-folder" / "x.png").string(), error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
     EXPECT_FALSE(pagehost::graphics::RenderRecordingToPNG({}, PMRect(0, 0, 0, 10), 1.0, file, error));
+
+    // Pictures are written like every other file: through a link to its target, never into a FIFO
+    // (which would wait for a reader).
+    namespace fs = std::filesystem;
+    const fs::path link = dir_ / "link.png";
+    const fs::path fifo = dir_ / "fifo.png";
+    fs::create_symlink("replay.png", link);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(pagehost::graphics::RenderRecordingToPNG({}, PMRect(0, 0, 4, 4), 1.0, link.string(), error))
+        << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Picture(file).Width(), 4);
+    EXPECT_FALSE(pagehost::graphics::RenderRecordingToPNG({}, PMRect(0, 0, 4, 4), 1.0, fifo.string(), error));
+    EXPECT_NE(error.find("FIFO"), std::string::npos) << error;
+    EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo);
 }
 
 }  // namespace
