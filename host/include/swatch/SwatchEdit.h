@@ -16,6 +16,9 @@ namespace pagehost::swatch {
 /// The workspace of `db`: a document's workspace, or the root of the session workspace's
 /// database. UIDRef::gNull when `db` has none.
 UIDRef WorkspaceOf(IDataBase* db);
+/// The database whose swatches a person works with now: the front document's, else the session
+/// workspace's.
+IDataBase* ActiveSwatchDataBase();
 /// The swatch list of `db`'s workspace (adopt it), or null.
 ISwatchList* QuerySwatchList(IDataBase* db);
 /// The swatch values of `uid`, or null when it is no swatch of `db`.

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "ICurrentSwatch.h"
+#include "Documents.h"
 #include "IDocument.h"
+#include "SessionWorkspace.h"
 #include "ISwatchList.h"
 #include "InterfacePtr.h"
 #include "swatch/EditCommand.h"
@@ -240,6 +242,11 @@ UIDRef WorkspaceOf(IDataBase* db) {
     InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
     if (doc) return doc->GetDocWorkSpace();
     return UIDRef(db, db->GetRootUID());
+}
+
+IDataBase* ActiveSwatchDataBase() {
+    IDataBase* db = document::FrontDocument();
+    return db ? db : db::GetWorkspaceDataBase();
 }
 
 ISwatchList* QuerySwatchList(IDataBase* db) {

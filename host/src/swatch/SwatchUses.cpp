@@ -5,6 +5,7 @@
 
 #include "HostIDs.h"
 #include "ICurrentSwatch.h"
+#include "IGraphicStyleDescriptor.h"
 #include "ISwatchInfo.h"
 #include "InterfacePtr.h"
 
@@ -18,6 +19,11 @@ void SwatchesNamedBy(IPMUnknown* boss, std::vector<UID>& named) {
         if (v.kind == kTintSwatchKind) named.push_back(v.base);
         for (const GradientStop& stop : v.stops) named.push_back(stop.swatch);
         for (const MixedInkPart& part : v.inks) named.push_back(part.ink);
+    }
+    InterfacePtr<IGraphicStyleDescriptor> attributes(boss, IID_IGRAPHICSTYLEDESCRIPTOR);
+    for (int32 i = 0; attributes && i < attributes->CountAttributes(); ++i) {
+        const GraphicAttrValue* v = attributes->GetNthValue(i);
+        if (v->type == GraphicAttrValue::kSwatch && v->swatch != kInvalidUID) named.push_back(v->swatch);
     }
     InterfacePtr<ICurrentSwatch> current(boss, IID_ICURRENTSWATCH);
     if (current) {
@@ -40,6 +46,19 @@ bool IsSwatchNamed(IDataBase* db, UID uid) {
     return false;
 }
 
-void ReplaceSwatchInAttributes(IDataBase*, UID, UID) {}
+void ReplaceSwatchInAttributes(IDataBase* db, UID from, UID to) {
+    if (!db) return;
+    std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
+    for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
+        InterfacePtr<IGraphicStyleDescriptor> attributes(
+            static_cast<IGraphicStyleDescriptor*>(db->Instantiate(uid, IID_IGRAPHICSTYLEDESCRIPTOR)));
+        for (int32 i = 0; attributes && i < attributes->CountAttributes(); ++i) {
+            GraphicAttrValue v = *attributes->GetNthValue(i);
+            if (v.type != GraphicAttrValue::kSwatch || v.swatch != from) continue;
+            v.swatch = to;
+            attributes->SetValue(v);
+        }
+    }
+}
 
 }  // namespace pagehost::swatch
