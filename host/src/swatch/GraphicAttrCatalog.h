@@ -16,6 +16,7 @@ struct AttrClassInfo {
     const char* unit;            ///< appended to real values ("pt", "%", "°", "")
     const char* const* choices;  ///< texts of integer values 0, 1, ... (null: the number)
     int32 choiceCount;
+    const char* key;  ///< the attribute's key in fixtures
 };
 
 /// The class's entry; null for a class that is no graphic attribute.
