@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "CPMUnknown.h"
-#include "CResponder.h"
-#include "CServiceProvider.h"
 #include "CmdUtils.h"
 #include "Command.h"
 #include "CreateObject.h"
@@ -14,20 +12,16 @@
 #include "HostIDs.h"
 #include "ICompositionPrefs.h"
 #include "IDocument.h"
-#include "IDocumentSignalData.h"
 #include "ILanguageList.h"
 #include "ILayoutAdjustPrefs.h"
 #include "IMeasurementSystem.h"
 #include "IPMStream.h"
 #include "IPageSetupPrefs.h"
-#include "ISignalMgr.h"
-#include "IStartupShutdownService.h"
 #include "InterfacePtr.h"
-#include "ServiceIDs.h"
-#include "SessionWorkspace.h"
 #include "SwatchEdit.h"
 #include "prefs/PrefsInternal.h"
 #include "swatch/EditCommand.h"
+#include "swatch/WorkspaceSetup.h"
 
 namespace pagehost::prefs {
 namespace {
@@ -326,50 +320,30 @@ constexpr DefaultLanguage kDefaultLanguages[] = {
     {"Italian", kTrue},
 };
 
-void MakeStandardLanguages(IDataBase* db) {
+bool MakeStandardLanguages(IDataBase* db) {
     InterfacePtr<ILanguageList> list(
         static_cast<ILanguageList*>(::Instantiate(swatch::WorkspaceOf(db), IID_ILANGUAGELIST)));
-    if (!list || list->CountLanguages() > 0) return;
-    const bool wasModified = db->IsModified();
-    std::string error;
-    swatch::ProcessEdit(
-        db, PMString("Languages", PMString::kNoTranslate),
-        [&](std::string&) {
-            for (const DefaultLanguage& language : kDefaultLanguages)
-                AddLanguageTo(db, list, PMString(language.name, PMString::kNoTranslate), language.valid);
-            return true;
-        },
-        error, ICommand::kUndoNotRequired);
-    if (!wasModified) db->SetModified(kFalse);
+    if (!list) return false;
+    if (list->CountLanguages() > 0) return true;
+    return swatch::ProcessSetup(db, PMString("Languages", PMString::kNoTranslate), [&] {
+        for (const DefaultLanguage& language : kDefaultLanguages)
+            AddLanguageTo(db, list, PMString(language.name, PMString::kNoTranslate), language.valid);
+        return true;
+    });
 }
 
-class PrefsServiceProvider : public CServiceProvider {
-public:
-    explicit PrefsServiceProvider(IPMUnknown* boss) : CServiceProvider(boss) {}
-    bool16 IsDefaultProvider() override { return kTrue; }
-    bool16 HasMultipleIDs() const override { return kTrue; }
-    void GetServiceIDs(K2Vector<ServiceID>& ids) override {
-        ids.push_back(kStartupShutdownService);
-        ids.push_back(kAfterNewDocSignal);
-    }
+class PrefsServiceProvider : public swatch::WorkspaceSetupProvider {
+    using WorkspaceSetupProvider::WorkspaceSetupProvider;
 };
 CREATE_PMINTERFACE(PrefsServiceProvider, kPrefsServiceProviderImpl);
 
-class PrefsResponder : public CResponder {
-public:
-    explicit PrefsResponder(IPMUnknown* boss) : CResponder(boss) {}
-    void Respond(ISignalMgr* signal) override {
-        InterfacePtr<IDocumentSignalData> data(signal, IID_IDOCUMENTSIGNALDATA);
-        if (data) MakeStandardLanguages(data->GetDocument().GetDataBase());
-    }
+class PrefsResponder : public swatch::WorkspaceSetupResponder<&MakeStandardLanguages> {
+    using WorkspaceSetupResponder::WorkspaceSetupResponder;
 };
 CREATE_PMINTERFACE(PrefsResponder, kPrefsResponderImpl);
 
-class PrefsStartup : public CPMUnknown<IStartupShutdownService> {
-public:
-    explicit PrefsStartup(IPMUnknown* boss) : CPMUnknown<IStartupShutdownService>(boss) {}
-    void Startup() override { MakeStandardLanguages(db::GetWorkspaceDataBase()); }
-    void Shutdown() override {}
+class PrefsStartup : public swatch::WorkspaceSetupStartup<&MakeStandardLanguages> {
+    using WorkspaceSetupStartup::WorkspaceSetupStartup;
 };
 CREATE_PMINTERFACE(PrefsStartup, kPrefsStartupImpl);
 

@@ -6,30 +6,24 @@
 #include <memory>
 
 #include "CPMUnknown.h"
-#include "CResponder.h"
-#include "CServiceProvider.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
 #include "FactoryEntry.h"
 #include "HostIDs.h"
-#include "IDocumentSignalData.h"
 #include "IGraphicStyleDescriptor.h"
 #include "IObjectStyleAttrList.h"
 #include "IObjectStyleCategories.h"
 #include "IObjectStyleGroupManager.h"
 #include "IObjectStyleInfo.h"
 #include "IObjectStyleUtils.h"
-#include "ISignalMgr.h"
-#include "IStartupShutdownService.h"
 #include "IStyleGroupHierarchy.h"
 #include "ISwatchUtils.h"
 #include "InterfacePtr.h"
 #include "ObjectStyleIDs.h"
-#include "ServiceIDs.h"
-#include "SessionWorkspace.h"
 #include "SwatchEdit.h"
 #include "swatch/EditCommand.h"
 #include "swatch/GraphicAttrCatalog.h"
+#include "swatch/WorkspaceSetup.h"
 
 namespace pagehost::style {
 namespace {
@@ -161,44 +155,38 @@ bool MakeStandardObjectStyles(IDataBase* db) {
     InterfacePtr<IObjectStyleGroupManager> manager(QueryObjectStyleManager(db));
     if (!manager || !swatch::MakeStandardSwatches(db)) return false;
     if (manager->GetRootStyleUID() != kInvalidUID) return true;
-    const bool wasModified = db->IsModified();
-    std::string error;
-    const bool ok = ProcessEdit(
-        db, PMString("Standard Object Styles", PMString::kNoTranslate),
-        [&](std::string& why) {
-            const UID root = db->NewUID(kObjectStyleGroupBoss);
-            const UID none = db->NewUID(kObjectStyleBoss);
-            auto info = Get<IObjectStyleInfo>(db, none, IID_IOBJECTSTYLEINFO);
-            if (!info) return false;
-            info->SetName(PMString("[None]", PMString::kNoTranslate));
-            Attach(db, root, none);
-            manager->SetStandardStyles(root, none, kInvalidUID, kInvalidUID);
-            const UID graphic = MakeStyle(
-                db, manager, PMString("[Basic Graphics Frame]", PMString::kNoTranslate), none, root, why);
-            const UID text = MakeStyle(db, manager, PMString("[Basic Text Frame]", PMString::kNoTranslate),
-                                       none, root, why);
-            if (graphic == kInvalidUID || text == kInvalidUID) return false;
-            manager->SetStandardStyles(root, none, graphic, text);
-            InterfacePtr<ISwatchUtils> swatches(
-                static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
-            if (!swatches) return false;
-            // Graphic frames: a black 1 pt stroke and no fill; text frames: neither.
-            auto set = [&](UID style, ClassID cls, UID swatch) {
-                GraphicAttrValue v = swatch::DefaultValue(cls);
-                v.swatch = swatch;
-                if (auto attrs = Get<IGraphicStyleDescriptor>(db, style, IID_IGRAPHICSTYLEDESCRIPTOR))
-                    attrs->SetValue(v);
-            };
-            set(graphic, kFillSwatchAttrBoss, swatches->GetNoneSwatchUID(db));
-            set(graphic, kStrokeSwatchAttrBoss, swatches->GetBlackSwatchUID(db));
-            set(graphic, kStrokeWeightAttrBoss, kInvalidUID);
-            set(text, kFillSwatchAttrBoss, swatches->GetNoneSwatchUID(db));
-            set(text, kStrokeSwatchAttrBoss, swatches->GetNoneSwatchUID(db));
-            return true;
-        },
-        error, ICommand::kUndoNotRequired);
-    if (!wasModified) db->SetModified(kFalse);
-    return ok;
+    return swatch::ProcessSetup(db, PMString("Standard Object Styles", PMString::kNoTranslate), [&] {
+        std::string why;
+        const UID root = db->NewUID(kObjectStyleGroupBoss);
+        const UID none = db->NewUID(kObjectStyleBoss);
+        auto info = Get<IObjectStyleInfo>(db, none, IID_IOBJECTSTYLEINFO);
+        if (!info) return false;
+        info->SetName(PMString("[None]", PMString::kNoTranslate));
+        Attach(db, root, none);
+        manager->SetStandardStyles(root, none, kInvalidUID, kInvalidUID);
+        const UID graphic = MakeStyle(db, manager, PMString("[Basic Graphics Frame]", PMString::kNoTranslate),
+                                      none, root, why);
+        const UID text =
+            MakeStyle(db, manager, PMString("[Basic Text Frame]", PMString::kNoTranslate), none, root, why);
+        if (graphic == kInvalidUID || text == kInvalidUID) return false;
+        manager->SetStandardStyles(root, none, graphic, text);
+        InterfacePtr<ISwatchUtils> swatches(
+            static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+        if (!swatches) return false;
+        // Graphic frames: a black 1 pt stroke and no fill; text frames: neither.
+        auto set = [&](UID style, ClassID cls, UID swatch) {
+            GraphicAttrValue v = swatch::DefaultValue(cls);
+            v.swatch = swatch;
+            if (auto attrs = Get<IGraphicStyleDescriptor>(db, style, IID_IGRAPHICSTYLEDESCRIPTOR))
+                attrs->SetValue(v);
+        };
+        set(graphic, kFillSwatchAttrBoss, swatches->GetNoneSwatchUID(db));
+        set(graphic, kStrokeSwatchAttrBoss, swatches->GetBlackSwatchUID(db));
+        set(graphic, kStrokeWeightAttrBoss, kInvalidUID);
+        set(text, kFillSwatchAttrBoss, swatches->GetNoneSwatchUID(db));
+        set(text, kStrokeSwatchAttrBoss, swatches->GetNoneSwatchUID(db));
+        return true;
+    });
 }
 
 std::vector<UID> ObjectStyles(IDataBase* db) {
@@ -524,33 +512,18 @@ public:
 };
 CREATE_PMINTERFACE(ObjectStylePrepUtils, kObjectStylePrepUtilsImpl);
 
-class StyleServiceProvider : public CServiceProvider {
-public:
-    explicit StyleServiceProvider(IPMUnknown* boss) : CServiceProvider(boss) {}
-    bool16 IsDefaultProvider() override { return kTrue; }
-    bool16 HasMultipleIDs() const override { return kTrue; }
-    void GetServiceIDs(K2Vector<ServiceID>& ids) override {
-        ids.push_back(kStartupShutdownService);
-        ids.push_back(kAfterNewDocSignal);
-    }
+class StyleServiceProvider : public swatch::WorkspaceSetupProvider {
+    using WorkspaceSetupProvider::WorkspaceSetupProvider;
 };
 CREATE_PMINTERFACE(StyleServiceProvider, kStyleServiceProviderImpl);
 
-class StyleResponder : public CResponder {
-public:
-    explicit StyleResponder(IPMUnknown* boss) : CResponder(boss) {}
-    void Respond(ISignalMgr* signal) override {
-        InterfacePtr<IDocumentSignalData> data(signal, IID_IDOCUMENTSIGNALDATA);
-        if (data) MakeStandardObjectStyles(data->GetDocument().GetDataBase());
-    }
+class StyleResponder : public swatch::WorkspaceSetupResponder<&MakeStandardObjectStyles> {
+    using WorkspaceSetupResponder::WorkspaceSetupResponder;
 };
 CREATE_PMINTERFACE(StyleResponder, kStyleResponderImpl);
 
-class StyleStartup : public CPMUnknown<IStartupShutdownService> {
-public:
-    explicit StyleStartup(IPMUnknown* boss) : CPMUnknown<IStartupShutdownService>(boss) {}
-    void Startup() override { MakeStandardObjectStyles(db::GetWorkspaceDataBase()); }
-    void Shutdown() override {}
+class StyleStartup : public swatch::WorkspaceSetupStartup<&MakeStandardObjectStyles> {
+    using WorkspaceSetupStartup::WorkspaceSetupStartup;
 };
 CREATE_PMINTERFACE(StyleStartup, kStyleStartupImpl);
 

@@ -46,4 +46,14 @@ bool ProcessEdit(IDataBase* db, const PMString& name, const std::function<bool(s
     return false;
 }
 
+bool ProcessSetup(IDataBase* db, const PMString& name, const std::function<bool()>& body) {
+    if (!db) return false;
+    const bool wasModified = db->IsModified();
+    std::string error;
+    const bool ok = ProcessEdit(
+        db, name, [&](std::string&) { return body(); }, error, ICommand::kUndoNotRequired);
+    if (!wasModified) db->SetModified(kFalse);
+    return ok;
+}
+
 }  // namespace pagehost::swatch

@@ -17,4 +17,8 @@ namespace pagehost::swatch {
 bool ProcessEdit(IDataBase* db, const PMString& name, const std::function<bool(std::string& error)>& body,
                  std::string& error, ICommand::Undoability undoability = ICommand::kRegularUndo);
 
+/// Runs `body` as a command of no undo step that leaves `db` as modified or not as it was: what
+/// every new workspace gets is no change of the person's. Answers whether `body` succeeded.
+bool ProcessSetup(IDataBase* db, const PMString& name, const std::function<bool()>& body);
+
 }  // namespace pagehost::swatch

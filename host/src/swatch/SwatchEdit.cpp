@@ -438,45 +438,37 @@ bool MakeStandardSwatches(IDataBase* db) {
     InterfacePtr<ISwatchList> list(QuerySwatchList(db));
     if (!list) return false;
     if (list->GetStandardSwatch(ISwatchList::kNoneSwatch) != kInvalidUID) return true;
-    const bool wasModified = db->IsModified();
-    std::string error;
-    const bool ok = ProcessEdit(
-        db, PMString("Standard Swatches", PMString::kNoTranslate),
-        [&](std::string&) {
-            auto make = [&](ISwatchList::StandardSwatch which, const char* name, int32 kind,
-                            std::vector<PMReal> cmyk, int32 ink) {
-                SwatchValues v;
-                v.name = PMString(name, PMString::kNoTranslate);
-                v.kind = kind;
-                v.components = std::move(cmyk);
-                v.inkType = ink;
-                const UID uid = db->NewUID(SwatchClass(kind));
-                InterfacePtr<ISwatchInfo> info(QueryInfo(db, uid));
-                if (!info) return kInvalidUID;
-                info->SetValues(v);
-                list->AddSwatch(uid, kTrue);
-                list->SetStandardSwatch(which, uid);
-                return uid;
-            };
-            const UID none = make(ISwatchList::kNoneSwatch, "None", kNoneSwatchKind, {}, kUndefinedInk);
-            make(ISwatchList::kRegistrationSwatch, "Registration", kColorSwatchKind, {1, 1, 1, 1},
-                 kRegistrationInk);
-            make(ISwatchList::kPaperSwatch, "Paper", kColorSwatchKind, {0, 0, 0, 0}, kProcessInk);
-            const UID black =
-                make(ISwatchList::kBlackSwatch, "Black", kColorSwatchKind, {0, 0, 0, 1}, kProcessInk);
-            InterfacePtr<IGraphicState> state(
-                static_cast<IGraphicState*>(::Instantiate(WorkspaceOf(db), IID_IGRAPHICSTATE)));
-            InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
-            if (current) {
-                current->SetFillSwatch(none);
-                current->SetStrokeSwatch(black);
-            }
-            return none != kInvalidUID && black != kInvalidUID;
-        },
-        error, ICommand::kUndoNotRequired);
-    // What every new workspace has is no change of the person's.
-    if (!wasModified) db->SetModified(kFalse);
-    return ok;
+    return ProcessSetup(db, PMString("Standard Swatches", PMString::kNoTranslate), [&] {
+        auto make = [&](ISwatchList::StandardSwatch which, const char* name, int32 kind,
+                        std::vector<PMReal> cmyk, int32 ink) {
+            SwatchValues v;
+            v.name = PMString(name, PMString::kNoTranslate);
+            v.kind = kind;
+            v.components = std::move(cmyk);
+            v.inkType = ink;
+            const UID uid = db->NewUID(SwatchClass(kind));
+            InterfacePtr<ISwatchInfo> info(QueryInfo(db, uid));
+            if (!info) return kInvalidUID;
+            info->SetValues(v);
+            list->AddSwatch(uid, kTrue);
+            list->SetStandardSwatch(which, uid);
+            return uid;
+        };
+        const UID none = make(ISwatchList::kNoneSwatch, "None", kNoneSwatchKind, {}, kUndefinedInk);
+        make(ISwatchList::kRegistrationSwatch, "Registration", kColorSwatchKind, {1, 1, 1, 1},
+             kRegistrationInk);
+        make(ISwatchList::kPaperSwatch, "Paper", kColorSwatchKind, {0, 0, 0, 0}, kProcessInk);
+        const UID black =
+            make(ISwatchList::kBlackSwatch, "Black", kColorSwatchKind, {0, 0, 0, 1}, kProcessInk);
+        InterfacePtr<IGraphicState> state(
+            static_cast<IGraphicState*>(::Instantiate(WorkspaceOf(db), IID_IGRAPHICSTATE)));
+        InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
+        if (current) {
+            current->SetFillSwatch(none);
+            current->SetStrokeSwatch(black);
+        }
+        return none != kInvalidUID && black != kInvalidUID;
+    });
 }
 
 bool SwatchRGB(IDataBase* db, UID uid, PMReal& red, PMReal& green, PMReal& blue) {
