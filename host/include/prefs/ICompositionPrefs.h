@@ -2,7 +2,7 @@
 // A workspace's composition preferences (0x244): the four highlight flags and whether leading
 // applies to whole paragraphs. Commands 0x26F, 0x2A7, 0x2A1, 0x23E and 0x2AE set one flag each:
 // the workspace on their UID data (0x1004), the value on their boolean data (0x1003).
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 constexpr PMIID IID_ICOMPOSITIONPREFS{0x244};
 constexpr ClassID kHighlightSubstitutedFontsCmdBoss{0x26F};

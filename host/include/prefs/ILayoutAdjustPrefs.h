@@ -1,9 +1,9 @@
 #pragma once
 // Layout adjustment preferences (0x7001) of a workspace, and the data (0x7002) of the command
 // 0x7003 that sets them.
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "UIDRef.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/UIDRef.h"
 
 constexpr PMIID IID_ILAYOUTADJUSTPREFS{0x7001};
 constexpr PMIID IID_ILAYOUTADJUSTCMDDATA{0x7002};

@@ -1,9 +1,9 @@
 #pragma once
 // Units of measure: a workspace's measurement preferences (0x1202) name a unit per axis and for
 // type sizes by index; the session's measurement system (0x1203) gives the unit for an index.
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMString.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMString.h"
 
 constexpr PMIID IID_IUNITOFMEASUREPREFS{0x1202};
 constexpr PMIID IID_IMEASUREMENTSYSTEM{0x1203};

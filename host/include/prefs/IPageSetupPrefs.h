@@ -1,8 +1,8 @@
 #pragma once
 // Page setup (0x515) and document setup (0x53A) preferences of a workspace: what new documents
 // get, and for a document's workspace what the document has.
-#include "IPMUnknown.h"
-#include "PMReal.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
 
 constexpr PMIID IID_IPAGESETUPPREFS{0x515};
 constexpr PMIID IID_IDOCSETUPPREFS{0x53A};

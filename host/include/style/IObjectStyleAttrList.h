@@ -2,8 +2,8 @@
 // One of an object style's three attribute lists, views on its graphic attributes (0x6E02):
 // 0x1B90D the fill, stroke, corner and other graphic attributes, 0x1B90E the transparency
 // attributes, 0x1B923 the stroke-style details (classes 0x6E7C to 0x6E81).
-#include "AttributeBossList.h"
-#include "IPMUnknown.h"
+#include "swatch/AttributeBossList.h"
+#include "object/IPMUnknown.h"
 
 class IObjectStyleAttrList : public IPMUnknown {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // Which settings categories an object style applies (0x1B90F). A category not applied leaves
 // that part of an item as it is when the style is applied.
-#include "IDs.h"
-#include "IPMUnknown.h"
+#include "types/IDs.h"
+#include "object/IPMUnknown.h"
 
 class IObjectStyleCategories : public IPMUnknown {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // The object styles of a workspace (0x1B924), on the session workspace and every document's.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 class IObjectStyleGroupManager : public IPMUnknown {
 public:

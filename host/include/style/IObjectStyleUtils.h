@@ -1,11 +1,11 @@
 #pragma once
 // Object-style utilities on the utilities boss: 0x1B90C creates, assigns, edits and redefines
 // styles (each a command with undo); 0x1B90A prepares and fills the working object 0x1B916.
-#include "IDataBase.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "UIDList.h"
-#include "UIDRef.h"
+#include "database/IDataBase.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/UIDList.h"
+#include "types/UIDRef.h"
 
 /// A style's keyboard shortcut (this host keeps none: pass zeros).
 struct StyleShortcut {

@@ -1,10 +1,10 @@
 #pragma once
 // Where a style or style group sits among the styles of its manager: a tree of groups whose root
 // is the manager's root group.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
-#include "UIDList.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
+#include "types/UIDList.h"
 
 class IStyleGroupHierarchy : public IPMUnknown {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The IDs of object styles: their manager on every workspace, styles and style groups, the
 // working object, and the settings categories (docs/object-styles.md).
-#include "IDs.h"
+#include "types/IDs.h"
 
 constexpr PMIID IID_IOBJECTSTYLEGROUPMANAGER{0x1B924};
 constexpr PMIID IID_IOBJECTSTYLECATEGORIES{0x1B90F};

@@ -3,9 +3,9 @@
 // per effect code for effect colours). The list holds one reference on each.
 #include <vector>
 
-#include "IDs.h"
-#include "IPMUnknown.h"
-#include "PMTypes.h"
+#include "types/IDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 class AttributeBossList {
 public:

@@ -3,10 +3,10 @@
 // page items and object styles. Each attribute is a small boss whose class says what it sets
 // (docs/graphic-attributes.md lists the classes) and which carries its value (0x32110) and its
 // name and value text (0x6E1D).
-#include "IDs.h"
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMTypes.h"
+#include "types/IDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_IGRAPHICSTYLEDESCRIPTOR{0x6E02};
 constexpr PMIID IID_IGRAPHICATTRLIST{0x6E03};

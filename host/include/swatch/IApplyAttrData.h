@@ -1,7 +1,7 @@
 #pragma once
 // The attributes the apply-graphic-attributes command (0x6E4D) applies (0x6E30).
-#include "AttributeBossList.h"
-#include "IPMUnknown.h"
+#include "swatch/AttributeBossList.h"
+#include "object/IPMUnknown.h"
 
 class IApplyAttrData : public IPMUnknown {
 public:

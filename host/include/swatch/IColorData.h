@@ -2,9 +2,9 @@
 // A colour's space and components (0x1F01), on colours, tints (their base's) and mixed inks.
 #include <vector>
 
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "SwatchIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "swatch/SwatchIDs.h"
 
 class IColorData : public IPMUnknown {
 public:

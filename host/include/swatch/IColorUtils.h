@@ -1,9 +1,9 @@
 #pragma once
 // Colour utilities (0x16102) on the utilities boss.
-#include "IDataBase.h"
-#include "IPMUnknown.h"
-#include "SwatchIDs.h"
-#include "UIDRef.h"
+#include "database/IDataBase.h"
+#include "object/IPMUnknown.h"
+#include "swatch/SwatchIDs.h"
+#include "types/UIDRef.h"
 
 class IColorUtils : public IPMUnknown {
 public:

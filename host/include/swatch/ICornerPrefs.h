@@ -1,7 +1,7 @@
 #pragma once
 // Corner preferences of a workspace (0x6E42): what the corner commands apply.
-#include "IPMUnknown.h"
-#include "PMReal.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
 
 class ICornerPrefs : public IPMUnknown {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // The workspace's current graphic state: 0x6E0C on a workspace gives its member 0x6E06, the
 // swatches new objects get and the one the Swatches panel shows as current.
-#include "IPMUnknown.h"
-#include "PMTypes.h"
-#include "SwatchIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "swatch/SwatchIDs.h"
 
 class ICurrentSwatch : public IPMUnknown {
 public:

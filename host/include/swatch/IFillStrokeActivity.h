@@ -1,7 +1,7 @@
 #pragma once
 // Which attribute the fill/stroke control has active (0x16DA, utilities boss): that of the
 // active workspace's current swatch (0x6E06).
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 
 class IFillStrokeActivity : public IPMUnknown {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // A gradient swatch's type and stops (0x5501).
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMTypes.h"
-#include "SwatchIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMTypes.h"
+#include "swatch/SwatchIDs.h"
 
 class IGradientData : public IPMUnknown {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A graphic attribute's name and value text (0x6E1D), on every attribute boss.
-#include "GraphicAttrTypes.h"
-#include "PMString.h"
+#include "swatch/GraphicAttrTypes.h"
+#include "types/PMString.h"
 
 class IGraphicAttrInfo : public IPMUnknown {
 public:

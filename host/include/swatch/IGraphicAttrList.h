@@ -1,7 +1,7 @@
 #pragma once
 // The graphic attributes of a page item as a list (0x6E03): count, n-th, and whether an attribute
 // is present with an equal value.
-#include "GraphicAttrTypes.h"
+#include "swatch/GraphicAttrTypes.h"
 
 class IGraphicAttrList : public IPMUnknown {
 public:

@@ -2,8 +2,8 @@
 // Graphic attribute utilities (0x16D9) on the utilities boss: the fill, stroke and gap swatches
 // and other values of a holder, attribute bosses made from values, and the commands that apply
 // them to page items or object styles.
-#include "GraphicAttrTypes.h"
-#include "UIDList.h"
+#include "swatch/GraphicAttrTypes.h"
+#include "types/UIDList.h"
 
 class ICommand;
 class IGraphicStyleDescriptor;

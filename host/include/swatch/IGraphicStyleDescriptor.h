@@ -1,8 +1,8 @@
 #pragma once
 // The graphic attributes a page item or object style holds (0x6E02), in the order they were
 // first set. Any boss can carry it: page items, object styles, the test bosses.
-#include "AttributeBossList.h"
-#include "GraphicAttrTypes.h"
+#include "swatch/AttributeBossList.h"
+#include "swatch/GraphicAttrTypes.h"
 
 class IGraphicStyleDescriptor : public IPMUnknown {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A colour's ink type (0x1F04). Gradients and the None swatch do not carry it.
-#include "IPMUnknown.h"
-#include "SwatchIDs.h"
+#include "object/IPMUnknown.h"
+#include "swatch/SwatchIDs.h"
 
 class IInkType : public IPMUnknown {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // A mixed ink: percentages of process and spot inks.
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMTypes.h"
-#include "SwatchIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMTypes.h"
+#include "swatch/SwatchIDs.h"
 
 class IMixedInkData : public IPMUnknown {
 public:

@@ -3,11 +3,11 @@
 // that other hosts share (colour data, ink type, gradient data) read it.
 #include <vector>
 
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMString.h"
-#include "PMTypes.h"
-#include "SwatchIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
+#include "swatch/SwatchIDs.h"
 
 struct GradientStop {
     UID swatch;            ///< a colour, tint or mixed ink of the same database

@@ -3,11 +3,11 @@
 // workspace. Two views: the named swatches in panel order, and the colour list of every swatch
 // the workspace holds, named or not (unnamed colours are only there). The swatches themselves
 // are objects of the workspace's database.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
-#include "SwatchIDs.h"
-#include "UIDRef.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
+#include "swatch/SwatchIDs.h"
+#include "types/UIDRef.h"
 
 class ISwatchList : public IPMUnknown {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // How a swatch looks (0x1F23): drawn into a port, and as one RGB colour for views that paint
 // with a single colour (the rule is in docs/swatches.md).
-#include "IPMUnknown.h"
-#include "PMRect.h"
-#include "PMReal.h"
-#include "SwatchIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMRect.h"
+#include "types/PMReal.h"
+#include "swatch/SwatchIDs.h"
 
 class IGraphicsPort;
 

@@ -1,9 +1,9 @@
 #pragma once
 // A tint: a percentage of another swatch.
-#include "IPMUnknown.h"
-#include "PMReal.h"
-#include "PMTypes.h"
-#include "SwatchIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMReal.h"
+#include "types/PMTypes.h"
+#include "swatch/SwatchIDs.h"
 
 class ITintData : public IPMUnknown {
 public:

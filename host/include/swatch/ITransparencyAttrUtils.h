@@ -3,8 +3,8 @@
 // on a holder, the test for transparency attributes, and applying effect values.
 #include <vector>
 
-#include "GraphicAttrTypes.h"
-#include "UIDList.h"
+#include "swatch/GraphicAttrTypes.h"
+#include "types/UIDList.h"
 
 class ICommand;
 class IGraphicStyleDescriptor;

@@ -1,7 +1,7 @@
 #pragma once
 // The IDs of the host's swatches: colours, tints, gradients, mixed inks and the None swatch, the
 // swatch list on every workspace and the utilities that work on them (docs/swatches.md).
-#include "IDs.h"
+#include "types/IDs.h"
 
 // Interfaces other hosts share.
 constexpr PMIID IID_ICOLORDATA{0x1F01};

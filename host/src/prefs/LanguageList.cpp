@@ -3,13 +3,13 @@
 // adds a language of another list.
 #include <vector>
 
-#include "CPMUnknown.h"
-#include "CmdUtils.h"
-#include "Command.h"
-#include "FactoryEntry.h"
-#include "ILanguageList.h"
-#include "IPMStream.h"
-#include "InterfacePtr.h"
+#include "object/CPMUnknown.h"
+#include "command/CmdUtils.h"
+#include "command/Command.h"
+#include "object/FactoryEntry.h"
+#include "prefs/ILanguageList.h"
+#include "stream/IPMStream.h"
+#include "object/InterfacePtr.h"
 #include "prefs/PrefsInternal.h"
 #include "swatch/XferList.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the preference implementations of this area.
-#include "IDataBase.h"
-#include "PMString.h"
+#include "database/IDataBase.h"
+#include "types/PMString.h"
 
 class ILanguageList;
 

@@ -1,10 +1,10 @@
-#include "EditCommand.h"
+#include "swatch/EditCommand.h"
 
-#include "CmdUtils.h"
-#include "Command.h"
-#include "FactoryEntry.h"
-#include "InterfacePtr.h"
-#include "SwatchIDs.h"
+#include "command/CmdUtils.h"
+#include "command/Command.h"
+#include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+#include "swatch/SwatchIDs.h"
 
 namespace pagehost::swatch {
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "ICommand.h"
-#include "IDataBase.h"
-#include "PMString.h"
+#include "command/ICommand.h"
+#include "database/IDataBase.h"
+#include "types/PMString.h"
 
 namespace pagehost::swatch {
 

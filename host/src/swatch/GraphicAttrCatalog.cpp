@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <iterator>
 
-#include "CreateObject.h"
-#include "InterfacePtr.h"
-#include "SwatchEdit.h"
+#include "object/CreateObject.h"
+#include "object/InterfacePtr.h"
+#include "swatch/SwatchEdit.h"
 
 bool GraphicAttrValue::operator==(const GraphicAttrValue& o) const {
     if (cls != o.cls || code != o.code || type != o.type) return false;

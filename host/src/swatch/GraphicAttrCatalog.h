@@ -1,9 +1,9 @@
 #pragma once
 // What the host knows of each graphic attribute class: its name, its value type, its default and
 // how its value reads as text.
-#include "GraphicAttrTypes.h"
-#include "IDataBase.h"
-#include "PMString.h"
+#include "swatch/GraphicAttrTypes.h"
+#include "database/IDataBase.h"
+#include "types/PMString.h"
 
 namespace pagehost::swatch {
 

@@ -1,16 +1,16 @@
 // Making, changing and deleting swatches; the RGB rule.
-#include "SwatchEdit.h"
+#include "swatch/SwatchEdit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "ICurrentSwatch.h"
-#include "Documents.h"
-#include "IDocument.h"
-#include "SessionWorkspace.h"
-#include "ISwatchList.h"
-#include "InterfacePtr.h"
+#include "swatch/ICurrentSwatch.h"
+#include "document/Documents.h"
+#include "document/IDocument.h"
+#include "database/SessionWorkspace.h"
+#include "swatch/ISwatchList.h"
+#include "object/InterfacePtr.h"
 #include "swatch/EditCommand.h"
 #include "swatch/SwatchUses.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <unordered_map>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "ICurrentSwatch.h"
-#include "IDataBase.h"
-#include "IPMStream.h"
-#include "ISwatchList.h"
-#include "InterfacePtr.h"
-#include "SwatchEdit.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "swatch/ICurrentSwatch.h"
+#include "database/IDataBase.h"
+#include "stream/IPMStream.h"
+#include "swatch/ISwatchList.h"
+#include "object/InterfacePtr.h"
+#include "swatch/SwatchEdit.h"
 #include "swatch/XferList.h"
 
 namespace pagehost::swatch {

@@ -1,6 +1,6 @@
 // Every workspace starts with the standard swatches.
-#include "FactoryEntry.h"
-#include "SwatchEdit.h"
+#include "object/FactoryEntry.h"
+#include "swatch/SwatchEdit.h"
 #include "swatch/WorkspaceSetup.h"
 
 namespace pagehost::swatch {

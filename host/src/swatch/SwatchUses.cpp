@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "HostIDs.h"
-#include "ICurrentSwatch.h"
-#include "IGraphicStyleDescriptor.h"
-#include "ISwatchInfo.h"
-#include "InterfacePtr.h"
+#include "object/HostIDs.h"
+#include "swatch/ICurrentSwatch.h"
+#include "swatch/IGraphicStyleDescriptor.h"
+#include "swatch/ISwatchInfo.h"
+#include "object/InterfacePtr.h"
 
 namespace pagehost::swatch {
 

@@ -3,8 +3,8 @@
 // styles, by placed graphics' colour lists and by the workspace's current swatches.
 #include <vector>
 
-#include "IDataBase.h"
-#include "IPMUnknown.h"
+#include "database/IDataBase.h"
+#include "object/IPMUnknown.h"
 
 namespace pagehost::swatch {
 

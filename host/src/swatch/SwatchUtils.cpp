@@ -1,13 +1,13 @@
 // The swatch utilities (0x16108) and colour utilities (0x16102) on the utilities boss.
 #include <algorithm>
 
-#include "CPMUnknown.h"
-#include "FactoryEntry.h"
-#include "IColorUtils.h"
-#include "ISwatchList.h"
-#include "ISwatchUtils.h"
-#include "InterfacePtr.h"
-#include "SwatchEdit.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "swatch/IColorUtils.h"
+#include "swatch/ISwatchList.h"
+#include "document/ISwatchUtils.h"
+#include "object/InterfacePtr.h"
+#include "swatch/SwatchEdit.h"
 #include "swatch/EditCommand.h"
 #include "swatch/SwatchUses.h"
 

@@ -3,16 +3,16 @@
 // its maker to these service templates, which run it for the session workspace at start-up and
 // for each new document. Their providers are default providers, so plug-ins' responders find
 // the workspace complete.
-#include "CPMUnknown.h"
-#include "CResponder.h"
-#include "CServiceProvider.h"
-#include "IDataBase.h"
-#include "IDocumentSignalData.h"
-#include "ISignalMgr.h"
-#include "IStartupShutdownService.h"
-#include "InterfacePtr.h"
-#include "ServiceIDs.h"
-#include "SessionWorkspace.h"
+#include "object/CPMUnknown.h"
+#include "service/CResponder.h"
+#include "service/CServiceProvider.h"
+#include "database/IDataBase.h"
+#include "service/IDocumentSignalData.h"
+#include "service/ISignalMgr.h"
+#include "service/IStartupShutdownService.h"
+#include "object/InterfacePtr.h"
+#include "service/ServiceIDs.h"
+#include "database/SessionWorkspace.h"
 
 namespace pagehost::swatch {
 

@@ -4,8 +4,8 @@
 // longer than the bytes that are there.
 #include <vector>
 
-#include "IPMStream.h"
-#include "IDs.h"
+#include "stream/IPMStream.h"
+#include "types/IDs.h"
 
 namespace pagehost::swatch {
 

@@ -16,7 +16,7 @@
 #include "IPageSetupPrefs.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "PreferenceUtils.h"
 #include "SessionWorkspace.h"
 #include "SwatchEdit.h"
@@ -26,7 +26,7 @@ namespace {
 using pagehost::cmd::Redo;
 using pagehost::cmd::Undo;
 
-class WorkspacePrefsTest : public PluginHostTest {
+class WorkspacePrefsTest : public HostFixture {
 protected:
     void SetUp() override {
         StartHost("prefs", "");
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         doc_.reset();
-        PluginHostTest::TearDown();
+        HostFixture::TearDown();
     }
     template <class I>
     InterfacePtr<I> Prefs(PMIID iid) {

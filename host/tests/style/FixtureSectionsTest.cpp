@@ -13,7 +13,7 @@
 #include "InterfacePtr.h"
 #include "ObjectStyleEdit.h"
 #include "ObjectStyleFixture.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "SwatchEdit.h"
 #include "SwatchFixture.h"
 
@@ -24,7 +24,7 @@ namespace st = pagehost::style;
 
 PMString Name(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
-class FixtureSectionsTest : public PluginHostTest {
+class FixtureSectionsTest : public HostFixture {
 protected:
     void SetUp() override { StartHost("fixture", ""); }
 

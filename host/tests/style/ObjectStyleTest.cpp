@@ -22,7 +22,7 @@
 #include "InterfacePtr.h"
 #include "ObjectStyleEdit.h"
 #include "ObjectStyleIDs.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "SessionWorkspace.h"
 #include "SwatchEdit.h"
 #include "object/ObjectModel.h"
@@ -38,7 +38,7 @@ constexpr ClassID kTestItemBoss{0x7F5100};
 
 PMString Name(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
-class ObjectStyleTest : public PluginHostTest {
+class ObjectStyleTest : public HostFixture {
 protected:
     void SetUp() override {
         StartHost("objectstyle", "");
@@ -63,7 +63,7 @@ protected:
         manager_.reset();
         swatches_.reset();
         attrs_.reset();
-        PluginHostTest::TearDown();
+        HostFixture::TearDown();
     }
     UID Style(const char* name, UID basedOn = kInvalidUID, UID group = kInvalidUID) {
         std::string error;

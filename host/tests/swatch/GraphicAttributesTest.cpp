@@ -19,7 +19,7 @@
 #include "ISwatchUtils.h"
 #include "ITransparencyAttrUtils.h"
 #include "InterfacePtr.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "SwatchEdit.h"
 #include "object/ObjectModel.h"
 
@@ -36,7 +36,7 @@ InterfacePtr<I> Utils(PMIID iid) {
     return InterfacePtr<I>(static_cast<I*>(UtilsBoss::QueryUtils(iid)));
 }
 
-class GraphicAttributesTest : public PluginHostTest {
+class GraphicAttributesTest : public HostFixture {
 protected:
     void SetUp() override {
         StartHost("graphicattr", "");
@@ -63,7 +63,7 @@ protected:
     void TearDown() override {
         swatches_.reset();
         attrs_.reset();
-        PluginHostTest::TearDown();
+        HostFixture::TearDown();
     }
     InterfacePtr<IGraphicStyleDescriptor> Holder(UID uid) {
         return InterfacePtr<IGraphicStyleDescriptor>(

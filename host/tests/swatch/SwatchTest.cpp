@@ -20,7 +20,7 @@
 #include "ISwatchUtils.h"
 #include "IViewPort.h"
 #include "InterfacePtr.h"
-#include "PluginHostTest.h"
+#include "HostFixture.h"
 #include "SessionWorkspace.h"
 #include "SwatchEdit.h"
 
@@ -57,7 +57,7 @@ SwatchValues Gradient(const char* name, std::vector<GradientStop> stops, int32 t
     return v;
 }
 
-class SwatchTest : public PluginHostTest {
+class SwatchTest : public HostFixture {
 protected:
     void SetUp() override {
         StartHost("swatch", "");
@@ -72,7 +72,7 @@ protected:
     void TearDown() override {
         list_.reset();
         utils_.reset();
-        PluginHostTest::TearDown();
+        HostFixture::TearDown();
     }
     UID Make(const SwatchValues& v, bool named = true) {
         std::string error;

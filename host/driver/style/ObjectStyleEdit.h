@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "GraphicAttrTypes.h"
-#include "IDataBase.h"
-#include "PMString.h"
+#include "swatch/GraphicAttrTypes.h"
+#include "database/IDataBase.h"
+#include "types/PMString.h"
 
 class IObjectStyleGroupManager;
 

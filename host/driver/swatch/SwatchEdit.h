@@ -4,10 +4,10 @@
 // the interfaces and utilities instead.
 #include <string>
 
-#include "IDataBase.h"
-#include "ISwatchInfo.h"
-#include "PMTypes.h"
-#include "UIDRef.h"
+#include "database/IDataBase.h"
+#include "swatch/ISwatchInfo.h"
+#include "types/PMTypes.h"
+#include "types/UIDRef.h"
 
 class ISwatchList;
 

@@ -4,11 +4,10 @@
 // Every operation beyond the name has a body answering "nothing" only so that the content
 // stand-ins of the host panels, which implement the name alone, still build; the host's own
 // implementation answers them all.
-#include "IDataBase.h"
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "SwatchIDs.h"
-#include "UIDList.h"
+#include "database/IDataBase.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/UIDList.h"
 
 class ISwatchList;
 
@@ -20,8 +19,8 @@ public:
     /// The name of swatch `uid` in `db`; the empty string when `db` is null or `uid` names no
     /// swatch there.
     virtual PMString GetSwatchName(IDataBase* db, UID uid) const = 0;
-    /// SwatchKind of `uid`; kInvalidSwatchKind when it is no swatch.
-    virtual int32 GetSwatchKind(IDataBase*, UID) const { return kInvalidSwatchKind; }
+    /// The kind of `uid` (SwatchKind, SwatchIDs.h); -1 when it is no swatch.
+    virtual int32 GetSwatchKind(IDataBase*, UID) const { return -1; }
     /// Whether `uid` is a spot colour, or a tint of one.
     virtual bool16 IsSpotColor(IDataBase*, UID) const { return kFalse; }
     virtual bool16 IsTint(IDataBase*, UID) const { return kFalse; }

@@ -3,8 +3,8 @@
 // based-on style, group path, categories not applied and graphic attributes.
 #include <vector>
 
-#include "IDataBase.h"
-#include "SwatchFixture.h"
+#include "database/IDataBase.h"
+#include "swatch/SwatchFixture.h"
 
 namespace YAML {
 class Node;

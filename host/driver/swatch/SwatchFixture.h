@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "GraphicAttrTypes.h"
-#include "IDataBase.h"
+#include "swatch/GraphicAttrTypes.h"
+#include "database/IDataBase.h"
 
 namespace YAML {
 class Node;

@@ -4,9 +4,9 @@
 //
 // The based-on operations have bodies answering "none" only so that the content stand-ins of the
 // host panels, which keep a name alone, still build; object styles answer them.
-#include "IPMUnknown.h"
-#include "PMString.h"
-#include "PMTypes.h"
+#include "object/IPMUnknown.h"
+#include "types/PMString.h"
+#include "types/PMTypes.h"
 
 constexpr PMIID IID_IOBJECTSTYLEINFO{0x1B904};
 
