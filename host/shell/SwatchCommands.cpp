@@ -213,13 +213,15 @@ void Edit(Context& context, const Args& args) {
     (void)context;
 }
 
-const Registrar swatches{{"swatches", "swatches [session]",
-                          "lists the colour list of the front document (else of the session workspace)",
-                          List}};
-const Registrar swatch{
-    {"swatch",
-     "swatch [session] color|unnamed|tint|gradient|mixed|rename|delete|move|current|name-unnamed ...",
-     "makes or changes a swatch of the front document (else of the session workspace)", Edit}};
-
 }  // namespace
+
+void RegisterSwatchCommands(CommandTable& table) {
+    table.Add({"swatches", "swatches [session]",
+               "lists the colour list of the front document (else of the session workspace)", List});
+    table.Add(
+        {"swatch",
+         "swatch [session] color|unnamed|tint|gradient|mixed|rename|delete|move|current|name-unnamed ...",
+         "makes or changes a swatch of the front document (else of the session workspace)", Edit});
+}
+
 }  // namespace pagehost::shell
