@@ -25,7 +25,7 @@
 #include "HostFixture.h"
 #include "SessionWorkspace.h"
 #include "SwatchEdit.h"
-#include "object/ObjectModel.h"
+#include "../swatch/TestItemClass.h"
 
 namespace {
 
@@ -43,13 +43,8 @@ protected:
     void SetUp() override {
         StartHost("objectstyle", "");
         // A page item stand-in: graphic attributes and an applied object style.
-        pagehost::res::ResourceSet set;
-        pagehost::res::ClassDescription item;
-        item.classID = kTestItemBoss.Get();
-        item.bindings = {{IID_IGRAPHICSTYLEDESCRIPTOR.Get(), 0x32022},
-                         {IID_IAPPLIEDOBJECTSTYLE.Get(), 0x3300A}};
-        set.classes = {item};
-        pagehost::ObjectModel::Current()->AddPlugin(PluginID{0x7F5100}, {}, set);
+        AddTestItemClass(kTestItemBoss, {{IID_IGRAPHICSTYLEDESCRIPTOR.Get(), 0x32022},
+                                         {IID_IAPPLIEDOBJECTSTYLE.Get(), 0x3300A}});
         db_ = pagehost::document::NewDocument();
         ASSERT_NE(db_, nullptr);
         manager_ = InterfacePtr<IObjectStyleGroupManager>(st::QueryObjectStyleManager(db_));

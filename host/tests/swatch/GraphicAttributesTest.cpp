@@ -21,7 +21,7 @@
 #include "InterfacePtr.h"
 #include "HostFixture.h"
 #include "SwatchEdit.h"
-#include "object/ObjectModel.h"
+#include "TestItemClass.h"
 
 namespace {
 
@@ -40,12 +40,8 @@ class GraphicAttributesTest : public HostFixture {
 protected:
     void SetUp() override {
         StartHost("graphicattr", "");
-        pagehost::res::ResourceSet set;
-        pagehost::res::ClassDescription item;
-        item.classID = kTestItemBoss.Get();
-        item.bindings = {{IID_IGRAPHICSTYLEDESCRIPTOR.Get(), 0x32022}, {IID_IGRAPHICATTRLIST.Get(), 0x32023}};
-        set.classes = {item};
-        pagehost::ObjectModel::Current()->AddPlugin(PluginID{0x7F5000}, {}, set);
+        AddTestItemClass(kTestItemBoss, {{IID_IGRAPHICSTYLEDESCRIPTOR.Get(), 0x32022},
+                                         {IID_IGRAPHICATTRLIST.Get(), 0x32023}});
         db_ = pagehost::document::NewDocument();
         ASSERT_NE(db_, nullptr);
         swatches_ = Utils<ISwatchUtils>(IID_ISWATCHUTILS);
