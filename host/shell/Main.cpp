@@ -301,6 +301,7 @@ int main(int argc, char** argv) {
     shell::RegisterPanelCommands(commands);
     shell::RegisterPluginCommands(commands);
     shell::RegisterSessionCommands(commands);
+    shell::RegisterSwatchCommands(commands);
     shell::RegisterUICommands(commands);
 
     shell::Context context{host, std::cout, commands};

@@ -69,6 +69,7 @@ void RegisterOutsideCommands(CommandTable& table);
 void RegisterPanelCommands(CommandTable& table);
 void RegisterPluginCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
+void RegisterSwatchCommands(CommandTable& table);
 void RegisterUICommands(CommandTable& table);
 
 /// Splits a line into words: whitespace separates, double quotes group with backslash escapes,
