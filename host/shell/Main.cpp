@@ -273,6 +273,7 @@ int main(int argc, char** argv) {
     shell::RegisterActionCommands(commands);
     shell::RegisterCommandCommands(commands);
     shell::RegisterGraphicsCommands(commands);
+    shell::RegisterLayoutCommands(commands);
     shell::RegisterOutsideCommands(commands);
     shell::RegisterPanelCommands(commands);
     shell::RegisterPluginCommands(commands);

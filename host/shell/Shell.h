@@ -64,6 +64,7 @@ private:
 void RegisterActionCommands(CommandTable& table);
 void RegisterCommandCommands(CommandTable& table);
 void RegisterGraphicsCommands(CommandTable& table);
+void RegisterLayoutCommands(CommandTable& table);
 void RegisterOutsideCommands(CommandTable& table);
 void RegisterPanelCommands(CommandTable& table);
 void RegisterPluginCommands(CommandTable& table);
