@@ -297,6 +297,7 @@ int main(int argc, char** argv) {
     shell::RegisterCommandCommands(commands);
     shell::RegisterFileCommands(commands);
     shell::RegisterGraphicsCommands(commands);
+    shell::RegisterLayoutCommands(commands);
     shell::RegisterOutsideCommands(commands);
     shell::RegisterPanelCommands(commands);
     shell::RegisterPluginCommands(commands);

@@ -13,7 +13,9 @@
 #include "IDocument.h"
 #include "IFileDialogs.h"
 #include "ISession.h"
+#include "Fixture.h"
 #include "InterfacePtr.h"
+#include "LayoutShell.h"
 #include "Shell.h"
 
 namespace pagehost::shell {
@@ -41,8 +43,8 @@ IDataBase* DocumentArg(const Args& args, size_t at) {
     return docs[index - 1];
 }
 
-void New(Context&, const Args& args) {
-    if (!args.empty()) throw CommandError{"usage: new"};
+void New(Context& context, const Args& args) {
+    if (!args.empty()) return NewInDocument(context, args);
     if (!document::NewDocument()) throw CommandError{"cannot make a document"};
 }
 
@@ -52,9 +54,17 @@ const char* const kDocumentExtension = "phd";
 
 PMString Literal(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
+bool IsFixture(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    const std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
+    return ext == ".yaml" || ext == ".yml";
+}
+
 void OpenOne(const std::string& path) {
     std::string error;
-    if (!document::OpenDocument(PathOf(path), error)) throw CommandError{error};
+    const bool opened = IsFixture(path) ? fixture::OpenFixture(PathOf(path), error) != nullptr
+                                        : document::OpenDocument(PathOf(path), error) != nullptr;
+    if (!opened) throw CommandError{error};
 }
 
 void Open(Context& context, const Args& args) {
@@ -140,7 +150,10 @@ void Application(Context& context, const Args& args) {
 }  // namespace
 
 void RegisterSessionCommands(CommandTable& table) {
-    table.Add({"new", "new", "makes a new document and puts it in front", New});
+    table.Add({"new", "new | new document [OPTION...] | new page [COUNT] | new layer NAME",
+               "makes a new empty document and puts it in front; new document makes one with pages, a master "
+               "and a layer; new page and new layer add to the front document",
+               New});
     table.Add({"open", "open [FILE]",
                "opens a saved document and puts it in front; without FILE, asks in the "
                "open-file dialog",

@@ -65,6 +65,7 @@ void RegisterActionCommands(CommandTable& table);
 void RegisterCommandCommands(CommandTable& table);
 void RegisterFileCommands(CommandTable& table);
 void RegisterGraphicsCommands(CommandTable& table);
+void RegisterLayoutCommands(CommandTable& table);
 void RegisterOutsideCommands(CommandTable& table);
 void RegisterPanelCommands(CommandTable& table);
 void RegisterPluginCommands(CommandTable& table);

@@ -1,6 +1,7 @@
 #pragma once
 // The host side of documents: making, opening, saving and closing them, with the signals each
 // sends. Documents are open from New/Open to Close (or the host's quit).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ IDataBase* NewDocument();
 /// adds the file to the recent-documents list. Answers null with `error` set for a missing,
 /// unreadable or damaged file (nothing is opened then).
 IDataBase* OpenDocument(const std::string& path, std::string& error);
+/// Opens a document made by `build` instead of read from a file (a fixture): a new document
+/// database named after `path`'s file is handed to `build`; when it answers true the document is
+/// put in front and announced as OpenDocument does (it has no file of its own: save-as gives it
+/// one). When `build` answers false (with `error` set) the database is closed unannounced and
+/// nothing is opened.
+IDataBase* OpenBuiltDocument(const std::string& path,
+                             const std::function<bool(IDataBase*, std::string&)>& build, std::string& error);
 /// Sends kBeforeSaveDocSignal, writes every persistent implementation of the document to
 /// `path` (through a temporary file beside it), then sends kAfterSaveDocSignal (same file as
 /// before) or kAfterSaveAsDocSignal (a new file), adds the file to the recent-documents list

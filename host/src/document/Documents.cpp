@@ -268,6 +268,28 @@ IDataBase* OpenDocument(const std::string& path, std::string& error) {
     return db;
 }
 
+IDataBase* OpenBuiltDocument(const std::string& path,
+                             const std::function<bool(IDataBase*, std::string&)>& build, std::string& error) {
+    IDataBase* db = db::NewDataBase(kDocBoss, textsupport::FileName(path));
+    DocumentImpl* doc = db ? DocumentOf(db) : nullptr;
+    const UID workspace = doc ? db->NewUID(kDocWorkspaceBoss) : kInvalidUID;
+    if (!doc || workspace == kInvalidUID) {
+        if (db) db::CloseDataBase(db);
+        error = "cannot make a document";
+        return nullptr;
+    }
+    doc->SetWorkspace(workspace);
+    doc->SetName(PMString(textsupport::FileName(path)));
+    if (!build(db, error)) {
+        db::CloseDataBase(db);
+        return nullptr;
+    }
+    db->SetModified(kFalse);
+    Remember(db, std::string());
+    service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
+    return db;
+}
+
 bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error) {
     State& s = GetState();
     auto it = s.docs.find(db);
