@@ -71,6 +71,6 @@ function(add_suite_plugin target)
     endif()
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}"
-                                    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0:print_suppressions=0")
+                                    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0")
   endif()
 endfunction()

@@ -20,10 +20,11 @@ IDataBase* NewDocument();
 /// unreadable or damaged file (nothing is opened then).
 IDataBase* OpenDocument(const std::string& path, std::string& error);
 /// Opens a document made by `build` instead of read from a file (a fixture): a new document
-/// database named after `path`'s file is handed to `build`; when it answers true the document is
-/// put in front and announced as OpenDocument does (it has no file of its own: save-as gives it
-/// one). When `build` answers false (with `error` set) the database is closed unannounced and
-/// nothing is opened.
+/// database named after `path`'s file, first announced as new (so that its workspace has what
+/// every new document has: the standard swatches and styles), is handed to `build`; when it
+/// answers true the document is put in front and announced as OpenDocument does (it has no file
+/// of its own: save-as gives it one). When `build` answers false (with `error` set) the database
+/// is closed without a close signal and nothing is opened.
 IDataBase* OpenBuiltDocument(const std::string& path,
                              const std::function<bool(IDataBase*, std::string&)>& build, std::string& error);
 /// Sends kBeforeSaveDocSignal, writes every persistent implementation of the document to

@@ -280,6 +280,9 @@ IDataBase* OpenBuiltDocument(const std::string& path,
     }
     doc->SetWorkspace(workspace);
     doc->SetName(PMString(textsupport::FileName(path)));
+    // A built document starts as a new one: the areas give its workspace what every new
+    // document has (the standard swatches and styles), which the description may then name.
+    service::SendDocumentSignal(kAfterNewDocSignal, RootOf(db));
     if (!build(db, error)) {
         db::CloseDataBase(db);
         return nullptr;
