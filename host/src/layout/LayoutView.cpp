@@ -1,5 +1,6 @@
-// The layout view. Items have no graphic attributes in this host yet, so each is drawn in its
-// layer's colour: filled with a quarter of it over white and outlined with it at 1 point.
+// The layout view. An item is filled and stroked from its graphic attributes through the
+// swatches' rendering; what it does not set (an item no attribute was applied to) is drawn in
+// its layer's colour: filled with a quarter of it over white and outlined with it at 1 point.
 #include "layout/LayoutView.h"
 
 #include <array>
@@ -17,6 +18,10 @@
 #include "graphics/IViewPort.h"
 #include "object/InterfacePtr.h"
 #include "layout/Layout.h"
+#include "swatch/IGraphicAttributeUtils.h"
+#include "swatch/IGraphicStyleDescriptor.h"
+#include "swatch/ISwatchRendering.h"
+#include "swatch/SwatchIDs.h"
 
 namespace pagehost::layout {
 namespace {
@@ -43,11 +48,31 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, do
     if (flags && (flags->Get() & kItemHidden)) return;
     const PMRect bounds = PasteboardBounds(db, item);
     if (db->GetClass(item) != kGroupItemBoss) {
-        port->setrgbcolor(0.75 + r / 4, 0.75 + g / 4, 0.75 + b / 4);
-        port->rectfill(bounds);
-        port->setrgbcolor(r, g, b);
-        port->setlinewidth(1);
-        port->rectstroke(bounds);
+        InterfacePtr<IGraphicStyleDescriptor> holder = QueryObject<IGraphicStyleDescriptor>(db, item);
+        InterfacePtr<IGraphicAttributeUtils> attrs(
+            static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+        UID fill, stroke;
+        const bool filled = holder && attrs && attrs->GetFillRenderingUID(fill, holder) == kSuccess;
+        const bool stroked = holder && attrs && attrs->GetStrokeRenderingUID(stroke, holder) == kSuccess;
+        if (InterfacePtr<ISwatchRendering> swatch = QueryObject<ISwatchRendering>(db, fill);
+            filled && swatch) {
+            // The None swatch paints nothing on an item.
+            PMReal red, green, blue;
+            if (swatch->GetRGB(red, green, blue)) swatch->Draw(port, bounds);
+        } else if (!filled) {
+            port->setrgbcolor(0.75 + r / 4, 0.75 + g / 4, 0.75 + b / 4);
+            port->rectfill(bounds);
+        }
+        PMReal weight = 1;
+        if (stroked) attrs->GetStrokeWeight(weight, holder);
+        PMReal red = r, green = g, blue = b;
+        InterfacePtr<ISwatchRendering> line =
+            QueryObject<ISwatchRendering>(db, stroked ? stroke : kInvalidUID);
+        if (!stroked || (line && line->GetRGB(red, green, blue) && weight > 0)) {
+            port->setrgbcolor(red, green, blue);
+            port->setlinewidth(weight);
+            port->rectstroke(bounds);
+        }
     }
     for (const UID child : Children(db, item)) DrawItem(db, child, port, view, r, g, b);
     DrawAdornments(db, item, port, view);

@@ -15,6 +15,12 @@
 #include "IDocumentLayer.h"
 #include "IEmbeddedColorList.h"
 #include "IFrameSettings.h"
+#include "IGraphicAttrList.h"
+#include "IGraphicAttributeUtils.h"
+#include "IGraphicStyleDescriptor.h"
+#include "ISwatchUtils.h"
+#include "ObjectStyleIDs.h"
+#include "SwatchIDs.h"
 #include "IRecordedCalls.h"
 #include "IGeometryUtils.h"
 #include "IPageItemLabel.h"
@@ -261,6 +267,36 @@ TEST_F(LayoutTest, LayersStackWithTheirSpreadLayersAndHierarchyWalks) {
 
 // Every layout command is one step that undo takes back and redo repeats, with the name index
 // staying true through both.
+TEST_F(LayoutTest, PageItemsCarryGraphicAttributesAndAnAppliedStyle) {
+    IDataBase* db = NewDoc(1, false);
+    const UID frame = Frame(db, 0, PMRect(10, 10, 110, 60));
+    InterfacePtr<IGraphicAttributeUtils> attrs(
+        static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    ASSERT_TRUE(attrs && swatches);
+    const UID black = swatches->GetBlackSwatchUID(db);
+    ASSERT_NE(black, kInvalidUID) << "a new document has the standard swatches";
+    UIDList items(db);
+    items.Append(frame);
+    InterfacePtr<ICommand> fill(
+        attrs->CreateRenderingCommand(kFillSwatchAttrBoss, black, &items, kTrue, kTrue));
+    ASSERT_TRUE(fill);
+    ASSERT_EQ(CmdUtils::ProcessCommand(fill), kSuccess);
+    InterfacePtr<IGraphicStyleDescriptor> holder(
+        static_cast<IGraphicStyleDescriptor*>(db->Instantiate(frame, IID_IGRAPHICSTYLEDESCRIPTOR)));
+    UID uid;
+    ASSERT_EQ(attrs->GetFillRenderingUID(uid, holder), kSuccess);
+    EXPECT_EQ(uid, black);
+    InterfacePtr<IGraphicAttrList> list(
+        static_cast<IGraphicAttrList*>(db->Instantiate(frame, IID_IGRAPHICATTRLIST)));
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->CountAttributes(), 0);
+    InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db->Instantiate(frame, IID_IAPPLIEDOBJECTSTYLE)));
+    EXPECT_TRUE(applied);
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(attrs->GetFillRenderingUID(uid, holder), kFailure);
+}
+
 TEST_F(LayoutTest, CommandsUndoAndRedo) {
     IDataBase* db = NewDoc(1, false);
     std::string error;
