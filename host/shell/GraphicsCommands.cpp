@@ -17,6 +17,7 @@
 #include "IViewPort.h"
 #include "InterfacePtr.h"
 #include "PNGArt.h"
+#include "LayoutShell.h"
 #include "SafeFile.h"
 #include "Shell.h"
 #include "WidgetRender.h"
@@ -109,6 +110,10 @@ pagehost::graphics::RenderWidget ToRender(const ui::WidgetInfo& info) {
 }
 
 void Render(Context& context, const Args& args) {
+    if (!args.empty() && args[0] == "page") {
+        if (args.size() != 3) throw CommandError{"usage: render page N FILE"};
+        return RenderPage(context, args[1], PictureFile(context, args[2]));
+    }
     if (args.size() < 2 || args.size() > 3)
         throw CommandError{"usage: render dialog|PANEL|WIDGET FILE [SCALE]"};
     IPMUnknown* root = nullptr;
@@ -244,8 +249,10 @@ void Picture(Context& context, const Args& args) {
 }  // namespace
 
 void RegisterGraphicsCommands(CommandTable& table) {
-    table.Add({"render", "render dialog|PANEL|WIDGET FILE [SCALE]",
-               "draws a dialog, panel or widget into a PNG picture (FILE under the root)", Render});
+    table.Add({"render", "render dialog|PANEL|WIDGET FILE [SCALE] | render page N FILE",
+               "draws a dialog, panel or widget, or the front document's spread holding page N, into a PNG "
+               "picture (FILE under the root)",
+               Render});
     table.Add({"draw", "draw WIDGET [in PANEL]", "prints what a widget's view draws, one call a line", Draw});
     table.Add({"click-at", "click-at WIDGET X Y [MODIFIERS] [double] [in PANEL]",
                "clicks a widget's event handler at a point of its frame", ClickAt});

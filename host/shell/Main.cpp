@@ -314,10 +314,12 @@ int main(int argc, char** argv) {
     shell::RegisterCommandCommands(commands);
     shell::RegisterFileCommands(commands);
     shell::RegisterGraphicsCommands(commands);
+    shell::RegisterLayoutCommands(commands);
     shell::RegisterOutsideCommands(commands);
     shell::RegisterPanelCommands(commands);
     shell::RegisterPluginCommands(commands);
     shell::RegisterSessionCommands(commands);
+    shell::RegisterSwatchCommands(commands);
     shell::RegisterUICommands(commands);
 
     shell::Context context{host, std::cout, commands};

@@ -16,7 +16,9 @@
 #include "IDocument.h"
 #include "IFileDialogs.h"
 #include "ISession.h"
+#include "Fixture.h"
 #include "InterfacePtr.h"
+#include "LayoutShell.h"
 #include "Shell.h"
 
 namespace pagehost::shell {
@@ -46,8 +48,8 @@ IDataBase* DocumentArg(const Args& args, size_t at) {
     return docs[index - 1];
 }
 
-void New(Context&, const Args& args) {
-    if (!args.empty()) throw CommandError{"usage: new"};
+void New(Context& context, const Args& args) {
+    if (!args.empty()) return NewInDocument(context, args);
     if (!document::NewDocument()) throw CommandError{"cannot make a document"};
 }
 
@@ -57,8 +59,18 @@ const char* const kDocumentExtension = "phd";
 
 PMString Literal(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
+bool IsFixture(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    const std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
+    return ext == ".yaml" || ext == ".yml";
+}
+
 void OpenOne(const std::string& path) {
     std::string error;
+    if (IsFixture(path)) {
+        if (!fixture::OpenFixture(PathOf(path), error)) throw CommandError{error};
+        return;
+    }
     std::vector<std::string> warnings;
     if (!document::OpenDocument(PathOf(path), error, &warnings)) throw CommandError{error};
     // Said once, when the document opens: data kept as it was but not read.
@@ -154,7 +166,10 @@ void Application(Context& context, const Args& args) {
 }  // namespace
 
 void RegisterSessionCommands(CommandTable& table) {
-    table.Add({"new", "new", "makes a new document and puts it in front", New});
+    table.Add({"new", "new | new document [OPTION...] | new page [COUNT] | new layer NAME",
+               "makes a new empty document and puts it in front; new document makes one with pages, a master "
+               "and a layer; new page and new layer add to the front document",
+               New});
     table.Add({"open", "open [FILE]",
                "opens a saved document and puts it in front; without FILE, asks in the "
                "open-file dialog",

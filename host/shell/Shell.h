@@ -66,10 +66,12 @@ void RegisterActionCommands(CommandTable& table);
 void RegisterCommandCommands(CommandTable& table);
 void RegisterFileCommands(CommandTable& table);
 void RegisterGraphicsCommands(CommandTable& table);
+void RegisterLayoutCommands(CommandTable& table);
 void RegisterOutsideCommands(CommandTable& table);
 void RegisterPanelCommands(CommandTable& table);
 void RegisterPluginCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
+void RegisterSwatchCommands(CommandTable& table);
 void RegisterUICommands(CommandTable& table);
 
 /// Splits a line into words: whitespace separates, double quotes group with backslash escapes,

@@ -1,8 +1,7 @@
 #pragma once
 // The layers, swatches and styles of a document, as far as the host's panels show them: each is
 // an object of the document's database, of the host class of its kind, named through its kind's
-// interface (IDocumentLayer, IStyleInfo, IObjectStyleInfo; swatches through ISwatchUtils). A
-// kind's list is its objects in UID order, i.e. in the order they were added.
+// interface (IDocumentLayer, IStyleInfo, IObjectStyleInfo; swatches through ISwatchUtils).
 #include <string>
 #include <vector>
 
@@ -40,9 +39,14 @@ bool ParseContentKind(const std::string& word, ContentKind& kind);
 
 /// Adds an object of `kind` named `name` to document `db` and answers its UID. kInvalidUID, with
 /// `error` set, when `db` is null, the name is empty or an object of that kind already bears it.
+/// A layer is added on top of the layer list by the new-layer command (one undo step); the other
+/// kinds are not yet made by commands.
 UID AddContent(IDataBase* db, ContentKind kind, const PMString& name, std::string& error);
-/// The UIDs of `kind`'s objects in `db`, in UID order; empty for a null `db`.
+/// The UIDs of `kind`'s objects in `db`: layers in the layer list's stacking order (bottom
+/// first, user layers only), the other kinds in UID order; empty for a null `db`.
 std::vector<UID> ContentList(IDataBase* db, ContentKind kind);
+/// The objects of class `cls` in `db`, in UID order.
+std::vector<UID> ContentListOfClass(IDataBase* db, ClassID cls);
 /// The name of object `uid` of `db`, read through its kind's interface; empty when it is none
 /// of the kinds.
 PMString ContentName(IDataBase* db, UID uid);

@@ -1,6 +1,7 @@
 #pragma once
 // The host side of documents: making, opening, saving and closing them, with the signals each
 // sends. Documents are open from New/Open to Close (or the host's quit).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ IDataBase* NewDocument();
 /// read, a warning for the person is appended to `warnings` (when given).
 IDataBase* OpenDocument(const std::string& path, std::string& error,
                         std::vector<std::string>* warnings = nullptr);
+/// Opens a document made by `build` instead of read from a file (a fixture): a new document
+/// database named after `path`'s file, first announced as new (so that its workspace has what
+/// every new document has: the standard swatches and styles), is handed to `build`; when it
+/// answers true the document is put in front and announced as OpenDocument does (it has no file
+/// of its own: save-as gives it one). When `build` answers false (with `error` set) the database
+/// is closed without a close signal and nothing is opened.
+IDataBase* OpenBuiltDocument(const std::string& path,
+                             const std::function<bool(IDataBase*, std::string&)>& build, std::string& error);
 /// Sends kBeforeSaveDocSignal, writes every persistent implementation of the document to
 /// `path` (through file::ReplaceFileContents: a link is written through, a target that is not a
 /// regular file or is read-only is refused), then sends kAfterSaveDocSignal (same file as

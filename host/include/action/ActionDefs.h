@@ -17,7 +17,6 @@ constexpr PMIID IID_ISHORTCUTSETLIST{0x10C07};
 constexpr PMIID IID_ISHORTCUTUTILS{0x1610B};
 
 /// The boss that carries the action manager, the menu manager and the shortcut manager.
-constexpr ClassID kActionManagerBoss{0xD200};
 
 /// A point on the screen in whole pixels, as actions receive the mouse position.
 struct GSysPoint {

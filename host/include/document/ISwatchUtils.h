@@ -1,8 +1,15 @@
 #pragma once
 // The host's swatch utilities, on the utilities boss (UtilsBoss::QueryUtils(IID_ISWATCHUTILS)).
+//
+// Every operation beyond the name has a body answering "nothing" only so that the content
+// stand-ins of the host panels, which implement the name alone, still build; the host's own
+// implementation answers them all.
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "types/PMString.h"
+#include "types/UIDList.h"
+
+class ISwatchList;
 
 constexpr PMIID IID_ISWATCHUTILS{0x16108};
 
@@ -12,4 +19,30 @@ public:
     /// The name of swatch `uid` in `db`; the empty string when `db` is null or `uid` names no
     /// swatch there.
     virtual PMString GetSwatchName(IDataBase* db, UID uid) const = 0;
+    /// The kind of `uid` (SwatchKind, SwatchIDs.h); -1 when it is no swatch.
+    virtual int32 GetSwatchKind(IDataBase*, UID) const { return -1; }
+    /// Whether `uid` is a spot colour, or a tint of one.
+    virtual bool16 IsSpotColor(IDataBase*, UID) const { return kFalse; }
+    virtual bool16 IsTint(IDataBase*, UID) const { return kFalse; }
+    /// The tints based on `uid`, in colour-list order (an empty list on `db` when none).
+    virtual UIDList GetTintsOf(IDataBase* db, UID) const { return UIDList(db); }
+    /// Whether `uid` is used: another swatch rests on it (tint, gradient stop, mixed ink), or a
+    /// graphic attribute, a placed graphic's colour list or the workspace's current swatch names
+    /// it. With `listIsUse`, being a named swatch counts as a use as well.
+    virtual bool16 IsUsed(IDataBase*, UID, bool16 /*listIsUse*/) const { return kFalse; }
+    /// Whether `uid` is one of the named swatches of its workspace.
+    virtual bool16 IsInSwatchList(IDataBase*, UID) const { return kFalse; }
+    /// Whether `uid` is kept out of colour lists shown to a person: the None swatch.
+    virtual bool16 IsExcluded(IDataBase*, UID) const { return kFalse; }
+    /// The standard swatches of `db`'s workspace; kInvalidUID when there are none.
+    virtual UID GetNoneSwatchUID(IDataBase*) const { return kInvalidUID; }
+    virtual UID GetBlackSwatchUID(IDataBase*) const { return kInvalidUID; }
+    virtual UID GetPaperSwatchUID(IDataBase*) const { return kInvalidUID; }
+    virtual UID GetRegistrationSwatchUID(IDataBase*) const { return kInvalidUID; }
+    /// Makes `uid` (a colour of `list`'s colour list) a named swatch at the end of the panel
+    /// order, in a command with undo. It keeps its name when it has one free, else it is named by
+    /// its values ("C=0 M=100 Y=0 K=0"), with " 2", " 3", ... added while that name is taken.
+    /// `added` answers the swatch's UID. An already named swatch answers true and changes
+    /// nothing.
+    virtual bool16 AddToSwatchList(ISwatchList*, UID, UID& /*added*/) const { return kFalse; }
 };

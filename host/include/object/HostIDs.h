@@ -6,6 +6,7 @@
 
 // Boss classes the host declares in its own class descriptions.
 constexpr ClassID kSessionBoss{0x101};
+constexpr ClassID kApplicationBoss{0x105};
 constexpr ClassID kIntegratorSuiteBoss{0x1A4};
 constexpr ClassID kUtilsBoss{0x1C9};
 constexpr ClassID kTextSuiteBoss{0x2C0};
@@ -16,6 +17,7 @@ constexpr ClassID kDocBoss{0xE01};
 constexpr ClassID kSessionWorkspaceBoss{0x2201};
 constexpr ClassID kLayoutSuiteBoss{0x2C61};
 constexpr ClassID kTableSuiteBoss{0xB616};
+constexpr ClassID kActionManagerBoss{0xD200};
 
 /// Asking a boss for IID_IUNKNOWN answers the boss itself: the one identity shared by all of its
 /// implementations.

@@ -2,6 +2,7 @@
 // The application: the session's view of the program, with its documents, its action manager,
 // its version and user-interface locale. Its boss also carries the recent-documents list
 // (IRecentDocumentList, 0xE11) and the progress interface (IProgressBarManager, 0x17D).
+#include "object/HostIDs.h"
 #include "object/IPMUnknown.h"
 #include "session/LocaleSetting.h"
 #include "types/PMTypes.h"
@@ -10,7 +11,6 @@ class IActionManager;
 class IDocumentList;
 
 constexpr PMIID IID_IAPPLICATION{0x105};
-constexpr ClassID kApplicationBoss{0x105};
 
 class IApplication : public IPMUnknown {
 public:

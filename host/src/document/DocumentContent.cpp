@@ -14,11 +14,15 @@
 #include "document/ISwatchUtils.h"
 #include "document/IUIDRefData.h"
 #include "object/InterfacePtr.h"
+#include "command/CmdUtils.h"
+#include "database/DataInterfaces.h"
+#include "document/ILayerList.h"
+#include "document/NameIndex.h"
+#include "stream/IPMStream.h"
 
 namespace pagehost::document {
 namespace {
 
-constexpr ImplementationID kDocumentLayerImpl{0x7B10};
 constexpr ImplementationID kSwatchNameImpl{0x7B11};
 constexpr ImplementationID kStyleInfoImpl{0x7B12};
 constexpr ImplementationID kObjectStyleInfoImpl{0x7B13};
@@ -41,17 +45,16 @@ public:
     void SetName(const PMString& name) override {
         CPMUnknown<I>::PreDirty();
         name_ = name;
+        NoteName(this, name_);
     }
-    void ReadWrite(IPMStream* stream, ImplementationID) { name_.ReadWrite(stream); }
+    void ReadWrite(IPMStream* stream, ImplementationID) {
+        name_.ReadWrite(stream);
+        if (stream->IsReading()) NoteName(this, name_);
+    }
 
 private:
     PMString name_;
 };
-
-class DocumentLayerName : public PersistentName<IDocumentLayer> {
-    using PersistentName::PersistentName;
-};
-CREATE_PERSIST_PMINTERFACE(DocumentLayerName, kDocumentLayerImpl);
 
 class SwatchName : public PersistentName<ISwatchName> {
     using PersistentName::PersistentName;
@@ -143,6 +146,27 @@ bool SetName(IDataBase* db, UID uid, ContentKind kind, const PMString& name) {
     }
 }
 
+// A layer is made by the new-layer command, which also gives every spread its spread layers and
+// makes the step undoable.
+UID AddLayer(IDataBase* db, const PMString& name, std::string& error) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewLayerCmdBoss));
+    InterfacePtr<IStringData> data(cmd.get(), UseDefaultIID());
+    if (!cmd || !data) {
+        error = "cannot make a layer";
+        return kInvalidUID;
+    }
+    cmd->SetItemList(UIDList(db, db->GetRootUID()));
+    data->Set(name);
+    InterfacePtr<ILayerList> layers(
+        static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess || !layers) {
+        ErrorUtils::PMResetGlobalErrorCode();
+        error = "cannot make a layer";
+        return kInvalidUID;
+    }
+    return layers->FindByName(name);
+}
+
 }  // namespace
 
 ClassID ContentClass(ContentKind kind) { return InfoOf(kind).cls; }
@@ -178,12 +202,11 @@ UID AddContent(IDataBase* db, ContentKind kind, const PMString& name, std::strin
         return kInvalidUID;
     }
     // Panels, menus and the plug-ins find these by name, so a name stands for one object.
-    for (const UID uid : ContentList(db, kind)) {
-        if (ContentName(db, uid) == name) {
-            error = std::string("the document already has a ") + info.noun + " named " + name.GetUTF8String();
-            return kInvalidUID;
-        }
+    if (FindNamed(db, info.cls, name) != kInvalidUID) {
+        error = std::string("the document already has a ") + info.noun + " named " + name.GetUTF8String();
+        return kInvalidUID;
     }
+    if (kind == ContentKind::kLayer) return AddLayer(db, name, error);
     const UID uid = db->NewUID(info.cls);
     if (uid == kInvalidUID || !SetName(db, uid, kind, name)) {
         if (uid != kInvalidUID) db->DeleteUID(uid);
@@ -195,9 +218,27 @@ UID AddContent(IDataBase* db, ContentKind kind, const PMString& name, std::strin
 }
 
 std::vector<UID> ContentList(IDataBase* db, ContentKind kind) {
+    if (db && kind == ContentKind::kLayer) {
+        // Layers are listed by the document's layer list, in stacking order (bottom first).
+        InterfacePtr<ILayerList> layers(
+            static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+        if (layers) {
+            std::vector<UID> uids;
+            for (int32 i = 0; i < layers->GetCount(); ++i) {
+                const UID uid = layers->GetNthLayerUID(i);
+                InterfacePtr<IDocumentLayer> layer(
+                    static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+                if (layer && layer->IsUserLayer()) uids.push_back(uid);
+            }
+            return uids;
+        }
+    }
+    return ContentListOfClass(db, ContentClass(kind));
+}
+
+std::vector<UID> ContentListOfClass(IDataBase* db, ClassID cls) {
     std::vector<UID> uids;
     if (!db) return uids;
-    const ClassID cls = ContentClass(kind);
     std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
     for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
         if (db->GetClass(uid) == cls) uids.push_back(uid);

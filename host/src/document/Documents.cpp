@@ -13,6 +13,7 @@
 
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
+#include "object/HostIDs.h"
 #include "object/RunContext.h"
 #include "document/IDocument.h"
 #include "stream/IPMStream.h"
@@ -206,16 +207,12 @@ void Forget(IDataBase* db) {
 
 UIDRef RootOf(IDataBase* db) { return UIDRef(db, db->GetRootUID()); }
 
-// A document holds, of the host's own classes, only the document, its workspace and its
-// content; every other class of the host's (the session, the application, the action manager,
-// the session workspace, widgets) belongs to the session or the user interface. Classes of
-// plug-ins are theirs to place.
+// A document holds the document-side classes (the document, its workspace and content, the
+// layout, swatches, styles, and plug-ins' own classes) but never one of the session's single
+// objects: the application, the session, its utilities and workspace, the action manager.
 bool MayLiveInDocument(ClassID cls) {
-    ObjectModel* model = ObjectModel::Current();
-    const std::optional<PluginID> owner = model ? model->ClassOwner(cls) : std::nullopt;
-    if (owner != kHostPluginID) return true;
-    ContentKind kind;
-    return cls == kDocBoss || cls == kDocWorkspaceBoss || ContentKindOfClass(cls, kind);
+    return cls != kApplicationBoss && cls != kSessionBoss && cls != kUtilsBoss &&
+           cls != kSessionWorkspaceBoss && cls != kActionManagerBoss;
 }
 
 // Why the records cannot be a document's objects, or empty when they can: one document object
@@ -343,6 +340,31 @@ IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector
     GetState().docs[db].keptOver = std::move(keptOver);
     if (warnings) warnings->insert(warnings->end(), damaged.begin(), damaged.end());
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));
+    service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
+    return db;
+}
+
+IDataBase* OpenBuiltDocument(const std::string& path,
+                             const std::function<bool(IDataBase*, std::string&)>& build, std::string& error) {
+    IDataBase* db = db::NewDataBase(kDocBoss, textsupport::FileName(path));
+    DocumentImpl* doc = db ? DocumentOf(db) : nullptr;
+    const UID workspace = doc ? db->NewUID(kDocWorkspaceBoss) : kInvalidUID;
+    if (!doc || workspace == kInvalidUID) {
+        if (db) db::CloseDataBase(db);
+        error = "cannot make a document";
+        return nullptr;
+    }
+    doc->SetWorkspace(workspace);
+    doc->SetName(PMString(textsupport::FileName(path)));
+    // A built document starts as a new one: the areas give its workspace what every new
+    // document has (the standard swatches and styles), which the description may then name.
+    service::SendDocumentSignal(kAfterNewDocSignal, RootOf(db));
+    if (!build(db, error)) {
+        db::CloseDataBase(db);
+        return nullptr;
+    }
+    db->SetModified(kFalse);
+    Remember(db, std::string());
     service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
     return db;
 }

@@ -124,9 +124,11 @@ TEST_F(SessionTest, TheRegistryFindsProvidersByServiceAndClass) {
     ASSERT_TRUE(sax);
     InterfacePtr<ISAXServices> parser(sax.get(), UseDefaultIID());
     EXPECT_TRUE(parser);
-    EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 1);
-    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 1);
-    EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 1), nullptr);
+    // The probe's provider and the host's three that give every workspace its standard swatches, styles and
+    // languages.
+    EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 4);
+    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 4);
+    EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 4), nullptr);
     EXPECT_EQ(registry->QueryServiceProviderByClassID(kXMLParserService, kSessionBoss), nullptr);
 }
 

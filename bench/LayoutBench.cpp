@@ -1,0 +1,148 @@
+// The layout model at scale: a document of N pages with 20 page items each is built, saved,
+// opened, walked item by item and asked every item's owner page. Each step is one benchmark at
+// 100 and 1,000 pages; the counters give the items handled and the process's peak resident
+// memory after the step (it only grows, so read the steps in order). Targets (release build):
+// every step at 1,000 pages at most 12 times its cost at 100, opening 1,000 pages under half a
+// second and 150 MB.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Documents.h"
+#include "HostRuntime.h"
+#include "IK2ServiceProvider.h"
+#include "IK2ServiceRegistry.h"
+#include "IPageItemIterator.h"
+#include "ISession.h"
+#include "Layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace layout = pagehost::layout;
+
+constexpr int kItemsPerPage = 20;
+
+double PeakMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// One host for the whole run, with no plug-ins, in a temporary root.
+struct Host {
+    Host() : dir(fs::temp_directory_path() / ("pagehost-layout-bench-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "plugins");
+        runtime = std::make_unique<pagehost::HostRuntime>(
+            pagehost::HostOptions{(dir / "plugins").string(), (dir / "root").string()});
+        runtime->Start();
+    }
+    ~Host() {
+        runtime.reset();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::unique_ptr<pagehost::HostRuntime> runtime;
+};
+
+Host& TheHost() {
+    static Host host;
+    return host;
+}
+
+IDataBase* Build(int pages) {
+    layout::NewDocumentOptions options;
+    options.pageCount = pages;
+    options.settings.facingPages = kTrue;
+    std::string error;
+    IDataBase* db = layout::NewLayoutDocument(options, error);
+    const UID layer = layout::Layers(db).back();
+    for (const UID spread : layout::Spreads(db)) {
+        const UID holder = layout::SpreadLayerOf(db, spread, layer, false);
+        for (const UID page : layout::PagesOf(db, spread)) {
+            const PMRect r = layout::SpreadBounds(db, page);
+            for (int i = 0; i < kItemsPerPage; ++i) {
+                const double x = r.Left().GetValue() + 10 + (i % 5) * 100, y = 10 + (i / 5) * 150;
+                layout::MakeItem(db, holder, kSplineItemBoss, PMRect(x, y, x + 90, y + 140));
+            }
+        }
+    }
+    return db;
+}
+
+std::string FileFor(int pages) {
+    return (TheHost().dir / ("bench-" + std::to_string(pages) + ".phd")).string();
+}
+
+void Finish(benchmark::State& state, int64_t items) {
+    state.counters["items"] = static_cast<double>(items);
+    state.counters["peakMB"] = PeakMB();
+}
+
+void BM_Build(benchmark::State& state) {
+    TheHost();
+    for (auto _ : state) {
+        IDataBase* db = Build(static_cast<int>(state.range(0)));
+        state.PauseTiming();
+        pagehost::document::CloseDocument(db);
+        state.ResumeTiming();
+    }
+    Finish(state, state.range(0) * kItemsPerPage);
+}
+
+void BM_Save(benchmark::State& state) {
+    TheHost();
+    IDataBase* db = Build(static_cast<int>(state.range(0)));
+    std::string error;
+    for (auto _ : state)
+        pagehost::document::SaveDocument(db, FileFor(static_cast<int>(state.range(0))), error);
+    pagehost::document::CloseDocument(db);
+    Finish(state, state.range(0) * kItemsPerPage);
+}
+
+void BM_Open(benchmark::State& state) {
+    TheHost();
+    std::string error;
+    for (auto _ : state) {
+        IDataBase* db = pagehost::document::OpenDocument(FileFor(static_cast<int>(state.range(0))), error);
+        state.PauseTiming();
+        pagehost::document::CloseDocument(db);
+        state.ResumeTiming();
+    }
+    Finish(state, state.range(0) * kItemsPerPage);
+}
+
+// Walks every item with the page-item iterator service and asks each its owner page.
+void BM_IterateAndOwnerPages(benchmark::State& state) {
+    TheHost();
+    std::string error;
+    IDataBase* db = pagehost::document::OpenDocument(FileFor(static_cast<int>(state.range(0))), error);
+    InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+    InterfacePtr<IK2ServiceProvider> provider(
+        registry->QueryDefaultServiceProvider(kPageItemIteratorService));
+    InterfacePtr<IPageItemIterator> it(provider, UseDefaultIID());
+    int64_t items = 0;
+    for (auto _ : state) {
+        items = 0;
+        it->Start(db, IPageItemIterator::Options());
+        for (int32 status = it->Next(); status != IPageItemIterator::kDone; status = it->Next()) {
+            if (status != IPageItemIterator::kItem) continue;
+            benchmark::DoNotOptimize(layout::OwnerPage(db, it->GetItem().GetUID()));
+            ++items;
+        }
+    }
+    pagehost::document::CloseDocument(db);
+    Finish(state, items);
+}
+
+BENCHMARK(BM_Build)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IterateAndOwnerPages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

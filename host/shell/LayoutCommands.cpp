@@ -1,0 +1,429 @@
+// pagehost commands of the layout: the new-document options, pages, layers, frames and moves on
+// the front document, each printing what it changed; listings of pages, layers and items; and
+// `dump document`, which prints the document in the fixture format.
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "Documents.h"
+#include "Fixture.h"
+#include "IDocument.h"
+#include "IDocumentLayer.h"
+#include "IDocumentLayout.h"
+#include "IHierarchy.h"
+#include "ILayerList.h"
+#include "ILayoutUtils.h"
+#include "IMargins.h"
+#include "IPageItemLabel.h"
+#include "IPageList.h"
+#include "IRecordedCalls.h"
+#include "ISpread.h"
+#include "ISpreadLayer.h"
+#include "InterfacePtr.h"
+#include "Layout.h"
+#include "LayoutShell.h"
+#include "LayoutView.h"
+#include "GraphicsRecording.h"
+#include "IViewPort.h"
+#include "WidgetRender.h"
+#include "Shell.h"
+#include "TextSupport.h"
+
+namespace pagehost::shell {
+namespace {
+
+using namespace pagehost::layout;
+
+IDataBase* Front() {
+    IDataBase* db = document::FrontDocument();
+    if (!db) throw CommandError{"no document is open"};
+    return db;
+}
+
+std::string Num(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, std::fabs(v - std::round(v)) < 1e-9 ? "%.0f" : "%.2f", v);
+    return text;
+}
+
+std::string RectText(const PMRect& r) {
+    return "[" + Num(r.Left().GetValue()) + ", " + Num(r.Top().GetValue()) + ", " +
+           Num(r.Right().GetValue()) + ", " + Num(r.Bottom().GetValue()) + "]";
+}
+
+double NumberArg(const std::string& text, const char* what) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v))
+        throw CommandError{std::string(what) + " is no number: " + text};
+    return v;
+}
+
+int32 CountArg(const std::string& text, const char* what) {
+    const double v = NumberArg(text, what);
+    if (v != std::floor(v) || v < 1 || v > 9999)
+        throw CommandError{std::string(what) + " must be 1 to 9999: " + text};
+    return static_cast<int32>(v);
+}
+
+// Page N (from 1) of the front document.
+UID PageArg(IDataBase* db, const std::string& text) {
+    const int32 n = CountArg(text, "page");
+    const std::vector<UID> pages = Pages(db);
+    if (n > static_cast<int32>(pages.size()))
+        throw CommandError{"no page " + text + " (the document has " + std::to_string(pages.size()) + ")"};
+    return pages[static_cast<size_t>(n - 1)];
+}
+
+UID LayerArg(IDataBase* db, const std::string& name) {
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    const UID uid = list ? list->FindByName(PMString(name)) : kInvalidUID;
+    InterfacePtr<IDocumentLayer> layer = QueryObject<IDocumentLayer>(db, uid);
+    if (!layer || !layer->IsUserLayer()) throw CommandError{"no layer named " + name};
+    return uid;
+}
+
+std::string PageName(IDataBase* db, UID page) {
+    InterfacePtr<IPageList> list = QueryObject<IPageList>(db, db->GetRootUID());
+    return list ? list->GetPageString(page, kTrue).GetUTF8String() : std::string("?");
+}
+
+std::string PageLine(IDataBase* db, UID page) {
+    InterfacePtr<IPageList> list = QueryObject<IPageList>(db, db->GetRootUID());
+    InterfacePtr<ILayoutUtils> utils(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    InterfacePtr<IMasterPage> master = QueryObject<IMasterPage>(db, page);
+    static const char* const kPositions[] = {"left", "single", "right"};
+    const int32 position = utils ? utils->GetPagePosition(UIDRef(db, page)) : 1;
+    const UID masterUID = master ? master->GetMasterSpreadUID() : kInvalidUID;
+    std::string spread;
+    const std::vector<UID> spreads = Spreads(db);
+    for (size_t i = 0; i < spreads.size(); ++i) {
+        if (QueryObject<ISpread>(db, spreads[i])->GetPageIndex(page) >= 0) spread = std::to_string(i + 1);
+    }
+    return "page " + std::to_string(list->GetPageIndex(page) + 1) + " " +
+           textsupport::Quoted(PageName(db, page)) + " " + textsupport::HexID(page.Get()) + " spread " +
+           spread + " " + kPositions[position] + " master " +
+           (masterUID == kInvalidUID ? std::string("none") : MasterName(db, masterUID).GetUTF8String()) +
+           " bounds " + RectText(PasteboardBounds(db, page));
+}
+
+std::string ItemLine(IDataBase* db, UID item) {
+    static const std::pair<ClassID, const char*> kTypes[] = {
+        {kGroupItemBoss, "group"},   {kSplineItemBoss, "spline"}, {kImageItemBoss, "image"},
+        {kPlacedPDFItemBoss, "pdf"}, {kEPSItemBoss, "eps"},       {kWMFItemBoss, "wmf"}};
+    std::string type = "item";
+    for (const auto& [cls, word] : kTypes) {
+        if (db->GetClass(item) == cls) type = word;
+    }
+    InterfacePtr<ILayerUtils> layers(static_cast<ILayerUtils*>(UtilsBoss::QueryUtils(IID_ILAYERUTILS)));
+    InterfacePtr<ISpreadLayer> sl =
+        QueryObject<ISpreadLayer>(db, layers ? layers->GetSpreadLayerUID(UIDRef(db, item)) : kInvalidUID);
+    const UID owner = OwnerPage(db, item);
+    std::string line =
+        textsupport::HexID(item.Get()) + " " + type + " layer " +
+        textsupport::Quoted(sl ? LayerName(db, sl->GetDocLayerUID()).GetUTF8String() : std::string()) +
+        " page " + (owner == kInvalidUID ? std::string("pasteboard") : PageName(db, owner)) + " bounds " +
+        RectText(SpreadBounds(db, item));
+    InterfacePtr<IPageItemLabel> label = QueryObject<IPageItemLabel>(db, item);
+    if (label && !label->GetLabel().IsEmpty())
+        line += " label " + textsupport::Quoted(label->GetLabel().GetUTF8String());
+    return line;
+}
+
+std::string LayerLine(IDataBase* db, UID layer, int32 index) {
+    InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    return "layer " + std::to_string(index) + " " + textsupport::Quoted(l->GetName().GetUTF8String()) + " " +
+           (l->IsVisible() ? "visible" : "hidden") + " " + (l->IsLocked() ? "locked" : "unlocked") +
+           (list->GetActiveLayerUID() == layer ? " active" : "");
+}
+
+// new document OPTION...: pages N, facing, width W, height H, per-spread N, margins L T R B,
+// columns N, gutter G, landscape.
+void NewDocument(Context& context, const Args& args) {
+    NewDocumentOptions options;
+    DocumentLayoutSettings& s = options.settings;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        auto next = [&](const char* what) -> const std::string& {
+            if (i + 1 >= args.size()) throw CommandError{word + " needs " + what};
+            return args[++i];
+        };
+        if (word == "facing") {
+            s.facingPages = kTrue;
+        } else if (word == "landscape") {
+            options.landscape = true;
+        } else if (word == "pages") {
+            options.pageCount = CountArg(next("a count"), "pages");
+        } else if (word == "per-spread") {
+            s.pagesPerSpread = CountArg(next("a count"), "per-spread");
+        } else if (word == "width") {
+            s.pageWidth = NumberArg(next("a width"), "width");
+        } else if (word == "height") {
+            s.pageHeight = NumberArg(next("a height"), "height");
+        } else if (word == "columns") {
+            s.margins.columns = CountArg(next("a count"), "columns");
+        } else if (word == "gutter") {
+            s.margins.gutter = NumberArg(next("a width"), "gutter");
+        } else if (word == "margins") {
+            s.margins.left = NumberArg(next("four margins"), "margin");
+            s.margins.top = NumberArg(next("four margins"), "margin");
+            s.margins.right = NumberArg(next("four margins"), "margin");
+            s.margins.bottom = NumberArg(next("four margins"), "margin");
+        } else {
+            throw CommandError{
+                "unknown option " + word +
+                " (pages N, facing, width W, height H, per-spread N, margins L T R B, columns N, "
+                "gutter G, landscape)"};
+        }
+    }
+    std::string error;
+    IDataBase* db = NewLayoutDocument(options, error);
+    if (!db) throw CommandError{error};
+    InterfacePtr<IDocument> doc = QueryObject<IDocument>(db, db->GetRootUID());
+    PMString name;
+    if (doc) doc->GetName(name);
+    context.out << "new document \"" << name.GetUTF8String() << "\" pages " << Pages(db).size() << " spreads "
+                << Spreads(db).size() << " master \"A-Master\" layer \"Layer 1\"\n";
+}
+
+// new page [COUNT]: pages after the last, filling the last spread up to its size first.
+void NewPage(Context& context, const Args& args) {
+    if (args.size() > 2) throw CommandError{"usage: new page [COUNT]"};
+    IDataBase* db = Front();
+    const int32 count = args.size() == 2 ? CountArg(args[1], "count") : 1;
+    InterfacePtr<IDocumentLayout> layout = QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    const DocumentLayoutSettings s = layout ? layout->Get() : DocumentLayoutSettings();
+    const size_t size = s.facingPages ? 2 : static_cast<size_t>(s.pagesPerSpread);
+    std::string error;
+    std::vector<UID> made;
+    {
+        CmdUtils::SequenceContext seq(PMString("New Page", PMString::kNoTranslate));
+        for (int32 i = 0; i < count; ++i) {
+            const std::vector<UID> spreads = Spreads(db);
+            const bool room = !spreads.empty() && PagesOf(db, spreads.back()).size() < size;
+            const UID page = room ? ProcessNewPage(db, spreads.back(), -1, 1, error)
+                                  : ProcessNewSpreadWithPages(db, 1, error);
+            if (page == kInvalidUID) break;
+            made.push_back(page);
+        }
+    }
+    for (const UID page : made) context.out << "new " << PageLine(db, page) << "\n";
+    if (static_cast<int32>(made.size()) < count) throw CommandError{error};
+}
+
+void NewLayer(Context& context, const Args& args) {
+    if (args.size() != 2) throw CommandError{"usage: new layer NAME"};
+    IDataBase* db = Front();
+    std::string error;
+    const UID layer = ProcessNewLayer(db, PMString(args[1]), error);
+    if (layer == kInvalidUID) throw CommandError{error};
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    context.out << "new " << LayerLine(db, layer, list->GetLayerIndex(layer)) << "\n";
+}
+
+// layer NAME show|hide|lock|unlock|activate|delete
+void Layer(Context& context, const Args& args) {
+    if (args.size() != 2) throw CommandError{"usage: layer NAME show|hide|lock|unlock|activate|delete"};
+    IDataBase* db = Front();
+    const UID layer = LayerArg(db, args[0]);
+    const std::string& what = args[1];
+    std::string error;
+    bool done = false;
+    if (what == "show" || what == "hide") {
+        done = ProcessShowLayer(db, layer, what == "show", error);
+    } else if (what == "lock" || what == "unlock") {
+        done = ProcessLockLayer(db, layer, what == "lock", error);
+    } else if (what == "activate") {
+        done = ProcessSetActiveLayer(db, layer, error);
+    } else if (what == "delete") {
+        if (!ProcessDeleteLayer(db, layer, error)) throw CommandError{error};
+        context.out << "deleted layer " << textsupport::Quoted(args[0]) << "\n";
+        return;
+    } else {
+        throw CommandError{"usage: layer NAME show|hide|lock|unlock|activate|delete"};
+    }
+    if (!done) throw CommandError{error};
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    context.out << LayerLine(db, layer, list->GetLayerIndex(layer)) << "\n";
+}
+
+// frame PAGE LEFT TOP RIGHT BOTTOM [layer NAME] [type TYPE] [kind N]: coordinates relative to
+// the page's top-left corner.
+void Frame(Context& context, const Args& args) {
+    if (args.size() < 5)
+        throw CommandError{"usage: frame PAGE LEFT TOP RIGHT BOTTOM [layer NAME] [type TYPE] [kind N]"};
+    IDataBase* db = Front();
+    const UID page = PageArg(db, args[0]);
+    PMRect r(NumberArg(args[1], "left"), NumberArg(args[2], "top"), NumberArg(args[3], "right"),
+             NumberArg(args[4], "bottom"));
+    const PMRect pageBounds = SpreadBounds(db, page);
+    r.MoveRel(pageBounds.Left(), pageBounds.Top());
+    UID layer = kInvalidUID;
+    ClassID cls = kSplineItemBoss;
+    int32 kind = 0;
+    for (size_t i = 5; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) throw CommandError{args[i] + " needs a value"};
+        if (args[i] == "layer") {
+            layer = LayerArg(db, args[i + 1]);
+        } else if (args[i] == "kind") {
+            kind = static_cast<int32>(NumberArg(args[i + 1], "kind"));
+        } else if (args[i] == "type") {
+            static const std::pair<const char*, ClassID> kTypes[] = {
+                {"group", kGroupItemBoss},   {"spline", kSplineItemBoss}, {"image", kImageItemBoss},
+                {"pdf", kPlacedPDFItemBoss}, {"eps", kEPSItemBoss},       {"wmf", kWMFItemBoss}};
+            cls = kInvalidClass;
+            for (const auto& [word, c] : kTypes) {
+                if (args[i + 1] == word) cls = c;
+            }
+            if (!cls.IsValid())
+                throw CommandError{"unknown type " + args[i + 1] + " (group, spline, image, pdf, eps, wmf)"};
+        } else {
+            throw CommandError{"unknown option " + args[i] + " (layer, type, kind)"};
+        }
+    }
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    std::string error;
+    const UID item = ProcessCreateFrame(db, h ? h->GetSpreadUID() : kInvalidUID, layer, cls, kind, r, error);
+    if (item == kInvalidUID) throw CommandError{error};
+    context.out << "new " << ItemLine(db, item) << "\n";
+}
+
+// guide PAGE horizontal|vertical POSITION [layer NAME]: POSITION from the page's top or left.
+void Guide(Context& context, const Args& args) {
+    if ((args.size() != 3 && args.size() != 5) || (args[1] != "horizontal" && args[1] != "vertical") ||
+        (args.size() == 5 && args[3] != "layer"))
+        throw CommandError{"usage: guide PAGE horizontal|vertical POSITION [layer NAME]"};
+    IDataBase* db = Front();
+    const UID page = PageArg(db, args[0]);
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    const UID layer = args.size() == 5 ? LayerArg(db, args[4]) : list->GetActiveLayerUID();
+    const bool horizontal = args[1] == "horizontal";
+    const PMRect bounds = SpreadBounds(db, page);
+    const double position =
+        NumberArg(args[2], "position") + (horizontal ? bounds.Top().GetValue() : bounds.Left().GetValue());
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    std::string error;
+    const UID guide =
+        ProcessNewGuide(db, h ? h->GetSpreadUID() : kInvalidUID, layer, horizontal, position, error);
+    if (guide == kInvalidUID) throw CommandError{error};
+    context.out << "new guide " << textsupport::HexID(guide.Get()) << " " << args[1] << " at "
+                << Num(position) << " layer " << textsupport::Quoted(LayerName(db, layer).GetUTF8String())
+                << "\n";
+}
+
+void Move(Context& context, const Args& args) {
+    if (args.size() < 3) throw CommandError{"usage: move ITEM... DX DY"};
+    IDataBase* db = Front();
+    UIDList items(db);
+    for (size_t i = 0; i + 2 < args.size(); ++i) {
+        const UID uid(ParseID(args[i]));
+        if (!db->IsValidUID(uid)) throw CommandError{"no item " + args[i]};
+        items.Append(uid);
+    }
+    std::string error;
+    if (!ProcessMoveItems(
+            db, items, PMPoint(NumberArg(args[args.size() - 2], "dx"), NumberArg(args.back(), "dy")), error))
+        throw CommandError{error};
+    for (int32 i = 0; i < items.Length(); ++i) context.out << "moved " << ItemLine(db, items[i]) << "\n";
+}
+
+void PagesCommand(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"usage: pages"};
+    IDataBase* db = Front();
+    for (const UID page : Pages(db)) context.out << PageLine(db, page) << "\n";
+}
+
+void LayersCommand(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"usage: layers"};
+    IDataBase* db = Front();
+    const std::vector<UID> layers = Layers(db);
+    // Top first, as the Layers panel shows them to a person.
+    for (size_t i = layers.size(); i-- > 0;) {
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layers[i]);
+        if (l && l->IsUserLayer()) context.out << LayerLine(db, layers[i], static_cast<int32>(i)) << "\n";
+    }
+}
+
+void Items(Context& context, const Args& args) {
+    if (args.size() > 1) throw CommandError{"usage: items [PAGE]"};
+    IDataBase* db = Front();
+    UIDList items(db);
+    if (args.empty()) {
+        for (const UID spread : Spreads(db)) QueryObject<ISpread>(db, spread)->GetItemsOnPage(-1, &items);
+    } else {
+        const UID page = PageArg(db, args[0]);
+        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+        InterfacePtr<ISpread> spread = QueryObject<ISpread>(db, h ? h->GetSpreadUID() : kInvalidUID);
+        if (spread) spread->GetItemsOnPage(spread->GetPageIndex(page), &items);
+    }
+    for (int32 i = 0; i < items.Length(); ++i) context.out << ItemLine(db, items[i]) << "\n";
+}
+
+void Recorded(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"usage: recorded"};
+    IDataBase* db = Front();
+    InterfacePtr<IRecordedCalls> calls = QueryObject<IRecordedCalls>(db, db->GetRootUID());
+    if (calls) {
+        for (const std::string& call : calls->GetCalls()) context.out << call << "\n";
+    }
+}
+
+void Dump(Context& context, const Args& args) {
+    if (args.empty() || args[0] != "document" || args.size() > 2)
+        throw CommandError{"usage: dump document [PART]"};
+    std::string text;
+    std::string error;
+    if (!fixture::DumpDocument(document::FrontDocument(), args.size() == 2 ? args[1] : std::string(), text,
+                               error))
+        throw CommandError{error};
+    context.out << text;
+}
+
+}  // namespace
+
+void RenderPage(Context& context, const std::string& page, const std::string& path) {
+    IDataBase* db = Front();
+    const UID uid = PageArg(db, page);
+    const PMRect area = SpreadViewArea(db, uid);
+    InterfacePtr<IViewPort> viewPort(graphics::CreateRecordingViewPort(area));
+    InterfacePtr<IGraphicsPort> port(viewPort, UseDefaultIID());
+    if (!port) throw CommandError{"no graphics port"};
+    DrawSpread(db, uid, port.get(), viewPort.get());
+    std::string error;
+    if (!graphics::RenderRecordingToPNG(*graphics::RecordedOps(port.get()), area, 1.0, path, error))
+        throw CommandError{error};
+    context.out << "rendered page " << page << " " << static_cast<int>(std::ceil(area.Width().GetValue()))
+                << "x" << static_cast<int>(std::ceil(area.Height().GetValue())) << " from " << RectText(area)
+                << "\n";
+}
+
+void NewInDocument(Context& context, const Args& args) {
+    if (args[0] == "document") return NewDocument(context, args);
+    if (args[0] == "page") return NewPage(context, args);
+    if (args[0] == "layer") return NewLayer(context, args);
+    throw CommandError{"usage: new | new document [OPTION...] | new page [COUNT] | new layer NAME"};
+}
+
+void RegisterLayoutCommands(CommandTable& table) {
+    table.Add({"pages", "pages", "lists the front document's pages", PagesCommand});
+    table.Add({"layers", "layers", "lists the front document's layers, top first", LayersCommand});
+    table.Add({"items", "items [PAGE]", "lists the page items of the front document, or of one page (from 1)",
+               Items});
+    table.Add({"layer", "layer NAME show|hide|lock|unlock|activate|delete",
+               "changes a layer of the front document", Layer});
+    table.Add({"frame", "frame PAGE LEFT TOP RIGHT BOTTOM [layer NAME] [type TYPE] [kind N]",
+               "makes a frame on a page (coordinates from the page's top-left corner)", Frame});
+    table.Add({"guide", "guide PAGE horizontal|vertical POSITION [layer NAME]",
+               "makes a ruler guide across the page's spread (POSITION from the page's top or left)", Guide});
+    table.Add({"move", "move ITEM... DX DY", "moves page items by an offset", Move});
+    table.Add({"recorded", "recorded",
+               "lists the calls of commands the host records without modelling them, oldest first",
+               Recorded});
+    table.Add({"dump", "dump document [PART]", "prints the front document in the fixture format", Dump});
+}
+
+}  // namespace pagehost::shell

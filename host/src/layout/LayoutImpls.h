@@ -1,0 +1,65 @@
+#pragma once
+// Implementation IDs of the layout model and what its implementations share.
+#include <vector>
+
+#include "database/IDataBase.h"
+#include "layout/LayoutIDs.h"
+
+namespace pagehost::layout {
+
+constexpr ClassID kDocLayerClass{0x7B01};
+
+constexpr ImplementationID kDocumentLayerImpl{0x7B10};
+constexpr ImplementationID kSpreadListImpl{0x7C01};
+constexpr ImplementationID kMasterSpreadListImpl{0x7C02};
+constexpr ImplementationID kLayerListImpl{0x7C03};
+constexpr ImplementationID kPageListImpl{0x7C04};
+constexpr ImplementationID kSectionListImpl{0x7C05};
+constexpr ImplementationID kDocumentLayoutImpl{0x7C06};
+constexpr ImplementationID kHierarchyImpl{0x7C10};
+constexpr ImplementationID kSpreadImpl{0x7C11};
+constexpr ImplementationID kGeometryImpl{0x7C12};
+constexpr ImplementationID kTransformImpl{0x7C13};
+constexpr ImplementationID kMarginsImpl{0x7C14};
+constexpr ImplementationID kMasterPageImpl{0x7C15};
+constexpr ImplementationID kSpreadLayerImpl{0x7C16};
+constexpr ImplementationID kPageItemLabelImpl{0x7C17};
+constexpr ImplementationID kLayoutUtilsImpl{0x7C20};
+constexpr ImplementationID kLayerUtilsImpl{0x7C21};
+constexpr ImplementationID kPageItemIteratorProviderImpl{0x7C22};
+constexpr ImplementationID kPageItemIteratorImpl{0x7C23};
+constexpr ImplementationID kLayoutCmdDataImpl{0x7C30};
+constexpr ImplementationID kGuideDataImpl{0x7C18};
+constexpr ImplementationID kGuidePrefsImpl{0x7C19};
+constexpr ImplementationID kNewGuideCmdDataImpl{0x7C31};
+constexpr ImplementationID kNewGuideCmdImpl{0x7C4C};
+constexpr ImplementationID kAdornmentListImpl{0x7C1A};
+constexpr ImplementationID kTextWrapImpl{0x7C1B};
+constexpr ImplementationID kEmbeddedColorListImpl{0x7C1F};
+constexpr ImplementationID kNewSpreadCmdImpl{0x7C51};
+constexpr ImplementationID kResizeItemsCmdImpl{0x7C54};
+constexpr ImplementationID kRecordingCmdImpl{0x7C56};
+constexpr ImplementationID kRecordedCallsImpl{0x7C07};
+constexpr ImplementationID kRecordedCmdDataImpl{0x7C33};
+constexpr ImplementationID kItemEntryUtilsImpl{0x7C27};
+constexpr ImplementationID kDuplicateItemsCmdImpl{0x7C55};
+constexpr ImplementationID kGeometryUtilsImpl{0x7C24};
+constexpr ImplementationID kReferencePointUtilsImpl{0x7C25};
+constexpr ImplementationID kDuplicateUtilsImpl{0x7C26};
+constexpr ImplementationID kMovePageCmdImpl{0x7C52};
+constexpr ImplementationID kPageSizeCmdImpl{0x7C53};
+constexpr ImplementationID kContourOptionsImpl{0x7C1C};
+constexpr ImplementationID kAnchoredSettingsImpl{0x7C1D};
+constexpr ImplementationID kFrameInsetImpl{0x7C1E};
+constexpr ImplementationID kSetFrameInsetCmdImpl{0x7C4F};
+constexpr ImplementationID kInlineToAnchoredCmdImpl{0x7C50};
+constexpr ImplementationID kClassIDDataImpl{0x7C32};
+constexpr ImplementationID kAddAdornmentCmdImpl{0x7C4D};
+constexpr ImplementationID kRemoveAdornmentCmdImpl{0x7C4E};
+
+/// Images and placed graphics: the content a graphic frame holds.
+bool IsContentClass(ClassID cls);
+/// The document's pages in document order.
+std::vector<UID> DocumentPages(IDataBase* db);
+
+}  // namespace pagehost::layout

@@ -1,0 +1,552 @@
+// The persistent objects of the layout model: the document's lists (spreads, master spreads,
+// layers, sections, its layout settings), and the hierarchy, geometry, transform, margins,
+// master, spread-layer, label and layer implementations of spreads, pages and page items. Each
+// setter records the old state (PreDirty) so that commands undo and redo it; each streams what
+// it holds so the document file keeps it.
+#include <algorithm>
+#include <vector>
+
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "document/IDocumentLayer.h"
+#include "layout/IDocumentLayout.h"
+#include "layout/IEmbeddedColorList.h"
+#include "layout/IGeometry.h"
+#include "layout/IHierarchy.h"
+#include "document/ILayerList.h"
+#include "layout/ILayoutCmdData.h"
+#include "layout/IMargins.h"
+#include "stream/IPMStream.h"
+#include "layout/IPageItemLabel.h"
+#include "layout/ISectionList.h"
+#include "layout/ISpreadLayer.h"
+#include "layout/ISpreadList.h"
+#include "object/InterfacePtr.h"
+#include "LayoutImpls.h"
+#include "document/NameIndex.h"
+
+namespace pagehost::layout {
+namespace {
+
+void XferUIDs(IPMStream* s, std::vector<UID>& uids) {
+    int32 count = static_cast<int32>(uids.size());
+    s->XferInt32(count);
+    if (s->IsReading()) {
+        uids.clear();
+        // A damaged count ends with the stream's bytes, not with the memory.
+        for (int32 i = 0; i < count && s->GetStreamState() == kStreamStateGood; ++i) {
+            uint32 v = 0;
+            s->XferInt32(v);
+            uids.push_back(UID(v));
+        }
+    } else {
+        for (UID& uid : uids) {
+            uint32 v = uid.Get();
+            s->XferInt32(v);
+        }
+    }
+}
+
+void XferUID(IPMStream* s, UID& uid) {
+    uint32 v = uid.Get();
+    s->XferInt32(v);
+    uid = UID(v);
+}
+
+void XferRect(IPMStream* s, PMRect& r) {
+    PMReal l = r.Left(), t = r.Top(), rt = r.Right(), b = r.Bottom();
+    s->XferReal(l);
+    s->XferReal(t);
+    s->XferReal(rt);
+    s->XferReal(b);
+    r = PMRect(l, t, rt, b);
+}
+
+void XferMatrix(IPMStream* s, PMMatrix& m) {
+    PMReal v[6] = {m.A(), m.B(), m.C(), m.D(), m.GetXTranslation(), m.GetYTranslation()};
+    for (PMReal& x : v) s->XferReal(x);
+    m = PMMatrix(v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+void XferMargins(IPMStream* s, PageMargins& m) {
+    s->XferReal(m.left);
+    s->XferReal(m.top);
+    s->XferReal(m.right);
+    s->XferReal(m.bottom);
+    s->XferInt32(m.columns);
+    s->XferReal(m.gutter);
+}
+
+int32 IndexIn(const std::vector<UID>& uids, UID uid) {
+    auto it = std::find(uids.begin(), uids.end(), uid);
+    return it == uids.end() ? -1 : static_cast<int32>(it - uids.begin());
+}
+
+UID NthIn(const std::vector<UID>& uids, int32 n) {
+    return n >= 0 && n < static_cast<int32>(uids.size()) ? uids[static_cast<size_t>(n)] : kInvalidUID;
+}
+
+void InsertIn(std::vector<UID>& uids, UID uid, int32 at) {
+    if (at < 0 || at > static_cast<int32>(uids.size())) at = static_cast<int32>(uids.size());
+    uids.insert(uids.begin() + at, uid);
+}
+
+template <class I>
+class UIDListImpl : public CPMUnknown<I> {
+public:
+    explicit UIDListImpl(IPMUnknown* boss) : CPMUnknown<I>(boss) {}
+    int32 GetSpreadCount() const override { return static_cast<int32>(uids_.size()); }
+    UID GetNthSpreadUID(int32 n) const override { return NthIn(uids_, n); }
+    int32 GetSpreadIndex(UID spread) const override { return IndexIn(uids_, spread); }
+    void InsertSpread(UID spread, int32 at) override {
+        CPMUnknown<I>::PreDirty();
+        InsertIn(uids_, spread, at);
+    }
+    void RemoveSpread(UID spread) override {
+        CPMUnknown<I>::PreDirty();
+        uids_.erase(std::remove(uids_.begin(), uids_.end(), spread), uids_.end());
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { XferUIDs(s, uids_); }
+
+private:
+    std::vector<UID> uids_;
+};
+
+class SpreadList : public UIDListImpl<ISpreadList> {
+    using UIDListImpl::UIDListImpl;
+};
+CREATE_PERSIST_PMINTERFACE(SpreadList, kSpreadListImpl);
+
+class MasterSpreadList : public UIDListImpl<IMasterSpreadList> {
+    using UIDListImpl::UIDListImpl;
+};
+CREATE_PERSIST_PMINTERFACE(MasterSpreadList, kMasterSpreadListImpl);
+
+class LayerList : public CPMUnknown<ILayerList> {
+public:
+    explicit LayerList(IPMUnknown* boss) : CPMUnknown<ILayerList>(boss) {}
+    int32 GetCount() const override { return static_cast<int32>(layers_.size()); }
+    UID GetNthLayerUID(int32 n) const override { return NthIn(layers_, n); }
+    int32 GetLayerIndex(UID layer) const override { return IndexIn(layers_, layer); }
+    UID FindByName(const PMString& name) const override {
+        const UID uid = document::FindNamed(::GetDataBase(this), kDocLayerClass, name);
+        return IndexIn(layers_, uid) >= 0 ? uid : kInvalidUID;
+    }
+    UID GetActiveLayerUID() const override { return IndexIn(layers_, active_) >= 0 ? active_ : kInvalidUID; }
+    void InsertLayer(UID layer, int32 at) override {
+        PreDirty();
+        InsertIn(layers_, layer, at);
+    }
+    void RemoveLayer(UID layer) override {
+        PreDirty();
+        layers_.erase(std::remove(layers_.begin(), layers_.end(), layer), layers_.end());
+    }
+    void SetActiveLayerUID(UID layer) override {
+        PreDirty();
+        active_ = layer;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferUIDs(s, layers_);
+        XferUID(s, active_);
+    }
+
+private:
+    std::vector<UID> layers_;
+    UID active_;
+};
+CREATE_PERSIST_PMINTERFACE(LayerList, kLayerListImpl);
+
+class DocumentLayer : public CPMUnknown<IDocumentLayer> {
+public:
+    explicit DocumentLayer(IPMUnknown* boss) : CPMUnknown<IDocumentLayer>(boss) {}
+    const PMString& GetName() const override { return name_; }
+    void SetName(const PMString& name) override {
+        PreDirty();
+        name_ = name;
+        document::NoteName(this, name_);
+    }
+    bool16 IsUserLayer() const override { return user_; }
+    void SetUserLayer(bool16 user) override { Change(user_, user); }
+    bool16 IsVisible() const override { return visible_; }
+    void SetVisible(bool16 visible) override { Change(visible_, visible); }
+    bool16 IsLocked() const override { return locked_; }
+    void SetLocked(bool16 locked) override { Change(locked_, locked); }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        name_.ReadWrite(s);
+        s->XferBool(user_);
+        s->XferBool(visible_);
+        s->XferBool(locked_);
+        if (s->IsReading()) document::NoteName(this, name_);
+    }
+
+private:
+    void Change(bool16& field, bool16 value) {
+        PreDirty();
+        field = value ? kTrue : kFalse;
+    }
+    PMString name_;
+    bool16 user_ = kTrue;
+    bool16 visible_ = kTrue;
+    bool16 locked_ = kFalse;
+};
+CREATE_PERSIST_PMINTERFACE(DocumentLayer, kDocumentLayerImpl);
+
+class SectionList : public CPMUnknown<ISectionList> {
+public:
+    explicit SectionList(IPMUnknown* boss) : CPMUnknown<ISectionList>(boss) {}
+    int32 GetSectionCount() const override { return static_cast<int32>(Sections().size()); }
+    UID GetSectionFirstPage(int32 n) const override {
+        const auto sections = Sections();
+        return n >= 0 && n < static_cast<int32>(sections.size()) ? sections[static_cast<size_t>(n)].first
+                                                                 : kInvalidUID;
+    }
+    int32 GetSectionPageCount(int32 n, int32) const override {
+        const auto sections = Sections();
+        if (n < 0 || n >= static_cast<int32>(sections.size())) return 0;
+        const std::vector<UID> pages = DocumentPages(::GetDataBase(this));
+        const int32 first = IndexIn(pages, sections[static_cast<size_t>(n)].first);
+        const int32 next = n + 1 < static_cast<int32>(sections.size())
+                               ? IndexIn(pages, sections[static_cast<size_t>(n) + 1].first)
+                               : static_cast<int32>(pages.size());
+        return next - first;
+    }
+    PMString GetSectionPrefix(int32 n) const override {
+        const Entry* e = EntryOf(n);
+        return e ? e->prefix : PMString();
+    }
+    int32 GetSectionStartNumber(int32 n) const override {
+        const Entry* e = EntryOf(n);
+        if (!e) return 0;
+        if (e->start > 0) return e->start;
+        // No start number given: the section continues the numbering of the one before it.
+        if (n == 0) return 1;
+        return GetSectionStartNumber(n - 1) + GetSectionPageCount(n - 1, 0);
+    }
+    int32 GetSectionIndexOfPage(UID page) const override {
+        const std::vector<UID> pages = DocumentPages(::GetDataBase(this));
+        const int32 index = IndexIn(pages, page);
+        if (index < 0) return -1;
+        const auto sections = Sections();
+        int32 found = -1;
+        for (size_t i = 0; i < sections.size(); ++i) {
+            if (IndexIn(pages, sections[i].first) <= index) found = static_cast<int32>(i);
+        }
+        return found;
+    }
+    void SetSection(UID firstPage, const PMString& prefix, int32 startNumber) override {
+        PreDirty();
+        for (Entry& e : entries_) {
+            if (e.page == firstPage) {
+                e.prefix = prefix;
+                e.start = startNumber;
+                return;
+            }
+        }
+        entries_.push_back(Entry{firstPage, prefix, startNumber});
+    }
+    void RemoveSectionsOf(UID page) override {
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.page == page; });
+        if (it == entries_.end()) return;
+        PreDirty();
+        entries_.erase(it);
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        int32 count = static_cast<int32>(entries_.size());
+        s->XferInt32(count);
+        if (s->IsReading())
+            entries_.assign(static_cast<size_t>(std::max<int32>(0, std::min<int32>(count, 1 << 20))),
+                            Entry{});
+        for (Entry& e : entries_) {
+            XferUID(s, e.page);
+            e.prefix.ReadWrite(s);
+            s->XferInt32(e.start);
+        }
+    }
+
+private:
+    struct Entry {
+        UID page;
+        PMString prefix;
+        int32 start = 0;  // 0: continue the numbering
+    };
+    // Sections in page order; the first page always starts one, with the first entry's prefix
+    // and numbering when that entry names it, else without prefix from 1.
+    std::vector<std::pair<UID, const Entry*>> Sections() const {
+        std::vector<std::pair<UID, const Entry*>> result;
+        const std::vector<UID> pages = DocumentPages(::GetDataBase(this));
+        if (pages.empty()) return result;
+        std::vector<std::pair<int32, const Entry*>> starts;
+        for (const Entry& e : entries_) {
+            const int32 index = IndexIn(pages, e.page);
+            if (index >= 0) starts.push_back({index, &e});
+        }
+        std::sort(starts.begin(), starts.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (starts.empty() || starts.front().first != 0) result.push_back({pages.front(), nullptr});
+        for (const auto& [index, e] : starts) result.push_back({pages[static_cast<size_t>(index)], e});
+        return result;
+    }
+    const Entry* EntryOf(int32 n) const {
+        static const Entry kNone;
+        const auto sections = Sections();
+        if (n < 0 || n >= static_cast<int32>(sections.size())) return nullptr;
+        const Entry* e = sections[static_cast<size_t>(n)].second;
+        return e ? e : &kNone;
+    }
+    std::vector<Entry> entries_;
+};
+CREATE_PERSIST_PMINTERFACE(SectionList, kSectionListImpl);
+
+class DocumentLayout : public CPMUnknown<IDocumentLayout> {
+public:
+    explicit DocumentLayout(IPMUnknown* boss) : CPMUnknown<IDocumentLayout>(boss) {}
+    const DocumentLayoutSettings& Get() const override { return settings_; }
+    void Set(const DocumentLayoutSettings& settings) override {
+        PreDirty();
+        settings_ = settings;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        s->XferReal(settings_.pageWidth);
+        s->XferReal(settings_.pageHeight);
+        s->XferBool(settings_.facingPages);
+        s->XferInt32(settings_.pagesPerSpread);
+        XferMargins(s, settings_.margins);
+    }
+
+private:
+    DocumentLayoutSettings settings_;
+};
+CREATE_PERSIST_PMINTERFACE(DocumentLayout, kDocumentLayoutImpl);
+
+class Hierarchy : public CPMUnknown<IHierarchy> {
+public:
+    explicit Hierarchy(IPMUnknown* boss) : CPMUnknown<IHierarchy>(boss) {}
+    int32 GetChildCount() const override { return static_cast<int32>(children_.size()); }
+    UID GetChildUID(int32 n) const override { return NthIn(children_, n); }
+    int32 GetChildIndex(UID child) const override { return IndexIn(children_, child); }
+    UID GetParentUID() const override { return parent_; }
+    UID GetSpreadUID() const override {
+        IDataBase* db = ::GetDataBase(this);
+        UID uid = ::GetUID(this);
+        for (int guard = 0; db && uid != kInvalidUID && guard < 1000; ++guard) {
+            const ClassID cls = db->GetClass(uid);
+            if (cls == kSpreadBoss || cls == kMasterSpreadBoss) return uid;
+            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+            uid = h ? h->GetParentUID() : kInvalidUID;
+        }
+        return kInvalidUID;
+    }
+    UID GetLayerUID() const override {
+        IDataBase* db = ::GetDataBase(this);
+        UID uid = ::GetUID(this);
+        for (int guard = 0; db && uid != kInvalidUID && guard < 1000; ++guard) {
+            if (db->GetClass(uid) == kSpreadLayerBoss) return uid;
+            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+            uid = h ? h->GetParentUID() : kInvalidUID;
+        }
+        return kInvalidUID;
+    }
+    UIDRef GetRootPageItem() const override {
+        IDataBase* db = ::GetDataBase(this);
+        UID uid = ::GetUID(this);
+        // An image or placed graphic inside a frame stands for the frame that holds it.
+        if (db && IsContentClass(db->GetClass(uid)) && parent_ != kInvalidUID &&
+            db->GetClass(parent_) == kSplineItemBoss)
+            uid = parent_;
+        return UIDRef(db, uid);
+    }
+    void GetDescendants(UIDList* list, PMIID iid) const override {
+        IDataBase* db = ::GetDataBase(this);
+        if (!db || !list) return;
+        for (const UID child : children_) {
+            InterfacePtr<IPMUnknown> carries(db->Instantiate(child, iid));
+            if (carries) list->Append(child);
+            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(child, IID_IHIERARCHY)));
+            if (h) h->GetDescendants(list, iid);
+        }
+    }
+    void SetParentUID(UID parent) override {
+        PreDirty();
+        parent_ = parent;
+    }
+    void AddChild(UID child, int32 at) override {
+        PreDirty();
+        InsertIn(children_, child, at);
+    }
+    void RemoveChild(UID child) override {
+        PreDirty();
+        children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    }
+    const std::vector<UID>& GetChildren() const override { return children_; }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferUID(s, parent_);
+        XferUIDs(s, children_);
+    }
+
+private:
+    UID parent_;
+    std::vector<UID> children_;
+};
+CREATE_PERSIST_PMINTERFACE(Hierarchy, kHierarchyImpl);
+
+class Geometry : public CPMUnknown<IGeometry> {
+public:
+    explicit Geometry(IPMUnknown* boss) : CPMUnknown<IGeometry>(boss) {}
+    PMRect GetPathBoundingBox() const override { return bounds_; }
+    PMRect GetBBox(const PMMatrix& m) const override { return m.Transform(bounds_); }
+    void SetPathBoundingBox(const PMRect& r) override {
+        if (r == bounds_) return;
+        PreDirty();
+        bounds_ = r;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { XferRect(s, bounds_); }
+
+private:
+    PMRect bounds_;
+};
+CREATE_PERSIST_PMINTERFACE(Geometry, kGeometryImpl);
+
+class Transform : public CPMUnknown<ITransform> {
+public:
+    explicit Transform(IPMUnknown* boss) : CPMUnknown<ITransform>(boss) {}
+    PMMatrix GetInnerToParentMatrix() const override { return matrix_; }
+    void SetInnerToParentMatrix(const PMMatrix& m) override {
+        if (m == matrix_) return;
+        PreDirty();
+        matrix_ = m;
+    }
+    PMMatrix GetInnerToPasteboardMatrix() const override { return Chain(true); }
+    PMMatrix GetInnerToSpreadMatrix() const override { return Chain(false); }
+    void ReadWrite(IPMStream* s, ImplementationID) { XferMatrix(s, matrix_); }
+
+private:
+    PMMatrix Chain(bool includeSpread) const {
+        IDataBase* db = ::GetDataBase(this);
+        PMMatrix m;
+        UID uid = ::GetUID(this);
+        for (int guard = 0; db && uid != kInvalidUID && guard < 1000; ++guard) {
+            const ClassID cls = db->GetClass(uid);
+            const bool spread = cls == kSpreadBoss || cls == kMasterSpreadBoss;
+            if (spread && !includeSpread) break;
+            InterfacePtr<ITransform> t(static_cast<ITransform*>(db->Instantiate(uid, IID_ITRANSFORM)));
+            if (t) m.Concat(t->GetInnerToParentMatrix());
+            if (spread) break;
+            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+            uid = h ? h->GetParentUID() : kInvalidUID;
+        }
+        return m;
+    }
+    PMMatrix matrix_;
+};
+CREATE_PERSIST_PMINTERFACE(Transform, kTransformImpl);
+
+class Margins : public CPMUnknown<IMargins> {
+public:
+    explicit Margins(IPMUnknown* boss) : CPMUnknown<IMargins>(boss) {}
+    void GetMargins(PMReal* left, PMReal* top, PMReal* right, PMReal* bottom, int32) const override {
+        if (left) *left = margins_.left;
+        if (top) *top = margins_.top;
+        if (right) *right = margins_.right;
+        if (bottom) *bottom = margins_.bottom;
+    }
+    PageMargins Get() const override { return margins_; }
+    void Set(const PageMargins& margins) override {
+        PreDirty();
+        margins_ = margins;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { XferMargins(s, margins_); }
+
+private:
+    PageMargins margins_;
+};
+CREATE_PERSIST_PMINTERFACE(Margins, kMarginsImpl);
+
+class MasterPage : public CPMUnknown<IMasterPage> {
+public:
+    explicit MasterPage(IPMUnknown* boss) : CPMUnknown<IMasterPage>(boss) {}
+    UID GetMasterSpreadUID() const override { return master_; }
+    void SetMasterSpreadUID(UID master) override {
+        PreDirty();
+        master_ = master;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { XferUID(s, master_); }
+
+private:
+    UID master_;
+};
+CREATE_PERSIST_PMINTERFACE(MasterPage, kMasterPageImpl);
+
+class SpreadLayer : public CPMUnknown<ISpreadLayer> {
+public:
+    explicit SpreadLayer(IPMUnknown* boss) : CPMUnknown<ISpreadLayer>(boss) {}
+    UID GetDocLayerUID() const override { return layer_; }
+    bool16 IsGuideLayer() const override { return guide_; }
+    void Set(UID layer, bool16 guide) override {
+        PreDirty();
+        layer_ = layer;
+        guide_ = guide ? kTrue : kFalse;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferUID(s, layer_);
+        s->XferBool(guide_);
+    }
+
+private:
+    UID layer_;
+    bool16 guide_ = kFalse;
+};
+CREATE_PERSIST_PMINTERFACE(SpreadLayer, kSpreadLayerImpl);
+
+class PageItemLabel : public CPMUnknown<IPageItemLabel> {
+public:
+    explicit PageItemLabel(IPMUnknown* boss) : CPMUnknown<IPageItemLabel>(boss) {}
+    const PMString& GetLabel() const override { return label_; }
+    void SetLabel(const PMString& label) override {
+        PreDirty();
+        label_ = label;
+        label_.SetTranslatable(kFalse);
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { label_.ReadWrite(s); }
+
+private:
+    PMString label_;
+};
+CREATE_PERSIST_PMINTERFACE(PageItemLabel, kPageItemLabelImpl);
+
+class EmbeddedColorList : public CPMUnknown<IEmbeddedColorList> {
+public:
+    explicit EmbeddedColorList(IPMUnknown* boss) : CPMUnknown<IEmbeddedColorList>(boss) {}
+    const std::vector<UID>& GetColors() const override { return colors_; }
+    void SetColors(const std::vector<UID>& colors) override {
+        PreDirty();
+        colors_ = colors;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { XferUIDs(s, colors_); }
+
+private:
+    std::vector<UID> colors_;
+};
+CREATE_PERSIST_PMINTERFACE(EmbeddedColorList, kEmbeddedColorListImpl);
+
+class LayoutCmdData : public CPMUnknown<ILayoutCmdData> {
+public:
+    explicit LayoutCmdData(IPMUnknown* boss) : CPMUnknown<ILayoutCmdData>(boss) {}
+    const Values& Get() const override { return values_; }
+    Values& Edit() override { return values_; }
+    UID GetMade() const override { return made_; }
+    void SetMade(UID made) override { made_ = made; }
+
+private:
+    Values values_;
+    UID made_;
+};
+CREATE_PMINTERFACE(LayoutCmdData, kLayoutCmdDataImpl);
+
+}  // namespace
+
+bool IsContentClass(ClassID cls) {
+    return cls == kImageItemBoss || cls == kPlacedPDFItemBoss || cls == kEPSItemBoss || cls == kWMFItemBoss;
+}
+
+}  // namespace pagehost::layout

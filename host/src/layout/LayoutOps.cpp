@@ -1,0 +1,613 @@
+// The layout model's operations: building spreads, pages, layers and items, laying pages out
+// on the pasteboard, and the computed interfaces (spread, page list, layout and layer utilities).
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "object/CPMUnknown.h"
+#include "object/CreateObject.h"
+#include "document/Documents.h"
+#include "object/FactoryEntry.h"
+#include "document/IDocumentLayer.h"
+#include "layout/IDocumentLayout.h"
+#include "layout/IGeometry.h"
+#include "layout/IHierarchy.h"
+#include "document/ILayerList.h"
+#include "layout/ILayoutUtils.h"
+#include "layout/IMargins.h"
+#include "layout/IPageItemLabel.h"
+#include "layout/IPageList.h"
+#include "layout/ISectionList.h"
+#include "layout/ISpread.h"
+#include "layout/ISpreadLayer.h"
+#include "layout/ISpreadList.h"
+#include "database/DataInterfaces.h"
+#include "object/InterfacePtr.h"
+#include "layout/Layout.h"
+#include "LayoutImpls.h"
+#include "document/NameIndex.h"
+
+namespace pagehost::layout {
+namespace {
+
+bool IsSpreadClass(ClassID cls) { return cls == kSpreadBoss || cls == kMasterSpreadBoss; }
+
+// A page's size as the settings give it.
+PMRect PageRect(const DocumentLayoutSettings& s) { return PMRect(0, 0, s.pageWidth, s.pageHeight); }
+
+DocumentLayoutSettings SettingsOf(IDataBase* db) {
+    InterfacePtr<IDocumentLayout> layout = QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    return layout ? layout->Get() : DocumentLayoutSettings();
+}
+
+void DeleteTree(IDataBase* db, UID uid) {
+    for (const UID child : Children(db, uid)) DeleteTree(db, child);
+    db->DeleteUID(uid);
+}
+
+void AddSpreadLayers(IDataBase* db, UID spread, UID layer, int32 index, int32 layerCount) {
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    if (!h) return;
+    for (const bool guide : {false, true}) {
+        const UID sl = db->NewUID(kSpreadLayerBoss);
+        InterfacePtr<ISpreadLayer> data = QueryObject<ISpreadLayer>(db, sl);
+        InterfacePtr<IHierarchy> slh = QueryObject<IHierarchy>(db, sl);
+        if (!data || !slh) continue;
+        data->Set(layer, guide ? kTrue : kFalse);
+        slh->SetParentUID(spread);
+        h->AddChild(sl, guide ? layerCount + index : index);
+    }
+}
+
+class Spread : public CPMUnknown<ISpread> {
+public:
+    explicit Spread(IPMUnknown* boss) : CPMUnknown<ISpread>(boss) {}
+    int32 GetNumPages() const override { return static_cast<int32>(Own().size()); }
+    UID GetNthPageUID(int32 n) const override {
+        const auto pages = Own();
+        return n >= 0 && n < static_cast<int32>(pages.size()) ? pages[static_cast<size_t>(n)] : kInvalidUID;
+    }
+    int32 GetPageIndex(UID page) const override {
+        const auto pages = Own();
+        auto it = std::find(pages.begin(), pages.end(), page);
+        return it == pages.end() ? -1 : static_cast<int32>(it - pages.begin());
+    }
+    void GetItemsOnPage(int32 pageIndex, UIDList* items, bool16 includePage,
+                        bool16 includePasteboard) const override {
+        IDataBase* db = ::GetDataBase(this);
+        const UID spread = ::GetUID(this);
+        if (!db || !items) return;
+        const auto pages = Own();
+        PMRect area;
+        if (pageIndex >= 0) {
+            if (pageIndex >= static_cast<int32>(pages.size())) return;
+            const UID page = pages[static_cast<size_t>(pageIndex)];
+            if (includePage) items->Append(page);
+            area = SpreadBounds(db, page);
+            if (includePasteboard) {
+                // The pasteboard beside the outer pages belongs to them.
+                const PMRect whole = SpreadBounds(db, spread);
+                if (pageIndex == 0) area.Left(whole.Left());
+                if (pageIndex + 1 == static_cast<int32>(pages.size())) area.Right(whole.Right());
+                area.Top(whole.Top());
+                area.Bottom(whole.Bottom());
+            }
+        }
+        const std::vector<UID> layers = Children(db, spread);
+        for (size_t i = 1; i < layers.size(); ++i) {
+            InterfacePtr<ISpreadLayer> sl = QueryObject<ISpreadLayer>(db, layers[i]);
+            if (!sl || sl->IsGuideLayer()) continue;
+            for (const UID item : Children(db, layers[i])) {
+                if (pageIndex < 0 || SpreadBounds(db, item).Intersects(area)) items->Append(item);
+            }
+        }
+    }
+    UID QueryLayerUID(UID layer, bool16 wantGuideLayer) const override {
+        return SpreadLayerOf(::GetDataBase(this), ::GetUID(this), layer, wantGuideLayer != kFalse);
+    }
+
+private:
+    std::vector<UID> Own() const { return PagesOf(::GetDataBase(this), ::GetUID(this)); }
+};
+CREATE_PMINTERFACE(Spread, kSpreadImpl);
+
+class PageList : public CPMUnknown<IPageList> {
+public:
+    explicit PageList(IPMUnknown* boss) : CPMUnknown<IPageList>(boss) {}
+    int32 GetPageCount() const override { return static_cast<int32>(Pages(::GetDataBase(this)).size()); }
+    UID GetNthPageUID(int32 n) const override {
+        const auto pages = Pages(::GetDataBase(this));
+        return n >= 0 && n < static_cast<int32>(pages.size()) ? pages[static_cast<size_t>(n)] : kInvalidUID;
+    }
+    int32 GetPageIndex(UID page) const override {
+        const auto pages = Pages(::GetDataBase(this));
+        auto it = std::find(pages.begin(), pages.end(), page);
+        return it == pages.end() ? -1 : static_cast<int32>(it - pages.begin());
+    }
+    PMString GetPageString(UID page, bool16 withPrefix) const override {
+        int32 number = 0;
+        PMString prefix;
+        if (!Number(page, number, prefix)) return PMString();
+        std::string text = (withPrefix ? prefix.GetUTF8String() : std::string()) + std::to_string(number);
+        return PMString(text.c_str(), PMString::kNoTranslate);
+    }
+    PMString GetPageListString(const UIDList& list, bool16, bool16 withPrefix, bool16, bool16,
+                               bool16) const override {
+        IDataBase* db = ::GetDataBase(this);
+        const auto pages = Pages(db);
+        InterfacePtr<ISectionList> sections =
+            QueryObject<ISectionList>(db, db ? db->GetRootUID() : kInvalidUID);
+        std::set<int32> indexes;
+        for (int32 i = 0; i < list.Length(); ++i) {
+            auto it = std::find(pages.begin(), pages.end(), list[i]);
+            if (it != pages.end()) indexes.insert(static_cast<int32>(it - pages.begin()));
+        }
+        std::string text;
+        std::vector<int32> run;
+        auto flush = [&] {
+            if (run.empty()) return;
+            auto word = [&](int32 index) {
+                return GetPageString(pages[static_cast<size_t>(index)], withPrefix).GetUTF8String();
+            };
+            if (!text.empty()) text += ", ";
+            if (run.size() >= 3) {
+                text += word(run.front()) + "-" + word(run.back());
+            } else {
+                for (size_t i = 0; i < run.size(); ++i) text += (i ? ", " : "") + word(run[i]);
+            }
+            run.clear();
+        };
+        for (const int32 index : indexes) {
+            const bool continues =
+                !run.empty() && run.back() + 1 == index &&
+                (!sections || sections->GetSectionIndexOfPage(pages[static_cast<size_t>(index)]) ==
+                                  sections->GetSectionIndexOfPage(pages[static_cast<size_t>(run.back())]));
+            if (!continues) flush();
+            run.push_back(index);
+        }
+        flush();
+        return PMString(text.c_str(), PMString::kNoTranslate);
+    }
+
+private:
+    bool Number(UID page, int32& number, PMString& prefix) const {
+        IDataBase* db = ::GetDataBase(this);
+        const auto pages = Pages(db);
+        auto it = std::find(pages.begin(), pages.end(), page);
+        if (it == pages.end()) return false;
+        const int32 index = static_cast<int32>(it - pages.begin());
+        InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
+        const int32 section = sections ? sections->GetSectionIndexOfPage(page) : -1;
+        if (section < 0) {
+            number = index + 1;
+            return true;
+        }
+        const UID first = sections->GetSectionFirstPage(section);
+        const int32 firstIndex =
+            static_cast<int32>(std::find(pages.begin(), pages.end(), first) - pages.begin());
+        number = sections->GetSectionStartNumber(section) + (index - firstIndex);
+        prefix = sections->GetSectionPrefix(section);
+        return true;
+    }
+};
+CREATE_PMINTERFACE(PageList, kPageListImpl);
+
+class LayoutUtils : public CPMUnknown<ILayoutUtils> {
+public:
+    explicit LayoutUtils(IPMUnknown* boss) : CPMUnknown<ILayoutUtils>(boss) {}
+    UID GetOwnerPageUID(const UIDRef& ref) const override {
+        IDataBase* db = ref.GetDataBase();
+        const UID item = ref.GetUID();
+        if (!db || !db->IsValidUID(item)) return kInvalidUID;
+        if (db->GetClass(item) == kPageBoss) return item;
+        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+        if (!h || IsSpreadClass(db->GetClass(item)) || db->GetClass(item) == kSpreadLayerBoss)
+            return kInvalidUID;
+        const UID spread = h->GetSpreadUID();
+        const PMRect bounds = SpreadBounds(db, item);
+        const PMPoint centre = bounds.GetCenter();
+        UID best = kInvalidUID;
+        double bestArea = 0;
+        for (const UID page : PagesOf(db, spread)) {
+            const PMRect pr = SpreadBounds(db, page);
+            if (pr.Contains(centre)) return page;
+            const double w = std::min(pr.Right(), bounds.Right()).GetValue() -
+                             std::max(pr.Left(), bounds.Left()).GetValue();
+            const double hgt = std::min(pr.Bottom(), bounds.Bottom()).GetValue() -
+                               std::max(pr.Top(), bounds.Top()).GetValue();
+            if (w > 0 && hgt > 0 && w * hgt > bestArea) {
+                bestArea = w * hgt;
+                best = page;
+            }
+        }
+        return best;
+    }
+    PagePosition GetPagePosition(const UIDRef& ref) const override {
+        IDataBase* db = ref.GetDataBase();
+        if (!db || db->GetClass(ref.GetUID()) != kPageBoss || !SettingsOf(db).facingPages) return kSinglePage;
+        // The binding lies at x = 0 of the spread: left of it are left pages.
+        return SpreadBounds(db, ref.GetUID()).Right() <= PMReal(0) ? kLeftPage : kRightPage;
+    }
+};
+CREATE_PMINTERFACE(LayoutUtils, kLayoutUtilsImpl);
+
+class LayerUtils : public CPMUnknown<ILayerUtils> {
+public:
+    explicit LayerUtils(IPMUnknown* boss) : CPMUnknown<ILayerUtils>(boss) {}
+    UID GetActiveDocLayerUID(IDataBase* db) const override {
+        InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+        return layers ? layers->GetActiveLayerUID() : kInvalidUID;
+    }
+    UID GetSpreadLayerUID(const UIDRef& item) const override {
+        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(item.GetDataBase(), item.GetUID());
+        return h ? h->GetLayerUID() : kInvalidUID;
+    }
+};
+CREATE_PMINTERFACE(LayerUtils, kLayerUtilsImpl);
+
+}  // namespace
+
+std::vector<UID> DocumentPages(IDataBase* db) { return Pages(db); }
+
+UID EnsurePagesLayer(IDataBase* db) {
+    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db->GetRootUID());
+    if (!layers) return kInvalidUID;
+    if (layers->GetCount() > 0) {
+        InterfacePtr<IDocumentLayer> first = QueryObject<IDocumentLayer>(db, layers->GetNthLayerUID(0));
+        if (first && !first->IsUserLayer()) return layers->GetNthLayerUID(0);
+    }
+    const UID uid = db->NewUID(kDocLayerClass);
+    InterfacePtr<IDocumentLayer> layer = QueryObject<IDocumentLayer>(db, uid);
+    if (!layer) return kInvalidUID;
+    layer->SetUserLayer(kFalse);
+    layer->SetName(PMString("Pages", PMString::kNoTranslate));
+    const int32 count = layers->GetCount();
+    layers->InsertLayer(uid, 0);
+    for (const auto& list : {Spreads(db), MasterSpreads(db)}) {
+        for (const UID spread : list) AddSpreadLayers(db, spread, uid, 0, count + 1);
+    }
+    return uid;
+}
+
+bool CheckLayerName(IDataBase* db, const PMString& name, std::string& error) {
+    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+    if (!layers) {
+        error = "no document";
+    } else if (name.IsEmpty()) {
+        error = "a layer needs a name";
+    } else if (layers->FindByName(name) != kInvalidUID) {
+        error = "the document already has a layer named " + name.GetUTF8String();
+    } else {
+        return true;
+    }
+    return false;
+}
+
+UID MakeLayer(IDataBase* db, const PMString& name, int32 at, std::string& error) {
+    if (!CheckLayerName(db, name, error)) return kInvalidUID;
+    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db->GetRootUID());
+    EnsurePagesLayer(db);
+    const int32 count = layers->GetCount();
+    if (at < 1 || at > count) at = count;
+    const UID uid = db->NewUID(kDocLayerClass);
+    InterfacePtr<IDocumentLayer> layer = QueryObject<IDocumentLayer>(db, uid);
+    if (!layer) {
+        error = "cannot make a layer";
+        return kInvalidUID;
+    }
+    layer->SetName(name);
+    layers->InsertLayer(uid, at);
+    for (const auto& list : {Spreads(db), MasterSpreads(db)}) {
+        for (const UID spread : list) AddSpreadLayers(db, spread, uid, at, count + 1);
+    }
+    if (layers->GetActiveLayerUID() == kInvalidUID) layers->SetActiveLayerUID(uid);
+    return uid;
+}
+
+bool DeleteLayer(IDataBase* db, UID layer, std::string& error) {
+    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<IDocumentLayer> data = QueryObject<IDocumentLayer>(db, layer);
+    if (!layers || !data || layers->GetLayerIndex(layer) < 0) {
+        error = "not a layer of the document";
+        return false;
+    }
+    if (!data->IsUserLayer()) {
+        error = "the pages layer cannot be deleted";
+        return false;
+    }
+    int32 users = 0;
+    for (const UID uid : Layers(db)) {
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, uid);
+        if (l && l->IsUserLayer()) ++users;
+    }
+    if (users < 2) {
+        error = "a document keeps at least one layer";
+        return false;
+    }
+    for (const auto& list : {Spreads(db), MasterSpreads(db)}) {
+        for (const UID spread : list) {
+            InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+            for (const bool guide : {false, true}) {
+                const UID sl = SpreadLayerOf(db, spread, layer, guide);
+                if (sl == kInvalidUID || !h) continue;
+                h->RemoveChild(sl);
+                DeleteTree(db, sl);
+            }
+        }
+    }
+    const int32 index = layers->GetLayerIndex(layer);
+    layers->RemoveLayer(layer);
+    if (layers->GetActiveLayerUID() == kInvalidUID || layers->GetActiveLayerUID() == layer) {
+        // The layer below becomes active, or the lowest user layer.
+        UID next = layers->GetNthLayerUID(std::max<int32>(1, index - 1));
+        layers->SetActiveLayerUID(next);
+    }
+    db->DeleteUID(layer);
+    return true;
+}
+
+UID MakeSpread(IDataBase* db, bool master, int32 at, const PMString& name) {
+    InterfacePtr<ISpreadList> list(static_cast<ISpreadList*>(
+        db->Instantiate(db->GetRootUID(), master ? IID_IMASTERSPREADLIST : IID_ISPREADLIST)));
+    if (!list) return kInvalidUID;
+    EnsurePagesLayer(db);
+    const UID spread = db->NewUID(master ? kMasterSpreadBoss : kSpreadBoss);
+    if (spread == kInvalidUID) return kInvalidUID;
+    const std::vector<UID> layers = Layers(db);
+    const int32 count = static_cast<int32>(layers.size());
+    for (int32 i = 0; i < count; ++i) AddSpreadLayers(db, spread, layers[static_cast<size_t>(i)], i, i + 1);
+    if (master) {
+        InterfacePtr<IPageItemLabel> label = QueryObject<IPageItemLabel>(db, spread);
+        if (label) label->SetLabel(name);
+    }
+    list->InsertSpread(spread, at);
+    return spread;
+}
+
+UID MakePage(IDataBase* db, UID spread, int32 at, UID master) {
+    const UID pagesLayer = SpreadLayerOf(db, spread, EnsurePagesLayer(db), false);
+    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, pagesLayer);
+    if (!holder) return kInvalidUID;
+    const DocumentLayoutSettings settings = SettingsOf(db);
+    const UID page = db->NewUID(kPageBoss);
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, page);
+    InterfacePtr<IMargins> m = QueryObject<IMargins>(db, page);
+    InterfacePtr<IMasterPage> mp = QueryObject<IMasterPage>(db, page);
+    if (!h || !g || !m || !mp) return kInvalidUID;
+    h->SetParentUID(pagesLayer);
+    g->SetPathBoundingBox(PageRect(settings));
+    m->Set(settings.margins);
+    if (master != kInvalidUID) mp->SetMasterSpreadUID(master);
+    holder->AddChild(page, at);
+    return page;
+}
+
+void LayOut(IDataBase* db) {
+    const DocumentLayoutSettings settings = SettingsOf(db);
+    for (const bool master : {false, true}) {
+        double y = 0;
+        int32 pageNumber = master ? 1 : 0;  // masters of facing documents begin with a left page
+        for (const UID spread : master ? MasterSpreads(db) : Spreads(db)) {
+            const std::vector<UID> pages = PagesOf(db, spread);
+            double x = 0;
+            if (settings.facingPages && pageNumber % 2 == 1 && !pages.empty()) {
+                InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, pages.front());
+                x = g ? -g->GetPathBoundingBox().Width().GetValue() : 0;
+            }
+            PMRect area;
+            bool first = true;
+            for (const UID page : pages) {
+                InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, page);
+                InterfacePtr<ITransform> t = QueryObject<ITransform>(db, page);
+                if (!g || !t) continue;
+                const PMRect r = g->GetPathBoundingBox();
+                t->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, x - r.Left().GetValue(), -r.Top().GetValue()));
+                const PMRect placed(x, 0, x + r.Width().GetValue(), r.Height());
+                area = first
+                           ? placed
+                           : PMRect(std::min(area.Left(), placed.Left()), std::min(area.Top(), placed.Top()),
+                                    std::max(area.Right(), placed.Right()),
+                                    std::max(area.Bottom(), placed.Bottom()));
+                first = false;
+                x += r.Width().GetValue();
+            }
+            if (first) area = PMRect(0, 0, settings.pageWidth, settings.pageHeight);
+            area.Inset(-kPasteboardMarginX, -kPasteboardMarginY);
+            InterfacePtr<IGeometry> sg = QueryObject<IGeometry>(db, spread);
+            InterfacePtr<ITransform> st = QueryObject<ITransform>(db, spread);
+            if (sg) sg->SetPathBoundingBox(area);
+            if (st) st->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, 0, y - area.Top().GetValue()));
+            y += area.Height().GetValue() + kSpreadGap;
+            pageNumber += static_cast<int32>(pages.size());
+        }
+    }
+}
+
+UID MakeItem(IDataBase* db, UID parent, ClassID cls, const PMRect& spreadBounds, int32 frameKind) {
+    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, parent);
+    if (!holder) return kInvalidUID;
+    const UID item = db->NewUID(cls);
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+    InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, item);
+    InterfacePtr<ITransform> t = QueryObject<ITransform>(db, item);
+    if (!h || !g || !t) {
+        if (item != kInvalidUID) db->DeleteUID(item);
+        return kInvalidUID;
+    }
+    h->SetParentUID(parent);
+    g->SetPathBoundingBox(PMRect(0, 0, spreadBounds.Width(), spreadBounds.Height()));
+    // The parent's own inner coordinates (a group's) may differ from the spread's.
+    PMMatrix toParent;
+    if (db->GetClass(parent) != kSpreadLayerBoss) {
+        InterfacePtr<ITransform> pt = QueryObject<ITransform>(db, parent);
+        if (pt) {
+            toParent = pt->GetInnerToSpreadMatrix();
+            toParent.Invert();
+        }
+    }
+    const PMPoint at = toParent.Transform(spreadBounds.LeftTop());
+    t->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, at.X(), at.Y()));
+    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    if (kind && frameKind != 0) kind->Set(frameKind);
+    holder->AddChild(item);
+    return item;
+}
+
+void MoveItem(IDataBase* db, UID item, const PMPoint& offset) {
+    InterfacePtr<ITransform> t = QueryObject<ITransform>(db, item);
+    if (!t) return;
+    PMMatrix m = t->GetInnerToParentMatrix();
+    m.Translate(offset.X(), offset.Y());
+    t->SetInnerToParentMatrix(m);
+}
+
+std::vector<UID> Spreads(IDataBase* db) {
+    std::vector<UID> uids;
+    InterfacePtr<ISpreadList> list = QueryObject<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
+    for (int32 i = 0; list && i < list->GetSpreadCount(); ++i) uids.push_back(list->GetNthSpreadUID(i));
+    return uids;
+}
+
+std::vector<UID> MasterSpreads(IDataBase* db) {
+    std::vector<UID> uids;
+    InterfacePtr<IMasterSpreadList> list =
+        QueryObject<IMasterSpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
+    for (int32 i = 0; list && i < list->GetSpreadCount(); ++i) uids.push_back(list->GetNthSpreadUID(i));
+    return uids;
+}
+
+std::vector<UID> Layers(IDataBase* db) {
+    std::vector<UID> uids;
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+    for (int32 i = 0; list && i < list->GetCount(); ++i) uids.push_back(list->GetNthLayerUID(i));
+    return uids;
+}
+
+std::vector<UID> Pages(IDataBase* db) {
+    std::vector<UID> pages;
+    for (const UID spread : Spreads(db)) {
+        const std::vector<UID> own = PagesOf(db, spread);
+        pages.insert(pages.end(), own.begin(), own.end());
+    }
+    return pages;
+}
+
+std::vector<UID> PagesOf(IDataBase* db, UID spread) {
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    if (!h || h->GetChildCount() == 0) return {};
+    return Children(db, h->GetChildUID(0));
+}
+
+UID SpreadLayerOf(IDataBase* db, UID spread, UID layer, bool guide) {
+    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    if (!layers || !h) return kInvalidUID;
+    const int32 index = layers->GetLayerIndex(layer);
+    if (index < 0) return kInvalidUID;
+    return h->GetChildUID(guide ? layers->GetCount() + index : index);
+}
+
+std::vector<UID> Children(IDataBase* db, UID uid) {
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, uid);
+    return h ? h->GetChildren() : std::vector<UID>();
+}
+
+PMRect SpreadBounds(IDataBase* db, UID uid) {
+    InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, uid);
+    InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+    if (!g) return PMRect();
+    return t ? g->GetBBox(t->GetInnerToSpreadMatrix()) : g->GetPathBoundingBox();
+}
+
+PMRect PasteboardBounds(IDataBase* db, UID uid) {
+    InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, uid);
+    InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+    if (!g) return PMRect();
+    return t ? g->GetBBox(t->GetInnerToPasteboardMatrix()) : g->GetPathBoundingBox();
+}
+
+PMString LayerName(IDataBase* db, UID layer) {
+    InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+    return l ? l->GetName() : PMString();
+}
+
+PMString MasterName(IDataBase* db, UID master) {
+    InterfacePtr<IPageItemLabel> label = QueryObject<IPageItemLabel>(db, master);
+    return label ? label->GetLabel() : PMString();
+}
+
+UID FindMaster(IDataBase* db, const PMString& name) {
+    for (const UID master : MasterSpreads(db)) {
+        if (MasterName(db, master) == name) return master;
+    }
+    return kInvalidUID;
+}
+
+UID OwnerPage(IDataBase* db, UID item) {
+    InterfacePtr<ILayoutUtils> utils(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    return utils ? utils->GetOwnerPageUID(UIDRef(db, item)) : kInvalidUID;
+}
+
+bool SetUpLayout(IDataBase* db, const NewDocumentOptions& options, bool withLayer, std::string& error) {
+    DocumentLayoutSettings s = options.settings;
+    if (options.landscape && s.pageWidth < s.pageHeight) std::swap(s.pageWidth, s.pageHeight);
+    if (!(s.pageWidth > PMReal(0)) || !(s.pageHeight > PMReal(0))) {
+        error = "the page size must be above 0";
+        return false;
+    }
+    if (options.pageCount < 1 || options.pageCount > 9999) {
+        error = "a document has 1 to 9999 pages";
+        return false;
+    }
+    if (s.pagesPerSpread < 1 || s.pagesPerSpread > 10) {
+        error = "a spread holds 1 to 10 pages";
+        return false;
+    }
+    const PageMargins& m = s.margins;
+    if (m.left < PMReal(0) || m.top < PMReal(0) || m.right < PMReal(0) || m.bottom < PMReal(0) ||
+        !(m.left + m.right < s.pageWidth) || !(m.top + m.bottom < s.pageHeight) || m.columns < 1 ||
+        m.gutter < PMReal(0)) {
+        error = "the margins, columns or gutter leave no room on the page";
+        return false;
+    }
+    InterfacePtr<IDocumentLayout> layout = QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    if (!layout) {
+        error = "the document has no layout";
+        return false;
+    }
+    layout->Set(s);
+    EnsurePagesLayer(db);
+    if (withLayer && MakeLayer(db, PMString("Layer 1", PMString::kNoTranslate), -1, error) == kInvalidUID)
+        return false;
+    const UID master = MakeSpread(db, true, -1, PMString("A-Master", PMString::kNoTranslate));
+    for (int32 i = 0; i < (s.facingPages ? 2 : 1); ++i) MakePage(db, master, -1, kInvalidUID);
+    // Facing pages: page 1 alone on the first spread, then pairs; otherwise the spread size.
+    int32 made = 0;
+    while (made < options.pageCount) {
+        const UID spread = MakeSpread(db, false, -1);
+        const int32 perSpread = s.facingPages ? (made == 0 ? 1 : 2) : s.pagesPerSpread;
+        for (int32 i = 0; i < perSpread && made < options.pageCount; ++i, ++made)
+            MakePage(db, spread, -1, master);
+    }
+    LayOut(db);
+    return true;
+}
+
+IDataBase* NewLayoutDocument(const NewDocumentOptions& options, std::string& error) {
+    IDataBase* db = document::NewDocument();
+    if (!db) {
+        error = "cannot make a document";
+        return nullptr;
+    }
+    if (!SetUpLayout(db, options, true, error)) {
+        document::CloseDocument(db);
+        return nullptr;
+    }
+    db->SetModified(kFalse);
+    return db;
+}
+
+}  // namespace pagehost::layout

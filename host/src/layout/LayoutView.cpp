@@ -1,0 +1,148 @@
+// The layout view. An item is filled and stroked from its graphic attributes through the
+// swatches' rendering; what it does not set (an item no attribute was applied to) is drawn in
+// its layer's colour: filled with a quarter of it over white and outlined with it at 1 point.
+#include "layout/LayoutView.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "object/CreateObject.h"
+#include "database/DataInterfaces.h"
+#include "layout/IAdornments.h"
+#include "document/IDocumentLayer.h"
+#include "layout/IHierarchy.h"
+#include "layout/IGeometry.h"
+#include "layout/IMargins.h"
+#include "layout/ISpreadLayer.h"
+#include "graphics/IViewPort.h"
+#include "object/InterfacePtr.h"
+#include "layout/Layout.h"
+#include "swatch/IGraphicAttributeUtils.h"
+#include "swatch/IGraphicStyleDescriptor.h"
+#include "swatch/ISwatchRendering.h"
+#include "swatch/SwatchIDs.h"
+
+namespace pagehost::layout {
+namespace {
+
+// Each attached adornment draws itself through its class's drawing interface, in its own
+// graphics state, after the item.
+void DrawAdornments(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view) {
+    InterfacePtr<IAdornmentList> list = QueryObject<IAdornmentList>(db, item);
+    InterfacePtr<IPMUnknown> object = QueryObject<IPMUnknown>(db, item, IID_IUNKNOWN);
+    if (!list || !object) return;
+    for (const IAdornmentList::Entry& e : list->GetAdornments()) {
+        InterfacePtr<IAdornmentShape> shape(
+            static_cast<IAdornmentShape*>(::CreateObject(e.cls, IID_IADORNMENTSHAPE)));
+        if (!shape) continue;
+        GraphicsData gd(port, view);
+        port->gsave();
+        shape->DrawAdornment(object.get(), e.drawOrder, &gd, kAdornmentDrawOnScreen);
+        port->grestore();
+    }
+}
+
+void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, double r, double g, double b) {
+    InterfacePtr<IIntData> flags = QueryObject<IIntData>(db, item, IID_IITEMVISIBILITY);
+    if (flags && (flags->Get() & kItemHidden)) return;
+    const PMRect bounds = PasteboardBounds(db, item);
+    if (db->GetClass(item) != kGroupItemBoss) {
+        InterfacePtr<IGraphicStyleDescriptor> holder = QueryObject<IGraphicStyleDescriptor>(db, item);
+        InterfacePtr<IGraphicAttributeUtils> attrs(
+            static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+        UID fill, stroke;
+        const bool filled = holder && attrs && attrs->GetFillRenderingUID(fill, holder) == kSuccess;
+        const bool stroked = holder && attrs && attrs->GetStrokeRenderingUID(stroke, holder) == kSuccess;
+        if (InterfacePtr<ISwatchRendering> swatch = QueryObject<ISwatchRendering>(db, fill);
+            filled && swatch) {
+            // The None swatch paints nothing on an item.
+            PMReal red, green, blue;
+            if (swatch->GetRGB(red, green, blue)) swatch->Draw(port, bounds);
+        } else if (!filled) {
+            port->setrgbcolor(0.75 + r / 4, 0.75 + g / 4, 0.75 + b / 4);
+            port->rectfill(bounds);
+        }
+        PMReal weight = 1;
+        if (stroked) attrs->GetStrokeWeight(weight, holder);
+        PMReal red = r, green = g, blue = b;
+        InterfacePtr<ISwatchRendering> line =
+            QueryObject<ISwatchRendering>(db, stroked ? stroke : kInvalidUID);
+        if (!stroked || (line && line->GetRGB(red, green, blue) && weight > 0)) {
+            port->setrgbcolor(red, green, blue);
+            port->setlinewidth(weight);
+            port->rectstroke(bounds);
+        }
+    }
+    for (const UID child : Children(db, item)) DrawItem(db, child, port, view, r, g, b);
+    DrawAdornments(db, item, port, view);
+}
+
+UID SpreadOf(IDataBase* db, UID page) {
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    return h ? h->GetSpreadUID() : kInvalidUID;
+}
+
+}  // namespace
+
+void LayerColour(int32 userIndex, double& red, double& green, double& blue) {
+    // Light Blue, Red, Green, Blue, Yellow, Magenta, Cyan, Gray, then again.
+    static const double kColours[][3] = {{0.31, 0.6, 1}, {1, 0, 0},    {0.31, 1, 0.31}, {0, 0, 1},
+                                         {1, 1, 0.31},   {1, 0.31, 1}, {0, 1, 1},       {0.5, 0.5, 0.5}};
+    const double* c = kColours[(userIndex > 0 ? userIndex - 1 : 0) % 8];
+    red = c[0];
+    green = c[1];
+    blue = c[2];
+}
+
+PMRect SpreadViewArea(IDataBase* db, UID page) { return PasteboardBounds(db, SpreadOf(db, page)); }
+
+void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) {
+    const UID spread = SpreadOf(db, page);
+    if (!port || spread == kInvalidUID) return;
+    port->gsave();
+    port->setgray(0.85);
+    port->rectfill(PasteboardBounds(db, spread));
+    for (const UID p : PagesOf(db, spread)) {
+        const PMRect r = PasteboardBounds(db, p);
+        port->setgray(1);
+        port->rectfill(r);
+        port->setgray(0);
+        port->setlinewidth(1);
+        port->rectstroke(r);
+        InterfacePtr<IMargins> margins = QueryObject<IMargins>(db, p);
+        if (!margins) continue;
+        const PageMargins m = margins->Get();
+        const PMRect inner(r.Left() + m.left, r.Top() + m.top, r.Right() - m.right, r.Bottom() - m.bottom);
+        port->setrgbcolor(1, 0, 1);
+        port->setlinewidth(0.5);
+        port->rectstroke(inner);
+        // Column guides: the gutters' edges.
+        port->setrgbcolor(0.5, 0.3, 1);
+        const double width = (inner.Width().GetValue() - m.gutter.GetValue() * (m.columns - 1)) / m.columns;
+        for (int32 c = 1; c < m.columns; ++c) {
+            const double right = inner.Left().GetValue() + c * width + (c - 1) * m.gutter.GetValue();
+            for (const double x : {right, right + m.gutter.GetValue()}) {
+                port->newpath();
+                port->moveto(x, inner.Top());
+                port->lineto(x, inner.Bottom());
+                port->stroke();
+            }
+        }
+    }
+    int32 userIndex = 0;
+    std::vector<std::pair<UID, std::array<double, 3>>> guides;
+    for (const UID layer : Layers(db)) {
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        if (!l || !l->IsUserLayer()) continue;
+        ++userIndex;
+        if (!l->IsVisible()) continue;
+        double r = 0, g = 0, b = 0;
+        LayerColour(userIndex, r, g, b);
+        for (const UID item : Children(db, SpreadLayerOf(db, spread, layer, false)))
+            DrawItem(db, item, port, view, r, g, b);
+    }
+    port->grestore();
+}
+
+}  // namespace pagehost::layout

@@ -1,0 +1,71 @@
+// The page-item iterator service: a provider of service 0x8402 whose boss carries the iterator.
+// The walk is listed when it starts, so changes during the walk do not disturb it.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "service/CServiceProvider.h"
+#include "document/Documents.h"
+#include "object/FactoryEntry.h"
+#include "layout/IPageItemIterator.h"
+#include "layout/ISpread.h"
+#include "layout/Layout.h"
+#include "LayoutImpls.h"
+
+namespace pagehost::layout {
+namespace {
+
+class PageItemIteratorProvider : public CServiceProvider {
+public:
+    explicit PageItemIteratorProvider(IPMUnknown* boss) : CServiceProvider(boss) {}
+    void GetName(PMString* name) override {
+        if (name) *name = PMString("Page item iterator", PMString::kNoTranslate);
+    }
+    ServiceID GetServiceID() override { return kPageItemIteratorService; }
+    bool16 IsDefaultProvider() override { return kTrue; }
+};
+CREATE_PMINTERFACE(PageItemIteratorProvider, kPageItemIteratorProviderImpl);
+
+class PageItemIterator : public CPMUnknown<IPageItemIterator> {
+public:
+    explicit PageItemIterator(IPMUnknown* boss) : CPMUnknown<IPageItemIterator>(boss) {}
+    int32 Start(IDataBase* db, const Options& options) override {
+        db_ = db ? db : document::FrontDocument();
+        steps_.clear();
+        next_ = 0;
+        current_ = kInvalidUID;
+        if (!db_) return kDone;
+        bool first = true;
+        for (const UID spread : Spreads(db_)) {
+            InterfacePtr<ISpread> s = QueryObject<ISpread>(db_, spread);
+            UIDList items(db_);
+            if (s) s->GetItemsOnPage(-1, &items);
+            if (!first) steps_.push_back(kInvalidUID);
+            first = false;
+            for (int32 i = 0; i < items.Length(); ++i) {
+                if (options.restrictTo.Length() == 0 || options.restrictTo.Contains(items[i]))
+                    steps_.push_back(items[i]);
+            }
+        }
+        return kItem;
+    }
+    int32 Next() override {
+        if (next_ >= steps_.size()) {
+            current_ = kInvalidUID;
+            return kDone;
+        }
+        current_ = steps_[next_++];
+        return current_ == kInvalidUID ? kNewSpread : kItem;
+    }
+    UIDRef GetItem() const override { return current_ == kInvalidUID ? UIDRef() : UIDRef(db_, current_); }
+
+private:
+    IDataBase* db_ = nullptr;
+    std::vector<UID> steps_;  // kInvalidUID marks where a new spread begins
+    size_t next_ = 0;
+    UID current_;
+};
+CREATE_PMINTERFACE(PageItemIterator, kPageItemIteratorImpl);
+
+}  // namespace
+}  // namespace pagehost::layout

@@ -1,0 +1,300 @@
+// The data of object styles, style groups and the working object, and the manager on every
+// workspace.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "object/CPMUnknown.h"
+#include "database/DataInterfaces.h"
+#include "object/FactoryEntry.h"
+#include "object/HostIDs.h"
+#include "swatch/IGraphicStyleDescriptor.h"
+#include "style/IObjectStyleAttrList.h"
+#include "style/IObjectStyleCategories.h"
+#include "style/IObjectStyleGroupManager.h"
+#include "document/IObjectStyleInfo.h"
+#include "stream/IPMStream.h"
+#include "style/IStyleGroupHierarchy.h"
+#include "object/InterfacePtr.h"
+#include "style/ObjectStyleIDs.h"
+#include "swatch/GraphicAttrCatalog.h"
+#include "swatch/XferList.h"
+
+namespace pagehost::style {
+namespace {
+
+using swatch::XferList;
+using swatch::XferUIDs;
+
+constexpr ImplementationID kObjectStyleInfoImpl{0x33000};
+constexpr ImplementationID kObjectStyleCategoriesImpl{0x33001};
+constexpr ImplementationID kGraphicListImpl{0x33002};
+constexpr ImplementationID kEffectListImpl{0x33003};
+constexpr ImplementationID kStrokeListImpl{0x33004};
+constexpr ImplementationID kStyleGroupHierarchyImpl{0x33005};
+constexpr ImplementationID kStyleGroupInfoImpl{0x33006};
+constexpr ImplementationID kObjectStyleManagerImpl{0x33007};
+constexpr ImplementationID kPersistUIDDataImpl{0x3300A};
+
+// The working object lies in no database: its changes are no one's undo step.
+template <class I>
+class StyleData : public CPMUnknown<I> {
+public:
+    explicit StyleData(IPMUnknown* boss) : CPMUnknown<I>(boss) {}
+
+protected:
+    void Dirty() {
+        if (::GetDataBase(this)) this->PreDirty();
+    }
+};
+
+class ObjectStyleInfo : public StyleData<IObjectStyleInfo> {
+public:
+    using StyleData::StyleData;
+    const PMString& GetName() const override { return name_; }
+    void SetName(const PMString& name) override {
+        if (name == name_) return;
+        Dirty();
+        name_ = name;
+    }
+    UID GetBasedOn() const override { return basedOn_; }
+    void SetBasedOn(UID uid) override {
+        if (uid == basedOn_) return;
+        Dirty();
+        basedOn_ = uid;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        name_.ReadWrite(s);
+        s->XferID(basedOn_);
+    }
+
+private:
+    PMString name_;
+    UID basedOn_;
+};
+CREATE_PERSIST_PMINTERFACE(ObjectStyleInfo, kObjectStyleInfoImpl);
+
+class ObjectStyleCategories : public StyleData<IObjectStyleCategories> {
+public:
+    using StyleData::StyleData;
+    bool16 IsCategoryApplied(ClassID category) const override {
+        return IsObjectStyleCategory(category) &&
+               std::find(off_.begin(), off_.end(), category.Get()) == off_.end();
+    }
+    void SetCategoryApplied(ClassID category, bool16 applied) override {
+        if (!IsObjectStyleCategory(category) || IsCategoryApplied(category) == (applied != 0)) return;
+        Dirty();
+        if (applied)
+            off_.erase(std::remove(off_.begin(), off_.end(), category.Get()), off_.end());
+        else
+            off_.push_back(category.Get());
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferList(s, off_, [](IPMStream* stream, uint32& id) { stream->XferInt32(id); });
+    }
+
+private:
+    std::vector<uint32> off_;  // the categories not applied
+};
+CREATE_PERSIST_PMINTERFACE(ObjectStyleCategories, kObjectStyleCategoriesImpl);
+
+enum class Part { kGraphic, kEffect, kStroke };
+
+Part PartOf(ClassID cls) {
+    if (swatch::IsTransparencyClass(cls)) return Part::kEffect;
+    const uint32 id = cls.Get();
+    return id >= 0x6E7C && id <= 0x6E81 ? Part::kStroke : Part::kGraphic;
+}
+
+template <Part P>
+class StyleAttrList : public CPMUnknown<IObjectStyleAttrList> {
+public:
+    explicit StyleAttrList(IPMUnknown* boss) : CPMUnknown<IObjectStyleAttrList>(boss) {}
+    const AttributeBossList* GetList() const override {
+        list_.ClearAllOverrides();
+        InterfacePtr<IGraphicStyleDescriptor> d(GetBoss(), IID_IGRAPHICSTYLEDESCRIPTOR);
+        for (int32 i = 0; d && i < d->CountAttributes(); ++i) {
+            const GraphicAttrValue* v = d->GetNthValue(i);
+            if (PartOf(v->cls) != P) continue;
+            InterfacePtr<IPMUnknown> attr(swatch::NewAttribute(*v, IID_IUNKNOWN));
+            list_.ApplyAttribute(attr.get());
+        }
+        return &list_;
+    }
+    bool16 AcceptsClass(ClassID cls) const override { return swatch::FindAttrClass(cls) ? kTrue : kFalse; }
+    bool16 AddAttribute(const IPMUnknown* attribute) override {
+        InterfacePtr<IGraphicAttrValue> value(attribute, IID_IGRAPHICATTRVALUE);
+        InterfacePtr<IGraphicStyleDescriptor> d(GetBoss(), IID_IGRAPHICSTYLEDESCRIPTOR);
+        if (!value || !d || !AcceptsClass(value->Get().cls) || PartOf(value->Get().cls) != P) return kFalse;
+        d->SetValue(value->Get());
+        return kTrue;
+    }
+
+private:
+    mutable AttributeBossList list_;
+};
+class GraphicList : public StyleAttrList<Part::kGraphic> {
+    using StyleAttrList::StyleAttrList;
+};
+class EffectList : public StyleAttrList<Part::kEffect> {
+    using StyleAttrList::StyleAttrList;
+};
+class StrokeList : public StyleAttrList<Part::kStroke> {
+    using StyleAttrList::StyleAttrList;
+};
+CREATE_PMINTERFACE(GraphicList, kGraphicListImpl);
+CREATE_PMINTERFACE(EffectList, kEffectListImpl);
+CREATE_PMINTERFACE(StrokeList, kStrokeListImpl);
+
+class StyleGroupHierarchy : public StyleData<IStyleGroupHierarchy> {
+public:
+    using StyleData::StyleData;
+    UID GetParentUID() const override { return parent_; }
+    int32 GetChildCount() const override { return static_cast<int32>(children_.size()); }
+    UID GetChildUID(int32 index) const override {
+        return index >= 0 && index < GetChildCount() ? children_[static_cast<size_t>(index)] : kInvalidUID;
+    }
+    int32 GetChildIndex(UID child) const override {
+        auto it = std::find(children_.begin(), children_.end(), child);
+        return it == children_.end() ? -1 : static_cast<int32>(it - children_.begin());
+    }
+    void GetDescendants(UIDList& out, PMIID iid) const override {
+        IDataBase* db = ::GetDataBase(this);
+        for (UID child : children_) {
+            InterfacePtr<IPMUnknown> carries(db ? db->Instantiate(child, iid) : nullptr);
+            if (carries) out.Append(child);
+            InterfacePtr<IStyleGroupHierarchy> below(
+                db ? static_cast<IStyleGroupHierarchy*>(db->Instantiate(child, IID_ISTYLEGROUPHIERARCHY))
+                   : nullptr);
+            // Damaged data must not walk in circles.
+            if (below && out.Length() < db->CountUIDs()) below->GetDescendants(out, iid);
+        }
+    }
+    void SetParentUID(UID parent) override {
+        if (parent == parent_) return;
+        Dirty();
+        parent_ = parent;
+    }
+    void AddChild(UID child, int32 position) override {
+        Dirty();
+        children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+        const auto at =
+            position < 0 || position > GetChildCount() ? children_.end() : children_.begin() + position;
+        children_.insert(at, child);
+    }
+    void RemoveChild(UID child) override {
+        if (GetChildIndex(child) < 0) return;
+        Dirty();
+        children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        s->XferID(parent_);
+        XferUIDs(s, children_);
+    }
+
+private:
+    UID parent_;
+    std::vector<UID> children_;
+};
+CREATE_PERSIST_PMINTERFACE(StyleGroupHierarchy, kStyleGroupHierarchyImpl);
+
+class StyleGroupInfo : public StyleData<IStyleGroupInfo> {
+public:
+    using StyleData::StyleData;
+    const PMString& GetName() const override { return name_; }
+    void SetName(const PMString& name) override {
+        Dirty();
+        name_ = name;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { name_.ReadWrite(s); }
+
+private:
+    PMString name_;
+};
+CREATE_PERSIST_PMINTERFACE(StyleGroupInfo, kStyleGroupInfoImpl);
+
+class ObjectStyleManager : public StyleData<IObjectStyleGroupManager> {
+public:
+    using StyleData::StyleData;
+    UID GetRootStyleUID() const override { return none_; }
+    UID GetRootHierarchyUID() const override { return root_; }
+    UID FindByName(const PMString& name) const override {
+        if (stale_) Reindex();
+        auto it = index_.find(name.GetUTF8String());
+        return it == index_.end() ? kInvalidUID : it->second;
+    }
+    UID GetDefaultGraphicStyleUID() const override { return graphic_; }
+    UID GetDefaultTextStyleUID() const override { return text_; }
+    void SetStandardStyles(UID rootGroup, UID none, UID graphic, UID text) override {
+        Dirty();
+        root_ = rootGroup;
+        none_ = none;
+        graphic_ = graphic;
+        text_ = text;
+        stale_ = true;
+    }
+    void NamesChanged() override {
+        // Recorded, so that undo reads the manager back and so reindexes it as well.
+        Dirty();
+        stale_ = true;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        s->XferID(root_);
+        s->XferID(none_);
+        s->XferID(graphic_);
+        s->XferID(text_);
+        stale_ = true;
+    }
+
+private:
+    // Names to styles, so that finding by name does not read every style.
+    void Reindex() const {
+        index_.clear();
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IStyleGroupHierarchy> root(
+            db ? static_cast<IStyleGroupHierarchy*>(db->Instantiate(root_, IID_ISTYLEGROUPHIERARCHY))
+               : nullptr);
+        stale_ = false;
+        if (!root) return;
+        UIDList styles(db);
+        root->GetDescendants(styles, IID_IOBJECTSTYLEINFO);
+        for (int32 i = 0; i < styles.Length(); ++i) {
+            InterfacePtr<IObjectStyleInfo> info(
+                static_cast<IObjectStyleInfo*>(db->Instantiate(styles.At(i), IID_IOBJECTSTYLEINFO)));
+            if (info) index_.emplace(info->GetName().GetUTF8String(), styles.At(i));
+        }
+    }
+
+    UID root_, none_, graphic_, text_;
+    mutable std::unordered_map<std::string, UID> index_;
+    mutable bool stale_ = true;
+};
+CREATE_PERSIST_PMINTERFACE(ObjectStyleManager, kObjectStyleManagerImpl);
+
+// A UID kept with its holder: the applied style of an item, the paragraph style of a style.
+class PersistUIDData : public StyleData<IUIDData> {
+public:
+    using StyleData::StyleData;
+    const UIDRef& GetRef() const override {
+        ref_ = UIDRef(::GetDataBase(this), uid_);
+        return ref_;
+    }
+    UID GetItem() const override { return uid_; }
+    IDataBase* GetItemDataBase() const override { return ::GetDataBase(this); }
+    void Set(const UIDRef& ref) override { Set(ref.GetDataBase(), ref.GetUID()); }
+    void Set(IDataBase*, UID uid) override {
+        if (uid == uid_) return;
+        Dirty();
+        uid_ = uid;
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { s->XferID(uid_); }
+
+private:
+    UID uid_;
+    mutable UIDRef ref_;
+};
+CREATE_PERSIST_PMINTERFACE(PersistUIDData, kPersistUIDDataImpl);
+
+}  // namespace
+}  // namespace pagehost::style

@@ -1,0 +1,168 @@
+// The swatch utilities (0x16108) and colour utilities (0x16102) on the utilities boss.
+#include <algorithm>
+
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "swatch/IColorUtils.h"
+#include "swatch/ISwatchList.h"
+#include "document/ISwatchUtils.h"
+#include "object/InterfacePtr.h"
+#include "swatch/SwatchEdit.h"
+#include "swatch/EditCommand.h"
+#include "swatch/SwatchUses.h"
+
+namespace pagehost::swatch {
+namespace {
+
+constexpr ImplementationID kSwatchUtilsImpl{0x32008};
+constexpr ImplementationID kColorUtilsImpl{0x32009};
+
+// The host panels' content stand-ins keep swatch items of their own, named by their own swatch
+// utilities, which the utilities boss carries under this ID; those names are answered through
+// them until the panels show the real swatch list.
+constexpr PMIID kStandInSwatchUtilsIID{0x32103};
+
+UID Standard(IDataBase* db, ISwatchList::StandardSwatch which) {
+    InterfacePtr<ISwatchList> list(QuerySwatchList(db));
+    return list ? list->GetStandardSwatch(which) : kInvalidUID;
+}
+
+class SwatchUtils : public CPMUnknown<ISwatchUtils> {
+public:
+    explicit SwatchUtils(IPMUnknown* boss) : CPMUnknown<ISwatchUtils>(boss) {}
+
+    PMString GetSwatchName(IDataBase* db, UID uid) const override {
+        if (const SwatchValues* v = ValuesOf(db, uid)) return v->name;
+        InterfacePtr<ISwatchUtils> standIn(GetBoss(), kStandInSwatchUtilsIID);
+        return standIn ? standIn->GetSwatchName(db, uid) : PMString();
+    }
+    int32 GetSwatchKind(IDataBase* db, UID uid) const override {
+        const SwatchValues* v = ValuesOf(db, uid);
+        return v ? v->kind : kInvalidSwatchKind;
+    }
+    bool16 IsSpotColor(IDataBase* db, UID uid) const override {
+        const SwatchValues* v = ValuesOf(db, uid);
+        if (v && v->kind == kTintSwatchKind) v = ValuesOf(db, v->base);
+        return v && v->kind == kColorSwatchKind && v->inkType == kSpotInk ? kTrue : kFalse;
+    }
+    bool16 IsTint(IDataBase* db, UID uid) const override { return GetSwatchKind(db, uid) == kTintSwatchKind; }
+    UIDList GetTintsOf(IDataBase* db, UID uid) const override {
+        UIDList tints(db);
+        InterfacePtr<ISwatchList> list(QuerySwatchList(db));
+        if (!list || uid == kInvalidUID) return tints;
+        for (int32 i = 0; i < list->CountColors(); ++i) {
+            const UID color = list->GetNthColor(i);
+            const SwatchValues* v = ValuesOf(db, color);
+            if (v && v->kind == kTintSwatchKind && v->base == uid) tints.Append(color);
+        }
+        return tints;
+    }
+    bool16 IsUsed(IDataBase* db, UID uid, bool16 listIsUse) const override {
+        if (!ValuesOf(db, uid)) return kFalse;
+        if (listIsUse && IsInSwatchList(db, uid)) return kTrue;
+        return IsSwatchNamed(db, uid) ? kTrue : kFalse;
+    }
+    bool16 IsInSwatchList(IDataBase* db, UID uid) const override {
+        InterfacePtr<ISwatchList> list(QuerySwatchList(db));
+        return list && uid != kInvalidUID && list->IndexOfSwatch(uid) >= 0 ? kTrue : kFalse;
+    }
+    bool16 IsExcluded(IDataBase* db, UID uid) const override {
+        return uid != kInvalidUID && uid == GetNoneSwatchUID(db) ? kTrue : kFalse;
+    }
+    UID GetNoneSwatchUID(IDataBase* db) const override { return Standard(db, ISwatchList::kNoneSwatch); }
+    UID GetBlackSwatchUID(IDataBase* db) const override { return Standard(db, ISwatchList::kBlackSwatch); }
+    UID GetPaperSwatchUID(IDataBase* db) const override { return Standard(db, ISwatchList::kPaperSwatch); }
+    UID GetRegistrationSwatchUID(IDataBase* db) const override {
+        return Standard(db, ISwatchList::kRegistrationSwatch);
+    }
+    bool16 AddToSwatchList(ISwatchList* list, UID uid, UID& added) const override {
+        if (!list) return kFalse;
+        IDataBase* db = ::GetDataBase(list);
+        if (!list->HasColor(uid) || !ValuesOf(db, uid)) return kFalse;
+        if (list->IndexOfSwatch(uid) >= 0) {
+            added = uid;
+            return kTrue;
+        }
+        std::string error;
+        const bool ok = ProcessEdit(
+            db, PMString("Add Unnamed Color", PMString::kNoTranslate),
+            [&](std::string&) {
+                InterfacePtr<ISwatchInfo> info(
+                    static_cast<ISwatchInfo*>(db->Instantiate(uid, IID_ISWATCHINFO)));
+                if (!info) return false;
+                SwatchValues v = info->GetValues();
+                const PMString stem = v.name.IsEmpty() ? NameFromValues(v) : v.name;
+                PMString name = stem;
+                for (int n = 2; list->FindSwatch(name).GetDataBase(); ++n) {
+                    name = stem;
+                    name.Append((" " + std::to_string(n)).c_str());
+                }
+                v.name = name;
+                v.name.SetTranslatable(kFalse);
+                info->SetValues(v);
+                list->AddSwatch(uid, kTrue);
+                return true;
+            },
+            error);
+        if (ok) added = uid;
+        return ok ? kTrue : kFalse;
+    }
+};
+CREATE_PMINTERFACE(SwatchUtils, kSwatchUtilsImpl);
+
+// Copies `uid` of `from` into `to` (inside a command), with what it rests on; answers the copy.
+UID CopyInto(IDataBase* from, UID uid, IDataBase* to, ISwatchList* list, int depth) {
+    const SwatchValues* source = ValuesOf(from, uid);
+    if (!source || depth > 8) return kInvalidUID;
+    SwatchValues v = *source;
+    // What the copy rests on: a colour of the target with the same values, else a copy.
+    auto map = [&](UID ref) {
+        const SwatchValues* r = ValuesOf(from, ref);
+        if (!r) return kInvalidUID;
+        for (int32 i = 0; i < list->CountColors(); ++i) {
+            const SwatchValues* there = ValuesOf(to, list->GetNthColor(i));
+            if (there && there->kind == r->kind && there->name == r->name && there->kind != kTintSwatchKind &&
+                there->kind != kGradientSwatchKind && there->kind != kMixedInkSwatchKind &&
+                there->space == r->space && there->components == r->components &&
+                there->inkType == r->inkType)
+                return list->GetNthColor(i);
+        }
+        return CopyInto(from, ref, to, list, depth + 1);
+    };
+    if (v.kind == kTintSwatchKind && (v.base = map(v.base)) == kInvalidUID) return kInvalidUID;
+    for (GradientStop& stop : v.stops) {
+        if ((stop.swatch = map(stop.swatch)) == kInvalidUID) return kInvalidUID;
+    }
+    for (MixedInkPart& part : v.inks) {
+        if ((part.ink = map(part.ink)) == kInvalidUID) return kInvalidUID;
+    }
+    const UID copy = to->NewUID(SwatchClass(v.kind));
+    InterfacePtr<ISwatchInfo> info(static_cast<ISwatchInfo*>(to->Instantiate(copy, IID_ISWATCHINFO)));
+    if (!info) return kInvalidUID;
+    info->SetValues(v);
+    list->AddSwatch(copy, kFalse);
+    return copy;
+}
+
+class ColorUtils : public CPMUnknown<IColorUtils> {
+public:
+    explicit ColorUtils(IPMUnknown* boss) : CPMUnknown<IColorUtils>(boss) {}
+    UID CopySwatch(const UIDRef& source, IDataBase* target) const override {
+        InterfacePtr<ISwatchList> list(QuerySwatchList(target));
+        if (!list || !ValuesOf(source.GetDataBase(), source.GetUID())) return kInvalidUID;
+        UID copy;
+        std::string error;
+        const bool ok = ProcessEdit(
+            target, PMString("Copy Swatch", PMString::kNoTranslate),
+            [&](std::string&) {
+                copy = CopyInto(source.GetDataBase(), source.GetUID(), target, list, 0);
+                return copy != kInvalidUID;
+            },
+            error);
+        return ok ? copy : kInvalidUID;
+    }
+};
+CREATE_PMINTERFACE(ColorUtils, kColorUtilsImpl);
+
+}  // namespace
+}  // namespace pagehost::swatch

@@ -1,0 +1,577 @@
+// The layout model: page positions in facing spreads, owner pages, sections and page-number
+// texts, layers and user layers, hierarchy walks, pasteboard geometry, and the layout commands
+// undone and redone.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CommandProcessor.h"
+#include "CreateObject.h"
+#include "DocumentContent.h"
+#include "Documents.h"
+#include "IDocumentLayer.h"
+#include "IEmbeddedColorList.h"
+#include "IFrameSettings.h"
+#include "IGraphicAttrList.h"
+#include "IGraphicAttributeUtils.h"
+#include "IGraphicStyleDescriptor.h"
+#include "ISwatchUtils.h"
+#include "ObjectStyleIDs.h"
+#include "SwatchIDs.h"
+#include "IRecordedCalls.h"
+#include "IGeometryUtils.h"
+#include "IPageItemLabel.h"
+#include "IHierarchy.h"
+#include "ILayoutCmdData.h"
+#include "CmdUtils.h"
+#include "ILayerList.h"
+#include "ILayoutUtils.h"
+#include "IK2ServiceProvider.h"
+#include "IK2ServiceRegistry.h"
+#include "IPageItemIterator.h"
+#include "IMargins.h"
+#include "IPageList.h"
+#include "DataInterfaces.h"
+#include "ISession.h"
+#include "ISectionList.h"
+#include "ISpread.h"
+#include "ISpreadLayer.h"
+#include "InterfacePtr.h"
+#include "Layout.h"
+#include "HostFixture.h"
+
+namespace {
+
+namespace layout = pagehost::layout;
+
+class LayoutTest : public HostFixture {
+protected:
+    void SetUp() override { StartHost("layout", ""); }
+
+    IDataBase* NewDoc(int32 pages, bool facing) {
+        layout::NewDocumentOptions options;
+        options.pageCount = pages;
+        options.settings.facingPages = facing ? kTrue : kFalse;
+        std::string error;
+        IDataBase* db = layout::NewLayoutDocument(options, error);
+        EXPECT_NE(db, nullptr) << error;
+        return db;
+    }
+    static std::vector<std::string> LayerNames(IDataBase* db) {
+        std::vector<std::string> names;
+        for (const UID uid : layout::Layers(db)) names.push_back(layout::LayerName(db, uid).GetUTF8String());
+        return names;
+    }
+    static UID Frame(IDataBase* db, int32 spread, const PMRect& r, UID layer = kInvalidUID) {
+        std::string error;
+        const UID uid = layout::ProcessCreateFrame(db, layout::Spreads(db)[static_cast<size_t>(spread)],
+                                                   layer, kSplineItemBoss, 0, r, error);
+        EXPECT_NE(uid, kInvalidUID) << error;
+        return uid;
+    }
+};
+
+TEST_F(LayoutTest, NewDocumentHasOneMasterOneLayerAndItsPages) {
+    IDataBase* db = NewDoc(5, true);
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(layout::Pages(db).size(), 5u);
+    // Facing pages: page 1 alone, then pairs.
+    std::vector<size_t> perSpread;
+    for (const UID spread : layout::Spreads(db)) perSpread.push_back(layout::PagesOf(db, spread).size());
+    EXPECT_EQ(perSpread, (std::vector<size_t>{1, 2, 2}));
+    ASSERT_EQ(layout::MasterSpreads(db).size(), 1u);
+    EXPECT_EQ(layout::MasterName(db, layout::MasterSpreads(db)[0]).GetUTF8String(), "A-Master");
+    EXPECT_EQ(layout::PagesOf(db, layout::MasterSpreads(db)[0]).size(), 2u);
+    EXPECT_EQ(LayerNames(db), (std::vector<std::string>{"Pages", "Layer 1"}));
+    EXPECT_FALSE(db->IsModified());
+    EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
+
+    std::string error;
+    layout::NewDocumentOptions bad;
+    bad.settings.margins.left = 400;
+    bad.settings.margins.right = 400;
+    const size_t open = pagehost::document::OpenDocuments().size();
+    EXPECT_EQ(layout::NewLayoutDocument(bad, error), nullptr);
+    EXPECT_NE(error.find("margins"), std::string::npos) << error;
+    EXPECT_EQ(pagehost::document::OpenDocuments().size(), open);
+}
+
+TEST_F(LayoutTest, FacingPagesSitAroundTheBindingAndSpreadsStackOnThePasteboard) {
+    IDataBase* db = NewDoc(4, true);
+    InterfacePtr<ILayoutUtils> utils(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    ASSERT_TRUE(utils);
+    std::vector<int32> positions;
+    for (const UID page : layout::Pages(db)) positions.push_back(utils->GetPagePosition(UIDRef(db, page)));
+    EXPECT_EQ(positions, (std::vector<int32>{ILayoutUtils::kRightPage, ILayoutUtils::kLeftPage,
+                                             ILayoutUtils::kRightPage, ILayoutUtils::kLeftPage}));
+    const std::vector<UID> pages = layout::Pages(db);
+    EXPECT_EQ(layout::SpreadBounds(db, pages[1]), PMRect(-612, 0, 0, 792));
+    EXPECT_EQ(layout::SpreadBounds(db, pages[2]), PMRect(0, 0, 612, 792));
+    // Same x origin for every spread; the second spread lies below the first with a gap.
+    const std::vector<UID> spreads = layout::Spreads(db);
+    const PMRect first = layout::PasteboardBounds(db, spreads[0]);
+    const PMRect second = layout::PasteboardBounds(db, spreads[1]);
+    EXPECT_EQ(first.Top(), PMReal(0));
+    EXPECT_EQ(second.Top(), first.Bottom() + PMReal(layout::kSpreadGap));
+    EXPECT_EQ(layout::PasteboardBounds(db, pages[1]).Left(), PMReal(-612));
+    EXPECT_EQ(layout::PasteboardBounds(db, pages[1]).Top(),
+              second.Top() + PMReal(layout::kPasteboardMarginY));
+
+    IDataBase* single = NewDoc(2, false);
+    for (const UID page : layout::Pages(single))
+        EXPECT_EQ(utils->GetPagePosition(UIDRef(single, page)), ILayoutUtils::kSinglePage);
+}
+
+TEST_F(LayoutTest, OwnerPagesFollowTheItemsCentre) {
+    IDataBase* db = NewDoc(3, true);
+    const std::vector<UID> pages = layout::Pages(db);
+    struct Case {
+        int32 spread;
+        PMRect bounds;
+        UID owner;
+    };
+    const Case cases[] = {
+        {0, PMRect(100, 100, 200, 200), pages[0]},      {1, PMRect(-300, 100, -200, 200), pages[1]},
+        {1, PMRect(-50, 100, 200, 200), pages[2]},       // straddles the binding, centre on the right
+        {1, PMRect(-700, 100, -600, 200), pages[1]},     // mostly on the pasteboard, overlapping page 2
+        {1, PMRect(-760, 100, -700, 200), kInvalidUID},  // pasteboard only
+    };
+    for (const Case& c : cases) {
+        const UID item = Frame(db, c.spread, c.bounds);
+        EXPECT_EQ(layout::OwnerPage(db, item), c.owner) << c.bounds.Left().GetValue();
+    }
+    EXPECT_EQ(layout::OwnerPage(db, pages[2]), pages[2]);
+
+    // Items on a page index: the spread's items touching page 0 of spread 1, with the page,
+    // and the pasteboard beside it.
+    InterfacePtr<ISpread> spread = layout::QueryObject<ISpread>(db, layout::Spreads(db)[1]);
+    UIDList onPage(db);
+    spread->GetItemsOnPage(0, &onPage, kFalse, kFalse);
+    EXPECT_EQ(onPage.Length(), 3);
+    UIDList withPasteboard(db);
+    spread->GetItemsOnPage(0, &withPasteboard, kTrue, kTrue);
+    EXPECT_EQ(withPasteboard.Length(), 5);
+    EXPECT_EQ(withPasteboard[0], pages[1]);
+}
+
+// The iterator service walks the front document's items and marks where each new spread begins.
+TEST_F(LayoutTest, TheIteratorReportsItemsNewSpreadsAndTheEnd) {
+    IDataBase* db = NewDoc(4, true);  // spreads of 1, 2 and 1 pages
+    const UID a = Frame(db, 0, PMRect(10, 10, 20, 20));
+    const UID b = Frame(db, 1, PMRect(10, 10, 20, 20));
+    const UID c = Frame(db, 1, PMRect(-100, 10, -20, 20));
+    InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+    ASSERT_TRUE(registry);
+    InterfacePtr<IK2ServiceProvider> provider(
+        registry->QueryDefaultServiceProvider(kPageItemIteratorService));
+    InterfacePtr<IPageItemIterator> it(provider, UseDefaultIID());
+    ASSERT_TRUE(it);
+    std::vector<std::pair<int32, UID>> walk;
+    ASSERT_EQ(it->Start(nullptr, IPageItemIterator::Options()), IPageItemIterator::kItem);
+    for (int32 status = it->Next(); status != IPageItemIterator::kDone; status = it->Next())
+        walk.push_back({status, it->GetItem().GetUID()});
+    using I = IPageItemIterator;
+    EXPECT_EQ(walk, (std::vector<std::pair<int32, UID>>{{I::kItem, a},
+                                                        {I::kNewSpread, kInvalidUID},
+                                                        {I::kItem, b},
+                                                        {I::kItem, c},
+                                                        {I::kNewSpread, kInvalidUID}}));
+    EXPECT_EQ(it->Next(), I::kDone);
+
+    pagehost::document::CloseDocument(db);
+    EXPECT_EQ(it->Start(nullptr, IPageItemIterator::Options()), I::kDone);
+    EXPECT_EQ(it->Next(), I::kDone);
+}
+
+TEST_F(LayoutTest, SectionsNumberPagesAndPageListTexts) {
+    IDataBase* db = NewDoc(8, false);
+    const std::vector<UID> pages = layout::Pages(db);
+    InterfacePtr<ISectionList> sections = layout::QueryObject<ISectionList>(db, db->GetRootUID());
+    InterfacePtr<IPageList> list = layout::QueryObject<IPageList>(db, db->GetRootUID());
+    ASSERT_TRUE(sections && list);
+    EXPECT_EQ(sections->GetSectionCount(), 1);
+    sections->SetSection(pages[3], PMString("B-"), 10);
+    sections->SetSection(pages[6], PMString(), 0);  // continues the numbering
+    EXPECT_EQ(sections->GetSectionCount(), 3);
+    EXPECT_EQ(sections->GetSectionFirstPage(1), pages[3]);
+    EXPECT_EQ(sections->GetSectionPageCount(0), 3);
+    EXPECT_EQ(sections->GetSectionPageCount(1), 3);
+    EXPECT_EQ(sections->GetSectionStartNumber(2), 13);
+    EXPECT_EQ(list->GetPageIndex(pages[5]), 5);
+    EXPECT_EQ(list->GetPageString(pages[4], kTrue).GetUTF8String(), "B-11");
+    EXPECT_EQ(list->GetPageString(pages[6], kFalse).GetUTF8String(), "13");
+
+    struct Case {
+        std::vector<int> indexes;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{{0, 1, 2}, "1-3"}, Case{{0, 1}, "1, 2"}, Case{{0, 2, 4}, "1, 3, 11"},
+          Case{{1, 2, 3, 4, 5}, "2, 3, 10-12"}, Case{{5, 6, 7}, "12, 13, 14"}, Case{{}, ""}}) {
+        UIDList set(db);
+        for (const int i : c.indexes) set.Append(pages[static_cast<size_t>(i)]);
+        EXPECT_EQ(list->GetPageListString(set, kFalse, kFalse, kFalse, kFalse, kTrue).GetUTF8String(),
+                  c.text);
+    }
+}
+
+TEST_F(LayoutTest, LayersStackWithTheirSpreadLayersAndHierarchyWalks) {
+    IDataBase* db = NewDoc(2, false);
+    std::string error;
+    const UID top = layout::ProcessNewLayer(db, PMString("Top"), error);
+    ASSERT_NE(top, kInvalidUID) << error;
+    EXPECT_EQ(LayerNames(db), (std::vector<std::string>{"Pages", "Layer 1", "Top"}));
+    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    EXPECT_EQ(layers->FindByName(PMString("Top")), top);
+    EXPECT_EQ(layers->GetActiveLayerUID(), top);
+    EXPECT_FALSE(layout::QueryObject<IDocumentLayer>(db, layers->GetNthLayerUID(0))->IsUserLayer());
+    EXPECT_EQ(pagehost::document::ContentList(db, pagehost::document::ContentKind::kLayer),
+              (std::vector<UID>{layers->GetNthLayerUID(1), top}));
+
+    // Each spread holds a content and a guide layer per document layer.
+    const UID spread = layout::Spreads(db)[0];
+    InterfacePtr<ISpread> s = layout::QueryObject<ISpread>(db, spread);
+    const UID guides = s->QueryLayerUID(top, kTrue);
+    InterfacePtr<ISpreadLayer> sl = layout::QueryObject<ISpreadLayer>(db, guides);
+    ASSERT_TRUE(sl);
+    EXPECT_EQ(sl->GetDocLayerUID(), top);
+    EXPECT_TRUE(sl->IsGuideLayer());
+    EXPECT_EQ(layout::QueryObject<IHierarchy>(db, spread)->GetChildCount(), 6);
+
+    const UID frame = Frame(db, 0, PMRect(10, 10, 50, 50));
+    InterfacePtr<IHierarchy> fh = layout::QueryObject<IHierarchy>(db, frame);
+    EXPECT_EQ(fh->GetSpreadUID(), spread);
+    EXPECT_EQ(fh->GetLayerUID(), s->QueryLayerUID(top, kFalse));
+    InterfacePtr<ILayerUtils> lu(static_cast<ILayerUtils*>(UtilsBoss::QueryUtils(IID_ILAYERUTILS)));
+    EXPECT_EQ(lu->GetSpreadLayerUID(UIDRef(db, frame)), fh->GetLayerUID());
+    EXPECT_EQ(lu->GetActiveDocLayerUID(db), top);
+    UIDList frames(db);
+    layout::QueryObject<IHierarchy>(db, spread)->GetDescendants(&frames, IID_IFRAMEKIND);
+    EXPECT_EQ(frames.Length(), 1);
+    UIDList all(db);
+    layout::QueryObject<IHierarchy>(db, spread)->GetDescendants(&all, IID_IUNKNOWN);
+    EXPECT_EQ(all.Length(), 6 + 1 + 1);  // spread layers, the page, the frame
+
+    // A name stands for one layer, and the pages layer and the last user layer stay.
+    EXPECT_EQ(layout::ProcessNewLayer(db, PMString("Top"), error), kInvalidUID);
+    EXPECT_NE(error.find("already has a layer named Top"), std::string::npos);
+    EXPECT_FALSE(layout::ProcessDeleteLayer(db, layers->GetNthLayerUID(0), error));
+    ASSERT_TRUE(layout::ProcessDeleteLayer(db, top, error)) << error;
+    EXPECT_FALSE(db->IsValidUID(frame));
+    EXPECT_FALSE(layout::ProcessDeleteLayer(db, layers->GetNthLayerUID(1), error));
+    EXPECT_NE(error.find("at least one layer"), std::string::npos);
+}
+
+// Every layout command is one step that undo takes back and redo repeats, with the name index
+// staying true through both.
+TEST_F(LayoutTest, PageItemsCarryGraphicAttributesAndAnAppliedStyle) {
+    IDataBase* db = NewDoc(1, false);
+    const UID frame = Frame(db, 0, PMRect(10, 10, 110, 60));
+    InterfacePtr<IGraphicAttributeUtils> attrs(
+        static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    ASSERT_TRUE(attrs && swatches);
+    const UID black = swatches->GetBlackSwatchUID(db);
+    ASSERT_NE(black, kInvalidUID) << "a new document has the standard swatches";
+    UIDList items(db);
+    items.Append(frame);
+    InterfacePtr<ICommand> fill(
+        attrs->CreateRenderingCommand(kFillSwatchAttrBoss, black, &items, kTrue, kTrue));
+    ASSERT_TRUE(fill);
+    ASSERT_EQ(CmdUtils::ProcessCommand(fill), kSuccess);
+    InterfacePtr<IGraphicStyleDescriptor> holder(
+        static_cast<IGraphicStyleDescriptor*>(db->Instantiate(frame, IID_IGRAPHICSTYLEDESCRIPTOR)));
+    UID uid;
+    ASSERT_EQ(attrs->GetFillRenderingUID(uid, holder), kSuccess);
+    EXPECT_EQ(uid, black);
+    InterfacePtr<IGraphicAttrList> list(
+        static_cast<IGraphicAttrList*>(db->Instantiate(frame, IID_IGRAPHICATTRLIST)));
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->CountAttributes(), 0);
+    InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db->Instantiate(frame, IID_IAPPLIEDOBJECTSTYLE)));
+    EXPECT_TRUE(applied);
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(attrs->GetFillRenderingUID(uid, holder), kFailure);
+}
+
+TEST_F(LayoutTest, CommandsUndoAndRedo) {
+    IDataBase* db = NewDoc(1, false);
+    std::string error;
+    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    const UID layer1 = layers->GetNthLayerUID(1);
+    using Snapshot = std::vector<std::string>;
+    auto snapshot = [&] {
+        Snapshot s = LayerNames(db);
+        s.push_back("pages " + std::to_string(layout::Pages(db).size()) + " spreads " +
+                    std::to_string(layout::Spreads(db).size()));
+        for (const UID page : layout::Pages(db)) {
+            const PMRect r = layout::PasteboardBounds(db, page);
+            s.push_back("page " + std::to_string(page.Get()) + " " + std::to_string(r.Width().GetValue()) +
+                        " at " + std::to_string(r.Left().GetValue()) + "," +
+                        std::to_string(r.Top().GetValue()));
+        }
+        for (const UID spread : layout::Spreads(db)) {
+            UIDList items(db);
+            layout::QueryObject<ISpread>(db, spread)->GetItemsOnPage(-1, &items);
+            for (int32 i = 0; i < items.Length(); ++i) {
+                const PMRect r = layout::SpreadBounds(db, items[i]);
+                InterfacePtr<IBoolData> flag = layout::QueryObject<IBoolData>(db, items[i], IID_IITEMFLAG);
+                s.push_back("item " + std::to_string(r.Left().GetValue()) + "," +
+                            std::to_string(r.Top().GetValue()) + (flag && flag->Get() ? " flagged" : ""));
+            }
+        }
+        InterfacePtr<IDocumentLayer> l = layout::QueryObject<IDocumentLayer>(db, layer1);
+        s.push_back(std::string(l->IsVisible() ? "visible" : "hidden") + (l->IsLocked() ? " locked" : ""));
+        s.push_back("active " + layout::LayerName(db, layers->GetActiveLayerUID()).GetUTF8String());
+        s.push_back("guides " +
+                    std::to_string(
+                        layout::Children(db, layout::SpreadLayerOf(db, layout::Spreads(db)[0], layer1, true))
+                            .size()));
+        InterfacePtr<IMasterPage> master = layout::QueryObject<IMasterPage>(db, layout::Pages(db)[0]);
+        s.push_back("master " + layout::MasterName(db, master->GetMasterSpreadUID()).GetUTF8String());
+        return s;
+    };
+    UID frame = kInvalidUID;
+    UID made = kInvalidUID;
+    struct Step {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Step steps[] = {
+        {"New Page",
+         [&] { return layout::ProcessNewPage(db, layout::Spreads(db)[0], -1, 2, error) != kInvalidUID; }},
+        {"New Page", [&] { return layout::ProcessNewSpreadWithPages(db, 1, error) != kInvalidUID; }},
+        {"New Layer",
+         [&] { return (made = layout::ProcessNewLayer(db, PMString("Art"), error)) != kInvalidUID; }},
+        {"Create Frame", [&] { return (frame = Frame(db, 0, PMRect(10, 20, 110, 220))) != kInvalidUID; }},
+        {"Move", [&] { return layout::ProcessMoveItems(db, UIDList(db, frame), PMPoint(5, -5), error); }},
+        {"New Guide",
+         [&] {
+             return layout::ProcessNewGuide(db, layout::Spreads(db)[0], layer1, true, 100, error) !=
+                    kInvalidUID;
+         }},
+        {"Set Item Flag", [&] { return layout::ProcessSetItemFlag(db, UIDList(db, frame), true, error); }},
+        {"New Spread", [&] { return layout::ProcessNewSpread(db, 0, 2, error) != kInvalidUID; }},
+        {"Move Pages",
+         [&] {
+             return layout::ProcessMovePages(db, UIDList(db, layout::Pages(db)[0]),
+                                             layout::Spreads(db).back(), -1, error);
+         }},
+        {"Page Size",
+         [&] { return layout::ProcessPageSize(db, UIDList(db, layout::Pages(db)[1]), 300, 200, error); }},
+        {"Apply Master",
+         [&] {
+             return layout::ProcessApplyMaster(db, UIDList(db, layout::Pages(db)[0]), kInvalidUID, error);
+         }},
+        {"Set Active Layer", [&] { return layout::ProcessSetActiveLayer(db, layer1, error); }},
+        {"Show/Hide Layer", [&] { return layout::ProcessShowLayer(db, layer1, false, error); }},
+        {"Lock/Unlock Layer", [&] { return layout::ProcessLockLayer(db, layer1, true, error); }},
+        {"Delete Layer", [&] { return layout::ProcessDeleteLayer(db, made, error); }},
+    };
+    for (const Step& step : steps) {
+        const Snapshot before = snapshot();
+        ASSERT_TRUE(step.run()) << step.name << ": " << error;
+        const Snapshot after = snapshot();
+        EXPECT_NE(before, after) << step.name;
+        ASSERT_FALSE(pagehost::cmd::UndoHistory().empty());
+        EXPECT_EQ(pagehost::cmd::UndoHistory().back(), step.name);
+        ASSERT_TRUE(pagehost::cmd::Undo()) << step.name;
+        EXPECT_EQ(snapshot(), before) << step.name;
+        ASSERT_TRUE(pagehost::cmd::Redo()) << step.name;
+        EXPECT_EQ(snapshot(), after) << step.name;
+    }
+    // The deleted layer's name is free again, and undo gives it back to the layer.
+    EXPECT_EQ(layers->FindByName(PMString("Art")), kInvalidUID);
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(layers->FindByName(PMString("Art")), made);
+    // A locked layer's items do not move.
+    ASSERT_TRUE(layout::ProcessLockLayer(db, made, true, error));
+    EXPECT_FALSE(layout::ProcessMoveItems(db, UIDList(db, frame), PMPoint(1, 1), error));
+    EXPECT_NE(error.find("is locked"), std::string::npos) << error;
+}
+
+TEST_F(LayoutTest, TheLayoutTravelsInTheDocumentFile) {
+    IDataBase* db = NewDoc(3, true);
+    std::string error;
+    const UID art = layout::ProcessNewLayer(db, PMString("Art"), error);
+    const UID frame = Frame(db, 1, PMRect(-100, 50, 40, 150), art);
+    InterfacePtr<ISectionList> sections = layout::QueryObject<ISectionList>(db, db->GetRootUID());
+    sections->SetSection(layout::Pages(db)[1], PMString("x"), 4);
+    const std::string file = (dir_ / "layout.phd").string();
+    ASSERT_TRUE(pagehost::document::SaveDocument(db, file, error)) << error;
+    IDataBase* back = pagehost::document::OpenDocument(file, error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(LayerNames(back), (std::vector<std::string>{"Pages", "Layer 1", "Art"}));
+    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(back, back->GetRootUID());
+    EXPECT_EQ(layers->FindByName(PMString("Art")), art);
+    EXPECT_EQ(layout::Pages(back), layout::Pages(db));
+    EXPECT_EQ(layout::PasteboardBounds(back, frame), layout::PasteboardBounds(db, frame));
+    EXPECT_EQ(layout::OwnerPage(back, frame), layout::Pages(db)[1]);
+    InterfacePtr<IPageList> list = layout::QueryObject<IPageList>(back, back->GetRootUID());
+    EXPECT_EQ(list->GetPageString(layout::Pages(back)[2], kTrue).GetUTF8String(), "x5");
+}
+
+// Insets and anchoring are set by their commands (undoable); wrap and contour settings travel
+// in the document file.
+TEST_F(LayoutTest, FrameSettingsCommandsAndPersistence) {
+    IDataBase* db = NewDoc(1, false);
+    const UID frame = Frame(db, 0, PMRect(10, 10, 110, 110));
+    std::string error;
+    auto process = [&](ClassID cls, const std::function<void(ICommand*)>& fill) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+        cmd->SetItemList(UIDList(db, frame));
+        fill(cmd.get());
+        const ErrorCode result = CmdUtils::ProcessCommand(cmd.get());
+        ErrorUtils::PMResetGlobalErrorCode();
+        return result;
+    };
+    auto inset = [&](const PMRect& r) {
+        return process(kSetFrameInsetCmdBoss, [&](ICommand* cmd) {
+            InterfacePtr<ILayoutCmdData> data(cmd, IID_ILAYOUTCMDDATA);
+            data->Edit().rect = r;
+        });
+    };
+    InterfacePtr<IFrameInset> frameInset = layout::QueryObject<IFrameInset>(db, frame);
+    ASSERT_TRUE(frameInset);
+    EXPECT_EQ(inset(PMRect(4, 6, 4, 6)), kSuccess);
+    EXPECT_EQ(frameInset->GetInset(), PMRect(4, 6, 4, 6));
+    EXPECT_NE(inset(PMRect(-1, 0, 0, 0)), kSuccess);
+    EXPECT_EQ(frameInset->GetInset(), PMRect(4, 6, 4, 6));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(frameInset->GetInset(), PMRect());
+
+    EXPECT_EQ(process(kInlineToAnchoredCmdBoss,
+                      [](ICommand* cmd) {
+                          InterfacePtr<IAnchoredSettings> settings(cmd, UseDefaultIID());
+                          InterfacePtr<IIntData> options(cmd, UseDefaultIID());
+                          settings->SetAnchoredPosition(1);
+                          options->Set(0x100);
+                      }),
+              kSuccess);
+    EXPECT_EQ(layout::QueryObject<IAnchoredSettings>(db, frame)->GetAnchoredPosition(), 1);
+
+    layout::QueryObject<ITextWrap>(db, frame)->Set(ITextWrap::kContour, PMRect(1, 2, 3, 4), kTrue);
+    const UID placed = layout::ProcessCreateFrame(db, layout::Spreads(db)[0], kInvalidUID, kPlacedPDFItemBoss,
+                                                  0, PMRect(0, 0, 10, 10), error);
+    layout::QueryObject<IEmbeddedColorList>(db, placed, IID_IPDFCOLORLIST)->SetColors({UID(7), UID(9)});
+    layout::QueryObject<IContourOptions>(db, frame)->Set(4, kTrue);
+    const std::string file = (dir_ / "settings.phd").string();
+    ASSERT_TRUE(pagehost::document::SaveDocument(db, file, error)) << error;
+    IDataBase* back = pagehost::document::OpenDocument(file, error);
+    ASSERT_NE(back, nullptr) << error;
+    InterfacePtr<ITextWrap> wrap = layout::QueryObject<ITextWrap>(back, frame);
+    EXPECT_EQ(wrap->GetMode(), ITextWrap::kContour);
+    EXPECT_EQ(wrap->GetOffsets(), PMRect(1, 2, 3, 4));
+    EXPECT_TRUE(wrap->GetInverted());
+    EXPECT_EQ(layout::QueryObject<IContourOptions>(back, frame)->GetType(), 4);
+    EXPECT_EQ(layout::QueryObject<IAnchoredSettings>(back, frame)->GetAnchoredPosition(), 1);
+    EXPECT_EQ(layout::QueryObject<IEmbeddedColorList>(back, placed, IID_IPDFCOLORLIST)->GetColors(),
+              (std::vector<UID>{UID(7), UID(9)}));
+}
+
+// Bounds, reference points, resizing around a reference point, and duplicating a group with its
+// members onto another spread's layer, undone as one step.
+TEST_F(LayoutTest, ItemUtilitiesMeasureResizeAndDuplicate) {
+    IDataBase* db = NewDoc(2, false);
+    InterfacePtr<IGeometryUtils> geometry(
+        static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+    InterfacePtr<IReferencePointUtils> points(
+        static_cast<IReferencePointUtils*>(UtilsBoss::QueryUtils(IID_IREFERENCEPOINTUTILS)));
+    InterfacePtr<IDuplicateUtils> duplicate(
+        static_cast<IDuplicateUtils*>(UtilsBoss::QueryUtils(IID_IDUPLICATEUTILS)));
+    ASSERT_TRUE(geometry && points && duplicate);
+    const UID a = Frame(db, 0, PMRect(10, 10, 110, 60));
+    const UID b = Frame(db, 0, PMRect(200, 100, 250, 300));
+    const PMRect spreadOnPasteboard =
+        layout::PasteboardBounds(db, layout::PagesOf(db, layout::Spreads(db)[0])[0]);
+    UIDList both(db);
+    both.Append(a);
+    both.Append(b);
+    const PMRect all = geometry->GetItemsBounds(both, PMMatrix(), 0);
+    EXPECT_EQ(all.Width(), PMReal(240));
+    EXPECT_EQ(all.Height(), PMReal(290));
+    EXPECT_EQ(all.Left(), spreadOnPasteboard.Left() + PMReal(10));
+    EXPECT_EQ(points->GetReferencePoint(both), PMPoint(10, 10));
+    EXPECT_EQ(points->GetReferencePoint(both, 1, 2), PMPoint(130, 300));
+
+    // Height to 100 around the top-left corner, then width to 50 around the right edge's middle.
+    const PMPoint toPasteboard =
+        layout::PasteboardBounds(db, a).LeftTop() - layout::SpreadBounds(db, a).LeftTop();
+    EXPECT_EQ(geometry->ResizeItems(UIDList(db, a), PMMatrix(), 1, PMPoint(10, 10) + toPasteboard, -1, 100),
+              kSuccess);
+    EXPECT_EQ(layout::SpreadBounds(db, a), PMRect(10, 10, 110, 110));
+    EXPECT_EQ(geometry->ResizeItems(UIDList(db, a), PMMatrix(), 1, PMPoint(110, 60) + toPasteboard, 50, -1),
+              kSuccess);
+    EXPECT_EQ(layout::SpreadBounds(db, a), PMRect(60, 10, 110, 110));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(layout::SpreadBounds(db, a), PMRect(10, 10, 110, 110));
+
+    layout::QueryObject<IPageItemLabel>(db, a)->SetLabel(PMString("first"));
+    const UID group =
+        layout::MakeItem(db, layout::SpreadLayerOf(db, layout::Spreads(db)[0], layout::Layers(db)[1], false),
+                         kGroupItemBoss, PMRect(300, 300, 400, 400));
+    const UID member = layout::MakeItem(db, group, kSplineItemBoss, PMRect(300, 300, 350, 350));
+    UIDList sources(db);
+    sources.Append(a);
+    sources.Append(group);
+    const UID target = layout::SpreadLayerOf(db, layout::Spreads(db)[1], layout::Layers(db)[1], false);
+    InterfacePtr<ICommand> cmd(duplicate->CreateDuplicateCommand(sources, PMPoint(5, 7), UIDRef(db, target)));
+    ASSERT_TRUE(cmd);
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    const UIDList copies = *cmd->GetItemList();
+    ASSERT_EQ(copies.Length(), 2);
+    EXPECT_EQ(layout::Children(db, target), (std::vector<UID>{copies[0], copies[1]}));
+    EXPECT_EQ(layout::SpreadBounds(db, copies[0]), PMRect(15, 17, 115, 117));
+    EXPECT_EQ(layout::QueryObject<IPageItemLabel>(db, copies[0])->GetLabel().GetUTF8String(), "first");
+    const std::vector<UID> members = layout::Children(db, copies[1]);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_NE(members[0], member);
+    EXPECT_EQ(layout::SpreadBounds(db, members[0]), PMRect(305, 307, 355, 357));
+    EXPECT_EQ(layout::QueryObject<IHierarchy>(db, members[0])->GetParentUID(), copies[1]);
+    EXPECT_EQ(layout::SpreadBounds(db, member), PMRect(300, 300, 350, 350));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_TRUE(layout::Children(db, target).empty());
+    EXPECT_FALSE(db->IsValidUID(copies[0]));
+    EXPECT_FALSE(db->IsValidUID(members[0]));
+}
+
+// The commands and utility whose effect is not modelled record what they were given, leave the
+// document unchanged and give no undo step.
+TEST_F(LayoutTest, OpaqueCallsRecordWhatTheyWereGiven) {
+    IDataBase* db = NewDoc(1, false);
+    const UID frame = Frame(db, 0, PMRect(10, 10, 110, 60));
+    const size_t steps = pagehost::cmd::UndoHistory().size();
+    auto process = [&](ClassID cls, const std::function<void(ICommand*)>& fill) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+        ASSERT_TRUE(cmd);
+        cmd->SetItemList(UIDList(db, frame));
+        fill(cmd.get());
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    };
+    process(kFrameLabelCmdBoss, [](ICommand* cmd) {
+        InterfacePtr<IRecordedCmdData>(cmd, IID_IFRAMELABELCMDDATA)->Set(3, kInvalidClass, 12.0, 6, 0);
+    });
+    process(kTextContainerCmdBoss,
+            [](ICommand* cmd) { InterfacePtr<IIntData>(cmd, UseDefaultIID())->Set(1); });
+    process(kItemSwitchCmdBoss,
+            [](ICommand* cmd) { InterfacePtr<IBoolData>(cmd, UseDefaultIID())->Set(kTrue); });
+    process(kFrameOptionCmdBoss, [](ICommand* cmd) {
+        InterfacePtr<IRecordedCmdData>(cmd, IID_IFRAMEOPTIONCMDDATA)->Set(2, 18.0);
+    });
+    InterfacePtr<IItemEntryUtils> entries(
+        static_cast<IItemEntryUtils*>(UtilsBoss::QueryUtils(IID_IITEMENTRYUTILS)));
+    entries->Apply(UIDRef(db, frame), {{30001, 75.0}});
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(frame.Get()));
+    const std::string item = hex;
+    EXPECT_EQ(layout::QueryObject<IRecordedCalls>(db, db->GetRootUID())->GetCalls(),
+              (std::vector<std::string>{"0x6242 on " + item + ": 3 0x0 12 6 0", "0x299 on " + item + ": 1",
+                                        "0x2C29 on " + item + ": true", "0x267 on " + item + ": 2 18",
+                                        "0x2C59 on " + item + ": 30001 75"}));
+    EXPECT_EQ(pagehost::cmd::UndoHistory().size(), steps);
+}
+
+}  // namespace
