@@ -1,7 +1,8 @@
 #pragma once
 // Host settings: named values that change how the host talks to the outside world (for
 // example, the server that a download address of the maker is sent to). pagehost sets them
-// with `--setting NAME=VALUE`; tests set them directly. They live for the process.
+// with `--setting NAME=VALUE`; tests set them directly. They belong to the run (set them once
+// its runtime is made) and go with it.
 #include <string>
 
 namespace pagehost {
