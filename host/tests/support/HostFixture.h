@@ -62,9 +62,13 @@ protected:
         Quit();
         host_ = std::make_unique<pagehost::HostRuntime>(
             pagehost::HostOptions{PluginsDir().string(), RootDir().string(), uiLocaleWord});
-        pagehost::testing::KeepOffTheNetwork();
+        SetUpRun();
         made_ = true;
     }
+    /// Sets up each run MakeHost() makes, before it starts: the maker's server at the closed
+    /// local port. A fixture that wants more for every run (a fixed clock, its own server)
+    /// extends it.
+    virtual void SetUpRun() { pagehost::testing::KeepOffTheNetwork(); }
     /// Starts the host MakeHost() made, or a new one on the folder (with `uiLocaleWord`, see
     /// MakeHost); a run after Quit() reads what the last one saved there. A host that reports a
     /// message at start, or did not load every plug-in of the folder, is a fatal failure.
