@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -45,6 +46,9 @@ struct Arguments {
     bool echo = false;
     std::vector<std::string> documents;
     std::vector<std::string> answers;  // `answer` commands' arguments, queued before the start
+    // What the options set in the run itself (clock, random numbers, host settings), applied once
+    // the runtime is made and before it starts.
+    std::vector<std::function<void()>> runSetUp;
 };
 
 // A refusal of the command line: the message says why, and pagehost ends with status 2.
@@ -98,15 +102,19 @@ Arguments ParseArguments(int argc, char** argv) {
         } else if (arg == "--echo") {
             args.echo = true;
         } else if (arg == "--clock") {
-            pagehost::clock::SetFixedTime(WholeNumber(arg, value("SECONDS")));
+            args.runSetUp.push_back(
+                [seconds = WholeNumber(arg, value("SECONDS"))] { pagehost::clock::SetFixedTime(seconds); });
         } else if (arg == "--seed") {
-            pagehost::clock::UseRepeatableRandom(static_cast<uint32_t>(WholeNumber(arg, value("N"))));
+            args.runSetUp.push_back([seed = static_cast<uint32_t>(WholeNumber(arg, value("N")))] {
+                pagehost::clock::UseRepeatableRandom(seed);
+            });
         } else if (arg == "--setting") {
             const std::string assignment = value("NAME=VALUE");
             const auto equals = assignment.find('=');
             if (equals == std::string::npos || equals == 0)
                 throw BadArguments{"--setting needs NAME=VALUE: " + assignment};
-            SetHostSetting(assignment.substr(0, equals), assignment.substr(equals + 1));
+            args.runSetUp.push_back([name = assignment.substr(0, equals),
+                                     value = assignment.substr(equals + 1)] { SetHostSetting(name, value); });
         } else if (arg == "--locale") {
             const std::string word = value("WORD");
             char* end = nullptr;
@@ -307,6 +315,7 @@ int main(int argc, char** argv) {
     }
 
     HostRuntime host(args.options);
+    for (const auto& setUp : args.runSetUp) setUp();
     // Hooks run in the order added: held keys are let go, then the idle pump, then closed
     // dialogs are collected.
     shell::CommandTable commands;

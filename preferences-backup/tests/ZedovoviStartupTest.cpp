@@ -24,16 +24,6 @@ namespace fs = std::filesystem;
 
 class ZedovoviStartupTest : public ZedovoviHostTest {
 protected:
-    void SetUp() override {
-        ZedovoviHostTest::SetUp();
-        pagehost::alert::ClearAlertLog();
-        pagehost::alert::ClearAlertAnswers();
-    }
-    void TearDown() override {
-        ZedovoviHostTest::TearDown();
-        pagehost::alert::ClearAlertAnswers();
-    }
-
     // "Zedovovi.mru" with `count`, then `paths`, then, when not 0, the unit count of a path cut
     // short.
     void WriteSavedList(int32 count, const std::vector<std::string>& paths, int32 cut = 0) {
@@ -61,6 +51,7 @@ TEST_F(ZedovoviStartupTest, AConfigThatDoesNotReadWholeCountsAsMissingAndStays) 
     std::ofstream(Own("Zedovovi.config"), std::ios::binary) << cut;
     // A backup and no signature: with the settings read as true, the question comes.
     std::ofstream(Own("Zedovovi.defaults"), std::ios::binary) << "backup";
+    MakeHost();
     pagehost::alert::QueueAlertAnswer({"No"});
     Start();
     EXPECT_EQ(AlertTexts(),
@@ -121,7 +112,6 @@ TEST_F(ZedovoviStartupTest, AnImportedListIsAddedWithoutAQuestionWhateverTheSett
     Write(Own("Zedovovi.config"), std::string("\xDC\x23\xFE\x01\x00\x00\x01\x00\x00\x00\x00\x00", 12));
     WriteSavedList(1, {"/im.phd"});
     Write(Own("Zedovovi.mru.import"), "");
-    pagehost::alert::ClearAlertLog();
     Start();
     EXPECT_TRUE(AlertTexts().empty());
     EXPECT_EQ(pagehost::file::ApplicationRecentDocuments().Paths(),

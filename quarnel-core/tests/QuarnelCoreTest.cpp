@@ -55,14 +55,6 @@ protected:
         pagehost::SetHostSetting(kQuarnelBrowserSetting, "print");
         // A proxy from the environment must not stand between the tests and their own server.
         ::setenv("no_proxy", "127.0.0.1", 1);
-        pagehost::alert::ClearAlertLog();
-    }
-
-    void TearDown() override {
-        for (const char* setting : {kQuarnelTimeoutSetting, kQuarnelBrowserSetting})
-            pagehost::ClearHostSetting(setting);
-        pagehost::testing::KeepOffTheNetwork();
-        HostFixture::TearDown();
     }
 
     template <class T>

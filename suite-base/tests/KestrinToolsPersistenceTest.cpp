@@ -104,7 +104,6 @@ TEST_F(SlotStorePersistenceTest, ADamagedStoreStartsEmptyWithOneWarning) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    pagehost::alert::ClearAlertLog();
     Start();
     int warnings = 0;
     for (const auto& alert : pagehost::alert::AlertLog())

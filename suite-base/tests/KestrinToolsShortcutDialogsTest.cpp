@@ -54,12 +54,6 @@ protected:
         MakeHostFolder("shortcuts");
         AddSuitePlugins({"KestrinTools.so", "QuarnelCore.so"});
     }
-    void TearDown() override {
-        pagehost::ui::ClearDialogAnswers();
-        pagehost::alert::ClearAlertAnswers();
-        pagehost::alert::ClearAlertLog();
-        HostFixture::TearDown();
-    }
 
     void WriteSet(bool builtIn, const std::string& name, const SetLines& lines) {
         const fs::path folder =
@@ -377,8 +371,7 @@ TEST_F(ShortcutDialogsTest, ABuiltInSetIsOnlyChangedThroughANewUserSet) {
             EXPECT_EQ(Current(), "built-in Default");
             dialog_->Close();
         }
-        pagehost::alert::ClearAlertLog();
-        host_.reset();
+        Quit();
         fs::remove_all(RootDir());
     }
 }

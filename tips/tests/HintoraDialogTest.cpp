@@ -29,15 +29,11 @@ class HintoraDialogTest : public HintoraHostTest {
 protected:
     void SetUp() override {
         HintoraHostTest::SetUp();
-        pagehost::alert::ClearAlertAnswers();
-        pagehost::alert::ClearAlertLog();
-        pagehost::alert::ResetInMemoryDontShowAgainStore();
         Start();
     }
     void TearDown() override {
         if (IDialog* dialog = Dialog()) dialog->Close();
         pagehost::ui::CollectClosedDialogs();
-        pagehost::alert::ClearAlertAnswers();
         HintoraHostTest::TearDown();
     }
 

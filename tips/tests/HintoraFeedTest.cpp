@@ -256,11 +256,11 @@ TEST_F(HintoraFeedTest, TheFeedIsFetchedWhenTheIntervalHasPassed) {
     Quit();
     ASSERT_EQ(server.Requests().size(), 1u);
     // The core plug-in's default interval is seven days.
-    pagehost::clock::SetFixedTime(kNow + 7 * 86400);
+    SetNow(kNow + 7 * 86400);
     Start();
     Quit();
     EXPECT_EQ(server.Requests().size(), 1u);
-    pagehost::clock::SetFixedTime(kNow + 7 * 86400 + 1);
+    SetNow(kNow + 7 * 86400 + 1);
     Start();
     EXPECT_EQ(server.Requests().size(), 2u);
 }

@@ -30,18 +30,23 @@ protected:
         MakeHostFolder("hintora");
         AddSuitePlugins({"Hintora.so", "QuarnelCore.so"});
         Serve("http://127.0.0.1:" + std::to_string(quarnel_test::TestHttpServer::UnusedPort()));
-        pagehost::clock::SetFixedTime(kNow);
-        pagehost::clock::UseRepeatableRandom(1);
     }
-    void TearDown() override {
-        HostFixture::TearDown();
-        pagehost::clock::ClearFixedTime();
-        pagehost::clock::UseSystemRandom();
-        pagehost::ClearHostSetting("quarnel.server");
+    // Every run of the test: the clock at `now_`, repeatable random numbers, `server_`.
+    void SetUpRun() override {
+        HostFixture::SetUpRun();
+        pagehost::clock::SetFixedTime(now_);
+        pagehost::clock::UseRepeatableRandom(1);
+        pagehost::SetHostSetting("quarnel.server", server_);
     }
 
-    /// Sends the maker's downloads to `server` ("http://127.0.0.1:PORT").
-    static void Serve(const std::string& server) { pagehost::SetHostSetting("quarnel.server", server); }
+    /// Sends the maker's downloads to `server` ("http://127.0.0.1:PORT"), in this run (if one
+    /// is made) and the later ones.
+    void Serve(const std::string& server) {
+        server_ = server;
+        if (host_) pagehost::SetHostSetting("quarnel.server", server);
+    }
+    /// Fixes the clock at `now` for the runs started from here on.
+    void SetNow(int64 now) { now_ = now; }
 
     InterfacePtr<IWorkspace> Workspace() const {
         ISession* session = host_ ? host_->Session() : nullptr;
@@ -61,6 +66,9 @@ protected:
         }
         return {};
     }
+
+    std::string server_;
+    int64 now_ = kNow;
 };
 
 }  // namespace hintora_test

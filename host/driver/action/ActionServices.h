@@ -15,6 +15,9 @@ class IShortcutManager;
 class IShortcutSetList;
 class IShortcutUtils;
 
+namespace pagehost {
+class RunParts;
+}
 namespace pagehost::action {
 
 /// The managers of the running host, each with one reference (the caller adopts it); null
@@ -69,5 +72,8 @@ int16 ActionState(ActionID action, IPMUnknown* widget);
 
 /// Problems met while reading action and menu resources and shortcut set files, one line each.
 std::vector<std::string> Problems();
+
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddActionPart(RunParts& parts);
 
 }  // namespace pagehost::action

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace pagehost {
+class RunParts;
+}
 namespace pagehost::alert {
 
 enum class AlertKind { Error, Information, Warning, Question };
@@ -95,5 +98,8 @@ struct AlertRequest {
 /// it added to the log. An alert whose ID the person suppressed is not shown: it answers its
 /// default at once. A request without buttons gets one "OK".
 AlertRecord ShowAlert(AlertRequest request);
+
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddAlertPart(RunParts& parts);
 
 }  // namespace pagehost::alert

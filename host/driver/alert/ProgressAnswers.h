@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace pagehost {
+class RunParts;
+}
 namespace pagehost::progress {
 
 /// Where bars are drawn as one line rewritten with a carriage return; null draws nothing.
@@ -36,5 +39,8 @@ struct BarRecord {
 };
 const std::vector<BarRecord>& ProgressLog();
 void ClearProgressLog();
+
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddProgressPart(RunParts& parts);
 
 }  // namespace pagehost::progress

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace pagehost {
+class RunParts;
+}
 namespace pagehost::file {
 
 struct QueuedFileAnswer {
@@ -40,5 +43,8 @@ void SetFileDialogInput(std::istream* in);
 
 /// Runs one dialog through the rules above; fills `record.confirmed` and `record.chosen`.
 FileDialogRecord RunFileDialog(FileDialogRecord request);
+
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddFileDialogPart(RunParts& parts);
 
 }  // namespace pagehost::file

@@ -10,6 +10,9 @@
 #include "types/IDFile.h"
 #include "types/PMTypes.h"
 
+namespace pagehost {
+class RunParts;
+}
 namespace pagehost::file {
 
 class RecentDocumentList {
@@ -42,5 +45,8 @@ private:
 /// The application's list for this run. The session (once it exists) restores it at start
 /// and saves it at quit; pagehost adds the documents it opens and saves.
 RecentDocumentList& ApplicationRecentDocuments();
+
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddRecentDocumentsPart(RunParts& parts);
 
 }  // namespace pagehost::file

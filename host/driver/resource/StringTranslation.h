@@ -6,6 +6,9 @@
 
 #include "resource/ResourceSet.h"
 
+namespace pagehost {
+class RunParts;
+}
 namespace pagehost::res {
 
 /// Registers every string table of `set` (reached through its locale indexes) for `pluginID`,
@@ -31,5 +34,8 @@ bool IsTranslationKey(const std::string& text);
 /// The user-interface locale used for lookups ("enUS" unless set otherwise).
 const std::string& CurrentLocale();
 void SetCurrentLocale(const std::string& locale);
+
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddTranslationPart(RunParts& parts);
 
 }  // namespace pagehost::res

@@ -17,6 +17,9 @@
 class IDialog;
 class IPMUnknown;
 
+namespace pagehost {
+class RunParts;
+}
 namespace pagehost::ui {
 
 struct QueuedDialogAnswer {
@@ -87,5 +90,10 @@ bool ResizePanel(IPMUnknown* panel, const PMPoint& proposed, PMPoint& taken);
 /// The name of the panel's fly-out menu (its view's `menu` property, usually a translation
 /// key; the menu's entries name it as the first component of their path). Empty when none.
 std::string PanelMenuName(IPMUnknown* panel);
+
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddDialogAnswersPart(RunParts& parts);
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddEnginePart(RunParts& parts);
 
 }  // namespace pagehost::ui

@@ -5,6 +5,9 @@
 // C runtime.
 #include <cstdint>
 
+namespace pagehost {
+class RunParts;
+}
 namespace pagehost::clock {
 
 /// Seconds since 1970, as the C runtime's 64-bit time() gives them; the fixed time when one is
@@ -40,5 +43,8 @@ int32_t Low32(int64_t seconds);
 /// `a + b` in 32-bit two's-complement arithmetic (wrapping past the ends instead of overflowing),
 /// sign-extended to 64 bits for comparing with Time().
 int64_t WrappingSum32(int32_t a, int32_t b);
+
+/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
+void AddClockPart(RunParts& parts);
 
 }  // namespace pagehost::clock

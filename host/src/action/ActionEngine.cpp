@@ -1,4 +1,6 @@
 #include "action/ActionEngine.h"
+#include "action/ActionServices.h"
+#include "run/RunParts.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,20 +26,17 @@
 namespace pagehost::action {
 namespace {
 
-std::map<RunContext*, ActionEngine*>& Engines() {
-    static std::map<RunContext*, ActionEngine*> engines;
-    return engines;
-}
+// The run's engine (made on first use once the session is up) and the hooks the layers above
+// set for the run.
+struct ActionPart : RunPart {
+    ActionEngine* engine = nullptr;
+    bool dying = false;  // while the engine goes: lookups answer null
+    ActionHooks hooks;
+};
 
-std::set<RunContext*>& Dying() {
-    static std::set<RunContext*> dying;
-    return dying;
-}
+ActionPart& Part() { return RunParts::Current().Get<ActionPart>(); }
 
-ActionHooks& Hooks() {
-    static ActionHooks hooks;
-    return hooks;
-}
+ActionHooks& Hooks() { return Part().hooks; }
 
 // The folder of one kind of shortcut set files. The one place that knows where they lie.
 std::string SetsFolder(int32 kind) {
@@ -62,6 +61,8 @@ WidgetID PanelOfShowAction(const ActionRecord& record, IPanelMgr* panels) {
 }
 
 }  // namespace
+
+void AddActionPart(RunParts& parts) { parts.Make<ActionPart>(); }
 
 void SetActionHooks(ActionHooks hooks) { Hooks() = std::move(hooks); }
 const ActionHooks& GetActionHooks() { return Hooks(); }
@@ -106,8 +107,8 @@ ActionEngine::~ActionEngine() = default;
 
 ActionEngine* ActionEngine::Get() {
     RunContext* runtime = RunContext::Current();
-    if (!runtime || !runtime->Session() || Dying().count(runtime)) return nullptr;
-    ActionEngine*& engine = Engines()[runtime];
+    if (!runtime || !runtime->Session() || Part().dying) return nullptr;
+    ActionEngine*& engine = Part().engine;
     // The application drops the engine when it goes, before the host checks for leaks.
     if (!engine) {
         engine = new ActionEngine(runtime);
@@ -117,16 +118,16 @@ ActionEngine* ActionEngine::Get() {
 }
 
 void ActionEngine::Drop(RunContext* runtime) {
-    auto it = Engines().find(runtime);
-    if (it == Engines().end()) return;
-    ActionEngine* engine = it->second;
+    ActionPart& part = Part();
+    ActionEngine* engine = part.engine;
+    if (!engine) return;
     runtime->RemovePluginListener(engine);
-    Dying().insert(runtime);
+    part.dying = true;
     std::string ignored;
     engine->sets_.Save(ignored);
     engine->ReleaseBosses();
-    Engines().erase(runtime);
-    Dying().erase(runtime);
+    part.engine = nullptr;
+    part.dying = false;
     delete engine;
 }
 

@@ -1,4 +1,5 @@
 #include "alert/AlertAnswers.h"
+#include "run/RunParts.h"
 #include "types/TextSupport.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ private:
     std::map<int32_t, bool> suppressed_;
 };
 
-struct AlertState {
+struct AlertState : RunPart {
     std::deque<QueuedAlertAnswer> queue;
     std::vector<AlertRecord> log;
     std::ostream* out = nullptr;
@@ -32,10 +33,7 @@ struct AlertState {
     DontShowAgainStore* store = nullptr;
 };
 
-AlertState& State() {
-    static AlertState state;
-    return state;
-}
+AlertState& State() { return RunParts::Current().Get<AlertState>(); }
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -113,6 +111,8 @@ const char* KindName(AlertKind kind) {
     }
     return "information";
 }
+
+void AddAlertPart(RunParts& parts) { parts.Make<AlertState>(); }
 
 void QueueAlertAnswer(QueuedAlertAnswer answer) { State().queue.push_back(std::move(answer)); }
 const std::deque<QueuedAlertAnswer>& PendingAlertAnswers() { return State().queue; }

@@ -1,4 +1,5 @@
 #include "alert/ProgressBar.h"
+#include "run/RunParts.h"
 
 #include <algorithm>
 #include <deque>
@@ -23,7 +24,7 @@ struct Bar {
     size_t record = 0;  // index into the log
 };
 
-struct ProgressState {
+struct ProgressState : RunPart {
     std::map<int, Bar> bars;
     std::vector<int> stack;  // live shown bars, innermost last
     int next = 1;
@@ -33,10 +34,7 @@ struct ProgressState {
     bool lineDrawn = false;
 };
 
-ProgressState& State() {
-    static ProgressState state;
-    return state;
-}
+ProgressState& State() { return RunParts::Current().Get<ProgressState>(); }
 
 void Draw(const Bar& bar) {
     ProgressState& state = State();
@@ -147,6 +145,8 @@ void Show(int handle) {
 void AbortBar(int handle) { Hide(handle); }
 
 }  // namespace
+
+void AddProgressPart(RunParts& parts) { parts.Make<ProgressState>(); }
 
 void SetProgressOutput(std::ostream* out) { State().out = out; }
 void QueueCancelAtStep(int32_t step) { State().cancels.push_back(step); }

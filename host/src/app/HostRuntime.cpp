@@ -8,7 +8,15 @@
 #include <cstdio>
 #include <map>
 
+#include "action/ActionServices.h"
 #include "alert/AlertAnswers.h"
+#include "alert/ProgressAnswers.h"
+#include "app/HostSettings.h"
+#include "clock/HostClock.h"
+#include "file/FileDialogAnswers.h"
+#include "file/RecentDocuments.h"
+#include "run/RunParts.h"
+#include "ui/DialogAnswers.h"
 #include "command/CommandProcessor.h"
 #include "object/CreateObject.h"
 #include "document/Documents.h"
@@ -62,6 +70,7 @@ struct HostRuntime::Impl {
         res::ResourceSet resources;
     };
 
+    RunParts parts;  // first made, last gone: every other member may use the run's state
     HostRuntime* self = nullptr;
     HostOptions options;
     std::vector<PluginInfo> plugins;
@@ -204,6 +213,18 @@ void HostRuntime::Impl::LoadInOrder(std::vector<Module>& opened) {
 HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->self = this;
     impl_->options = std::move(options);
+    // The run's state, lowest area first: each part may use the ones made before it.
+    RunParts& parts = impl_->parts;
+    res::AddTranslationPart(parts);
+    clock::AddClockPart(parts);
+    alert::AddAlertPart(parts);
+    progress::AddProgressPart(parts);
+    file::AddFileDialogPart(parts);
+    file::AddRecentDocumentsPart(parts);
+    action::AddActionPart(parts);
+    ui::AddDialogAnswersPart(parts);
+    ui::AddEnginePart(parts);
+    AddHostSettingsPart(parts);
 }
 
 HostRuntime::~HostRuntime() { Quit(); }
@@ -213,6 +234,7 @@ void HostRuntime::Start() {
     if (d.started) return;
     d.started = true;
     d.previousModel = ObjectModel::SetCurrent(&d.model);
+    d.parts.Start();
 
     std::string error;
     res::ResourceSet host;
@@ -319,6 +341,7 @@ void HostRuntime::Quit() {
     d.model.RemovePlugin(kHostPluginID);
     res::UnregisterStringTables(kHostPluginID.Get());
     d.resources.erase(kHostPluginID);
+    d.parts.Stop();
     ObjectModel::SetCurrent(d.previousModel);
 }
 

@@ -1,4 +1,5 @@
 #include "app/HostSettings.h"
+#include "run/RunParts.h"
 
 #include <map>
 
@@ -9,12 +10,15 @@
 namespace pagehost {
 namespace {
 
-std::map<std::string, std::string>& Settings() {
-    static std::map<std::string, std::string> settings;
-    return settings;
-}
+struct SettingsPart : RunPart {
+    std::map<std::string, std::string> settings;
+};
+
+std::map<std::string, std::string>& Settings() { return RunParts::Current().Get<SettingsPart>().settings; }
 
 }  // namespace
+
+void AddHostSettingsPart(RunParts& parts) { parts.Make<SettingsPart>(); }
 
 std::string GetHostSetting(const std::string& name, const std::string& fallback) {
     const auto found = Settings().find(name);

@@ -1,4 +1,5 @@
 #include "clock/HostClock.h"
+#include "run/RunParts.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -6,17 +7,14 @@
 namespace pagehost::clock {
 namespace {
 
-struct ClockState {
+struct ClockState : RunPart {
     bool fixed = false;
     int64_t fixedSeconds = 0;
     bool repeatable = false;
     uint64_t randomState = 0;
 };
 
-ClockState& State() {
-    static ClockState state;
-    return state;
-}
+ClockState& State() { return RunParts::Current().Get<ClockState>(); }
 
 // A 64-bit linear congruential step (Knuth's MMIX constants); the high bits are the best mixed,
 // so the answer takes 31 of them.
@@ -26,6 +24,8 @@ int32_t NextRepeatable(uint64_t& state) {
 }
 
 }  // namespace
+
+void AddClockPart(RunParts& parts) { parts.Make<ClockState>(); }
 
 int64_t Time() {
     const ClockState& state = State();

@@ -1,4 +1,5 @@
 #include <istream>
+#include "run/RunParts.h"
 #include <ostream>
 #include <sstream>
 
@@ -12,17 +13,14 @@
 namespace pagehost::file {
 namespace {
 
-struct DialogState {
+struct DialogState : RunPart {
     std::deque<QueuedFileAnswer> queue;
     std::vector<FileDialogRecord> log;
     std::ostream* out = nullptr;
     std::istream* in = nullptr;
 };
 
-DialogState& State() {
-    static DialogState state;
-    return state;
-}
+DialogState& State() { return RunParts::Current().Get<DialogState>(); }
 
 std::string Shown(const PMString& text) {
     PMString copy(text);
@@ -43,6 +41,8 @@ std::string FilterText(const PMString& name, const PMString& extension) {
 }
 
 }  // namespace
+
+void AddFileDialogPart(RunParts& parts) { parts.Make<DialogState>(); }
 
 void QueueFileAnswer(QueuedFileAnswer answer) { State().queue.push_back(std::move(answer)); }
 const std::deque<QueuedFileAnswer>& PendingFileAnswers() { return State().queue; }

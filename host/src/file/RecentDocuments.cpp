@@ -1,4 +1,5 @@
 #include "file/RecentDocuments.h"
+#include "run/RunParts.h"
 
 #include <algorithm>
 
@@ -17,9 +18,18 @@ void RecentDocumentList::EndRestore(const std::vector<std::string>& paths) {
     restoring_ = false;
 }
 
+namespace {
+
+struct RecentDocumentsPart : RunPart {
+    RecentDocumentList list;
+};
+
+}  // namespace
+
+void AddRecentDocumentsPart(RunParts& parts) { parts.Make<RecentDocumentsPart>(); }
+
 RecentDocumentList& ApplicationRecentDocuments() {
-    static RecentDocumentList list;
-    return list;
+    return RunParts::Current().Get<RecentDocumentsPart>().list;
 }
 
 }  // namespace pagehost::file

@@ -1,4 +1,5 @@
 #include "resource/StringTranslation.h"
+#include "run/RunParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,16 +22,15 @@ struct PluginTables {
 
 const char* const kEnglish = "enUS";
 
-// Held in function statics so that nothing is constructed before main.
-std::vector<PluginTables>& Registry() {
-    static std::vector<PluginTables> registry;
-    return registry;
-}
+// The tables of the run's plug-ins, and the locale the run looks keys up in.
+struct TranslationPart : RunPart {
+    std::vector<PluginTables> registry;
+    std::string locale = kEnglish;
+};
 
-std::string& Locale() {
-    static std::string locale = kEnglish;
-    return locale;
-}
+std::vector<PluginTables>& Registry() { return RunParts::Current().Get<TranslationPart>().registry; }
+
+std::string& Locale() { return RunParts::Current().Get<TranslationPart>().locale; }
 
 RegisteredTable MakeTable(const std::string& locale, const StringTable& table) {
     RegisteredTable out;
@@ -54,6 +54,8 @@ bool Lookup(const std::string& locale, const std::string& key, std::string& text
 }
 
 }  // namespace
+
+void AddTranslationPart(RunParts& parts) { parts.Make<TranslationPart>(); }
 
 void RegisterStringTables(uint32_t pluginID, const ResourceSet& set) {
     PluginTables entry;

@@ -1,6 +1,7 @@
 // The per-run engine of dialogs, panels and preference pages, and the anchor on the session that
 // lets it go with the session.
 #include "ui/DialogEngine.h"
+#include "ui/DialogAnswers.h"
 
 #include <cstdlib>
 
@@ -63,4 +64,6 @@ private:
 CREATE_PMINTERFACE(UIAnchor, kUIAnchorImpl);
 
 }  // namespace
+
+void AddEnginePart(RunParts& parts) { UIEngine::AddPart(parts); }
 }  // namespace pagehost::ui

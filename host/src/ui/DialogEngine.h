@@ -3,6 +3,7 @@
 // per-run engine that holds the run's dialogs, panels and preference pages, and the dialog
 // boss's IDialog.
 #include <algorithm>
+#include "run/RunParts.h"
 #include <map>
 #include <set>
 #include <string>
@@ -54,8 +55,8 @@ class UIEngine final : public PluginListener {
 public:
     static UIEngine* Get() {
         RunContext* runtime = RunContext::Current();
-        if (!runtime || !runtime->Session() || Dying().count(runtime)) return nullptr;
-        UIEngine*& engine = Engines()[runtime];
+        if (!runtime || !runtime->Session() || Part().dying) return nullptr;
+        UIEngine*& engine = Part().engine;
         if (!engine) {
             engine = new UIEngine(runtime);
             // The anchor goes with the session: that is when dialogs and panels are let go,
@@ -68,14 +69,14 @@ public:
     }
 
     static void Drop(RunContext* runtime) {
-        auto it = Engines().find(runtime);
-        if (it == Engines().end()) return;
-        Dying().insert(runtime);
-        UIEngine* engine = it->second;
+        EnginePart& part = Part();
+        UIEngine* engine = part.engine;
+        if (!engine) return;
+        part.dying = true;
         runtime->RemovePluginListener(engine);
         engine->ReleaseAll();
-        Engines().erase(runtime);
-        Dying().erase(runtime);
+        part.engine = nullptr;
+        part.dying = false;
         delete engine;
     }
 
@@ -111,15 +112,17 @@ public:
 private:
     explicit UIEngine(RunContext* runtime) : runtime_(runtime) {}
 
-    static std::map<RunContext*, UIEngine*>& Engines() {
-        static std::map<RunContext*, UIEngine*> engines;
-        return engines;
-    }
-    static std::set<RunContext*>& Dying() {
-        static std::set<RunContext*> dying;
-        return dying;
-    }
+    // The run's engine, made on first use once the session is up.
+    struct EnginePart : RunPart {
+        UIEngine* engine = nullptr;
+        bool dying = false;  // while the engine goes: lookups answer null
+    };
+    static EnginePart& Part() { return RunParts::Current().Get<EnginePart>(); }
 
+public:
+    static void AddPart(RunParts& parts) { parts.Make<EnginePart>(); }
+
+private:
     void PluginLoaded(PluginID plugin) override {
         if (synced_.insert(plugin.Get()).second) Ingest(plugin);
     }

@@ -1,6 +1,7 @@
 // Answers for modal dialogs: the queue of answers pagehost and tests prepare, the runner a
 // driver may set instead, and the log line each answer leaves.
 #include <deque>
+#include "run/RunParts.h"
 #include <ostream>
 
 #include "types/TextSupport.h"
@@ -11,18 +12,15 @@
 namespace pagehost::ui {
 namespace {
 
-std::deque<QueuedDialogAnswer>& Queue() {
-    static std::deque<QueuedDialogAnswer> queue;
-    return queue;
-}
-std::ostream*& Output() {
-    static std::ostream* out = nullptr;
-    return out;
-}
-ModalRunner& Runner() {
-    static ModalRunner runner;
-    return runner;
-}
+struct ModalAnswersPart : RunPart {
+    std::deque<QueuedDialogAnswer> queue;
+    std::ostream* out = nullptr;
+    ModalRunner runner;
+};
+
+std::deque<QueuedDialogAnswer>& Queue() { return RunParts::Current().Get<ModalAnswersPart>().queue; }
+std::ostream*& Output() { return RunParts::Current().Get<ModalAnswersPart>().out; }
+ModalRunner& Runner() { return RunParts::Current().Get<ModalAnswersPart>().runner; }
 
 std::string TitleOf(IDialog* dialog) {
     InterfacePtr<ITextControlData> text(dialog, IID_ITEXTCONTROLDATA);
@@ -82,6 +80,8 @@ void RunFromQueue(IDialog* dialog) {
 }
 
 }  // namespace
+
+void AddDialogAnswersPart(RunParts& parts) { parts.Make<ModalAnswersPart>(); }
 
 void AnswerModalDialog(IDialog* dialog) {
     if (Runner())

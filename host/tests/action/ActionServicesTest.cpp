@@ -43,7 +43,6 @@ protected:
         actions_.reset();
         menus_.reset();
         probe_.reset();
-        pagehost::action::SetActionHooks({});
         HostFixture::TearDown();
     }
 

@@ -5,6 +5,7 @@
 
 #include "AlertAnswers.h"
 #include "CAlert.h"
+#include "RunParts.h"
 #include "StringParameters.h"
 #include "StringTranslation.h"
 
@@ -14,21 +15,7 @@ namespace {
 
 class AlertTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        al::ClearAlertAnswers();
-        al::ClearAlertLog();
-        al::ResetInMemoryDontShowAgainStore();
-        al::SetAlertOutput(&out_);
-        al::SetInteractiveInput(nullptr);
-    }
-    void TearDown() override {
-        al::SetAlertOutput(nullptr);
-        al::SetInteractiveInput(nullptr);
-        al::SetDontShowAgainStore(nullptr);
-        al::ClearAlertAnswers();
-        al::ClearAlertLog();
-        al::ResetInMemoryDontShowAgainStore();
-    }
+    void SetUp() override { al::SetAlertOutput(&out_); }
     static void Queue(const std::string& button, bool dontShowAgain = false) {
         al::QueueAlertAnswer({button, dontShowAgain});
     }
@@ -37,6 +24,7 @@ protected:
                                   PMString("Cancel"), defaultButton, 4);
     }
     std::ostringstream out_;
+    pagehost::RunParts run_;  // answers, the log and the don't-show-again choices of this test alone
 };
 
 TEST_F(AlertTest, QueuedAnswersPickButtonsByTextOrNumberInOrder) {

@@ -4,6 +4,7 @@
 
 #include "ProgressAnswers.h"
 #include "ProgressBar.h"
+#include "RunParts.h"
 
 namespace pp = pagehost::progress;
 
@@ -11,14 +12,7 @@ namespace {
 
 class ProgressBarTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        pp::ClearCancels();
-        pp::ClearProgressLog();
-    }
-    void TearDown() override {
-        pp::SetProgressOutput(nullptr);
-        pp::ClearCancels();
-    }
+    pagehost::RunParts run_;  // bars, prepared cancels and the log of this test alone
 };
 
 // The walk of a report: stop when cancelled, else advance one page.

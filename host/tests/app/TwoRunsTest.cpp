@@ -2,9 +2,18 @@
 // the second starts, and the second finds the current run through the one accessor.
 #include <gtest/gtest.h>
 
+#include "ActionServices.h"
+#include "AlertAnswers.h"
 #include "CommandProcessor.h"
 #include "CreateObject.h"
+#include "DialogAnswers.h"
 #include "Documents.h"
+#include "FileDialogAnswers.h"
+#include "HostClock.h"
+#include "HostSettings.h"
+#include "ProgressAnswers.h"
+#include "RecentDocuments.h"
+#include "StringTranslation.h"
 #include "HostFixture.h"
 #include "IPlugInList.h"
 #include "IShowDialogUtils.h"
@@ -52,6 +61,54 @@ TEST_F(TwoRunsTest, SecondRunStartsFromCleanState) {
     EXPECT_EQ(plugins->GetMinorVersionNumber(kFixtureGood), 2);
     EXPECT_FALSE(plugins->IsLoaded(PluginID(0x7E5900)));
     EXPECT_EQ(plugins->GetPluginName(PluginID(0x7E5900)).GetUTF8String(), "");
+}
+
+// What a run keeps (answers waiting, logs, settings, the clock, translation, recent documents,
+// action hooks) belongs to that run: a driver sets a run up before it starts, and the next run,
+// even one made while nothing was cleared by hand, starts from nothing.
+TEST_F(TwoRunsTest, RunStateGoesWithItsRun) {
+    namespace ph = pagehost;
+    MakeHostFolder("two-runs-state", "fixture_good");
+    MakeHost();
+    ph::SetHostSetting("probe", "first run");
+    ph::clock::SetFixedTime(1700000000);
+    Start();
+    EXPECT_EQ(ph::GetHostSetting("probe"), "first run");
+    EXPECT_EQ(ph::clock::Time(), 1700000000);
+    ph::clock::UseRepeatableRandom(7);
+    ph::alert::QueueAlertAnswer({"OK", false});
+    ph::alert::QueueAlertAnswer({"Cancel", false});
+    ph::alert::AlertRequest seen;
+    seen.text = "seen";
+    ph::alert::ShowAlert(seen);
+    ph::ui::QueueDialogAnswer({{}, "ok", false});
+    ph::file::QueueFileAnswer({true, {}});
+    ph::progress::QueueCancelAtStep(3);
+    ph::file::ApplicationRecentDocuments().AddDocument(IDFile((RootDir() / "kept.phd").string()));
+    ph::res::SetCurrentLocale("deDE");
+    ph::action::ActionHooks hooks = ph::action::GetActionHooks();
+    hooks.selectionSupports = [](PMIID) { return true; };
+    ph::action::SetActionHooks(hooks);
+    ASSERT_FALSE(ph::alert::AlertLog().empty());
+    ASSERT_EQ(ph::alert::PendingAlertAnswers().size(), 1u);
+    Quit();
+
+    Start();
+    EXPECT_EQ(ph::GetHostSetting("probe", "unset"), "unset");
+    EXPECT_FALSE(ph::clock::HasFixedTime());
+    EXPECT_TRUE(ph::alert::PendingAlertAnswers().empty());
+    EXPECT_TRUE(ph::alert::AlertLog().empty());
+    EXPECT_TRUE(ph::ui::PendingDialogAnswers().empty());
+    EXPECT_TRUE(ph::file::PendingFileAnswers().empty());
+    EXPECT_TRUE(ph::file::FileDialogLog().empty());
+    EXPECT_EQ(ph::progress::PendingCancels(), 0u);
+    EXPECT_TRUE(ph::progress::ProgressLog().empty());
+    EXPECT_EQ(ph::res::CurrentLocale(), "enUS");
+    EXPECT_FALSE(ph::action::GetActionHooks().selectionSupports);
+    // The active-context hook is the session's own, set again as this run's session came up.
+    EXPECT_TRUE(ph::action::GetActionHooks().activeContext);
+    // The host's own strings translate again: this run registered its tables afresh.
+    EXPECT_EQ(ph::res::Translate("#ZK#kPagehostOtherActionAreaKey"), "Other");
 }
 
 }  // namespace

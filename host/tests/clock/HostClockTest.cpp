@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HostClock.h"
+#include "RunParts.h"
 
 namespace clk = pagehost::clock;
 
@@ -12,10 +13,7 @@ namespace {
 
 class HostClockTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        clk::ClearFixedTime();
-        clk::UseSystemRandom();
-    }
+    pagehost::RunParts run_;  // a fixed time or repeatable numbers stay with this test
 };
 
 std::vector<int32_t> Draw(int count) {

@@ -63,12 +63,9 @@ protected:
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "none");
-        al::ClearAlertLog();
-        al::ClearAlertAnswers();
     }
     void TearDown() override {
         if (host_) Quit();
-        al::ClearAlertLog();
         fs::remove_all(dir_);
     }
 
@@ -205,8 +202,6 @@ TEST_F(ConversionTest, OlderDataGoesThroughEveryStepAndBadDataLeavesOnlyItsOwnDe
         records[probeAt].minor = c.minor;
         records[probeAt].bytes = c.bytes;
         WriteFile(records);
-        al::ClearAlertLog();
-        pagehost::file::ApplicationRecentDocuments().Clear();
         Start("fixture_prefs_probe_v2");
 
         const pagehost::db::PersistentRecord probe = ProbeRecord();

@@ -22,15 +22,7 @@ protected:
     void SetUp() override {
         StartHost("file-dialogs");
         root_ = RootDir().string();
-        pf::ClearFileAnswers();
-        pf::ClearFileDialogLog();
         pf::SetFileDialogOutput(&out_);
-    }
-    void TearDown() override {
-        pf::SetFileDialogOutput(nullptr);
-        pf::SetFileDialogInput(nullptr);
-        pf::ClearFileAnswers();
-        HostFixture::TearDown();
     }
     std::ostringstream out_;
     std::string root_;

@@ -44,15 +44,7 @@ constexpr PMIID IID_IPROBEPREFS{0x7B0010};
 
 class SessionTest : public HostFixture {
 protected:
-    void SetUp() override {
-        MakeHostFolder("session", "fixture_prefs_probe");
-        al::ClearAlertLog();
-        al::ClearAlertAnswers();
-    }
-    void TearDown() override {
-        HostFixture::TearDown();
-        al::ClearAlertLog();
-    }
+    void SetUp() override { MakeHostFolder("session", "fixture_prefs_probe"); }
 
     static std::vector<std::string> AlertTexts() {
         std::vector<std::string> texts;
@@ -67,7 +59,7 @@ TEST_F(SessionTest, StartUpRunsBeforeItsScheduledCommandAndShutDownRunsAtQuit) {
               (std::vector<std::string>{"prefs probe: start-up", "prefs probe: start-up returns",
                                         "prefs probe: scheduled command, count 0"}));
     al::ClearAlertLog();
-    Quit();
+    host_->Quit();  // the run's alert log stays readable until the runtime goes
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{"prefs probe: shut-down"});
     EXPECT_TRUE(fs::exists(dir_ / "root" / "Roaming" / kDefaultsFileName));
 }
@@ -267,10 +259,7 @@ TEST_F(SessionTest, DontShowAgainAndRecentDocumentsOutlastTheRun) {
     CAlert::WarningAlertWithDontShowAgain(PMString("Careful", PMString::kNoTranslate), 42);
     std::string error;
     ASSERT_TRUE(pagehost::document::SaveDocument(pagehost::document::NewDocument(), path, error)) << error;
-    Quit();
-
-    al::ClearAlertLog();
-    Start();
+    Restart();
     CAlert::WarningAlertWithDontShowAgain(PMString("Careful", PMString::kNoTranslate), 42);
     ASSERT_FALSE(al::AlertLog().empty());
     EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Suppressed);

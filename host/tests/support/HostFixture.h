@@ -1,7 +1,7 @@
 #pragma once
 // The one fixture for tests that run a host: a folder of the test's own holding a plug-ins
 // folder (with exactly the plug-ins the test names) and a root folder, and a host started,
-// restarted and quit on it. The folder and what the run left in the process go at the end.
+// restarted and quit on it. The folder goes at the end; what a run kept goes with its runtime.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "HostRuntime.h"
+#include "OffTheNetwork.h"
 
 class HostFixture : public ::testing::Test {
 protected:
@@ -53,21 +54,37 @@ protected:
         std::filesystem::create_symlink(library, PluginsDir() / library.filename());
     }
 
-    /// Starts `host_` on the folder; a run after Quit() reads what the last one saved there. A
-    /// host that reports a message at start, or did not load every plug-in of the folder, is a
-    /// fatal failure. `uiLocaleWord` is the first word of the run's user-interface locale
-    /// (negative: the default).
-    void Start(int32_t uiLocaleWord = -1) {
+    /// Makes `host_` on the folder without starting it: the run's state is there, so the test
+    /// can set the run up (answers queued, host settings, a fixed clock) before Start().
+    /// `uiLocaleWord` is the first word of the run's user-interface locale (negative: the
+    /// default).
+    void MakeHost(int32_t uiLocaleWord = -1) {
+        Quit();
         host_ = std::make_unique<pagehost::HostRuntime>(
             pagehost::HostOptions{PluginsDir().string(), RootDir().string(), uiLocaleWord});
+        SetUpRun();
+        made_ = true;
+    }
+    /// Sets up each run MakeHost() makes, before it starts: the maker's server at the closed
+    /// local port. A fixture that wants more for every run (a fixed clock, its own server)
+    /// extends it.
+    virtual void SetUpRun() { pagehost::testing::KeepOffTheNetwork(); }
+    /// Starts the host MakeHost() made, or a new one on the folder (with `uiLocaleWord`, see
+    /// MakeHost); a run after Quit() reads what the last one saved there. A host that reports a
+    /// message at start, or did not load every plug-in of the folder, is a fatal failure.
+    void Start(int32_t uiLocaleWord = -1) {
+        if (!made_) MakeHost(uiLocaleWord);
+        made_ = false;
         host_->Start();
         ASSERT_TRUE(host_->Messages().empty()) << host_->Messages().front();
         for (const auto& info : host_->Plugins())
             ASSERT_EQ(info.state, pagehost::PluginState::Loaded) << info.file << ": " << info.reason;
     }
+    /// Quits the host and lets its run go, with all the state it kept.
     void Quit() {
         if (host_) host_->Quit();
         host_.reset();
+        made_ = false;
     }
     /// Quits and starts again on the same folder.
     void Restart() {
@@ -90,4 +107,5 @@ protected:
 
     std::filesystem::path dir_;
     std::unique_ptr<pagehost::HostRuntime> host_;
+    bool made_ = false;  // host_ is made and not started yet
 };

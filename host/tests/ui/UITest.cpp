@@ -42,11 +42,6 @@ using ui_test::Recorder;
 class UIHostTest : public HostFixture {
 protected:
     void SetUp() override { StartHost("ui", "fixture_ui_probe"); }
-    void TearDown() override {
-        pagehost::ui::SetModalRunner(nullptr);
-        pagehost::ui::ClearDialogAnswers();
-        HostFixture::TearDown();
-    }
 
     IDialog* Create(uint32_t view, IDialog::DialogType type) {
         InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
