@@ -3,7 +3,8 @@
 #include "IKestrinToolsSelectionSuite.h"
 
 /// The abstract suite on the integrator suite boss: forwards to the concrete suites of the selection.
-/// Until the slot and command actions use it, every operation answers "nothing selected".
+/// This host has no integrator that lists them yet, so forwarding reaches none: the queries answer
+/// false, the changes do nothing, and the style editors report success as a forward would.
 class KestrinToolsASB : public CPMUnknown<IKestrinToolsSelectionSuite> {
 public:
     explicit KestrinToolsASB(IPMUnknown* boss) : CPMUnknown<IKestrinToolsSelectionSuite>(boss) {}
@@ -15,6 +16,6 @@ public:
     void ToggleClipContentsToCell() override {}
     bool16 IsClipContentsToCell() const override { return kFalse; }
     void ConvertInlineToAnchored() override {}
-    int32 EditCharacterStyle() override { return kFailure; }
-    int32 EditParagraphStyle() override { return kFailure; }
+    int32 EditCharacterStyle() override { return kSuccess; }
+    int32 EditParagraphStyle() override { return kSuccess; }
 };

@@ -153,7 +153,7 @@ void KestrinToolsDynamicMenu::RebuildLanguageItems(IActionManager* actions, IMen
     // Only forty IDs exist: languages past the fortieth get no item rather than an ID that
     // belongs to some other action.
     const int32 count = languages->CountLanguages();
-    const PMString area(kMiscellaneousActionAreaKey, PMString::kNoTranslate);
+    const PMString area(kMiscellaneousActionAreaKey);
     for (int32 k = 0; k < count && k < kRanvikLanguageActionCount; ++k) {
         const LanguageEntry* language = languages->GetNthLanguage(k);
         if (!language) break;

@@ -60,6 +60,17 @@ void KestrinToolsShortcutDialogController::RunNewSetDialog() {
     dialog->WaitForDialog();
 }
 
+bool KestrinToolsShortcutDialogController::SelectedSetEntry(IShortcutSetList* sets,
+                                                            IStringListControlData* entries,
+                                                            IDropDownListController* selection,
+                                                            PMString& name, int32& kind) {
+    if (!KestrinToolsNewSetZeploDialogController::SelectedSet(sets, entries, selection, name, kind))
+        return false;
+    // The "-" between the built-in and the user sets names no set (no user set may be called so).
+    return !(kind == kUserSet && name == PMString("-", PMString::kNoTranslate) &&
+             sets->GetSetIndex(name, kUserSet) < 0);
+}
+
 void KestrinToolsShortcutDialogController::InitializeDialogFields(IActiveContext* context) {
     CDialogController::InitializeDialogFields(context);
     InterfacePtr<IActionIDData> actionData(this, UseDefaultIID());
@@ -103,8 +114,7 @@ WidgetID KestrinToolsShortcutDialogController::ValidateDialogFields(IActiveConte
     InterfacePtr<IDropDownListController> selection(entries, UseDefaultIID());
     PMString name;
     int32 kind = 0;
-    if (KestrinToolsNewSetZeploDialogController::SelectedSet(sets.get(), entries.get(), selection.get(), name,
-                                                             kind) &&
+    if (SelectedSetEntry(sets.get(), entries.get(), selection.get(), name, kind) &&
         (name != sets->GetCurrentSetName() || kind != sets->GetCurrentSetKind()))
         sets->SetCurrentSet(name, kind);
     if (sets->GetCurrentSetKind() == kUserSet) return kInvalidWidgetID;

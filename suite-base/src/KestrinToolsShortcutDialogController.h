@@ -3,7 +3,10 @@
 #include "CDialogController.h"
 
 class IActionManager;
+class IDropDownListController;
 class IShortcutManager;
+class IShortcutSetList;
+class IStringListControlData;
 
 /// Controller of the "Assign Keyboard Shortcut" dialog. The caller sets the action into the
 /// dialog's IActionIDData (0x171) before opening it and reads the outcome from its IIntData
@@ -28,6 +31,10 @@ public:
     static IActionManager* QueryActionManager();
     /// The shortcut manager beside it, with one reference; null when missing.
     static IShortcutManager* QueryShortcutManager();
+    /// The set chosen in the dialog's set list, as the New Set dialog reads its own; false when
+    /// nothing or the "-" entry is selected.
+    static bool SelectedSetEntry(IShortcutSetList* sets, IStringListControlData* entries,
+                                 IDropDownListController* selection, PMString& name, int32& kind);
     /// Opens the "New Set" dialog modally and waits for it to close.
     static void RunNewSetDialog();
 };

@@ -62,7 +62,11 @@ void KestrinToolsShortcutDialogObserver::Update(const ClassID& change, ISubject*
         SetChosen();
     } else if (widget == kKestrinShortcutNewSetButtonWidgetID) {
         // A click sends a press and a release; the dialog opens once, on the release.
-        if (change == kFalseStateMessage) KestrinToolsShortcutDialogController::RunNewSetDialog();
+        if (change != kFalseStateMessage) return;
+        KestrinToolsShortcutDialogController::RunNewSetDialog();
+        // The new set is current now; the list must show it, or validation would switch back
+        // to the set still selected there.
+        RefillSetList();
     } else if (widget == kKestrinShortcutDontApplyWidgetID) {
         if (change != kTrueStateMessage) return;
         WriteOutcome(kKestrinShortcutDialogNotApplied);
@@ -87,8 +91,8 @@ void KestrinToolsShortcutDialogObserver::SetChosen() {
     InterfacePtr<IDropDownListController> selection(entries, UseDefaultIID());
     PMString name;
     int32 kind = 0;
-    if (!KestrinToolsNewSetZeploDialogController::SelectedSet(sets.get(), entries.get(), selection.get(),
-                                                              name, kind))
+    if (!KestrinToolsShortcutDialogController::SelectedSetEntry(sets.get(), entries.get(), selection.get(),
+                                                                name, kind))
         return;
     if (name == sets->GetCurrentSetName() && kind == sets->GetCurrentSetKind()) return;
     if (sets->SetCurrentSet(name, kind) != kSuccess) return;
@@ -100,6 +104,16 @@ void KestrinToolsShortcutDialogObserver::SetChosen() {
                            texts->GetShortcutStringForAction(action->Get()));
 }
 
+void KestrinToolsShortcutDialogObserver::RefillSetList() {
+    IPanelControlData* panel = OwnPanel();
+    InterfacePtr<IShortcutSetList> sets(KestrinToolsNewSetZeploDialogController::QuerySetList());
+    if (!panel || !sets) return;
+    InterfacePtr<IStringListControlData> entries(panel->FindWidget(kKestrinShortcutSetListWidgetID),
+                                                 UseDefaultIID());
+    InterfacePtr<IDropDownListController> selection(entries, UseDefaultIID());
+    KestrinToolsNewSetZeploDialogController::FillSetList(sets.get(), entries.get(), selection.get());
+}
+
 void KestrinToolsShortcutDialogObserver::ShowHolder() {
     IPanelControlData* panel = OwnPanel();
     if (!panel) return;
@@ -109,20 +123,20 @@ void KestrinToolsShortcutDialogObserver::ShowHolder() {
     if (!contexts || !selection || selection->GetSelected() < 0) return;
     IControlView* label = panel->FindWidget(kKestrinShortcutHolderLabelWidgetID);
 
-    const PMString typed = GetTextControlData(kKestrinShortcutNewShortcutWidgetID);
-    if (typed.IsEmpty()) {
-        if (label) label->Hide();
-        SetTextControlData(kKestrinShortcutHolderWidgetID, PMString());
-        return;
-    }
     InterfacePtr<IShortcutUtils> texts(
         static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS)));
     InterfacePtr<IActionManager> actions(KestrinToolsShortcutDialogController::QueryActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     if (!texts || !shortcuts) return;
+    // A text that names no shortcut holds none: it is shown like an empty box.
+    const PMString typed = GetTextControlData(kKestrinShortcutNewShortcutWidgetID);
     VirtualKey key;
     int32 modifiers = 0;
-    texts->ParseShortcutString(typed, &key, &modifiers);
+    if (typed.IsEmpty() || !texts->ParseShortcutString(typed, &key, &modifiers)) {
+        if (label) label->Hide();
+        SetTextControlData(kKestrinShortcutHolderWidgetID, PMString());
+        return;
+    }
     if (label) label->Show();
     const PMString context = NotTranslated(contexts->GetString(selection->GetSelected()));
     const ActionID holder = shortcuts->GetActionFromShortcut(context, key, modifiers);

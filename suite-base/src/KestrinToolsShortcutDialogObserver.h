@@ -15,5 +15,6 @@ public:
 private:
     void WriteOutcome(int32 outcome);
     void SetChosen();
+    void RefillSetList();
     void ShowHolder();
 };

@@ -1,0 +1,152 @@
+#include "KestrinToolsActionStates.h"
+
+#include "ActionDefs.h"
+#include "IActionStateList.h"
+#include "IActiveContext.h"
+#include "ICompositionPrefs.h"
+#include "IDocument.h"
+#include "IKestrinToolsAction2String.h"
+#include "IKestrinToolsSelectionSuite.h"
+#include "ILayerList.h"
+#include "ILayoutAdjustPrefs.h"
+#include "IWorkspace.h"
+#include "InterfacePtr.h"
+#include "KestrinToolsContext.h"
+#include "KestrinToolsSlotFamily.h"
+
+namespace {
+
+bool InRange(uint32 id, uint32 first, uint32 last) { return id >= first && id <= last; }
+
+// The rules below that need these read them once per list.
+struct Context {
+    IActiveContext* active;
+    IDocument* document;
+    bool hasSuite;
+    bool clips;
+};
+
+void TitleAssignItem(const KestrinToolsSlotFamily& family, const Context& context, IActionStateList* list,
+                     int32 n, int32 slot, IKestrinToolsAction2String* store) {
+    const PMString value = store->Get(family.Key(slot));
+    const PMString name = KestrinToolsContext::SlotName(value, family.tag);
+    const bool present = !KestrinToolsContext::Find(family, context.active, name).IsNull();
+    list->SetNthActionName(n, KestrinToolsActionStates::AssignTitle(slot, value, family.tag, present));
+    list->SetNthActionState(n, kEnabledAction);
+}
+
+// Composition highlights, in action order.
+bool HighlightFlag(const ICompositionPrefs* prefs, uint32 action) {
+    switch (action) {
+        case 0x11AD9A:
+            return prefs->GetHighlightSubstitutedFonts();
+        case 0x11AD9B:
+            return prefs->GetHighlightSubstitutedGlyphs();
+        case 0x11AD9C:
+            return prefs->GetHighlightCustomTracking();
+        default:
+            return prefs->GetHighlightHJViolations();
+    }
+}
+
+bool NeedsDocument(uint32 id) {
+    return id == 0x11AD82 || InRange(id, 0x11AD9E, 0x11ADA6) || id == 0x11ADAA || id == 0x11ADAB ||
+           InRange(id, 0x11ADAD, 0x11ADB0) || id == 0x11ADB2;
+}
+
+void UpdateOne(const Context& context, IActionStateList* list, int32 n, IPMUnknown* widget,
+               IKestrinToolsAction2String* store) {
+    const uint32 id = list->GetNthAction(n).Get();
+    int32 slot = 0;
+    if (KestrinToolsFamilyOfApply(ActionID(id), slot)) {
+        list->SetNthActionState(n, kEnabledAction);
+    } else if (InRange(id, kKestrinAssignLayerFirstActionID.Get(),
+                       kKestrinAssignLayerFirstActionID.Get() + 9)) {
+        InterfacePtr<ILayerList> layers(context.document, UseDefaultIID());
+        if (!layers || !store) return;
+        TitleAssignItem(kKestrinLayerFamily, context, list, n,
+                        static_cast<int32>(id - kKestrinLayerFamily.firstAssign), store);
+    } else if (InRange(id, kKestrinAssignSwatchFirstActionID.Get(),
+                       kKestrinAssignSwatchFirstActionID.Get() + 9)) {
+        if (!store) return;
+        TitleAssignItem(kKestrinSwatchFamily, context, list, n,
+                        static_cast<int32>(id - kKestrinSwatchFamily.firstAssign), store);
+    } else if (InRange(id, kKestrinAssignStyleFirstActionID.Get(),
+                       kKestrinAssignStyleFirstActionID.Get() + 9)) {
+        const KestrinToolsSlotFamily* family = KestrinToolsStyleFamilyOfRow(widget);
+        if (!family || !store) return;
+        TitleAssignItem(*family, context, list, n, static_cast<int32>(id - family->firstAssign), store);
+    } else if (id == kKestrinLayerFamily.remove || id == kKestrinSwatchFamily.remove) {
+        const KestrinToolsSlotFamily& family =
+            id == kKestrinLayerFamily.remove ? kKestrinLayerFamily : kKestrinSwatchFamily;
+        const PMString name = KestrinToolsContext::RowName(family, widget);
+        if (!name.IsEmpty() && KestrinToolsActionStates::IsAssigned(family, store, name))
+            list->SetNthActionState(n, kEnabledAction);
+    } else if (InRange(id, 0x11AD92, 0x11AD95)) {
+        const KestrinToolsSlotFamily* family = KestrinToolsStyleFamilyOfRow(widget);
+        if (!family) return;
+        const PMString name = KestrinToolsContext::RowName(*family, widget);
+        if (!name.IsEmpty() && KestrinToolsActionStates::IsAssigned(*family, store, name))
+            list->SetNthActionState(n, kEnabledAction);
+    } else if (InRange(id, 0x11AD9A, 0x11AD9D)) {
+        InterfacePtr<ICompositionPrefs> prefs(KestrinToolsContext::Workspace(context.active),
+                                              UseDefaultIID());
+        if (prefs)
+            list->SetNthActionState(n, HighlightFlag(prefs.get(), id) ? kEnabledAndChecked : kEnabledAction);
+    } else if (id == 0x11ADA9) {
+        InterfacePtr<ILayoutAdjustPrefs> prefs(KestrinToolsContext::Workspace(context.active),
+                                               UseDefaultIID());
+        if (prefs) list->SetNthActionState(n, prefs->GetEnabled() ? kEnabledAndChecked : kEnabledAction);
+    } else if (id == 0x11ADA7 || id == 0x11ADA8) {
+        list->SetNthActionState(n,
+                                context.document && context.hasSuite ? kEnabledAction : kDisabled_Unselected);
+    } else if (id == 0x11ADAC) {
+        list->SetNthActionState(n, !context.hasSuite ? kDisabled_Unselected
+                                   : context.clips   ? kEnabledAndChecked
+                                                     : kEnabledAction);
+    } else if (NeedsDocument(id)) {
+        list->SetNthActionState(n, context.document ? kEnabledAction : kDisabled_Unselected);
+    }
+}
+
+}  // namespace
+
+void KestrinToolsActionStates::Update(IActiveContext* active, IActionStateList* list, IPMUnknown* widget,
+                                      IKestrinToolsAction2String* store) {
+    if (!list) return;
+    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(active));
+    const Context context{active, KestrinToolsContext::Document(active), suite != nullptr,
+                          suite && suite->IsClipContentsToCell()};
+    for (int32 n = 0; n < list->Length(); ++n) UpdateOne(context, list, n, widget, store);
+}
+
+PMString KestrinToolsActionStates::AssignTitle(int32 slot, const PMString& value, const char* tag,
+                                               bool present) {
+    PMString title;
+    title.AppendNumber(slot + 1);
+    title.Append(PMString(": ", PMString::kNoTranslate));
+    if (!value.IsEmpty()) {
+        title.Append(KestrinToolsContext::SlotName(value, tag));
+        if (!present) {
+            PMString missing("#ZK#11ADkKestrinToolsMissingItemKey");
+            missing.Translate();
+            title.Append(missing);
+        }
+    }
+    title.SetTranslatable(kFalse);
+    return title;
+}
+
+bool KestrinToolsActionStates::IsAssigned(const KestrinToolsSlotFamily& family,
+                                          IKestrinToolsAction2String* store, const PMString& name) {
+    if (!store) return false;
+    PMString translated(name);
+    translated.Translate();
+    const PMString given = KestrinToolsContext::Tagged(name, family.tag);
+    const PMString stored = KestrinToolsContext::Tagged(translated, family.tag);
+    for (int32 slot = 0; slot < kKestrinSlotCount; ++slot) {
+        const PMString value = store->Get(family.Key(slot));
+        if (value == given || value == stored) return true;
+    }
+    return false;
+}

@@ -1,0 +1,138 @@
+#include "KestrinToolsContext.h"
+
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "IActiveContext.h"
+#include "IDataBase.h"
+#include "IDocument.h"
+#include "IDocumentLayer.h"
+#include "IKestrinToolsSelectionSuite.h"
+#include "ILayerList.h"
+#include "IObjectStyleGroupManager.h"
+#include "IObjectStyleInfo.h"
+#include "IStyleInfo.h"
+#include "ISwatchList.h"
+#include "ISwatchUtils.h"
+#include "IUIDRefData.h"
+#include "IWidgetParent.h"
+#include "IWorkspace.h"
+#include "InterfacePtr.h"
+#include "KestrinToolsSlotFamily.h"
+
+namespace {
+
+PMString LayerRowName(IPMUnknown* widget) {
+    // The clicked name cell sits inside the row that carries the layer.
+    InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID());
+    if (!parent) return PMString();
+    InterfacePtr<IUIDData> row(static_cast<IUIDData*>(parent->QueryParentFor(IID_IUIDDATA)));
+    if (!row) return PMString();
+    InterfacePtr<IDocumentLayer> layer(
+        static_cast<IDocumentLayer*>(Instantiate(row->GetRef(), IID_IDOCUMENTLAYER)));
+    return layer ? layer->GetName() : PMString();
+}
+
+PMString SwatchRowName(IPMUnknown* widget) {
+    InterfacePtr<IUIDRefData> data(widget, UseDefaultIID());
+    if (!data) return PMString();
+    const UIDRef ref = data->GetRef();
+    IDataBase* db = ref.GetDataBase();
+    if (!db || ref.GetUID() == kInvalidUID || db->GetClass(ref.GetUID()) == kInvalidClass) return PMString();
+    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    return utils ? utils->GetSwatchName(db, ref.GetUID()) : PMString();
+}
+
+PMString StyleRowName(const KestrinToolsSlotFamily& family, IPMUnknown* widget) {
+    InterfacePtr<IUIDData> data(widget, UseDefaultIID());
+    if (!data) return PMString();
+    if (family.styleType == IKestrinToolsSelectionSuite::kObjectStyle) {
+        InterfacePtr<IObjectStyleInfo> style(
+            static_cast<IObjectStyleInfo*>(Instantiate(data->GetRef(), IID_IOBJECTSTYLEINFO)));
+        return style ? style->GetName() : PMString();
+    }
+    InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(Instantiate(data->GetRef(), IID_ISTYLEINFO)));
+    return style ? style->GetName() : PMString();
+}
+
+UIDRef FindLayer(IActiveContext* context, const PMString& name) {
+    IDocument* document = KestrinToolsContext::Document(context);
+    InterfacePtr<ILayerList> layers(document, UseDefaultIID());
+    IDataBase* db = GetDataBase(document);
+    if (!layers || !db) return UIDRef();
+    const UID uid = layers->FindByName(name);
+    if (uid == kInvalidUID) return UIDRef();
+    // Only the person's layers count; the pages layer is no slot's target.
+    InterfacePtr<IDocumentLayer> layer(
+        static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+    return layer && layer->IsUserLayer() ? UIDRef(db, uid) : UIDRef();
+}
+
+UIDRef FindSwatch(IActiveContext* context, const PMString& name) {
+    InterfacePtr<ISwatchList> swatches(KestrinToolsContext::Workspace(context), UseDefaultIID());
+    return swatches ? swatches->FindSwatch(name) : UIDRef();
+}
+
+UIDRef FindObjectStyle(IActiveContext* context, const PMString& name) {
+    IWorkspace* workspace = KestrinToolsContext::Workspace(context);
+    InterfacePtr<IObjectStyleGroupManager> styles(workspace, UseDefaultIID());
+    IDataBase* db = GetDataBase(workspace);
+    if (!styles || !db) return UIDRef();
+    const UID uid = styles->FindByName(name);
+    return uid == kInvalidUID ? UIDRef() : UIDRef(db, uid);
+}
+
+}  // namespace
+
+IDocument* KestrinToolsContext::Document(IActiveContext* context) {
+    return context ? context->GetContextDocument() : nullptr;
+}
+
+IWorkspace* KestrinToolsContext::Workspace(IActiveContext* context) {
+    return context ? context->GetContextWorkspace() : nullptr;
+}
+
+IPMUnknown* KestrinToolsContext::QuerySelectionInterface(IActiveContext* context, PMIID iid) {
+    if (!context) return nullptr;
+    InterfacePtr<IPMUnknown> selection(context->QueryInterface(IID_ISELECTIONMANAGER));
+    return selection ? selection->QueryInterface(iid) : nullptr;
+}
+
+IKestrinToolsSelectionSuite* KestrinToolsContext::QuerySuite(IActiveContext* context) {
+    return static_cast<IKestrinToolsSelectionSuite*>(
+        QuerySelectionInterface(context, IID_IKESTRINTOOLSSELECTIONSUITE));
+}
+
+PMString KestrinToolsContext::RowName(const KestrinToolsSlotFamily& family, IPMUnknown* widget) {
+    if (!widget) return PMString();
+    if (family.IsStyle()) return StyleRowName(family, widget);
+    return family.firstKey == kKestrinLayerSlotKey ? LayerRowName(widget) : SwatchRowName(widget);
+}
+
+UIDRef KestrinToolsContext::Find(const KestrinToolsSlotFamily& family, IActiveContext* context,
+                                 const PMString& name) {
+    switch (family.styleType) {
+        case 0:
+            return family.firstKey == kKestrinLayerSlotKey ? FindLayer(context, name)
+                                                           : FindSwatch(context, name);
+        case IKestrinToolsSelectionSuite::kObjectStyle:
+            return FindObjectStyle(context, name);
+        default:
+            // The host keeps no text, table or cell style tables yet: such a style is never
+            // found.
+            return UIDRef();
+    }
+}
+
+PMString KestrinToolsContext::SlotName(const PMString& value, const char* tag) {
+    PMString name(value);
+    if (name.Contains(PMString(tag, PMString::kNoTranslate))) name.Truncate(kKestrinTagLength);
+    name.Translate();
+    return name;
+}
+
+PMString KestrinToolsContext::Tagged(const PMString& name, const char* tag) {
+    PMString value(name);
+    value.SetTranslatable(kFalse);
+    value.Append(PMString(tag, PMString::kNoTranslate));
+    return value;
+}

@@ -1,0 +1,191 @@
+#include "KestrinToolsSlotActions.h"
+
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "IActionManager.h"
+#include "IActiveContext.h"
+#include "IApplication.h"
+#include "ICommand.h"
+#include "IControlView.h"
+#include "IDataBase.h"
+#include "IDialog.h"
+#include "IDialogMgr.h"
+#include "IDocument.h"
+#include "IKestrinToolsAction2String.h"
+#include "IKestrinToolsSelectionSuite.h"
+#include "IPanelControlData.h"
+#include "IPanelMgr.h"
+#include "ISession.h"
+#include "IShortcutSetList.h"
+#include "IShowDialogUtils.h"
+#include "ISubject.h"
+#include "InterfacePtr.h"
+#include "KestrinToolsContext.h"
+#include "KestrinToolsLayerCommands.h"
+#include "KestrinToolsNewSetZeploDialogController.h"
+#include "KestrinToolsShortcutDialogController.h"
+#include "KestrinToolsSlotFamily.h"
+#include "LayoutIDs.h"
+#include "PlugIn.h"
+
+namespace {
+
+PMString NotTranslated(const char* text) { return PMString(text, PMString::kNoTranslate); }
+
+// The slot's stored name, without the tag; empty when the slot lacks the family's tag.
+PMString TaggedName(IKestrinToolsAction2String* store, const KestrinToolsSlotFamily& family, int32 slot) {
+    PMString value = store->Get(family.Key(slot));
+    if (!value.Contains(NotTranslated(family.tag))) return PMString();
+    value.Truncate(kKestrinTagLength);
+    value.SetTranslatable(kFalse);
+    return value;
+}
+
+}  // namespace
+
+PMString KestrinToolsSlotActions::ApplyTitle(const KestrinToolsSlotFamily& family, int32 slot,
+                                             const PMString& name) {
+    PMString title = NotTranslated(family.applyPrefix);
+    if (slot + 1 < 10) title.Append(NotTranslated("0"));
+    title.AppendNumber(slot + 1);
+    title.Append(NotTranslated(": "));
+    title.Append(name);
+    title.SetTranslatable(kFalse);
+    return title;
+}
+
+void KestrinToolsSlotActions::ResetOtherTitle(IActionManager* actions, const KestrinToolsSlotFamily& family,
+                                              int32 slot, const PMString& name) {
+    const int32 cut = family.CutLength();
+    for (int32 other = 0; other < kKestrinSlotCount; ++other) {
+        const ActionID action = family.ApplyAction(other);
+        if (other == slot || !actions->IsValidAction(action)) continue;
+        PMString title = actions->GetActionName(action);
+        title.Translate();
+        if (!title.Contains(name, cut)) continue;
+        PMString cutTitle = title.Substring(0, cut);
+        cutTitle.SetTranslatable(kFalse);
+        actions->SetActionName(action, cutTitle);
+        return;
+    }
+}
+
+bool KestrinToolsSlotActions::OfferShortcut(ActionID action) {
+    ISession* session = PlugInSession();
+    InterfacePtr<IShortcutSetList> sets(KestrinToolsNewSetZeploDialogController::QuerySetList());
+    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
+    if (!sets || !dialogs) return false;
+    // The dialog switches sets while the person looks at them; unless a shortcut was applied,
+    // the set that was current stays current.
+    const PMString setName = sets->GetCurrentSetName();
+    const int32 setKind = sets->GetCurrentSetKind();
+
+    IDialog* dialog = dialogs->CreateNewDialog(
+        RsrcSpec(app->GetUILocale(), kKestrinToolsPlugInID, kViewRsrcType, kKestrinShortcutDialogRsrcID),
+        IDialog::kMovableModal);
+    InterfacePtr<IActionIDData> edited(dialog, UseDefaultIID());
+    // Held across the close, after which the host lets go of the dialog.
+    InterfacePtr<IIntData> outcome(dialog, UseDefaultIID());
+    if (!edited || !outcome) return false;
+    edited->Set(action);
+    outcome->Set(kKestrinShortcutDialogCancelled);
+    dialog->Open();
+    dialog->WaitForDialog();
+
+    const int32 result = outcome->Get();
+    if (result < kKestrinShortcutDialogApplied) sets->SetCurrentSet(setName, setKind);
+    return result != kKestrinShortcutDialogCancelled;
+}
+
+void KestrinToolsSlotActions::Assign(const KestrinToolsSlotFamily& family, int32 slot, IPMUnknown* widget,
+                                     IKestrinToolsAction2String* store) {
+    const PMString given = KestrinToolsContext::RowName(family, widget);
+    if (given.IsEmpty() || !store) return;
+    InterfacePtr<IActionManager> actions(KestrinToolsShortcutDialogController::QueryActionManager());
+    if (!actions) return;
+
+    PMString name(given);
+    name.Translate();
+    const ActionID apply = family.ApplyAction(slot);
+    if (family.firstKey == kKestrinSwatchSlotKey) {
+        // A swatch's title is translated as a whole, as its name came from the host.
+        PMString title = ApplyTitle(family, slot, given);
+        title.SetTranslatable(kTrue);
+        title.Translate();
+        title.SetTranslatable(kFalse);
+        actions->SetActionName(apply, title);
+    } else {
+        actions->SetActionName(apply, ApplyTitle(family, slot, name));
+    }
+    ResetOtherTitle(actions.get(), family, slot, name);
+
+    InterfacePtr<IShowDialogUtils> showDialog(
+        static_cast<IShowDialogUtils*>(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)));
+    if (showDialog && showDialog->GetShowDialog(kKestrinShortcutDialogShowKey) != 0 && !OfferShortcut(apply))
+        return;
+
+    const PMString value = KestrinToolsContext::Tagged(name, family.tag);
+    store->Remove(family.Key(slot));
+    store->RemoveByValue(value);
+    store->Set(family.Key(slot), value);
+}
+
+void KestrinToolsSlotActions::Remove(const KestrinToolsSlotFamily& family, IPMUnknown* widget,
+                                     IKestrinToolsAction2String* store) {
+    const PMString given = KestrinToolsContext::RowName(family, widget);
+    if (given.IsEmpty() || !store) return;
+    // Slots keep the translated name; a name that translates differently was stored in that
+    // form, so both forms are looked for.
+    PMString translated(given);
+    translated.Translate();
+    const int32 before = store->GetCount();
+    store->RemoveByValue(KestrinToolsContext::Tagged(family.IsStyle() ? translated : given, family.tag));
+    if (store->GetCount() == before && translated != given)
+        store->RemoveByValue(KestrinToolsContext::Tagged(family.IsStyle() ? given : translated, family.tag));
+}
+
+void KestrinToolsSlotActions::SendActionsChanged() {
+    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    if (!panels) return;
+    InterfacePtr<IPanelControlData> panel(panels->QueryPanelByWidgetID(kZeploPanelWidgetID));
+    if (!panel) return;
+    InterfacePtr<ISubject> subject(panel->FindWidget(kZeploPanelWidgetID, kZeploPanelWidgetSearchDepth),
+                                   UseDefaultIID());
+    if (subject) subject->Change(kZeploActionsChangedMessage, kZeploActionsChangedProtocol);
+}
+
+void KestrinToolsSlotActions::Apply(IActiveContext* context, const KestrinToolsSlotFamily& family, int32 slot,
+                                    IKestrinToolsAction2String* store) {
+    if (!store) return;
+    if (family.firstKey == kKestrinLayerSlotKey) {
+        // A layer slot's value is used with or without its tag.
+        PMString name = store->Get(family.Key(slot));
+        if (name.Contains(NotTranslated(family.tag))) name.Truncate(kKestrinTagLength);
+        ApplyLayer(context, name);
+        return;
+    }
+    const PMString name = TaggedName(store, family, slot);
+    if (name.IsEmpty()) return;
+    // A slot outlives what it names: an item the document no longer has is applied nowhere.
+    const UIDRef item = KestrinToolsContext::Find(family, context, name);
+    if (item.IsNull()) return;
+    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
+    if (!suite) return;
+    if (family.IsStyle())
+        suite->ApplyStyle(static_cast<IKestrinToolsSelectionSuite::StyleType>(family.styleType), name);
+    else
+        suite->ApplySwatch(item);
+}
+
+void KestrinToolsSlotActions::ApplyLayer(IActiveContext* context, const PMString& name) {
+    IDocument* document = KestrinToolsContext::Document(context);
+    const UIDRef target = KestrinToolsContext::Find(kKestrinLayerFamily, context, name);
+    if (!document || target.IsNull()) return;
+    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
+    // Moving the selection onto the layer needs the host's layer suite, which this host does not
+    // offer yet; with a selection nothing happens rather than a change of the active layer.
+    if (suite) return;
+    KestrinToolsLayerCommands::SetActiveLayer(document, target);
+}
