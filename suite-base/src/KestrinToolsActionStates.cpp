@@ -140,8 +140,7 @@ PMString KestrinToolsActionStates::AssignTitle(int32 slot, const PMString& value
 bool KestrinToolsActionStates::IsAssigned(const KestrinToolsSlotFamily& family,
                                           IKestrinToolsAction2String* store, const PMString& name) {
     if (!store) return false;
-    PMString translated(name);
-    translated.Translate();
+    const PMString translated = KestrinToolsContext::Translated(name);
     const PMString given = KestrinToolsContext::Tagged(name, family.tag);
     const PMString stored = KestrinToolsContext::Tagged(translated, family.tag);
     for (int32 slot = 0; slot < kKestrinSlotCount; ++slot) {

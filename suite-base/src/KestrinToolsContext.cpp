@@ -123,11 +123,18 @@ UIDRef KestrinToolsContext::Find(const KestrinToolsSlotFamily& family, IActiveCo
     }
 }
 
+PMString KestrinToolsContext::Translated(const PMString& name) {
+    PMString translated(name);
+    translated.SetTranslatable(kTrue);
+    translated.Translate();
+    translated.SetTranslatable(kFalse);
+    return translated;
+}
+
 PMString KestrinToolsContext::SlotName(const PMString& value, const char* tag) {
     PMString name(value);
     if (name.Contains(PMString(tag, PMString::kNoTranslate))) name.Truncate(kKestrinTagLength);
-    name.Translate();
-    return name;
+    return Translated(name);
 }
 
 PMString KestrinToolsContext::Tagged(const PMString& name, const char* tag) {

@@ -31,6 +31,9 @@ public:
     /// The object of `family` called `name` in the context's document or workspace; an invalid
     /// reference when there is none (or nothing to look it up in).
     static UIDRef Find(const KestrinToolsSlotFamily& family, IActiveContext* context, const PMString& name);
+    /// `name` through the host's string translation, whatever its translatable flag (a name the
+    /// host gives is a person's text that may still be a translation key); not translatable.
+    static PMString Translated(const PMString& name);
     /// The name a slot value stands for: without its tag (when it carries it), translated.
     static PMString SlotName(const PMString& value, const char* tag);
     /// `name` followed by the family's tag, as the store keeps it.

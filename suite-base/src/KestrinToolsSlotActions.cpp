@@ -61,8 +61,7 @@ void KestrinToolsSlotActions::ResetOtherTitle(IActionManager* actions, const Kes
     for (int32 other = 0; other < kKestrinSlotCount; ++other) {
         const ActionID action = family.ApplyAction(other);
         if (other == slot || !actions->IsValidAction(action)) continue;
-        PMString title = actions->GetActionName(action);
-        title.Translate();
+        const PMString title = KestrinToolsContext::Translated(actions->GetActionName(action));
         if (!title.Contains(name, cut)) continue;
         PMString cutTitle = title.Substring(0, cut);
         cutTitle.SetTranslatable(kFalse);
@@ -106,16 +105,11 @@ void KestrinToolsSlotActions::Assign(const KestrinToolsSlotFamily& family, int32
     InterfacePtr<IActionManager> actions(KestrinToolsShortcutDialogController::QueryActionManager());
     if (!actions) return;
 
-    PMString name(given);
-    name.Translate();
+    const PMString name = KestrinToolsContext::Translated(given);
     const ActionID apply = family.ApplyAction(slot);
     if (family.firstKey == kKestrinSwatchSlotKey) {
         // A swatch's title is translated as a whole, as its name came from the host.
-        PMString title = ApplyTitle(family, slot, given);
-        title.SetTranslatable(kTrue);
-        title.Translate();
-        title.SetTranslatable(kFalse);
-        actions->SetActionName(apply, title);
+        actions->SetActionName(apply, KestrinToolsContext::Translated(ApplyTitle(family, slot, given)));
     } else {
         actions->SetActionName(apply, ApplyTitle(family, slot, name));
     }
@@ -138,8 +132,7 @@ void KestrinToolsSlotActions::Remove(const KestrinToolsSlotFamily& family, IPMUn
     if (given.IsEmpty() || !store) return;
     // Slots keep the translated name; a name that translates differently was stored in that
     // form, so both forms are looked for.
-    PMString translated(given);
-    translated.Translate();
+    const PMString translated = KestrinToolsContext::Translated(given);
     const int32 before = store->GetCount();
     store->RemoveByValue(KestrinToolsContext::Tagged(family.IsStyle() ? translated : given, family.tag));
     if (store->GetCount() == before && translated != given)

@@ -207,6 +207,8 @@ TEST_F(ShortcutDialogsTest, ShowsWhoHoldsTheTypedShortcutAndHidesTheLabelWhenCle
         {"DefaultContext", "F7", true, "Unassigned"},
         {"TextContext", "F7", true, other},
         {"TextContext", "", false, ""},
+        // A text that names no shortcut holds nothing: shown as an empty box, nothing looked up.
+        {"DefaultContext", "Ctrl+", false, ""},
     };
     for (const Case& c : cases) {
         Set(kKestrinShortcutContextWidgetID, c.context);
@@ -374,6 +376,27 @@ TEST_F(ShortcutDialogsTest, ABuiltInSetIsOnlyChangedThroughANewUserSet) {
         Quit();
         fs::remove_all(RootDir());
     }
+}
+
+// "New Set..." inside the dialog makes the new set current; the set list must show it, or the
+// validation of OK would switch back to the built-in set still selected there.
+TEST_F(ShortcutDialogsTest, ANewSetMadeFromTheDialogIsSelectedInItsSetList) {
+    WriteSet(true, "Default", {});
+    WriteSet(false, "Mine", {});
+    Start();
+    ASSERT_NE(OpenShortcutDialog(kEdited), nullptr);
+    pagehost::ui::QueueDialogAnswer({{{"0x11AD15", "Fresh"}}, "ok", false});
+    Click(kKestrinShortcutNewSetButtonWidgetID);
+
+    EXPECT_EQ(Current(), "user Fresh");
+    EXPECT_EQ(Entries(kKestrinShortcutSetListWidgetID),
+              (std::vector<std::string>{"Default", "-", "Fresh", "Mine"}));
+    EXPECT_EQ(Selected(kKestrinShortcutSetListWidgetID), "Fresh");
+    Type("Ctrl+K");
+    ASSERT_TRUE(pagehost::ui::PressDialogButton(dialog_, true));
+    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_EQ(Current(), "user Fresh");
+    EXPECT_EQ(ReadSet("Fresh"), "0x11AD1E\tDefaultContext\tCtrl+K\n");
 }
 
 class NewSetDialogTest : public ShortcutDialogsTest {

@@ -1,0 +1,242 @@
+// Kestrin Tools' action component: the states and titles it gives before menus show, the title
+// rules of the slot actions, the layer neighbours, and the remove rule's name forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ActionServices.h"
+#include "Documents.h"
+#include "Fixture.h"
+#include "HostFixture.h"
+#include "IActionManager.h"
+#include "IDataBase.h"
+#include "IKestrinToolsAction2String.h"
+#include "ILayerList.h"
+#include "InterfacePtr.h"
+#include "KestrinToolsActionStates.h"
+#include "KestrinToolsID.h"
+#include "KestrinToolsLayerCommands.h"
+#include "KestrinToolsSlotActions.h"
+#include "KestrinToolsSlotFamily.h"
+#include "action/ActionEngine.h"
+
+namespace kestrin_test {
+namespace {
+
+using pagehost::action::ShownEntry;
+
+class ActionsTest : public HostFixture {
+protected:
+    void SetUp() override {
+        MakeHostFolder("actions");
+        AddSuitePlugins({"KestrinTools.so", "QuarnelCore.so"});
+        Start();
+    }
+
+    static InterfacePtr<IKestrinToolsAction2String> Store() {
+        pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
+        return InterfacePtr<IKestrinToolsAction2String>(
+            engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr, UseDefaultIID());
+    }
+    static IDataBase* Open(const std::string& yaml) {
+        std::string error;
+        IDataBase* db = pagehost::fixture::OpenFixtureText(yaml, "actions.yaml", error);
+        EXPECT_NE(db, nullptr) << error;
+        return db;
+    }
+    // Every item of the menu below `levels`, submenus walked.
+    static std::vector<ShownEntry> Items(const std::vector<std::string>& levels) {
+        std::vector<ShownEntry> entries, items;
+        std::string error;
+        EXPECT_TRUE(pagehost::action::ShowMenu(levels, nullptr, true, entries, error)) << error;
+        std::vector<const std::vector<ShownEntry>*> pending{&entries};
+        while (!pending.empty()) {
+            const std::vector<ShownEntry>* list = pending.back();
+            pending.pop_back();
+            for (const ShownEntry& e : *list) {
+                if (e.kind == ShownEntry::Kind::Item) items.push_back(e);
+                if (e.kind == ShownEntry::Kind::Submenu) pending.push_back(&e.children);
+            }
+        }
+        return items;
+    }
+    static const ShownEntry* Find(const std::vector<ShownEntry>& items, uint32 action) {
+        for (const ShownEntry& e : items)
+            if (e.action.Get() == action) return &e;
+        return nullptr;
+    }
+    static std::string Name(uint32 action) {
+        InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+        return actions->GetActionName(ActionID(action)).GetUTF8String();
+    }
+};
+
+const char* const kThreeLayers =
+    "layers:\n  - {name: Back}\n  - {name: Middle, active: true}\n  - {name: Front}\n"
+    "swatches:\n  - name: Red\n    color: {space: rgb, values: [255, 0, 0]}\n"
+    "spreads:\n  - pages: [{}]\n";
+
+// Commands that need a document are disabled without one; those that need the selection suite
+// stay disabled without a selection; the toggles show the front workspace's settings.
+TEST_F(ActionsTest, StatesFollowTheDocumentTheSelectionAndThePreferences) {
+    struct Case {
+        uint32 action;
+        int16 withoutDocument;
+        int16 withDocument;
+    };
+    const Case cases[] = {
+        {0x11AD9E, kDisabled_Unselected, kEnabledAction},        // select all on the current layer
+        {0x11AD9F, kDisabled_Unselected, kEnabledAction},        // show all layers
+        {0x11ADA6, kDisabled_Unselected, kEnabledAction},        // select bottom layer
+        {0x11ADA7, kDisabled_Unselected, kDisabled_Unselected},  // move objects up: needs the suite
+        {0x11ADA8, kDisabled_Unselected, kDisabled_Unselected},
+        {0x11ADAA, kDisabled_Unselected, kEnabledAction},        // horizontal guide
+        {0x11ADAC, kDisabled_Unselected, kDisabled_Unselected},  // clip contents: needs the suite
+        {0x11ADAD, kDisabled_Unselected, kEnabledAction},        // rounded corners
+        {0x11ADB2, kDisabled_Unselected, kEnabledAction},        // inline to anchored
+        {0x11AD9B, kEnabledAndChecked, kEnabledAndChecked},      // glyphs are highlighted by default
+        {0x11AD9D, kEnabledAction, kEnabledAction},
+        {0x11ADA9, kEnabledAction, kEnabledAction},  // layout adjustment is off by default
+    };
+    const std::vector<std::string> menu{"Main", kKestrinToolsMenuKey};
+    std::vector<ShownEntry> items = Items(menu);
+    for (const Case& c : cases) {
+        const ShownEntry* item = Find(items, c.action);
+        ASSERT_NE(item, nullptr) << std::hex << c.action;
+        EXPECT_EQ(item->state, c.withoutDocument) << std::hex << c.action;
+    }
+    ASSERT_NE(Open(kThreeLayers), nullptr);
+    items = Items(menu);
+    for (const Case& c : cases) {
+        const ShownEntry* item = Find(items, c.action);
+        ASSERT_NE(item, nullptr) << std::hex << c.action;
+        EXPECT_EQ(item->state, c.withDocument) << std::hex << c.action;
+    }
+}
+
+// Assign items read the slot store: the name found in the document, marked when the document
+// lacks it, the number alone for an empty slot. Without a document the layer items keep their
+// resource titles.
+TEST_F(ActionsTest, AssignTitlesShowTheSlotsAndMarkMissingNames) {
+    InterfacePtr<IKestrinToolsAction2String> store = Store();
+    ASSERT_TRUE(store);
+    store->Set(kKestrinSwatchSlotKey + 2, PMString("RedSWT", PMString::kNoTranslate));
+    store->Set(kKestrinSwatchSlotKey + 3, PMString("GoneSWT", PMString::kNoTranslate));
+    store->Set(kKestrinLayerSlotKey + 9, PMString("FrontLAY", PMString::kNoTranslate));
+    store->Set(kKestrinLayerSlotKey + 1, PMString("GoneLAY", PMString::kNoTranslate));
+
+    const std::vector<std::string> layerMenu{"RtMenuLayerPanelItem",
+                                             "#ZK#11ADkKestrinToolsAssignToQXMenuKey"};
+    const std::vector<std::string> swatchMenu{"RtMenuSwatchesPanel",
+                                              "#ZK#11ADkKestrinToolsAssignToQXMenuKey"};
+    const std::vector<ShownEntry> withoutDocument = Items(layerMenu);
+    ASSERT_NE(Find(withoutDocument, 0x11AD31), nullptr);
+    EXPECT_EQ(Find(withoutDocument, 0x11AD31)->title, "Layer 10");
+    ASSERT_NE(Open(kThreeLayers), nullptr);
+
+    struct Case {
+        const std::vector<std::string>* menu;
+        uint32 action;
+        const char* title;
+    };
+    const Case cases[] = {
+        {&swatchMenu, 0x11AD3E, "3: Red"},
+        {&swatchMenu, 0x11AD3F, "4: Gone (missing)"},
+        {&swatchMenu, 0x11AD40, "5: "},
+        {&layerMenu, 0x11AD31, "10: Front"},
+        {&layerMenu, 0x11AD29, "2: Gone (missing)"},
+        {&layerMenu, 0x11AD28, "1: "},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ShownEntry> items = Items(*c.menu);
+        const ShownEntry* item = Find(items, c.action);
+        ASSERT_NE(item, nullptr) << std::hex << c.action;
+        EXPECT_EQ(item->title, c.title);
+        EXPECT_EQ(item->state, kEnabledAction);
+    }
+}
+
+TEST_F(ActionsTest, ApplyTitlesWriteTwoDigits) {
+    const PMString red("Red", PMString::kNoTranslate);
+    EXPECT_EQ(KestrinToolsSlotActions::ApplyTitle(kKestrinSwatchFamily, 2, red).GetUTF8String(),
+              "Swatch 03: Red");
+    EXPECT_EQ(KestrinToolsSlotActions::ApplyTitle(kKestrinSwatchFamily, 9, red).GetUTF8String(),
+              "Swatch 10: Red");
+    EXPECT_EQ(KestrinToolsSlotActions::ApplyTitle(kKestrinStyleFamilies[1], 0, red).GetUTF8String(),
+              "Paragraph Style 01: Red");
+}
+
+// The name counts only after the prefix and number, and only the first other slot, in ID order,
+// that shows it is cut back.
+TEST_F(ActionsTest, TitleResetCutsTheFirstOtherSlotShowingTheName) {
+    InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+    const KestrinToolsSlotFamily& paragraph = kKestrinStyleFamilies[1];
+    const auto name = [&](int32 slot, const char* title) {
+        actions->SetActionName(paragraph.ApplyAction(slot), PMString(title, PMString::kNoTranslate));
+    };
+    name(0, "Paragraph Style 01: Head");
+    name(1, "Paragraph Style 02: Head 2");
+    name(2, "Paragraph Style 03: Head");
+    name(3, "Paragraph Style 04: Style");
+
+    KestrinToolsSlotActions::ResetOtherTitle(actions.get(), paragraph, 0,
+                                             PMString("Head", PMString::kNoTranslate));
+    EXPECT_EQ(Name(0x11AD50), "Paragraph Style 01: Head");
+    EXPECT_EQ(Name(0x11AD51), "Paragraph Style 02");
+    EXPECT_EQ(Name(0x11AD52), "Paragraph Style 03: Head");
+
+    // "Style" stands in every prefix, before the cut length: only slot 4 shows it as a name.
+    KestrinToolsSlotActions::ResetOtherTitle(actions.get(), paragraph, 0,
+                                             PMString("Style", PMString::kNoTranslate));
+    EXPECT_EQ(Name(0x11AD52), "Paragraph Style 03: Head");
+    EXPECT_EQ(Name(0x11AD53), "Paragraph Style 04");
+}
+
+TEST_F(ActionsTest, LayerNeighboursWrapAndNeverAnswerTheLayerItself) {
+    // Index 0 is the pages layer; the user layers are 1 (Back), 2 (Middle), 3 (Front).
+    IDataBase* db = Open(kThreeLayers);
+    ASSERT_NE(db, nullptr);
+    InterfacePtr<ILayerList> layers(
+        static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+    ASSERT_TRUE(layers);
+    struct Case {
+        int32 index;
+        bool up;
+        int32 neighbour;
+    };
+    for (const Case& c : {Case{2, true, 3}, Case{3, true, 1}, Case{2, false, 1}, Case{1, false, 3},
+                          Case{-1, true, 1}, Case{-1, false, 3}}) {
+        EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(layers.get(), db, c.index, c.up), c.neighbour)
+            << c.index << (c.up ? " up" : " down");
+    }
+    EXPECT_EQ(KestrinToolsLayerCommands::Outermost(layers.get(), db, true), 3);
+    EXPECT_EQ(KestrinToolsLayerCommands::Outermost(layers.get(), db, false), 1);
+
+    IDataBase* one = Open("layers:\n  - {name: Only}\n");
+    ASSERT_NE(one, nullptr);
+    InterfacePtr<ILayerList> single(
+        static_cast<ILayerList*>(one->Instantiate(one->GetRootUID(), IID_ILAYERLIST)));
+    EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(single.get(), one, 1, false), -1);
+    EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(single.get(), one, 1, true), -1);
+}
+
+// Slots keep the translated name: a row whose name translates differently is found in either
+// form, so a slot it was assigned to can always be removed.
+TEST_F(ActionsTest, TheRemoveRuleMatchesTheNameAsGivenOrTranslated) {
+    InterfacePtr<IKestrinToolsAction2String> store = Store();
+    ASSERT_TRUE(store);
+    const PMString key("#ZK#11ADkKestrinToolsMissingItemKey", PMString::kNoTranslate);
+    store->Set(kKestrinLayerSlotKey + 1, PMString(" (missing)LAY", PMString::kNoTranslate));
+    store->Set(kKestrinSwatchSlotKey,
+               PMString("#ZK#11ADkKestrinToolsMissingItemKeySWT", PMString::kNoTranslate));
+
+    EXPECT_TRUE(KestrinToolsActionStates::IsAssigned(kKestrinLayerFamily, store.get(), key));
+    EXPECT_TRUE(KestrinToolsActionStates::IsAssigned(kKestrinSwatchFamily, store.get(), key));
+    EXPECT_FALSE(KestrinToolsActionStates::IsAssigned(kKestrinStyleFamilies[0], store.get(), key));
+    EXPECT_FALSE(KestrinToolsActionStates::IsAssigned(kKestrinLayerFamily, store.get(),
+                                                      PMString("Other", PMString::kNoTranslate)));
+}
+
+}  // namespace
+}  // namespace kestrin_test
