@@ -80,3 +80,59 @@ TEST_F(StartupCmdTest, RunningItAgainChangesNoMenu) {
 
 }  // namespace
 }  // namespace kestrin_test
+
+namespace kestrin_test {
+namespace {
+
+// Separators are not printed with their IDs by the menu listing; every one of the suite's, in the
+// main menu and the six context menus, with the submenu it stands in.
+void Separators(const std::vector<ShownEntry>& entries, const std::string& where,
+                std::vector<std::string>& out) {
+    for (const ShownEntry& e : entries) {
+        char line[96];
+        if (e.kind == ShownEntry::Kind::Separator) {
+            std::snprintf(line, sizeof line, "%s @%g #0x%X", where.c_str(), e.position, e.action.Get());
+            out.push_back(line);
+        }
+        Separators(e.children, e.title, out);
+    }
+}
+
+TEST_F(StartupCmdTest, EverySeparatorHasItsIDAndPosition) {
+    std::vector<std::string> separators;
+    for (const char* menu : {"Main", "RtMenuSwatchesPanel", "RtMenuLayerPanelItem", "RtMenuStyleListItem",
+                             "RtMenuAObjectStyleListItem", "kTabStyUITableStylesPopupMenuPath",
+                             "kTabStyUICellStylesPopupMenuPath"}) {
+        std::vector<std::string> levels{menu};
+        if (std::string(menu) == "Main") levels.push_back(kKestrinToolsMenuKey);
+        std::vector<ShownEntry> entries;
+        std::string error;
+        ASSERT_TRUE(pagehost::action::ShowMenu(levels, nullptr, true, entries, error)) << error;
+        Separators(entries, menu, separators);
+    }
+    EXPECT_EQ(separators, (std::vector<std::string>{
+                              "Display @45 #0x11AD01",
+                              "Layers @15 #0x11AD02",
+                              "Layers @25 #0x11AD03",
+                              "Layers @55 #0x11AD04",
+                              "Layers @95 #0x11AD05",
+                              "Layout @15 #0x11AD06",
+                              "Layout @35 #0x11AD07",
+                              "Objects @25 #0x11AD08",
+                              "Objects @45 #0x11AD09",
+                              "Character Styles @1000 #0x11AD09",
+                              "Paragraph Styles @1000 #0x11AD09",
+                              "Text @100 #0x11B401",
+                              "Text @150 #0x11B402",
+                              "Text @180 #0x11B403",
+                              "RtMenuSwatchesPanel @10.2 #0x11AD11",
+                              "RtMenuLayerPanelItem @10.2 #0x11AD10",
+                              "RtMenuStyleListItem @10.2 #0x11AD0C",
+                              "RtMenuAObjectStyleListItem @10.2 #0x11AD0D",
+                              "kTabStyUITableStylesPopupMenuPath @10.2 #0x11AD0E",
+                              "kTabStyUICellStylesPopupMenuPath @10.2 #0x11AD0F",
+                          }));
+}
+
+}  // namespace
+}  // namespace kestrin_test
