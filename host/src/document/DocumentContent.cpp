@@ -61,8 +61,17 @@ class SwatchName : public PersistentName<ISwatchName> {
 };
 CREATE_PERSIST_PMINTERFACE(SwatchName, kSwatchNameImpl);
 
+// The table and cell styles the panels list: a name, no settings yet.
 class StyleName : public PersistentName<IStyleInfo> {
+public:
     using PersistentName::PersistentName;
+    UID GetBasedOn() const override { return kInvalidUID; }
+    UID GetNextStyle() const override { return kInvalidUID; }
+    StyleType GetStyleType() const override { return kOtherStyle; }
+    void GetKeyboardShortcut(int32& key, int32& modifiers) const override { key = modifiers = 0; }
+    void SetBasedOn(UID) override {}
+    void SetNextStyle(UID) override {}
+    void SetKeyboardShortcut(int32, int32) override {}
 };
 CREATE_PERSIST_PMINTERFACE(StyleName, kStyleInfoImpl);
 

@@ -19,6 +19,7 @@
 #include "prefs/IPageSetupPrefs.h"
 #include "object/InterfacePtr.h"
 #include "swatch/SwatchEdit.h"
+#include "prefs/Languages.h"
 #include "prefs/PrefsInternal.h"
 #include "swatch/EditCommand.h"
 #include "swatch/WorkspaceSetup.h"
@@ -320,18 +321,6 @@ constexpr DefaultLanguage kDefaultLanguages[] = {
     {"Italian", kTrue},
 };
 
-bool MakeStandardLanguages(IDataBase* db) {
-    InterfacePtr<ILanguageList> list(
-        static_cast<ILanguageList*>(::Instantiate(swatch::WorkspaceOf(db), IID_ILANGUAGELIST)));
-    if (!list) return false;
-    if (list->CountLanguages() > 0) return true;
-    return swatch::ProcessSetup(db, PMString("Languages", PMString::kNoTranslate), [&] {
-        for (const DefaultLanguage& language : kDefaultLanguages)
-            AddLanguageTo(db, list, PMString(language.name, PMString::kNoTranslate), language.valid);
-        return true;
-    });
-}
-
 class PrefsServiceProvider : public swatch::WorkspaceSetupProvider {
     using WorkspaceSetupProvider::WorkspaceSetupProvider;
 };
@@ -348,4 +337,17 @@ class PrefsStartup : public swatch::WorkspaceSetupStartup<&MakeStandardLanguages
 CREATE_PMINTERFACE(PrefsStartup, kPrefsStartupImpl);
 
 }  // namespace
+
+bool MakeStandardLanguages(IDataBase* db) {
+    InterfacePtr<ILanguageList> list(
+        static_cast<ILanguageList*>(::Instantiate(swatch::WorkspaceOf(db), IID_ILANGUAGELIST)));
+    if (!list) return false;
+    if (list->CountLanguages() > 0) return true;
+    return swatch::ProcessSetup(db, PMString("Languages", PMString::kNoTranslate), [&] {
+        for (const DefaultLanguage& language : kDefaultLanguages)
+            AddLanguageTo(db, list, PMString(language.name, PMString::kNoTranslate), language.valid);
+        return true;
+    });
+}
+
 }  // namespace pagehost::prefs

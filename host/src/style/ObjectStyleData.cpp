@@ -14,6 +14,7 @@
 #include "style/IObjectStyleCategories.h"
 #include "style/IObjectStyleGroupManager.h"
 #include "document/IObjectStyleInfo.h"
+#include "document/IStyleInfo.h"
 #include "stream/IPMStream.h"
 #include "style/IStyleGroupHierarchy.h"
 #include "object/InterfacePtr.h"
@@ -158,6 +159,17 @@ public:
     int32 GetChildIndex(UID child) const override {
         auto it = std::find(children_.begin(), children_.end(), child);
         return it == children_.end() ? -1 : static_cast<int32>(it - children_.begin());
+    }
+    PMString GetName(bool16 translate) const override {
+        PMString name;
+        if (InterfacePtr<IStyleInfo> text(this, IID_ISTYLEINFO); text)
+            name = text->GetName();
+        else if (InterfacePtr<IObjectStyleInfo> object(this, IID_IOBJECTSTYLEINFO); object)
+            name = object->GetName();
+        else if (InterfacePtr<IStyleGroupInfo> group(this, IID_ISTYLEGROUPINFO); group)
+            name = group->GetName();
+        if (translate && name.IsTranslatable() && !name.IsTranslated()) name.Translate();
+        return name;
     }
     void GetDescendants(UIDList& out, PMIID iid) const override {
         IDataBase* db = ::GetDataBase(this);

@@ -27,86 +27,13 @@
 #include "swatch/SwatchUses.h"
 #include "swatch/XferList.h"
 
-// --- AttributeBossList
-
+namespace pagehost::swatch {
 namespace {
 
 const GraphicAttrValue* ValueOfBoss(const IPMUnknown* boss) {
     InterfacePtr<IGraphicAttrValue> value(boss, IID_IGRAPHICATTRVALUE);
     return value ? &value->Get() : nullptr;
 }
-
-bool SameSlot(const IPMUnknown* a, const IPMUnknown* b) {
-    if (::GetClass(a) != ::GetClass(b)) return false;
-    const GraphicAttrValue* va = ValueOfBoss(a);
-    const GraphicAttrValue* vb = ValueOfBoss(b);
-    return !va || !vb || va->code == vb->code;
-}
-
-}  // namespace
-
-AttributeBossList::AttributeBossList(const AttributeBossList& other) : bosses_(other.bosses_) {
-    for (IPMUnknown* boss : bosses_) boss->AddRef();
-}
-
-AttributeBossList& AttributeBossList::operator=(const AttributeBossList& other) {
-    if (this == &other) return *this;
-    for (IPMUnknown* boss : other.bosses_) boss->AddRef();
-    ClearAllOverrides();
-    bosses_ = other.bosses_;
-    return *this;
-}
-
-AttributeBossList::~AttributeBossList() { ClearAllOverrides(); }
-
-IPMUnknown* AttributeBossList::QueryBossN(int32 index, PMIID iid) const {
-    if (index < 0 || index >= CountBosses()) return nullptr;
-    return bosses_[static_cast<size_t>(index)]->QueryInterface(iid);
-}
-
-ClassID AttributeBossList::GetClassIDN(int32 index) const {
-    if (index < 0 || index >= CountBosses()) return kInvalidClass;
-    return ::GetClass(bosses_[static_cast<size_t>(index)]);
-}
-
-IPMUnknown* AttributeBossList::QueryByClassID(ClassID cls, PMIID iid) const {
-    for (IPMUnknown* boss : bosses_) {
-        if (::GetClass(boss) == cls) return boss->QueryInterface(iid);
-    }
-    return nullptr;
-}
-
-bool16 AttributeBossList::ContainsClass(ClassID cls) const {
-    return std::any_of(bosses_.begin(), bosses_.end(), [&](IPMUnknown* b) { return ::GetClass(b) == cls; });
-}
-
-void AttributeBossList::ApplyAttribute(const IPMUnknown* attribute) {
-    if (!attribute) return;
-    InterfacePtr<IPMUnknown> boss(attribute->QueryInterface(IID_IUNKNOWN));
-    for (IPMUnknown*& held : bosses_) {
-        if (SameSlot(held, boss.get())) {
-            held->Release();
-            held = boss.forget();
-            return;
-        }
-    }
-    bosses_.push_back(boss.forget());
-}
-
-void AttributeBossList::ClearOverride(ClassID cls) {
-    auto keep = std::stable_partition(bosses_.begin(), bosses_.end(),
-                                      [&](IPMUnknown* b) { return ::GetClass(b) != cls; });
-    for (auto it = keep; it != bosses_.end(); ++it) (*it)->Release();
-    bosses_.erase(keep, bosses_.end());
-}
-
-void AttributeBossList::ClearAllOverrides() {
-    for (IPMUnknown* boss : bosses_) boss->Release();
-    bosses_.clear();
-}
-
-namespace pagehost::swatch {
-namespace {
 
 constexpr ImplementationID kGraphicAttrValueImpl{0x32020};
 constexpr ImplementationID kGraphicAttrInfoImpl{0x32021};

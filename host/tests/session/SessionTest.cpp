@@ -116,11 +116,11 @@ TEST_F(SessionTest, TheRegistryFindsProvidersByServiceAndClass) {
     ASSERT_TRUE(sax);
     InterfacePtr<ISAXServices> parser(sax.get(), UseDefaultIID());
     EXPECT_TRUE(parser);
-    // The probe's provider and the host's three that give every workspace its standard swatches, styles and
-    // languages.
-    EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 4);
-    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 4);
-    EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 4), nullptr);
+    // The probe's provider and the host's four that give every workspace its standard swatches, object
+    // styles, languages and text styles.
+    EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 5);
+    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 5);
+    EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 5), nullptr);
     EXPECT_EQ(registry->QueryServiceProviderByClassID(kXMLParserService, kSessionBoss), nullptr);
 }
 

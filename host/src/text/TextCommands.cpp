@@ -1,0 +1,324 @@
+// The text commands (insert, replace, delete, apply attributes, apply style, clear overrides),
+// the story's command factory 0x2FE, and the strand edits they make.
+#include <algorithm>
+
+#include "command/CmdUtils.h"
+#include "command/Command.h"
+#include "database/DataInterfaces.h"
+#include "database/IDataBase.h"
+#include "document/IStyleInfo.h"
+#include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+#include "subject/ISubject.h"
+#include "text/ITextModelCmds.h"
+#include "text/TextPrivate.h"
+#include "text/TextStoryParts.h"
+#include "text/TextCmdData.h"
+
+namespace pagehost::text {
+
+// --- Strand edits
+
+AttrStrandImpl* StrandOf(const StoryRef& s, int32 kind) {
+    return kind == 0 ? s.chars : kind == 1 ? s.paras : nullptr;
+}
+
+void StrandRange(const StoryRef& s, int32 kind, TextIndex& start, int32& length) {
+    if (kind != 1) return;
+    const RunList& paras = s.paras->Runs();
+    const int32 first = paras.Find(start);
+    const int32 last = paras.Find(length > 0 ? start + length - 1 : start);
+    if (first < 0 || last < 0) return;
+    start = paras.At(first).start;
+    length = paras.At(last).End() - start;
+}
+
+namespace {
+
+// Runs `edit` on the data of every run of [start, start + length) of the strand, then joins
+// equal neighbours again.
+template <class Edit>
+void EditRuns(AttrStrandImpl* strand, TextIndex start, int32 length, Edit edit) {
+    if (!strand || length <= 0) return;
+    strand->Dirty();
+    RunList& runs = strand->Runs();
+    const int32 first = runs.SplitAt(start);
+    const int32 last = runs.SplitAt(start + length);
+    for (int32 i = first; i < last; ++i) edit(runs.Edit(i).data);
+    runs.MergeAround(first, last - 1);
+}
+
+}  // namespace
+
+void ApplyOverrides(const StoryRef& s, int32 kind, TextIndex start, int32 length, const AttrSet& values) {
+    AttrStrandImpl* strand = StrandOf(s, kind);
+    StrandRange(s, kind, start, length);
+    EditRuns(strand, start, length, [&](RunData& data) {
+        AttrSet set = strand->Table().At(data.set);
+        for (const TextAttrValue& v : values) PutValue(set, v);
+        data.set = strand->Table().Intern(set);
+    });
+}
+
+void ClearOverrides(const StoryRef& s, int32 kind, TextIndex start, int32 length,
+                    const std::vector<ClassID>& classes, bool all) {
+    AttrStrandImpl* strand = StrandOf(s, kind);
+    StrandRange(s, kind, start, length);
+    EditRuns(strand, start, length, [&](RunData& data) {
+        if (all) {
+            data.set = 0;
+            return;
+        }
+        AttrSet set = strand->Table().At(data.set);
+        set.erase(std::remove_if(set.begin(), set.end(),
+                                 [&](const TextAttrValue& v) {
+                                     return std::find(classes.begin(), classes.end(), v.cls) != classes.end();
+                                 }),
+                  set.end());
+        data.set = strand->Table().Intern(set);
+    });
+}
+
+void ApplyStyle(const StoryRef& s, int32 kind, TextIndex start, int32 length, UID style, bool clearSet,
+                bool clearAll) {
+    AttrStrandImpl* strand = StrandOf(s, kind);
+    StrandRange(s, kind, start, length);
+    const AttrSet styleSet = clearSet && !clearAll ? ResolvedStyle(s.db, style) : AttrSet();
+    EditRuns(strand, start, length, [&](RunData& data) {
+        data.style = style;
+        if (clearAll) {
+            data.set = 0;
+        } else if (clearSet) {
+            AttrSet set = strand->Table().At(data.set);
+            set.erase(
+                std::remove_if(set.begin(), set.end(),
+                               [&](const TextAttrValue& v) { return FindValue(styleSet, v.cls) != nullptr; }),
+                set.end());
+            data.set = strand->Table().Intern(set);
+        }
+    });
+}
+
+namespace {
+
+constexpr ImplementationID kTextCmdDataImpl{0x3A060};
+constexpr ImplementationID kInsertTextCmdImpl{0x3A061};
+constexpr ImplementationID kReplaceTextCmdImpl{0x3A062};
+constexpr ImplementationID kDeleteTextCmdImpl{0x3A063};
+constexpr ImplementationID kApplyTextAttrCmdImpl{0x3A064};
+constexpr ImplementationID kApplyTextStyleCmdImpl{0x3A065};
+constexpr ImplementationID kClearOverridesCmdImpl{0x3A066};
+constexpr ImplementationID kTextModelCmdsImpl{0x3A067};
+
+class TextCmdDataImpl : public CPMUnknown<ITextCmdData> {
+public:
+    explicit TextCmdDataImpl(IPMUnknown* boss) : CPMUnknown<ITextCmdData>(boss) {}
+    TextCmdParams& Params() override { return params_; }
+
+private:
+    TextCmdParams params_;
+};
+CREATE_PMINTERFACE(TextCmdDataImpl, kTextCmdDataImpl);
+
+// A text command works on the story of its item list with the parameters of its data; it fails
+// (and changes nothing) when the story or a parameter is not good.
+class TextCmd : public Command {
+public:
+    explicit TextCmd(IPMUnknown* boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<ITextCmdData> data(this, UseDefaultIID());
+        const UIDList* items = GetItemList();
+        const StoryRef story = items && data ? FindStory(items->GetDataBase(), items->First()) : StoryRef();
+        if (!story.IsValid() || !Work(story, data->Params())) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+            return;
+        }
+        story_ = UIDRef(story.db, story.story);
+    }
+    void DoNotify() override {
+        InterfacePtr<ISubject> subject(static_cast<ISubject*>(::Instantiate(story_, IID_ISUBJECT)));
+        if (subject)
+            subject->Change(kTextChangedMessage, IID_ITEXTMODEL_PROTOCOL, static_cast<ICommand*>(this));
+    }
+
+protected:
+    virtual bool Work(const StoryRef& story, TextCmdParams& p) = 0;
+    /// Whether [start, start + length) lies in the story before its final return.
+    static bool InText(const StoryRef& s, TextIndex start, int32 length) {
+        return start >= 0 && length >= 0 && start + length <= s.model->TotalLength() - 1;
+    }
+
+private:
+    UIDRef story_;
+};
+
+class InsertTextCmd : public TextCmd {
+public:
+    using TextCmd::TextCmd;
+    PMString* CreateName() override { return new PMString("Insert Text", PMString::kNoTranslate); }
+
+protected:
+    bool Work(const StoryRef& s, TextCmdParams& p) override {
+        if (!p.text || p.text->IsEmpty() || !InText(s, p.start, 0)) return false;
+        InsertText(s, p.start, p.text->GetUTF16());
+        InterfacePtr<IRangeData> range(this, UseDefaultIID());
+        if (range) range->Set(p.start, p.start + p.text->CharCount());
+        return true;
+    }
+};
+CREATE_PMINTERFACE(InsertTextCmd, kInsertTextCmdImpl);
+
+class ReplaceTextCmd : public TextCmd {
+public:
+    using TextCmd::TextCmd;
+    PMString* CreateName() override { return new PMString("Replace Text", PMString::kNoTranslate); }
+
+protected:
+    bool Work(const StoryRef& s, TextCmdParams& p) override {
+        if (!p.text || !InText(s, p.start, p.length) || (p.length == 0 && p.text->IsEmpty())) return false;
+        // The new text takes the attributes of the first character it replaces.
+        const RunData take = CharDataAt(s, p.length > 0 ? p.start : std::max(p.start - 1, 0));
+        DeleteText(s, p.start, p.length);
+        InsertText(s, p.start, p.text->GetUTF16(), &take);
+        InterfacePtr<IRangeData> range(this, UseDefaultIID());
+        if (range) range->Set(p.start, p.start + p.text->CharCount());
+        return true;
+    }
+};
+CREATE_PMINTERFACE(ReplaceTextCmd, kReplaceTextCmdImpl);
+
+class DeleteTextCmd : public TextCmd {
+public:
+    using TextCmd::TextCmd;
+    PMString* CreateName() override { return new PMString("Delete Text", PMString::kNoTranslate); }
+
+protected:
+    bool Work(const StoryRef& s, TextCmdParams& p) override {
+        // The final return stays: a range reaching it is cut before it.
+        const int32 length = std::min(p.length, s.model->TotalLength() - 1 - p.start);
+        if (length <= 0 || !InText(s, p.start, length)) return false;
+        DeleteText(s, p.start, length);
+        return true;
+    }
+};
+CREATE_PMINTERFACE(DeleteTextCmd, kDeleteTextCmdImpl);
+
+// A range for an attribute change: inside the text, the final return included.
+bool InStory(const StoryRef& s, TextIndex start, int32 length) {
+    return start >= 0 && length >= 0 && start + length <= s.model->TotalLength() &&
+           start < s.model->TotalLength();
+}
+
+class ApplyTextAttrCmd : public TextCmd {
+public:
+    using TextCmd::TextCmd;
+    PMString* CreateName() override { return new PMString("Apply Attributes", PMString::kNoTranslate); }
+
+protected:
+    bool Work(const StoryRef& s, TextCmdParams& p) override {
+        const int32 kind = StrandKind(p.strand);
+        if (kind < 0 || !p.attributes || !InStory(s, p.start, p.length)) return false;
+        ApplyOverrides(s, kind, p.start, kind == 1 ? p.length : std::max(p.length, 0),
+                       SetOfList(p.attributes.get()));
+        return true;
+    }
+};
+CREATE_PMINTERFACE(ApplyTextAttrCmd, kApplyTextAttrCmdImpl);
+
+class ApplyTextStyleCmd : public TextCmd {
+public:
+    using TextCmd::TextCmd;
+    PMString* CreateName() override { return new PMString("Apply Style", PMString::kNoTranslate); }
+
+protected:
+    bool Work(const StoryRef& s, TextCmdParams& p) override {
+        const int32 kind = StrandKind(p.strand);
+        if (kind < 0 || !InStory(s, p.start, p.length)) return false;
+        // The style must be one of the strand's kind in the story's own workspace.
+        if (p.style == kInvalidUID ||
+            s.db->GetClass(p.style) != (kind == 1 ? kParaStyleBoss : kCharStyleBoss))
+            return false;
+        ApplyStyle(s, kind, p.start, p.length, p.style, p.clearOverrides, p.clearAll);
+        return true;
+    }
+};
+CREATE_PMINTERFACE(ApplyTextStyleCmd, kApplyTextStyleCmdImpl);
+
+class ClearOverridesCmd : public TextCmd {
+public:
+    using TextCmd::TextCmd;
+    PMString* CreateName() override { return new PMString("Clear Overrides", PMString::kNoTranslate); }
+
+protected:
+    bool Work(const StoryRef& s, TextCmdParams& p) override {
+        const int32 kind = StrandKind(p.strand);
+        if (kind < 0 || !InStory(s, p.start, p.length)) return false;
+        std::vector<ClassID> classes;
+        for (int32 i = 0; p.attributes && i < p.attributes->CountBosses(); ++i)
+            classes.push_back(p.attributes->GetClassIDN(i));
+        ClearOverrides(s, kind, p.start, p.length, classes, !p.attributes);
+        return true;
+    }
+};
+CREATE_PMINTERFACE(ClearOverridesCmd, kClearOverridesCmdImpl);
+
+class TextModelCmds : public CPMUnknown<ITextModelCmds> {
+public:
+    explicit TextModelCmds(IPMUnknown* boss) : CPMUnknown<ITextModelCmds>(boss) {}
+    ICommand* ApplyCmd(TextIndex start, int32 length, const std::shared_ptr<AttributeBossList>& attributes,
+                       ClassID strand) override {
+        if (!attributes) return nullptr;
+        return Make(kApplyTextAttrCmdBoss, start, length, [&](TextCmdParams& p) {
+            p.attributes = attributes;
+            p.strand = strand;
+        });
+    }
+    ICommand* ApplyStyleCmd(TextIndex start, int32 length, UID style, ClassID strand, bool16 clearOverrides,
+                            bool16 clearAll, bool16) override {
+        return Make(kApplyTextStyleCmdBoss, start, length, [&](TextCmdParams& p) {
+            p.style = style;
+            p.strand = strand;
+            p.clearOverrides = clearOverrides != 0;
+            p.clearAll = clearAll != 0;
+        });
+    }
+    ICommand* ClearOverridesCmd(TextIndex start, int32 length,
+                                const std::shared_ptr<AttributeBossList>& classes, ClassID strand) override {
+        if (!classes) return nullptr;
+        return Make(kClearOverridesCmdBoss, start, length, [&](TextCmdParams& p) {
+            p.attributes = classes;
+            p.strand = strand;
+        });
+    }
+    ICommand* ReplaceCmd(TextIndex start, int32 length, const std::shared_ptr<WideString>& text, const void*,
+                         bool16) override {
+        if (!text) return nullptr;
+        return Make(kReplaceTextCmdBoss, start, length, [&](TextCmdParams& p) { p.text = text; });
+    }
+    ICommand* InsertCmd(TextIndex position, const std::shared_ptr<WideString>& text) override {
+        if (!text) return nullptr;
+        return Make(kInsertTextCmdBoss, position, 0, [&](TextCmdParams& p) { p.text = text; });
+    }
+    ICommand* DeleteCmd(TextIndex start, int32 length) override {
+        return Make(kDeleteTextCmdBoss, start, length, [](TextCmdParams&) {});
+    }
+
+private:
+    template <class Fill>
+    ICommand* Make(ClassID cls, TextIndex start, int32 length, Fill fill) {
+        if (start < 0 || length < 0) return nullptr;
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+        InterfacePtr<ITextCmdData> data(cmd.get(), UseDefaultIID());
+        if (!cmd || !data) return nullptr;
+        cmd->SetItemList(UIDList(::GetDataBase(this), ::GetUID(this)));
+        TextCmdParams& p = data->Params();
+        p.start = start;
+        p.length = length;
+        fill(p);
+        return cmd.forget();
+    }
+};
+CREATE_PMINTERFACE(TextModelCmds, kTextModelCmdsImpl);
+
+}  // namespace
+}  // namespace pagehost::text

@@ -1,0 +1,171 @@
+#pragma once
+// What the text area's sources share: the value data of attribute bosses, the run lists of the
+// strands, the concrete story parts the commands edit, and style resolution.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "object/CPMUnknown.h"
+#include "object/HostIDs.h"
+#include "object/IPMUnknown.h"
+#include "swatch/AttributeBossList.h"
+#include "text/IAttributeStrand.h"
+#include "text/ITextModel.h"
+#include "text/TextAttrValue.h"
+#include "types/TextSupport.h"
+#include "types/UIDRef.h"
+
+class IPMStream;
+
+namespace pagehost::text {
+
+constexpr PMIID IID_ITEXTATTRDATA{0x3A100};
+
+/// The value of an attribute boss, shared by its value interfaces.
+class ITextAttrData : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x3A100 };
+    virtual const TextAttrValue& Get() const = 0;
+    /// Takes the value's fields; the class (and a known class's type) stay the boss's.
+    virtual void Set(const TextAttrValue& value) = 0;
+    virtual TextAttrValue& Edit() = 0;
+};
+
+/// What goes between two descriptions appended one after the other.
+constexpr const char* kDescriptionSeparator = " + ";
+
+inline std::string HexOf(ClassID cls) { return textsupport::HexID(cls.Get()); }
+
+/// Puts `value` into `set` in its place, replacing the value of its class.
+void PutValue(AttrSet& set, const TextAttrValue& value);
+/// The value of `cls` in `set`, or null.
+const TextAttrValue* FindValue(const AttrSet& set, ClassID cls);
+/// The values of `list`'s attributes as a set.
+AttrSet SetOfList(const AttributeBossList* list);
+/// A new list holding `set`'s values as attribute bosses.
+void FillList(const AttrSet& set, AttributeBossList& list);
+void XferSet(IPMStream* s, AttrSet& set);
+
+/// Distinct attribute sets, each kept once and named by its index (0: the empty set), with
+/// their attribute lists made on first use.
+class SetTable {
+public:
+    SetTable() { Clear(); }
+    int32 Intern(const AttrSet& set);
+    const AttrSet& At(int32 index) const { return sets_[static_cast<size_t>(index)]; }
+    const AttributeBossList* ListAt(int32 index) const;
+    void Clear();
+    void ReadWrite(IPMStream* s);
+
+private:
+    std::vector<AttrSet> sets_;
+    std::map<AttrSet, int32> index_;
+    mutable std::vector<std::unique_ptr<AttributeBossList>> lists_;
+};
+
+/// The data of one run of the character or paragraph strand: a style and a set of overrides.
+struct RunData {
+    UID style;
+    int32 set = 0;
+    bool operator==(const RunData& o) const { return style == o.style && set == o.set; }
+    bool operator!=(const RunData& o) const { return !(*this == o); }
+};
+
+struct Run {
+    TextIndex start = 0;
+    int32 length = 0;
+    RunData data;
+    TextIndex End() const { return start + length; }
+};
+
+/// Runs covering [0, total) without gaps, each with its start, so that finding the run of a
+/// position is a binary search and edits shift only the starts after them.
+class RunList {
+public:
+    int32 Count() const { return static_cast<int32>(runs_.size()); }
+    const Run& At(int32 i) const { return runs_[static_cast<size_t>(i)]; }
+    Run& Edit(int32 i) { return runs_[static_cast<size_t>(i)]; }
+    TextIndex Total() const { return runs_.empty() ? 0 : runs_.back().End(); }
+    /// The index of the run holding `position`; -1 outside [0, total).
+    int32 Find(TextIndex position) const;
+    /// Makes a run boundary at `position` (0 < position < total); answers the index of the run
+    /// starting there (Count() at the total).
+    int32 SplitAt(TextIndex position);
+    /// Joins equal neighbours among the runs [from - 1, to + 1].
+    void MergeAround(int32 from, int32 to);
+    /// Makes `count` more units in run `index` (from its end side) and moves the later starts.
+    void Grow(int32 index, int32 count);
+    void Insert(int32 index, const Run& run);
+    void Erase(int32 from, int32 to);
+    void Restart(int32 from);
+    void Reset(std::vector<Run> runs) {
+        runs_ = std::move(runs);
+        Restart(0);
+    }
+    /// Removes [start, start + count) from the runs, dropping runs left empty.
+    void Remove(TextIndex start, int32 count);
+    void ReadWrite(IPMStream* s);
+
+private:
+    std::vector<Run> runs_;
+};
+
+class StoryParts;
+
+/// The story's text (ITextModel), with the edits its commands make.
+class TextModelImpl;
+/// The character and paragraph strands: runs of styles and overrides.
+class AttrStrandImpl;
+/// The owned-item strand: page items anchored at positions.
+class OwnedStrandImpl;
+
+/// The parts of one story, found from any of its interfaces.
+struct StoryRef {
+    IDataBase* db = nullptr;
+    UID story;
+    TextModelImpl* model = nullptr;
+    AttrStrandImpl* chars = nullptr;
+    AttrStrandImpl* paras = nullptr;
+    OwnedStrandImpl* owned = nullptr;
+    bool IsValid() const { return model && chars && paras && owned; }
+};
+/// The parts of story `story` of `db` (interfaces held by the database's bosses).
+StoryRef FindStory(IDataBase* db, UID story);
+
+// Edits, for the text commands only: each records undo through the parts' PreDirty.
+/// Inserts `text` before `at`: the character strand gives it `take` (null: the data of the
+/// character before, or of the first character at 0), the paragraph strand splits at its returns.
+void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, const RunData* take = nullptr);
+void DeleteText(const StoryRef& s, TextIndex start, int32 length);
+/// The character run data at `position`.
+RunData CharDataAt(const StoryRef& s, TextIndex position);
+
+/// The kind of a strand class: 0 characters, 1 paragraphs, -1 neither.
+int32 StrandKind(ClassID strand);
+/// The strand of `kind` of story `s`.
+AttrStrandImpl* StrandOf(const StoryRef& s, int32 kind);
+/// The range a change on strand `kind` covers: on paragraphs the whole paragraphs that
+/// [start, start + length) touches (length 0: the paragraph holding `start`).
+void StrandRange(const StoryRef& s, int32 kind, TextIndex& start, int32& length);
+/// Puts `values` into the overrides of the runs of [start, start + length).
+void ApplyOverrides(const StoryRef& s, int32 kind, TextIndex start, int32 length, const AttrSet& values);
+/// Removes the classes `classes` (all when `all`) from the overrides of the runs of the range.
+void ClearOverrides(const StoryRef& s, int32 kind, TextIndex start, int32 length,
+                    const std::vector<ClassID>& classes, bool all);
+/// Gives the runs of the range style `style`; `clearSet` drops the overrides the style sets,
+/// `clearAll` every override.
+void ApplyStyle(const StoryRef& s, int32 kind, TextIndex start, int32 length, UID style, bool clearSet,
+                bool clearAll);
+
+// Style resolution (TextResolve.cpp).
+/// The values style `style` of `db` sets through its based-on chain, the root first and the
+/// style itself last (cached; the cache follows every change of any style).
+const AttrSet& ResolvedStyle(IDataBase* db, UID style);
+/// Tells the cache that a style changed (its attributes, its based-on style) or was read.
+void StylesChanged();
+/// The workspace's text default of `cls` (its own, else the class's default).
+TextAttrValue TextDefault(IDataBase* db, ClassID cls);
+
+}  // namespace pagehost::text

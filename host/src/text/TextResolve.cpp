@@ -1,0 +1,263 @@
+// Resolving text attributes: the style chains (cached), the attribute scanner 0x233 on every
+// story, and making stories.
+#include <map>
+#include <unordered_map>
+
+#include "command/CmdUtils.h"
+#include "database/IDataBase.h"
+#include "document/IStyleInfo.h"
+#include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+#include "run/RunParts.h"
+#include "swatch/EditCommand.h"
+#include "swatch/SwatchEdit.h"
+#include "text/IComposeScanner.h"
+#include "text/IStoryList.h"
+#include "text/IStyleGroupManager.h"
+#include "text/ITextAttributes.h"
+#include "text/ITextAttrValues.h"
+#include "text/TextEdit.h"
+#include "text/TextPrivate.h"
+#include "text/TextStoryParts.h"
+
+namespace pagehost::text {
+namespace {
+
+// The resolved sets of styles: each style's chain is walked once until a style changes.
+class StyleCachePart : public RunPart {
+public:
+    struct Key {
+        const IDataBase* db;
+        uint32 uid;
+        bool operator==(const Key& o) const { return db == o.db && uid == o.uid; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.db) ^ (k.uid * 2654435761u);
+        }
+    };
+    std::unordered_map<Key, AttrSet, KeyHash> sets;
+};
+
+StyleCachePart& Cache() { return RunParts::Current().Get<StyleCachePart>(); }
+
+}  // namespace
+
+void StylesChanged() { Cache().sets.clear(); }
+
+const AttrSet& ResolvedStyle(IDataBase* db, UID style) {
+    static const AttrSet kEmpty;
+    if (!db || style == kInvalidUID) return kEmpty;
+    StyleCachePart& cache = Cache();
+    const StyleCachePart::Key key{db, style.Get()};
+    auto it = cache.sets.find(key);
+    if (it != cache.sets.end()) return it->second;
+    // The chain from the style to its root, then applied root first.
+    std::vector<UID> chain;
+    for (UID at = style; at != kInvalidUID && static_cast<int32>(chain.size()) <= db->CountUIDs();) {
+        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(at, IID_ISTYLEINFO)));
+        if (!info) break;
+        chain.push_back(at);
+        at = info->GetBasedOn();
+    }
+    AttrSet set;
+    for (auto s = chain.rbegin(); s != chain.rend(); ++s) {
+        InterfacePtr<ITextAttributes> attrs(
+            static_cast<ITextAttributes*>(db->Instantiate(*s, IID_ITEXTATTRIBUTES)));
+        const AttributeBossList* list = attrs ? attrs->GetBossList() : nullptr;
+        for (int32 i = 0; list && i < list->CountBosses(); ++i) {
+            InterfacePtr<IPMUnknown> attr(list->QueryBossN(i, IID_IUNKNOWN));
+            if (attr) PutValue(set, ValueOfAttribute(attr.get()));
+        }
+    }
+    return cache.sets.emplace(key, std::move(set)).first->second;
+}
+
+namespace {
+
+constexpr ImplementationID kComposeScannerImpl{0x3A045};
+
+// The layers at one position: character run, paragraph run, their styles' resolved sets.
+struct Layers {
+    const AttrSet* charOverrides = nullptr;
+    const AttrSet* charStyle = nullptr;
+    const AttrSet* paraOverrides = nullptr;
+    const AttrSet* paraStyle = nullptr;
+    TextIndex end = 0;  // where the first of the two runs ends
+};
+
+class ComposeScanner : public CPMUnknown<IComposeScanner> {
+public:
+    explicit ComposeScanner(IPMUnknown* boss) : CPMUnknown<IComposeScanner>(boss) {}
+    IPMUnknown* QueryAttributeAt(TextIndex start, TextIndex end, ClassID cls, int32* length,
+                                 PMIID iid) const override {
+        if (length) *length = 0;
+        const StoryRef s = Story();
+        TextAttrValue value;
+        Layers layers;
+        if (!s.IsValid() || !LayersAt(s, start, layers) || !ValueAt(s, layers, cls, value)) return nullptr;
+        const int32 total = s.model->TotalLength();
+        if (end < 0 || end > total) end = total;
+        if (length) {
+            // The value holds as long as the runs that follow give the same.
+            TextIndex at = layers.end;
+            Layers next;
+            TextAttrValue v;
+            while (at < end && LayersAt(s, at, next) && ValueAt(s, next, cls, v) && v == value) at = next.end;
+            *length = std::max(std::min(at, end) - start, 0);
+        }
+        InterfacePtr<IPMUnknown> attr(NewTextAttribute(value));
+        return attr ? attr->QueryInterface(iid) : nullptr;
+    }
+    IPMUnknown* QueryAttributeAtChar(TextIndex position, ClassID cls, PMIID iid) const override {
+        return QueryAttributeAt(position, position + 1, cls, nullptr, iid);
+    }
+    AttributeBossList* QueryEffectiveAttributes(TextIndex position, int32* length) const override {
+        const StoryRef s = Story();
+        Layers layers;
+        if (!s.IsValid() || !LayersAt(s, position, layers)) return nullptr;
+        if (length) *length = layers.end - position;
+        auto* list = new AttributeBossList;
+        FillList(Effective(s, layers), *list);
+        return list;
+    }
+    bool16 GetDrawStyle(TextIndex position, TextDrawStyle& style, int32* length) const override {
+        const StoryRef s = Story();
+        Layers layers;
+        if (!s.IsValid() || !LayersAt(s, position, layers)) return kFalse;
+        if (length) *length = layers.end - position;
+        TextAttrValue v;
+        if (ValueAt(s, layers, kTextAttrFontUIDBoss, v)) {
+            style.font = v.uid;
+            style.fontFamily = TextValueText(v, s.db);
+        }
+        if (ValueAt(s, layers, kTextAttrFontStyleBoss, v)) style.fontStyle = v.string;
+        if (ValueAt(s, layers, kTextAttrPointSizeBoss, v)) style.pointSize = v.real;
+        if (ValueAt(s, layers, kTextAttrLeadBoss, v)) style.leading = v.real;
+        if (ValueAt(s, layers, kTextAttrColorBoss, v)) style.fillColor = v.uid;
+        if (ValueAt(s, layers, kTextAttrStrokeColorBoss, v)) style.strokeColor = v.uid;
+        if (ValueAt(s, layers, kTextAttrTintBoss, v)) style.fillTint = v.real;
+        return kTrue;
+    }
+
+    static bool LayersAt(const StoryRef& s, TextIndex position, Layers& layers) {
+        const int32 c = s.chars->Runs().Find(position);
+        const int32 p = s.paras->Runs().Find(position);
+        if (c < 0 || p < 0) return false;
+        const Run& cr = s.chars->Runs().At(c);
+        const Run& pr = s.paras->Runs().At(p);
+        layers.charOverrides = &s.chars->Table().At(cr.data.set);
+        layers.paraOverrides = &s.paras->Table().At(pr.data.set);
+        layers.charStyle = &ResolvedStyle(s.db, cr.data.style);
+        layers.paraStyle = &ResolvedStyle(s.db, pr.data.style);
+        layers.end = std::min(cr.End(), pr.End());
+        return true;
+    }
+    static bool ValueAt(const StoryRef& s, const Layers& l, ClassID cls, TextAttrValue& value) {
+        for (const AttrSet* set : {l.charOverrides, l.charStyle, l.paraOverrides, l.paraStyle}) {
+            if (const TextAttrValue* v = FindValue(*set, cls)) {
+                value = *v;
+                return true;
+            }
+        }
+        value = TextDefault(s.db, cls);
+        return FindTextAttrClass(cls) != nullptr || value.cls == cls;
+    }
+    static AttrSet Effective(const StoryRef& s, const Layers& l) {
+        AttrSet set;
+        int32 count = 0;
+        const TextAttrClassInfo* classes = TextAttrClasses(count);
+        for (int32 i = 0; i < count; ++i) set.push_back(TextDefault(s.db, ClassID{classes[i].cls}));
+        for (const AttrSet* layer : {l.paraStyle, l.paraOverrides, l.charStyle, l.charOverrides}) {
+            for (const TextAttrValue& v : *layer) PutValue(set, v);
+        }
+        return set;
+    }
+
+private:
+    StoryRef Story() const { return FindStory(::GetDataBase(this), ::GetUID(this)); }
+};
+CREATE_PMINTERFACE(ComposeScanner, kComposeScannerImpl);
+
+}  // namespace
+
+UID NewStory(IDataBase* db, const WideString& text, std::string& error) {
+    UID made;
+    const bool ok = swatch::ProcessEdit(
+        db, PMString("New Story", PMString::kNoTranslate),
+        [&](std::string& why) {
+            InterfacePtr<IStoryList> stories(
+                db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
+            InterfacePtr<ITextDefaults> defaults(
+                static_cast<ITextDefaults*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS)));
+            if (!stories || !defaults) {
+                why = "no document to hold a story";
+                return false;
+            }
+            made = db->NewUID(kTextStoryBoss);
+            const UID chars = db->NewUID(kCharAttrStrandBoss);
+            const UID paras = db->NewUID(kParaAttrStrandBoss);
+            const UID owned = db->NewUID(kOwnedItemStrandBoss);
+            StoryRef s;
+            {
+                InterfacePtr<ITextModel> model(
+                    static_cast<ITextModel*>(db->Instantiate(made, IID_ITEXTMODEL)));
+                auto* impl = dynamic_cast<TextModelImpl*>(model.get());
+                if (!impl) {
+                    why = "cannot make a story";
+                    return false;
+                }
+                impl->SetStrands(chars, paras, owned);
+            }
+            s = FindStory(db, made);
+            if (!s.IsValid()) {
+                why = "cannot make a story";
+                return false;
+            }
+            s.owned->SetStory(made);
+            Run c;
+            c.length = 1;
+            c.data.style = defaults->GetCharacterStyle();
+            s.chars->Dirty();
+            s.chars->Runs().Reset({c});
+            Run p;
+            p.length = 1;
+            p.data.style = defaults->GetParagraphStyle();
+            s.paras->Dirty();
+            s.paras->Runs().Reset({p});
+            stories->AddStory(made);
+            std::u16string units = text.GetUTF16();
+            for (auto& u : units) {
+                if (u == u'\n') u = u'\r';
+            }
+            InsertText(s, 0, units);
+            return true;
+        },
+        error);
+    return ok ? made : kInvalidUID;
+}
+
+std::vector<UID> Stories(IDataBase* db) {
+    std::vector<UID> uids;
+    InterfacePtr<IStoryList> stories(
+        db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
+    for (int32 i = 0; stories && i < stories->GetUserAccessibleStoryCount(); ++i)
+        uids.push_back(stories->GetNthUserAccessibleStoryUID(i));
+    return uids;
+}
+
+bool ProcessText(ICommand* adopted, std::string& error) {
+    InterfacePtr<ICommand> cmd(adopted);
+    if (!cmd) {
+        error = "the command cannot be made";
+        return false;
+    }
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) {
+        ErrorUtils::PMResetGlobalErrorCode();
+        error = "the text command failed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pagehost::text

@@ -1,0 +1,415 @@
+// Stories: the text model, the character, paragraph and owned-item strands as run lists, the
+// story list of a document, and the edits the text commands make.
+#include <algorithm>
+
+#include "command/CmdUtils.h"
+#include "database/IDataBase.h"
+#include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+#include "stream/IPMStream.h"
+#include "swatch/XferList.h"
+#include "text/IStoryList.h"
+#include "text/ITextModelCmds.h"
+#include "text/TextPrivate.h"
+#include "text/TextStoryParts.h"
+
+namespace pagehost::text {
+
+// --- Attribute sets
+
+void PutValue(AttrSet& set, const TextAttrValue& value) {
+    auto it = std::lower_bound(
+        set.begin(), set.end(), value,
+        [](const TextAttrValue& a, const TextAttrValue& b) { return a.cls.Get() < b.cls.Get(); });
+    if (it != set.end() && it->cls == value.cls)
+        *it = value;
+    else
+        set.insert(it, value);
+}
+
+const TextAttrValue* FindValue(const AttrSet& set, ClassID cls) {
+    auto it = std::lower_bound(set.begin(), set.end(), cls,
+                               [](const TextAttrValue& a, ClassID c) { return a.cls.Get() < c.Get(); });
+    return it != set.end() && it->cls == cls ? &*it : nullptr;
+}
+
+AttrSet SetOfList(const AttributeBossList* list) {
+    AttrSet set;
+    for (int32 i = 0; list && i < list->CountBosses(); ++i) {
+        InterfacePtr<IPMUnknown> attr(list->QueryBossN(i, IID_IUNKNOWN));
+        if (attr) PutValue(set, ValueOfAttribute(attr.get()));
+    }
+    return set;
+}
+
+void FillList(const AttrSet& set, AttributeBossList& list) {
+    for (const TextAttrValue& v : set) {
+        InterfacePtr<IPMUnknown> attr(NewTextAttribute(v));
+        if (attr) list.ApplyAttribute(attr.get());
+    }
+}
+
+void XferSet(IPMStream* s, AttrSet& set) {
+    swatch::XferList(s, set, [](IPMStream* stream, TextAttrValue& v) {
+        uint32 cls = v.cls.Get();
+        stream->XferInt32(cls);
+        v.cls = ClassID{cls};
+        stream->XferInt32(v.type);
+        stream->XferInt32(v.integer);
+        stream->XferReal(v.real);
+        v.string.ReadWrite(stream);
+        stream->XferID(v.uid);
+    });
+}
+
+int32 SetTable::Intern(const AttrSet& set) {
+    auto it = index_.find(set);
+    if (it != index_.end()) return it->second;
+    const auto index = static_cast<int32>(sets_.size());
+    sets_.push_back(set);
+    lists_.emplace_back();
+    index_.emplace(set, index);
+    return index;
+}
+
+const AttributeBossList* SetTable::ListAt(int32 index) const {
+    if (index < 0 || index >= static_cast<int32>(sets_.size())) return nullptr;
+    auto& list = lists_[static_cast<size_t>(index)];
+    if (!list) {
+        list = std::make_unique<AttributeBossList>();
+        FillList(sets_[static_cast<size_t>(index)], *list);
+    }
+    return list.get();
+}
+
+void SetTable::Clear() {
+    sets_.assign(1, AttrSet());
+    index_.clear();
+    index_.emplace(AttrSet(), 0);
+    lists_.clear();
+    lists_.resize(1);
+}
+
+void SetTable::ReadWrite(IPMStream* s) {
+    swatch::XferList(s, sets_, [](IPMStream* stream, AttrSet& set) { XferSet(stream, set); });
+    if (s->IsReading()) {
+        if (sets_.empty()) sets_.emplace_back();
+        index_.clear();
+        for (size_t i = 0; i < sets_.size(); ++i) index_.emplace(sets_[i], static_cast<int32>(i));
+        lists_.clear();
+        lists_.resize(sets_.size());
+    }
+}
+
+// --- Run lists
+
+int32 RunList::Find(TextIndex position) const {
+    if (position < 0 || position >= Total()) return -1;
+    auto it = std::upper_bound(runs_.begin(), runs_.end(), position,
+                               [](TextIndex p, const Run& r) { return p < r.start; });
+    return static_cast<int32>(it - runs_.begin()) - 1;
+}
+
+int32 RunList::SplitAt(TextIndex position) {
+    if (position >= Total()) return Count();
+    const int32 i = Find(position);
+    if (i < 0) return 0;
+    Run& run = runs_[static_cast<size_t>(i)];
+    if (run.start == position) return i;
+    Run tail = run;
+    tail.start = position;
+    tail.length = run.End() - position;
+    run.length = position - run.start;
+    runs_.insert(runs_.begin() + i + 1, tail);
+    return i + 1;
+}
+
+void RunList::MergeAround(int32 from, int32 to) {
+    from = std::max(from - 1, 0);
+    to = std::min(to + 1, Count() - 1);
+    for (int32 i = to; i > from; --i) {
+        Run& prev = runs_[static_cast<size_t>(i - 1)];
+        const Run& run = runs_[static_cast<size_t>(i)];
+        if (prev.data == run.data) {
+            prev.length += run.length;
+            runs_.erase(runs_.begin() + i);
+        }
+    }
+}
+
+void RunList::Grow(int32 index, int32 count) {
+    runs_[static_cast<size_t>(index)].length += count;
+    for (size_t i = static_cast<size_t>(index) + 1; i < runs_.size(); ++i) runs_[i].start += count;
+}
+
+void RunList::Insert(int32 index, const Run& run) {
+    runs_.insert(runs_.begin() + index, run);
+    Restart(index);
+}
+
+void RunList::Erase(int32 from, int32 to) {
+    runs_.erase(runs_.begin() + from, runs_.begin() + to);
+    Restart(from);
+}
+
+void RunList::Restart(int32 from) {
+    TextIndex at = from > 0 && from <= Count() ? runs_[static_cast<size_t>(from - 1)].End() : 0;
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < runs_.size(); ++i) {
+        runs_[i].start = at;
+        at += runs_[i].length;
+    }
+}
+
+void RunList::Remove(TextIndex start, int32 count) {
+    if (count <= 0) return;
+    const int32 first = SplitAt(start);
+    const int32 last = SplitAt(start + count);
+    runs_.erase(runs_.begin() + first, runs_.begin() + last);
+    Restart(first);
+    if (!runs_.empty()) MergeAround(first, first);
+}
+
+void RunList::ReadWrite(IPMStream* s) {
+    swatch::XferList(s, runs_, [](IPMStream* stream, Run& run) {
+        stream->XferInt32(run.length);
+        stream->XferID(run.data.style);
+        stream->XferInt32(run.data.set);
+    });
+    if (s->IsReading()) Restart(0);
+}
+
+// --- The story's parts
+
+namespace {
+
+constexpr ImplementationID kTextModelImpl{0x3A040};
+constexpr ImplementationID kAttrStrandImpl{0x3A041};
+constexpr ImplementationID kStrandRunsImpl{0x3A042};
+constexpr ImplementationID kOwnedStrandImpl{0x3A043};
+constexpr ImplementationID kStoryListImpl{0x3A044};
+
+}  // namespace
+
+CREATE_PERSIST_PMINTERFACE(TextModelImpl, kTextModelImpl);
+CREATE_PERSIST_PMINTERFACE(AttrStrandImpl, kAttrStrandImpl);
+CREATE_PERSIST_PMINTERFACE(OwnedStrandImpl, kOwnedStrandImpl);
+
+// IStrand on the character and paragraph strands: their runs' extents.
+class StrandRuns : public CPMUnknown<IStrand> {
+public:
+    explicit StrandRuns(IPMUnknown* boss) : CPMUnknown<IStrand>(boss) {}
+    int32 GetRunLength(TextIndex position, TextIndex* runStart) const override {
+        const AttrStrandImpl* strand = Strand();
+        const int32 i = strand ? strand->Runs().Find(position) : -1;
+        if (i < 0) return 0;
+        const Run& run = strand->Runs().At(i);
+        if (runStart) *runStart = run.start;
+        return run.End() - position;
+    }
+    int32 CountRuns() const override {
+        const AttrStrandImpl* strand = Strand();
+        return strand ? strand->Runs().Count() : 0;
+    }
+    void GetOwnedItems(TextIndex, int32, UIDList&, K2Vector<TextIndex>*) const override {}
+
+private:
+    const AttrStrandImpl* Strand() const {
+        InterfacePtr<IAttributeStrand> strand(this, UseDefaultIID());
+        return dynamic_cast<const AttrStrandImpl*>(strand.get());
+    }
+};
+CREATE_PMINTERFACE(StrandRuns, kStrandRunsImpl);
+
+class StoryList : public CPMUnknown<IStoryList> {
+public:
+    explicit StoryList(IPMUnknown* boss) : CPMUnknown<IStoryList>(boss) {}
+    int32 GetUserAccessibleStoryCount() const override { return static_cast<int32>(stories_.size()); }
+    UID GetNthUserAccessibleStoryUID(int32 index) const override {
+        return index >= 0 && index < GetUserAccessibleStoryCount() ? stories_[static_cast<size_t>(index)]
+                                                                   : kInvalidUID;
+    }
+    UIDRef GetNthUserAccessibleStoryRef(int32 index) const override {
+        const UID uid = GetNthUserAccessibleStoryUID(index);
+        return uid == kInvalidUID ? UIDRef::gNull : UIDRef(::GetDataBase(this), uid);
+    }
+    int32 GetStoryIndex(UID story) const override {
+        auto it = std::find(stories_.begin(), stories_.end(), story);
+        return it == stories_.end() ? -1 : static_cast<int32>(it - stories_.begin());
+    }
+    void AddStory(UID story) override {
+        if (GetStoryIndex(story) >= 0) return;
+        PreDirty();
+        stories_.push_back(story);
+    }
+    void RemoveStory(UID story) override {
+        if (GetStoryIndex(story) < 0) return;
+        PreDirty();
+        stories_.erase(std::remove(stories_.begin(), stories_.end(), story), stories_.end());
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { swatch::XferUIDs(s, stories_); }
+
+private:
+    std::vector<UID> stories_;
+};
+CREATE_PERSIST_PMINTERFACE(StoryList, kStoryListImpl);
+
+// --- Finding and editing a story
+
+StoryRef FindStory(IDataBase* db, UID story) {
+    StoryRef s;
+    if (!db || story == kInvalidUID || db->GetClass(story) != kTextStoryBoss) return s;
+    s.db = db;
+    s.story = story;
+    // The database holds the bosses, so the parts outlive these references.
+    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    s.model = dynamic_cast<TextModelImpl*>(model.get());
+    if (!s.model) return s;
+    InterfacePtr<IAttributeStrand> chars(
+        static_cast<IAttributeStrand*>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    InterfacePtr<IAttributeStrand> paras(
+        static_cast<IAttributeStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    InterfacePtr<IStrand> owned(static_cast<IStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
+    s.chars = dynamic_cast<AttrStrandImpl*>(chars.get());
+    s.paras = dynamic_cast<AttrStrandImpl*>(paras.get());
+    s.owned = dynamic_cast<OwnedStrandImpl*>(owned.get());
+    return s;
+}
+
+RunData CharDataAt(const StoryRef& s, TextIndex position) {
+    const RunList& runs = s.chars->Runs();
+    const int32 i = runs.Find(std::clamp(position, 0, std::max(runs.Total() - 1, 0)));
+    return i < 0 ? RunData() : runs.At(i).data;
+}
+
+void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, const RunData* take) {
+    const auto n = static_cast<int32>(text.size());
+    if (n == 0) return;
+    s.model->Dirty();
+    s.chars->Dirty();
+    s.paras->Dirty();
+    s.model->Text().insert(static_cast<size_t>(at), text);
+
+    // Characters: the data of the character before (or the one given).
+    RunList& chars = s.chars->Runs();
+    const RunData data = take ? *take : CharDataAt(s, at > 0 ? at - 1 : 0);
+    const int32 before = at > 0 ? chars.Find(at - 1) : -1;
+    if (before >= 0 && chars.At(before).data == data) {
+        chars.Grow(before, n);
+    } else {
+        const int32 index = at > 0 ? chars.SplitAt(at) : 0;
+        Run run;
+        run.length = n;
+        run.data = data;
+        chars.Insert(index, run);
+        chars.MergeAround(index, index);
+    }
+
+    // Paragraphs: the one holding `at` grows, split after each return of the text.
+    RunList& paras = s.paras->Runs();
+    const int32 p = paras.Find(std::min(at, paras.Total() - 1));
+    std::vector<int32> returns;
+    for (int32 i = 0; i < n; ++i) {
+        if (text[static_cast<size_t>(i)] == u'\r') returns.push_back(i);
+    }
+    if (p < 0) return;
+    if (returns.empty()) {
+        paras.Grow(p, n);
+    } else {
+        const Run old = paras.At(p);
+        std::vector<Run> pieces;
+        TextIndex from = old.start;
+        for (int32 r : returns) {
+            Run piece;
+            piece.length = at + r + 1 - from;
+            piece.data = old.data;
+            pieces.push_back(piece);
+            from = at + r + 1;
+        }
+        Run last;
+        last.length = old.End() + n - from;
+        last.data = old.data;
+        pieces.push_back(last);
+        paras.Erase(p, p + 1);
+        for (size_t k = 0; k < pieces.size(); ++k) paras.Insert(p + static_cast<int32>(k), pieces[k]);
+    }
+
+    // Anchored items after the insertion move with their text.
+    bool moved = false;
+    for (auto& e : s.owned->Items()) {
+        if (e.position >= at) {
+            if (!moved) s.owned->Dirty();
+            moved = true;
+            e.position += n;
+        }
+    }
+}
+
+void DeleteText(const StoryRef& s, TextIndex start, int32 length) {
+    if (length <= 0) return;
+    s.model->Dirty();
+    s.chars->Dirty();
+    s.paras->Dirty();
+    std::u16string& text = s.model->Text();
+    const bool crossesParagraphs = std::find(text.begin() + start, text.begin() + start + length, u'\r') !=
+                                   text.begin() + start + length;
+
+    // Paragraphs: the first one touched takes in the rest of the last one.
+    RunList& paras = s.paras->Runs();
+    const int32 first = paras.Find(start);
+    if (crossesParagraphs) {
+        const int32 last = paras.Find(start + length);
+        Run merged = paras.At(first);
+        merged.length = paras.At(last).End() - merged.start - length;
+        paras.Erase(first, last + 1);
+        paras.Insert(first, merged);
+    } else {
+        paras.Grow(first, -length);
+    }
+    s.chars->Runs().Remove(start, length);
+    text.erase(static_cast<size_t>(start), static_cast<size_t>(length));
+
+    auto& items = s.owned->Items();
+    bool changed = false;
+    for (auto it = items.begin(); it != items.end();) {
+        if (it->position >= start) {
+            if (!changed) s.owned->Dirty();
+            changed = true;
+            if (it->position < start + length) {
+                it = items.erase(it);
+                continue;
+            }
+            it->position -= length;
+        }
+        ++it;
+    }
+}
+
+int32 StrandKind(ClassID strand) {
+    if (strand == kCharAttrStrandBoss) return 0;
+    if (strand == kParaAttrStrandBoss) return 1;
+    return -1;
+}
+
+}  // namespace pagehost::text
+
+// The iterator of the SDK reads through the model it was made on.
+UTF32TextChar TextIterator::operator*() const { return model_ ? model_->GetChar(position_) : 0; }
+
+TextIterator& TextIterator::operator++() {
+    if (!model_) return *this;
+    int32 units = 1;
+    model_->GetChar(position_, &units);
+    position_ += units > 0 ? units : 1;
+    return *this;
+}
+
+TextIterator& TextIterator::operator--() {
+    if (!model_ || position_ <= 0) return *this;
+    position_ -= 1;
+    const UTF16TextChar c = model_->GetUnit(position_);
+    if (c >= 0xDC00 && c <= 0xDFFF && position_ > 0) {
+        const UTF16TextChar hi = model_->GetUnit(position_ - 1);
+        if (hi >= 0xD800 && hi <= 0xDBFF) position_ -= 1;
+    }
+    return *this;
+}

@@ -1,0 +1,240 @@
+// The text model: stories and their final return, UTF-32 reading and iterators, run semantics of
+// the strands, the attributes inserted and replaced text takes, the text commands with undo and
+// their notifications, and paragraphs split and joined.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../command/CoreDataFixture.h"
+#include "CmdUtils.h"
+#include "CommandProcessor.h"
+#include "DataInterfaces.h"
+#include "Documents.h"
+#include "IAttributeStrand.h"
+#include "IComposeScanner.h"
+#include "IStoryList.h"
+#include "IStyleGroupManager.h"
+#include "ITextAttrValues.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "InterfacePtr.h"
+#include "TextEdit.h"
+#include "TextTestSupport.h"
+
+namespace {
+
+namespace tx = pagehost::text;
+using coredata_test::gOnUpdate;
+using pagehost::cmd::Redo;
+using pagehost::cmd::Undo;
+
+class TextModelTest : public coredata_test::CoreDataTest {
+protected:
+    void SetUp() override {
+        CoreDataTest::SetUp();
+        db_ = pagehost::document::NewDocument();
+        ASSERT_NE(db_, nullptr);
+    }
+    UID Story(const char* text) {
+        std::string error;
+        const UID uid = tx::NewStory(db_, WideString(text), error);
+        EXPECT_NE(uid, kInvalidUID) << error;
+        return uid;
+    }
+    IDataBase* db_ = nullptr;
+};
+
+TEST_F(TextModelTest, AStoryEndsInItsReturnAndReadsSurrogatePairsAsOneCharacter) {
+    const UID uid = Story("");
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, uid));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->TotalLength(), 1);
+    EXPECT_EQ(model->GetUnit(0), u'\r');
+
+    // "a", U+1F600 (two units), "b", return.
+    std::string error;
+    ASSERT_TRUE(tx::ProcessText(InsertCmd(db_, uid, 0, u"a\U0001F600b"), error)) << error;
+    EXPECT_EQ(model->TotalLength(), 5);
+    int32 units = 0;
+    EXPECT_EQ(model->GetChar(1, &units), U'\U0001F600');
+    EXPECT_EQ(units, 2);
+    EXPECT_EQ(model->GetChar(2), U'\U0001F600');  // from its second unit too
+    EXPECT_EQ(model->GetChar(5), 0u);
+
+    std::u32string forward, backward;
+    for (TextIterator it = model->IteratorAt(0); it.Position() < model->TotalLength(); ++it) forward += *it;
+    EXPECT_EQ(forward, U"a\U0001F600b\r");
+    for (TextIterator it = model->IteratorAt(model->TotalLength()); it.Position() > 0;) {
+        --it;
+        backward += *it;
+    }
+    EXPECT_EQ(backward, U"\rb\U0001F600a");
+
+    InterfacePtr<IStoryList> stories(Query<IStoryList>(db_, db_->GetRootUID()));
+    ASSERT_TRUE(stories);
+    EXPECT_EQ(stories->GetUserAccessibleStoryCount(), 1);
+    EXPECT_EQ(stories->GetStoryIndex(uid), 0);
+}
+
+TEST_F(TextModelTest, QueriesAnswerTheRunToItsEndAndNothingPastTheStory) {
+    const UID uid = Story("Hello World");
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, uid));
+    std::string error;
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 6, 5, {Real(kTextAttrPointSizeBoss, 20)}), error))
+        << error;
+
+    InterfacePtr<IAttributeStrand> chars(Strand<IAttributeStrand>(model, kCharAttrStrandBoss));
+    ASSERT_TRUE(chars);
+    int32 length = -1;
+    const AttributeBossList* none = chars->GetLocalOverrides(2, &length);
+    ASSERT_NE(none, nullptr);  // a list at every valid position, empty here
+    EXPECT_EQ(none->CountBosses(), 0);
+    EXPECT_EQ(length, 4);  // "llo " up to the run's end
+    const AttributeBossList* big = chars->GetLocalOverrides(8, &length);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->CountBosses(), 1);
+    EXPECT_EQ(length, 3);
+    EXPECT_EQ(chars->GetLocalOverrides(12, &length), nullptr);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(chars->GetStyleUID(12, &length), kInvalidUID);
+    EXPECT_EQ(length, 0);
+
+    InterfacePtr<IComposeScanner> scanner(Query<IComposeScanner>(db_, uid));
+    ASSERT_TRUE(scanner);
+    InterfacePtr<ITextAttrRealNumber> size(static_cast<ITextAttrRealNumber*>(
+        scanner->QueryAttributeAt(0, -1, kTextAttrPointSizeBoss, &length, IID_ITEXTATTRREALNUMBER)));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(ToDouble(size->Get()), 12.0);
+    EXPECT_EQ(length, 6);
+    InterfacePtr<IPMUnknown> past(scanner->QueryAttributeAt(12, -1, kTextAttrPointSizeBoss, &length));
+    EXPECT_FALSE(past);
+    EXPECT_EQ(length, 0);
+}
+
+TEST_F(TextModelTest, InsertedTextTakesTheCharacterBeforeAndReplacementTheFirstReplaced) {
+    const UID uid = Story("abcdef");
+    std::string error;
+    // "cd" 20 pt.
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 2, 2, {Real(kTextAttrPointSizeBoss, 20)}), error));
+    struct Case {
+        const char* name;
+        TextIndex at;
+        int32 replaced;
+        double expected;
+    };
+    for (const Case& c : {Case{"after the big run", 4, 0, 20}, Case{"at the big run's start", 2, 0, 12},
+                          Case{"replacing from plain into big", 1, 2, 12}, Case{"replacing big", 3, 2, 20}}) {
+        const UID story = Story("abcdef");
+        ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, story, 2, 2, {Real(kTextAttrPointSizeBoss, 20)}), error));
+        ICommand* cmd = c.replaced > 0 ? ReplaceCmd(db_, story, c.at, c.replaced, u"XY")
+                                       : InsertCmd(db_, story, c.at, u"XY");
+        ASSERT_TRUE(tx::ProcessText(cmd, error)) << c.name;
+        EXPECT_EQ(SizeAt(db_, story, c.at), c.expected) << c.name;
+        EXPECT_EQ(SizeAt(db_, story, c.at + 1), c.expected) << c.name;
+    }
+    // Inserting at 0 takes the first character's attributes.
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 0, 1, {Real(kTextAttrPointSizeBoss, 9)}), error));
+    ASSERT_TRUE(tx::ProcessText(InsertCmd(db_, uid, 0, u"Z"), error));
+    EXPECT_EQ(SizeAt(db_, uid, 0), 9.0);
+}
+
+TEST_F(TextModelTest, CharacterRunsCrossReturnsAndParagraphsSplitAndJoin) {
+    const UID uid = Story("one\ntwo\nthree");
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, uid));
+    std::string error;
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 2, 4, {Real(kTextAttrPointSizeBoss, 20)}), error));
+    InterfacePtr<IAttributeStrand> chars(Strand<IAttributeStrand>(model, kCharAttrStrandBoss));
+    int32 length = 0;
+    chars->GetLocalOverrides(2, &length);
+    EXPECT_EQ(length, 4);  // "e\rtw": one run across the return
+
+    InterfacePtr<IStrand> paras(Strand<IStrand>(model, kParaAttrStrandBoss));
+    ASSERT_TRUE(paras);
+    TextIndex start = -1;
+    EXPECT_EQ(paras->GetRunLength(5, &start), 3);  // "wo\r" from position 5
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(paras->CountRuns(), 3);
+
+    // A return typed in the middle splits "two"; deleting it joins them again.
+    ASSERT_TRUE(tx::ProcessText(InsertCmd(db_, uid, 5, u"\r"), error));
+    EXPECT_EQ(paras->CountRuns(), 4);
+    EXPECT_EQ(paras->GetRunLength(4, &start), 2);
+    ASSERT_EQ(model->Delete(5, 1), kSuccess);
+    EXPECT_EQ(paras->CountRuns(), 3);
+    // Deleting across a return joins the paragraphs, the first keeping its attributes.
+    ASSERT_TRUE(tx::ProcessText(
+        ApplyCmd(db_, uid, 0, 0, {Real(kTextAttrSpaceBeforeBoss, 6)}, kParaAttrStrandBoss), error));
+    ASSERT_EQ(model->Delete(2, 3), kSuccess);  // "e\rt"
+    EXPECT_EQ(model->CopyRange(0, model->TotalLength()).GetUTF8String(), "onwo\rthree\r");
+    EXPECT_EQ(paras->CountRuns(), 2);
+    EXPECT_EQ(paras->GetRunLength(0), 5);
+    InterfacePtr<IAttributeStrand> paraAttrs(Strand<IAttributeStrand>(model, kParaAttrStrandBoss));
+    EXPECT_EQ(paraAttrs->GetLocalOverrides(3)->CountBosses(), 1);
+    // The final return is never deleted.
+    EXPECT_EQ(model->Delete(4, 10), kSuccess);  // "\rthree", not the final return
+    EXPECT_EQ(model->CopyRange(0, 99).GetUTF8String(), "onwo\r");
+    EXPECT_NE(model->Delete(4, 1), kSuccess);
+    ErrorUtils::PMResetGlobalErrorCode();
+}
+
+TEST_F(TextModelTest, CommandsAreUndoneRedoneAndNotifyWithTheirCommand) {
+    const UID uid = Story("Hello");
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, uid));
+    InterfacePtr<IObserver> observer(NewObserver());
+    InterfacePtr<ISubject> subject(Query<ISubject>(db_, uid));
+    ASSERT_TRUE(subject);
+    subject->AttachObserver(observer.get(), IID_ITEXTMODEL_PROTOCOL, coredata_test::IID_IOBSERVER_A);
+    std::vector<ClassID> causes;
+    gOnUpdate = [&](const std::string&, ClassID, void* changedBy) {
+        causes.push_back(::GetClass(static_cast<ICommand*>(changedBy)));
+    };
+
+    std::string error;
+    InterfacePtr<ICommand> insert(InsertCmd(db_, uid, 5, u" World"));
+    ASSERT_EQ(CmdUtils::ProcessCommand(insert.get()), kSuccess);
+    InterfacePtr<IRangeData> range(insert.get(), UseDefaultIID());
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->GetRange(), RangeData(5, 11));
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 0, 5, {Real(kTextAttrPointSizeBoss, 30)}), error));
+    EXPECT_EQ(causes, (std::vector<ClassID>{kInsertTextCmdBoss, kApplyTextAttrCmdBoss}));
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(SizeAt(db_, uid, 0), 12.0);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(model->CopyRange(0, 99).GetUTF8String(), "Hello\r");
+    ASSERT_TRUE(Redo());
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(model->CopyRange(0, 99).GetUTF8String(), "Hello World\r");
+    EXPECT_EQ(SizeAt(db_, uid, 4), 30.0);
+    EXPECT_EQ(SizeAt(db_, uid, 5), 12.0);
+    subject->DetachObserver(observer.get(), IID_ITEXTMODEL_PROTOCOL, coredata_test::IID_IOBSERVER_A);
+}
+
+TEST_F(TextModelTest, BadRangesAndWrongStylesFailAndChangeNothing) {
+    const UID uid = Story("abc");
+    InterfacePtr<IStyleGroupManager> chars(tx::QueryStyleManager(db_, false));
+    InterfacePtr<IStyleGroupManager> paras(tx::QueryStyleManager(db_, true));
+    InterfacePtr<ITextModelCmds> cmds(Query<ITextModelCmds>(db_, uid));
+    ASSERT_TRUE(cmds && chars && paras);
+    std::string error;
+    EXPECT_EQ(cmds->InsertCmd(-1, std::make_shared<WideString>(u"x")), nullptr);
+    EXPECT_FALSE(tx::ProcessText(InsertCmd(db_, uid, 4, u"x"), error));      // after the final return
+    EXPECT_FALSE(tx::ProcessText(ReplaceCmd(db_, uid, 2, 2, u"x"), error));  // over the final return
+    // A paragraph style on the character strand, a character style on the paragraph strand, no style.
+    EXPECT_FALSE(
+        tx::ProcessText(cmds->ApplyStyleCmd(0, 1, paras->GetDefaultStyleUID(), kCharAttrStrandBoss), error));
+    EXPECT_FALSE(
+        tx::ProcessText(cmds->ApplyStyleCmd(0, 0, chars->GetRootStyleUID(), kParaAttrStrandBoss), error));
+    EXPECT_FALSE(tx::ProcessText(cmds->ApplyStyleCmd(0, 1, UID(0x7FFFFF), kCharAttrStrandBoss), error));
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, uid));
+    EXPECT_EQ(model->CopyRange(0, 99).GetUTF8String(), "abc\r");
+    // Length 0 on the paragraph strand styles the paragraph holding the start.
+    EXPECT_TRUE(
+        tx::ProcessText(cmds->ApplyStyleCmd(1, 0, paras->GetRootStyleUID(), kParaAttrStrandBoss), error));
+    InterfacePtr<IAttributeStrand> strand(Strand<IAttributeStrand>(model, kParaAttrStrandBoss));
+    int32 length = 0;
+    EXPECT_EQ(strand->GetStyleUID(0, &length), paras->GetRootStyleUID());
+    EXPECT_EQ(length, 4);
+}
+
+}  // namespace
