@@ -117,9 +117,9 @@ TEST_F(SessionTest, TheRegistryFindsProvidersByServiceAndClass) {
     InterfacePtr<ISAXServices> parser(sax.get(), UseDefaultIID());
     EXPECT_TRUE(parser);
     // The probe's provider and the host's three that give every workspace its standard swatches, styles and
-    // languages.
+    // languages; new documents also go to the selection's, which starts them with nothing selected.
     EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 4);
-    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 4);
+    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 5);
     EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 4), nullptr);
     EXPECT_EQ(registry->QueryServiceProviderByClassID(kXMLParserService, kSessionBoss), nullptr);
 }
