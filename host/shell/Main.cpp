@@ -327,6 +327,7 @@ int main(int argc, char** argv) {
     shell::RegisterOutsideCommands(commands);
     shell::RegisterPanelCommands(commands);
     shell::RegisterPluginCommands(commands);
+    shell::RegisterSelectionCommands(commands);
     shell::RegisterSessionCommands(commands);
     shell::RegisterSwatchCommands(commands);
     shell::RegisterUICommands(commands);

@@ -70,6 +70,7 @@ void RegisterLayoutCommands(CommandTable& table);
 void RegisterOutsideCommands(CommandTable& table);
 void RegisterPanelCommands(CommandTable& table);
 void RegisterPluginCommands(CommandTable& table);
+void RegisterSelectionCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
 void RegisterSwatchCommands(CommandTable& table);
 void RegisterUICommands(CommandTable& table);

@@ -28,6 +28,11 @@ ISelectionManager* ActiveSelection();
 /// The active context the active selection belongs to (no new reference); null likewise.
 IPMUnknown* ActiveContextBoss();
 
+/// Whether `uid` is a page item of `db` that can be selected: a top-level item of a spread (a
+/// child of a spread layer), no page or guide; members of groups and images inside frames are
+/// reached through the item that holds them.
+bool IsSelectablePageItem(IDataBase* db, UID uid);
+
 /// The active selection as text, one line: "none", "items 0x1A 0x1B" (selection order), with
 /// the concrete suites in their order after " | suites ": "items 0x1A | suites layout".
 std::string DescribeSelection();

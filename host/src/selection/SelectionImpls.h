@@ -6,6 +6,7 @@
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "selection/ISelectionManager.h"
+#include "selection/Selection.h"
 #include "types/UIDList.h"
 
 namespace pagehost::selection {
@@ -25,11 +26,6 @@ constexpr ImplementationID kSelectionSignalResponderImpl{0x3500C};
 
 /// The interface under which the selection manager's watcher sits on the integrator boss.
 constexpr PMIID IID_ISELECTIONWATCHER{0x35003};
-
-/// Whether `uid` is a page item of `db` that can be selected: a top-level item of a spread (a
-/// child of a spread layer), no page or guide; members of groups and images inside frames are
-/// reached through the item that holds them.
-bool IsSelectablePageItem(IDataBase* db, UID uid);
 
 /// The page items of the layout selection that `boss` serves: its own layout target on a
 /// concrete suite boss, the selection's layout suite on the integrator boss. Empty for none.

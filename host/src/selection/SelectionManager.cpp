@@ -134,7 +134,8 @@ public:
             if (IsSelectablePageItem(db, uid) && std::find(chosen.begin(), chosen.end(), uid) == chosen.end())
                 chosen.push_back(uid);
         }
-        Set(chosen.empty() ? nullptr : db, std::move(chosen));
+        IDataBase* into = chosen.empty() ? nullptr : db;
+        Set(into, std::move(chosen));
     }
     UIDList GetSelectedItems() const override {
         UIDList list(db_);
@@ -154,7 +155,10 @@ public:
         for (const UID uid : items_) {
             if (db_->IsValidUID(uid)) alive.push_back(uid);
         }
-        if (alive.size() != items_.size()) return Set(alive.empty() ? nullptr : db_, std::move(alive));
+        if (alive.size() != items_.size()) {
+            IDataBase* into = alive.empty() ? nullptr : db_;
+            return Set(into, std::move(alive));
+        }
         Notify(ISelectionMessage::kSelectionAttributeChanged);
     }
     // The context goes: empty, no messages, nothing watched.
