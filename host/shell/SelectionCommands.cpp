@@ -1,6 +1,7 @@
 // pagehost commands of the selection: selecting page items of the front document, deselecting,
 // and printing what is selected with the concrete suites that serve it.
 #include <ostream>
+#include <string>
 
 #include "Documents.h"
 #include "ISelectionManager.h"
@@ -34,16 +35,20 @@ void SelectItems(const Args& args) {
     Active()->SelectPageItems(items, ISelectionManager::kReplaceSelection);
 }
 
+constexpr const char* kUsage = "select items ID... | select none";
+
 void Select(Context& context, const Args& args) {
     if (args.size() >= 2 && args[0] == "items") {
         SelectItems(args);
     } else if (args.size() == 1 && args[0] == "none") {
         Active()->DeselectAll();
     } else {
-        throw CommandError{"usage: select items ID... | select none"};
+        throw CommandError{std::string("usage: ") + kUsage};
     }
     PrintSelection(context);
 }
+
+bool IsSelectionWord(const Args& args) { return !args.empty() && (args[0] == "items" || args[0] == "none"); }
 
 void SelectionCommand(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: selection"};
@@ -54,8 +59,21 @@ void SelectionCommand(Context& context, const Args& args) {
 }  // namespace
 
 void RegisterSelectionCommands(CommandTable& table) {
-    table.Add({"select", "select items ID... | select none",
-               "selects page items of the front document (replacing the selection), or nothing", Select});
+    // Widgets are named by ID, so the words "items" and "none" tell the two forms apart.
+    const Command* widgets = table.Find("select");
+    if (!widgets) {
+        table.Add({"select", kUsage,
+                   "selects page items of the front document (replacing the selection), or nothing", Select});
+    } else {
+        Command both = *widgets;
+        both.usage = std::string(kUsage) + " | " + widgets->usage;
+        both.summary = "selects page items of the front document, or nothing; or " + widgets->summary;
+        both.run = [widget = widgets->run](Context& context, const Args& args) {
+            if (IsSelectionWord(args)) return Select(context, args);
+            widget(context, args);
+        };
+        table.Add(both);
+    }
     table.Add({"selection", "selection", "prints what is selected and the concrete suites that serve it",
                SelectionCommand});
 }
