@@ -330,6 +330,8 @@ int main(int argc, char** argv) {
     shell::RegisterSessionCommands(commands);
     shell::RegisterSwatchCommands(commands);
     shell::RegisterUICommands(commands);
+    // After the user interface's: `select` also chooses list entries, by widget.
+    shell::RegisterSelectionCommands(commands);
 
     shell::Context context{host, std::cout, commands};
     // Alerts and dialogs of the start-up itself come before any command can queue their answers.

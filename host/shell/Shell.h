@@ -70,6 +70,8 @@ void RegisterLayoutCommands(CommandTable& table);
 void RegisterOutsideCommands(CommandTable& table);
 void RegisterPanelCommands(CommandTable& table);
 void RegisterPluginCommands(CommandTable& table);
+/// Extends the `select` of RegisterUICommands (call it after that one) with page items.
+void RegisterSelectionCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
 void RegisterSwatchCommands(CommandTable& table);
 void RegisterUICommands(CommandTable& table);

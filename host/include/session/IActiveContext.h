@@ -3,15 +3,12 @@
 // asks the session (ISession::GetActiveContext). Its boss also carries a subject (0x119), on
 // which observers that follow the context attach under the protocol IID_IACTIVECONTEXT.
 #include "object/IPMUnknown.h"
+#include "selection/ISelectionManager.h"
 
 class IDocument;
-class ISelectionManager;
 class IWorkspace;
 class IControlView;
 
-constexpr PMIID IID_IACTIVECONTEXT{0x122};
-/// The interface ID of the selection manager the context hands out.
-constexpr PMIID IID_ISELECTIONMANAGER{0x182};
 /// The boss class of the active context.
 constexpr ClassID kActiveContextBoss{0x123};
 
@@ -27,7 +24,7 @@ public:
     /// The front document's workspace, or the session workspace when no document is open; null
     /// only while the workspace database is closed.
     virtual IWorkspace* GetContextWorkspace() = 0;
-    /// The selection manager of the context; null while this host keeps no selection.
+    /// The selection manager of the context (ISelectionManager.h); null only outside the session.
     virtual ISelectionManager* GetContextSelection() = 0;
     /// The front view; null while this host shows no document views.
     virtual IControlView* GetContextView() = 0;

@@ -16,6 +16,7 @@
 #include "file/FileDialogAnswers.h"
 #include "file/RecentDocuments.h"
 #include "run/RunParts.h"
+#include "selection/Selection.h"
 #include "ui/DialogAnswers.h"
 #include "command/CommandProcessor.h"
 #include "object/CreateObject.h"
@@ -221,6 +222,7 @@ HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) 
     progress::AddProgressPart(parts);
     file::AddFileDialogPart(parts);
     file::AddRecentDocumentsPart(parts);
+    selection::AddSelectionPart(parts);
     action::AddActionPart(parts);
     ui::AddDialogAnswersPart(parts);
     ui::AddEnginePart(parts);

@@ -26,13 +26,15 @@
 #include "action/ActionEngine.h"
 #include "session/SessionPrefs.h"
 #include "session/SessionState.h"
+#include "selection/Selection.h"
 
 namespace pagehost::session {
 namespace {
 
 struct State {
-    IPMUnknown* application = nullptr;    // one reference, StartSession to StopSession
-    IPMUnknown* activeContext = nullptr;  // likewise
+    IPMUnknown* application = nullptr;       // one reference, StartSession to StopSession
+    IPMUnknown* activeContext = nullptr;     // likewise
+    ISelectionManager* selection = nullptr;  // the active context's; likewise
 };
 State& GetState() {
     static State state;
@@ -164,7 +166,7 @@ public:
         IDataBase* ws = db::GetWorkspaceDataBase();
         return ws ? WorkspaceOf(ws, ws->GetRootUID()) : nullptr;
     }
-    ISelectionManager* GetContextSelection() override { return nullptr; }
+    ISelectionManager* GetContextSelection() override { return GetState().selection; }
     IControlView* GetContextView() override { return nullptr; }
 };
 CREATE_PMINTERFACE(ActiveContextImpl, kActiveContextImpl);
@@ -204,7 +206,8 @@ bool StartSession() {
     if (s.application) return true;
     s.application = ::CreateObject(kApplicationBoss, IID_IUNKNOWN);
     s.activeContext = ::CreateObject(kActiveContextBoss, IID_IUNKNOWN);
-    if (!s.application || !s.activeContext) {
+    if (s.activeContext) s.selection = selection::MakeContextSelection(s.activeContext);
+    if (!s.application || !s.activeContext || !s.selection) {
         StopSession();
         return false;
     }
@@ -253,6 +256,11 @@ void StopSession() {
     action::ActionHooks hooks = action::GetActionHooks();
     hooks.activeContext = nullptr;
     action::SetActionHooks(hooks);
+    if (s.selection) {
+        selection::DropContextSelection(s.selection);
+        s.selection->Release();
+    }
+    s.selection = nullptr;
     if (s.activeContext) s.activeContext->Release();
     s.activeContext = nullptr;
     if (s.application) s.application->Release();

@@ -117,9 +117,10 @@ TEST_F(SessionTest, TheRegistryFindsProvidersByServiceAndClass) {
     InterfacePtr<ISAXServices> parser(sax.get(), UseDefaultIID());
     EXPECT_TRUE(parser);
     // The probe's provider and the host's four that give every workspace its standard swatches, object
-    // styles, languages and text styles.
+    // styles, languages and text styles; new documents also go to the selection's, which starts them with
+    // nothing selected.
     EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 5);
-    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 5);
+    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 6);
     EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 5), nullptr);
     EXPECT_EQ(registry->QueryServiceProviderByClassID(kXMLParserService, kSessionBoss), nullptr);
 }

@@ -1,0 +1,47 @@
+#pragma once
+// The selection manager of an active context (IActiveContext::GetContextSelection). It is the
+// context's integrator suite boss (0x1A4): abstract suites, the host's and plug-ins', sit on it,
+// and the concrete suites of what is selected sit on the layout, text and table suite bosses.
+//
+// Asking the manager for a suite, with QueryIntegratorSuite or with a plain query of the
+// manager's own interface pointer (InterfacePtr<ISuite>(manager, UseDefaultIID())), answers the
+// abstract suite only while at least one concrete suite of the selection carries that interface:
+// nothing otherwise, and nothing for an empty selection. One exception: the host's layer suite
+// (0x4805) is there whenever the context has a front document, since it selects and moves by
+// layer without a selection.
+#include "database/IDataBase.h"
+#include "object/IPMUnknown.h"
+#include "selection/SelectionIDs.h"
+#include "types/UIDList.h"
+#include "types/UIDRef.h"
+
+class ISelectionManager : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x182 };
+
+    /// How a selecting call treats what was selected before.
+    enum SelectionAction {
+        /// The new items replace the selection (a text selection included).
+        kReplaceSelection = 1,
+        /// The new items join the page items selected (a text selection stays).
+        kAddToSelection = 2,
+    };
+
+    /// The document the selection lies in; null while nothing is selected.
+    virtual IDataBase* GetDataBase() const = 0;
+    /// Whether anything is selected.
+    virtual bool16 SelectionExists() const = 0;
+    /// Whether a concrete suite of the selection carries `suite`.
+    virtual bool16 IsSuiteSupported(const PMIID& suite) const = 0;
+    /// The abstract suite `suite` (a new reference), when IsSuiteSupported; null otherwise.
+    /// `clientID` is accepted and not used.
+    virtual IPMUnknown* QueryIntegratorSuite(const PMIID& suite, int32 clientID = 0) const = 0;
+    /// Selects page items of one document (spreads, pages and spread layers are left out, as are
+    /// UIDs that are no page item). Items of another document than the selection's replace the
+    /// selection whatever `action` says. An empty list with kReplaceSelection deselects all.
+    virtual void SelectPageItems(const UIDList& items, SelectionAction action = kReplaceSelection) = 0;
+    /// The selected page items, in the order they were selected; empty for none.
+    virtual UIDList GetSelectedItems() const = 0;
+    /// Deselects everything; `except` is accepted for the host's call form and not used.
+    virtual void DeselectAll(IPMUnknown* except = nullptr) = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The selection area's implementation IDs and what its source files share: the selection
+// manager's host side and the items of a layout selection.
+#include <vector>
+
+#include "database/IDataBase.h"
+#include "object/IPMUnknown.h"
+#include "selection/ISelectionManager.h"
+#include "selection/Selection.h"
+#include "types/UIDList.h"
+
+namespace pagehost::selection {
+
+constexpr ImplementationID kSelectionManagerImpl{0x35001};
+constexpr ImplementationID kIntegratorTargetImpl{0x35002};
+constexpr ImplementationID kSelectionWatcherImpl{0x35003};
+constexpr ImplementationID kLayoutTargetImpl{0x35004};
+constexpr ImplementationID kSelectionUtilsImpl{0x35005};
+constexpr ImplementationID kLayerSuiteImpl{0x35006};
+constexpr ImplementationID kObjectStylesSuiteImpl{0x35007};
+constexpr ImplementationID kClippingPathSuiteImpl{0x35008};
+constexpr ImplementationID kSelectionOptionSuiteImpl{0x35009};
+constexpr ImplementationID kMoveToLayerCmdImpl{0x3500A};
+constexpr ImplementationID kSelectionSignalProviderImpl{0x3500B};
+constexpr ImplementationID kSelectionSignalResponderImpl{0x3500C};
+
+/// The interface under which the selection manager's watcher sits on the integrator boss.
+constexpr PMIID IID_ISELECTIONWATCHER{0x35003};
+
+/// The page items of the layout selection that `boss` serves: its own layout target on a
+/// concrete suite boss, the selection's layout suite on the integrator boss. Empty for none.
+UIDList LayoutItemsOf(const IPMUnknown* boss);
+
+/// The selection manager whose suite `boss` is: the integrator boss's own manager, else the
+/// active selection (no new reference).
+ISelectionManager* ManagerOf(const IPMUnknown* boss);
+
+/// The two-valued option of a selection manager (ISelectionOptionSuite).
+int32 GetSelectionOption(const ISelectionManager* selection);
+void SetSelectionOption(ISelectionManager* selection, int32 value);
+
+/// Called by the watcher: the selection's document or the undo history changed.
+void SelectionDocumentChanged(ISelectionManager* selection);
+
+}  // namespace pagehost::selection

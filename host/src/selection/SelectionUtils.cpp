@@ -1,0 +1,70 @@
+// The selection utilities (0x16103) and the responder that empties the active selection when
+// the front document changes or the selection's document closes.
+#include "document/Documents.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+#include "selection/ISelectionUtils.h"
+#include "selection/Selection.h"
+#include "service/CResponder.h"
+#include "service/CServiceProvider.h"
+#include "service/IDocumentSignalData.h"
+#include "service/ISignalMgr.h"
+#include "service/ServiceIDs.h"
+#include "SelectionImpls.h"
+
+namespace pagehost::selection {
+namespace {
+
+class SelectionUtils : public CPMUnknown<ISelectionUtils> {
+public:
+    explicit SelectionUtils(IPMUnknown* boss) : CPMUnknown<ISelectionUtils>(boss) {}
+    bool16 IsActiveSelection(const ISelectionManager* selection) const override {
+        return selection && selection == ActiveSelection() ? kTrue : kFalse;
+    }
+    IPMUnknown* QuerySuite(const PMIID& suite, ISelectionManager* selection) const override {
+        ISelectionManager* from = selection ? selection : ActiveSelection();
+        return from ? from->QueryIntegratorSuite(suite) : nullptr;
+    }
+    ISelectionManager* GetActiveSelection() const override { return ActiveSelection(); }
+    void DeselectAll() const override {
+        if (ISelectionManager* selection = ActiveSelection()) selection->DeselectAll();
+    }
+    void SelectPageItems(const UIDList& items) const override {
+        if (ISelectionManager* selection = ActiveSelection())
+            selection->SelectPageItems(items, ISelectionManager::kReplaceSelection);
+    }
+};
+CREATE_PMINTERFACE(SelectionUtils, kSelectionUtilsImpl);
+
+class SelectionSignalProvider : public CServiceProvider {
+public:
+    explicit SelectionSignalProvider(IPMUnknown* boss) : CServiceProvider(boss) {}
+    bool16 IsDefaultProvider() override { return kTrue; }
+    bool16 HasMultipleIDs() const override { return kTrue; }
+    void GetServiceIDs(K2Vector<ServiceID>& ids) override {
+        ids.push_back(kAfterNewDocSignal);
+        ids.push_back(kAfterOpenDocSignal);
+        ids.push_back(kBeforeCloseDocSignal);
+    }
+};
+CREATE_PMINTERFACE(SelectionSignalProvider, kSelectionSignalProviderImpl);
+
+// A selection lies in the front document: a document that comes to the front starts with
+// nothing selected, and a selection goes with its document.
+class SelectionSignalResponder : public CResponder {
+public:
+    explicit SelectionSignalResponder(IPMUnknown* boss) : CResponder(boss) {}
+    void Respond(ISignalMgr* signal) override {
+        ISelectionManager* selection = ActiveSelection();
+        if (!selection || !selection->SelectionExists() || !signal) return;
+        InterfacePtr<IDocumentSignalData> data(signal, IID_IDOCUMENTSIGNALDATA);
+        const bool closing = signal->GetSignal() == kBeforeCloseDocSignal;
+        if (closing && (!data || data->GetDocument().GetDataBase() != selection->GetDataBase())) return;
+        selection->DeselectAll();
+    }
+};
+CREATE_PMINTERFACE(SelectionSignalResponder, kSelectionSignalResponderImpl);
+
+}  // namespace
+}  // namespace pagehost::selection

@@ -1,0 +1,450 @@
+// The selection: the dispatcher's walks over concrete suites, the suites a selection carries (none
+// when empty), what can be selected, selection messages to ActiveSelectionObserver, documents and
+// undo taking things out of the selection, and the host's layer, object-style, option and
+// clipping-path suites.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CmdUtils.h"
+#include "CommandProcessor.h"
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "Documents.h"
+#include "HostFixture.h"
+#include "IActiveContext.h"
+#include "IClippingPathSuite.h"
+#include "IDocumentLayer.h"
+#include "IHierarchy.h"
+#include "IIntegratorTarget.h"
+#include "ILayerSuite.h"
+#include "ILayoutTarget.h"
+#include "IObjectStylesSuite.h"
+#include "IRecordedCalls.h"
+#include "ISelectionOptionSuite.h"
+#include "../fixtures/selection-probe/ISelectionProbe.h"
+#include "ISelectionUtils.h"
+#include "ISession.h"
+#include "IStyleSuites.h"
+#include "ISubject.h"
+#include "InterfacePtr.h"
+#include "Layout.h"
+#include "ObjectStyleIDs.h"
+#include "Selection.h"
+#include "TextSupport.h"
+
+namespace {
+
+namespace layout = pagehost::layout;
+using namespace selection_probe;
+
+class SelectionTest : public HostFixture {
+protected:
+    void SetUp() override { StartHost("selection", "fixture_selection_probe"); }
+
+    static ISelectionManager* Selection() {
+        IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+        return context ? context->GetContextSelection() : nullptr;
+    }
+    static IDataBase* NewDoc() {
+        layout::NewDocumentOptions options;
+        options.pageCount = 2;
+        std::string error;
+        IDataBase* db = layout::NewLayoutDocument(options, error);
+        EXPECT_NE(db, nullptr) << error;
+        return db;
+    }
+    static UID Frame(IDataBase* db, double left, UID layer = kInvalidUID) {
+        std::string error;
+        const UID uid = layout::ProcessCreateFrame(db, layout::Spreads(db)[0], layer, kSplineItemBoss, 0,
+                                                   PMRect(left, 10, left + 50, 60), error);
+        EXPECT_NE(uid, kInvalidUID) << error;
+        return uid;
+    }
+    static void Select(IDataBase* db, std::vector<UID> uids,
+                       ISelectionManager::SelectionAction action = ISelectionManager::kReplaceSelection) {
+        UIDList items(db);
+        for (const UID uid : uids) items.Append(uid);
+        Selection()->SelectPageItems(items, action);
+    }
+    static std::vector<UID> Selected() {
+        const UIDList items = Selection()->GetSelectedItems();
+        return std::vector<UID>(items.begin(), items.end());
+    }
+    // A stand-in integrator listing concrete suites labelled `labels`, with their answers.
+    struct Concrete {
+        std::string label;
+        bool16 yes;
+        ErrorCode error;
+    };
+    static InterfacePtr<IProbeSuite> StandIn(const std::vector<Concrete>& concretes) {
+        InterfacePtr<IProbeSuite> abstract(CreateObject2<IProbeSuite>(kProbeIntegratorBoss));
+        InterfacePtr<IProbeConcreteList> list(abstract, UseDefaultIID());
+        for (const Concrete& c : concretes) {
+            InterfacePtr<IProbeSettings> settings(CreateObject2<IProbeSettings>(kProbeConcreteBoss));
+            settings->Set(c.label, c.yes, c.error);
+            list->Add(settings);
+        }
+        return abstract;
+    }
+};
+
+TEST_F(SelectionTest, DispatcherCallsEveryConcreteSuiteLastFirstAndTheFirstWritesLast) {
+    InterfacePtr<IProbeSuite> three =
+        StandIn({{"A", kFalse, kSuccess}, {"B", kFalse, kSuccess}, {"C", kFalse, kSuccess}});
+    std::vector<std::string> labels;
+    three->Collect(labels);
+    EXPECT_EQ(labels, (std::vector<std::string>{"C", "B", "A"}));
+    std::string written = "preset";
+    three->Write(written);
+    EXPECT_EQ(written, "A");
+
+    InterfacePtr<IProbeSuite> none = StandIn({});
+    labels.clear();
+    written = "preset";
+    none->Collect(labels);
+    none->Write(written);
+    EXPECT_TRUE(labels.empty());
+    EXPECT_EQ(written, "preset");
+}
+
+TEST_F(SelectionTest, SingleSuiteQueriesAnswerOnlyForExactlyOneConcreteSuite) {
+    struct Case {
+        std::vector<Concrete> concretes;
+        bool16 answer;
+        int32 index;
+    };
+    const Case cases[] = {
+        {{}, kFalse, -1},
+        {{{"one", kTrue, kSuccess}}, kTrue, 3},
+        {{{"one", kFalse, kSuccess}}, kFalse, 3},
+        {{{"one", kTrue, kSuccess}, {"two", kTrue, kSuccess}}, kFalse, -1},
+    };
+    for (const Case& c : cases) {
+        InterfacePtr<IProbeSuite> suite = StandIn(c.concretes);
+        EXPECT_EQ(suite->Answer(), c.answer) << c.concretes.size() << " concrete suites";
+        EXPECT_EQ(suite->Index(), c.index) << c.concretes.size() << " concrete suites";
+    }
+}
+
+TEST_F(SelectionTest, AnyQueryStopsAtTheFirstTrueAskedLastFirst) {
+    std::vector<std::string> asked;
+    EXPECT_TRUE(
+        StandIn({{"A", kFalse, kSuccess}, {"B", kTrue, kSuccess}, {"C", kFalse, kSuccess}})->AnyYes(asked));
+    EXPECT_EQ(asked, (std::vector<std::string>{"C", "B"}));
+    asked.clear();
+    EXPECT_FALSE(StandIn({{"A", kFalse, kSuccess}, {"B", kFalse, kSuccess}})->AnyYes(asked));
+    EXPECT_EQ(asked, (std::vector<std::string>{"B", "A"}));
+    asked.clear();
+    EXPECT_FALSE(StandIn({})->AnyYes(asked));
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SelectionTest, ErrorWalkStopsAtTheFirstFailureAndLeavesItAsTheGlobalError) {
+    std::vector<std::string> done;
+    EXPECT_EQ(
+        StandIn({{"A", kFalse, kSuccess}, {"B", kFalse, kFailure}, {"C", kFalse, kSuccess}})->Step(done),
+        kFailure);
+    EXPECT_EQ(done, (std::vector<std::string>{"C", "B"}));
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);
+    done.clear();
+    EXPECT_EQ(StandIn({{"A", kFalse, kSuccess}, {"B", kFalse, kSuccess}})->Step(done), kSuccess);
+    EXPECT_EQ(done, (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+    done.clear();
+    ErrorUtils::PMSetGlobalErrorCode(kFailure);
+    EXPECT_EQ(StandIn({})->Step(done), kSuccess);
+    EXPECT_TRUE(done.empty());
+    // Nothing changed persistent data inside the sequences: no undo step.
+    EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
+}
+
+TEST_F(SelectionTest, AnEmptySelectionHasNoSuites) {
+    ISelectionManager* selection = Selection();
+    ASSERT_NE(selection, nullptr);
+    InterfacePtr<ISelectionUtils> utils(
+        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    ASSERT_TRUE(utils);
+    EXPECT_EQ(utils->GetActiveSelection(), selection);
+    EXPECT_TRUE(utils->IsActiveSelection(selection));
+    EXPECT_FALSE(selection->SelectionExists());
+    EXPECT_EQ(selection->GetDataBase(), nullptr);
+    for (const PMIID suite : {PMIID(0x7B2100), IID_IOBJECTSTYLESSUITE, IID_ICLIPPINGPATHSUITE,
+                              IID_ISELECTIONOPTIONSUITE, IID_ILAYERSUITE, IID_ITABLESTYLESUITE}) {
+        InterfacePtr<IPMUnknown> asked(selection, suite);
+        EXPECT_FALSE(asked) << suite.Get();
+        EXPECT_EQ(selection->QueryIntegratorSuite(suite), nullptr) << suite.Get();
+        EXPECT_EQ(utils->QuerySuite(suite), nullptr) << suite.Get();
+    }
+    InterfacePtr<IIntegratorTarget> integrator(selection, UseDefaultIID());
+    ASSERT_TRUE(integrator);
+    EXPECT_TRUE(integrator->GetTarget(IID_ILAYOUTTARGET)->empty());
+    EXPECT_EQ(pagehost::selection::DescribeSelection(), "none");
+
+    // The layer suite works by layer: it is there with a front document, selection or not.
+    NewDoc();
+    InterfacePtr<ILayerSuite> layers(selection, UseDefaultIID());
+    EXPECT_TRUE(layers);
+    InterfacePtr<IObjectStylesSuite> styles(selection, UseDefaultIID());
+    EXPECT_FALSE(styles);
+}
+
+TEST_F(SelectionTest, ALayoutSelectionCarriesTheLayoutSuiteAndItsItemsInOrder) {
+    IDataBase* db = NewDoc();
+    const UID a = Frame(db, 10);
+    const UID b = Frame(db, 100);
+    Select(db, {b, a});
+    ISelectionManager* selection = Selection();
+    EXPECT_TRUE(selection->SelectionExists());
+    EXPECT_EQ(selection->GetDataBase(), db);
+
+    InterfacePtr<IIntegratorTarget> integrator(selection, UseDefaultIID());
+    const auto layout = integrator->GetTarget(IID_ILAYOUTTARGET);
+    ASSERT_EQ(layout->size(), 1);
+    const UIDList items = static_cast<ILayoutTarget*>((*layout)[0])->GetUIDList();
+    EXPECT_EQ(std::vector<UID>(items.begin(), items.end()), (std::vector<UID>{b, a}));
+    EXPECT_TRUE(integrator->GetTarget(IID_ITEXTTARGET)->empty());
+    EXPECT_TRUE(integrator->GetTarget(IID_ITABLETARGET)->empty());
+
+    // A plug-in's suite reaches the one concrete suite, through a plain query of the manager.
+    InterfacePtr<IProbeSuite> probe(selection, UseDefaultIID());
+    ASSERT_TRUE(probe);
+    std::vector<std::string> labels;
+    probe->Collect(labels);
+    EXPECT_EQ(labels, (std::vector<std::string>{"layout 2"}));
+    EXPECT_TRUE(probe->Answer());
+    for (const PMIID suite :
+         {IID_IOBJECTSTYLESSUITE, IID_ICLIPPINGPATHSUITE, IID_ISELECTIONOPTIONSUITE, IID_ILAYERSUITE})
+        EXPECT_TRUE(selection->IsSuiteSupported(suite)) << suite.Get();
+    // Table suites need a table selection, which this host does not make yet.
+    EXPECT_FALSE(selection->IsSuiteSupported(IID_ITABLESTYLESUITE));
+    EXPECT_FALSE(selection->IsSuiteSupported(IID_ICELLSTYLESUITE));
+    EXPECT_EQ(pagehost::selection::DescribeSelection(), "items " + textsupport::HexID(b.Get()) + " " +
+                                                            textsupport::HexID(a.Get()) + " | suites layout");
+
+    selection->DeselectAll();
+    InterfacePtr<IProbeSuite> gone(selection, UseDefaultIID());
+    EXPECT_FALSE(gone);
+}
+
+TEST_F(SelectionTest, OnlyTopLevelPageItemsOfOneDocumentAreSelected) {
+    IDataBase* db = NewDoc();
+    const UID a = Frame(db, 10);
+    const UID b = Frame(db, 100);
+    const UID page = layout::Pages(db)[0];
+    const UID image = layout::MakeItem(db, a, kImageItemBoss, PMRect(10, 10, 20, 20));
+    Select(db, {page, layout::Spreads(db)[0], a, image, a, UID(0xFFFF)});
+    EXPECT_EQ(Selected(), (std::vector<UID>{a}));
+    Select(db, {b, a}, ISelectionManager::kAddToSelection);
+    EXPECT_EQ(Selected(), (std::vector<UID>{a, b}));
+
+    // Items of another document replace the selection, whatever the action.
+    IDataBase* other = NewDoc();
+    const UID c = Frame(other, 10);
+    Select(other, {c}, ISelectionManager::kAddToSelection);
+    EXPECT_EQ(Selection()->GetDataBase(), other);
+    EXPECT_EQ(Selected(), (std::vector<UID>{c}));
+    Select(other, {}, ISelectionManager::kReplaceSelection);
+    EXPECT_FALSE(Selection()->SelectionExists());
+}
+
+class SelectionObserved : public SelectionTest {
+protected:
+    void SetUp() override {
+        SelectionTest::SetUp();
+        observer_ = InterfacePtr<IObserver>(
+            CreateObject2<IObserver>(kProbeObserverBoss, IID_IPROBESELECTIONOBSERVER));
+        ASSERT_TRUE(observer_);
+        observer_->AutoAttach();
+    }
+    void TearDown() override {
+        if (observer_) observer_->AutoDetach();
+        observer_ = InterfacePtr<IObserver>();
+        SelectionTest::TearDown();
+    }
+    // What the observer was told since the last call.
+    std::vector<std::string> Told() {
+        InterfacePtr<IProbeLog> log(observer_, UseDefaultIID());
+        std::vector<std::string> lines;
+        lines.swap(log->Lines());
+        return lines;
+    }
+    InterfacePtr<IObserver> observer_;
+};
+
+TEST_F(SelectionObserved, SelectingAndDeselectingSendSelectionChangedMessages) {
+    // Attached to the context under its protocol and its own ID, as responders check.
+    InterfacePtr<ISubject> context(pagehost::selection::ActiveContextBoss(), UseDefaultIID());
+    EXPECT_TRUE(context->IsAttached(observer_, IID_IACTIVECONTEXT, IID_IPROBESELECTIONOBSERVER));
+
+    IDataBase* db = NewDoc();
+    const UID a = Frame(db, 10);
+    const UID b = Frame(db, 100);
+    Select(db, {a});
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+    Select(db, {a});  // the same selection: no message
+    EXPECT_TRUE(Told().empty());
+    Select(db, {b}, ISelectionManager::kAddToSelection);
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+
+    // A command on the selected items keeps the selection and says its objects changed.
+    UIDList items(db, a);
+    std::string error;
+    ASSERT_TRUE(layout::ProcessMoveItems(db, items, PMPoint(5, 5), error)) << error;
+    EXPECT_EQ(Told(), (std::vector<std::string>{"attributes 1"}));
+    EXPECT_EQ(Selected(), (std::vector<UID>{a, b}));
+
+    Selection()->DeselectAll();
+    Selection()->DeselectAll();
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+    // Reselecting after a deselect starts again.
+    Select(db, {b});
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+
+    observer_->AutoDetach();
+    EXPECT_FALSE(context->IsAttached(observer_, IID_IACTIVECONTEXT, IID_IPROBESELECTIONOBSERVER));
+    Selection()->DeselectAll();
+    EXPECT_TRUE(Told().empty());
+}
+
+TEST_F(SelectionObserved, ADocumentComingToTheFrontOrClosingTakesItsSelectionAlong) {
+    IDataBase* first = NewDoc();
+    const UID a = Frame(first, 10);
+    Select(first, {a});
+    Told();
+    IDataBase* second = NewDoc();
+    EXPECT_FALSE(Selection()->SelectionExists());
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+
+    const UID b = Frame(second, 10);
+    Select(second, {b});
+    Told();
+    pagehost::document::CloseDocument(first);  // not the selection's document
+    EXPECT_EQ(Selected(), (std::vector<UID>{b}));
+    pagehost::document::CloseDocument(second);
+    EXPECT_FALSE(Selection()->SelectionExists());
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+}
+
+TEST_F(SelectionObserved, UndoDropsOnlyWhatItTookAwayAndRedoSelectsNothing) {
+    IDataBase* db = NewDoc();
+    const UID a = Frame(db, 10);
+    const UID b = Frame(db, 100);
+    Select(db, {a, b});
+    std::string error;
+    ASSERT_TRUE(layout::ProcessMoveItems(db, UIDList(db, a), PMPoint(5, 5), error)) << error;
+    Told();
+
+    // Undoing the move changes the selected objects, not the selection.
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(Selected(), (std::vector<UID>{a, b}));
+    EXPECT_EQ(Told(), (std::vector<std::string>{"attributes 1"}));
+    // Undoing b's making takes b out of the selection; redo brings b back unselected.
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(Selected(), (std::vector<UID>{a}));
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+    ASSERT_TRUE(pagehost::cmd::Redo());
+    EXPECT_TRUE(db->IsValidUID(b));
+    EXPECT_EQ(Selected(), (std::vector<UID>{a}));
+    // Undoing a's making leaves nothing selected, and no suites.
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_FALSE(Selection()->SelectionExists());
+    InterfacePtr<IProbeSuite> probe(Selection(), UseDefaultIID());
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(SelectionTest, LayerSuiteSelectsAllOnALayerAndMovesTheSelectionInOneStep) {
+    IDataBase* db = NewDoc();
+    std::string error;
+    const UID lower = layout::Layers(db)[1];
+    const UID upper = layout::ProcessNewLayer(db, PMString("Art"), error);
+    ASSERT_NE(upper, kInvalidUID) << error;
+    const UID a = Frame(db, 10, lower);
+    const UID b = Frame(db, 100, lower);
+    const UID c = Frame(db, 200, upper);
+    InterfacePtr<ILayerSuite> suite(Selection(), UseDefaultIID());
+    ASSERT_TRUE(suite);
+    InterfacePtr<IDocumentLayer> lowerLayer(
+        static_cast<IDocumentLayer*>(db->Instantiate(lower, IID_IDOCUMENTLAYER)));
+    InterfacePtr<IDocumentLayer> upperLayer(
+        static_cast<IDocumentLayer*>(db->Instantiate(upper, IID_IDOCUMENTLAYER)));
+
+    EXPECT_EQ(suite->SelectAllOnLayer(lowerLayer, nullptr, 0, 0), kSuccess);
+    EXPECT_EQ(Selected(), (std::vector<UID>{a, b}));
+
+    Select(db, {a, c});
+    const size_t steps = pagehost::cmd::UndoHistory().size();
+    EXPECT_EQ(suite->MoveSelectionToLayer(lowerLayer, upperLayer, nullptr, 1, 0), kSuccess);
+    auto layerOf = [db, upper](UID item) {
+        InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+        return layout::SpreadLayerOf(db, h->GetSpreadUID(), upper, false) == h->GetParentUID() ? "upper"
+                                                                                               : "lower";
+    };
+    EXPECT_STREQ(layerOf(a), "upper");
+    EXPECT_STREQ(layerOf(b), "lower");
+    EXPECT_EQ(Selected(), (std::vector<UID>{a, c}));
+    ASSERT_EQ(pagehost::cmd::UndoHistory().size(), steps + 1);
+    EXPECT_EQ(pagehost::cmd::UndoHistory().back(), "Move to Layer");
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_STREQ(layerOf(a), "lower");
+
+    // A locked layer selects nothing and takes nothing.
+    ASSERT_TRUE(layout::ProcessLockLayer(db, upper, true, error)) << error;
+    EXPECT_EQ(suite->MoveSelectionToLayer(lowerLayer, upperLayer, nullptr, 1, 0), kFailure);
+    EXPECT_STREQ(layerOf(a), "lower");
+    EXPECT_EQ(suite->SelectAllOnLayer(upperLayer, nullptr, 0, 0), kSuccess);
+    EXPECT_FALSE(Selection()->SelectionExists());
+}
+
+TEST_F(SelectionTest, ObjectStyleSuiteFindsStylesByNameAndAppliesThemToTheSelection) {
+    IDataBase* db = NewDoc();
+    const UID a = Frame(db, 10);
+    Select(db, {a});
+    InterfacePtr<IObjectStylesSuite> suite(Selection(), UseDefaultIID());
+    ASSERT_TRUE(suite);
+    EXPECT_EQ(suite->GetObjectStyleIndexByName(PMString("[None]", PMString::kNoTranslate)), 0);
+    const int32 basic =
+        suite->GetObjectStyleIndexByName(PMString("[Basic Graphics Frame]", PMString::kNoTranslate));
+    EXPECT_GT(basic, 0);
+    EXPECT_EQ(suite->GetObjectStyleIndexByName(PMString("Nothing such", PMString::kNoTranslate)), -1);
+
+    EXPECT_EQ(suite->ApplyObjectStyle(PMString("Nothing such", PMString::kNoTranslate), 0, 0, 0, 0),
+              kFailure);
+    EXPECT_EQ(suite->ApplyObjectStyle(PMString("[Basic Graphics Frame]", PMString::kNoTranslate), 0, 0, 0, 0),
+              kSuccess);
+    InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db->Instantiate(a, IID_IAPPLIEDOBJECTSTYLE)));
+    ASSERT_TRUE(applied);
+    EXPECT_NE(applied->GetItem(), kInvalidUID);
+}
+
+TEST_F(SelectionTest, OptionSuiteKeepsItsTwoValuesAndClippingPathsNeedImages) {
+    IDataBase* db = NewDoc();
+    const UID a = Frame(db, 10);
+    const UID b = Frame(db, 100);
+    Select(db, {a, b});
+    InterfacePtr<ISelectionOptionSuite> option(Selection(), UseDefaultIID());
+    ASSERT_TRUE(option);
+    EXPECT_TRUE(option->CanSetOption());
+    EXPECT_EQ(option->GetOption(), ISelectionOptionSuite::kOptionOff);
+    option->SetOption(ISelectionOptionSuite::kOptionOn);
+    option->SetOption(7);
+    EXPECT_EQ(option->GetOption(), ISelectionOptionSuite::kOptionOn);
+
+    InterfacePtr<IClippingPathSuite> clipping(Selection(), UseDefaultIID());
+    ASSERT_TRUE(clipping);
+    EXPECT_FALSE(clipping->CanHaveClippingPath());
+    EXPECT_EQ(clipping->SetClippingPath(0xFFFF, 0, 25, 50, 0, 0xA), kFailure);
+    const UID image = layout::MakeItem(db, b, kImageItemBoss, PMRect(100, 10, 150, 60));
+    EXPECT_TRUE(clipping->CanHaveClippingPath());
+    EXPECT_TRUE(clipping->CanSetClippingPath());
+    EXPECT_EQ(clipping->SetClippingPath(0xFFFF, 0, 25, 50, 0, 0xA), kSuccess);
+    InterfacePtr<IRecordedCalls> calls(
+        static_cast<IRecordedCalls*>(db->Instantiate(db->GetRootUID(), IID_IRECORDEDCALLS)));
+    ASSERT_TRUE(calls);
+    EXPECT_EQ(calls->GetCalls(), (std::vector<std::string>{"0x1770 on " + textsupport::HexID(image.Get()) +
+                                                           ": 0xFFFF 0 25 50 0 0xA"}));
+}
+
+}  // namespace
