@@ -12,6 +12,7 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsContext.h"
+#include "KestrinToolsLayoutCommands.h"
 #include "KestrinToolsSlotFamily.h"
 
 namespace {
@@ -35,20 +36,6 @@ void TitleAssignItem(const KestrinToolsSlotFamily& family, const Context& contex
     list->SetNthActionState(n, kEnabledAction);
 }
 
-// Composition highlights, in action order.
-bool HighlightFlag(const ICompositionPrefs* prefs, uint32 action) {
-    switch (action) {
-        case 0x11AD9A:
-            return prefs->GetHighlightSubstitutedFonts();
-        case 0x11AD9B:
-            return prefs->GetHighlightSubstitutedGlyphs();
-        case 0x11AD9C:
-            return prefs->GetHighlightCustomTracking();
-        default:
-            return prefs->GetHighlightHJViolations();
-    }
-}
-
 bool NeedsDocument(uint32 id) {
     return id == 0x11AD82 || InRange(id, 0x11AD9E, 0x11ADA6) || id == 0x11ADAA || id == 0x11ADAB ||
            InRange(id, 0x11ADAD, 0x11ADB0) || id == 0x11ADB2;
@@ -60,39 +47,25 @@ void UpdateOne(const Context& context, IActionStateList* list, int32 n, IPMUnkno
     int32 slot = 0;
     if (KestrinToolsFamilyOfApply(ActionID(id), slot)) {
         list->SetNthActionState(n, kEnabledAction);
-    } else if (InRange(id, kKestrinAssignLayerFirstActionID.Get(),
-                       kKestrinAssignLayerFirstActionID.Get() + 9)) {
-        InterfacePtr<ILayerList> layers(context.document, UseDefaultIID());
-        if (!layers || !store) return;
-        TitleAssignItem(kKestrinLayerFamily, context, list, n,
-                        static_cast<int32>(id - kKestrinLayerFamily.firstAssign), store);
-    } else if (InRange(id, kKestrinAssignSwatchFirstActionID.Get(),
-                       kKestrinAssignSwatchFirstActionID.Get() + 9)) {
-        if (!store) return;
-        TitleAssignItem(kKestrinSwatchFamily, context, list, n,
-                        static_cast<int32>(id - kKestrinSwatchFamily.firstAssign), store);
-    } else if (InRange(id, kKestrinAssignStyleFirstActionID.Get(),
-                       kKestrinAssignStyleFirstActionID.Get() + 9)) {
-        const KestrinToolsSlotFamily* family = KestrinToolsStyleFamilyOfRow(widget);
+    } else if (KestrinToolsIsAssignAction(ActionID(id))) {
+        const KestrinToolsSlotFamily* family = KestrinToolsFamilyOfAssign(ActionID(id), widget, slot);
         if (!family || !store) return;
-        TitleAssignItem(*family, context, list, n, static_cast<int32>(id - family->firstAssign), store);
-    } else if (id == kKestrinLayerFamily.remove || id == kKestrinSwatchFamily.remove) {
-        const KestrinToolsSlotFamily& family =
-            id == kKestrinLayerFamily.remove ? kKestrinLayerFamily : kKestrinSwatchFamily;
-        const PMString name = KestrinToolsContext::RowName(family, widget);
-        if (!name.IsEmpty() && KestrinToolsActionStates::IsAssigned(family, store, name))
-            list->SetNthActionState(n, kEnabledAction);
-    } else if (InRange(id, 0x11AD92, 0x11AD95)) {
-        const KestrinToolsSlotFamily* family = KestrinToolsStyleFamilyOfRow(widget);
-        if (!family) return;
-        const PMString name = KestrinToolsContext::RowName(*family, widget);
-        if (!name.IsEmpty() && KestrinToolsActionStates::IsAssigned(*family, store, name))
+        // Without a document's layer list the layer items keep the host's title and state.
+        InterfacePtr<ILayerList> layers(context.document, UseDefaultIID());
+        if (family == &kKestrinLayerFamily && !layers) return;
+        TitleAssignItem(*family, context, list, n, slot, store);
+    } else if (const KestrinToolsSlotFamily* removed = KestrinToolsFamilyOfRemove(ActionID(id), widget)) {
+        // Remove items are enabled when the row's item is in a slot; otherwise the host's state stays.
+        const PMString name = KestrinToolsContext::RowName(*removed, widget);
+        if (!name.IsEmpty() && KestrinToolsActionStates::IsAssigned(*removed, store, name))
             list->SetNthActionState(n, kEnabledAction);
     } else if (InRange(id, 0x11AD9A, 0x11AD9D)) {
         InterfacePtr<ICompositionPrefs> prefs(KestrinToolsContext::Workspace(context.active),
                                               UseDefaultIID());
         if (prefs)
-            list->SetNthActionState(n, HighlightFlag(prefs.get(), id) ? kEnabledAndChecked : kEnabledAction);
+            list->SetNthActionState(n, KestrinToolsLayoutCommands::HighlightOn(prefs.get(), id)
+                                           ? kEnabledAndChecked
+                                           : kEnabledAction);
     } else if (id == 0x11ADA9) {
         InterfacePtr<ILayoutAdjustPrefs> prefs(KestrinToolsContext::Workspace(context.active),
                                                UseDefaultIID());

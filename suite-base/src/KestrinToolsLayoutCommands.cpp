@@ -59,6 +59,12 @@ void KestrinToolsLayoutCommands::Perform(IActiveContext* context, ActionID actio
     }
 }
 
+bool KestrinToolsLayoutCommands::HighlightOn(const ICompositionPrefs* prefs, uint32 action) {
+    for (const Highlight& highlight : kHighlights)
+        if (highlight.action == action) return (prefs->*highlight.flag)();
+    return false;
+}
+
 void KestrinToolsLayoutCommands::ToggleHighlight(IActiveContext* context, uint32 action) {
     IWorkspace* workspace = KestrinToolsContext::Workspace(context);
     InterfacePtr<ICompositionPrefs> prefs(workspace, UseDefaultIID());
@@ -70,7 +76,7 @@ void KestrinToolsLayoutCommands::ToggleHighlight(IActiveContext* context, uint32
         InterfacePtr<IBoolData> value(command, UseDefaultIID());
         if (!command || !target || !value) return;
         target->Set(GetUIDRef(workspace));
-        value->Set(!(prefs.get()->*highlight.flag)());
+        value->Set(!HighlightOn(prefs.get(), action));
         CmdUtils::ProcessCommand(command.get());
         return;
     }

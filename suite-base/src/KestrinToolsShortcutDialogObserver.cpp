@@ -32,6 +32,19 @@ const Attachment kAttachments[] = {
     {kKestrinShortcutSetListWidgetID, IID_ISTRINGLISTCONTROLDATA},
 };
 
+// The dialog's set list: its entries and its selection.
+struct SetListWidget {
+    InterfacePtr<IStringListControlData> entries;
+    InterfacePtr<IDropDownListController> selection;
+};
+SetListWidget SetListOf(IPanelControlData* panel) {
+    SetListWidget list;
+    list.entries = InterfacePtr<IStringListControlData>(panel->FindWidget(kKestrinShortcutSetListWidgetID),
+                                                        UseDefaultIID());
+    list.selection = InterfacePtr<IDropDownListController>(list.entries, UseDefaultIID());
+    return list;
+}
+
 PMString NotTranslated(const PMString& text) {
     PMString result(text);
     result.SetTranslatable(kFalse);
@@ -86,13 +99,11 @@ void KestrinToolsShortcutDialogObserver::SetChosen() {
     IPanelControlData* panel = OwnPanel();
     InterfacePtr<IShortcutSetList> sets(KestrinToolsNewSetZeploDialogController::QuerySetList());
     if (!panel || !sets) return;
-    InterfacePtr<IStringListControlData> entries(panel->FindWidget(kKestrinShortcutSetListWidgetID),
-                                                 UseDefaultIID());
-    InterfacePtr<IDropDownListController> selection(entries, UseDefaultIID());
+    const SetListWidget list = SetListOf(panel);
     PMString name;
     int32 kind = 0;
-    if (!KestrinToolsShortcutDialogController::SelectedSetEntry(sets.get(), entries.get(), selection.get(),
-                                                                name, kind))
+    if (!KestrinToolsShortcutDialogController::SelectedSetEntry(sets.get(), list.entries.get(),
+                                                                list.selection.get(), name, kind))
         return;
     if (name == sets->GetCurrentSetName() && kind == sets->GetCurrentSetKind()) return;
     if (sets->SetCurrentSet(name, kind) != kSuccess) return;
@@ -108,10 +119,9 @@ void KestrinToolsShortcutDialogObserver::RefillSetList() {
     IPanelControlData* panel = OwnPanel();
     InterfacePtr<IShortcutSetList> sets(KestrinToolsNewSetZeploDialogController::QuerySetList());
     if (!panel || !sets) return;
-    InterfacePtr<IStringListControlData> entries(panel->FindWidget(kKestrinShortcutSetListWidgetID),
-                                                 UseDefaultIID());
-    InterfacePtr<IDropDownListController> selection(entries, UseDefaultIID());
-    KestrinToolsNewSetZeploDialogController::FillSetList(sets.get(), entries.get(), selection.get());
+    const SetListWidget list = SetListOf(panel);
+    KestrinToolsNewSetZeploDialogController::FillSetList(sets.get(), list.entries.get(),
+                                                         list.selection.get());
 }
 
 void KestrinToolsShortcutDialogObserver::ShowHolder() {

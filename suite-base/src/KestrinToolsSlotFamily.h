@@ -69,3 +69,11 @@ inline constexpr KestrinToolsSlotFamily kKestrinStyleFamilies[] = {
 const KestrinToolsSlotFamily* KestrinToolsStyleFamilyOfRow(const IPMUnknown* widget);
 /// The family whose apply action `action` is, with the slot in `slot`; null for other actions.
 const KestrinToolsSlotFamily* KestrinToolsFamilyOfApply(ActionID action, int32& slot);
+/// Whether `action` is one of the thirty assign actions.
+bool KestrinToolsIsAssignAction(ActionID action);
+/// The family an assign action fills, with the slot in `slot`: a style's from the row `widget`;
+/// null for other actions or a row of no style kind.
+const KestrinToolsSlotFamily* KestrinToolsFamilyOfAssign(ActionID action, const IPMUnknown* widget,
+                                                         int32& slot);
+/// The family a remove action empties: a style's from the row `widget`; null for other actions.
+const KestrinToolsSlotFamily* KestrinToolsFamilyOfRemove(ActionID action, const IPMUnknown* widget);

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "ActionServices.h"
+#include "CmdUtils.h"
+#include "ICommand.h"
+#include "IDataBase.h"
 #include "HostFixture.h"
 #include "HostRuntime.h"
 #include "IActionManager.h"
@@ -227,6 +230,40 @@ TEST_F(DynamicMenuTest, LanguageRebuildRegistersOneActionPerWorkspaceLanguage) {
                 shown.emplace_back(entry.action, entry.position);
         EXPECT_EQ(shown, expected);
     }
+}
+
+// Forty IDs exist: a longer list shows its first forty languages and registers nothing past
+// them. The actions stand in the host's Miscellaneous area, shown translated.
+TEST_F(DynamicMenuTest, LanguageRebuildListsTheFirstFortyOfALongerList) {
+    InterfacePtr<IWorkspace> workspace(host_->Session()->QueryWorkSpace());
+    InterfacePtr<ILanguageList> languages(workspace, UseDefaultIID());
+    ASSERT_TRUE(languages);
+    for (int32 n = languages->CountLanguages(); n < 45; ++n) {
+        InterfacePtr<ICommand> copy(CmdUtils::CreateCommand(kCopyLanguageCmdBoss));
+        InterfacePtr<ILanguage> language(copy, UseDefaultIID());
+        ASSERT_TRUE(copy && language);
+        language->Set(PMString(("Language " + std::to_string(n)).c_str(), PMString::kNoTranslate), kTrue);
+        copy->SetItemList(UIDList(GetUIDRef(workspace.get())));
+        ASSERT_EQ(CmdUtils::ProcessCommand(copy.get()), kSuccess);
+    }
+    ASSERT_EQ(languages->CountLanguages(), 45);
+
+    InterfacePtr<IDynamicMenu> dynamic(ComponentBoss(), UseDefaultIID());
+    ASSERT_TRUE(dynamic);
+    dynamic->RebuildMenu(kKestrinLanguageMenuDynamicActionID, nullptr);
+    InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+    const uint32 first = kRanvikFirstLanguageActionID.Get();
+    for (uint32 k = 0; k < 40; ++k) {
+        ASSERT_TRUE(actions->IsValidAction(ActionID(first + k))) << k;
+        EXPECT_EQ(actions->GetTranslatedActionArea(ActionID(first + k)).GetUTF8String(), "Miscellaneous");
+    }
+    EXPECT_EQ(actions->GetActionName(ActionID(first + 39)).GetUTF8String(), "Language 39");
+    EXPECT_FALSE(actions->IsValidAction(ActionID(first + 40)));
+    int32 shown = 0;
+    for (const auto& entry : pagehost::action::ActionEngine::Get()->Menus().Children(
+             {"Main", kKestrinToolsMenuKey, kKestrinTextMenuItemKey, kRanvikLanguageMenuItemKey}))
+        shown += entry.action >= first ? 1 : 0;
+    EXPECT_EQ(shown, 40);
 }
 
 }  // namespace
