@@ -332,6 +332,7 @@ int main(int argc, char** argv) {
     shell::RegisterUICommands(commands);
     // After the user interface's: `select` also chooses list entries, by widget.
     shell::RegisterSelectionCommands(commands);
+    shell::RegisterTextCommands(commands);  // after the user interface's: `type` takes both forms
 
     shell::Context context{host, std::cout, commands};
     // Alerts and dialogs of the start-up itself come before any command can queue their answers.

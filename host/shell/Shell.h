@@ -74,6 +74,7 @@ void RegisterPluginCommands(CommandTable& table);
 void RegisterSelectionCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
 void RegisterSwatchCommands(CommandTable& table);
+void RegisterTextCommands(CommandTable& table);
 void RegisterUICommands(CommandTable& table);
 
 /// Splits a line into words: whitespace separates, double quotes group with backslash escapes,

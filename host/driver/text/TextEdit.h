@@ -33,6 +33,10 @@ UID NewTextStyleGroup(IDataBase* db, bool paragraph, const PMString& name, UID p
 /// Refused for a root style, a style of the other kind, and a cycle.
 bool SetTextStyleBasedOn(IDataBase* db, UID style, UID basedOn, std::string& error);
 bool SetNextStyle(IDataBase* db, UID style, UID next, std::string& error);
+/// Gives a style these attributes (besides those it has).
+bool SetStyleAttributes(IDataBase* db, UID style, const AttrSet& values, std::string& error);
+/// Makes `style` the style new text takes, through command 0x225.
+bool SetDefaultStyle(IDataBase* db, bool paragraph, UID style, std::string& error);
 /// Sets values of the workspace's text defaults.
 bool SetTextDefaults(IDataBase* db, const AttrSet& values, std::string& error);
 /// The style's own attributes.

@@ -694,6 +694,39 @@ bool SetTextDefaults(IDataBase* db, const AttrSet& values, std::string& error) {
         error);
 }
 
+bool SetStyleAttributes(IDataBase* db, UID style, const AttrSet& values, std::string& error) {
+    return ProcessEdit(
+        db, PMString("Edit Style", PMString::kNoTranslate),
+        [&](std::string& why) {
+            const bool paragraph = IsStyle(db, style, true);
+            auto attrs = Get<ITextAttributes>(db, style, IID_ITEXTATTRIBUTES);
+            InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
+            if (!attrs || !manager || (!paragraph && !IsStyle(db, style, false))) {
+                why = "no such text style";
+                return false;
+            }
+            AttributeBossList list;
+            FillList(values, list);
+            attrs->ApplyAttributes(&list);
+            manager->StylesChanged();
+            return true;
+        },
+        error);
+}
+
+bool SetDefaultStyle(IDataBase* db, bool paragraph, UID style, std::string& error) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kApplyStyleToDefaultsCmdBoss));
+    InterfacePtr<IApplyStyleDefaultsData> data(cmd.get(), UseDefaultIID());
+    const UIDRef ws = swatch::WorkspaceOf(db);
+    if (!cmd || !data || !ws.GetDataBase()) {
+        error = "no text defaults";
+        return false;
+    }
+    cmd->SetItemList(UIDList(ws));
+    data->Set(paragraph ? kParaAttrStrandBoss : kCharAttrStrandBoss, style, nullptr);
+    return ProcessText(cmd.forget(), error);
+}
+
 AttrSet OwnAttributes(IDataBase* db, UID style) {
     auto attrs = Get<ITextAttributes>(db, style, IID_ITEXTATTRIBUTES);
     AttrSet values;

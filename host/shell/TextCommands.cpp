@@ -1,0 +1,227 @@
+// pagehost commands for text: `story` makes and prints stories with their runs, `styles` lists
+// the paragraph and character styles, `select` and `type` insert text at a text selection through
+// the insert command, as typing does.
+#include <memory>
+#include <ostream>
+
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "Documents.h"
+#include "IAttributeStrand.h"
+#include "IStyleGroupHierarchy.h"
+#include "IStyleGroupManager.h"
+#include "IStyleInfo.h"
+#include "ITextAttrValues.h"
+#include "ITextAttributes.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "ITextSelectionUtils.h"
+#include "InterfacePtr.h"
+#include "Shell.h"
+#include "TextEdit.h"
+#include "TextSupport.h"
+
+namespace pagehost::shell {
+namespace {
+
+IDataBase* Front() {
+    IDataBase* db = document::FrontDocument();
+    if (!db) throw CommandError{"no document is open"};
+    return db;
+}
+
+template <class I>
+InterfacePtr<I> Get(IDataBase* db, UID uid, PMIID iid) {
+    return InterfacePtr<I>(uid != kInvalidUID ? static_cast<I*>(db->Instantiate(uid, iid)) : nullptr);
+}
+
+std::string ShownName(IDataBase* db, UID uid) {
+    auto h = Get<IStyleGroupHierarchy>(db, uid, IID_ISTYLEHIERARCHY);
+    return h ? h->GetName(kTrue).GetUTF8String() : "?";
+}
+
+// The descriptions of a list's attributes joined as the reports join them.
+std::string Describe(const AttributeBossList* list, IDataBase* db) {
+    PMString text;
+    for (int32 i = 0; list && i < list->CountBosses(); ++i) {
+        InterfacePtr<IAttrReport> report(static_cast<IAttrReport*>(list->QueryBossN(i, IID_IATTRREPORT)));
+        if (report) report->AppendDescription(text, db);
+    }
+    return text.GetUTF8String();
+}
+
+int32 Number(const std::string& word, const char* what) {
+    try {
+        size_t used = 0;
+        const long value = std::stol(word, &used, 0);
+        if (used == word.size() && value >= 0 && value <= 0x7FFFFFFF) return static_cast<int32>(value);
+    } catch (...) {
+    }
+    throw CommandError{std::string("bad ") + what + ": " + word};
+}
+
+UID StoryArg(IDataBase* db, const std::string& word) {
+    const std::vector<UID> stories = text::Stories(db);
+    const int32 n = Number(word, "story number");
+    if (n < 1 || n > static_cast<int32>(stories.size()))
+        throw CommandError{"the document has no story " + word + " (it has " +
+                           std::to_string(stories.size()) + ")"};
+    return stories[static_cast<size_t>(n - 1)];
+}
+
+std::string Range(TextIndex start, TextIndex end) {
+    return "[" + std::to_string(start) + ", " + std::to_string(end) + ")";
+}
+
+void PrintStory(Context& context, IDataBase* db, UID uid, int32 number) {
+    auto model = Get<ITextModel>(db, uid, IID_ITEXTMODEL);
+    if (!model) throw CommandError{"no such story"};
+    InterfacePtr<IAttributeStrand> paras(
+        static_cast<IAttributeStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    InterfacePtr<IAttributeStrand> chars(
+        static_cast<IAttributeStrand*>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    InterfacePtr<IStrand> paraRuns(
+        static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    if (!paras || !chars || !paraRuns) throw CommandError{"the story has no strands"};
+    const int32 total = model->TotalLength();
+    context.out << "story " << number << " " << textsupport::HexID(uid.Get()) << " length " << total
+                << " paragraphs " << paraRuns->CountRuns() << "\n";
+    for (TextIndex p = 0; p < total;) {
+        const int32 plen = paraRuns->GetRunLength(p);
+        if (plen <= 0) break;
+        const std::string own = Describe(paras->GetLocalOverrides(p), db);
+        context.out << "  paragraph " << Range(p, p + plen) << " "
+                    << textsupport::Quoted(ShownName(db, paras->GetStyleUID(p)))
+                    << (own.empty() ? "" : " + " + own) << "\n";
+        for (TextIndex c = p; c < p + plen;) {
+            int32 clen = 0;
+            const AttributeBossList* overrides = chars->GetLocalOverrides(c, &clen);
+            if (clen <= 0) break;
+            clen = std::min(clen, p + plen - c);
+            const std::string local = Describe(overrides, db);
+            context.out << "    " << Range(c, c + clen) << " "
+                        << textsupport::Quoted(model->CopyRange(c, clen).GetUTF8String()) << " "
+                        << textsupport::Quoted(ShownName(db, chars->GetStyleUID(c)))
+                        << (local.empty() ? "" : " + " + local) << "\n";
+            c += clen;
+        }
+        p += plen;
+    }
+}
+
+void StoryCommand(Context& context, const Args& args) {
+    IDataBase* db = Front();
+    if (args.size() == 2 && args[0] == "new") {
+        std::string error;
+        const UID uid = text::NewStory(db, WideString(args[1].c_str()), error);
+        if (uid == kInvalidUID) throw CommandError{error};
+        const std::vector<UID> stories = text::Stories(db);
+        return PrintStory(context, db, uid, static_cast<int32>(stories.size()));
+    }
+    if (args.size() == 1)
+        return PrintStory(context, db, StoryArg(db, args[0]), Number(args[0], "story number"));
+    if (args.empty()) {
+        const std::vector<UID> stories = text::Stories(db);
+        for (size_t i = 0; i < stories.size(); ++i)
+            PrintStory(context, db, stories[i], static_cast<int32>(i + 1));
+        if (stories.empty()) context.out << "no stories\n";
+        return;
+    }
+    throw CommandError{"usage: story [N] | story new TEXT"};
+}
+
+void PrintTree(Context& context, IDataBase* db, UID node, int depth) {
+    auto h = Get<IStyleGroupHierarchy>(db, node, IID_ISTYLEHIERARCHY);
+    for (int32 i = 0; h && i < h->GetChildCount(); ++i) {
+        const UID child = h->GetChildUID(i);
+        const std::string indent(static_cast<size_t>(2 * depth), ' ');
+        auto info = Get<IStyleInfo>(db, child, IID_ISTYLEINFO);
+        if (!info) {
+            context.out << indent << "group " << textsupport::Quoted(ShownName(db, child)) << "\n";
+            PrintTree(context, db, child, depth + 1);
+            continue;
+        }
+        context.out << indent << textsupport::Quoted(ShownName(db, child));
+        if (info->GetBasedOn() != kInvalidUID)
+            context.out << " based on " << textsupport::Quoted(ShownName(db, info->GetBasedOn()));
+        if (info->GetStyleType() == IStyleInfo::kParagraphStyle && info->GetNextStyle() != child &&
+            info->GetNextStyle() != kInvalidUID)
+            context.out << " next " << textsupport::Quoted(ShownName(db, info->GetNextStyle()));
+        auto attrs = Get<ITextAttributes>(db, child, IID_ITEXTATTRIBUTES);
+        const std::string own = attrs ? Describe(attrs->GetBossList(), db) : "";
+        if (!own.empty()) context.out << ": " << own;
+        context.out << "\n";
+    }
+}
+
+void StylesCommand(Context& context, const Args& args) {
+    IDataBase* db = Front();
+    for (bool paragraph : {true, false}) {
+        if (!args.empty() && args[0] != (paragraph ? "paragraph" : "character")) continue;
+        InterfacePtr<IStyleGroupManager> manager(text::QueryStyleManager(db, paragraph));
+        if (!manager) throw CommandError{"the document has no text styles"};
+        context.out << (paragraph ? "paragraph styles" : "character styles") << "\n";
+        PrintTree(context, db, manager->GetRootHierarchyUID(), 1);
+    }
+}
+
+InterfacePtr<ITextSelectionUtils> Selection() {
+    InterfacePtr<ITextSelectionUtils> utils(
+        static_cast<ITextSelectionUtils*>(UtilsBoss::QueryUtils(IID_ITEXTSELECTIONUTILS)));
+    if (!utils) throw CommandError{"no text selection utilities"};
+    return utils;
+}
+
+void SelectCommand(Context& context, const Args& args) {
+    if (args.size() < 2 || args.size() > 3) throw CommandError{"usage: select-text STORY START [LENGTH]"};
+    IDataBase* db = Front();
+    const UID story = StoryArg(db, args[0]);
+    const TextRange range(UIDRef(db, story), Number(args[1], "position"),
+                          args.size() == 3 ? Number(args[2], "length") : 0);
+    if (!Selection()->SelectTextRange(range)) throw CommandError{"the range lies outside the story"};
+    context.out << "selected " << Range(range.Start(), range.End()) << " of story " << args[0] << "\n";
+}
+
+void TypeCommand(Context& context, const Args& args) {
+    if (args.size() != 1) throw CommandError{"usage: type TEXT"};
+    const TextRange range = Selection()->GetSelectedRange();
+    if (!range.IsValid() || range.GetStoryRef().GetDataBase() != document::FrontDocument())
+        throw CommandError{"no text is selected in the front document (select-text STORY START)"};
+    IDataBase* db = range.GetStoryRef().GetDataBase();
+    auto cmds = Get<ITextModelCmds>(db, range.GetStoryRef().GetUID(), IID_ITEXTMODELCMDS);
+    auto typed = std::make_shared<WideString>(args[0].c_str());
+    std::string error;
+    // Typing over a selection replaces it; at a caret it inserts.
+    ICommand* cmd = range.IsEmpty() ? cmds->InsertCmd(range.Start(), typed)
+                                    : cmds->ReplaceCmd(range.Start(), range.Length(), typed, nullptr, kTrue);
+    if (!text::ProcessText(cmd, error)) throw CommandError{error};
+    const TextIndex caret = range.Start() + typed->CharCount();
+    Selection()->SelectTextRange(TextRange(range.GetStoryRef(), caret, 0));
+    context.out << "typed " << typed->CharCount() << " at " << range.Start() << "\n";
+}
+
+}  // namespace
+
+void RegisterTextCommands(CommandTable& table) {
+    table.Add({"story", "story [N] | story new TEXT",
+               "prints the front document's stories (or story N, from 1) with their paragraphs and runs, or "
+               "makes a story",
+               StoryCommand});
+    table.Add({"styles", "styles [paragraph|character]",
+               "lists the front document's paragraph and character styles in their groups", StylesCommand});
+    table.Add({"select-text", "select-text STORY START [LENGTH]", "selects a range of a story's text",
+               SelectCommand});
+    // `type WIDGET TEXT` types into a widget (the user interface's command); one word types text.
+    const Command* widgets = table.Find("type");
+    std::function<void(Context&, const Args&)> typeInWidget = widgets ? widgets->run : nullptr;
+    const std::string usage = widgets ? widgets->usage + " | type TEXT" : "type TEXT";
+    table.Add(
+        {"type", usage,
+         "types TEXT at the text selection (an insertion, undoable), or into a widget of a dialog or panel",
+         [typeInWidget](Context& context, const Args& args) {
+             if (args.size() == 1 || !typeInWidget) return TypeCommand(context, args);
+             typeInWidget(context, args);
+         }});
+}
+
+}  // namespace pagehost::shell
