@@ -37,13 +37,30 @@ public:
         }
     };
     std::unordered_map<Key, AttrSet, KeyHash> sets;
+    std::unordered_map<const IDataBase*, AttrSet> defaults;  // each workspace's own text defaults
 };
 
 StyleCachePart& Cache() { return RunParts::Current().Get<StyleCachePart>(); }
 
 }  // namespace
 
-void StylesChanged() { Cache().sets.clear(); }
+void StylesChanged() {
+    StyleCachePart& cache = Cache();
+    cache.sets.clear();
+    cache.defaults.clear();
+}
+
+TextAttrValue TextDefault(IDataBase* db, ClassID cls) {
+    StyleCachePart& cache = Cache();
+    auto it = cache.defaults.find(db);
+    if (it == cache.defaults.end()) {
+        InterfacePtr<ITextAttributes> own(
+            static_cast<ITextAttributes*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTATTRIBUTES)));
+        it = cache.defaults.emplace(db, SetOfList(own ? own->GetBossList() : nullptr)).first;
+    }
+    const TextAttrValue* own = FindValue(it->second, cls);
+    return own ? *own : DefaultTextValue(cls);
+}
 
 const AttrSet& ResolvedStyle(IDataBase* db, UID style) {
     static const AttrSet kEmpty;

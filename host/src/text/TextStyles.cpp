@@ -743,10 +743,4 @@ UID ParentGroup(IDataBase* db, UID uid) {
     return h ? h->GetParentUID() : kInvalidUID;
 }
 
-TextAttrValue TextDefault(IDataBase* db, ClassID cls) {
-    InterfacePtr<ITextAttributes> own(WorkspaceAttributes(db));
-    InterfacePtr<IPMUnknown> attr(own ? own->QueryByClassID(cls, IID_IUNKNOWN) : nullptr);
-    return attr ? ValueOfAttribute(attr.get()) : DefaultTextValue(cls);
-}
-
 }  // namespace pagehost::text
