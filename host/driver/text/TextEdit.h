@@ -47,6 +47,10 @@ UID ParentGroup(IDataBase* db, UID uid);
 /// A new story of `db` holding `text` (its final return is added), with the text defaults'
 /// styles; one undo step.
 UID NewStory(IDataBase* db, const WideString& text, std::string& error);
+/// Anchors page item `item` in story `story` at `position`: an anchor character (U+FFFC) is
+/// inserted there and the owned-item strand keeps the item at it; one undo step. Refused for a
+/// position after the final return's and for an item that is no object of `db`.
+bool AnchorItem(IDataBase* db, UID story, TextIndex position, UID item, std::string& error);
 /// The document's stories in story-list order.
 std::vector<UID> Stories(IDataBase* db);
 /// Processes `cmd` and releases it (a new command the caller hands over), answering why it

@@ -1,5 +1,6 @@
 // Resolving text attributes: the style chains (cached), the attribute scanner 0x233 on every
 // story, and making stories.
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -252,6 +253,30 @@ UID NewStory(IDataBase* db, const WideString& text, std::string& error) {
         },
         error);
     return ok ? made : kInvalidUID;
+}
+
+bool AnchorItem(IDataBase* db, UID story, TextIndex position, UID item, std::string& error) {
+    return swatch::ProcessEdit(
+        db, PMString("Anchor Item", PMString::kNoTranslate),
+        [&](std::string& why) {
+            const StoryRef s = FindStory(db, story);
+            if (!s.IsValid() || position < 0 || position >= s.model->TotalLength()) {
+                why = "no such story or position";
+                return false;
+            }
+            if (item == kInvalidUID || db->GetClass(item) == kInvalidClass) {
+                why = "no such page item";
+                return false;
+            }
+            InsertText(s, position, std::u16string(1, u'\uFFFC'));
+            s.owned->Dirty();
+            auto& items = s.owned->Items();
+            auto at = std::find_if(items.begin(), items.end(),
+                                   [&](const auto& e) { return e.position > position; });
+            items.insert(at, {position, item});
+            return true;
+        },
+        error);
 }
 
 std::vector<UID> Stories(IDataBase* db) {
