@@ -1,12 +1,12 @@
 #pragma once
-// A font family of a document (kFontFamilyBoss, interface 0x3A100): its name and its faces.
+// A font family of a document (kFontFamilyBoss, interface 0x3C100): its name and its faces.
 #include "font/FontIDs.h"
 #include "object/IPMUnknown.h"
 #include "types/PMString.h"
 
 class IFontFamily : public IPMUnknown {
 public:
-    enum { kDefaultIID = 0x3A100 };
+    enum { kDefaultIID = 0x3C100 };
 
     virtual PMString GetFamilyName() const = 0;
     /// Number of faces (0 for a family the host has no font for) and the n-th face's style name

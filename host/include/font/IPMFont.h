@@ -9,7 +9,7 @@
 
 class IPMFont : public IPMUnknown {
 public:
-    enum { kDefaultIID = 0x3A101 };
+    enum { kDefaultIID = 0x3C101 };
 
     /// Font technologies as GetFontTechnology answers them.
     enum FontTechnology : int32 { kType1Font = 0, kTrueTypeFont = 1, kOpenTypeFont = 2, kBitmapFont = 3 };

@@ -17,9 +17,9 @@
 namespace pagehost::font {
 namespace {
 
-constexpr ImplementationID kFontFamilyImpl{0x3A001};
-constexpr ImplementationID kPMFontImpl{0x3A002};
-constexpr ImplementationID kDocFontMgrImpl{0x3A003};
+constexpr ImplementationID kFontFamilyImpl{0x3C001};
+constexpr ImplementationID kPMFontImpl{0x3C002};
+constexpr ImplementationID kDocFontMgrImpl{0x3C003};
 
 class FontFamily : public CPMUnknown<IFontFamily> {
 public:

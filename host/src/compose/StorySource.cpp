@@ -1,0 +1,4 @@
+#include "compose/StoryComposition.h"
+namespace pagehost::compose {
+std::unique_ptr<ComposeSource> MakeStorySource(IDataBase*, UID) { return nullptr; }
+}  // namespace pagehost::compose
