@@ -1,5 +1,6 @@
 #pragma once
 // Text frames on the host's side: making one, reading what it shows, drawing composed text.
+#include <string>
 #include <vector>
 
 #include "compose/Composer.h"
@@ -15,6 +16,12 @@ namespace pagehost::compose {
 /// `story` (kInvalidUID: none yet). Answers the graphic frame, or kInvalidUID. A building
 /// block: run it inside a command (or while a document is built).
 UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story);
+/// Processes the new-text-frame command (0x3B013, one undo step): a text frame on `parent`
+/// (a spread layer or group) with `spreadBounds`, the last frame of `story`'s frame list
+/// (kInvalidUID: a frame without a story, to thread later). Answers the graphic frame.
+UID ProcessNewTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story, std::string& error);
+/// Threads text frame `frame` after `after` through the text utilities' link command.
+bool ProcessLinkTextFrames(IDataBase* db, UID frame, UID after, std::string& error);
 /// The multi-column item of a graphic frame, multi-column item or column object; kInvalidUID
 /// when `item` is none of them.
 UID MultiColumnItemOf(IDataBase* db, UID item);

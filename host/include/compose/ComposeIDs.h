@@ -27,6 +27,8 @@ constexpr PMIID IID_IWAXSTRAND{0x247};
 constexpr PMIID IID_IFRAMECOMPOSER{0x241};
 /// The protocol under which text frames report recomposition (change 0x22A).
 constexpr PMIID IID_ITEXTFRAMEPROTOCOL{0x23A};
+/// On the story: the observer that turns text commands into damage of its composition.
+constexpr PMIID IID_ICOMPOSEOBSERVER{0x3B101};
 /// On the utilities boss: text utilities (ITextUtils) and frame utilities (ITextFrameUtils).
 constexpr PMIID IID_ITEXTUTILS{0x28A};
 constexpr PMIID IID_ITEXTFRAMEUTILS{0x28B};

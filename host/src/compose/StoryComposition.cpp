@@ -7,10 +7,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "command/CmdUtils.h"
+#include "command/Command.h"
+#include "command/ICommand.h"
 #include "compose/IFrameComposer.h"
+#include "compose/ITextUtils.h"
+#include "font/BuiltInFonts.h"
+#include "font/IPMFont.h"
 #include "compose/IFrameList.h"
 #include "compose/IMultiColumnTextFrame.h"
 #include "layout/IFrameContentDrawer.h"
+#include "layout/ILayoutCmdData.h"
+#include "object/CreateObject.h"
 #include "compose/ITextColumns.h"
 #include "compose/IWaxStrand.h"
 #include "compose/TextFrames.h"
@@ -67,11 +75,15 @@ public:
         PreDirty();
         frames_.erase(std::remove(frames_.begin(), frames_.end(), frame), frames_.end());
     }
-    /// The text changed (a command on the story): damage from there.
-    void TextChanged(int32 pos, int32 oldLength, int32 newLength) {
-        composer_.TextChanged(pos, oldLength, newLength);
+    /// A command changed the story (see NoteStoryChanged).
+    void StoryChanged(int32 start, int32 oldSpan, int32 newLength) {
+        if (start < 0 || knownLength_ < 0) {
+            composer_.DamageAll();
+        } else {
+            composer_.TextChanged(start, oldSpan, std::max(0, oldSpan + newLength - knownLength_));
+        }
+        knownLength_ = newLength;
     }
-    void DamageAll() { composer_.DamageAll(); }
 
     /// Lays damaged frames out; answers the frames recomposed, in `recomposed` their column
     /// objects.
@@ -79,6 +91,9 @@ public:
         Sync();
         std::unique_ptr<ComposeSource> source = MakeStorySource(::GetDataBase(this), ::GetUID(this));
         if (!source) return 0;
+        // A change no command told of (an undo, a story read again) recomposes everything.
+        if (source->Length() != knownLength_) composer_.DamageAll();
+        knownLength_ = source->Length();
         const int32 from = composer_.FirstDamagedFrame();
         std::vector<int32> startsBefore;
         for (int32 i = 0; i < composer_.FrameCount(); ++i)
@@ -116,6 +131,7 @@ public:
 private:
     // The composer's frames follow the list and the frames' shapes as they are now.
     void Sync() const {
+        ObserveStory(::GetDataBase(this), ::GetUID(this));
         std::vector<FrameShape> shapes;
         shapes.reserve(frames_.size());
         IDataBase* db = ::GetDataBase(this);
@@ -125,6 +141,7 @@ private:
 
     std::vector<UID> frames_;
     mutable Composer composer_;
+    int32 knownLength_ = -1;  // the story's length as the composer last heard of it
 };
 CREATE_PERSIST_PMINTERFACE(FrameList, kFrameListImpl);
 
@@ -267,6 +284,10 @@ CREATE_PMINTERFACE(FrameComposer, kFrameComposerImpl);
 
 }  // namespace
 
+void NoteStoryChanged(IFrameList* list, int32 start, int32 oldSpan, int32 newLength) {
+    if (auto* frames = dynamic_cast<FrameList*>(list)) frames->StoryChanged(start, oldSpan, newLength);
+}
+
 bool ComposedRange(IDataBase* db, UID story, UID frameItem, int32& start, int32& span) {
     start = span = 0;
     InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
@@ -282,6 +303,156 @@ bool ComposedRange(IDataBase* db, UID story, UID frameItem, int32& start, int32&
     if (index >= c.FrameCount()) return false;
     start = c.Frame(index).textStart;
     span = c.Frame(index).textSpan;
+    return true;
+}
+
+}  // namespace pagehost::compose
+
+namespace pagehost::compose {
+namespace {
+
+constexpr ImplementationID kTextUtilsImpl{0x3B003};
+constexpr ImplementationID kLinkTextFramesCmdImpl{0x3B00A};
+
+FrameList* ComposedList(const UIDRef& story) {
+    InterfacePtr<IFrameList> list = QueryObject<IFrameList>(story.GetDataBase(), story.GetUID());
+    auto* frames = dynamic_cast<FrameList*>(list.get());
+    if (frames && frames->GetFirstDamagedFrameIndex() >= 0) {
+        if (InterfacePtr<IFrameComposer> composer =
+                QueryObject<IFrameComposer>(story.GetDataBase(), story.GetUID()))
+            composer->RecomposeThruLastFrame();
+    }
+    return frames;
+}
+
+class TextUtils : public CPMUnknown<ITextUtils> {
+public:
+    explicit TextUtils(IPMUnknown* boss) : CPMUnknown<ITextUtils>(boss) {}
+    bool16 IsOverset(const UIDRef& frameList) const override {
+        FrameList* list = ComposedList(frameList);
+        return list && list->GetComposer().IsOverset() ? kTrue : kFalse;
+    }
+    int32 GetOversetLineCount(const UIDRef& frameList) const override {
+        FrameList* list = ComposedList(frameList);
+        return list ? list->GetComposer().OversetLineCount() : 0;
+    }
+    ErrorCode LinkTextFrameAfter(const UIDRef& frame, const UIDRef& after, int32 option) const override {
+        if (option != 0 || frame.GetDataBase() != after.GetDataBase()) return kFailure;
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kLinkTextFramesCmdBoss));
+        if (!cmd) return kFailure;
+        UIDList items(frame);
+        items.Append(after.GetUID());
+        cmd->SetItemList(items);
+        return CmdUtils::ProcessCommand(cmd.get());
+    }
+    bool16 IsOpenTypeFont(const IPMFont* font) const override {
+        return font && font->IsOpenTypeFont() ? kTrue : kFalse;
+    }
+    bool16 IsRegularFace(const PMString& fontStyle) const override {
+        return font::IsRegularStyleName(fontStyle.GetUTF8String()) ? kTrue : kFalse;
+    }
+};
+CREATE_PMINTERFACE(TextUtils, kTextUtilsImpl);
+
+// Threads the item list's first text frame after its second: the first must show a story
+// of its own with no text; it leaves that story's frame list and joins the second's story
+// right behind the second frame.
+class LinkTextFramesCmd : public Command {
+public:
+    explicit LinkTextFramesCmd(IPMUnknown* boss) : Command(boss) {}
+    void Do() override {
+        const UIDList* items = GetItemList();
+        IDataBase* db = items ? items->GetDataBase() : nullptr;
+        if (!db || items->Length() != 2) return Fail();
+        const UID column = FrameItemOf(db, (*items)[0]);
+        const UID afterColumn = FrameItemOf(db, (*items)[1]);
+        InterfacePtr<IMultiColumnTextFrame> mc =
+            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, column));
+        InterfacePtr<IMultiColumnTextFrame> afterMc =
+            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, afterColumn));
+        if (!mc || !afterMc || column == afterColumn) return Fail();
+        const UID story = afterMc->GetTextModelUID();
+        const UID old = mc->GetTextModelUID();
+        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        auto* frames = dynamic_cast<FrameList*>(list.get());
+        if (!frames || old == story) return Fail();
+        if (old != kInvalidUID) {
+            std::unique_ptr<ComposeSource> text = MakeStorySource(db, old);
+            if (text && text->Length() > 1) return Fail();  // its text would be lost
+            InterfacePtr<IFrameList> oldList = QueryObject<IFrameList>(db, old);
+            if (auto* oldFrames = dynamic_cast<FrameList*>(oldList.get())) oldFrames->RemoveFrame(column);
+        }
+        frames->InsertFrame(column, frames->GetFrameIndex(afterColumn) + 1);
+        mc->SetTextModelUID(story);
+    }
+    PMString* CreateName() override { return new PMString("Link Text Frames", PMString::kNoTranslate); }
+
+private:
+    static void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
+};
+CREATE_PMINTERFACE(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
+
+}  // namespace
+}  // namespace pagehost::compose
+
+namespace pagehost::compose {
+namespace {
+
+constexpr ImplementationID kNewTextFrameCmdImpl{0x3B00B};
+
+// Makes a text frame on the item list's spread layer or group, with the data's rectangle (spread
+// coordinates), showing the data's target story (none: a frame to thread later) as the last
+// frame of its frame list.
+class NewTextFrameCmd : public Command {
+public:
+    explicit NewTextFrameCmd(IPMUnknown* boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<ILayoutCmdData> data(this, UseDefaultIID());
+        const UIDList* items = GetItemList();
+        IDataBase* db = items ? items->GetDataBase() : nullptr;
+        if (!data || !db || items->Length() != 1) return Fail();
+        const UID story = data->Get().target.GetDataBase() == db ? data->Get().target.GetUID() : kInvalidUID;
+        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        auto* frames = dynamic_cast<FrameList*>(list.get());
+        if (story != kInvalidUID && !frames) return Fail();
+        const UID frame = MakeTextFrame(db, (*items)[0], data->Get().rect, story);
+        if (frame == kInvalidUID) return Fail();
+        if (frames) frames->InsertFrame(FrameItemOf(db, frame), -1);
+        data->SetMade(frame);
+    }
+    PMString* CreateName() override { return new PMString("New Text Frame", PMString::kNoTranslate); }
+
+private:
+    static void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
+};
+CREATE_PMINTERFACE(NewTextFrameCmd, kNewTextFrameCmdImpl);
+
+}  // namespace
+
+UID ProcessNewTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story,
+                        std::string& error) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewTextFrameCmdBoss));
+    InterfacePtr<ILayoutCmdData> data(cmd, UseDefaultIID());
+    if (!cmd || !data) {
+        error = "cannot make a text frame";
+        return kInvalidUID;
+    }
+    cmd->SetItemList(UIDList(db, parent));
+    data->Edit().target = UIDRef(db, story);
+    data->Edit().rect = spreadBounds;
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess || data->GetMade() == kInvalidUID) {
+        error = "cannot make a text frame there";
+        return kInvalidUID;
+    }
+    return data->GetMade();
+}
+
+bool ProcessLinkTextFrames(IDataBase* db, UID frame, UID after, std::string& error) {
+    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    if (!utils || utils->LinkTextFrameAfter(UIDRef(db, frame), UIDRef(db, after), 0) != kSuccess) {
+        error = "cannot thread that frame there (it must be a text frame without text of its own)";
+        return false;
+    }
     return true;
 }
 
