@@ -2,6 +2,7 @@
 // A story's composer (interface 0x241 on the story).
 #include "compose/ComposeIDs.h"
 #include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 class IFrameComposer : public IPMUnknown {
 public:

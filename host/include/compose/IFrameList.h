@@ -3,6 +3,7 @@
 // order, and what the last composition left.
 #include "compose/ComposeIDs.h"
 #include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 class IFrameList : public IPMUnknown {
 public:

@@ -3,6 +3,7 @@
 // story it shows, the range of the story it shows as last composed, and its column options.
 #include "compose/ComposeIDs.h"
 #include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 #include "types/PMReal.h"
 
 /// The text-frame options a frame keeps (and an object style's 0x2A8 carries).

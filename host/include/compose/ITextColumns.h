@@ -3,6 +3,7 @@
 // subject under which the frame reports that it was recomposed (change 0x22A, protocol 0x23A).
 #include "compose/ComposeIDs.h"
 #include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 
 class ITextColumns : public IPMUnknown {
 public:

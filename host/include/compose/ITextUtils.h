@@ -3,6 +3,7 @@
 #include "compose/ComposeIDs.h"
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 #include "types/PMString.h"
 #include "types/UIDRef.h"
 

@@ -5,8 +5,10 @@
 
 #include "compose/ComposeIDs.h"
 #include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
 #include "types/PMPoint.h"
 #include "types/PMReal.h"
+#include "types/PMString.h"
 
 /// A run of equal attributes on a composed line.
 struct WaxRunInfo {
