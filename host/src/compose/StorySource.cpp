@@ -2,11 +2,16 @@
 // style resolved to a built-in face, size, leading and fill colour, and each paragraph's
 // spacing and indents; and the observer that turns the story's text commands into damage.
 #include <algorithm>
+#include <vector>
 
 #include "compose/ComposeIDs.h"
 #include "compose/IFrameList.h"
 #include "compose/StoryComposition.h"
 #include "font/BuiltInFonts.h"
+#include "font/IDocFontMgr.h"
+#include "font/IFontFamily.h"
+#include "font/IUsedFontList.h"
+#include "text/IStoryList.h"
 #include "layout/Layout.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
@@ -26,10 +31,14 @@ namespace {
 
 constexpr int32 kPiece = 4096;
 
-const font::BuiltInFace* FaceOf(const TextDrawStyle& style) {
-    const std::string family = style.fontFamily.GetUTF8String();
+// The face of a drawing style: the font attribute names a family of the document's font list by
+// UID (or, without one, by name); a face the family lacks is set in its regular face, and an
+// unknown family in the default face.
+const font::BuiltInFace* FaceOf(IDataBase* db, const TextDrawStyle& style) {
+    std::string family = style.fontFamily.GetUTF8String();
+    if (InterfacePtr<IFontFamily> f = layout::QueryObject<IFontFamily>(db, style.font))
+        family = f->GetFamilyName().GetUTF8String();
     if (const font::BuiltInFace* face = font::FindFace(family, style.fontStyle.GetUTF8String())) return face;
-    // A face the family lacks is set in its regular face; an unknown family in the default.
     if (const font::BuiltInFace* regular = font::Face(font::FindFamily(family), 0)) return regular;
     return font::DefaultFace();
 }
@@ -61,7 +70,7 @@ public:
             return format;
         }
         runEnd = pos + std::max<int32>(length, 1);
-        format.face = FaceOf(style);
+        format.face = FaceOf(db_, style);
         format.size = style.pointSize.GetValue();
         format.leading = style.leading.GetValue();
         if (InterfacePtr<ISwatchRendering> fill =
@@ -166,4 +175,59 @@ void ObserveStory(IDataBase* db, UID story) {
         subject->AttachObserver(observer.get(), IID_ITEXTMODEL_PROTOCOL, IID_ICOMPOSEOBSERVER);
 }
 
+}  // namespace pagehost::compose
+
+namespace pagehost::compose {
+namespace {
+
+constexpr ImplementationID kUsedFontListImpl{0x3B00C};
+
+// The families the document's text is set in: each story's drawing styles run by run, the
+// family named by the font attribute's UID or, when only named, found in the font list by name.
+class UsedFontList : public CPMUnknown<IUsedFontList> {
+public:
+    explicit UsedFontList(IPMUnknown* boss) : CPMUnknown<IUsedFontList>(boss) {}
+    void Refresh() override {
+        used_.clear();
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IDocFontMgr> fonts(this, UseDefaultIID());
+        InterfacePtr<IStoryList> stories(this, UseDefaultIID());
+        if (!db || !fonts || !stories) return;
+        std::vector<UID> found;
+        for (int32 s = 0; s < stories->GetUserAccessibleStoryCount(); ++s) {
+            const UID story = stories->GetNthUserAccessibleStoryUID(s);
+            InterfacePtr<IComposeScanner> scanner = layout::QueryObject<IComposeScanner>(db, story);
+            InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
+            if (!scanner || !model) continue;
+            for (int32 pos = 0; pos < model->TotalLength();) {
+                TextDrawStyle style;
+                int32 length = 0;
+                if (!scanner->GetDrawStyle(pos, style, &length)) break;
+                const UID family =
+                    style.font != kInvalidUID ? style.font : fonts->FindFontFamily(style.fontFamily);
+                if (family != kInvalidUID && std::find(found.begin(), found.end(), family) == found.end())
+                    found.push_back(family);
+                pos += std::max<int32>(length, 1);
+            }
+        }
+        // In the order the families entered the font list; a UID the list does not hold last.
+        for (int32 n = 0; n < fonts->GetFontFamilyCount(); ++n) {
+            const UID f = fonts->GetNthFontFamily(n);
+            if (std::find(found.begin(), found.end(), f) != found.end()) used_.push_back(f);
+        }
+        for (const UID f : found) {
+            if (std::find(used_.begin(), used_.end(), f) == used_.end()) used_.push_back(f);
+        }
+    }
+    int32 GetUsedFontCount() const override { return static_cast<int32>(used_.size()); }
+    UID GetNthUsedFont(int32 n) const override {
+        return n >= 0 && n < GetUsedFontCount() ? used_[static_cast<size_t>(n)] : kInvalidUID;
+    }
+
+private:
+    std::vector<UID> used_;
+};
+CREATE_PMINTERFACE(UsedFontList, kUsedFontListImpl);
+
+}  // namespace
 }  // namespace pagehost::compose

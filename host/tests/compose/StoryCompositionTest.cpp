@@ -15,7 +15,9 @@
 #include "ComposeIDs.h"
 #include "CreateObject.h"
 #include "GraphicsRecording.h"
+#include "IDocFontMgr.h"
 #include "IFrameComposer.h"
+#include "IUsedFontList.h"
 #include "IFrameList.h"
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
@@ -243,6 +245,48 @@ TEST_F(StoryCompositionTest, ParagraphSpacingAndTheLayoutViewDrawTheLines) {
         if (frameBounds.Contains(corner) && op.args[3] < 10.0) ++glyphs;
     }
     EXPECT_EQ(glyphs, 22);  // the story's letters, no spaces or returns
+}
+
+TEST_F(StoryCompositionTest, TheFontAttributeChoosesTheFaceAndTheUsedFonts) {
+    const UID story = Story("plain bold");
+    Frame(1, PMRect(20, 20, 220, 200), story);
+    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(db_->Instantiate(UID(1), IID_IDOCFONTMGR)));
+    InterfacePtr<IUsedFontList> used(static_cast<IUsedFontList*>(db_->Instantiate(UID(1), IID_IUSEDFONTLIST)));
+    ASSERT_TRUE(fonts && used);
+    fonts->GetOrAddFontFamily(PMString("Tamsin"));  // in the list, used by nothing
+    const UID brask = fonts->GetOrAddFontFamily(PMString("Brask"));
+    used->Refresh();
+    EXPECT_EQ(used->GetUsedFontCount(), 0);
+
+    // "bold" in Brask Bold, through the font family (UID) and font style attributes.
+    auto attributes = std::make_shared<AttributeBossList>();
+    pagehost::text::TextAttrValue family;
+    family.cls = kTextAttrFontUIDBoss;
+    family.type = pagehost::text::TextAttrValue::kUID;
+    family.uid = brask;
+    pagehost::text::TextAttrValue face;
+    face.cls = kTextAttrFontStyleBoss;
+    face.type = pagehost::text::TextAttrValue::kFontStyle;
+    face.string = PMString("Bold");
+    for (const auto& value : {family, face}) {
+        InterfacePtr<IPMUnknown> attribute(pagehost::text::NewTextAttribute(value));
+        ASSERT_TRUE(attribute);
+        attributes->ApplyAttribute(attribute.get());
+    }
+    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ICommand> apply(cmds->ApplyCmd(6, 4, attributes, kCharAttrStrandBoss));
+    ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+    Recompose(story);
+    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+    WaxLineInfo line;
+    ASSERT_TRUE(wax->GetLine(0, line));
+    ASSERT_EQ(line.runs.size(), 3u);
+    EXPECT_EQ(line.runs[1].family, PMString("Brask"));
+    EXPECT_EQ(line.runs[1].style, PMString("Bold"));
+    EXPECT_EQ(line.runs[1].start, 6);
+    used->Refresh();
+    ASSERT_EQ(used->GetUsedFontCount(), 1);
+    EXPECT_EQ(used->GetNthUsedFont(0), brask);
 }
 
 }  // namespace
