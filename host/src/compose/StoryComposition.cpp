@@ -30,6 +30,7 @@
 #include "stream/IPMStream.h"
 #include "subject/ISubject.h"
 #include "subject/SubjectInternal.h"
+#include "swatch/XferList.h"
 
 namespace pagehost::compose {
 
@@ -113,19 +114,8 @@ public:
     }
 
     void ReadWrite(IPMStream* s, ImplementationID) {
-        int32 count = static_cast<int32>(frames_.size());
-        s->XferInt32(count);
-        if (s->IsReading()) {
-            frames_.clear();
-            for (int32 i = 0; i < count && s->GetStreamState() == kStreamStateGood; ++i) {
-                UID uid;
-                s->XferID(uid);
-                if (s->GetStreamState() == kStreamStateGood) frames_.push_back(uid);
-            }
-            composer_ = Composer();
-        } else {
-            for (UID& uid : frames_) s->XferID(uid);
-        }
+        swatch::XferUIDs(s, frames_);
+        if (s->IsReading()) composer_ = Composer();
     }
 
 private:
@@ -312,6 +302,9 @@ namespace pagehost::compose {
 namespace {
 
 constexpr ImplementationID kTextUtilsImpl{0x3B003};
+
+// A command's failure: the processor takes back what it changed.
+void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
 constexpr ImplementationID kLinkTextFramesCmdImpl{0x3B00A};
 
 FrameList* ComposedList(const UIDRef& story) {
@@ -386,9 +379,6 @@ public:
         mc->SetTextModelUID(story);
     }
     PMString* CreateName() override { return new PMString("Link Text Frames", PMString::kNoTranslate); }
-
-private:
-    static void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
 };
 CREATE_PMINTERFACE(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
 
@@ -421,9 +411,6 @@ public:
         data->SetMade(frame);
     }
     PMString* CreateName() override { return new PMString("New Text Frame", PMString::kNoTranslate); }
-
-private:
-    static void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
 };
 CREATE_PMINTERFACE(NewTextFrameCmd, kNewTextFrameCmdImpl);
 

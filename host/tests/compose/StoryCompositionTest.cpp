@@ -251,7 +251,8 @@ TEST_F(StoryCompositionTest, TheFontAttributeChoosesTheFaceAndTheUsedFonts) {
     const UID story = Story("plain bold");
     Frame(1, PMRect(20, 20, 220, 200), story);
     InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(db_->Instantiate(UID(1), IID_IDOCFONTMGR)));
-    InterfacePtr<IUsedFontList> used(static_cast<IUsedFontList*>(db_->Instantiate(UID(1), IID_IUSEDFONTLIST)));
+    InterfacePtr<IUsedFontList> used(
+        static_cast<IUsedFontList*>(db_->Instantiate(UID(1), IID_IUSEDFONTLIST)));
     ASSERT_TRUE(fonts && used);
     fonts->GetOrAddFontFamily(PMString("Tamsin"));  // in the list, used by nothing
     const UID brask = fonts->GetOrAddFontFamily(PMString("Brask"));
