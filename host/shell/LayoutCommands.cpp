@@ -33,8 +33,6 @@
 #include "TextSupport.h"
 
 namespace pagehost::shell {
-namespace {
-
 using namespace pagehost::layout;
 
 IDataBase* Front() {
@@ -49,17 +47,19 @@ std::string Num(double v) {
     return text;
 }
 
-std::string RectText(const PMRect& r) {
-    return "[" + Num(r.Left().GetValue()) + ", " + Num(r.Top().GetValue()) + ", " +
-           Num(r.Right().GetValue()) + ", " + Num(r.Bottom().GetValue()) + "]";
-}
-
 double NumberArg(const std::string& text, const char* what) {
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(v))
         throw CommandError{std::string(what) + " is no number: " + text};
     return v;
+}
+
+namespace {
+
+std::string RectText(const PMRect& r) {
+    return "[" + Num(r.Left().GetValue()) + ", " + Num(r.Top().GetValue()) + ", " +
+           Num(r.Right().GetValue()) + ", " + Num(r.Bottom().GetValue()) + "]";
 }
 
 int32 CountArg(const std::string& text, const char* what) {
@@ -69,7 +69,8 @@ int32 CountArg(const std::string& text, const char* what) {
     return static_cast<int32>(v);
 }
 
-// Page N (from 1) of the front document.
+}  // namespace
+
 UID PageArg(IDataBase* db, const std::string& text) {
     const int32 n = CountArg(text, "page");
     const std::vector<UID> pages = Pages(db);
@@ -85,6 +86,8 @@ UID LayerArg(IDataBase* db, const std::string& name) {
     if (!layer || !layer->IsUserLayer()) throw CommandError{"no layer named " + name};
     return uid;
 }
+
+namespace {
 
 std::string PageName(IDataBase* db, UID page) {
     InterfacePtr<IPageList> list = QueryObject<IPageList>(db, db->GetRootUID());

@@ -1,8 +1,20 @@
 #pragma once
 // pagehost's layout commands that hang off other commands: `new page|layer|document ...`.
+#include <string>
+
+#include "IDataBase.h"
 #include "Shell.h"
 
 namespace pagehost::shell {
+
+/// The front document's database; a command error when no document is open.
+IDataBase* Front();
+/// A number argument (`what` names it in the error); the layout commands' number format.
+double NumberArg(const std::string& text, const char* what);
+std::string Num(double v);
+/// Page N (from 1) of `db`; the user layer named `name` of `db`.
+UID PageArg(IDataBase* db, const std::string& text);
+UID LayerArg(IDataBase* db, const std::string& name);
 
 /// `new document [OPTION...]`, `new page [COUNT]`, `new layer NAME`.
 void NewInDocument(Context& context, const Args& args);

@@ -321,6 +321,7 @@ int main(int argc, char** argv) {
     shell::CommandTable commands;
     shell::RegisterActionCommands(commands);
     shell::RegisterCommandCommands(commands);
+    shell::RegisterComposeCommands(commands);
     shell::RegisterFileCommands(commands);
     shell::RegisterGraphicsCommands(commands);
     shell::RegisterLayoutCommands(commands);

@@ -64,6 +64,7 @@ private:
 /// prints or asks to the terminal.
 void RegisterActionCommands(CommandTable& table);
 void RegisterCommandCommands(CommandTable& table);
+void RegisterComposeCommands(CommandTable& table);
 void RegisterFileCommands(CommandTable& table);
 void RegisterGraphicsCommands(CommandTable& table);
 void RegisterLayoutCommands(CommandTable& table);

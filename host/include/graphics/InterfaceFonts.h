@@ -68,4 +68,7 @@ public:
 namespace pagehost::graphics {
 /// The same fonts without a session (tools and tests that run no host).
 InterfaceFontInfo LookUpInterfaceFont(int32 fontID);
+/// A code point's advance as a fraction of the point size (the table in docs/graphics.md); the
+/// document fonts measure with it too, each scaled by its family's width.
+double AdvanceFraction(UTF32TextChar c);
 }  // namespace pagehost::graphics

@@ -42,7 +42,9 @@ bool In(UTF32TextChar c, const char* set) {
     return c < 0x80 && c != 0 && std::strchr(set, static_cast<char>(c)) != nullptr;
 }
 
-double AdvanceFraction(UTF32TextChar c) {
+}  // namespace
+
+double pagehost::graphics::AdvanceFraction(UTF32TextChar c) {
     if (c == U' ') return 0.28;
     if (In(c, "il.,:;'!|`")) return 0.28;
     if (In(c, "fjrtI()[]{}\"-")) return 0.36;
@@ -56,11 +58,9 @@ double AdvanceFraction(UTF32TextChar c) {
     return 0.6;
 }
 
-}  // namespace
-
 PMReal InterfaceFontInfo::GetAdvance(UTF32TextChar c) const {
     if (!IsValid() || c == U'\n' || c == U'\r') return 0.0;
-    return size_ * AdvanceFraction(c) * (bold_ ? kBoldWidening : 1.0);
+    return size_ * pagehost::graphics::AdvanceFraction(c) * (bold_ ? kBoldWidening : 1.0);
 }
 
 namespace pagehost::graphics {

@@ -10,6 +10,7 @@
 #include "object/CreateObject.h"
 #include "database/DataInterfaces.h"
 #include "layout/IAdornments.h"
+#include "layout/IFrameContentDrawer.h"
 #include "document/IDocumentLayer.h"
 #include "layout/IHierarchy.h"
 #include "layout/IGeometry.h"
@@ -74,7 +75,16 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, do
             port->rectstroke(bounds);
         }
     }
-    for (const UID child : Children(db, item)) DrawItem(db, child, port, view, r, g, b);
+    for (const UID child : Children(db, item)) {
+        if (InterfacePtr<IFrameContentDrawer> content = QueryObject<IFrameContentDrawer>(db, child)) {
+            InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);
+            port->gsave();
+            content->DrawContent(port, transform ? transform->GetInnerToPasteboardMatrix() : PMMatrix());
+            port->grestore();
+            continue;
+        }
+        DrawItem(db, child, port, view, r, g, b);
+    }
     DrawAdornments(db, item, port, view);
 }
 

@@ -42,6 +42,10 @@ public:
     }
 
     void Change(const ClassID& change, const PMIID& protocol, void* changedBy) override {
+        ChangeAs(this, change, protocol, changedBy);
+    }
+
+    void ChangeAs(ISubject* notifying, const ClassID& change, const PMIID& protocol, void* changedBy) {
         // Observers may detach others (or themselves), attach new ones or release the last
         // reference to this boss while being called: walk a snapshot of serial numbers and look
         // each one up again before calling it, and keep the boss alive until the walk ends.
@@ -56,7 +60,7 @@ public:
             if (it == entries_.end()) continue;
             IObserver* observer = it->observer;
             if (!observer->IsEnabled()) continue;
-            observer->Update(change, this, protocol, changedBy);
+            observer->Update(change, notifying, protocol, changedBy);
         }
     }
 
@@ -95,6 +99,12 @@ private:
 
 void ForgetObserver(const IObserver* observer) {
     for (HostSubject* subject : LiveSubjects()) subject->Forget(observer);
+}
+
+void ChangeAs(ISubject* subject, ISubject* notifying, const ClassID& change, const PMIID& protocol,
+              void* changedBy) {
+    if (auto* host = dynamic_cast<HostSubject*>(subject))
+        host->ChangeAs(notifying, change, protocol, changedBy);
 }
 
 CREATE_PMINTERFACE(HostSubject, kHostSubjectImpl);

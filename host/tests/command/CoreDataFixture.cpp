@@ -21,11 +21,13 @@
 namespace coredata_test {
 
 std::vector<std::string> gLog;
+std::vector<const ISubject*> gSubjects;
 std::function<void(const std::string&, ClassID, void*)> gOnUpdate;
 std::function<bool()> gRunBody;
 
-void RecordingObserver::Update(const ClassID& change, ISubject*, const PMIID&, void* changedBy) {
+void RecordingObserver::Update(const ClassID& change, ISubject* subject, const PMIID&, void* changedBy) {
     gLog.push_back(name_ + ":" + textsupport::HexID(change.Get()));
+    gSubjects.push_back(subject);
     if (gOnUpdate) gOnUpdate(name_, change, changedBy);
 }
 
@@ -110,6 +112,7 @@ pagehost::res::ClassDescription Class(uint32_t id, std::vector<pagehost::res::In
 
 void CoreDataTest::SetUp() {
     gLog.clear();
+    gSubjects.clear();
     gOnUpdate = nullptr;
     gRunBody = nullptr;
     StartHost("core-data");

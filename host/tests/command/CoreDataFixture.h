@@ -57,6 +57,8 @@ extern std::function<bool()> gRunBody;
 
 /// Every observer Update appends "NAME:change" here; tests may hook in behaviour.
 extern std::vector<std::string> gLog;
+/// The subject each of those notifications named, in the same order.
+extern std::vector<const ISubject*> gSubjects;
 extern std::function<void(const std::string& name, ClassID change, void* changedBy)> gOnUpdate;
 
 class RecordingObserver : public CObserver {

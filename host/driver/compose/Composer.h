@@ -1,0 +1,170 @@
+#pragma once
+// The composer: lays a story's text into the columns of its frames, in thread order, with the
+// built-in fonts' fixed metrics, and keeps the result (the wax) between runs so that a change
+// recomposes only from the first frame it can affect to the first frame whose text starts where
+// it did before. Pure: it reads the text and its resolved formats through ComposeSource, so the
+// same engine serves the host's stories, the tests and the benchmark. The rules are in
+// docs/text-composition.md.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "font/BuiltInFonts.h"
+#include "types/PMTypes.h"
+
+namespace pagehost::compose {
+
+/// The attributes of a run that composition and drawing use, resolved.
+struct CharFormat {
+    const font::BuiltInFace* face = font::DefaultFace();
+    double size = 12.0;
+    /// Negative: automatic leading, 1.2 times the size.
+    double leading = -1.0;
+    /// The fill colour, RGB from 0 to 1.
+    double red = 0.0, green = 0.0, blue = 0.0;
+
+    double Leading() const { return leading < 0 ? size * 1.2 : leading; }
+    friend bool operator==(const CharFormat& a, const CharFormat& b) {
+        return a.face == b.face && a.size == b.size && a.leading == b.leading && a.red == b.red &&
+               a.green == b.green && a.blue == b.blue;
+    }
+    friend bool operator!=(const CharFormat& a, const CharFormat& b) { return !(a == b); }
+};
+
+/// The attributes of a paragraph that composition uses, in points.
+struct ParagraphFormat {
+    double spaceBefore = 0.0, spaceAfter = 0.0;
+    double leftIndent = 0.0, rightIndent = 0.0, firstLineIndent = 0.0;
+};
+
+/// What the composer reads. Positions are UTF-16 units of the story; the text ends in its final
+/// paragraph return.
+class ComposeSource {
+public:
+    virtual ~ComposeSource() = default;
+    virtual int32 Length() const = 0;
+    /// The units from `pos` on: a pointer and in `count` how many follow contiguously (at least 1
+    /// for a position inside the text).
+    virtual const UTF16TextChar* Text(int32 pos, int32& count) const = 0;
+    /// The character format at `pos`, and in `runEnd` where the run of that format ends.
+    virtual CharFormat CharFormatAt(int32 pos, int32& runEnd) const = 0;
+    /// The paragraph holding `pos`: its format, its start and its end (behind its return).
+    virtual ParagraphFormat ParagraphAt(int32 pos, int32& start, int32& end) const = 0;
+};
+
+/// A frame as the composer sees it: its inner bounds, insets and columns.
+struct FrameShape {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    double insetLeft = 0.0, insetTop = 0.0, insetRight = 0.0, insetBottom = 0.0;
+    int32 columns = 1;
+    double gutter = 12.0;
+
+    /// Column `n`'s left edge and width (the text area less insets, split by the gutters).
+    double ColumnLeft(int32 n) const;
+    double ColumnWidth() const;
+    friend bool operator==(const FrameShape& a, const FrameShape& b);
+};
+
+/// A run of one format on a line: offsets from the line's start, horizontal position from the
+/// line's origin, its width (trailing spaces included) and its height above the baseline.
+struct WaxRun {
+    int32 start = 0, length = 0;
+    double x = 0.0, width = 0.0, ascent = 0.0;
+    CharFormat format;
+};
+
+/// A composed line. Text offsets are relative to the frame's text start, so that frames whose
+/// lines did not change keep them when text before them grows or shrinks.
+struct WaxLine {
+    int32 start = 0, length = 0;
+    /// Where the line's paragraph starts, relative to the frame's text start (negative when it
+    /// started in an earlier frame).
+    int32 paragraphStart = 0;
+    int32 column = 0;
+    /// The origin: the line's left edge (after indents) and baseline, in frame inner coordinates.
+    double x = 0.0, baseline = 0.0;
+    double ascent = 0.0, descent = 0.0, leading = 0.0;
+    /// The width the line had to fill.
+    double width = 0.0;
+    std::vector<WaxRun> runs;
+};
+
+struct WaxFrame {
+    FrameShape shape;
+    int32 textStart = 0, textSpan = 0;
+    bool damaged = true;
+    std::vector<WaxLine> lines;
+};
+
+class Composer {
+public:
+    /// The frames in thread order. A frame whose shape changed, and every frame after a frame
+    /// added or removed, is damaged.
+    void SetFrames(const std::vector<FrameShape>& shapes);
+    /// The text from `pos` changed: `oldLength` units became `newLength`. A change of formats
+    /// only is (pos, length, length); a change of a paragraph's format names the paragraph.
+    void TextChanged(int32 pos, int32 oldLength, int32 newLength);
+    /// Everything is recomposed by the next Recompose.
+    void DamageAll();
+
+    /// Composes what is damaged and answers how many frames it laid out again.
+    int32 Recompose(const ComposeSource& source);
+
+    /// The first frame a Recompose would lay out again, or -1 when nothing is damaged.
+    int32 FirstDamagedFrame() const;
+    int32 FrameCount() const { return static_cast<int32>(frames_.size()); }
+    const WaxFrame& Frame(int32 n) const { return frames_[static_cast<size_t>(n)]; }
+    /// Where the text no frame holds begins (the story's length when nothing is overset).
+    int32 OversetStart() const { return oversetStart_; }
+    bool IsOverset() const { return oversetStart_ < length_; }
+    /// How many lines the overset text makes in the last frame's column width.
+    int32 OversetLineCount() const { return oversetLines_; }
+    /// The story length at the last Recompose.
+    int32 Length() const { return length_; }
+
+    /// The frame holding `pos` (its text start at or before it, within its span), or -1.
+    int32 FrameOf(int32 pos) const;
+
+private:
+    int32 FirstFrameToCompose() const;
+
+    std::vector<WaxFrame> frames_;
+    bool pending_ = true;    // a text change waits for Recompose
+    int32 damageStart_ = 0;  // old and new text agree before this
+    int32 damageEnd_ = 0;    // and after this (new positions) they agree shifted by delta_
+    int32 delta_ = 0;
+    int32 length_ = 0;
+    int32 oversetStart_ = 0;
+    int32 oversetLines_ = 0;
+};
+
+/// A source over a string with explicit runs, for tests and the benchmark: runs are (start,
+/// format) pairs sorted by start, the first at 0; paragraphs take `paragraph` unless a
+/// paragraph-specific format is set.
+class StringSource : public ComposeSource {
+public:
+    explicit StringSource(std::u16string text, CharFormat format = {});
+
+    void SetCharFormat(int32 start, int32 length, const CharFormat& format);
+    /// Replaces every run: (start, format) pairs in order of their starts, the first at 0.
+    void SetRuns(std::vector<std::pair<int32, CharFormat>> runs) { runs_ = std::move(runs); }
+    void SetParagraphFormat(int32 paragraphStart, const ParagraphFormat& format);
+    /// Replaces `length` units at `pos` by `text`, which takes the format of the character before.
+    void Replace(int32 pos, int32 length, const std::u16string& text);
+    const std::u16string& String() const { return text_; }
+
+    int32 Length() const override { return static_cast<int32>(text_.size()); }
+    const UTF16TextChar* Text(int32 pos, int32& count) const override;
+    CharFormat CharFormatAt(int32 pos, int32& runEnd) const override;
+    ParagraphFormat ParagraphAt(int32 pos, int32& start, int32& end) const override;
+
+private:
+    void FindParagraphs();
+
+    std::u16string text_;
+    std::vector<std::pair<int32, CharFormat>> runs_;
+    std::vector<int32> paragraphEnds_;
+    std::vector<std::pair<int32, ParagraphFormat>> paragraphFormats_;
+};
+
+}  // namespace pagehost::compose

@@ -1,0 +1,42 @@
+#pragma once
+// Text frames on the host's side: making one, reading what it shows, drawing composed text.
+#include <string>
+#include <vector>
+
+#include "compose/Composer.h"
+#include "database/IDataBase.h"
+#include "graphics/IGraphicsPort.h"
+#include "types/PMMatrix.h"
+#include "types/PMRect.h"
+
+namespace pagehost::compose {
+
+/// A new text frame on `parent` (a spread layer or a group) with `spreadBounds`: a graphic
+/// frame of kind 4 holding its multi-column item and that item's column object, showing
+/// `story` (kInvalidUID: none yet). Answers the graphic frame, or kInvalidUID. A building
+/// block: run it inside a command (or while a document is built).
+UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story);
+/// Processes the new-text-frame command (0x3B013, one undo step): a text frame on `parent`
+/// (a spread layer or group) with `spreadBounds`, the last frame of `story`'s frame list
+/// (kInvalidUID: a frame without a story, to thread later). Answers the graphic frame.
+UID ProcessNewTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story, std::string& error);
+/// Threads text frame `frame` after `after` through the text utilities' link command.
+bool ProcessLinkTextFrames(IDataBase* db, UID frame, UID after, std::string& error);
+/// The multi-column item of a graphic frame, multi-column item or column object; kInvalidUID
+/// when `item` is none of them.
+UID MultiColumnItemOf(IDataBase* db, UID item);
+/// The column object of the same; kInvalidUID when none.
+UID FrameItemOf(IDataBase* db, UID item);
+/// The graphic frame holding a multi-column item or column object (or the frame itself).
+UID GraphicFrameOf(IDataBase* db, UID item);
+/// What the composer needs of a frame: its inner bounds, insets and column options.
+FrameShape ShapeOf(IDataBase* db, UID frameItem);
+
+/// Draws composed lines of a frame: each run's glyphs, in its fill colour, as boxes 0.8 of the
+/// glyph's advance wide from the baseline up to half the size (capitals and digits up to the
+/// ascent), so that pictures are the same on every machine. Spaces and line ends draw nothing.
+/// `text` holds the story from `textOffset`.
+void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std::vector<WaxLine>& lines,
+               int32 frameTextStart, const std::u16string& text, int32 textOffset);
+
+}  // namespace pagehost::compose

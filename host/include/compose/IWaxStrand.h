@@ -1,0 +1,53 @@
+#pragma once
+// The composed lines of a story (interface 0x247, the wax strand, on the story), from index 0
+// in thread order, as the last composition left them.
+#include <vector>
+
+#include "compose/ComposeIDs.h"
+#include "object/IPMUnknown.h"
+#include "types/PMTypes.h"
+#include "types/PMPoint.h"
+#include "types/PMReal.h"
+#include "types/PMString.h"
+
+/// A run of equal attributes on a composed line.
+struct WaxRunInfo {
+    int32 start = 0, span = 0;
+    /// Horizontal offset from the line's origin, width and height above the baseline.
+    PMReal x = 0.0, width = 0.0, ascent = 0.0;
+    PMReal pointSize = 0.0;
+    /// The run's font: family and style names.
+    PMString family, style;
+    /// Fill colour, RGB 0 to 1.
+    PMReal red = 0.0, green = 0.0, blue = 0.0;
+};
+
+/// One composed line.
+struct WaxLineInfo {
+    /// False once composed; lines are never handed out damaged, but a caller that walks the wax
+    /// after a change without recomposing stops at the first frame still to compose.
+    bool16 damaged = kFalse;
+    /// The column object of the frame the line lies in.
+    UID frame;
+    int32 start = 0, span = 0;
+    /// Where the line's paragraph starts.
+    int32 paragraphStart = 0;
+    /// The origin (left edge after indents, baseline) in the frame's inner coordinates.
+    PMPoint origin;
+    PMReal ascent = 0.0, descent = 0.0, leading = 0.0;
+    std::vector<WaxRunInfo> runs;
+};
+
+class IWaxStrand : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x247 };
+
+    /// Number of composed lines.
+    virtual int32 GetLineCount() const = 0;
+    /// Line `index` (from 0); false out of range. Lines of a frame still to compose answer
+    /// damaged with the rest of their values as they were.
+    virtual bool16 GetLine(int32 index, WaxLineInfo& line) const = 0;
+    /// The index of the first line of the frame at `frameIndex` in the frame list, and how many
+    /// lines it has.
+    virtual int32 GetFirstLineOfFrame(int32 frameIndex, int32& count) const = 0;
+};

@@ -1,0 +1,154 @@
+// pagehost's text-frame commands: `textframe` makes a text frame (with a new story, on a story
+// or threaded after another frame), `link` threads frames, `compose` lays out every story of the
+// front document and reports its frames and lines.
+#include <cmath>
+#include <ostream>
+#include <cstdio>
+#include <string>
+
+#include "Documents.h"
+#include "IFrameComposer.h"
+#include "IFrameList.h"
+#include "IHierarchy.h"
+#include "ILayerList.h"
+#include "IMultiColumnTextFrame.h"
+#include "ITextUtils.h"
+#include "IWaxStrand.h"
+#include "CreateObject.h"
+#include "InterfacePtr.h"
+#include "Layout.h"
+#include "LayoutShell.h"
+#include "Shell.h"
+#include "TextEdit.h"
+#include "TextFrames.h"
+#include "TextSupport.h"
+
+namespace pagehost::shell {
+namespace {
+
+using layout::QueryObject;
+
+std::string Hex(UID uid) { return textsupport::HexID(uid.Get()); }
+
+UID ItemArg(IDataBase* db, const std::string& text) {
+    const UID uid(static_cast<uint32_t>(std::stoul(text, nullptr, 0)));
+    if (compose::MultiColumnItemOf(db, uid) == kInvalidUID) throw CommandError{text + " is no text frame"};
+    return uid;
+}
+
+// textframe PAGE LEFT TOP RIGHT BOTTOM (text TEXT | story N | after FRAME) [layer NAME]
+void TextFrame(Context& context, const Args& args) {
+    if (args.size() < 7 || (args.size() != 7 && args.size() != 9))
+        throw CommandError{
+            "usage: textframe PAGE LEFT TOP RIGHT BOTTOM text TEXT|story N|after FRAME [layer NAME]"};
+    IDataBase* db = Front();
+    const UID page = PageArg(db, args[0]);
+    PMRect r(NumberArg(args[1], "left"), NumberArg(args[2], "top"), NumberArg(args[3], "right"),
+             NumberArg(args[4], "bottom"));
+    const PMRect pageBounds = layout::SpreadBounds(db, page);
+    r.MoveRel(pageBounds.Left(), pageBounds.Top());
+    UID layer = kInvalidUID;
+    if (args.size() == 9) {
+        if (args[7] != "layer") throw CommandError{"unknown option " + args[7] + " (layer)"};
+        layer = LayerArg(db, args[8]);
+    }
+    std::string error;
+    UID story = kInvalidUID, after = kInvalidUID;
+    if (args[5] == "text") {
+        std::u16string text;
+        for (const char c : args[6])
+            text += c == '\n' ? u'\r' : static_cast<char16_t>(static_cast<unsigned char>(c));
+        story = text::NewStory(db, WideString(text), error);
+        if (story == kInvalidUID) throw CommandError{error};
+    } else if (args[5] == "story") {
+        const std::vector<UID> stories = text::Stories(db);
+        const int32 n = static_cast<int32>(NumberArg(args[6], "story"));
+        if (n < 1 || n > static_cast<int32>(stories.size())) throw CommandError{"no story " + args[6]};
+        story = stories[static_cast<size_t>(n - 1)];
+    } else if (args[5] == "after") {
+        after = ItemArg(db, args[6]);
+    } else {
+        throw CommandError{"unknown option " + args[5] + " (text, story, after)"};
+    }
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    const UID spread = h ? h->GetSpreadUID() : kInvalidUID;
+    if (layer == kInvalidUID) {
+        InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db->GetRootUID());
+        layer = layers ? layers->GetActiveLayerUID() : kInvalidUID;
+    }
+    const UID frame =
+        compose::ProcessNewTextFrame(db, layout::SpreadLayerOf(db, spread, layer, false), r, story, error);
+    if (frame == kInvalidUID) throw CommandError{error};
+    if (after != kInvalidUID && !compose::ProcessLinkTextFrames(db, frame, after, error))
+        throw CommandError{error};
+    context.out << "new text frame " << Hex(frame) << "\n";
+}
+
+void Link(Context& context, const Args& args) {
+    if (args.size() != 2) throw CommandError{"usage: link FRAME AFTER"};
+    IDataBase* db = Front();
+    std::string error;
+    if (!compose::ProcessLinkTextFrames(db, ItemArg(db, args[0]), ItemArg(db, args[1]), error))
+        throw CommandError{error};
+    context.out << "linked " << args[0] << " after " << args[1] << "\n";
+}
+
+// compose [lines]: per story its frames and what they hold; with `lines` each line and its runs.
+void Compose(Context& context, const Args& args) {
+    if (args.size() > 1 || (args.size() == 1 && args[0] != "lines"))
+        throw CommandError{"usage: compose [lines]"};
+    IDataBase* db = Front();
+    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    int32 index = 0;
+    for (const UID story : text::Stories(db)) {
+        ++index;
+        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        InterfacePtr<IFrameComposer> composer = QueryObject<IFrameComposer>(db, story);
+        InterfacePtr<IWaxStrand> wax = QueryObject<IWaxStrand>(db, story);
+        if (!list || !composer || !wax) continue;
+        const int32 recomposed = composer->RecomposeThruLastFrame();
+        context.out << "story " << index << ": " << list->GetFrameCount() << " frames, recomposed "
+                    << recomposed << ", " << wax->GetLineCount() << " lines";
+        if (list->IsOverset() && utils)
+            context.out << ", overset " << utils->GetOversetLineCount(UIDRef(db, story)) << " lines";
+        context.out << "\n";
+        for (int32 f = 0; f < list->GetFrameCount(); ++f) {
+            const UID column = list->GetNthFrameUID(f);
+            InterfacePtr<IMultiColumnTextFrame> mc =
+                QueryObject<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, column));
+            int32 count = 0;
+            const int32 first = wax->GetFirstLineOfFrame(f, count);
+            context.out << "  frame " << Hex(compose::GraphicFrameOf(db, column)) << ": text "
+                        << (mc ? mc->GetTextStart() : 0) << "+" << (mc ? mc->GetTextSpan() : 0) << ", "
+                        << count << " lines\n";
+            if (args.empty()) continue;
+            for (int32 l = first; l < first + count; ++l) {
+                WaxLineInfo line;
+                if (!wax->GetLine(l, line)) break;
+                context.out << "    line " << line.start << "+" << line.span << " at "
+                            << Num(line.origin.X().GetValue()) << "," << Num(line.origin.Y().GetValue())
+                            << " ascent " << Num(line.ascent.GetValue()) << "\n";
+                for (const WaxRunInfo& run : line.runs) {
+                    context.out << "      run " << run.start << "+" << run.span << " x "
+                                << Num(run.x.GetValue()) << " " << run.family.GetUTF8String() << " "
+                                << run.style.GetUTF8String() << " " << Num(run.pointSize.GetValue())
+                                << " pt\n";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterComposeCommands(CommandTable& table) {
+    table.Add({"textframe", "textframe PAGE LEFT TOP RIGHT BOTTOM text TEXT|story N|after FRAME [layer NAME]",
+               "makes a text frame on a page with a new story, on a story (from 1) or threaded after a frame",
+               TextFrame});
+    table.Add(
+        {"link", "link FRAME AFTER", "threads a text frame without text of its own after another", Link});
+    table.Add({"compose", "compose [lines]",
+               "composes every story of the front document and lists its frames (and lines)", Compose});
+}
+
+}  // namespace pagehost::shell

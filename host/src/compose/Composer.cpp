@@ -1,0 +1,422 @@
+// The composer. A frame's lines depend only on where its text starts and on the text from there
+// on (a column's first line never takes its paragraph's space before), so once a frame after
+// the damage starts where it started before, shifted by the change's length, it and every frame
+// after it keep their lines: only their text starts move.
+#include "compose/Composer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pagehost::compose {
+namespace {
+
+constexpr double kFit = 1e-6;
+
+int32 Earliest(int32 a, int32 b) {
+    const int32 b0 = b < 0 ? 0 : b;
+    return a < 0 ? b0 : std::min(a, b0);
+}
+
+bool IsLineEnd(UTF32TextChar c) { return c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029; }
+
+// Reads a source forward, a contiguous piece at a time.
+class Reader {
+public:
+    explicit Reader(const ComposeSource& source) : source_(source), length_(source.Length()) {}
+    int32 Length() const { return length_; }
+    // The character at `pos` and how many units it takes (a surrogate pair is one character).
+    UTF32TextChar At(int32 pos, int32& units) {
+        const UTF16TextChar u = Unit(pos);
+        units = 1;
+        if (u >= 0xD800 && u <= 0xDBFF && pos + 1 < length_) {
+            const UTF16TextChar low = Unit(pos + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                units = 2;
+                return 0x10000 + ((static_cast<UTF32TextChar>(u) - 0xD800) << 10) + (low - 0xDC00);
+            }
+        }
+        return u;
+    }
+    const CharFormat& FormatAt(int32 pos) {
+        if (pos < runStart_ || pos >= runEnd_) {
+            runStart_ = pos;
+            format_ = source_.CharFormatAt(pos, runEnd_);
+            if (runEnd_ <= pos) runEnd_ = pos + 1;
+        }
+        return format_;
+    }
+    int32 RunEnd() const { return runEnd_; }
+
+    // BreakLine's scratch: the runs of the line being broken, kept between lines.
+    std::vector<std::pair<int32, CharFormat>> formats;
+    std::vector<double> runX;
+    const ParagraphFormat& ParagraphAt(int32 pos, int32& start, int32& end) {
+        if (pos < paraStart_ || pos >= paraEnd_) {
+            paragraph_ = source_.ParagraphAt(pos, paraStart_, paraEnd_);
+            if (paraEnd_ <= pos) paraEnd_ = length_;
+        }
+        start = paraStart_;
+        end = paraEnd_;
+        return paragraph_;
+    }
+
+private:
+    UTF16TextChar Unit(int32 pos) {
+        if (pos < chunkStart_ || pos >= chunkStart_ + chunkCount_) {
+            chunk_ = source_.Text(pos, chunkCount_);
+            chunkStart_ = pos;
+            if (!chunk_ || chunkCount_ <= 0) {
+                chunkCount_ = 0;
+                return u'\r';
+            }
+        }
+        return chunk_[pos - chunkStart_];
+    }
+
+    const ComposeSource& source_;
+    int32 length_;
+    const UTF16TextChar* chunk_ = nullptr;
+    int32 chunkStart_ = 0, chunkCount_ = 0;
+    CharFormat format_;
+    int32 runStart_ = 0, runEnd_ = 0;
+    ParagraphFormat paragraph_;
+    int32 paraStart_ = 0, paraEnd_ = 0;
+};
+
+// One line broken from `start`: words break at spaces; a word wider than the line breaks where
+// it overflows; a line holds at least one character. Runs are made only for what the line keeps.
+WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width) {
+    struct Mark {
+        int32 pos;
+        double x;
+        const CharFormat* format;
+    };
+    std::vector<std::pair<int32, CharFormat>>& formats = reader.formats;  // the line's runs
+    std::vector<double>& runX = reader.runX;
+    formats.clear();
+    runX.clear();
+    double x = 0.0;
+    int32 pos = start, lineEnd = -1;
+    Mark lastBreak{-1, 0.0, nullptr};
+    double endX = 0.0;
+    bool inSpaces = false;
+    int32 segmentEnd = start;
+    const CharFormat* current = nullptr;
+    while (pos < paragraphEnd) {
+        if (pos >= segmentEnd) {
+            const CharFormat& format = reader.FormatAt(pos);
+            segmentEnd = reader.RunEnd();
+            if (formats.empty() || formats.back().second != format) {
+                formats.emplace_back(pos, format);
+                runX.push_back(x);
+            }
+            current = &formats.back().second;
+        }
+        const CharFormat& format = *current;
+        int32 units = 1;
+        const UTF32TextChar c = reader.At(pos, units);
+        if (IsLineEnd(c)) {
+            lineEnd = pos + units;
+            endX = x;
+            break;
+        }
+        const double advance = format.face->Advance(c) * format.size;
+        if (c == U' ' || c == U'\t') {
+            x += advance;
+            pos += units;
+            inSpaces = true;
+            lastBreak = {pos, x, nullptr};
+            continue;
+        }
+        if (inSpaces) inSpaces = false;
+        if (x + advance > width + kFit && pos > start) {
+            if (lastBreak.pos > start) {
+                lineEnd = lastBreak.pos;
+                endX = lastBreak.x;
+            } else {
+                lineEnd = pos;
+                endX = x;
+            }
+            break;
+        }
+        x += advance;
+        pos += units;
+    }
+    if (lineEnd < 0) {
+        lineEnd = pos;
+        endX = x;
+    }
+    WaxLine line;
+    line.start = start;
+    line.length = lineEnd - start;
+    line.width = width;
+    for (size_t i = 0; i < formats.size() && formats[i].first < lineEnd; ++i) {
+        WaxRun run;
+        run.start = formats[i].first - start;
+        const int32 end = i + 1 < formats.size() ? std::min(formats[i + 1].first, lineEnd) : lineEnd;
+        run.length = end - formats[i].first;
+        run.x = runX[i];
+        run.width = (i + 1 < formats.size() && formats[i + 1].first < lineEnd ? runX[i + 1] : endX) - run.x;
+        run.format = formats[i].second;
+        run.ascent = run.format.face->Ascent() * run.format.size;
+        line.ascent = std::max(line.ascent, run.ascent);
+        line.descent = std::max(line.descent, run.format.face->Descent() * run.format.size);
+        line.leading = std::max(line.leading, run.format.Leading());
+        line.runs.push_back(run);
+    }
+    return line;
+}
+
+// Lays text from `start` into one column from `top` down to `bottom` (no limit when bottom is
+// infinite); answers where the column's text ends.
+int32 FillColumn(Reader& reader, int32 start, double left, double width, double top, double bottom,
+                 int32 column, int32 frameStart, std::vector<WaxLine>* lines, int32* count) {
+    int32 pos = start;
+    double baseline = top;
+    bool first = true;
+    double pendingAfter = 0.0;
+    while (pos < reader.Length()) {
+        int32 paraStart = 0, paraEnd = 0;
+        const ParagraphFormat& para = reader.ParagraphAt(pos, paraStart, paraEnd);
+        const bool opens = pos == paraStart;
+        const double indent = para.leftIndent + (opens ? para.firstLineIndent : 0.0);
+        const double lineWidth = std::max(0.0, width - indent - para.rightIndent);
+        const double spaceBefore = para.spaceBefore;
+        const double spaceAfter = para.spaceAfter;
+        WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth);
+        if (line.runs.empty()) break;
+        const double next =
+            first ? top + line.ascent : baseline + line.leading + (opens ? pendingAfter + spaceBefore : 0.0);
+        if (next + line.descent > bottom + kFit) break;
+        baseline = next;
+        first = false;
+        const int32 lineEnd = line.start + line.length;
+        pendingAfter = lineEnd >= paraEnd ? spaceAfter : 0.0;
+        if (lines) {
+            line.start -= frameStart;
+            line.paragraphStart = paraStart - frameStart;
+            line.column = column;
+            line.x = left + indent;
+            line.baseline = baseline;
+            lines->push_back(std::move(line));
+        }
+        if (count) ++*count;
+        pos = lineEnd;
+    }
+    return pos;
+}
+
+}  // namespace
+
+double FrameShape::ColumnWidth() const {
+    const int32 n = std::max<int32>(columns, 1);
+    const double area = (right - insetRight) - (left + insetLeft);
+    return std::max(0.0, (area - gutter * (n - 1)) / n);
+}
+
+double FrameShape::ColumnLeft(int32 n) const { return left + insetLeft + n * (ColumnWidth() + gutter); }
+
+bool operator==(const FrameShape& a, const FrameShape& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
+           a.insetLeft == b.insetLeft && a.insetTop == b.insetTop && a.insetRight == b.insetRight &&
+           a.insetBottom == b.insetBottom && a.columns == b.columns && a.gutter == b.gutter;
+}
+
+void Composer::SetFrames(const std::vector<FrameShape>& shapes) {
+    bool shifted = false;
+    std::vector<WaxFrame> frames(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (!shifted && i < frames_.size()) {
+            frames[i] = std::move(frames_[i]);
+            if (!(frames[i].shape == shapes[i])) frames[i].damaged = true;
+        } else {
+            shifted = true;
+            frames[i].damaged = true;
+            // A new frame starts where the frame before it ends, so that damage finds it.
+            if (i > 0) frames[i].textStart = frames[i - 1].textStart + frames[i - 1].textSpan;
+        }
+        frames[i].shape = shapes[i];
+    }
+    if (frames.size() != frames_.size() && !frames.empty()) frames.back().damaged = true;
+    frames_ = std::move(frames);
+}
+
+void Composer::TextChanged(int32 pos, int32 oldLength, int32 newLength) {
+    const int32 change = newLength - oldLength;
+    if (!pending_) {
+        pending_ = true;
+        damageStart_ = pos;
+        damageEnd_ = pos + newLength;
+        delta_ = change;
+        return;
+    }
+    const int32 end =
+        damageEnd_ > pos + oldLength ? damageEnd_ + change : std::max(damageEnd_, pos + newLength);
+    damageStart_ = std::min(damageStart_, pos);
+    damageEnd_ = std::max(end, pos + newLength);
+    delta_ += change;
+}
+
+void Composer::DamageAll() {
+    for (WaxFrame& f : frames_) f.damaged = true;
+}
+
+int32 Composer::FrameOf(int32 pos) const {
+    for (int32 i = 0; i < FrameCount(); ++i) {
+        const WaxFrame& f = frames_[static_cast<size_t>(i)];
+        if (pos >= f.textStart && pos < f.textStart + f.textSpan) return i;
+    }
+    return -1;
+}
+
+int32 Composer::FirstFrameToCompose() const {
+    int32 first = -1;
+    for (int32 i = 0; i < FrameCount(); ++i) {
+        if (frames_[static_cast<size_t>(i)].damaged) {
+            first = i;
+            break;
+        }
+    }
+    if (!pending_ || frames_.empty()) return first;
+    // The line holding the change may have been broken where it was because of the changed
+    // word, so the line before it may take text back: composition starts at that line's frame.
+    const auto after = std::lower_bound(frames_.begin(), frames_.end(), damageStart_,
+                                        [](const WaxFrame& f, int32 pos) { return f.textStart < pos; });
+    int32 found = 0;
+    for (auto it = after; it != frames_.begin();) {
+        --it;
+        for (auto line = it->lines.rbegin(); line != it->lines.rend(); ++line) {
+            if (it->textStart + line->start < damageStart_ && ++found == 2)
+                return Earliest(first, static_cast<int32>(it - frames_.begin()));
+        }
+    }
+    return Earliest(first, 0);
+}
+
+int32 Composer::FirstDamagedFrame() const { return FirstFrameToCompose(); }
+
+int32 Composer::Recompose(const ComposeSource& source) {
+    const int32 from = FirstFrameToCompose();
+    Reader reader(source);
+    length_ = reader.Length();
+    int32 recomposed = 0;
+    int32 pos = 0;
+    if (from < 0) {
+        pos = frames_.empty() ? 0 : frames_.back().textStart + frames_.back().textSpan;
+    } else {
+        pos = frames_[static_cast<size_t>(from)].textStart;
+        const int32 shift = pending_ ? delta_ : 0;
+        for (int32 i = from; i < FrameCount(); ++i) {
+            WaxFrame& f = frames_[static_cast<size_t>(i)];
+            if (i > from && !f.damaged && f.textStart + shift == pos && (!pending_ || pos >= damageEnd_)) {
+                // Its text starts where it did, moved by the change: its lines stand.
+                f.textStart = pos;
+                pos += f.textSpan;
+                continue;
+            }
+            f.textStart = pos;
+            f.lines.clear();
+            const double top = f.shape.top + f.shape.insetTop;
+            const double bottom = f.shape.bottom - f.shape.insetBottom;
+            for (int32 c = 0; c < std::max<int32>(f.shape.columns, 1); ++c) {
+                pos = FillColumn(reader, pos, f.shape.ColumnLeft(c), f.shape.ColumnWidth(), top, bottom, c,
+                                 f.textStart, &f.lines, nullptr);
+            }
+            f.textSpan = pos - f.textStart;
+            f.damaged = false;
+            ++recomposed;
+        }
+    }
+    pending_ = false;
+    delta_ = 0;
+    oversetStart_ = frames_.empty() ? 0 : std::min(pos, length_);
+    oversetLines_ = 0;
+    if (oversetStart_ < length_) {
+        const double width = frames_.back().shape.ColumnWidth();
+        FillColumn(reader, oversetStart_, 0.0, width, 0.0, HUGE_VAL, 0, 0, nullptr, &oversetLines_);
+    }
+    return recomposed;
+}
+
+// ---- StringSource
+
+StringSource::StringSource(std::u16string text, CharFormat format) : text_(std::move(text)) {
+    if (text_.empty() || text_.back() != u'\r') text_ += u'\r';
+    runs_.emplace_back(0, format);
+    FindParagraphs();
+}
+
+void StringSource::FindParagraphs() {
+    paragraphEnds_.clear();
+    for (size_t i = 0; i < text_.size(); ++i) {
+        if (text_[i] == u'\r') paragraphEnds_.push_back(static_cast<int32>(i) + 1);
+    }
+}
+
+void StringSource::SetCharFormat(int32 start, int32 length, const CharFormat& format) {
+    int32 runEnd = 0;
+    const CharFormat after = CharFormatAt(start + length, runEnd);
+    std::vector<std::pair<int32, CharFormat>> runs;
+    for (const auto& r : runs_) {
+        if (r.first < start || r.first > start + length) runs.push_back(r);
+    }
+    runs.emplace_back(start, format);
+    if (start + length < Length()) runs.emplace_back(start + length, after);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The run given last at a position wins.
+    std::vector<std::pair<int32, CharFormat>> merged;
+    for (const auto& r : runs) {
+        if (!merged.empty() && merged.back().first == r.first)
+            merged.back() = r;
+        else
+            merged.push_back(r);
+    }
+    runs_ = std::move(merged);
+}
+
+void StringSource::SetParagraphFormat(int32 paragraphStart, const ParagraphFormat& format) {
+    for (auto& p : paragraphFormats_) {
+        if (p.first == paragraphStart) {
+            p.second = format;
+            return;
+        }
+    }
+    paragraphFormats_.emplace_back(paragraphStart, format);
+}
+
+void StringSource::Replace(int32 pos, int32 length, const std::u16string& text) {
+    const int32 change = static_cast<int32>(text.size()) - length;
+    text_.replace(static_cast<size_t>(pos), static_cast<size_t>(length), text);
+    for (auto& r : runs_) {
+        if (r.first > pos) r.first = std::max(pos, r.first + change);
+    }
+    for (auto& p : paragraphFormats_) {
+        if (p.first > pos) p.first += change;
+    }
+    FindParagraphs();
+}
+
+const UTF16TextChar* StringSource::Text(int32 pos, int32& count) const {
+    count = pos >= 0 && pos < Length() ? Length() - pos : 0;
+    return count > 0 ? text_.data() + pos : nullptr;
+}
+
+CharFormat StringSource::CharFormatAt(int32 pos, int32& runEnd) const {
+    auto it =
+        std::upper_bound(runs_.begin(), runs_.end(), pos, [](int32 p, const auto& r) { return p < r.first; });
+    runEnd = it == runs_.end() ? Length() : it->first;
+    return it == runs_.begin() ? CharFormat() : std::prev(it)->second;
+}
+
+ParagraphFormat StringSource::ParagraphAt(int32 pos, int32& start, int32& end) const {
+    auto it = std::upper_bound(paragraphEnds_.begin(), paragraphEnds_.end(), pos);
+    end = it == paragraphEnds_.end() ? Length() : *it;
+    start = it == paragraphEnds_.begin() ? 0 : *std::prev(it);
+    for (const auto& p : paragraphFormats_) {
+        if (p.first == start) return p.second;
+    }
+    return ParagraphFormat();
+}
+
+}  // namespace pagehost::compose

@@ -1,0 +1,446 @@
+// A story's composition: its frame list (the column objects of its frames in thread order,
+// persistent), the composer that keeps its wax (not saved: a story opened or undone is composed
+// again from its text), the wax strand that hands the lines out, and the composer interface
+// that lays damaged frames out and tells each recomposed frame.
+#include "compose/StoryComposition.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "command/CmdUtils.h"
+#include "command/Command.h"
+#include "command/ICommand.h"
+#include "compose/IFrameComposer.h"
+#include "compose/ITextUtils.h"
+#include "font/BuiltInFonts.h"
+#include "font/IPMFont.h"
+#include "compose/IFrameList.h"
+#include "compose/IMultiColumnTextFrame.h"
+#include "layout/IFrameContentDrawer.h"
+#include "layout/ILayoutCmdData.h"
+#include "object/CreateObject.h"
+#include "compose/ITextColumns.h"
+#include "compose/IWaxStrand.h"
+#include "compose/TextFrames.h"
+#include "layout/Layout.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/HostIDs.h"
+#include "object/InterfacePtr.h"
+#include "stream/IPMStream.h"
+#include "subject/ISubject.h"
+#include "subject/SubjectInternal.h"
+#include "swatch/XferList.h"
+
+namespace pagehost::compose {
+
+using layout::QueryObject;
+
+namespace {
+
+constexpr ImplementationID kFrameListImpl{0x3B005};
+constexpr ImplementationID kWaxStrandImpl{0x3B006};
+constexpr ImplementationID kFrameComposerImpl{0x3B007};
+constexpr ImplementationID kFrameContentDrawerImpl{0x3B008};
+
+}  // namespace
+
+/// The frame list and the composition it keeps (the other story interfaces reach it through
+/// the list).
+class FrameList : public CPMUnknown<IFrameList> {
+public:
+    explicit FrameList(IPMUnknown* boss) : CPMUnknown<IFrameList>(boss) {}
+
+    UID GetTextModelUID() const override { return ::GetUID(this); }
+    int32 GetFrameCount() const override { return static_cast<int32>(frames_.size()); }
+    UID GetNthFrameUID(int32 n) const override {
+        return n >= 0 && n < GetFrameCount() ? frames_[static_cast<size_t>(n)] : kInvalidUID;
+    }
+    int32 GetFrameIndex(UID frame) const override {
+        const auto it = std::find(frames_.begin(), frames_.end(), frame);
+        return it == frames_.end() ? -1 : static_cast<int32>(it - frames_.begin());
+    }
+    int32 GetFirstDamagedFrameIndex() const override {
+        Sync();
+        return composer_.FirstDamagedFrame();
+    }
+    bool16 IsOverset() const override { return composer_.IsOverset() ? kTrue : kFalse; }
+
+    /// Puts `frame` (a column object) into the list at `at` (-1: last). Inside a command.
+    void InsertFrame(UID frame, int32 at) {
+        PreDirty();
+        if (at < 0 || at > GetFrameCount()) at = GetFrameCount();
+        frames_.insert(frames_.begin() + at, frame);
+    }
+    void RemoveFrame(UID frame) {
+        PreDirty();
+        frames_.erase(std::remove(frames_.begin(), frames_.end(), frame), frames_.end());
+    }
+    /// A command changed the story (see NoteStoryChanged).
+    void StoryChanged(int32 start, int32 oldSpan, int32 newLength) {
+        if (start < 0 || knownLength_ < 0) {
+            composer_.DamageAll();
+        } else {
+            composer_.TextChanged(start, oldSpan, std::max(0, oldSpan + newLength - knownLength_));
+        }
+        knownLength_ = newLength;
+    }
+
+    /// Lays damaged frames out; answers the frames recomposed, in `recomposed` their column
+    /// objects.
+    int32 Recompose(std::vector<UID>* recomposed) {
+        Sync();
+        std::unique_ptr<ComposeSource> source = MakeStorySource(::GetDataBase(this), ::GetUID(this));
+        if (!source) return 0;
+        // A change no command told of (an undo, a story read again) recomposes everything.
+        if (source->Length() != knownLength_) composer_.DamageAll();
+        knownLength_ = source->Length();
+        const int32 from = composer_.FirstDamagedFrame();
+        std::vector<int32> startsBefore;
+        for (int32 i = 0; i < composer_.FrameCount(); ++i)
+            startsBefore.push_back(composer_.Frame(i).textStart);
+        const int32 count = composer_.Recompose(*source);
+        if (recomposed && from >= 0) {
+            // The frames laid out again are those from `from` up to the one where lines stood.
+            for (int32 i = from; i < composer_.FrameCount() && static_cast<int32>(recomposed->size()) < count;
+                 ++i)
+                recomposed->push_back(frames_[static_cast<size_t>(i)]);
+        }
+        return count;
+    }
+    const Composer& GetComposer() const {
+        Sync();
+        return composer_;
+    }
+
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        swatch::XferUIDs(s, frames_);
+        if (s->IsReading()) composer_ = Composer();
+    }
+
+private:
+    // The composer's frames follow the list and the frames' shapes as they are now.
+    void Sync() const {
+        ObserveStory(::GetDataBase(this), ::GetUID(this));
+        std::vector<FrameShape> shapes;
+        shapes.reserve(frames_.size());
+        IDataBase* db = ::GetDataBase(this);
+        for (const UID f : frames_) shapes.push_back(ShapeOf(db, f));
+        composer_.SetFrames(shapes);
+    }
+
+    std::vector<UID> frames_;
+    mutable Composer composer_;
+    int32 knownLength_ = -1;  // the story's length as the composer last heard of it
+};
+CREATE_PERSIST_PMINTERFACE(FrameList, kFrameListImpl);
+
+namespace {
+
+FrameList* ListOf(const IPMUnknown* story) {
+    InterfacePtr<IFrameList> list(story, UseDefaultIID());
+    return dynamic_cast<FrameList*>(list.get());
+}
+
+class WaxStrand : public CPMUnknown<IWaxStrand> {
+public:
+    explicit WaxStrand(IPMUnknown* boss) : CPMUnknown<IWaxStrand>(boss) {}
+
+    int32 GetLineCount() const override {
+        FrameList* list = ListOf(this);
+        if (!list) return 0;
+        const Composer& c = list->GetComposer();
+        int32 n = 0;
+        for (int32 i = 0; i < c.FrameCount(); ++i) n += static_cast<int32>(c.Frame(i).lines.size());
+        return n;
+    }
+    bool16 GetLine(int32 index, WaxLineInfo& line) const override {
+        FrameList* list = ListOf(this);
+        if (!list || index < 0) return kFalse;
+        const Composer& c = list->GetComposer();
+        for (int32 i = 0; i < c.FrameCount(); ++i) {
+            const WaxFrame& f = c.Frame(i);
+            if (index >= static_cast<int32>(f.lines.size())) {
+                index -= static_cast<int32>(f.lines.size());
+                continue;
+            }
+            const WaxLine& l = f.lines[static_cast<size_t>(index)];
+            line = WaxLineInfo();
+            line.damaged = f.damaged ? kTrue : kFalse;
+            line.frame = list->GetNthFrameUID(i);
+            line.start = f.textStart + l.start;
+            line.span = l.length;
+            line.paragraphStart = f.textStart + l.paragraphStart;
+            line.origin = PMPoint(l.x, l.baseline);
+            line.ascent = l.ascent;
+            line.descent = l.descent;
+            line.leading = l.leading;
+            for (const WaxRun& r : l.runs) {
+                WaxRunInfo run;
+                run.start = line.start + r.start;
+                run.span = r.length;
+                run.x = r.x;
+                run.width = r.width;
+                run.ascent = r.ascent;
+                run.pointSize = r.format.size;
+                run.family = PMString(r.format.face->Family().c_str(), PMString::kNoTranslate);
+                run.style = PMString(r.format.face->Style().c_str(), PMString::kNoTranslate);
+                run.red = r.format.red;
+                run.green = r.format.green;
+                run.blue = r.format.blue;
+                line.runs.push_back(run);
+            }
+            return kTrue;
+        }
+        return kFalse;
+    }
+    int32 GetFirstLineOfFrame(int32 frameIndex, int32& count) const override {
+        count = 0;
+        FrameList* list = ListOf(this);
+        if (!list) return -1;
+        const Composer& c = list->GetComposer();
+        int32 first = 0;
+        for (int32 i = 0; i < c.FrameCount(); ++i) {
+            const int32 n = static_cast<int32>(c.Frame(i).lines.size());
+            if (i == frameIndex) {
+                count = n;
+                return first;
+            }
+            first += n;
+        }
+        return -1;
+    }
+};
+CREATE_PMINTERFACE(WaxStrand, kWaxStrandImpl);
+
+// Each recomposed frame's column object tells its observers, and the document's observers
+// hear it with that column object as the subject.
+void NotifyRecomposed(IDataBase* db, const std::vector<UID>& frames) {
+    InterfacePtr<ISubject> document(static_cast<ISubject*>(db->Instantiate(UID(1), IID_ISUBJECT)));
+    for (const UID f : frames) {
+        InterfacePtr<ISubject> column = QueryObject<ISubject>(db, f);
+        if (!column) continue;
+        column->Change(kRecomposeFrameChange, IID_ITEXTFRAMEPROTOCOL, nullptr);
+        if (document)
+            subject::ChangeAs(document.get(), column.get(), kRecomposeFrameChange, IID_ITEXTFRAMEPROTOCOL,
+                              nullptr);
+    }
+}
+
+// A multi-column item draws its frame's composed lines (composing the story first).
+class FrameContentDrawer : public CPMUnknown<IFrameContentDrawer> {
+public:
+    explicit FrameContentDrawer(IPMUnknown* boss) : CPMUnknown<IFrameContentDrawer>(boss) {}
+    void DrawContent(IGraphicsPort* port, const PMMatrix& frameToPasteboard) override {
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IMultiColumnTextFrame> mc(this, UseDefaultIID());
+        if (!mc) return;
+        const UID story = mc->GetTextModelUID();
+        const UID column = mc->GetFrameItemUID();
+        int32 start = 0, span = 0;
+        if (!ComposedRange(db, story, column, start, span)) return;
+        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        FrameList* frames = dynamic_cast<FrameList*>(list.get());
+        std::unique_ptr<ComposeSource> source = MakeStorySource(db, story);
+        if (!frames || !source) return;
+        std::u16string text;
+        for (int32 pos = start; pos < start + span;) {
+            int32 count = 0;
+            const UTF16TextChar* units = source->Text(pos, count);
+            if (!units || count <= 0) break;
+            count = std::min(count, start + span - pos);
+            text.append(units, static_cast<size_t>(count));
+            pos += count;
+        }
+        const WaxFrame& frame = frames->GetComposer().Frame(frames->GetFrameIndex(column));
+        DrawLines(port, frameToPasteboard, frame.lines, frame.textStart, text, start);
+    }
+};
+CREATE_PMINTERFACE(FrameContentDrawer, kFrameContentDrawerImpl);
+
+class FrameComposer : public CPMUnknown<IFrameComposer> {
+public:
+    explicit FrameComposer(IPMUnknown* boss) : CPMUnknown<IFrameComposer>(boss) {}
+    int32 RecomposeThruLastFrame() override {
+        FrameList* list = ListOf(this);
+        if (!list) return 0;
+        std::vector<UID> recomposed;
+        const int32 count = list->Recompose(&recomposed);
+        NotifyRecomposed(::GetDataBase(this), recomposed);
+        return count;
+    }
+};
+CREATE_PMINTERFACE(FrameComposer, kFrameComposerImpl);
+
+}  // namespace
+
+void NoteStoryChanged(IFrameList* list, int32 start, int32 oldSpan, int32 newLength) {
+    if (auto* frames = dynamic_cast<FrameList*>(list)) frames->StoryChanged(start, oldSpan, newLength);
+}
+
+bool ComposedRange(IDataBase* db, UID story, UID frameItem, int32& start, int32& span) {
+    start = span = 0;
+    InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+    FrameList* frames = dynamic_cast<FrameList*>(list.get());
+    if (!frames) return false;
+    const int32 index = frames->GetFrameIndex(frameItem);
+    if (index < 0) return false;
+    if (frames->GetFirstDamagedFrameIndex() >= 0) {
+        if (InterfacePtr<IFrameComposer> composer = QueryObject<IFrameComposer>(db, story))
+            composer->RecomposeThruLastFrame();
+    }
+    const Composer& c = frames->GetComposer();
+    if (index >= c.FrameCount()) return false;
+    start = c.Frame(index).textStart;
+    span = c.Frame(index).textSpan;
+    return true;
+}
+
+}  // namespace pagehost::compose
+
+namespace pagehost::compose {
+namespace {
+
+constexpr ImplementationID kTextUtilsImpl{0x3B003};
+
+// A command's failure: the processor takes back what it changed.
+void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
+constexpr ImplementationID kLinkTextFramesCmdImpl{0x3B00A};
+
+FrameList* ComposedList(const UIDRef& story) {
+    InterfacePtr<IFrameList> list = QueryObject<IFrameList>(story.GetDataBase(), story.GetUID());
+    auto* frames = dynamic_cast<FrameList*>(list.get());
+    if (frames && frames->GetFirstDamagedFrameIndex() >= 0) {
+        if (InterfacePtr<IFrameComposer> composer =
+                QueryObject<IFrameComposer>(story.GetDataBase(), story.GetUID()))
+            composer->RecomposeThruLastFrame();
+    }
+    return frames;
+}
+
+class TextUtils : public CPMUnknown<ITextUtils> {
+public:
+    explicit TextUtils(IPMUnknown* boss) : CPMUnknown<ITextUtils>(boss) {}
+    bool16 IsOverset(const UIDRef& frameList) const override {
+        FrameList* list = ComposedList(frameList);
+        return list && list->GetComposer().IsOverset() ? kTrue : kFalse;
+    }
+    int32 GetOversetLineCount(const UIDRef& frameList) const override {
+        FrameList* list = ComposedList(frameList);
+        return list ? list->GetComposer().OversetLineCount() : 0;
+    }
+    ErrorCode LinkTextFrameAfter(const UIDRef& frame, const UIDRef& after, int32 option) const override {
+        if (option != 0 || frame.GetDataBase() != after.GetDataBase()) return kFailure;
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kLinkTextFramesCmdBoss));
+        if (!cmd) return kFailure;
+        UIDList items(frame);
+        items.Append(after.GetUID());
+        cmd->SetItemList(items);
+        return CmdUtils::ProcessCommand(cmd.get());
+    }
+    bool16 IsOpenTypeFont(const IPMFont* font) const override {
+        return font && font->IsOpenTypeFont() ? kTrue : kFalse;
+    }
+    bool16 IsRegularFace(const PMString& fontStyle) const override {
+        return font::IsRegularStyleName(fontStyle.GetUTF8String()) ? kTrue : kFalse;
+    }
+};
+CREATE_PMINTERFACE(TextUtils, kTextUtilsImpl);
+
+// Threads the item list's first text frame after its second: the first must show a story
+// of its own with no text; it leaves that story's frame list and joins the second's story
+// right behind the second frame.
+class LinkTextFramesCmd : public Command {
+public:
+    explicit LinkTextFramesCmd(IPMUnknown* boss) : Command(boss) {}
+    void Do() override {
+        const UIDList* items = GetItemList();
+        IDataBase* db = items ? items->GetDataBase() : nullptr;
+        if (!db || items->Length() != 2) return Fail();
+        const UID column = FrameItemOf(db, (*items)[0]);
+        const UID afterColumn = FrameItemOf(db, (*items)[1]);
+        InterfacePtr<IMultiColumnTextFrame> mc =
+            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, column));
+        InterfacePtr<IMultiColumnTextFrame> afterMc =
+            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, afterColumn));
+        if (!mc || !afterMc || column == afterColumn) return Fail();
+        const UID story = afterMc->GetTextModelUID();
+        const UID old = mc->GetTextModelUID();
+        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        auto* frames = dynamic_cast<FrameList*>(list.get());
+        if (!frames || old == story) return Fail();
+        if (old != kInvalidUID) {
+            std::unique_ptr<ComposeSource> text = MakeStorySource(db, old);
+            if (text && text->Length() > 1) return Fail();  // its text would be lost
+            InterfacePtr<IFrameList> oldList = QueryObject<IFrameList>(db, old);
+            if (auto* oldFrames = dynamic_cast<FrameList*>(oldList.get())) oldFrames->RemoveFrame(column);
+        }
+        frames->InsertFrame(column, frames->GetFrameIndex(afterColumn) + 1);
+        mc->SetTextModelUID(story);
+    }
+    PMString* CreateName() override { return new PMString("Link Text Frames", PMString::kNoTranslate); }
+};
+CREATE_PMINTERFACE(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
+
+}  // namespace
+}  // namespace pagehost::compose
+
+namespace pagehost::compose {
+namespace {
+
+constexpr ImplementationID kNewTextFrameCmdImpl{0x3B00B};
+
+// Makes a text frame on the item list's spread layer or group, with the data's rectangle (spread
+// coordinates), showing the data's target story (none: a frame to thread later) as the last
+// frame of its frame list.
+class NewTextFrameCmd : public Command {
+public:
+    explicit NewTextFrameCmd(IPMUnknown* boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<ILayoutCmdData> data(this, UseDefaultIID());
+        const UIDList* items = GetItemList();
+        IDataBase* db = items ? items->GetDataBase() : nullptr;
+        if (!data || !db || items->Length() != 1) return Fail();
+        const UID story = data->Get().target.GetDataBase() == db ? data->Get().target.GetUID() : kInvalidUID;
+        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        auto* frames = dynamic_cast<FrameList*>(list.get());
+        if (story != kInvalidUID && !frames) return Fail();
+        const UID frame = MakeTextFrame(db, (*items)[0], data->Get().rect, story);
+        if (frame == kInvalidUID) return Fail();
+        if (frames) frames->InsertFrame(FrameItemOf(db, frame), -1);
+        data->SetMade(frame);
+    }
+    PMString* CreateName() override { return new PMString("New Text Frame", PMString::kNoTranslate); }
+};
+CREATE_PMINTERFACE(NewTextFrameCmd, kNewTextFrameCmdImpl);
+
+}  // namespace
+
+UID ProcessNewTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story,
+                        std::string& error) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewTextFrameCmdBoss));
+    InterfacePtr<ILayoutCmdData> data(cmd, UseDefaultIID());
+    if (!cmd || !data) {
+        error = "cannot make a text frame";
+        return kInvalidUID;
+    }
+    cmd->SetItemList(UIDList(db, parent));
+    data->Edit().target = UIDRef(db, story);
+    data->Edit().rect = spreadBounds;
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess || data->GetMade() == kInvalidUID) {
+        error = "cannot make a text frame there";
+        return kInvalidUID;
+    }
+    return data->GetMade();
+}
+
+bool ProcessLinkTextFrames(IDataBase* db, UID frame, UID after, std::string& error) {
+    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    if (!utils || utils->LinkTextFrameAfter(UIDRef(db, frame), UIDRef(db, after), 0) != kSuccess) {
+        error = "cannot thread that frame there (it must be a text frame without text of its own)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pagehost::compose

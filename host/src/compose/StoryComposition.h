@@ -1,0 +1,23 @@
+#pragma once
+// What the compose area's text-frame objects ask of a story's composition (private to compose).
+#include <memory>
+
+#include "compose/Composer.h"
+#include "database/IDataBase.h"
+
+class IFrameList;
+
+namespace pagehost::compose {
+
+/// The range the frame `frameItem` (a column object) of `story` shows as last composed,
+/// composing the story first when it has damage. False when the frame is in no frame list.
+bool ComposedRange(IDataBase* db, UID story, UID frameItem, int32& start, int32& span);
+/// The story's text and resolved formats for the composer; null when `story` has no text model.
+std::unique_ptr<ComposeSource> MakeStorySource(IDataBase* db, UID story);
+/// Attaches the story's compose observer to the story's text changes (once).
+void ObserveStory(IDataBase* db, UID story);
+/// A command changed the story `list` belongs to from `start` (-1: it cannot say where), over
+/// `oldSpan` units of what was there; the story is now `newLength` long.
+void NoteStoryChanged(IFrameList* list, int32 start, int32 oldSpan, int32 newLength);
+
+}  // namespace pagehost::compose

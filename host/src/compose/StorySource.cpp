@@ -1,0 +1,233 @@
+// The composer's view of a host story: its text read a piece at a time, each run's drawing
+// style resolved to a built-in face, size, leading and fill colour, and each paragraph's
+// spacing and indents; and the observer that turns the story's text commands into damage.
+#include <algorithm>
+#include <vector>
+
+#include "compose/ComposeIDs.h"
+#include "compose/IFrameList.h"
+#include "compose/StoryComposition.h"
+#include "font/BuiltInFonts.h"
+#include "font/IDocFontMgr.h"
+#include "font/IFontFamily.h"
+#include "font/IUsedFontList.h"
+#include "text/IStoryList.h"
+#include "layout/Layout.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+#include "subject/CObserver.h"
+#include "swatch/ISwatchRendering.h"
+#include "text/IAttributeStrand.h"
+#include "text/IComposeScanner.h"
+#include "text/ITextAttrValues.h"
+#include "text/ITextModel.h"
+#include "subject/ISubject.h"
+#include "text/TextCmdData.h"
+#include "text/TextIDs.h"
+
+namespace pagehost::compose {
+namespace {
+
+constexpr int32 kPiece = 4096;
+
+// The face of a drawing style: the font attribute names a family of the document's font list by
+// UID (or, without one, by name); a face the family lacks is set in its regular face, and an
+// unknown family in the default face.
+const font::BuiltInFace* FaceOf(IDataBase* db, const TextDrawStyle& style) {
+    std::string family = style.fontFamily.GetUTF8String();
+    if (InterfacePtr<IFontFamily> f = layout::QueryObject<IFontFamily>(db, style.font))
+        family = f->GetFamilyName().GetUTF8String();
+    if (const font::BuiltInFace* face = font::FindFace(family, style.fontStyle.GetUTF8String())) return face;
+    if (const font::BuiltInFace* regular = font::Face(font::FindFamily(family), 0)) return regular;
+    return font::DefaultFace();
+}
+
+class StorySource : public ComposeSource {
+public:
+    StorySource(IDataBase* db, ITextModel* model, IComposeScanner* scanner, IStrand* paragraphs)
+        : db_(db), model_(model), scanner_(scanner), paragraphs_(paragraphs), length_(model->TotalLength()) {}
+
+    int32 Length() const override { return length_; }
+    const UTF16TextChar* Text(int32 pos, int32& count) const override {
+        if (pos < 0 || pos >= length_) {
+            count = 0;
+            return nullptr;
+        }
+        if (pos < pieceStart_ || pos >= pieceStart_ + static_cast<int32>(piece_.size())) {
+            pieceStart_ = pos;
+            piece_ = model_->CopyRange(pos, kPiece).GetUTF16();
+        }
+        count = static_cast<int32>(piece_.size()) - (pos - pieceStart_);
+        return count > 0 ? piece_.data() + (pos - pieceStart_) : nullptr;
+    }
+    CharFormat CharFormatAt(int32 pos, int32& runEnd) const override {
+        TextDrawStyle style;
+        int32 length = 0;
+        CharFormat format;
+        if (!scanner_->GetDrawStyle(pos, style, &length)) {
+            runEnd = length_;
+            return format;
+        }
+        runEnd = pos + std::max<int32>(length, 1);
+        format.face = FaceOf(db_, style);
+        format.size = style.pointSize.GetValue();
+        format.leading = style.leading.GetValue();
+        if (InterfacePtr<ISwatchRendering> fill =
+                layout::QueryObject<ISwatchRendering>(db_, style.fillColor)) {
+            PMReal r, g, b;
+            if (fill->GetRGB(r, g, b)) {
+                format.red = r.GetValue();
+                format.green = g.GetValue();
+                format.blue = b.GetValue();
+            }
+        }
+        return format;
+    }
+    ParagraphFormat ParagraphAt(int32 pos, int32& start, int32& end) const override {
+        TextIndex runStart = pos;
+        const int32 toEnd = paragraphs_->GetRunLength(pos, &runStart);  // from pos to its end
+        start = runStart;
+        end = std::max(pos + 1, pos + toEnd);
+        ParagraphFormat format;
+        format.leftIndent = Real(start, kTextAttrIndentBLBoss);
+        format.rightIndent = Real(start, kTextAttrIndentBRBoss);
+        format.firstLineIndent = Real(start, kTextAttrIndent1LBoss);
+        format.spaceBefore = Real(start, kTextAttrSpaceBeforeBoss);
+        format.spaceAfter = Real(start, kTextAttrSpaceAfterBoss);
+        return format;
+    }
+
+private:
+    double Real(int32 pos, ClassID cls) const {
+        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
+            scanner_->QueryAttributeAtChar(pos, cls, IID_ITEXTATTRREALNUMBER)));
+        return value ? value->Get().GetValue() : 0.0;
+    }
+
+    IDataBase* db_;
+    InterfacePtr<ITextModel> model_;
+    InterfacePtr<IComposeScanner> scanner_;
+    InterfacePtr<IStrand> paragraphs_;
+    int32 length_;
+    mutable std::u16string piece_;
+    mutable int32 pieceStart_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ComposeSource> MakeStorySource(IDataBase* db, UID story) {
+    InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
+    InterfacePtr<IComposeScanner> scanner = layout::QueryObject<IComposeScanner>(db, story);
+    if (!model || !scanner) return nullptr;
+    InterfacePtr<IStrand> paragraphs(
+        static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    if (!paragraphs) return nullptr;
+    return std::make_unique<StorySource>(db, model.forget(), scanner.forget(), paragraphs.forget());
+}
+
+}  // namespace pagehost::compose
+
+namespace pagehost::compose {
+namespace {
+
+constexpr ImplementationID kStoryComposeObserverImpl{0x3B009};
+
+// Turns each text command on the story into damage of its composition: from the start of the
+// paragraph the command touched (a paragraph's spacing and indents reach its first line), over
+// what it replaced, by the change of the story's length.
+class StoryComposeObserver : public CObserver {
+public:
+    explicit StoryComposeObserver(IPMUnknown* boss) : CObserver(boss, IID_ICOMPOSEOBSERVER) {}
+    void Update(const ClassID& change, ISubject*, const PMIID& protocol, void* changedBy) override {
+        if (change != kTextChangedMessage || protocol != IID_ITEXTMODEL_PROTOCOL) return;
+        InterfacePtr<ITextModel> model(this, UseDefaultIID());
+        InterfacePtr<IFrameList> list(this, UseDefaultIID());
+        if (!model || !list) return;
+        auto* command = static_cast<IPMUnknown*>(changedBy);
+        InterfacePtr<text::ITextCmdData> data(command, UseDefaultIID());
+        if (!data) {
+            NoteStoryChanged(list.get(), -1, 0, model->TotalLength());
+            return;
+        }
+        const text::TextCmdParams& p = data->Params();
+        TextIndex start = std::max<TextIndex>(0, p.start);
+        InterfacePtr<IStrand> paragraphs(
+            static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+        TextIndex paragraph = start;
+        if (paragraphs && start < model->TotalLength()) paragraphs->GetRunLength(start, &paragraph);
+        int32 end = start + std::max<int32>(p.length, 0);
+        // A paragraph's format reaches every line of the paragraphs it was applied to.
+        if (p.strand == kParaAttrStrandBoss && paragraphs && end < model->TotalLength())
+            end += paragraphs->GetRunLength(end);
+        NoteStoryChanged(list.get(), paragraph, end - paragraph, model->TotalLength());
+    }
+};
+CREATE_PMINTERFACE(StoryComposeObserver, kStoryComposeObserverImpl);
+
+}  // namespace
+
+void ObserveStory(IDataBase* db, UID story) {
+    InterfacePtr<ISubject> subject = layout::QueryObject<ISubject>(db, story);
+    InterfacePtr<IObserver> observer = layout::QueryObject<IObserver>(db, story, IID_ICOMPOSEOBSERVER);
+    if (subject && observer &&
+        !subject->IsAttached(observer.get(), IID_ITEXTMODEL_PROTOCOL, IID_ICOMPOSEOBSERVER))
+        subject->AttachObserver(observer.get(), IID_ITEXTMODEL_PROTOCOL, IID_ICOMPOSEOBSERVER);
+}
+
+}  // namespace pagehost::compose
+
+namespace pagehost::compose {
+namespace {
+
+constexpr ImplementationID kUsedFontListImpl{0x3B00C};
+
+// The families the document's text is set in: each story's drawing styles run by run, the
+// family named by the font attribute's UID or, when only named, found in the font list by name.
+class UsedFontList : public CPMUnknown<IUsedFontList> {
+public:
+    explicit UsedFontList(IPMUnknown* boss) : CPMUnknown<IUsedFontList>(boss) {}
+    void Refresh() override {
+        used_.clear();
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IDocFontMgr> fonts(this, UseDefaultIID());
+        InterfacePtr<IStoryList> stories(this, UseDefaultIID());
+        if (!db || !fonts || !stories) return;
+        std::vector<UID> found;
+        for (int32 s = 0; s < stories->GetUserAccessibleStoryCount(); ++s) {
+            const UID story = stories->GetNthUserAccessibleStoryUID(s);
+            InterfacePtr<IComposeScanner> scanner = layout::QueryObject<IComposeScanner>(db, story);
+            InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
+            if (!scanner || !model) continue;
+            for (int32 pos = 0; pos < model->TotalLength();) {
+                TextDrawStyle style;
+                int32 length = 0;
+                if (!scanner->GetDrawStyle(pos, style, &length)) break;
+                const UID family =
+                    style.font != kInvalidUID ? style.font : fonts->FindFontFamily(style.fontFamily);
+                if (family != kInvalidUID && std::find(found.begin(), found.end(), family) == found.end())
+                    found.push_back(family);
+                pos += std::max<int32>(length, 1);
+            }
+        }
+        // In the order the families entered the font list; a UID the list does not hold last.
+        for (int32 n = 0; n < fonts->GetFontFamilyCount(); ++n) {
+            const UID f = fonts->GetNthFontFamily(n);
+            if (std::find(found.begin(), found.end(), f) != found.end()) used_.push_back(f);
+        }
+        for (const UID f : found) {
+            if (std::find(used_.begin(), used_.end(), f) == used_.end()) used_.push_back(f);
+        }
+    }
+    int32 GetUsedFontCount() const override { return static_cast<int32>(used_.size()); }
+    UID GetNthUsedFont(int32 n) const override {
+        return n >= 0 && n < GetUsedFontCount() ? used_[static_cast<size_t>(n)] : kInvalidUID;
+    }
+
+private:
+    std::vector<UID> used_;
+};
+CREATE_PMINTERFACE(UsedFontList, kUsedFontListImpl);
+
+}  // namespace
+}  // namespace pagehost::compose

@@ -1,0 +1,207 @@
+// Text frames: the graphic frame (a spline of kind 4), its multi-column item (0xCA12) and the
+// column object (0xCA13) that its story's frame list names, and the utilities that lead from one
+// to the other.
+#include "compose/TextFrames.h"
+
+#include "compose/IMultiColumnTextFrame.h"
+#include "compose/ITextColumns.h"
+#include "compose/ITextUtils.h"
+#include "compose/StoryComposition.h"
+#include "database/DataInterfaces.h"
+#include "document/IDocumentLayer.h"
+#include "font/BuiltInFonts.h"
+#include "font/IPMFont.h"
+#include "layout/IFrameSettings.h"
+#include "layout/IGeometry.h"
+#include "layout/IHierarchy.h"
+#include "layout/ISpreadLayer.h"
+#include "layout/Layout.h"
+#include "layout/LayoutIDs.h"
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+#include "stream/IPMStream.h"
+
+namespace pagehost::compose {
+
+using layout::QueryObject;
+
+UID MultiColumnItemOf(IDataBase* db, UID item) {
+    if (!db || item == kInvalidUID) return kInvalidUID;
+    const ClassID cls = db->GetClass(item);
+    if (cls == kMultiColumnItemBoss) return item;
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+    if (!h) return kInvalidUID;
+    if (cls == kFrameItemBoss) return h->GetParentUID();
+    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    if (!kind || (kind->Get() != 4 && kind->Get() != 5) || h->GetChildCount() == 0) return kInvalidUID;
+    const UID first = h->GetChildUID(0);
+    return db->GetClass(first) == kMultiColumnItemBoss ? first : kInvalidUID;
+}
+
+UID FrameItemOf(IDataBase* db, UID item) {
+    if (db && item != kInvalidUID && db->GetClass(item) == kFrameItemBoss) return item;
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, MultiColumnItemOf(db, item));
+    return h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
+}
+
+UID GraphicFrameOf(IDataBase* db, UID item) {
+    const UID mc = MultiColumnItemOf(db, item);
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, mc);
+    return h ? h->GetParentUID() : kInvalidUID;
+}
+
+FrameShape ShapeOf(IDataBase* db, UID frameItem) {
+    FrameShape shape;
+    const UID frame = GraphicFrameOf(db, frameItem);
+    if (InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, frame)) {
+        const PMRect r = g->GetPathBoundingBox();
+        shape.left = r.Left().GetValue();
+        shape.top = r.Top().GetValue();
+        shape.right = r.Right().GetValue();
+        shape.bottom = r.Bottom().GetValue();
+    }
+    if (InterfacePtr<IFrameInset> inset = QueryObject<IFrameInset>(db, frame)) {
+        const PMRect i = inset->GetInset();
+        shape.insetLeft = i.Left().GetValue();
+        shape.insetTop = i.Top().GetValue();
+        shape.insetRight = i.Right().GetValue();
+        shape.insetBottom = i.Bottom().GetValue();
+    }
+    if (InterfacePtr<IMultiColumnTextFrame> mc =
+            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, frameItem))) {
+        shape.columns = mc->GetOptions().columns;
+        shape.gutter = mc->GetOptions().gutter.GetValue();
+    }
+    return shape;
+}
+
+UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story) {
+    const UID frame = layout::MakeItem(db, parent, kSplineItemBoss, spreadBounds, 4);
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, frame);
+    if (!h) return kInvalidUID;
+    const UID mc = db->NewUID(kMultiColumnItemBoss);
+    const UID column = db->NewUID(kFrameItemBoss);
+    InterfacePtr<IHierarchy> mch = QueryObject<IHierarchy>(db, mc);
+    InterfacePtr<IHierarchy> ch = QueryObject<IHierarchy>(db, column);
+    if (!mch || !ch) return kInvalidUID;
+    mch->SetParentUID(frame);
+    h->AddChild(mc, 0);
+    ch->SetParentUID(mc);
+    mch->AddChild(column);
+    InterfacePtr<IMultiColumnTextFrame> item = QueryObject<IMultiColumnTextFrame>(db, mc);
+    if (!item) return kInvalidUID;
+    item->SetTextModelUID(story);
+    return frame;
+}
+
+void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std::vector<WaxLine>& lines,
+               int32 frameTextStart, const std::u16string& text, int32 textOffset) {
+    port->gsave();
+    port->concat(frameToPasteboard);
+    for (const WaxLine& line : lines) {
+        for (const WaxRun& run : line.runs) {
+            port->setrgbcolor(run.format.red, run.format.green, run.format.blue);
+            double x = line.x + run.x;
+            const int32 first = frameTextStart + line.start + run.start - textOffset;
+            for (int32 i = first; i < first + run.length && i < static_cast<int32>(text.size()); ++i) {
+                const UTF32TextChar c = text[static_cast<size_t>(i)];
+                if (c >= 0xDC00 && c <= 0xDFFF) continue;  // the second half of a pair
+                const double advance = run.format.face->Advance(c) * run.format.size;
+                const bool tall = (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+                const double height = run.format.size * (tall ? run.format.face->Ascent() : 0.5);
+                if (c != U' ' && c != U'\t' && advance > 0)
+                    port->rectfill(x + advance * 0.1, line.baseline - height, advance * 0.8, height);
+                x += advance;
+            }
+        }
+    }
+    port->grestore();
+}
+
+namespace {
+
+constexpr ImplementationID kMultiColumnTextFrameImpl{0x3B001};
+constexpr ImplementationID kTextColumnsImpl{0x3B002};
+constexpr ImplementationID kTextUtilsImpl{0x3B003};
+constexpr ImplementationID kTextFrameUtilsImpl{0x3B004};
+
+class MultiColumnTextFrame : public CPMUnknown<IMultiColumnTextFrame> {
+public:
+    explicit MultiColumnTextFrame(IPMUnknown* boss) : CPMUnknown<IMultiColumnTextFrame>(boss) {}
+
+    UID GetTextModelUID() const override { return story_; }
+    int32 GetTextStart() const override {
+        int32 start = 0, span = 0;
+        ComposedRange(::GetDataBase(this), story_, GetFrameItemUID(), start, span);
+        return start;
+    }
+    int32 GetTextSpan() const override {
+        int32 start = 0, span = 0;
+        ComposedRange(::GetDataBase(this), story_, GetFrameItemUID(), start, span);
+        return span;
+    }
+    UID GetFrameItemUID() const override { return FrameItemOf(::GetDataBase(this), ::GetUID(this)); }
+    void SetTextModelUID(UID story) override {
+        PreDirty();
+        story_ = story;
+    }
+    const TextFrameOptions& GetOptions() const override { return options_; }
+    void SetOptions(const TextFrameOptions& options) override {
+        PreDirty();
+        options_ = options;
+    }
+
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        s->XferID(story_);
+        s->XferInt32(options_.columns);
+        s->XferInt32(options_.verticalJustification);
+        s->XferReal(options_.gutter);
+        s->XferReal(options_.firstBaselineMin);
+        s->XferBool(options_.fixedColumnWidth);
+        s->XferBool(options_.ignoreTextWrap);
+        s->XferInt32(options_.firstBaselineOffset);
+    }
+
+private:
+    UID story_;
+    TextFrameOptions options_;
+};
+CREATE_PERSIST_PMINTERFACE(MultiColumnTextFrame, kMultiColumnTextFrameImpl);
+
+class TextColumns : public CPMUnknown<ITextColumns> {
+public:
+    explicit TextColumns(IPMUnknown* boss) : CPMUnknown<ITextColumns>(boss) {}
+
+    UID GetTextModelUID() const override {
+        InterfacePtr<IMultiColumnTextFrame> mc =
+            QueryObject<IMultiColumnTextFrame>(::GetDataBase(this), GetMultiColumnItemUID());
+        return mc ? mc->GetTextModelUID() : kInvalidUID;
+    }
+    UID GetMultiColumnItemUID() const override {
+        return MultiColumnItemOf(::GetDataBase(this), ::GetUID(this));
+    }
+    UID GetGraphicFrameUID() const override { return GraphicFrameOf(::GetDataBase(this), ::GetUID(this)); }
+    bool16 IsOnLockedLayer() const override {
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, GetGraphicFrameUID());
+        InterfacePtr<ISpreadLayer> spreadLayer =
+            QueryObject<ISpreadLayer>(db, h ? h->GetLayerUID() : kInvalidUID);
+        InterfacePtr<IDocumentLayer> layer =
+            QueryObject<IDocumentLayer>(db, spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID);
+        return layer && layer->IsLocked() ? kTrue : kFalse;
+    }
+};
+CREATE_PMINTERFACE(TextColumns, kTextColumnsImpl);
+
+class TextFrameUtils : public CPMUnknown<ITextFrameUtils> {
+public:
+    explicit TextFrameUtils(IPMUnknown* boss) : CPMUnknown<ITextFrameUtils>(boss) {}
+    UID GetTextFrameUID(const UIDRef& item, int32 option) const override {
+        return option == 0 ? MultiColumnItemOf(item.GetDataBase(), item.GetUID()) : kInvalidUID;
+    }
+};
+CREATE_PMINTERFACE(TextFrameUtils, kTextFrameUtilsImpl);
+
+}  // namespace
+}  // namespace pagehost::compose

@@ -1,0 +1,293 @@
+// A host story composed into its text frames: threading across two pages, the wax's lines in
+// order with their frames and runs, overset and its line count, typing that recomposes only the
+// frames it changes and ends as composing from scratch would, a paragraph's spacing applied
+// through a text command, the notification of each recomposed frame to its column object and to
+// the document's observers, and the layout view drawing the lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../command/CoreDataFixture.h"
+#include "AttributeBossList.h"
+#include "CmdUtils.h"
+#include "ComposeIDs.h"
+#include "CreateObject.h"
+#include "GraphicsRecording.h"
+#include "IDocFontMgr.h"
+#include "IFrameComposer.h"
+#include "IUsedFontList.h"
+#include "IFrameList.h"
+#include "IHierarchy.h"
+#include "IMultiColumnTextFrame.h"
+#include "ISubject.h"
+#include "ITextAttrValues.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "ITextUtils.h"
+#include "IViewPort.h"
+#include "ITextColumns.h"
+#include "IWaxStrand.h"
+#include "CommandProcessor.h"
+#include "InterfacePtr.h"
+#include "Layout.h"
+#include "LayoutView.h"
+#include "TextAttrValue.h"
+#include "TextEdit.h"
+#include "TextFrames.h"
+
+namespace {
+
+namespace compose = pagehost::compose;
+namespace layout = pagehost::layout;
+using coredata_test::gLog;
+using coredata_test::gSubjects;
+
+class StoryCompositionTest : public coredata_test::CoreDataTest {
+protected:
+    void SetUp() override {
+        CoreDataTest::SetUp();
+        if (HasFatalFailure()) return;
+        layout::NewDocumentOptions options;
+        options.pageCount = 2;
+        std::string error;
+        db_ = layout::NewLayoutDocument(options, error);
+        ASSERT_NE(db_, nullptr) << error;
+    }
+    UID Story(const std::string& text) {
+        std::string error;
+        const UID story =
+            pagehost::text::NewStory(db_, WideString(std::u16string(text.begin(), text.end())), error);
+        EXPECT_NE(story, kInvalidUID) << error;
+        return story;
+    }
+    // A text frame on page `page` (from 1), bounds from the page's top-left corner.
+    UID Frame(int32 page, const PMRect& r, UID story) {
+        const UID p = layout::Pages(db_)[static_cast<size_t>(page - 1)];
+        PMRect bounds = r;
+        const PMRect pageBounds = layout::SpreadBounds(db_, p);
+        bounds.MoveRel(pageBounds.Left(), pageBounds.Top());
+        InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db_, p);
+        const UID layer = layout::SpreadLayerOf(db_, h->GetSpreadUID(), layout::Layers(db_).back(), false);
+        std::string error;
+        const UID frame = compose::ProcessNewTextFrame(db_, layer, bounds, story, error);
+        EXPECT_NE(frame, kInvalidUID) << error;
+        return frame;
+    }
+    int32 Recompose(UID story) {
+        InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db_, story);
+        return composer ? composer->RecomposeThruLastFrame() : -1;
+    }
+    std::pair<int32, int32> Range(UID frame) {
+        InterfacePtr<IMultiColumnTextFrame> mc =
+            layout::QueryObject<IMultiColumnTextFrame>(db_, compose::MultiColumnItemOf(db_, frame));
+        return mc ? std::make_pair(mc->GetTextStart(), mc->GetTextSpan()) : std::make_pair(-1, -1);
+    }
+    // Every line of the story: "start+span@frame-index:baseline".
+    std::vector<std::string> Lines(UID story) {
+        std::vector<std::string> out;
+        InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+        InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+        for (int32 i = 0; wax && list && i < wax->GetLineCount(); ++i) {
+            WaxLineInfo line;
+            wax->GetLine(i, line);
+            out.push_back(std::to_string(line.start) + "+" + std::to_string(line.span) + "@" +
+                          std::to_string(list->GetFrameIndex(line.frame)) + ":" +
+                          std::to_string(line.origin.Y().GetValue()));
+        }
+        return out;
+    }
+    IDataBase* db_ = nullptr;
+};
+
+TEST_F(StoryCompositionTest, AStoryThreadsAcrossTwoPagesAndOversets) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "word" + std::to_string(i) + (i % 8 == 7 ? "\r" : " ");
+    const UID story = Story(text);
+    const UID first = Frame(1, PMRect(20, 20, 140, 60), story);
+    const UID second = Frame(2, PMRect(20, 20, 140, 60), kInvalidUID);
+    std::string error;
+    ASSERT_TRUE(compose::ProcessLinkTextFrames(db_, second, first, error)) << error;
+
+    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetFrameCount(), 2);
+    EXPECT_EQ(list->GetNthFrameUID(1), compose::FrameItemOf(db_, second));
+    EXPECT_EQ(list->GetFirstDamagedFrameIndex(), 0);
+    EXPECT_EQ(Recompose(story), 2);
+    EXPECT_EQ(list->GetFirstDamagedFrameIndex(), -1);
+
+    const auto [start1, span1] = Range(first);
+    const auto [start2, span2] = Range(second);
+    EXPECT_EQ(start1, 0);
+    EXPECT_GT(span1, 0);
+    EXPECT_EQ(start2, span1);
+    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    ASSERT_TRUE(utils);
+    EXPECT_TRUE(utils->IsOverset(UIDRef(db_, story)));
+    EXPECT_GT(utils->GetOversetLineCount(UIDRef(db_, story)), 0);
+
+    // The wax: lines from index 0 in order and without gaps, each in its frame.
+    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+    ASSERT_TRUE(wax);
+    int32 next = 0;
+    for (int32 i = 0; i < wax->GetLineCount(); ++i) {
+        WaxLineInfo line;
+        ASSERT_TRUE(wax->GetLine(i, line));
+        EXPECT_FALSE(line.damaged);
+        EXPECT_EQ(line.start, next);
+        EXPECT_EQ(line.frame, list->GetNthFrameUID(line.start < span1 ? 0 : 1));
+        ASSERT_FALSE(line.runs.empty());
+        next = line.start + line.span;
+    }
+    EXPECT_EQ(next, start2 + span2);
+
+    // A third frame large enough: nothing is overset any more.
+    const UID third = Frame(2, PMRect(20, 100, 400, 700), kInvalidUID);
+    ASSERT_TRUE(compose::ProcessLinkTextFrames(db_, third, second, error)) << error;
+    Recompose(story);
+    EXPECT_FALSE(utils->IsOverset(UIDRef(db_, story)));
+    EXPECT_EQ(utils->GetOversetLineCount(UIDRef(db_, story)), 0);
+    // A frame with text of its own cannot be threaded: its text would be lost.
+    const UID other = Frame(1, PMRect(200, 20, 300, 60), Story("mine"));
+    EXPECT_FALSE(compose::ProcessLinkTextFrames(db_, other, third, error));
+}
+
+TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "ab" + std::to_string(i % 10) + (i % 25 == 24 ? "\r" : " ");
+    const UID story = Story(text);
+    std::vector<UID> frames;
+    for (int i = 0; i < 8; ++i)
+        frames.push_back(Frame(1 + i / 4, PMRect(20, 20 + i % 4 * 80.0, 140, 90 + i % 4 * 80.0), story));
+    EXPECT_EQ(Recompose(story), 8);
+
+    InterfacePtr<ISubject> column = layout::QueryObject<ISubject>(db_, compose::FrameItemOf(db_, frames[4]));
+    InterfacePtr<ISubject> document(static_cast<ISubject*>(db_->Instantiate(UID(1), IID_ISUBJECT)));
+    InterfacePtr<IObserver> onColumn(NewObserver(coredata_test::IID_IOBSERVER_A));
+    InterfacePtr<IObserver> onDocument(NewObserver(coredata_test::IID_IOBSERVER_B));
+    ASSERT_TRUE(column && document && onColumn && onDocument);
+    column->AttachObserver(onColumn.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_A);
+    document->AttachObserver(onDocument.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_B);
+
+    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    ASSERT_TRUE(cmds);
+    const int32 at = Range(frames[4]).first + 5;
+    InterfacePtr<ICommand> insert(cmds->InsertCmd(at, std::make_shared<WideString>(std::u16string(u"x"))));
+    ASSERT_EQ(CmdUtils::ProcessCommand(insert.get()), kSuccess);
+    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    EXPECT_GE(list->GetFirstDamagedFrameIndex(), 3);
+    gLog.clear();
+    gSubjects.clear();
+    const int32 recomposed = Recompose(story);
+    EXPECT_GE(recomposed, 1);
+    EXPECT_LE(recomposed, 3);
+    // Frame 4 holds the change: its column tells its observer, the document passes it on with
+    // the column as the subject.
+    ASSERT_GE(gLog.size(), 2u);
+    EXPECT_NE(std::find(gLog.begin(), gLog.end(), "A:0x22A"), gLog.end());
+    EXPECT_NE(std::find(gLog.begin(), gLog.end(), "B:0x22A"), gLog.end());
+    for (size_t i = 0; i < gLog.size(); ++i) {
+        if (gLog[i] == "A:0x22A" || gLog[i] == "B:0x22A") {
+            InterfacePtr<ITextColumns> told(gSubjects[i], UseDefaultIID());
+            EXPECT_TRUE(told) << "the notifying subject is a column object";
+        }
+    }
+    const std::vector<std::string> incremental = Lines(story);
+    column->DetachObserver(onColumn.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_A);
+    document->DetachObserver(onDocument.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_B);
+
+    // Undo takes the letter back without a text command: the story is composed again whole.
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    Recompose(story);
+    ASSERT_TRUE(pagehost::cmd::Redo());
+    EXPECT_EQ(Recompose(story), 8);
+    EXPECT_EQ(Lines(story), incremental);
+}
+
+TEST_F(StoryCompositionTest, ParagraphSpacingAndTheLayoutViewDrawTheLines) {
+    const UID story = Story("one two three\rfour five six");
+    const UID frame = Frame(1, PMRect(20, 20, 220, 200), story);
+    Recompose(story);
+    ASSERT_EQ(Lines(story).size(), 2u);
+    const std::string before = Lines(story)[1];
+
+    // Space before on the second paragraph, through the apply command on the paragraph strand.
+    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    auto attributes = std::make_shared<AttributeBossList>();
+    pagehost::text::TextAttrValue value;
+    value.cls = kTextAttrSpaceBeforeBoss;
+    value.type = pagehost::text::TextAttrValue::kReal;
+    value.real = 10.0;
+    InterfacePtr<IPMUnknown> space(pagehost::text::NewTextAttribute(value));
+    ASSERT_TRUE(space);
+    attributes->ApplyAttribute(space.get());
+    InterfacePtr<ICommand> apply(cmds->ApplyCmd(15, 1, attributes, kParaAttrStrandBoss));
+    ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+    EXPECT_EQ(Recompose(story), 1);
+    const std::vector<std::string> lines = Lines(story);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1], before);
+
+    // The layout view draws the glyph boxes inside the frame.
+    const UID page = layout::Pages(db_).front();
+    const PMRect area = layout::SpreadViewArea(db_, page);
+    InterfacePtr<IViewPort> viewPort(pagehost::graphics::CreateRecordingViewPort(area));
+    InterfacePtr<IGraphicsPort> port(viewPort, UseDefaultIID());
+    ASSERT_TRUE(port);
+    layout::DrawSpread(db_, page, port.get(), viewPort.get());
+    const PMRect frameBounds = layout::PasteboardBounds(db_, frame);
+    int32 glyphs = 0;
+    for (const pagehost::graphics::GraphicsOp& op : *pagehost::graphics::RecordedOps(port.get())) {
+        if (op.kind != pagehost::graphics::GraphicsOp::kRectFill || op.args.size() != 4) continue;
+        const PMPoint corner = op.ctm.Transform(PMPoint(op.args[0], op.args[1]));
+        if (frameBounds.Contains(corner) && op.args[3] < 10.0) ++glyphs;
+    }
+    EXPECT_EQ(glyphs, 22);  // the story's letters, no spaces or returns
+}
+
+TEST_F(StoryCompositionTest, TheFontAttributeChoosesTheFaceAndTheUsedFonts) {
+    const UID story = Story("plain bold");
+    Frame(1, PMRect(20, 20, 220, 200), story);
+    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(db_->Instantiate(UID(1), IID_IDOCFONTMGR)));
+    InterfacePtr<IUsedFontList> used(
+        static_cast<IUsedFontList*>(db_->Instantiate(UID(1), IID_IUSEDFONTLIST)));
+    ASSERT_TRUE(fonts && used);
+    fonts->GetOrAddFontFamily(PMString("Tamsin"));  // in the list, used by nothing
+    const UID brask = fonts->GetOrAddFontFamily(PMString("Brask"));
+    used->Refresh();
+    EXPECT_EQ(used->GetUsedFontCount(), 0);
+
+    // "bold" in Brask Bold, through the font family (UID) and font style attributes.
+    auto attributes = std::make_shared<AttributeBossList>();
+    pagehost::text::TextAttrValue family;
+    family.cls = kTextAttrFontUIDBoss;
+    family.type = pagehost::text::TextAttrValue::kUID;
+    family.uid = brask;
+    pagehost::text::TextAttrValue face;
+    face.cls = kTextAttrFontStyleBoss;
+    face.type = pagehost::text::TextAttrValue::kFontStyle;
+    face.string = PMString("Bold");
+    for (const auto& value : {family, face}) {
+        InterfacePtr<IPMUnknown> attribute(pagehost::text::NewTextAttribute(value));
+        ASSERT_TRUE(attribute);
+        attributes->ApplyAttribute(attribute.get());
+    }
+    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ICommand> apply(cmds->ApplyCmd(6, 4, attributes, kCharAttrStrandBoss));
+    ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+    Recompose(story);
+    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+    WaxLineInfo line;
+    ASSERT_TRUE(wax->GetLine(0, line));
+    ASSERT_EQ(line.runs.size(), 3u);
+    EXPECT_EQ(line.runs[1].family, PMString("Brask"));
+    EXPECT_EQ(line.runs[1].style, PMString("Bold"));
+    EXPECT_EQ(line.runs[1].start, 6);
+    used->Refresh();
+    ASSERT_EQ(used->GetUsedFontCount(), 1);
+    EXPECT_EQ(used->GetNthUsedFont(0), brask);
+}
+
+}  // namespace
