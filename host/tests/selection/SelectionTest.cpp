@@ -223,9 +223,20 @@ TEST_F(SelectionTest, ALayoutSelectionCarriesTheLayoutSuiteAndItsItemsInOrder) {
     EXPECT_EQ(pagehost::selection::DescribeSelection(), "items " + textsupport::HexID(b.Get()) + " " +
                                                             textsupport::HexID(a.Get()) + " | suites layout");
 
+    // The context hands the same selection out by ID.
+    InterfacePtr<ISelectionManager> byID(pagehost::selection::ActiveContextBoss(), UseDefaultIID());
+    ASSERT_TRUE(byID);
+    InterfacePtr<ISelectionUtils> utils(
+        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    EXPECT_TRUE(utils->IsActiveSelection(byID));
+    InterfacePtr<IProbeSuite> probeByID(byID, UseDefaultIID());
+    EXPECT_EQ(probeByID.get(), probe.get());
+
     selection->DeselectAll();
     InterfacePtr<IProbeSuite> gone(selection, UseDefaultIID());
     EXPECT_FALSE(gone);
+    InterfacePtr<IProbeSuite> goneByID(byID, UseDefaultIID());
+    EXPECT_FALSE(goneByID);
 }
 
 TEST_F(SelectionTest, OnlyTopLevelPageItemsOfOneDocumentAreSelected) {
