@@ -6,9 +6,9 @@
 // Asking the manager for a suite, with QueryIntegratorSuite or with a plain query of the
 // manager's own interface pointer (InterfacePtr<ISuite>(manager, UseDefaultIID())), answers the
 // abstract suite only while at least one concrete suite of the selection carries that interface:
-// nothing otherwise, and nothing for an empty selection. One exception: the host's layer suite
-// (0x4805) is there whenever the context has a front document, since it selects and moves by
-// layer without a selection.
+// nothing otherwise, and nothing for an empty selection. The exceptions are the host's suites
+// that make a selection: the layer suite (0x4805) and the text selection suite (0x1D30F) are
+// there whenever the context has a front document.
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "selection/SelectionIDs.h"

@@ -26,6 +26,7 @@ constexpr ImplementationID kSelectionSignalProviderImpl{0x3500B};
 constexpr ImplementationID kSelectionSignalResponderImpl{0x3500C};
 constexpr ImplementationID kTextTargetImpl{0x3500D};
 constexpr ImplementationID kContextSelectionImpl{0x3500E};
+constexpr ImplementationID kTextSelectionSuiteImpl{0x3500F};
 
 /// The interface under which the selection manager's watcher sits on the integrator boss.
 constexpr PMIID IID_ISELECTIONWATCHER{0x35003};
@@ -38,6 +39,10 @@ struct TextSelection {
         return a.story == b.story && a.range == b.range;
     }
 };
+
+/// The length of a story's text (UTF-16 units, the final return included); -1 for what is no
+/// story of `db`.
+int32 StoryLength(IDataBase* db, UID story);
 
 /// Whether `range` of `story` in `db` can be selected: a story whose text holds the range.
 bool IsSelectableText(IDataBase* db, UID story, const RangeData& range);

@@ -19,10 +19,13 @@
 #include "selection/ILayoutTarget.h"
 #include "selection/ISelectionMessage.h"
 #include "selection/ITextTarget.h"
+#include "text/ITextSelectionUtils.h"
 #include "selection/Selection.h"
 #include "SelectionImpls.h"
 #include "subject/CObserver.h"
 #include "subject/ISubject.h"
+#include "text/ITextModel.h"
+#include "text/TextIDs.h"
 #include "types/TextSupport.h"
 
 IIntegratorTarget::TargetSuiteCollection::~TargetSuiteCollection() {
@@ -40,7 +43,6 @@ struct SelectionPart : RunPart {
 SelectionPart& Part() { return RunParts::Current().Get<SelectionPart>(); }
 
 constexpr ClassID kGuideBoss{0x7C84};
-constexpr ClassID kStoryBoss{0x201};
 constexpr ClassID kDocumentLayerBoss{0x7B01};
 
 class SelectionMessage : public ISelectionMessage {
@@ -118,7 +120,8 @@ public:
     IDataBase* GetDataBase() const override { return Empty() ? nullptr : db_; }
     bool16 SelectionExists() const override { return Empty() ? kFalse : kTrue; }
     bool16 IsSuiteSupported(const PMIID& suite) const override {
-        if (suite == IID_ILAYERSUITE && document::FrontDocument()) return kTrue;
+        if ((suite == IID_ILAYERSUITE || suite == IID_ITEXTSELECTIONSUITE) && document::FrontDocument())
+            return kTrue;
         for (IPMUnknown* concrete : suites_) {
             InterfacePtr<IPMUnknown> carried(concrete, suite);
             if (carried) return kTrue;
@@ -171,13 +174,19 @@ public:
         for (const UID uid : items_) {
             if (db_->IsValidUID(uid)) alive.push_back(uid);
         }
+        // Text that went leaves the range clipped to what is left; a story that went takes it along.
         TextSelection text = text_;
-        if (text.story != kInvalidUID && !IsSelectableText(db_, text.story, text.range))
-            text = TextSelection();
+        if (text.story != kInvalidUID) {
+            const int32 length = StoryLength(db_, text.story);
+            if (length < 0) {
+                text = TextSelection();
+            } else {
+                text.range.ClipTo(0, length);
+            }
+        }
         if (alive.size() != items_.size() || !(text == text_)) return Set(db_, std::move(alive), text);
         Notify(ISelectionMessage::kSelectionAttributeChanged);
     }
-    const TextSelection& Text() const { return text_; }
     // The context goes: empty, no messages, nothing watched.
     void Drop() {
         db_ = nullptr;
@@ -305,6 +314,25 @@ private:
 };
 CREATE_PMINTERFACE(LayoutTargetImpl, kLayoutTargetImpl);
 
+// The text selection suite on the selection manager: selects a story's range in this selection.
+class TextSelectionSuiteImpl : public CPMUnknown<ITextSelectionUtils> {
+public:
+    explicit TextSelectionSuiteImpl(IPMUnknown* boss) : CPMUnknown<ITextSelectionUtils>(boss) {}
+    bool16 SelectTextRange(const TextRange& range) override {
+        InterfacePtr<ISelectionManager> manager(this, UseDefaultIID());
+        return manager && range.IsValid() ? manager->SelectTextRange(range.GetStoryRef(), range.GetRange())
+                                          : kFalse;
+    }
+    TextRange GetSelectedRange() const override {
+        InterfacePtr<ISelectionManager> manager(this, UseDefaultIID());
+        UIDRef story;
+        RangeData range;
+        if (!manager || !manager->GetTextSelection(story, range)) return TextRange();
+        return TextRange(story, range.Start(), range.Length());
+    }
+};
+CREATE_PMINTERFACE(TextSelectionSuiteImpl, kTextSelectionSuiteImpl);
+
 class TextTargetImpl : public CPMUnknown<ITextTarget> {
 public:
     explicit TextTargetImpl(IPMUnknown* boss) : CPMUnknown<ITextTarget>(boss), manager_(Part().active) {}
@@ -322,6 +350,9 @@ public:
         UIDRef story;
         RangeData range;
         return Current(story, range) ? kTrue : kFalse;
+    }
+    ITextModel* QueryTextModel() const override {
+        return static_cast<ITextModel*>(::Instantiate(GetTextModel(), IID_ITEXTMODEL));
     }
 
 private:
@@ -344,12 +375,14 @@ bool IsSelectablePageItem(IDataBase* db, UID uid) {
     return hierarchy && db->GetClass(hierarchy->GetParentUID()) == kSpreadLayerBoss;
 }
 
-// The length of a story's text; -1 while this host has no text model, so no text is selected.
-int32 StoryLength(IDataBase*, UID) { return -1; }
+int32 StoryLength(IDataBase* db, UID story) {
+    if (!db || story == kInvalidUID || !db->IsValidUID(story) || db->GetClass(story) != kTextStoryBoss)
+        return -1;
+    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    return model ? model->TotalLength() : -1;
+}
 
 bool IsSelectableText(IDataBase* db, UID story, const RangeData& range) {
-    if (!db || story == kInvalidUID || !db->IsValidUID(story) || db->GetClass(story) != kStoryBoss)
-        return false;
     return range.Start() >= 0 && range.End() <= StoryLength(db, story);
 }
 
