@@ -40,6 +40,12 @@ public:
         if (ISelectionManager* selection = ActiveSelection())
             selection->SelectPageItems(items, ISelectionManager::kReplaceSelection);
     }
+    bool16 SelectTextRange(const TextRange& range) const override {
+        ISelectionManager* selection = ActiveSelection();
+        return selection && range.IsValid()
+                   ? selection->SelectTextRange(range.GetStoryRef(), range.GetRange())
+                   : kFalse;
+    }
 };
 CREATE_PMINTERFACE(SelectionUtils, kSelectionUtilsImpl);
 

@@ -343,6 +343,13 @@ TEST_F(SelectionTest, TheTextSelectionSuiteSelectsFromAnEmptySelection) {
     EXPECT_EQ(SelectedRange(), RangeData(10, 13));
     Selection()->DeselectAll();
     EXPECT_EQ(selecting->GetSelectedRange(), TextRange());
+
+    // The selection utilities select the same way.
+    InterfacePtr<ISelectionUtils> utils(
+        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    EXPECT_FALSE(utils->SelectTextRange(TextRange(UIDRef(db, story), 15, 0)));
+    EXPECT_TRUE(utils->SelectTextRange(TextRange(UIDRef(db, story), 0, 9)));
+    EXPECT_EQ(SelectedRange(), RangeData(0, 9));
 }
 
 class SelectionObserved : public SelectionTest {
