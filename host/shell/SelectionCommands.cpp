@@ -1,5 +1,6 @@
-// pagehost commands of the selection: selecting page items of the front document, deselecting,
-// and printing what is selected with the concrete suites that serve it.
+// pagehost commands of the selection: selecting page items or text of the front document,
+// deselecting, and printing what is selected with the concrete suites that serve it.
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -22,9 +23,34 @@ void PrintSelection(Context& context) {
     context.out << "selection: " << selection::DescribeSelection() << "\n";
 }
 
-void SelectItems(const Args& args) {
+IDataBase* Front() {
     IDataBase* db = document::FrontDocument();
     if (!db) throw CommandError{"no document is open"};
+    return db;
+}
+
+int32 PositionArg(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 0x7FFFFFFF)
+        throw CommandError{"a text position is a whole number from 0: " + text};
+    return static_cast<int32>(value);
+}
+
+// select text STORY START END, select caret STORY POS
+void SelectText(const Args& args) {
+    IDataBase* db = Front();
+    const UID story(ParseID(args[1]));
+    const int32 start = PositionArg(args[2]);
+    const int32 end = args[0] == "caret" ? start : PositionArg(args[3]);
+    if (end < start) throw CommandError{"the end of a text range lies before its start"};
+    if (!Active()->SelectTextRange(UIDRef(db, story), RangeData(start, end)))
+        throw CommandError{args[1] + " holds no text from " + std::to_string(start) + " to " +
+                           std::to_string(end) + " in the front document"};
+}
+
+void SelectItems(const Args& args) {
+    IDataBase* db = Front();
     UIDList items(db);
     for (size_t i = 1; i < args.size(); ++i) {
         const UID uid(ParseID(args[i]));
@@ -35,11 +61,14 @@ void SelectItems(const Args& args) {
     Active()->SelectPageItems(items, ISelectionManager::kReplaceSelection);
 }
 
-constexpr const char* kUsage = "select items ID... | select none";
+constexpr const char* kUsage =
+    "select items ID... | select text STORY START END | select caret STORY POS | select none";
 
 void Select(Context& context, const Args& args) {
     if (args.size() >= 2 && args[0] == "items") {
         SelectItems(args);
+    } else if ((args.size() == 4 && args[0] == "text") || (args.size() == 3 && args[0] == "caret")) {
+        SelectText(args);
     } else if (args.size() == 1 && args[0] == "none") {
         Active()->DeselectAll();
     } else {
@@ -48,7 +77,10 @@ void Select(Context& context, const Args& args) {
     PrintSelection(context);
 }
 
-bool IsSelectionWord(const Args& args) { return !args.empty() && (args[0] == "items" || args[0] == "none"); }
+bool IsSelectionWord(const Args& args) {
+    return !args.empty() &&
+           (args[0] == "items" || args[0] == "text" || args[0] == "caret" || args[0] == "none");
+}
 
 void SelectionCommand(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: selection"};
@@ -59,7 +91,8 @@ void SelectionCommand(Context& context, const Args& args) {
 }  // namespace
 
 void RegisterSelectionCommands(CommandTable& table) {
-    // Widgets are named by ID, so the words "items" and "none" tell the two forms apart.
+    // Widgets are named by ID, so the words "items", "text", "caret" and "none" tell the two
+    // forms apart.
     const Command* widgets = table.Find("select");
     if (!widgets) {
         table.Add({"select", kUsage,

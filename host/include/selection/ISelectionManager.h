@@ -6,12 +6,13 @@
 // Asking the manager for a suite, with QueryIntegratorSuite or with a plain query of the
 // manager's own interface pointer (InterfacePtr<ISuite>(manager, UseDefaultIID())), answers the
 // abstract suite only while at least one concrete suite of the selection carries that interface:
-// nothing otherwise, and nothing for an empty selection. One exception: the host's layer suite
-// (0x4805) is there whenever the context has a front document, since it selects and moves by
-// layer without a selection.
+// nothing otherwise, and nothing for an empty selection. The exceptions are the host's suites
+// that make a selection: the layer suite (0x4805) and the text selection suite (0x1D30F) are
+// there whenever the context has a front document.
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "selection/SelectionIDs.h"
+#include "types/RangeData.h"
 #include "types/UIDList.h"
 #include "types/UIDRef.h"
 
@@ -23,7 +24,8 @@ public:
     enum SelectionAction {
         /// The new items replace the selection (a text selection included).
         kReplaceSelection = 1,
-        /// The new items join the page items selected (a text selection stays).
+        /// The new items join the page items selected, a text range joins them; what is of the
+        /// other kind stays (a selection of items and text is served by both concrete suites).
         kAddToSelection = 2,
     };
 
@@ -42,6 +44,14 @@ public:
     virtual void SelectPageItems(const UIDList& items, SelectionAction action = kReplaceSelection) = 0;
     /// The selected page items, in the order they were selected; empty for none.
     virtual UIDList GetSelectedItems() const = 0;
+    /// Selects the text of `story` from `start` to `end` (an empty range is the caret at `start`):
+    /// `story` must be a story (class 0x201) and the range lie within its text. A story of
+    /// another document than the selection's replaces the selection. False, changing nothing,
+    /// for anything else.
+    virtual bool16 SelectTextRange(const UIDRef& story, const RangeData& range,
+                                   SelectionAction action = kReplaceSelection) = 0;
+    /// The selected story and range; false (outputs untouched) without a text selection.
+    virtual bool16 GetTextSelection(UIDRef& story, RangeData& range) const = 0;
     /// Deselects everything; `except` is accepted for the host's call form and not used.
     virtual void DeselectAll(IPMUnknown* except = nullptr) = 0;
 };

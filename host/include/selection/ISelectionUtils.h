@@ -3,6 +3,7 @@
 // with it most often.
 #include "object/IPMUnknown.h"
 #include "selection/ISelectionManager.h"
+#include "text/TextRange.h"
 #include "types/UIDList.h"
 
 class ISelectionUtils : public IPMUnknown {
@@ -21,4 +22,7 @@ public:
     virtual void DeselectAll() const = 0;
     /// Makes `items` the active selection (they must be page items of one document).
     virtual void SelectPageItems(const UIDList& items) const = 0;
+    /// Makes `range` (a story's range, or a caret when empty) the active selection; false,
+    /// changing nothing, for a range outside its story's text.
+    virtual bool16 SelectTextRange(const TextRange& range) const = 0;
 };

@@ -7,6 +7,7 @@
 #include "object/IPMUnknown.h"
 #include "selection/ISelectionManager.h"
 #include "selection/Selection.h"
+#include "types/RangeData.h"
 #include "types/UIDList.h"
 
 namespace pagehost::selection {
@@ -23,9 +24,28 @@ constexpr ImplementationID kSelectionOptionSuiteImpl{0x35009};
 constexpr ImplementationID kMoveToLayerCmdImpl{0x3500A};
 constexpr ImplementationID kSelectionSignalProviderImpl{0x3500B};
 constexpr ImplementationID kSelectionSignalResponderImpl{0x3500C};
+constexpr ImplementationID kTextTargetImpl{0x3500D};
+constexpr ImplementationID kContextSelectionImpl{0x3500E};
+constexpr ImplementationID kTextSelectionSuiteImpl{0x3500F};
 
 /// The interface under which the selection manager's watcher sits on the integrator boss.
 constexpr PMIID IID_ISELECTIONWATCHER{0x35003};
+
+/// A text selection: a story and a range in it (no story: none).
+struct TextSelection {
+    UID story = kInvalidUID;
+    RangeData range;
+    friend bool operator==(const TextSelection& a, const TextSelection& b) {
+        return a.story == b.story && a.range == b.range;
+    }
+};
+
+/// The length of a story's text (UTF-16 units, the final return included); -1 for what is no
+/// story of `db`.
+int32 StoryLength(IDataBase* db, UID story);
+
+/// Whether `range` of `story` in `db` can be selected: a story whose text holds the range.
+bool IsSelectableText(IDataBase* db, UID story, const RangeData& range);
 
 /// The page items of the layout selection that `boss` serves: its own layout target on a
 /// concrete suite boss, the selection's layout suite on the integrator boss. Empty for none.

@@ -18,10 +18,14 @@
 #include "selection/IIntegratorTarget.h"
 #include "selection/ILayoutTarget.h"
 #include "selection/ISelectionMessage.h"
+#include "selection/ITextTarget.h"
+#include "text/ITextSelectionUtils.h"
 #include "selection/Selection.h"
 #include "SelectionImpls.h"
 #include "subject/CObserver.h"
 #include "subject/ISubject.h"
+#include "text/ITextModel.h"
+#include "text/TextIDs.h"
 #include "types/TextSupport.h"
 
 IIntegratorTarget::TargetSuiteCollection::~TargetSuiteCollection() {
@@ -113,10 +117,11 @@ public:
         return CPMUnknown<ISelectionManager>::QueryInterface(iid);
     }
 
-    IDataBase* GetDataBase() const override { return items_.empty() ? nullptr : db_; }
-    bool16 SelectionExists() const override { return items_.empty() ? kFalse : kTrue; }
+    IDataBase* GetDataBase() const override { return Empty() ? nullptr : db_; }
+    bool16 SelectionExists() const override { return Empty() ? kFalse : kTrue; }
     bool16 IsSuiteSupported(const PMIID& suite) const override {
-        if (suite == IID_ILAYERSUITE && document::FrontDocument()) return kTrue;
+        if ((suite == IID_ILAYERSUITE || suite == IID_ITEXTSELECTIONSUITE) && document::FrontDocument())
+            return kTrue;
         for (IPMUnknown* concrete : suites_) {
             InterfacePtr<IPMUnknown> carried(concrete, suite);
             if (carried) return kTrue;
@@ -128,37 +133,58 @@ public:
     }
     void SelectPageItems(const UIDList& items, SelectionAction action) override {
         IDataBase* db = items.GetDataBase();
+        const bool adding = action == kAddToSelection && db == db_;
         std::vector<UID> chosen;
-        if (action == kAddToSelection && db == db_) chosen = items_;
+        if (adding) chosen = items_;
         for (const UID uid : items) {
             if (IsSelectablePageItem(db, uid) && std::find(chosen.begin(), chosen.end(), uid) == chosen.end())
                 chosen.push_back(uid);
         }
-        IDataBase* into = chosen.empty() ? nullptr : db;
-        Set(into, std::move(chosen));
+        Set(db, std::move(chosen), adding ? text_ : TextSelection());
     }
     UIDList GetSelectedItems() const override {
         UIDList list(db_);
         for (const UID uid : items_) list.Append(uid);
         return list;
     }
-    void DeselectAll(IPMUnknown*) override { Set(nullptr, {}); }
+    bool16 SelectTextRange(const UIDRef& story, const RangeData& range, SelectionAction action) override {
+        IDataBase* db = story.GetDataBase();
+        if (!IsSelectableText(db, story.GetUID(), range)) return kFalse;
+        const bool adding = action == kAddToSelection && db == db_;
+        Set(db, adding ? items_ : std::vector<UID>(), TextSelection{story.GetUID(), range});
+        return kTrue;
+    }
+    bool16 GetTextSelection(UIDRef& story, RangeData& range) const override {
+        if (text_.story == kInvalidUID) return kFalse;
+        story = UIDRef(db_, text_.story);
+        range = text_.range;
+        return kTrue;
+    }
+    void DeselectAll(IPMUnknown*) override { Set(nullptr, {}, TextSelection()); }
 
     // --- Host side.
     const std::vector<IPMUnknown*>& ConcreteSuites() const { return suites_; }
     int32 option = 1;  // ISelectionOptionSuite::kOptionOff
 
-    // Drops items that no longer exist; tells observers what changed.
+    // Drops what no longer exists (an item, the story, text past the story's end); tells
+    // observers what changed.
     void DocumentChanged() {
-        if (items_.empty()) return;
+        if (Empty()) return;
         std::vector<UID> alive;
         for (const UID uid : items_) {
             if (db_->IsValidUID(uid)) alive.push_back(uid);
         }
-        if (alive.size() != items_.size()) {
-            IDataBase* into = alive.empty() ? nullptr : db_;
-            return Set(into, std::move(alive));
+        // Text that went leaves the range clipped to what is left; a story that went takes it along.
+        TextSelection text = text_;
+        if (text.story != kInvalidUID) {
+            const int32 length = StoryLength(db_, text.story);
+            if (length < 0) {
+                text = TextSelection();
+            } else {
+                text.range.ClipTo(0, length);
+            }
         }
+        if (alive.size() != items_.size() || !(text == text_)) return Set(db_, std::move(alive), text);
         Notify(ISelectionMessage::kSelectionAttributeChanged);
     }
     // The context goes: empty, no messages, nothing watched.
@@ -170,15 +196,23 @@ public:
     }
 
 private:
-    void Set(IDataBase* db, std::vector<UID> items) {
-        if (db == db_ && items == items_) return;
+    bool Empty() const { return items_.empty() && text_.story == kInvalidUID; }
+
+    void Set(IDataBase* db, std::vector<UID> items, TextSelection text) {
+        if (items.empty() && text.story == kInvalidUID) db = nullptr;
+        if (db == db_ && items == items_ && text == text_) return;
         db_ = db;
         items_ = std::move(items);
+        text_ = text;
         ReleaseSuites();
         // The concrete suites in the host's order: layout, text, table.
         if (!items_.empty()) {
-            IPMUnknown* layout = ::CreateObject(kSelectionLayoutSuiteBoss, IID_IUNKNOWN);
-            if (layout) suites_.push_back(layout);
+            if (IPMUnknown* layout = ::CreateObject(kSelectionLayoutSuiteBoss, IID_IUNKNOWN))
+                suites_.push_back(layout);
+        }
+        if (text_.story != kInvalidUID) {
+            if (IPMUnknown* texts = ::CreateObject(kSelectionTextSuiteBoss, IID_IUNKNOWN))
+                suites_.push_back(texts);
         }
         InterfacePtr<IPMUnknown> watcher(this, IID_ISELECTIONWATCHER);
         if (watcher) static_cast<SelectionWatcher*>(watcher.get())->WatchDocument(db_);
@@ -196,9 +230,48 @@ private:
 
     IDataBase* db_ = nullptr;
     std::vector<UID> items_;
+    TextSelection text_;
     std::vector<IPMUnknown*> suites_;  // one reference each
 };
 CREATE_PMINTERFACE(SelectionManagerImpl, kSelectionManagerImpl);
+
+// The active context hands its selection out by ID as well (a query of its boss for 0x182):
+// this stand-in on the context boss forwards every call, queries included, to the manager.
+class ContextSelectionImpl : public CPMUnknown<ISelectionManager> {
+public:
+    explicit ContextSelectionImpl(IPMUnknown* boss) : CPMUnknown<ISelectionManager>(boss) {}
+    IPMUnknown* QueryInterface(PMIID iid) const override {
+        ISelectionManager* manager = Manager();
+        return manager ? manager->QueryInterface(iid) : nullptr;
+    }
+    IDataBase* GetDataBase() const override { return Manager() ? Manager()->GetDataBase() : nullptr; }
+    bool16 SelectionExists() const override { return Manager() ? Manager()->SelectionExists() : kFalse; }
+    bool16 IsSuiteSupported(const PMIID& suite) const override {
+        return Manager() ? Manager()->IsSuiteSupported(suite) : kFalse;
+    }
+    IPMUnknown* QueryIntegratorSuite(const PMIID& suite, int32 clientID) const override {
+        return Manager() ? Manager()->QueryIntegratorSuite(suite, clientID) : nullptr;
+    }
+    void SelectPageItems(const UIDList& items, SelectionAction action) override {
+        if (Manager()) Manager()->SelectPageItems(items, action);
+    }
+    UIDList GetSelectedItems() const override {
+        return Manager() ? Manager()->GetSelectedItems() : UIDList();
+    }
+    bool16 SelectTextRange(const UIDRef& story, const RangeData& range, SelectionAction action) override {
+        return Manager() ? Manager()->SelectTextRange(story, range, action) : kFalse;
+    }
+    bool16 GetTextSelection(UIDRef& story, RangeData& range) const override {
+        return Manager() ? Manager()->GetTextSelection(story, range) : kFalse;
+    }
+    void DeselectAll(IPMUnknown* except) override {
+        if (Manager()) Manager()->DeselectAll(except);
+    }
+
+private:
+    ISelectionManager* Manager() const { return Part().context == GetBoss() ? Part().active : nullptr; }
+};
+CREATE_PMINTERFACE(ContextSelectionImpl, kContextSelectionImpl);
 
 SelectionManagerImpl* ImplOf(const ISelectionManager* selection) {
     // Every selection manager is the host's: the integrator boss binds 0x182 to it alone.
@@ -241,6 +314,55 @@ private:
 };
 CREATE_PMINTERFACE(LayoutTargetImpl, kLayoutTargetImpl);
 
+// The text selection suite on the selection manager: selects a story's range in this selection.
+class TextSelectionSuiteImpl : public CPMUnknown<ITextSelectionUtils> {
+public:
+    explicit TextSelectionSuiteImpl(IPMUnknown* boss) : CPMUnknown<ITextSelectionUtils>(boss) {}
+    bool16 SelectTextRange(const TextRange& range) override {
+        InterfacePtr<ISelectionManager> manager(this, UseDefaultIID());
+        return manager && range.IsValid() ? manager->SelectTextRange(range.GetStoryRef(), range.GetRange())
+                                          : kFalse;
+    }
+    TextRange GetSelectedRange() const override {
+        InterfacePtr<ISelectionManager> manager(this, UseDefaultIID());
+        UIDRef story;
+        RangeData range;
+        if (!manager || !manager->GetTextSelection(story, range)) return TextRange();
+        return TextRange(story, range.Start(), range.Length());
+    }
+};
+CREATE_PMINTERFACE(TextSelectionSuiteImpl, kTextSelectionSuiteImpl);
+
+class TextTargetImpl : public CPMUnknown<ITextTarget> {
+public:
+    explicit TextTargetImpl(IPMUnknown* boss) : CPMUnknown<ITextTarget>(boss), manager_(Part().active) {}
+    UIDRef GetTextModel() const override {
+        UIDRef story;
+        RangeData range;
+        return Current(story, range) ? story : UIDRef::gNull;
+    }
+    RangeData GetRange() const override {
+        UIDRef story;
+        RangeData range;
+        return Current(story, range) ? range : RangeData();
+    }
+    bool16 HasTextSelection() const override {
+        UIDRef story;
+        RangeData range;
+        return Current(story, range) ? kTrue : kFalse;
+    }
+    ITextModel* QueryTextModel() const override {
+        return static_cast<ITextModel*>(::Instantiate(GetTextModel(), IID_ITEXTMODEL));
+    }
+
+private:
+    bool Current(UIDRef& story, RangeData& range) const {
+        return manager_ && Part().active == manager_ && manager_->GetTextSelection(story, range);
+    }
+    ISelectionManager* manager_;  // no reference: the manager holds this boss
+};
+CREATE_PMINTERFACE(TextTargetImpl, kTextTargetImpl);
+
 }  // namespace
 
 bool IsSelectablePageItem(IDataBase* db, UID uid) {
@@ -251,6 +373,17 @@ bool IsSelectablePageItem(IDataBase* db, UID uid) {
         return false;
     InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
     return hierarchy && db->GetClass(hierarchy->GetParentUID()) == kSpreadLayerBoss;
+}
+
+int32 StoryLength(IDataBase* db, UID story) {
+    if (!db || story == kInvalidUID || !db->IsValidUID(story) || db->GetClass(story) != kTextStoryBoss)
+        return -1;
+    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    return model ? model->TotalLength() : -1;
+}
+
+bool IsSelectableText(IDataBase* db, UID story, const RangeData& range) {
+    return range.Start() >= 0 && range.End() <= StoryLength(db, story);
 }
 
 UIDList LayoutItemsOf(const IPMUnknown* boss) {
@@ -303,8 +436,17 @@ IPMUnknown* ActiveContextBoss() { return Part().context; }
 std::string DescribeSelection() {
     ISelectionManager* selection = ActiveSelection();
     if (!selection || !selection->SelectionExists()) return "none";
-    std::string text = "items";
-    for (const UID uid : selection->GetSelectedItems()) text += " " + textsupport::HexID(uid.Get());
+    std::string text;
+    const UIDList items = selection->GetSelectedItems();
+    if (!items.IsEmpty()) text = "items";
+    for (const UID uid : items) text += " " + textsupport::HexID(uid.Get());
+    UIDRef story;
+    RangeData range;
+    if (selection->GetTextSelection(story, range)) {
+        text += std::string(text.empty() ? "" : " ") + (range.IsEmpty() ? "caret " : "text ") +
+                textsupport::HexID(story.GetUID().Get()) + " " + std::to_string(range.Start());
+        if (!range.IsEmpty()) text += " " + std::to_string(range.End());
+    }
     static const std::pair<ClassID, const char*> kKinds[] = {{kSelectionLayoutSuiteBoss, "layout"},
                                                              {kSelectionTextSuiteBoss, "text"},
                                                              {kSelectionTableSuiteBoss, "table"}};

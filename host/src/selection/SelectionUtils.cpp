@@ -3,6 +3,7 @@
 #include "document/Documents.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
+#include "object/HostIDs.h"
 #include "object/InterfacePtr.h"
 #include "selection/ISelectionUtils.h"
 #include "selection/Selection.h"
@@ -19,8 +20,13 @@ namespace {
 class SelectionUtils : public CPMUnknown<ISelectionUtils> {
 public:
     explicit SelectionUtils(IPMUnknown* boss) : CPMUnknown<ISelectionUtils>(boss) {}
+    // By identity: the context hands the manager out under a stand-in too.
     bool16 IsActiveSelection(const ISelectionManager* selection) const override {
-        return selection && selection == ActiveSelection() ? kTrue : kFalse;
+        ISelectionManager* active = ActiveSelection();
+        if (!selection || !active) return kFalse;
+        InterfacePtr<IPMUnknown> asked(selection, IID_IUNKNOWN);
+        InterfacePtr<IPMUnknown> boss(active, IID_IUNKNOWN);
+        return asked == boss ? kTrue : kFalse;
     }
     IPMUnknown* QuerySuite(const PMIID& suite, ISelectionManager* selection) const override {
         ISelectionManager* from = selection ? selection : ActiveSelection();
@@ -33,6 +39,12 @@ public:
     void SelectPageItems(const UIDList& items) const override {
         if (ISelectionManager* selection = ActiveSelection())
             selection->SelectPageItems(items, ISelectionManager::kReplaceSelection);
+    }
+    bool16 SelectTextRange(const TextRange& range) const override {
+        ISelectionManager* selection = ActiveSelection();
+        return selection && range.IsValid()
+                   ? selection->SelectTextRange(range.GetStoryRef(), range.GetRange())
+                   : kFalse;
     }
 };
 CREATE_PMINTERFACE(SelectionUtils, kSelectionUtilsImpl);

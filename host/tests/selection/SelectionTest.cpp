@@ -28,10 +28,14 @@
 #include "ISession.h"
 #include "IStyleSuites.h"
 #include "ISubject.h"
+#include "ITextModel.h"
+#include "ITextSelectionUtils.h"
+#include "ITextTarget.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
 #include "ObjectStyleIDs.h"
 #include "Selection.h"
+#include "TextEdit.h"
 #include "TextSupport.h"
 
 namespace {
@@ -67,6 +71,22 @@ protected:
         UIDList items(db);
         for (const UID uid : uids) items.Append(uid);
         Selection()->SelectPageItems(items, action);
+    }
+    static UID Story(IDataBase* db, const char* text) {
+        std::string error;
+        const UID story = pagehost::text::NewStory(db, WideString(text), error);
+        EXPECT_NE(story, kInvalidUID) << error;
+        return story;
+    }
+    static bool SelectText(IDataBase* db, UID story, int32 start, int32 end,
+                           ISelectionManager::SelectionAction action = ISelectionManager::kReplaceSelection) {
+        return Selection()->SelectTextRange(UIDRef(db, story), RangeData(start, end), action);
+    }
+    static RangeData SelectedRange() {
+        UIDRef story;
+        RangeData range(-1, -1);
+        Selection()->GetTextSelection(story, range);
+        return range;
     }
     static std::vector<UID> Selected() {
         const UIDList items = Selection()->GetSelectedItems();
@@ -223,9 +243,20 @@ TEST_F(SelectionTest, ALayoutSelectionCarriesTheLayoutSuiteAndItsItemsInOrder) {
     EXPECT_EQ(pagehost::selection::DescribeSelection(), "items " + textsupport::HexID(b.Get()) + " " +
                                                             textsupport::HexID(a.Get()) + " | suites layout");
 
+    // The context hands the same selection out by ID.
+    InterfacePtr<ISelectionManager> byID(pagehost::selection::ActiveContextBoss(), UseDefaultIID());
+    ASSERT_TRUE(byID);
+    InterfacePtr<ISelectionUtils> utils(
+        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    EXPECT_TRUE(utils->IsActiveSelection(byID));
+    InterfacePtr<IProbeSuite> probeByID(byID, UseDefaultIID());
+    EXPECT_EQ(probeByID.get(), probe.get());
+
     selection->DeselectAll();
     InterfacePtr<IProbeSuite> gone(selection, UseDefaultIID());
     EXPECT_FALSE(gone);
+    InterfacePtr<IProbeSuite> goneByID(byID, UseDefaultIID());
+    EXPECT_FALSE(goneByID);
 }
 
 TEST_F(SelectionTest, OnlyTopLevelPageItemsOfOneDocumentAreSelected) {
@@ -247,6 +278,78 @@ TEST_F(SelectionTest, OnlyTopLevelPageItemsOfOneDocumentAreSelected) {
     EXPECT_EQ(Selected(), (std::vector<UID>{c}));
     Select(other, {}, ISelectionManager::kReplaceSelection);
     EXPECT_FALSE(Selection()->SelectionExists());
+}
+
+TEST_F(SelectionTest, ATextSelectionCarriesTheTextSuiteAndAMixedOneBothLayoutFirst) {
+    IDataBase* db = NewDoc();
+    const UID story = Story(db, "Hello world");  // 12 units with the final return
+    const UID a = Frame(db, 10);
+    EXPECT_FALSE(SelectText(db, story, 2, 13));
+    EXPECT_FALSE(SelectText(db, a, 0, 0));
+    EXPECT_FALSE(Selection()->SelectionExists());
+
+    ASSERT_TRUE(SelectText(db, story, 2, 5));
+    InterfacePtr<IIntegratorTarget> integrator(Selection(), UseDefaultIID());
+    EXPECT_TRUE(integrator->GetTarget(IID_ILAYOUTTARGET)->empty());
+    const auto texts = integrator->GetTarget(IID_ITEXTTARGET);
+    ASSERT_EQ(texts->size(), 1);
+    auto* target = static_cast<ITextTarget*>((*texts)[0]);
+    EXPECT_EQ(target->GetTextModel(), UIDRef(db, story));
+    EXPECT_EQ(target->GetRange(), RangeData(2, 5));
+    InterfacePtr<ITextModel> model(target->QueryTextModel());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->TotalLength(), 12);
+    InterfacePtr<IProbeSuite> probe(Selection(), UseDefaultIID());
+    ASSERT_TRUE(probe);
+    EXPECT_TRUE(probe->Answer());
+    // Layout-only host suites leave a text selection alone; the option suite serves it.
+    EXPECT_FALSE(Selection()->IsSuiteSupported(IID_IOBJECTSTYLESSUITE));
+    EXPECT_TRUE(Selection()->IsSuiteSupported(IID_ISELECTIONOPTIONSUITE));
+
+    // Items added to the text: both suites, listed layout then text, called text first.
+    Select(db, {a}, ISelectionManager::kAddToSelection);
+    const auto both = integrator->GetTarget(PMIID(IProbeSuite::kDefaultIID));
+    ASSERT_EQ(both->size(), 2);
+    std::vector<std::string> labels;
+    probe->Collect(labels);
+    EXPECT_EQ(labels, (std::vector<std::string>{"text 2-5", "layout 1"}));
+    std::string written;
+    probe->Write(written);
+    EXPECT_EQ(written, "layout 1");
+    EXPECT_FALSE(probe->Answer());
+    EXPECT_EQ(probe->Index(), -1);
+    EXPECT_EQ(pagehost::selection::DescribeSelection(), "items " + textsupport::HexID(a.Get()) + " text " +
+                                                            textsupport::HexID(story.Get()) +
+                                                            " 2 5 | suites layout text");
+
+    // A caret replaces it all; it is a text selection without characters.
+    ASSERT_TRUE(SelectText(db, story, 11, 11));
+    EXPECT_TRUE(Selected().empty());
+    InterfacePtr<ITextSelectionUtils> selecting(Selection(), UseDefaultIID());
+    ASSERT_TRUE(selecting);
+    EXPECT_EQ(selecting->GetSelectedRange(), TextRange(UIDRef(db, story), 11, 0));
+    EXPECT_EQ(pagehost::selection::DescribeSelection(),
+              "caret " + textsupport::HexID(story.Get()) + " 11 | suites text");
+}
+
+TEST_F(SelectionTest, TheTextSelectionSuiteSelectsFromAnEmptySelection) {
+    IDataBase* db = NewDoc();
+    const UID story = Story(db, "Fractions 1/2");
+    ASSERT_FALSE(Selection()->SelectionExists());
+    InterfacePtr<ITextSelectionUtils> selecting(Selection(), UseDefaultIID());
+    ASSERT_TRUE(selecting);
+    EXPECT_FALSE(selecting->SelectTextRange(TextRange(UIDRef(db, story), 10, 40)));
+    EXPECT_TRUE(selecting->SelectTextRange(TextRange(UIDRef(db, story), 10, 3)));
+    EXPECT_EQ(SelectedRange(), RangeData(10, 13));
+    Selection()->DeselectAll();
+    EXPECT_EQ(selecting->GetSelectedRange(), TextRange());
+
+    // The selection utilities select the same way.
+    InterfacePtr<ISelectionUtils> utils(
+        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    EXPECT_FALSE(utils->SelectTextRange(TextRange(UIDRef(db, story), 15, 0)));
+    EXPECT_TRUE(utils->SelectTextRange(TextRange(UIDRef(db, story), 0, 9)));
+    EXPECT_EQ(SelectedRange(), RangeData(0, 9));
 }
 
 class SelectionObserved : public SelectionTest {
@@ -353,6 +456,23 @@ TEST_F(SelectionObserved, UndoDropsOnlyWhatItTookAwayAndRedoSelectsNothing) {
     EXPECT_FALSE(Selection()->SelectionExists());
     InterfacePtr<IProbeSuite> probe(Selection(), UseDefaultIID());
     EXPECT_FALSE(probe);
+}
+
+TEST_F(SelectionObserved, DeletedTextClipsTheRangeAndAStoryTakenBackTakesItAlong) {
+    IDataBase* db = NewDoc();
+    const UID story = Story(db, "Hello world");
+    ASSERT_TRUE(SelectText(db, story, 2, 10));
+    Told();
+    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    ASSERT_EQ(model->Delete(0, 6), kSuccess);  // "world\r" is left: 6 units
+    EXPECT_EQ(SelectedRange(), RangeData(2, 6));
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+    ASSERT_TRUE(pagehost::cmd::Undo());  // the text comes back; the selection stays as it is
+    EXPECT_EQ(SelectedRange(), RangeData(2, 6));
+    EXPECT_EQ(Told(), (std::vector<std::string>{"attributes 1"}));
+    ASSERT_TRUE(pagehost::cmd::Undo());  // the story's making
+    EXPECT_FALSE(Selection()->SelectionExists());
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
 }
 
 TEST_F(SelectionTest, LayerSuiteSelectsAllOnALayerAndMovesTheSelectionInOneStep) {
