@@ -10,6 +10,7 @@
 #include "DocumentContent.h"
 #include "Documents.h"
 #include "HostPanels.h"
+#include "ObjectStyleEdit.h"
 #include "Shell.h"
 
 namespace pagehost::shell {
@@ -40,7 +41,11 @@ void Add(Context& context, const Args& args) {
     if (!sequence) throw CommandError{"cannot begin an undo step"};
     sequence->SetName(PMString(StepName(word, style).c_str(), PMString::kNoTranslate));
     std::string error;
-    if (document::AddContent(db, kind, PMString(args.back()), error) == kInvalidUID) {
+    // Object styles are the workspace's own, in its root group, based on "[None]".
+    const UID made = kind == document::ContentKind::kObjectStyle
+                         ? style::NewObjectStyle(db, PMString(args.back()), kInvalidUID, kInvalidUID, error)
+                         : document::AddContent(db, kind, PMString(args.back()), error);
+    if (made == kInvalidUID) {
         CmdUtils::AbortCommandSequence(sequence);
         throw CommandError{error};
     }
