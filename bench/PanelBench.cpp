@@ -42,15 +42,11 @@ void ShowAndDrawLayers(benchmark::State& state, int layers) {
         // Far down the list every other time, so that the rows in view are made again.
         ui::ScrollListPanel(panel, (iteration++ % 2) * (layers / 2));
         std::vector<pagehost::graphics::RenderWidget> widgets;
-        for (const ui::WidgetInfo& info : ui::CollectWidgetTree(panel)) {
-            pagehost::graphics::RenderWidget w;
-            w.boss = info.boss;
-            w.id = info.id;
-            w.kind = info.kind;
-            w.bounds = info.bounds;
-            w.text = info.text;
-            widgets.push_back(w);
-        }
+        // Each widget as the renderer draws it.
+        for (const ui::WidgetInfo& info : ui::CollectWidgetTree(panel))
+            widgets.push_back({info.boss, info.id, info.kind, info.bounds, info.text, info.value,
+                               info.enabled, info.shown, info.entries, info.selected, info.triState,
+                               info.pressed});
         pagehost::graphics::RenderWidgetsToPNG(widgets, PMRect(0, 0, 240, 400), 1.0, picture, error);
         ui::ShowPanel(WidgetID(kLayersPanel), false);
     }
