@@ -39,8 +39,6 @@ struct HostPanel {
 const HostPanel kHostPanels[] = {
     {WidgetID(0x7B40), ContentKind::kSwatch, kSwatchRowWidgetBoss, WidgetID(0x7B50)},
     {WidgetID(0x7B41), ContentKind::kLayer, kLayerRowWidgetBoss, WidgetID(0x7B51)},
-    {WidgetID(0x7B42), ContentKind::kParagraphStyle, kParaStyleRowWidgetBoss, WidgetID(0x7B52)},
-    {WidgetID(0x7B43), ContentKind::kCharacterStyle, kCharStyleRowWidgetBoss, WidgetID(0x7B53)},
     {WidgetID(0x7B45), ContentKind::kTableStyle, kTableStyleRowWidgetBoss, WidgetID(0x7B55)},
     {WidgetID(0x7B46), ContentKind::kCellStyle, kCellStyleRowWidgetBoss, WidgetID(0x7B56)},
 };
@@ -225,7 +223,7 @@ void RefreshHostPanels() {
 
 void RefreshHostPanel(IPMUnknown* panel) {
     if (const HostPanel* def = DefOf(panel)) Refresh(panel, *def);
-    if (IsStyleTreePanel(panel)) RefreshStyleTreePanels();
+    RefreshStyleTreePanel(panel);
 }
 
 bool IsListPanel(IPMUnknown* panel) { return DefOf(panel) != nullptr; }

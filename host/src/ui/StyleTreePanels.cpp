@@ -1,8 +1,9 @@
-// The host's styles panels that show their styles as a tree: the Object Styles panel (0x1BA01)
-// holds the tree view 0x1BA02 over the front document's object styles and style groups, in
-// hierarchy order, one `UIDNodeID` a style or group. Rows are of class 0x1BA06 and carry the
-// style (or group) as UID data and reference, and its name as their text, as the list panels'
-// rows do, so the plug-ins read them the same way.
+// The host's styles panels that show their styles as trees: "Paragraph Styles" (0x2111, tree
+// 0x2101), "Character Styles" (0x2112, tree 0x2103) and "Object Styles" (0x1BA01, tree
+// 0x1BA02), each over the front document's styles and style groups of its kind in hierarchy
+// order, one `UIDNodeID` a style or group. Rows carry the style (or group) as UID data and
+// reference and its name as their text, as the list panels' rows do, and their class tells the
+// kind (0x211D, 0x210F, 0x1BA06), so the plug-ins read them the same way.
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "document/Documents.h"
 #include "document/HostPanels.h"
 #include "document/IObjectStyleInfo.h"
+#include "document/IStyleInfo.h"
 #include "document/IUIDRefData.h"
 #include "object/FactoryEntry.h"
 #include "object/HostIDs.h"
@@ -18,6 +20,10 @@
 #include "style/IObjectStyleGroupManager.h"
 #include "style/IStyleGroupHierarchy.h"
 #include "style/ObjectStyleEdit.h"
+#include "style/ObjectStyleIDs.h"
+#include "text/IStyleGroupManager.h"
+#include "text/TextEdit.h"
+#include "text/TextIDs.h"
 #include "ui/IControlView.h"
 #include "ui/IPanelControlData.h"
 #include "ui/ITextControlData.h"
@@ -29,11 +35,27 @@
 namespace pagehost::ui {
 namespace {
 
-constexpr ImplementationID kObjectStyleTreeAdapterImpl{0x7B17};
-constexpr ImplementationID kObjectStyleTreeWidgetMgrImpl{0x7B18};
-constexpr WidgetID kObjectStylesPanelWidgetID{0x1BA01};
-constexpr WidgetID kObjectStyleTreeWidgetID{0x1BA02};
-constexpr RsrcID kObjectStyleRowView{21214};
+enum class StyleKind { kParagraph, kCharacter, kObject };
+
+struct StyleTreePanel {
+    StyleKind kind;
+    WidgetID panel;
+    WidgetID tree;
+    RsrcID rowView;
+};
+
+const StyleTreePanel kStyleTreePanels[] = {
+    {StyleKind::kParagraph, WidgetID(0x2111), WidgetID(0x2101), RsrcID(21215)},
+    {StyleKind::kCharacter, WidgetID(0x2112), WidgetID(0x2103), RsrcID(21216)},
+    {StyleKind::kObject, WidgetID(0x1BA01), WidgetID(0x1BA02), RsrcID(21214)},
+};
+
+const StyleTreePanel& PanelOf(StyleKind kind) {
+    for (const StyleTreePanel& def : kStyleTreePanels) {
+        if (def.kind == kind) return def;
+    }
+    return kStyleTreePanels[0];
+}
 
 UID NodeUID(const NodeID& node) {
     return node.IsValid() && node->GetNodeType() == UIDNodeID::kNodeType
@@ -41,60 +63,86 @@ UID NodeUID(const NodeID& node) {
                : kInvalidUID;
 }
 
-InterfacePtr<IStyleGroupHierarchy> HierarchyOf(IDataBase* db, UID uid) {
-    if (!db || uid == kInvalidUID) return InterfacePtr<IStyleGroupHierarchy>();
-    return InterfacePtr<IStyleGroupHierarchy>(
-        static_cast<IStyleGroupHierarchy*>(db->Instantiate(uid, PMIID(IStyleGroupHierarchy::kDefaultIID))));
+// The root group of the front document's styles of `kind`; kInvalidUID without one.
+UID RootGroup(IDataBase* db, StyleKind kind) {
+    if (kind == StyleKind::kObject) {
+        InterfacePtr<IObjectStyleGroupManager> manager(style::QueryObjectStyleManager(db));
+        return manager ? manager->GetRootHierarchyUID() : kInvalidUID;
+    }
+    InterfacePtr<IStyleGroupManager> manager(text::QueryStyleManager(db, kind == StyleKind::kParagraph));
+    return manager ? manager->GetRootHierarchyUID() : kInvalidUID;
 }
 
-PMString StyleOrGroupName(IDataBase* db, UID uid) {
+InterfacePtr<IStyleGroupHierarchy> HierarchyOf(IDataBase* db, StyleKind kind, UID uid) {
+    if (!db || uid == kInvalidUID) return InterfacePtr<IStyleGroupHierarchy>();
+    const PMIID iid =
+        kind == StyleKind::kObject ? PMIID(IStyleGroupHierarchy::kDefaultIID) : IID_ISTYLEHIERARCHY;
+    return InterfacePtr<IStyleGroupHierarchy>(static_cast<IStyleGroupHierarchy*>(db->Instantiate(uid, iid)));
+}
+
+PMString StyleOrGroupName(IDataBase* db, StyleKind kind, UID uid) {
     if (!db || uid == kInvalidUID) return PMString();
-    if (InterfacePtr<IObjectStyleInfo> style{
-            static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO))})
+    if (kind == StyleKind::kObject) {
+        if (InterfacePtr<IObjectStyleInfo> style{
+                static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO))})
+            return style->GetName();
+    } else if (InterfacePtr<IStyleInfo> style{
+                   static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO))}) {
         return style->GetName();
+    }
     InterfacePtr<IStyleGroupInfo> group(
-        static_cast<IStyleGroupInfo*>(db->Instantiate(uid, PMIID(IStyleGroupInfo::kDefaultIID))));
+        static_cast<IStyleGroupInfo*>(db->Instantiate(uid, IID_ISTYLEGROUPINFO)));
     return group ? group->GetName() : PMString();
 }
 
-// The front document's object styles and groups: the root is the manager's root group.
-class ObjectStyleTreeAdapter : public CPMUnknown<ITreeViewHierarchyAdapter> {
+// The front document's styles and groups of one kind: the root is the manager's root group.
+template <StyleKind kKind>
+class StyleTreeAdapter : public CPMUnknown<ITreeViewHierarchyAdapter> {
 public:
-    explicit ObjectStyleTreeAdapter(IPMUnknown* boss) : CPMUnknown<ITreeViewHierarchyAdapter>(boss) {}
+    explicit StyleTreeAdapter(IPMUnknown* boss) : CPMUnknown<ITreeViewHierarchyAdapter>(boss) {}
 
     NodeID_rv GetRootNode() const override {
-        InterfacePtr<IObjectStyleGroupManager> manager(
-            style::QueryObjectStyleManager(document::FrontDocument()));
-        const UID root = manager ? manager->GetRootHierarchyUID() : kInvalidUID;
+        const UID root = RootGroup(document::FrontDocument(), kKind);
         return root == kInvalidUID ? kInvalidNodeID : UIDNodeID::Create(root);
     }
     NodeID_rv GetParentNode(const NodeID& node) const override {
-        InterfacePtr<IStyleGroupHierarchy> at(HierarchyOf(document::FrontDocument(), NodeUID(node)));
+        InterfacePtr<IStyleGroupHierarchy> at(At(node));
         const UID parent = at ? at->GetParentUID() : kInvalidUID;
         return parent == kInvalidUID ? kInvalidNodeID : UIDNodeID::Create(parent);
     }
     int32 GetNumChildren(const NodeID& node) const override {
-        InterfacePtr<IStyleGroupHierarchy> at(HierarchyOf(document::FrontDocument(), NodeUID(node)));
+        InterfacePtr<IStyleGroupHierarchy> at(At(node));
         return at ? at->GetChildCount() : 0;
     }
     NodeID_rv GetNthChild(const NodeID& node, const int32& nth) const override {
-        InterfacePtr<IStyleGroupHierarchy> at(HierarchyOf(document::FrontDocument(), NodeUID(node)));
+        InterfacePtr<IStyleGroupHierarchy> at(At(node));
         if (!at || nth < 0 || nth >= at->GetChildCount()) return kInvalidNodeID;
         return UIDNodeID::Create(at->GetChildUID(nth));
     }
     int32 GetChildIndex(const NodeID& parent, const NodeID& child) const override {
-        InterfacePtr<IStyleGroupHierarchy> at(HierarchyOf(document::FrontDocument(), NodeUID(parent)));
+        InterfacePtr<IStyleGroupHierarchy> at(At(parent));
         return at ? at->GetChildIndex(NodeUID(child)) : -1;
     }
     NodeID_rv GetGenericNodeID() const override { return UIDNodeID::Create(kInvalidUID); }
+
+private:
+    static InterfacePtr<IStyleGroupHierarchy> At(const NodeID& node) {
+        return HierarchyOf(document::FrontDocument(), kKind, NodeUID(node));
+    }
 };
-CREATE_PMINTERFACE(ObjectStyleTreeAdapter, kObjectStyleTreeAdapterImpl);
+using ParagraphStyleTreeAdapter = StyleTreeAdapter<StyleKind::kParagraph>;
+using CharacterStyleTreeAdapter = StyleTreeAdapter<StyleKind::kCharacter>;
+using ObjectStyleTreeAdapter = StyleTreeAdapter<StyleKind::kObject>;
+CREATE_PMINTERFACE(ObjectStyleTreeAdapter, ImplementationID(0x7B17));
+CREATE_PMINTERFACE(ParagraphStyleTreeAdapter, ImplementationID(0x7B19));
+CREATE_PMINTERFACE(CharacterStyleTreeAdapter, ImplementationID(0x7B1A));
 
-class ObjectStyleTreeWidgetMgr : public CTreeViewWidgetMgr {
+template <StyleKind kKind>
+class StyleTreeWidgetMgr : public CTreeViewWidgetMgr {
 public:
-    explicit ObjectStyleTreeWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, 0) {}
+    explicit StyleTreeWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, 0) {}
 
-    void RegisterStyles() override { RegisterStyleWidget(0, kObjectStyleRowView, kHostPluginID); }
+    void RegisterStyles() override { RegisterStyleWidget(0, PanelOf(kKind).rowView, kHostPluginID); }
 
     bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* widgetList, int32) const override {
         IDataBase* db = document::FrontDocument();
@@ -102,7 +150,7 @@ public:
         IPMUnknown* row = BossOf(widgetList);
         // Names are the person's own: shown as stored, never looked up as translation keys.
         if (InterfacePtr<ITextControlData> text{row, IID_ITEXTCONTROLDATA}) {
-            PMString name = StyleOrGroupName(db, ref.GetUID());
+            PMString name = StyleOrGroupName(db, kKind, ref.GetUID());
             name.SetTranslatable(kFalse);
             text->SetString(name, kFalse, kFalse);
         }
@@ -111,19 +159,24 @@ public:
         return kTrue;
     }
 };
-CREATE_PMINTERFACE(ObjectStyleTreeWidgetMgr, kObjectStyleTreeWidgetMgrImpl);
+using ParagraphStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kParagraph>;
+using CharacterStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kCharacter>;
+using ObjectStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kObject>;
+CREATE_PMINTERFACE(ObjectStyleTreeWidgetMgr, ImplementationID(0x7B18));
+CREATE_PMINTERFACE(ParagraphStyleTreeWidgetMgr, ImplementationID(0x7B1B));
+CREATE_PMINTERFACE(CharacterStyleTreeWidgetMgr, ImplementationID(0x7B1C));
 
-// What the tree shows: every node below the root whose groups are open, in hierarchy order,
-// with its name.
+// What a tree shows: every node below the root whose groups are open, in hierarchy order, with
+// its name.
 using TreeRows = std::vector<std::pair<UIDRef, PMString>>;
 
-void Collect(ITreeViewMgr* tree, IDataBase* db, UID at, TreeRows& out, int depth) {
-    InterfacePtr<IStyleGroupHierarchy> node(HierarchyOf(db, at));
+void Collect(ITreeViewMgr* tree, IDataBase* db, StyleKind kind, UID at, TreeRows& out, int depth) {
+    InterfacePtr<IStyleGroupHierarchy> node(HierarchyOf(db, kind, at));
     if (!node || depth > 64) return;
     for (int32 i = 0; i < node->GetChildCount(); ++i) {
         const UID child = node->GetChildUID(i);
-        out.emplace_back(UIDRef(db, child), StyleOrGroupName(db, child));
-        if (tree->IsNodeExpanded(UIDNodeID::Create(child))) Collect(tree, db, child, out, depth + 1);
+        out.emplace_back(UIDRef(db, child), StyleOrGroupName(db, kind, child));
+        if (tree->IsNodeExpanded(UIDNodeID::Create(child))) Collect(tree, db, kind, child, out, depth + 1);
     }
 }
 
@@ -139,25 +192,39 @@ TreeRows RowsOf(IPMUnknown* tree) {
     return rows;
 }
 
-}  // namespace
-
-bool IsStyleTreePanel(IPMUnknown* panel) {
-    InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
-    return view && view->GetWidgetID() == kObjectStylesPanelWidgetID;
-}
-
-void RefreshStyleTreePanels() {
-    IPMUnknown* panel = PanelBossByWidgetID(kObjectStylesPanelWidgetID);
+void Refresh(IPMUnknown* panel, const StyleTreePanel& def) {
     InterfacePtr<IPanelControlData> panelData(panel, IID_IPANELCONTROLDATA);
-    IControlView* treeView = panelData ? panelData->FindWidget(kObjectStyleTreeWidgetID) : nullptr;
+    IControlView* treeView = panelData ? panelData->FindWidget(def.tree) : nullptr;
     InterfacePtr<ITreeViewMgr> tree(treeView, IID_ITREEVIEWMGR);
     if (!tree) return;
     IDataBase* db = document::FrontDocument();
     TreeRows expected;
-    InterfacePtr<IObjectStyleGroupManager> manager(style::QueryObjectStyleManager(db));
-    if (manager) Collect(tree, db, manager->GetRootHierarchyUID(), expected, 0);
+    Collect(tree, db, def.kind, RootGroup(db, def.kind), expected, 0);
     if (RowsOf(BossOf(tree)) == expected) return;
     tree->ChangeRoot();
+}
+
+const StyleTreePanel* DefOf(IPMUnknown* panel) {
+    InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+    if (!view) return nullptr;
+    for (const StyleTreePanel& def : kStyleTreePanels) {
+        if (def.panel == view->GetWidgetID()) return &def;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsStyleTreePanel(IPMUnknown* panel) { return DefOf(panel) != nullptr; }
+
+void RefreshStyleTreePanel(IPMUnknown* panel) {
+    if (const StyleTreePanel* def = DefOf(panel)) Refresh(panel, *def);
+}
+
+void RefreshStyleTreePanels() {
+    for (const StyleTreePanel& def : kStyleTreePanels) {
+        if (IPMUnknown* panel = PanelBossByWidgetID(def.panel)) Refresh(panel, def);
+    }
 }
 
 }  // namespace pagehost::ui

@@ -96,6 +96,8 @@ void PrintListPanelRows(IPMUnknown* panel, int depth, std::ostream& out);
 void RefreshStyleTreePanels();
 /// Whether `panel` is one of the styles panels that are trees.
 bool IsStyleTreePanel(IPMUnknown* panel);
+/// Makes the rows of one styles tree panel match the front document; nothing for another panel.
+void RefreshStyleTreePanel(IPMUnknown* panel);
 /// Makes the rows of one host content panel (a list or a styles tree) match the front document;
 /// nothing for any other panel.
 void RefreshHostPanel(IPMUnknown* panel);

@@ -27,6 +27,7 @@
 #include "ITreeViewMgr.h"
 #include "InterfacePtr.h"
 #include "ObjectStyleEdit.h"
+#include "TextEdit.h"
 #include "WidgetTree.h"
 #include "ui/UIInternal.h"
 
@@ -126,8 +127,6 @@ TEST_F(HostPanelsTest, RowsCarryWhatTheContextMenusRead) {
         ClassID rowClass;
     };
     for (const Case& c : {Case{"Swatches", ContentKind::kSwatch, pagehost::ui::kSwatchRowWidgetBoss},
-                          Case{"Paragraph Styles", ContentKind::kParagraphStyle, ClassID(0x211D)},
-                          Case{"Character Styles", ContentKind::kCharacterStyle, ClassID(0x210F)},
                           Case{"Table Styles", ContentKind::kTableStyle, ClassID(0x2040D)},
                           Case{"Cell Styles", ContentKind::kCellStyle, ClassID(0x2040E)}}) {
         const UID uid = c.kind == ContentKind::kSwatch ? swatch : Add(db, c.kind, "Basic");
@@ -295,6 +294,41 @@ TEST_F(HostPanelsTest, ObjectStylesAreATreeOfStylesAndGroupsWhoseRowsCarryThem) 
     EXPECT_EQ(GetClass(renamed), ClassID(0x1BA06));
     doc::CloseDocument(db);
     EXPECT_EQ(pagehost::ui::FindWidgetByName(pagehost::ui::FindPanel("Object Styles"), "Captions"), nullptr);
+}
+
+TEST_F(HostPanelsTest, TextStylesAreTreesOfTheirKindWithTheirOwnWidgetsAndRowClasses) {
+    IDataBase* db = doc::NewDocument();
+    struct Case {
+        const char* panel;
+        bool paragraph;
+        uint32_t panelID, treeID, treeClass, rowClass;
+    };
+    for (const Case& c : {Case{"Paragraph Styles", true, 0x2111, 0x2101, 0x211C, 0x211D},
+                          Case{"Character Styles", false, 0x2112, 0x2103, 0x2102, 0x210F}}) {
+        std::string error;
+        const UID group =
+            pagehost::text::NewTextStyleGroup(db, c.paragraph, PMString("Heads"), kInvalidUID, error);
+        const UID head =
+            pagehost::text::NewTextStyle(db, c.paragraph, PMString("Head"), kInvalidUID, group, {}, error);
+        ASSERT_NE(head, kInvalidUID) << error;
+        IPMUnknown* panel = pagehost::ui::FindPanel(c.panel);
+        InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+        ASSERT_TRUE(view) << c.panel;
+        EXPECT_EQ(view->GetWidgetID(), WidgetID(c.panelID));
+        IPMUnknown* tree = pagehost::ui::FindWidgetBoss(panel, WidgetID(c.treeID));
+        ASSERT_NE(tree, nullptr) << c.panel;
+        EXPECT_EQ(GetClass(tree), ClassID(c.treeClass));
+        InterfacePtr<pagehost::ui::IWidgetNode> node(tree, UseDefaultIID());
+        ASSERT_GE(node->Children().size(), 2u);
+        // The group, then the style it holds, last.
+        IPMUnknown* last = node->Children().back();
+        IPMUnknown* before = node->Children()[node->Children().size() - 2];
+        EXPECT_EQ(Text(before), "Heads");
+        EXPECT_EQ(Text(last), "Head");
+        EXPECT_EQ(GetClass(last), ClassID(c.rowClass));
+        InterfacePtr<IUIDData> data(last, IID_IUIDDATA);
+        EXPECT_EQ(data->GetRef(), UIDRef(db, head));
+    }
 }
 
 }  // namespace
