@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AlertAnswers.h"
+#include "DialogAnswers.h"
 #include "HostClock.h"
 #include "HostRuntime.h"
 #include "Documents.h"
@@ -188,35 +189,91 @@ bool RunOne(shell::Context& context, const std::string& line, const std::string&
     return shell::RunLine(context, line, std::cerr, where);
 }
 
+// The lines of a script, a stream or -c, run one at a time. A modal dialog left open for the
+// script (`answer dialog ... open`) runs the lines after the one that opened it through Step()
+// until one of them closes it, so that a line's failure stops the script there too.
+class LineSource {
+public:
+    LineSource(shell::Context& context, Echo& echo) : context_(context), echo_(echo) {}
+    virtual ~LineSource() = default;
+
+    /// Runs every line left (the end, `quit` or a failure stops it).
+    int RunAll() {
+        const ui::DialogStepRunner previous = ui::SetDialogStepRunner([this] { return Step(); });
+        while (Step()) {
+        }
+        ui::SetDialogStepRunner(previous);
+        return failed_ ? kExitCommandFailed : kExitOk;
+    }
+
+protected:
+    /// The next line and where it stands (`script.phs:4`); false at the end.
+    virtual bool Next(std::string& line, std::string& where) = 0;
+    bool failed_ = false;
+
+private:
+    bool Step() {
+        if (failed_ || context_.quitRequested) return false;
+        std::string line, where;
+        if (!Next(line, where)) return false;
+        if (!failed_ && !RunOne(context_, line, where, echo_)) failed_ = true;
+        return !failed_;
+    }
+
+    shell::Context& context_;
+    Echo& echo_;
+};
+
 // Runs the lines of a stream; `name` labels errors with the line number. Stops at the first
 // failed command so that a script never goes on from a state it did not expect.
-int RunStream(shell::Context& context, std::istream& in, const std::string& name, Echo& echo) {
-    std::string line;
-    int number = 0;
-    for (shell::LineRead read;
-         !context.quitRequested && (read = shell::ReadScriptLine(in, line)) != shell::LineRead::kEnd;) {
-        ++number;
-        const std::string where = name + ":" + std::to_string(number);
+class StreamLines : public LineSource {
+public:
+    StreamLines(shell::Context& context, Echo& echo, std::istream& in, std::string name)
+        : LineSource(context, echo), in_(in), name_(std::move(name)) {}
+
+private:
+    bool Next(std::string& line, std::string& where) override {
+        const shell::LineRead read = shell::ReadScriptLine(in_, line);
+        if (read == shell::LineRead::kEnd) return false;
+        where = name_ + ":" + std::to_string(++number_);
         if (read == shell::LineRead::kTooLong) {
             // Only the start is shown: the line may be megabytes long.
             std::cerr << "error: " << where << ": the line is longer than " << shell::kMaxScriptLineBytes
                       << " bytes (it starts \"" << textsupport::Printable(line.substr(0, 40))
                       << "\"); the script stops here\n";
-            return kExitCommandFailed;
+            failed_ = true;
         }
-        if (!RunOne(context, line, where, echo)) return kExitCommandFailed;
+        return true;
     }
-    return kExitOk;
+
+    std::istream& in_;
+    std::string name_;
+    int number_ = 0;
+};
+
+class CommandStringLines : public LineSource {
+public:
+    CommandStringLines(shell::Context& context, Echo& echo, const std::string& commands)
+        : LineSource(context, echo), pieces_(shell::SplitCommandString(commands)) {}
+
+private:
+    bool Next(std::string& line, std::string& where) override {
+        if (next_ == pieces_.size()) return false;
+        line = pieces_[next_++];
+        where = "-c:" + std::to_string(next_);
+        return true;
+    }
+
+    std::vector<std::string> pieces_;
+    size_t next_ = 0;
+};
+
+int RunStream(shell::Context& context, std::istream& in, const std::string& name, Echo& echo) {
+    return StreamLines(context, echo, in, name).RunAll();
 }
 
 int RunCommandString(shell::Context& context, const std::string& commands, Echo& echo) {
-    int number = 0;
-    for (const std::string& piece : shell::SplitCommandString(commands)) {
-        if (context.quitRequested) break;
-        ++number;
-        if (!RunOne(context, piece, "-c:" + std::to_string(number), echo)) return kExitCommandFailed;
-    }
-    return kExitOk;
+    return CommandStringLines(context, echo, commands).RunAll();
 }
 
 int RunInteractive(shell::Context& context) {

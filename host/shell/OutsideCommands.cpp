@@ -38,7 +38,7 @@ void Answer(Context&, const Args& args) {
     if (args.empty())
         throw CommandError{
             "usage: answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP | "
-            "dialog [show] WIDGET=VALUE ... BUTTON"};
+            "dialog [show] WIDGET=VALUE ... BUTTON|stay"};
     const std::string& kind = args[0];
     if (kind == "alert") {
         if (args.size() < 2 || args.size() > 3)
@@ -63,7 +63,7 @@ void Answer(Context&, const Args& args) {
             ++at;
         }
         if (at >= args.size())
-            throw CommandError{"usage: answer dialog [show] WIDGET=VALUE ... ok|cancel|BUTTON"};
+            throw CommandError{"usage: answer dialog [show] WIDGET=VALUE ... ok|cancel|BUTTON|stay"};
         for (; at + 1 < args.size(); ++at) {
             const size_t eq = args[at].find('=');
             if (eq == std::string::npos || eq == 0)
@@ -71,6 +71,8 @@ void Answer(Context&, const Args& args) {
             answer.fields.emplace_back(args[at].substr(0, eq), args[at].substr(eq + 1));
         }
         answer.button = args.back();
+        // `stay`: the dialog stays open while the script's next lines act on it.
+        answer.stay = answer.button == "stay";
         ui::QueueDialogAnswer(std::move(answer));
     } else if (kind == "progress") {
         if (args.size() != 2) throw CommandError{"usage: answer progress STEP"};
@@ -127,7 +129,7 @@ void RegisterOutsideCommands(CommandTable& table) {
 
     table.Add({"answer",
                "answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP | "
-               "dialog [show] WIDGET=VALUE ... BUTTON",
+               "dialog [show] WIDGET=VALUE ... BUTTON|stay",
                "queues an answer for the next alert, file dialog, progress bar or modal dialog", Answer});
     table.Add({"answers", "answers", "prints the answers still waiting, oldest first", PrintAnswers});
     table.Add({"recent", "recent", "prints the application's recent documents, newest first", PrintRecent});

@@ -10,6 +10,8 @@
 #include "DocumentContent.h"
 #include "Documents.h"
 #include "HostPanels.h"
+#include "ObjectStyleEdit.h"
+#include "TextEdit.h"
 #include "Shell.h"
 
 namespace pagehost::shell {
@@ -40,7 +42,19 @@ void Add(Context& context, const Args& args) {
     if (!sequence) throw CommandError{"cannot begin an undo step"};
     sequence->SetName(PMString(StepName(word, style).c_str(), PMString::kNoTranslate));
     std::string error;
-    if (document::AddContent(db, kind, PMString(args.back()), error) == kInvalidUID) {
+    // Object, paragraph and character styles are the workspace's own, in its root group, based
+    // on the root style.
+    UID made = kInvalidUID;
+    if (kind == document::ContentKind::kObjectStyle) {
+        made = style::NewObjectStyle(db, PMString(args.back()), kInvalidUID, kInvalidUID, error);
+    } else if (kind == document::ContentKind::kParagraphStyle ||
+               kind == document::ContentKind::kCharacterStyle) {
+        made = text::NewTextStyle(db, kind == document::ContentKind::kParagraphStyle, PMString(args.back()),
+                                  kInvalidUID, kInvalidUID, {}, error);
+    } else {
+        made = document::AddContent(db, kind, PMString(args.back()), error);
+    }
+    if (made == kInvalidUID) {
         CmdUtils::AbortCommandSequence(sequence);
         throw CommandError{error};
     }

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "DialogAnswers.h"
+#include "HostPanels.h"
 #include "IControlView.h"
 #include "IDialog.h"
 #include "InterfacePtr.h"
@@ -127,6 +128,12 @@ void Panel(Context& context, const Args& args) {
                     << Points(taken.Y()) << '\n';
         return;
     }
+    if (args.size() == 3 && args[0] == "scroll") {
+        const int32_t first = ui::ScrollListPanel(PanelNamed(args[1]), static_cast<int32_t>(Number(args[2])));
+        if (first < 0) throw CommandError{"panel " + args[1] + " is no list"};
+        context.out << "panel " << textsupport::Quoted(args[1]) << " from row " << first << '\n';
+        return;
+    }
     if (args.size() == 2 && args[0] == "layout") {
         ui::PrintWidgetLayout(PanelNamed(args[1]), context.out);
         return;
@@ -140,7 +147,9 @@ void Panel(Context& context, const Args& args) {
         return;
     }
     if (args.size() != 1)
-        throw CommandError{"usage: panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H"};
+        throw CommandError{
+            "usage: panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H | panel scroll "
+            "NAME ROW"};
     ui::PrintWidgetTree(PanelNamed(args[0]), context.out);
 }
 
@@ -152,12 +161,17 @@ void SetCommand(Context&, const Args& args) {
     Check(ui::SetWidgetValue(WidgetOf(target, args[0]), args[1], error), error);
 }
 
+// click WIDGET [--shift|--ctrl] [in PANEL]: the key held extends or toggles a tree's selection.
 void ClickCommand(Context&, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
-    if (count != 1) throw CommandError{"usage: click WIDGET [in PANEL]"};
+    ui::ClickKeys keys = ui::ClickKeys::kNone;
+    if (count == 2 && args[1] == "--shift") keys = ui::ClickKeys::kExtend;
+    if (count == 2 && args[1] == "--ctrl") keys = ui::ClickKeys::kToggle;
+    if (count != (keys == ui::ClickKeys::kNone ? 1u : 2u))
+        throw CommandError{"usage: click WIDGET [--shift|--ctrl] [in PANEL]"};
     std::string error;
-    Check(ui::ClickWidget(WidgetOf(target, args[0]), error), error);
+    Check(ui::ClickWidgetHolding(WidgetOf(target, args[0]), keys, error), error);
 }
 
 void CheckCommand(Context&, const Args& args) {
@@ -253,9 +267,12 @@ void RegisterUICommands(CommandTable& table) {
                PrintDialog});
     table.Add({"hover", "hover WIDGET [in PANEL] | hover none",
                "rests the mouse over a widget (rollover drawing), or over none", HoverCommand});
-    table.Add({"panel", "panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H",
-               "prints a panel (widgets or frames), shows, hides or resizes it, or shows its fly-out menu",
-               Panel});
+    table.Add(
+        {"panel",
+         "panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H | panel scroll NAME ROW",
+         "prints a panel (widgets or frames), shows, hides, resizes or scrolls it, or shows its fly-out "
+         "menu",
+         Panel});
     table.Add({"expand", "expand WIDGET [in PANEL]",
                "expands the tree row that holds the widget (e.g. ROWWIDGET@N)",
                [](Context&, const Args& a) { Expand(a, true); }});
@@ -263,7 +280,9 @@ void RegisterUICommands(CommandTable& table) {
                [](Context&, const Args& a) { Expand(a, false); }});
     table.Add({"set", "set WIDGET VALUE [in PANEL]",
                "sets a widget of the front dialog (or panel) as a person would", SetCommand});
-    table.Add({"click", "click WIDGET [in PANEL]", "clicks a button, check box, radio button or tree row",
+    table.Add({"click", "click WIDGET [--shift|--ctrl] [in PANEL]",
+               "clicks a button, check box, radio button or tree row (a key held extends or toggles "
+               "a tree's selection)",
                ClickCommand});
     table.Add({"check", "check WIDGET on|off [in PANEL]", "checks or unchecks a check box", CheckCommand});
     table.Add({"select", "select WIDGET INDEX|TEXT [in PANEL]",

@@ -26,6 +26,9 @@ struct QueuedDialogAnswer {
     std::vector<std::pair<std::string, std::string>> fields;  // widget (ID or text), value
     std::string button = "ok";  // "ok", "cancel", or a button's widget ID or text
     bool show = false;          // print the dialog's widget tree before answering
+    /// Leave the dialog open for the driver's next steps (the step runner, below) instead of
+    /// pressing `button`: the steps run until one of them closes the dialog.
+    bool stay = false;
 };
 
 void QueueDialogAnswer(QueuedDialogAnswer answer);
@@ -40,12 +43,24 @@ void SetDialogOutput(std::ostream* out);
 using ModalRunner = std::function<void(IDialog* dialog)>;
 void SetModalRunner(ModalRunner runner);
 
+/// Runs the driver's next step (pagehost: the script's next line) while a dialog answered with
+/// `stay` is open; false when there is none left or it failed, and the dialog is then cancelled.
+using DialogStepRunner = std::function<bool()>;
+/// Sets the step runner (none by default) and answers the one it replaces.
+DialogStepRunner SetDialogStepRunner(DialogStepRunner runner);
+
 /// Sets a widget as a person would (check boxes on/off/mixed, lists by index or entry text,
 /// text and number fields by their text, scroll bars by value), notifying the observers.
 bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& error);
 /// Clicks a widget as a person would (buttons press and release, check boxes toggle, radio
 /// buttons select, tree rows select, nudge buttons nudge up). Refuses hidden or disabled widgets.
 bool ClickWidget(IPMUnknown* widget, std::string& error);
+/// The key held during a click: the one that extends a tree's selection from its anchor (shift)
+/// or the one that adds a row to it or takes it away (control, command on a Mac).
+enum class ClickKeys { kNone, kExtend, kToggle };
+/// As above, with `keys` held; only tree rows tell the keys apart (ClickSelection's toggle and
+/// extend), every other widget is clicked as without them.
+bool ClickWidgetHolding(IPMUnknown* widget, ClickKeys keys, std::string& error);
 /// Expands (`expand` true) or collapses the tree node of the row that holds `widget` (the row
 /// itself or any widget in it): the tree view makes rows again for the nodes now shown. False
 /// with a reason when the widget is in no tree row.

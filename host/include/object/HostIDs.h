@@ -33,3 +33,6 @@ constexpr ImplementationID kPlugInRegistryImpl{0x104};
 /// The plug-in ID under which the host registers its own classes, implementations and
 /// resources. No plug-in may use it.
 constexpr PluginID kHostPluginID{0x1};
+/// The host's swatches plug-in, whose pictures (the colour-mode icons 266, 267, 269, 270, 275)
+/// plug-in views name by this ID; the stand-in keeps them with its own resources.
+constexpr PluginID kHostSwatchesPluginID{0x16401};

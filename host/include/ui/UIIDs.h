@@ -60,6 +60,7 @@ constexpr PMIID IID_IPANELUTILS{0x682};
 constexpr PMIID IID_IAPPLICATIONFOCUS{0x10B};  // IKeyboardFocus on the application
 constexpr PMIID IID_IDIALOGLIST{0x110};
 constexpr PMIID IID_IDIALOGMGR{0x11C};
+constexpr PMIID IID_IDIALOGHINTS{0x112};
 constexpr PMIID IID_IDIALOG{0x7A80};        // host-private number
 constexpr PMIID IID_IWINDOW{0x7A81};        // host-private number
 constexpr PMIID IID_IWIDGETNODE{0x7A82};    // host-private
@@ -118,3 +119,8 @@ constexpr ImplementationID kApplicationFocusImpl{0x7A27};
 constexpr ImplementationID kWindowFocusImpl{0x7A28};
 constexpr ImplementationID kWidgetEventHandlerImpl{0x7A29};
 constexpr ImplementationID kTextJustificationImpl{0x7A2A};
+constexpr ImplementationID kDialogHintsImpl{0x7A70};
+/// Bound by plug-in dialog classes under their IID 0x7D0D: no behaviour of its own here.
+constexpr ImplementationID kDialogWindowExtrasImpl{0x7C35};
+/// Bound by plug-in tree-view classes under their IID 0x102B: no behaviour of its own here.
+constexpr ImplementationID kTreeViewExtrasImpl{0x102F};

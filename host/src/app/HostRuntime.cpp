@@ -363,6 +363,7 @@ std::string HostRuntime::DefaultsFile() const {
 }
 
 const res::ResourceSet* HostRuntime::Resources(PluginID id) const {
+    if (id == kHostSwatchesPluginID) id = kHostPluginID;
     auto it = impl_->resources.find(id);
     return it == impl_->resources.end() ? nullptr : &it->second;
 }

@@ -119,6 +119,9 @@ bool PressDialogButton(IDialog* dialog, bool ok) {
 }
 
 void CollectClosedDialogs() {
+    // A plug-in still waits in WaitForDialog below the script's steps, and may read the dialog
+    // it closed when it returns: collect once it has.
+    if (ModalStepsRunning()) return;
     if (UIEngine* engine = UIEngine::Get()) engine->Collect();
 }
 

@@ -155,6 +155,10 @@ bool ExpandRow(IPMUnknown* widget, bool expand, std::string& error) {
 }
 
 bool ClickWidget(IPMUnknown* widget, std::string& error) {
+    return ClickWidgetHolding(widget, ClickKeys::kNone, error);
+}
+
+bool ClickWidgetHolding(IPMUnknown* widget, ClickKeys keys, std::string& error) {
     if (!widget) {
         error = "no such widget";
         return false;
@@ -193,7 +197,8 @@ bool ClickWidget(IPMUnknown* widget, std::string& error) {
             error = "the row is in no tree view";
             return false;
         }
-        tree->ClickSelection(row->Get(), kFalse, kFalse);
+        tree->ClickSelection(row->Get(), keys == ClickKeys::kToggle ? kTrue : kFalse,
+                             keys == ClickKeys::kExtend ? kTrue : kFalse);
         return true;
     }
     error = "a " + kind + " cannot be clicked";
@@ -298,6 +303,8 @@ bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& e
 }
 
 IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec) {
+    // A list view's rows are named in its whole list, rows out of view too.
+    if (IPMUnknown* row = IsListPanel(root) ? FindListPanelRow(root, spec) : nullptr) return row;
     // "NAME@N" is the N-th (from 0) widget of that name: rows of a tree repeat their widgets.
     std::string name = spec;
     int32 skip = 0;

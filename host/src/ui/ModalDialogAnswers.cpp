@@ -16,11 +16,14 @@ struct ModalAnswersPart : RunPart {
     std::deque<QueuedDialogAnswer> queue;
     std::ostream* out = nullptr;
     ModalRunner runner;
+    DialogStepRunner steps;
+    int stepping = 0;  // dialogs whose steps are running, innermost last
 };
 
 std::deque<QueuedDialogAnswer>& Queue() { return RunParts::Current().Get<ModalAnswersPart>().queue; }
 std::ostream*& Output() { return RunParts::Current().Get<ModalAnswersPart>().out; }
 ModalRunner& Runner() { return RunParts::Current().Get<ModalAnswersPart>().runner; }
+DialogStepRunner& Steps() { return RunParts::Current().Get<ModalAnswersPart>().steps; }
 
 std::string TitleOf(IDialog* dialog) {
     InterfacePtr<ITextControlData> text(dialog, IID_ITEXTCONTROLDATA);
@@ -40,6 +43,33 @@ bool PressNamedButton(IDialog* dialog, const std::string& button) {
     return !dialog->IsOpen();
 }
 
+void CancelStillOpen(IDialog* dialog, const std::string& title) {
+    if (Output()) *Output() << "dialog \"" << title << "\" still open, cancelled\n";
+    PressDialogButton(dialog, false);
+    if (dialog->IsOpen()) dialog->Close();
+}
+
+// The driver's steps act on the open dialog as a person would, until one of them closes it. A
+// step that opens another modal dialog runs it from the queue inside that step.
+void RunSteps(IDialog* dialog, const std::string& title) {
+    if (Output()) *Output() << "dialog \"" << title << "\" open\n";
+    int& stepping = RunParts::Current().Get<ModalAnswersPart>().stepping;
+    ++stepping;
+    struct Done {
+        int& count;
+        ~Done() { --count; }
+    } done{stepping};
+    while (dialog->IsOpen()) {
+        // Copied: a step may set another runner while it runs.
+        const DialogStepRunner steps = Steps();
+        if (!steps || !steps()) {
+            if (dialog->IsOpen()) CancelStillOpen(dialog, title);
+            return;
+        }
+    }
+    if (Output()) *Output() << "dialog \"" << title << "\" closed\n";
+}
+
 void RunFromQueue(IDialog* dialog) {
     InterfacePtr<IPMUnknown> keep(dialog, IID_IUNKNOWN);
     bool first = true;
@@ -50,9 +80,7 @@ void RunFromQueue(IDialog* dialog) {
                 if (Output()) *Output() << "dialog \"" << title << "\" answered ok (default)\n";
                 if (PressDialogButton(dialog, true)) return;
             }
-            if (Output()) *Output() << "dialog \"" << title << "\" still open, cancelled\n";
-            PressDialogButton(dialog, false);
-            if (dialog->IsOpen()) dialog->Close();
+            CancelStillOpen(dialog, title);
             return;
         }
         first = false;
@@ -69,6 +97,10 @@ void RunFromQueue(IDialog* dialog) {
             }
         }
         if (!dialog->IsOpen()) return;
+        if (answer.stay) {
+            RunSteps(dialog, title);
+            return;
+        }
         const bool closed = PressNamedButton(dialog, answer.button);
         if (Output()) {
             *Output() << "dialog \"" << title << "\" answered " << answer.button;
@@ -80,6 +112,8 @@ void RunFromQueue(IDialog* dialog) {
 }
 
 }  // namespace
+
+bool ModalStepsRunning() { return RunParts::Current().Get<ModalAnswersPart>().stepping > 0; }
 
 void AddDialogAnswersPart(RunParts& parts) { parts.Make<ModalAnswersPart>(); }
 
@@ -95,5 +129,10 @@ const std::deque<QueuedDialogAnswer>& PendingDialogAnswers() { return Queue(); }
 void ClearDialogAnswers() { Queue().clear(); }
 void SetDialogOutput(std::ostream* out) { Output() = out; }
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
+DialogStepRunner SetDialogStepRunner(DialogStepRunner runner) {
+    DialogStepRunner previous = std::move(Steps());
+    Steps() = std::move(runner);
+    return previous;
+}
 
 }  // namespace pagehost::ui

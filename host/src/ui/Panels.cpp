@@ -76,15 +76,16 @@ IPMUnknown* PanelBossByWidgetID(WidgetID panelWidget) {
 IPMUnknown* FindPanel(const std::string& nameOrID) {
     UIEngine* engine = UIEngine::Get();
     if (!engine) return nullptr;
-    // Whoever looks a panel up is about to show or search it: its rows follow the document.
-    RefreshHostPanels();
     const auto lower = textsupport::AsciiLower;
     char* end = nullptr;
     const unsigned long id = std::strtoul(nameOrID.c_str(), &end, 0);
     const bool byID = !nameOrID.empty() && *end == '\0';
     for (const PanelRecord& panel : engine->PanelList()) {
-        if (byID && panel.def.widgetID == id) return panel.boss;
-        if (!byID && lower(panel.title) == lower(nameOrID)) return panel.boss;
+        if ((byID && panel.def.widgetID == id) || (!byID && lower(panel.title) == lower(nameOrID))) {
+            // Whoever looks a panel up is about to show or search it: its rows follow the document.
+            RefreshHostPanel(panel.boss);
+            return panel.boss;
+        }
     }
     return nullptr;
 }
@@ -95,7 +96,7 @@ bool ShowPanel(WidgetID panelWidget, bool show) {
     InterfacePtr<IControlView> view(panel->boss, IID_ICONTROLVIEW);
     if (!view || (view->IsVisible() != 0) == show) return true;
     if (!show) ForEachObserver(panel->boss, false);
-    if (show) RefreshHostPanels();
+    if (show) RefreshHostPanel(panel->boss);
     view->Show(show ? kTrue : kFalse);
     if (show) ForEachObserver(panel->boss, true);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // What the user-interface area shares between its source files: the host-private node that
 // holds a widget's place in its tree, notification helpers, view lookup and tree building.
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,6 +78,32 @@ int32 ParseFrameBinding(const std::string& text);
 /// A panel's boss by its widget ID, no reference; null when no loaded plug-in (or the host) has
 /// it. Unlike FindPanel, it leaves the host panels' rows as they are.
 IPMUnknown* PanelBossByWidgetID(WidgetID panelWidget);
+
+/// Whether `panel` is a list view over a data source (the host's content panels), whose
+/// widgets are only the rows in view.
+bool IsListPanel(IPMUnknown* panel);
+/// The row of a list panel that `spec` names in the whole list, not only the rows in view:
+/// `ROWID@N` the row at index N (a layer's name cell by its own ID likewise), a text the
+/// N-th row bearing it (`TEXT@N`; its named widget). The row is scrolled into view first; no
+/// reference. Null when `panel` is no list panel or names no such row.
+IPMUnknown* FindListPanelRow(IPMUnknown* panel, const std::string& spec);
+/// Prints every row of a list panel's data source at `depth`, as PrintWidgetTree prints rows
+/// in view.
+void PrintListPanelRows(IPMUnknown* panel, int depth, std::ostream& out);
+
+/// Makes the rows of the styles panels that are trees (Object Styles) match the front
+/// document's styles and groups; rows already matching are kept.
+void RefreshStyleTreePanels();
+/// Whether `panel` is one of the styles panels that are trees.
+bool IsStyleTreePanel(IPMUnknown* panel);
+/// Makes the rows of one styles tree panel match the front document; nothing for another panel.
+void RefreshStyleTreePanel(IPMUnknown* panel);
+/// Makes the rows of one host content panel (a list or a styles tree) match the front document;
+/// nothing for any other panel.
+void RefreshHostPanel(IPMUnknown* panel);
+
+/// Whether a modal dialog's scripted steps are running (its plug-in waits below them).
+bool ModalStepsRunning();
 
 /// The application's keyboard focus, with one reference; null when no application runs.
 IKeyboardFocus* QueryApplicationFocus();

@@ -139,7 +139,10 @@ void PrintWidgetTree(IPMUnknown* root, std::ostream& out) {
         if (!info.enabled) out << " disabled";
         if (!info.visible) out << " hidden";
         out << '\n';
-        return true;
+        // A list view lists its data source, not only the rows it has in view.
+        if (!IsListPanel(info.boss)) return true;
+        PrintListPanelRows(info.boss, info.depth + 1, out);
+        return false;
     });
 }
 

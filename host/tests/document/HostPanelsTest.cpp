@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "CreateObject.h"
@@ -21,7 +23,11 @@
 #include "ITextControlData.h"
 #include "IUIDRefData.h"
 #include "IWidgetParent.h"
+#include "ITreeViewController.h"
+#include "ITreeViewMgr.h"
 #include "InterfacePtr.h"
+#include "ObjectStyleEdit.h"
+#include "TextEdit.h"
 #include "WidgetTree.h"
 #include "ui/UIInternal.h"
 
@@ -121,9 +127,6 @@ TEST_F(HostPanelsTest, RowsCarryWhatTheContextMenusRead) {
         ClassID rowClass;
     };
     for (const Case& c : {Case{"Swatches", ContentKind::kSwatch, pagehost::ui::kSwatchRowWidgetBoss},
-                          Case{"Paragraph Styles", ContentKind::kParagraphStyle, ClassID(0x211D)},
-                          Case{"Character Styles", ContentKind::kCharacterStyle, ClassID(0x210F)},
-                          Case{"Object Styles", ContentKind::kObjectStyle, ClassID(0x1BA06)},
                           Case{"Table Styles", ContentKind::kTableStyle, ClassID(0x2040D)},
                           Case{"Cell Styles", ContentKind::kCellStyle, ClassID(0x2040E)}}) {
         const UID uid = c.kind == ContentKind::kSwatch ? swatch : Add(db, c.kind, "Basic");
@@ -185,6 +188,147 @@ TEST_F(HostPanelsTest, NamedWidgetsAreSoughtInShownPanelsOnly) {
     IPMUnknown* red = pagehost::ui::FindNamedWidget("Red");
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(GetClass(red), pagehost::ui::kSwatchRowWidgetBoss);
+}
+
+TEST_F(HostPanelsTest, OnlyTheRowsInViewAreWidgetsButEveryRowCanBeNamedAndIsListed) {
+    IDataBase* db = doc::NewDocument();
+    constexpr int kSwatches = 50;  // the panel shows 20 rows of 20 points
+    for (int i = 0; i < kSwatches; ++i) Add(db, ContentKind::kSwatch, ("S" + std::to_string(i)).c_str());
+    IPMUnknown* panel = pagehost::ui::FindPanel("Swatches");
+    std::vector<IPMUnknown*> rows = Rows("Swatches");
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(Text(rows.front()), "S0");
+
+    // Naming a row out of view scrolls it in as the last row, by text and by ROWID@N alike.
+    struct Case {
+        const char* name;
+        const char* text;
+        int first;
+    };
+    for (const Case& c : {Case{"S30", "S30", 11}, Case{"0x7B50@45", "S45", 26}, Case{"s49", "S49", 30},
+                          Case{"0x7B50@0", "S0", 0}, Case{"S19", "S19", 0}}) {
+        IPMUnknown* row = pagehost::ui::FindWidgetByName(panel, c.name);
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_EQ(Text(row), c.text) << c.name;
+        InterfacePtr<IUIDData> data(row, IID_IUIDDATA);
+        EXPECT_EQ(doc::ContentName(db, data->GetRef().GetUID()).GetUTF8String(), c.text) << c.name;
+        rows = Rows("Swatches");
+        ASSERT_EQ(rows.size(), 20u) << c.name;
+        EXPECT_EQ(Text(rows.front()), "S" + std::to_string(c.first)) << c.name;
+        InterfacePtr<IControlView> view(rows.front(), IID_ICONTROLVIEW);
+        EXPECT_EQ(view->GetFrame().Top(), 0) << "the first row in view stands at the top";
+    }
+    EXPECT_EQ(pagehost::ui::FindWidgetByName(panel, "0x7B50@50"), nullptr);
+    EXPECT_EQ(pagehost::ui::FindWidgetByName(panel, "S50"), nullptr);
+
+    // Scrolling stays within the list; the print lists every row, in view or not.
+    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, 1000), 30);
+    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, -4), 0);
+    EXPECT_EQ(pagehost::ui::ScrollListPanel(pagehost::ui::FindPanel("Color"), 0), -1);
+    std::ostringstream printed;
+    pagehost::ui::PrintWidgetTree(panel, printed);
+    const std::string text = printed.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kSwatches + 1);
+    EXPECT_NE(text.find("  #0x7B50 static-text \"S49\"\n"), std::string::npos);
+
+    // An object added out of view leaves the rows in view as they are; scrolled to, it is there.
+    const std::vector<IPMUnknown*> inView = Rows("Swatches");
+    Add(db, ContentKind::kSwatch, "S50");
+    EXPECT_EQ(Rows("Swatches"), inView);
+    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, 1000), 31);
+    EXPECT_EQ(Text(Rows("Swatches").back()), "S50");
+}
+
+TEST_F(HostPanelsTest, ObjectStylesAreATreeOfStylesAndGroupsWhoseRowsCarryThem) {
+    IDataBase* db = doc::NewDocument();
+    std::string error;
+    const UID frames = pagehost::style::NewObjectStyleGroup(db, PMString("Frames"), kInvalidUID, error);
+    const UID photo = pagehost::style::NewObjectStyle(db, PMString("Photo"), kInvalidUID, frames, error);
+    const UID caption =
+        pagehost::style::NewObjectStyle(db, PMString("Caption"), kInvalidUID, kInvalidUID, error);
+    ASSERT_NE(caption, kInvalidUID) << error;
+    IPMUnknown* panel = pagehost::ui::FindPanel("Object Styles");
+    ASSERT_NE(panel, nullptr);
+    InterfacePtr<IControlView> panelView(panel, IID_ICONTROLVIEW);
+    EXPECT_EQ(panelView->GetWidgetID(), WidgetID(0x1BA01));
+    IPMUnknown* tree = pagehost::ui::FindWidgetBoss(panel, WidgetID(0x1BA02));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(GetClass(tree), ClassID(0x1BA02));
+
+    // Every style and group in hierarchy order, groups before what they hold.
+    InterfacePtr<pagehost::ui::IWidgetNode> node(tree, UseDefaultIID());
+    std::vector<std::string> names;
+    std::vector<UID> uids;
+    for (IPMUnknown* row : node->Children()) {
+        EXPECT_EQ(GetClass(row), ClassID(0x1BA06));
+        InterfacePtr<IUIDData> data(row, IID_IUIDDATA);
+        InterfacePtr<IUIDRefData> ref(row, IID_IUIDREFDATA);
+        InterfacePtr<ITreeNodeIDData> nodeData(row, IID_ITREENODEIDDATA);
+        ASSERT_TRUE(data && ref && nodeData);
+        EXPECT_EQ(data->GetRef(), ref->GetRef());
+        EXPECT_EQ(TreeNodePtr<UIDNodeID>(nodeData->Get())->GetUID(), data->GetRef().GetUID());
+        names.push_back(Text(row));
+        uids.push_back(data->GetRef().GetUID());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"[None]", "[Basic Graphics Frame]", "[Basic Text Frame]",
+                                               "Frames", "Photo", "Caption"}));
+    EXPECT_EQ(uids[3], frames);
+    EXPECT_EQ(uids[4], photo);
+
+    // Several rows selected at once through the tree's controller; a rename shows at once.
+    InterfacePtr<ITreeViewController> controller(tree, IID_ITREEVIEWCONTROLLER);
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->GetSelectionMode(), ITreeViewController::kMultipleSelection);
+    std::string clickError;
+    ASSERT_TRUE(pagehost::ui::ShowPanel(WidgetID(0x1BA01), true));
+    ASSERT_TRUE(pagehost::ui::ClickWidget(node->Children()[4], clickError)) << clickError;
+    ASSERT_TRUE(
+        pagehost::ui::ClickWidgetHolding(node->Children()[5], pagehost::ui::ClickKeys::kToggle, clickError));
+    NodeIDList selected;
+    controller->GetSelectedItems(selected);
+    EXPECT_EQ(selected.size(), 2u);
+    ASSERT_TRUE(pagehost::style::RenameObjectStyle(db, caption, PMString("Captions"), error)) << error;
+    IPMUnknown* renamed =
+        pagehost::ui::FindWidgetByName(pagehost::ui::FindPanel("Object Styles"), "Captions");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(GetClass(renamed), ClassID(0x1BA06));
+    doc::CloseDocument(db);
+    EXPECT_EQ(pagehost::ui::FindWidgetByName(pagehost::ui::FindPanel("Object Styles"), "Captions"), nullptr);
+}
+
+TEST_F(HostPanelsTest, TextStylesAreTreesOfTheirKindWithTheirOwnWidgetsAndRowClasses) {
+    IDataBase* db = doc::NewDocument();
+    struct Case {
+        const char* panel;
+        bool paragraph;
+        uint32_t panelID, treeID, treeClass, rowClass;
+    };
+    for (const Case& c : {Case{"Paragraph Styles", true, 0x2111, 0x2101, 0x211C, 0x211D},
+                          Case{"Character Styles", false, 0x2112, 0x2103, 0x2102, 0x210F}}) {
+        std::string error;
+        const UID group =
+            pagehost::text::NewTextStyleGroup(db, c.paragraph, PMString("Heads"), kInvalidUID, error);
+        const UID head =
+            pagehost::text::NewTextStyle(db, c.paragraph, PMString("Head"), kInvalidUID, group, {}, error);
+        ASSERT_NE(head, kInvalidUID) << error;
+        IPMUnknown* panel = pagehost::ui::FindPanel(c.panel);
+        InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+        ASSERT_TRUE(view) << c.panel;
+        EXPECT_EQ(view->GetWidgetID(), WidgetID(c.panelID));
+        IPMUnknown* tree = pagehost::ui::FindWidgetBoss(panel, WidgetID(c.treeID));
+        ASSERT_NE(tree, nullptr) << c.panel;
+        EXPECT_EQ(GetClass(tree), ClassID(c.treeClass));
+        InterfacePtr<pagehost::ui::IWidgetNode> node(tree, UseDefaultIID());
+        ASSERT_GE(node->Children().size(), 2u);
+        // The group, then the style it holds, last.
+        IPMUnknown* last = node->Children().back();
+        IPMUnknown* before = node->Children()[node->Children().size() - 2];
+        EXPECT_EQ(Text(before), "Heads");
+        EXPECT_EQ(Text(last), "Head");
+        EXPECT_EQ(GetClass(last), ClassID(c.rowClass));
+        InterfacePtr<IUIDData> data(last, IID_IUIDDATA);
+        EXPECT_EQ(data->GetRef(), UIDRef(db, head));
+    }
 }
 
 }  // namespace

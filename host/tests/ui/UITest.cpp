@@ -17,7 +17,9 @@
 #include "HostFixture.h"
 #include "IApplication.h"
 #include "IControlView.h"
+#include "IDialogHints.h"
 #include "IDialogMgr.h"
+#include "PNGArt.h"
 #include "IInterfaceFontUtils.h"
 #include "IPanelControlData.h"
 #include "IPanelMgr.h"
@@ -269,6 +271,35 @@ TEST_F(UIHostTest, TextWidgetsAnswerTheirJustificationAndTheFontUtilityTheirFont
     InterfacePtr<IControlView> panelView(panel, IID_ICONTROLVIEW);
     EXPECT_EQ(fonts->GetFontForView(panelView).GetFontID(), 0x107);
     EXPECT_EQ(fonts->GetFontForView(nullptr).GetFontID(), 0x107);
+}
+
+TEST_F(UIHostTest, PluginClassesBindTheHostsDialogAndTreeImplementationsAndIcons) {
+    IDialog* dialog = Create(102, IDialog::kModeless);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Open();
+    InterfacePtr<IPMUnknown> extras(dialog->QueryInterface(PMIID(0x7D0D)));
+    EXPECT_TRUE(extras);
+    InterfacePtr<IDialogHints> hints(dialog, UseDefaultIID());
+    ASSERT_TRUE(hints);
+    EXPECT_FALSE(hints->IsSet());
+    hints->Set(5, 1);
+    EXPECT_TRUE(hints->IsSet());
+    EXPECT_EQ(hints->GetFirst(), 5);
+    EXPECT_EQ(hints->GetSecond(), 1);
+    InterfacePtr<IPMUnknown> treeExtras(pagehost::ui::BossOf(Widget(pagehost::ui::BossOf(dialog), "0x7C0121"))
+                                            ->QueryInterface(PMIID(0x102B)));
+    EXPECT_TRUE(treeExtras);
+    dialog->Close();
+
+    // The swatches plug-in's colour-mode icons, as an icon widget names them at run time.
+    for (const int32 id : {266, 267, 269, 270, 275}) {
+        PNGArt art;
+        EXPECT_TRUE(art.SetRsrc(PluginID(0x16401), RsrcID(id))) << id;
+        EXPECT_EQ(art.GetWidth(), 14) << id;
+    }
+    PNGArt none;
+    EXPECT_FALSE(none.SetRsrc(PluginID(0x16401), RsrcID(268)));
+    EXPECT_EQ(pagehost::ui::PanelMenuName(pagehost::ui::FindPanel("Color")), "ColorPickerPanelPopup");
 }
 
 }  // namespace

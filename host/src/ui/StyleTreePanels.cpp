@@ -1,0 +1,230 @@
+// The host's styles panels that show their styles as trees: "Paragraph Styles" (0x2111, tree
+// 0x2101), "Character Styles" (0x2112, tree 0x2103) and "Object Styles" (0x1BA01, tree
+// 0x1BA02), each over the front document's styles and style groups of its kind in hierarchy
+// order, one `UIDNodeID` a style or group. Rows carry the style (or group) as UID data and
+// reference and its name as their text, as the list panels' rows do, and their class tells the
+// kind (0x211D, 0x210F, 0x1BA06), so the plug-ins read them the same way.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "database/DataInterfaces.h"
+#include "document/Documents.h"
+#include "document/HostPanels.h"
+#include "document/IObjectStyleInfo.h"
+#include "document/IStyleInfo.h"
+#include "document/IUIDRefData.h"
+#include "object/FactoryEntry.h"
+#include "object/HostIDs.h"
+#include "object/InterfacePtr.h"
+#include "style/IObjectStyleGroupManager.h"
+#include "style/IStyleGroupHierarchy.h"
+#include "style/ObjectStyleEdit.h"
+#include "style/ObjectStyleIDs.h"
+#include "text/IStyleGroupManager.h"
+#include "text/TextEdit.h"
+#include "text/TextIDs.h"
+#include "ui/IControlView.h"
+#include "ui/IPanelControlData.h"
+#include "ui/ITextControlData.h"
+#include "ui/ITreeViewHierarchyAdapter.h"
+#include "ui/ITreeViewMgr.h"
+#include "ui/ITreeViewWidgetMgr.h"
+#include "ui/UIInternal.h"
+
+namespace pagehost::ui {
+namespace {
+
+enum class StyleKind { kParagraph, kCharacter, kObject };
+
+struct StyleTreePanel {
+    StyleKind kind;
+    WidgetID panel;
+    WidgetID tree;
+    RsrcID rowView;
+};
+
+const StyleTreePanel kStyleTreePanels[] = {
+    {StyleKind::kParagraph, WidgetID(0x2111), WidgetID(0x2101), RsrcID(21215)},
+    {StyleKind::kCharacter, WidgetID(0x2112), WidgetID(0x2103), RsrcID(21216)},
+    {StyleKind::kObject, WidgetID(0x1BA01), WidgetID(0x1BA02), RsrcID(21214)},
+};
+
+const StyleTreePanel& PanelOf(StyleKind kind) {
+    for (const StyleTreePanel& def : kStyleTreePanels) {
+        if (def.kind == kind) return def;
+    }
+    return kStyleTreePanels[0];
+}
+
+UID NodeUID(const NodeID& node) {
+    return node.IsValid() && node->GetNodeType() == UIDNodeID::kNodeType
+               ? static_cast<const UIDNodeID*>(node.Get())->GetUID()
+               : kInvalidUID;
+}
+
+// The root group of the front document's styles of `kind`; kInvalidUID without one.
+UID RootGroup(IDataBase* db, StyleKind kind) {
+    if (kind == StyleKind::kObject) {
+        InterfacePtr<IObjectStyleGroupManager> manager(style::QueryObjectStyleManager(db));
+        return manager ? manager->GetRootHierarchyUID() : kInvalidUID;
+    }
+    InterfacePtr<IStyleGroupManager> manager(text::QueryStyleManager(db, kind == StyleKind::kParagraph));
+    return manager ? manager->GetRootHierarchyUID() : kInvalidUID;
+}
+
+InterfacePtr<IStyleGroupHierarchy> HierarchyOf(IDataBase* db, StyleKind kind, UID uid) {
+    if (!db || uid == kInvalidUID) return InterfacePtr<IStyleGroupHierarchy>();
+    const PMIID iid =
+        kind == StyleKind::kObject ? PMIID(IStyleGroupHierarchy::kDefaultIID) : IID_ISTYLEHIERARCHY;
+    return InterfacePtr<IStyleGroupHierarchy>(static_cast<IStyleGroupHierarchy*>(db->Instantiate(uid, iid)));
+}
+
+PMString StyleOrGroupName(IDataBase* db, StyleKind kind, UID uid) {
+    if (!db || uid == kInvalidUID) return PMString();
+    if (kind == StyleKind::kObject) {
+        if (InterfacePtr<IObjectStyleInfo> style{
+                static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO))})
+            return style->GetName();
+    } else if (InterfacePtr<IStyleInfo> style{
+                   static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO))}) {
+        return style->GetName();
+    }
+    InterfacePtr<IStyleGroupInfo> group(
+        static_cast<IStyleGroupInfo*>(db->Instantiate(uid, IID_ISTYLEGROUPINFO)));
+    return group ? group->GetName() : PMString();
+}
+
+// The front document's styles and groups of one kind: the root is the manager's root group.
+template <StyleKind kKind>
+class StyleTreeAdapter : public CPMUnknown<ITreeViewHierarchyAdapter> {
+public:
+    explicit StyleTreeAdapter(IPMUnknown* boss) : CPMUnknown<ITreeViewHierarchyAdapter>(boss) {}
+
+    NodeID_rv GetRootNode() const override {
+        const UID root = RootGroup(document::FrontDocument(), kKind);
+        return root == kInvalidUID ? kInvalidNodeID : UIDNodeID::Create(root);
+    }
+    NodeID_rv GetParentNode(const NodeID& node) const override {
+        InterfacePtr<IStyleGroupHierarchy> at(At(node));
+        const UID parent = at ? at->GetParentUID() : kInvalidUID;
+        return parent == kInvalidUID ? kInvalidNodeID : UIDNodeID::Create(parent);
+    }
+    int32 GetNumChildren(const NodeID& node) const override {
+        InterfacePtr<IStyleGroupHierarchy> at(At(node));
+        return at ? at->GetChildCount() : 0;
+    }
+    NodeID_rv GetNthChild(const NodeID& node, const int32& nth) const override {
+        InterfacePtr<IStyleGroupHierarchy> at(At(node));
+        if (!at || nth < 0 || nth >= at->GetChildCount()) return kInvalidNodeID;
+        return UIDNodeID::Create(at->GetChildUID(nth));
+    }
+    int32 GetChildIndex(const NodeID& parent, const NodeID& child) const override {
+        InterfacePtr<IStyleGroupHierarchy> at(At(parent));
+        return at ? at->GetChildIndex(NodeUID(child)) : -1;
+    }
+    NodeID_rv GetGenericNodeID() const override { return UIDNodeID::Create(kInvalidUID); }
+
+private:
+    static InterfacePtr<IStyleGroupHierarchy> At(const NodeID& node) {
+        return HierarchyOf(document::FrontDocument(), kKind, NodeUID(node));
+    }
+};
+using ParagraphStyleTreeAdapter = StyleTreeAdapter<StyleKind::kParagraph>;
+using CharacterStyleTreeAdapter = StyleTreeAdapter<StyleKind::kCharacter>;
+using ObjectStyleTreeAdapter = StyleTreeAdapter<StyleKind::kObject>;
+CREATE_PMINTERFACE(ObjectStyleTreeAdapter, ImplementationID(0x7B17));
+CREATE_PMINTERFACE(ParagraphStyleTreeAdapter, ImplementationID(0x7B19));
+CREATE_PMINTERFACE(CharacterStyleTreeAdapter, ImplementationID(0x7B1A));
+
+template <StyleKind kKind>
+class StyleTreeWidgetMgr : public CTreeViewWidgetMgr {
+public:
+    explicit StyleTreeWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, 0) {}
+
+    void RegisterStyles() override { RegisterStyleWidget(0, PanelOf(kKind).rowView, kHostPluginID); }
+
+    bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* widgetList, int32) const override {
+        IDataBase* db = document::FrontDocument();
+        const UIDRef ref(db, NodeUID(node));
+        IPMUnknown* row = BossOf(widgetList);
+        // Names are the person's own: shown as stored, never looked up as translation keys.
+        if (InterfacePtr<ITextControlData> text{row, IID_ITEXTCONTROLDATA}) {
+            PMString name = StyleOrGroupName(db, kKind, ref.GetUID());
+            name.SetTranslatable(kFalse);
+            text->SetString(name, kFalse, kFalse);
+        }
+        if (InterfacePtr<IUIDData> data{row, IID_IUIDDATA}) data->Set(ref);
+        if (InterfacePtr<IUIDRefData> refData{row, IID_IUIDREFDATA}) refData->Set(ref);
+        return kTrue;
+    }
+};
+using ParagraphStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kParagraph>;
+using CharacterStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kCharacter>;
+using ObjectStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kObject>;
+CREATE_PMINTERFACE(ObjectStyleTreeWidgetMgr, ImplementationID(0x7B18));
+CREATE_PMINTERFACE(ParagraphStyleTreeWidgetMgr, ImplementationID(0x7B1B));
+CREATE_PMINTERFACE(CharacterStyleTreeWidgetMgr, ImplementationID(0x7B1C));
+
+// What a tree shows: every node below the root whose groups are open, in hierarchy order, with
+// its name.
+using TreeRows = std::vector<std::pair<UIDRef, PMString>>;
+
+void Collect(ITreeViewMgr* tree, IDataBase* db, StyleKind kind, UID at, TreeRows& out, int depth) {
+    InterfacePtr<IStyleGroupHierarchy> node(HierarchyOf(db, kind, at));
+    if (!node || depth > 64) return;
+    for (int32 i = 0; i < node->GetChildCount(); ++i) {
+        const UID child = node->GetChildUID(i);
+        out.emplace_back(UIDRef(db, child), StyleOrGroupName(db, kind, child));
+        if (tree->IsNodeExpanded(UIDNodeID::Create(child))) Collect(tree, db, kind, child, out, depth + 1);
+    }
+}
+
+TreeRows RowsOf(IPMUnknown* tree) {
+    TreeRows rows;
+    InterfacePtr<IWidgetNode> node(tree, UseDefaultIID());
+    if (!node) return rows;
+    for (IPMUnknown* row : node->Children()) {
+        InterfacePtr<IUIDData> data(row, IID_IUIDDATA);
+        InterfacePtr<ITextControlData> text(row, IID_ITEXTCONTROLDATA);
+        rows.emplace_back(data ? data->GetRef() : UIDRef::gNull, text ? text->GetString() : PMString());
+    }
+    return rows;
+}
+
+void Refresh(IPMUnknown* panel, const StyleTreePanel& def) {
+    InterfacePtr<IPanelControlData> panelData(panel, IID_IPANELCONTROLDATA);
+    IControlView* treeView = panelData ? panelData->FindWidget(def.tree) : nullptr;
+    InterfacePtr<ITreeViewMgr> tree(treeView, IID_ITREEVIEWMGR);
+    if (!tree) return;
+    IDataBase* db = document::FrontDocument();
+    TreeRows expected;
+    Collect(tree, db, def.kind, RootGroup(db, def.kind), expected, 0);
+    if (RowsOf(BossOf(tree)) == expected) return;
+    tree->ChangeRoot();
+}
+
+const StyleTreePanel* DefOf(IPMUnknown* panel) {
+    InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+    if (!view) return nullptr;
+    for (const StyleTreePanel& def : kStyleTreePanels) {
+        if (def.panel == view->GetWidgetID()) return &def;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsStyleTreePanel(IPMUnknown* panel) { return DefOf(panel) != nullptr; }
+
+void RefreshStyleTreePanel(IPMUnknown* panel) {
+    if (const StyleTreePanel* def = DefOf(panel)) Refresh(panel, *def);
+}
+
+void RefreshStyleTreePanels() {
+    for (const StyleTreePanel& def : kStyleTreePanels) {
+        if (IPMUnknown* panel = PanelBossByWidgetID(def.panel)) Refresh(panel, def);
+    }
+}
+
+}  // namespace pagehost::ui
