@@ -118,3 +118,5 @@ constexpr ImplementationID kApplicationFocusImpl{0x7A27};
 constexpr ImplementationID kWindowFocusImpl{0x7A28};
 constexpr ImplementationID kWidgetEventHandlerImpl{0x7A29};
 constexpr ImplementationID kTextJustificationImpl{0x7A2A};
+constexpr ImplementationID kEditBoxEventHandlerImpl{0x7A40};  // edit boxes (WEditBoxEventHandler)
+constexpr ImplementationID kButtonEventHandlerImpl{0x7A41};   // buttons: press on down and up
