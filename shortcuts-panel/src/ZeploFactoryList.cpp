@@ -2,6 +2,11 @@
 // registration hands them to the host from the head of the list, the last pushed first.
 #include "FactoryEntry.h"
 #include "ZeploActionComponent.h"
+#include "ZeploBannerControlView.h"
+#include "ZeploBannerList.h"
+#include "ZeploBannerTip.h"
+#include "ZeploContentHandler.h"
+#include "ZeploConversionProvider.h"
 #include "ZeploDynamicMenu.h"
 #include "ZeploExportDialogController.h"
 #include "ZeploExportDialogObserver.h"
@@ -13,9 +18,12 @@
 #include "ZeploPalettePanelWidgetObserver.h"
 #include "ZeploPngControlView.h"
 #include "ZeploSearchFieldEH.h"
+#include "ZeploServiceProvider.h"
 #include "ZeploShortcutDialogController.h"
 #include "ZeploShortcutDialogObserver.h"
+#include "ZeploStartupShutdownProvider.h"
 #include "ZeploTriggerIgnoreUnassignedCmd.h"
+#include "ZeploUpdateBannersCmd.h"
 
 CREATE_PMINTERFACE(ZeploActionComponent, kZeploActionComponentImpl);
 CREATE_PMINTERFACE(ZeploDynamicMenu, kZeploDynamicMenuImpl);
@@ -31,3 +39,11 @@ CREATE_PMINTERFACE(ZeploExportDialogController, kZeploExportDialogControllerImpl
 CREATE_PMINTERFACE(ZeploExportDialogObserver, kZeploExportDialogObserverImpl);
 CREATE_PERSIST_PMINTERFACE(ZeploPalettePanelControlView, kZeploPalettePanelControlViewImpl);
 CREATE_PMINTERFACE(ZeploPalettePanelWidgetObserver, kZeploPalettePanelWidgetObserverImpl);
+CREATE_PMINTERFACE(ZeploServiceProvider, kZeploServiceProviderImpl);
+CREATE_PMINTERFACE(ZeploStartupShutdownProvider, kZeploStartupShutdownProviderImpl);
+CREATE_PERSIST_PMINTERFACE(ZeploBannerList, kZeploBannerListImpl);
+CREATE_PMINTERFACE(ZeploContentHandler, kZeploContentHandlerImpl);
+CREATE_PMINTERFACE(ZeploConversionProvider, kZeploConversionProviderImpl);
+CREATE_PMINTERFACE(ZeploUpdateBannersCmd, kZeploUpdateBannersCmdImpl);
+CREATE_PERSIST_PMINTERFACE(ZeploBannerControlView, kZeploBannerControlViewImpl);
+CREATE_PMINTERFACE(ZeploBannerTip, kZeploBannerTipImpl);
