@@ -1,7 +1,7 @@
 #include "ZeploBannerList.h"
 
 #include "CountedRecords.h"
-#include "FileUtils.h"
+#include "FeedCache.h"
 #include "HostClock.h"
 #include "IDFile.h"
 #include "IPMStream.h"
@@ -35,12 +35,7 @@ PMString ZeploBannerList::BuiltInTip(int32 index) {
 }
 
 bool ZeploBannerList::CachedPicture(const PMString& name, bool create, IDFile* file) {
-    if (!FileUtils::GetAppLocalCachedDataFolder(file,
-                                                PMString(kZeploCacheFolderName, PMString::kNoTranslate)))
-        return false;
-    if (create && !FileUtils::CreateFolderIfNeeded(*file, kFalse)) return false;
-    FileUtils::AppendPath(file, name);
-    return true;
+    return feedcache::CachedFile(kZeploCacheFolderName, name, create, file);
 }
 
 void ZeploBannerList::AddBanner(ZeploBanner banner) {

@@ -1,15 +1,11 @@
 #include "ZeploContentHandler.h"
 
-#include <cstdio>
-
-#include "CreateObject.h"
+#include "FeedCache.h"
 #include "FeedRules.h"
 #include "IDFile.h"
-#include "IPMStream.h"
 #include "IZeploBannerList.h"
 #include "InterfacePtr.h"
 #include "QuarnelCoreInterfaces.h"
-#include "StreamUtil.h"
 #include "WideString.h"
 #include "ZeploBannerList.h"
 
@@ -38,28 +34,10 @@ bool ZeploContentHandler::IsSafeBanner(const PMString& normal, const PMString& r
 
 bool ZeploContentHandler::DownloadPicture(const PMString& name) {
     IDFile file;
-    if (!ZeploBannerList::CachedPicture(name, true, &file)) return false;
-    const IDFile partial(file.GetPath() + ".download");
-    InterfacePtr<IQuarnelDownloadUtils> download(
-        static_cast<IQuarnelDownloadUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELDOWNLOADUTILS)));
-    if (!download) return false;
-    ErrorCode result = kFailure;
-    {
-        InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWriteLazy(partial));
-        if (!stream) return false;
-        PMString url(kQuarnelServerHost, PMString::kNoTranslate);
-        url.Append("/zeplo/");
-        url.Append(name);
-        result = download->DownloadURL(url, stream.get(), 0);
-        stream->Flush();
-        if (stream->GetStreamState() != kStreamStateGood) result = kFailure;
-        stream->Close();
-    }
-    if (result != kSuccess || std::rename(partial.GetPath().c_str(), file.GetPath().c_str()) != 0) {
-        std::remove(partial.GetPath().c_str());
-        return false;
-    }
-    return true;
+    PMString url(kQuarnelServerHost, PMString::kNoTranslate);
+    url.Append("/zeplo/");
+    url.Append(name);
+    return ZeploBannerList::CachedPicture(name, true, &file) && feedcache::DownloadToFile(url, file);
 }
 
 void ZeploContentHandler::StartElement(const WideString&, const WideString&, const WideString& qName,

@@ -54,6 +54,13 @@ protected:
         InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
         return text ? text->GetString().GetUTF8String() : "<none>";
     }
+    /// The probe's dialog `view`, made modeless and not opened yet; null when it cannot be made.
+    static IDialog* OpenDialog(RsrcID view) {
+        InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
+        InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
+        return mgr->CreateNewDialog(RsrcSpec(app->GetUILocale(), PluginID(0x7C0000), kViewRsrcType, view),
+                                    IDialog::kModeless);
+    }
     static IDialog* OpenBrowser() {
         InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
         InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
@@ -209,10 +216,7 @@ TEST_F(UIPanelsTest, RefillRedrawsTheListOnceAndFocusGoesToWidgetsThatTakeIt) {
 }
 
 TEST_F(UIPanelsTest, FocusGivenInADialogIsTheDialogsFocusWidget) {
-    InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
-    InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
-    IDialog* dialog = mgr->CreateNewDialog(
-        RsrcSpec(app->GetUILocale(), PluginID(0x7C0000), kViewRsrcType, RsrcID(100)), IDialog::kModeless);
+    IDialog* dialog = OpenDialog(RsrcID(100));
     ASSERT_NE(dialog, nullptr);
     dialog->Open();
     IPMUnknown* name = Widget(pagehost::ui::BossOf(dialog), "0x7C0101");
@@ -235,10 +239,7 @@ TEST_F(UIPanelsTest, FocusGivenInADialogIsTheDialogsFocusWidget) {
 }
 
 TEST_F(UIPanelsTest, KeysTypeIntoEditBoxesAndClicksPressButtons) {
-    InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
-    InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
-    IDialog* dialog = mgr->CreateNewDialog(
-        RsrcSpec(app->GetUILocale(), PluginID(0x7C0000), kViewRsrcType, RsrcID(100)), IDialog::kModeless);
+    IDialog* dialog = OpenDialog(RsrcID(100));
     ASSERT_NE(dialog, nullptr);
     dialog->Open();
     IPMUnknown* name = Widget(pagehost::ui::BossOf(dialog), "0x7C0101");
