@@ -74,3 +74,18 @@ function(add_suite_plugin target)
                                     ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0")
   endif()
 endfunction()
+
+# suite_ship_file(<target> <source> <path>): a file of the deliverable <target> that must lie in
+# the application folder at <path> (relative to it, e.g. "Plug-Ins/Quarnel/Zeplo Panel
+# Template.inx"). The build copies it to the folder "application" beside the plug-ins folder;
+# pagehost installs that folder's files under its root's application folder when it starts, for
+# the main job and for every test run alike.
+function(suite_ship_file target source path)
+  get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(out "${PAGEHOST_APPLICATION_DIR}/${path}")
+  string(MAKE_C_IDENTIFIER "${path}" tag)
+  add_custom_command(OUTPUT "${out}" COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${out}"
+                     DEPENDS "${source}" COMMENT "Shipping ${path}" VERBATIM)
+  add_custom_target(${target}_ship_${tag} DEPENDS "${out}")
+  add_dependencies(${target} ${target}_ship_${tag})
+endfunction()

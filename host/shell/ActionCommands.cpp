@@ -138,8 +138,21 @@ void Do(Context& context, const Args& given) {
     Args args = given;
     InterfacePtr<IPMUnknown> widget = TakeWidget(args);
     if (args.size() != 1) throw CommandError{"expected one action: an ID or a menu path of titles"};
+    // An item of a panel's fly-out menu, named from the panel's title: its component gets the
+    // panel widget, as when a person chooses it from the panel.
+    std::string path = args[0];
+    const size_t cut = path.find(" > ");
+    IPMUnknown* panel = cut == std::string::npos ? nullptr : ui::FindPanel(path.substr(0, cut));
+    const std::string flyOut = panel ? ui::PanelMenuName(panel) : std::string();
+    if (!flyOut.empty()) {
+        path = flyOut + path.substr(cut);
+        if (!widget) {
+            panel->AddRef();
+            widget.reset(panel);
+        }
+    }
     int16 state = kDisabled_Unselected;
-    const ActionID id = ResolveAction(args[0], widget.get(), state);
+    const ActionID id = ResolveAction(path, widget.get(), state);
     if (!(state & kEnabledAction))
         throw CommandError{"action " + textsupport::HexID(id.Get()) + " is disabled"};
     const auto& activeContext = action::GetActionHooks().activeContext;

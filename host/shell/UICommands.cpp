@@ -10,6 +10,11 @@
 #include "HostPanels.h"
 #include "IControlView.h"
 #include "IDialog.h"
+#include "IDropDownListController.h"
+#include "IListBoxController.h"
+#include "IStringListControlData.h"
+#include "TextSupport.h"
+#include "UIIDs.h"
 #include "InterfacePtr.h"
 #include "Shell.h"
 #include "WidgetTree.h"
@@ -153,6 +158,29 @@ void Panel(Context& context, const Args& args) {
     ui::PrintWidgetTree(PanelNamed(args[0]), context.out);
 }
 
+// list WIDGET [in PANEL]: every entry of a list box or drop-down, translated, the chosen ones
+// marked.
+void ListCommand(Context& context, const Args& args) {
+    size_t count = 0;
+    const Target target = TargetOf(args, count);
+    if (count != 1) throw CommandError{"usage: list WIDGET [in PANEL]"};
+    IPMUnknown* widget = WidgetOf(target, args[0]);
+    InterfacePtr<IStringListControlData> listEntries(widget, IID_ILISTBOXSTRINGLISTDATA);
+    InterfacePtr<IStringListControlData> dropEntries(widget, IID_ISTRINGLISTCONTROLDATA);
+    InterfacePtr<IListBoxController> listChoice(widget, IID_ILISTBOXCONTROLLER);
+    InterfacePtr<IDropDownListController> dropChoice(widget, IID_IDROPDOWNLISTCONTROLLER);
+    IStringListControlData* entries = listEntries ? listEntries.get() : dropEntries.get();
+    if (!entries) throw CommandError{args[0] + " is no list or drop-down"};
+    for (int32 i = 0; i < entries->Length(); ++i) {
+        PMString text = entries->GetString(i);
+        text.Translate();
+        const bool chosen = listEntries ? listChoice && listChoice->IsSelected(i)
+                                        : dropChoice && dropChoice->GetSelected() == i;
+        context.out << i << ' ' << textsupport::Quoted(text.GetUTF8String()) << (chosen ? " selected" : "")
+                    << '\n';
+    }
+}
+
 void SetCommand(Context&, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
@@ -278,6 +306,8 @@ void RegisterUICommands(CommandTable& table) {
                [](Context&, const Args& a) { Expand(a, true); }});
     table.Add({"collapse", "collapse WIDGET [in PANEL]", "collapses the tree row that holds the widget",
                [](Context&, const Args& a) { Expand(a, false); }});
+    table.Add({"list", "list WIDGET [in PANEL]",
+               "prints every entry of a list box or drop-down, the chosen ones marked", ListCommand});
     table.Add({"set", "set WIDGET VALUE [in PANEL]",
                "sets a widget of the front dialog (or panel) as a person would", SetCommand});
     table.Add({"click", "click WIDGET [--shift|--ctrl] [in PANEL]",

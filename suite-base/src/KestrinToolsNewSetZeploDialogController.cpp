@@ -28,6 +28,19 @@ PMString NotTranslated(const PMString& text) {
 
 }  // namespace
 
+NewSetDialogFields KestrinToolsNewSetZeploDialogController::KestrinFields() {
+    return {kKestrinNewSetNameWidgetID, kKestrinNewSetBasedOnWidgetID,
+            "#ZK#11ADkKestrinToolsPleaseSupplySetNameKey", "#ZK#11ADkKestrinToolsShortcutExistsSetNameKey",
+            "#ZK#11ADkKestrinToolsUnstorableSetNameKey"};
+}
+
+bool KestrinToolsNewSetZeploDialogController::IsStorableName(const PMString& name) {
+    for (const UTF16TextChar c : {u'/', u'\\', u'\t', u'\n', u'\r'}) {
+        if (name.Contains(c)) return false;
+    }
+    return true;
+}
+
 IShortcutSetList* KestrinToolsNewSetZeploDialogController::QuerySetList() {
     ISession* session = PlugInSession();
     if (!session) return nullptr;
@@ -92,39 +105,44 @@ void KestrinToolsNewSetZeploDialogController::InitializeDialogFields(IActiveCont
     if (!sets) return;
     IPanelControlData* panel = GetPanel();
     if (!panel) return;
-    InterfacePtr<IStringListControlData> entries(panel->FindWidget(kKestrinNewSetBasedOnWidgetID),
-                                                 UseDefaultIID());
+    InterfacePtr<IStringListControlData> entries(panel->FindWidget(fields_.basedOn), UseDefaultIID());
     InterfacePtr<IDropDownListController> selection(entries, UseDefaultIID());
     if (!entries || !selection) return;
-    SetTextControlData(kKestrinNewSetNameWidgetID, ProposeName(sets.get()));
+    SetTextControlData(fields_.name, ProposeName(sets.get()));
     FillSetList(sets.get(), entries.get(), selection.get());
 }
 
 WidgetID KestrinToolsNewSetZeploDialogController::ValidateDialogFields(IActiveContext*) {
-    const PMString name = GetTextControlData(kKestrinNewSetNameWidgetID);
+    const PMString name = GetTextControlData(fields_.name);
     if (name.IsEmpty() || name == PMString("-")) {
-        CAlert::ErrorAlert(PMString("#ZK#11ADkKestrinToolsPleaseSupplySetNameKey"));
-        return kKestrinNewSetNameWidgetID;
+        CAlert::ErrorAlert(PMString(fields_.noNameKey));
+        return fields_.name;
+    }
+    // Refused here, not by the host's silent failure later, so the person can mend the name.
+    if (!IsStorableName(name)) {
+        CAlert::ErrorAlert(PMString(fields_.badNameKey));
+        return fields_.name;
     }
     InterfacePtr<IShortcutSetList> sets(QuerySetList());
     if (sets && SetExists(sets.get(), name)) {
-        CAlert::ErrorAlert(PMString("#ZK#11ADkKestrinToolsShortcutExistsSetNameKey"));
-        return kKestrinNewSetNameWidgetID;
+        CAlert::ErrorAlert(PMString(fields_.existsKey));
+        return fields_.name;
     }
     return kInvalidWidgetID;
 }
 
 void KestrinToolsNewSetZeploDialogController::ApplyDialogFields(IActiveContext*, const WidgetID&) {
+    created_ = false;
     InterfacePtr<IShortcutSetList> sets(QuerySetList());
     IPanelControlData* panel = GetPanel();
     if (!sets || !panel) return;
-    InterfacePtr<IStringListControlData> entries(panel->FindWidget(kKestrinNewSetBasedOnWidgetID),
-                                                 UseDefaultIID());
+    InterfacePtr<IStringListControlData> entries(panel->FindWidget(fields_.basedOn), UseDefaultIID());
     InterfacePtr<IDropDownListController> selection(entries, UseDefaultIID());
     PMString basedOn;
     int32 basedOnKind = kBuiltInSet;
     if (!SelectedSet(sets.get(), entries.get(), selection.get(), basedOn, basedOnKind)) return;
-    const PMString name = NotTranslated(GetTextControlData(kKestrinNewSetNameWidgetID));
+    const PMString name = NotTranslated(GetTextControlData(fields_.name));
     if (sets->CreateSet(basedOn, basedOnKind, name, kTrue) != kSuccess) return;
-    sets->SetCurrentSet(name, kUserSet);
+    created_ = sets->SetCurrentSet(name, kUserSet) == kSuccess && sets->GetCurrentSetKind() == kUserSet &&
+               sets->GetCurrentSetName() == name;
 }

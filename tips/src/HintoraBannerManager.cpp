@@ -1,11 +1,10 @@
 #include "HintoraBannerManager.h"
 
-#include <cstdio>
 #include <string>
 
 #include "CountedRecords.h"
+#include "FeedCache.h"
 #include "CreateObject.h"
-#include "FileUtils.h"
 #include "HintoraAddresses.h"
 #include "HostClock.h"
 #include "IDFile.h"
@@ -13,38 +12,15 @@
 #include "IPMStream.h"
 #include "InterfacePtr.h"
 #include "PNGArt.h"
-#include "QuarnelCoreInterfaces.h"
-#include "StreamUtil.h"
 
 bool HintoraBannerManager::CachedPicture(const PMString& name, bool create, IDFile* file) {
-    if (!FileUtils::GetAppLocalCachedDataFolder(file, PMString("Hintora", PMString::kNoTranslate)))
-        return false;
-    if (create && !FileUtils::CreateFolderIfNeeded(*file, kFalse)) return false;
-    FileUtils::AppendPath(file, name);
-    return true;
+    return feedcache::CachedFile("Hintora", name, create, file);
 }
 
 bool HintoraBannerManager::DownloadPicture(const PMString& name) {
     IDFile file;
-    if (!CachedPicture(name, true, &file)) return false;
-    const IDFile partial(file.GetPath() + ".download");
-    InterfacePtr<IQuarnelDownloadUtils> download(
-        static_cast<IQuarnelDownloadUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELDOWNLOADUTILS)));
-    if (!download) return false;
-    ErrorCode result = kFailure;
-    {
-        InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWriteLazy(partial));
-        if (!stream) return false;
-        result = download->DownloadURL(HintoraAddresses::PictureURL(name), stream.get(), 0);
-        stream->Flush();
-        if (stream->GetStreamState() != kStreamStateGood) result = kFailure;
-        stream->Close();
-    }
-    if (result != kSuccess || std::rename(partial.GetPath().c_str(), file.GetPath().c_str()) != 0) {
-        std::remove(partial.GetPath().c_str());
-        return false;
-    }
-    return true;
+    return CachedPicture(name, true, &file) &&
+           feedcache::DownloadToFile(HintoraAddresses::PictureURL(name), file);
 }
 
 void HintoraBannerManager::AddBanner(const PMString& normalName, const PMString& hiliteName,

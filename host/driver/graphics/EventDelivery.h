@@ -20,12 +20,17 @@ bool16 DeliverEvent(IPMUnknown* widget, IEvent& event);
 bool16 DeliverClick(IPMUnknown* widget, const PMPoint& windowPoint, int32 modifiers = kNoModifiers,
                     int32 clickCount = 1);
 
-/// A key stroke: KeyDown then KeyUp with `key` and `modifiers`. Answers KeyDown's result.
+/// A key stroke: KeyDown, then, when the key types a character (TypedCharacter), the character
+/// event KeyCmd whatever KeyDown answered, then KeyUp. Answers whether KeyDown or the character
+/// event reported the stroke handled.
 bool16 DeliverKey(IPMUnknown* widget, const VirtualKey& key, int32 modifiers = kNoModifiers);
 
 /// Puts the mouse at `where` (the view's coordinates), as IEventUtils reports it; delivering a
 /// mouse event puts it at the event's point.
 void SetMouseLocation(const PMPoint& where);
+/// The character a key stroke types, or 0 for none: a character key (lower case for letters
+/// unless Shift is held) or Space, without Ctrl and without Alt.
+UTF16TextChar TypedCharacter(const VirtualKey& key, int32 modifiers);
 
 /// The name of an event type as pagehost prints it ("LButtonDn", "KeyDown", ...).
 const char* EventTypeName(IEvent::EventType type);

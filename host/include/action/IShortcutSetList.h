@@ -1,6 +1,7 @@
 #pragma once
 #include "action/ActionDefs.h"
 #include "object/IPMUnknown.h"
+#include "types/IDFile.h"
 #include "types/PMString.h"
 
 /// The shortcut sets: built-in sets (kind 0, read from the application's presets folder,
@@ -32,4 +33,10 @@ public:
     /// Deletes the user set `name` and its file; when it was current the first built-in set
     /// becomes current. kFailure for a missing set (built-in sets are never deleted).
     virtual ErrorCode DeleteSet(const PMString& name) = 0;
+
+    /// Reads the set file `file` exactly as ReadSets reads a sets folder, without installing,
+    /// copying or changing anything: kTrue when ReadSets would take it as the set named after the
+    /// file; otherwise kFalse, and `reason` says why ReadSets would skip it ("PATH: line N:
+    /// reason", "PATH: not a valid set name", "cannot read PATH: reason").
+    virtual bool16 CheckSetFile(const IDFile& file, PMString& reason) const = 0;
 };

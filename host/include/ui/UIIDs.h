@@ -124,3 +124,5 @@ constexpr ImplementationID kDialogHintsImpl{0x7A70};
 constexpr ImplementationID kDialogWindowExtrasImpl{0x7C35};
 /// Bound by plug-in tree-view classes under their IID 0x102B: no behaviour of its own here.
 constexpr ImplementationID kTreeViewExtrasImpl{0x102F};
+constexpr ImplementationID kEditBoxEventHandlerImpl{0x7A40};  // edit boxes (WEditBoxEventHandler)
+constexpr ImplementationID kButtonEventHandlerImpl{0x7A41};   // buttons: press on down and up

@@ -15,6 +15,7 @@
 #include "ui/IPanelMgr.h"
 #include "database/IPMPersist.h"
 #include "object/ISession.h"
+#include "session/LocaleSetting.h"
 #include "object/InterfacePtr.h"
 #include "database/SessionWorkspace.h"
 #include "resource/StringTranslation.h"
@@ -41,7 +42,7 @@ ActionHooks& Hooks() { return Part().hooks; }
 // The folder of one kind of shortcut set files. The one place that knows where they lie.
 std::string SetsFolder(int32 kind) {
     const std::string base = kind == kUserShortcutSet ? file::RoamingDataFolder() : file::PresetsFolder();
-    return file::JoinPath(base, kShortcutSetsFolderName);
+    return file::JoinPath(base, ShortcutSetsFolderName(LocaleSetting::GetLocale().GetUserInterfaceId()));
 }
 
 IActiveContext* ActiveContext() { return Hooks().activeContext ? Hooks().activeContext() : nullptr; }

@@ -224,6 +224,13 @@ public:
         std::string error;
         return e && e->Sets().DeleteSet(name.GetUTF8String(), error) ? kSuccess : kFailure;
     }
+    bool16 CheckSetFile(const IDFile& file, PMString& reason) const override {
+        ShortcutSet set;
+        std::string problem;
+        if (ReadSetFile(file.GetPath(), kUserShortcutSet, set, problem)) return kTrue;
+        reason = NotTranslatable(problem);
+        return kFalse;
+    }
 
 private:
     // Set names are file names, never translation keys.

@@ -158,6 +158,32 @@ std::string ShortcutSets::FileOf(const ShortcutSet& set) const {
     return folderOf_(set.kind) + "/" + set.name + kShortcutSetExtension;
 }
 
+std::string ShortcutSetsFolderName(uint16 userInterfaceWord) {
+    const uint16 feature = userInterfaceWord & 0xFF00;
+    return feature == 0xFF00 || feature == 0x0200 ? "InCopy Shortcut Sets" : "InDesign Shortcut Sets";
+}
+
+bool ReadSetFile(const std::string& path, int32 kind, ShortcutSet& set, std::string& problem) {
+    set = ShortcutSet();
+    set.name = fs::path(path).stem().string();
+    set.kind = kind;
+    if (fs::path(path).extension() != kShortcutSetExtension || !IsValidSetName(set.name)) {
+        problem = path + ": not a valid set name";
+        return false;
+    }
+    std::string text;
+    std::string error;
+    if (file::ReadWholeFile(path, file::kMaxShortcutSetBytes, text, error) != file::ReadResult::kRead) {
+        problem = error;
+        return false;
+    }
+    if (!DecodeShortcutSet(text, set, error)) {
+        problem = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
 void ShortcutSets::Read() {
     std::string ignored;
     if (read_) Save(ignored);
@@ -177,21 +203,9 @@ void ShortcutSets::Read() {
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             ShortcutSet set;
-            set.name = file.stem().string();
-            set.kind = kind;
-            std::string text;
-            std::string error;
-            if (!IsValidSetName(set.name)) {
-                problems_.push_back(file.string() + ": not a valid set name");
-                continue;
-            }
-            if (file::ReadWholeFile(file.string(), file::kMaxShortcutSetBytes, text, error) !=
-                file::ReadResult::kRead) {
-                problems_.push_back(error);
-                continue;
-            }
-            if (!DecodeShortcutSet(text, set, error)) {
-                problems_.push_back(file.string() + ": " + error);
+            std::string problem;
+            if (!ReadSetFile(file.string(), kind, set, problem)) {
+                problems_.push_back(problem);
                 continue;
             }
             SetsOf(kind).push_back(std::move(set));

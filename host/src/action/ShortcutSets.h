@@ -33,11 +33,18 @@ bool DecodeShortcutSet(const std::string& text, ShortcutSet& set, std::string& e
 
 /// The extension of set files.
 constexpr const char* kShortcutSetExtension = ".indk";
-/// The folder name that holds set files under the presets and the roaming data folders.
-constexpr const char* kShortcutSetsFolderName = "InDesign Shortcut Sets";
+/// The folder name that holds set files under the presets and the roaming data folders, by the
+/// user-interface locale: "InCopy Shortcut Sets" when the locale's first word, masked with 0xFF00,
+/// is 0xFF00 or 0x0200, else "InDesign Shortcut Sets".
+std::string ShortcutSetsFolderName(uint16 userInterfaceWord);
 
 /// Whether `name` can be a set's name (and so a file name).
 bool IsValidSetName(const std::string& name);
+
+/// Reads one set file as the sets folders are read: `set` gets the file's name (without
+/// ".indk") and its shortcuts. False with the reason a read of the folder would report ("PATH:
+/// reason", or "cannot read PATH: reason") when the file would be skipped.
+bool ReadSetFile(const std::string& path, int32 kind, ShortcutSet& set, std::string& problem);
 
 class ShortcutSets {
 public:

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "action/ActionServices.h"
@@ -39,6 +42,34 @@
 namespace pagehost {
 
 namespace {
+
+// The shipped files of the build: what the deliverables place in the application folder, kept in
+// the folder "application" beside the plug-ins folder (cmake: suite_ship_file). Each is
+// installed under the host root's application folder when it is missing there or differs, so
+// that the main job and every test run find them where a person's installation has them.
+void InstallShippedFiles(const std::string& pluginsDir, std::vector<std::string>& messages) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path shipped = fs::path(pluginsDir).parent_path() / "application";
+    if (!fs::is_directory(shipped, ec)) return;
+    const fs::path target(file::InstallationFolder());
+    const auto bytesOf = [](const fs::path& path, std::string& bytes) {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return static_cast<bool>(in) || in.eof();
+    };
+    for (fs::recursive_directory_iterator it(shipped, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const fs::path destination = target / fs::relative(it->path(), shipped, ec);
+        std::string wanted;
+        std::string present;
+        if (!bytesOf(it->path(), wanted)) continue;
+        if (fs::exists(destination, ec) && bytesOf(destination, present) && present == wanted) continue;
+        fs::create_directories(destination.parent_path(), ec);
+        if (ec || !fs::copy_file(it->path(), destination, fs::copy_options::overwrite_existing, ec))
+            messages.push_back("pagehost: cannot install " + destination.string() + ": " + ec.message());
+    }
+}
 
 std::vector<std::string> LibrariesIn(const std::string& dir, std::string& error) {
     std::vector<std::string> files;
@@ -260,6 +291,7 @@ void HostRuntime::Start() {
             if (d.Open(path, module)) opened.push_back(std::move(module));
         }
         d.LoadInOrder(opened);
+        InstallShippedFiles(d.options.pluginsDir, d.messages);
     }
     // Made once every plug-in has loaded, so that it carries every plug-in's add-ins.
     d.utils = ::CreateObject(kUtilsBoss, IID_IUNKNOWN);

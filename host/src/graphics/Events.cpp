@@ -135,10 +135,25 @@ bool16 DeliverKey(IPMUnknown* widget, const VirtualKey& key, int32 modifiers) {
     if (!handler) return kFalse;
     HeldModifiers held(modifiers);
     HostEvent down = HostEvent::Key(IEvent::kKeyDown, key, modifiers);
-    const bool16 handled = Dispatch(handler, down);
+    bool16 handled = Dispatch(handler, down);
+    // The character follows the key-down whatever the handler answered, as the window systems
+    // deliver it: a handler that consumed the key does not keep its character from the box.
+    if (TypedCharacter(key, modifiers) != 0) {
+        HostEvent typed = HostEvent::Key(IEvent::kKeyCmd, key, modifiers);
+        if (Dispatch(handler, typed)) handled = kTrue;
+    }
     HostEvent up = HostEvent::Key(IEvent::kKeyUp, key, modifiers);
     Dispatch(handler, up);
     return handled;
+}
+
+UTF16TextChar TypedCharacter(const VirtualKey& key, int32 modifiers) {
+    if (modifiers & (kCommandModifier | kOptionModifier)) return 0;
+    if (key == kVirtualSpaceKey) return u' ';
+    if (!key.IsCharacterKey()) return 0;
+    const UTF16TextChar c = key.GetChar();
+    if (c >= u'A' && c <= u'Z' && !(modifiers & kShiftModifier)) return UTF16TextChar(c - u'A' + u'a');
+    return c;
 }
 
 const char* EventTypeName(IEvent::EventType type) {

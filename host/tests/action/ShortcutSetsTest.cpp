@@ -236,3 +236,55 @@ TEST_F(ShortcutSetsTest, DeletingTheCurrentUserSetFallsBackToTheFirstBuiltInSet)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShortcutSetsFolderNameTest, TheLocaleWordChoosesTheProductsFolder) {
+    const struct {
+        uint16 word;
+        const char* folder;
+    } cases[] = {
+        {0x0100, "InDesign Shortcut Sets"}, {0x01FF, "InDesign Shortcut Sets"},
+        {0x0200, "InCopy Shortcut Sets"},   {0x02AB, "InCopy Shortcut Sets"},
+        {0xFF00, "InCopy Shortcut Sets"},   {0xFF12, "InCopy Shortcut Sets"},
+        {0x0300, "InDesign Shortcut Sets"}, {0x0000, "InDesign Shortcut Sets"},
+        {0xFE00, "InDesign Shortcut Sets"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortcutSetsFolderName(c.word), c.folder) << std::hex << c.word;
+}
+
+TEST_F(ShortcutSetsTest, CheckingAFileReadsItAsTheFolderWouldAndChangesNothing) {
+    const fs::path outside = root_ / "elsewhere";
+    fs::create_directories(outside);
+    const struct {
+        const char* file;
+        const char* text;
+        const char* reason;  // empty: the file is taken
+    } cases[] = {
+        {"Good.indk", "PAGEHOST-SHORTCUT-SET 1\n0x11AD1E\tDefaultContext\tCtrl+K\n", ""},
+        {"Bad Magic.indk", "SOMETHING ELSE\n", "line 1"},
+        {"Twice.indk", "PAGEHOST-SHORTCUT-SET 1\n1\tDefaultContext\tF5\n2\tDefaultContext\tF5\n", "line 3"},
+        {"No Context.indk", "PAGEHOST-SHORTCUT-SET 1\n1\tNowhere\tF5\n", "line 2"},
+        {"Wrong.txt", "PAGEHOST-SHORTCUT-SET 1\n", "not a valid set name"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = outside / c.file;
+        std::ofstream(file, std::ios::binary) << c.text;
+        ShortcutSet set;
+        std::string problem;
+        const bool taken = ReadSetFile(file.string(), kUserShortcutSet, set, problem);
+        EXPECT_EQ(taken, *c.reason == '\0') << c.file;
+        if (*c.reason) {
+            EXPECT_NE(problem.find(c.reason), std::string::npos) << c.file << ": " << problem;
+        }
+        EXPECT_EQ(Read(file), c.text) << c.file;
+    }
+    ShortcutSet missing;
+    std::string problem;
+    EXPECT_FALSE(ReadSetFile((outside / "Gone.indk").string(), kUserShortcutSet, missing, problem));
+    EXPECT_NE(problem.find("cannot read"), std::string::npos) << problem;
+    // Nothing was installed anywhere.
+    EXPECT_TRUE(fs::is_empty(Folder(kUserShortcutSet)));
+}
+
+}  // namespace

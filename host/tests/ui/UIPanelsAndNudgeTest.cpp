@@ -10,6 +10,7 @@
 
 #include "ActionServices.h"
 #include "DialogAnswers.h"
+#include "EventDelivery.h"
 #include "HostRuntime.h"
 #include "HostFixture.h"
 #include "IActionManager.h"
@@ -52,6 +53,13 @@ protected:
     static std::string Text(IPMUnknown* widget) {
         InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
         return text ? text->GetString().GetUTF8String() : "<none>";
+    }
+    /// The probe's dialog `view`, made modeless and not opened yet; null when it cannot be made.
+    static IDialog* OpenDialog(RsrcID view) {
+        InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
+        InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
+        return mgr->CreateNewDialog(RsrcSpec(app->GetUILocale(), PluginID(0x7C0000), kViewRsrcType, view),
+                                    IDialog::kModeless);
     }
     static IDialog* OpenBrowser() {
         InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
@@ -208,10 +216,7 @@ TEST_F(UIPanelsTest, RefillRedrawsTheListOnceAndFocusGoesToWidgetsThatTakeIt) {
 }
 
 TEST_F(UIPanelsTest, FocusGivenInADialogIsTheDialogsFocusWidget) {
-    InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
-    InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
-    IDialog* dialog = mgr->CreateNewDialog(
-        RsrcSpec(app->GetUILocale(), PluginID(0x7C0000), kViewRsrcType, RsrcID(100)), IDialog::kModeless);
+    IDialog* dialog = OpenDialog(RsrcID(100));
     ASSERT_NE(dialog, nullptr);
     dialog->Open();
     IPMUnknown* name = Widget(pagehost::ui::BossOf(dialog), "0x7C0101");
@@ -223,10 +228,57 @@ TEST_F(UIPanelsTest, FocusGivenInADialogIsTheDialogsFocusWidget) {
     focus->SetKeyFocus(handler, kTrue);
     EXPECT_EQ(dialog->GetFocusWidget(), WidgetID(0x7C0101));
     EXPECT_EQ(pagehost::ui::KeyFocusWidget(), name);
-    // Buttons take no focus here: they carry no event handler.
-    EXPECT_FALSE(
-        InterfacePtr<IEventHandler>(Widget(pagehost::ui::BossOf(dialog), "0x602"), IID_IEVENTHANDLER));
+    // Buttons take no focus: their handler presses them and declines the focus.
+    InterfacePtr<IEventHandler> button(Widget(pagehost::ui::BossOf(dialog), "0x602"), IID_IEVENTHANDLER);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->CanHaveKeyFocus());
+    focus->SetKeyFocus(button, kTrue);
+    EXPECT_EQ(pagehost::ui::KeyFocusWidget(), name);
     dialog->Close();
+    pagehost::ui::CollectClosedDialogs();
+}
+
+TEST_F(UIPanelsTest, KeysTypeIntoEditBoxesAndClicksPressButtons) {
+    IDialog* dialog = OpenDialog(RsrcID(100));
+    ASSERT_NE(dialog, nullptr);
+    dialog->Open();
+    IPMUnknown* name = Widget(pagehost::ui::BossOf(dialog), "0x7C0101");
+    Recorder typed;
+    InterfacePtr<ISubject> nameSubject(name, IID_ISUBJECT);
+    nameSubject->AttachObserver(&typed, IID_ITEXTCONTROLDATA);
+    // The character follows every key-down; Ctrl and Alt combinations type none.
+    const struct {
+        VirtualKey key;
+        int32 modifiers;
+        const char* text;
+    } strokes[] = {
+        {VirtualKey(0xFFFF, u'A'), 0, "a"},
+        {VirtualKey(0xFFFF, u'B'), kShiftModifier, "aB"},
+        {kVirtualSpaceKey, 0, "aB "},
+        {VirtualKey(0xFFFF, u'7'), 0, "aB 7"},
+        {VirtualKey(0xFFFF, u'C'), kCommandModifier, "aB 7"},
+        {VirtualKey(0xFFFF, u'D'), kOptionModifier | kShiftModifier, "aB 7"},
+        {kVirtualBackspaceKey, 0, "aB "},
+        {kFunctionKey1, 0, "aB "},
+    };
+    const std::string before = Text(name);  // what the controller put there
+    for (const auto& s : strokes) {
+        pagehost::graphics::DeliverKey(name, s.key, s.modifiers);
+        EXPECT_EQ(Text(name), before + s.text);
+    }
+    EXPECT_EQ(typed.messages.size(), 5u);
+    for (const Message& m : typed.messages) EXPECT_EQ(m, Message(0x78B, 0x603));
+    nameSubject->DetachObserver(&typed, IID_ITEXTCONTROLDATA);
+
+    // A button presses on the release of a click that went down on it; OK applies and closes.
+    IPMUnknown* ok = Widget(pagehost::ui::BossOf(dialog), "0x602");
+    InterfacePtr<IEventHandler> button(ok, IID_IEVENTHANDLER);
+    ASSERT_TRUE(button);
+    HostEvent up(IEvent::kLButtonUp, PMPoint());
+    EXPECT_FALSE(button->LButtonUp(&up));
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_TRUE(pagehost::graphics::DeliverClick(ok, PMPoint(5, 5)));
+    EXPECT_FALSE(dialog->IsOpen());
     pagehost::ui::CollectClosedDialogs();
 }
 
