@@ -9,6 +9,12 @@
 #include "IFrameSettings.h"
 #include "IGraphicAttributeUtils.h"
 #include "IHierarchy.h"
+#include "ILayoutTarget.h"
+#include "IObjectStylesSuite.h"
+#include "ISession.h"
+#include "KestrinToolsContext.h"
+#include "PlugIn.h"
+#include "SelectionIDs.h"
 #include "InterfacePtr.h"
 #include "SwatchIDs.h"
 
@@ -20,13 +26,27 @@ constexpr int32 kInlineToAnchoredOptions = 0x100;
 
 }  // namespace
 
-UIDList KestrinToolsLayoutCSB::TargetItems() const { return UIDList(); }
+UIDList KestrinToolsLayoutCSB::TargetItems() const {
+    InterfacePtr<ILayoutTarget> target(this, UseDefaultIID());
+    return target ? target->GetUIDList(ILayoutTarget::kStandardFilter) : UIDList();
+}
 
 bool16 KestrinToolsLayoutCSB::CanGetTargetItems() const { return TargetItems().Length() > 0; }
 
 void KestrinToolsLayoutCSB::GetTargetItems(UIDList& items) const { items = TargetItems(); }
 
 void KestrinToolsLayoutCSB::ApplySwatch(UIDRef swatch) { ApplySwatchTo(TargetItems(), swatch.GetUID()); }
+
+void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
+    if (kind != kObjectStyle) return;
+    ISession* session = PlugInSession();
+    InterfacePtr<IObjectStylesSuite> styles(
+        static_cast<IObjectStylesSuite*>(KestrinToolsContext::QuerySelectionInterface(
+            session ? session->GetActiveContext() : nullptr, IID_IOBJECTSTYLESSUITE)));
+    // A name the document no longer has applies nothing.
+    if (!styles || styles->GetObjectStyleIndexByName(name) < 0) return;
+    styles->ApplyObjectStyle(name, 0, 0, 0, 0);
+}
 
 void KestrinToolsLayoutCSB::ConvertInlineToAnchored() { ConvertToAnchored(TargetItems()); }
 

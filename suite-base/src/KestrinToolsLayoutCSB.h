@@ -2,9 +2,8 @@
 #include "CPMUnknown.h"
 #include "IKestrinToolsSelectionSuite.h"
 
-/// The concrete suite of layout selections. Its operations work on the selected page items,
-/// which come from the host's layout target; this host has no layout target yet, so the suite
-/// sees no items and its operations change nothing until it has one.
+/// The concrete suite of layout selections: its operations work on the selected page items, which
+/// the host's layout target on the suite's boss gives.
 class KestrinToolsLayoutCSB : public CPMUnknown<IKestrinToolsSelectionSuite> {
 public:
     explicit KestrinToolsLayoutCSB(IPMUnknown* boss) : CPMUnknown<IKestrinToolsSelectionSuite>(boss) {}
@@ -12,7 +11,9 @@ public:
     bool16 CanGetTargetItems() const override;
     void GetTargetItems(UIDList& items) const override;
     void ApplySwatch(UIDRef swatch) override;
-    void ApplyStyle(StyleType, PMString) override {}
+    /// Object styles only, through the selection's object-style suite; this host has no text,
+    /// table or cell style tables for the layout suite to apply.
+    void ApplyStyle(StyleType kind, PMString name) override;
     void ToggleClipContentsToCell() override {}
     bool16 IsClipContentsToCell() const override { return kFalse; }
     void ConvertInlineToAnchored() override;
