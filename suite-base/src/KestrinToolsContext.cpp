@@ -10,6 +10,7 @@
 #include "ILayerList.h"
 #include "IObjectStyleGroupManager.h"
 #include "IObjectStyleInfo.h"
+#include "ISelectionManager.h"
 #include "IStyleInfo.h"
 #include "ISwatchList.h"
 #include "ISwatchUtils.h"
@@ -92,8 +93,8 @@ IWorkspace* KestrinToolsContext::Workspace(IActiveContext* context) {
 }
 
 IPMUnknown* KestrinToolsContext::QuerySelectionInterface(IActiveContext* context, PMIID iid) {
-    if (!context) return nullptr;
-    InterfacePtr<IPMUnknown> selection(context->QueryInterface(IID_ISELECTIONMANAGER));
+    // The manager answers a suite only while a concrete suite of the selection carries it.
+    ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
     return selection ? selection->QueryInterface(iid) : nullptr;
 }
 

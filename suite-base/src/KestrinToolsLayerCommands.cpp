@@ -8,6 +8,9 @@
 #include "IDocument.h"
 #include "IDocumentLayer.h"
 #include "ILayerList.h"
+#include "ILayerSuite.h"
+#include "ISelectionUtils.h"
+#include "SelectionIDs.h"
 #include "ILayoutUtils.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsContext.h"
@@ -21,6 +24,7 @@ constexpr PMIID kActiveLayerDocumentData{0x1005};
 constexpr uint32 kShowAll = 0x11AD9F, kHideOthers = 0x11ADA0, kLockOthers = 0x11ADA1,
                  kUnlockOthers = 0x11ADA2;
 constexpr uint32 kNextUp = 0x11ADA3, kNextDown = 0x11ADA4, kTop = 0x11ADA5, kBottom = 0x11ADA6;
+constexpr uint32 kSelectAll = 0x11AD9E, kMoveUp = 0x11ADA7, kMoveDown = 0x11ADA8;
 
 InterfacePtr<IDocumentLayer> Layer(IDataBase* db, const ILayerList* layers, int32 index) {
     const UID uid = layers->GetNthLayerUID(index);
@@ -111,13 +115,39 @@ void KestrinToolsLayerCommands::Perform(IActiveContext* context, ActionID action
         SetFlags(db, layers.get(), current, id);
         return;
     }
+    if (id == kSelectAll) {
+        InterfacePtr<ILayerSuite> suite(KestrinToolsLayerCommands::QueryLayerSuite());
+        InterfacePtr<IDocumentLayer> layer(
+            static_cast<IDocumentLayer*>(db->Instantiate(current, IID_IDOCUMENTLAYER)));
+        if (suite && layer) suite->SelectAllOnLayer(layer.get(), nullptr, 0, 0);
+        return;
+    }
+    const int32 index = layers->GetLayerIndex(current);
     int32 target = -1;
-    if (id == kNextUp || id == kNextDown)
-        target = Neighbour(layers.get(), db, layers->GetLayerIndex(current), id == kNextUp);
+    if (id == kNextUp || id == kNextDown || id == kMoveUp || id == kMoveDown)
+        target = Neighbour(layers.get(), db, index, id == kNextUp || id == kMoveUp);
     else if (id == kTop || id == kBottom)
         target = Outermost(layers.get(), db, id == kTop);
-    // Selecting every item of the current layer and moving the selection between layers need
-    // the host's selection and layer suite, which this host does not have yet.
     if (target < 0) return;
-    SetActiveLayer(document, UIDRef(db, layers->GetNthLayerUID(target)));
+    const UIDRef targetLayer(db, layers->GetNthLayerUID(target));
+    if (id == kMoveUp || id == kMoveDown)
+        MoveSelection(UIDRef(db, current), targetLayer);
+    else
+        SetActiveLayer(document, targetLayer);
+}
+
+ILayerSuite* KestrinToolsLayerCommands::QueryLayerSuite() {
+    InterfacePtr<ISelectionUtils> selection(
+        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    return selection ? static_cast<ILayerSuite*>(selection->QuerySuite(IID_ILAYERSUITE)) : nullptr;
+}
+
+ErrorCode KestrinToolsLayerCommands::MoveSelection(const UIDRef& from, const UIDRef& to) {
+    // This host has no views: the layer suite takes none.
+    InterfacePtr<ILayerSuite> suite(QueryLayerSuite());
+    InterfacePtr<IDocumentLayer> fromLayer(
+        static_cast<IDocumentLayer*>(Instantiate(from, IID_IDOCUMENTLAYER)));
+    InterfacePtr<IDocumentLayer> toLayer(static_cast<IDocumentLayer*>(Instantiate(to, IID_IDOCUMENTLAYER)));
+    if (!suite || !fromLayer || !toLayer) return kFailure;
+    return suite->MoveSelectionToLayer(fromLayer.get(), toLayer.get(), nullptr, 1, 0);
 }

@@ -9,6 +9,7 @@ class IActiveContext;
 class IDocument;
 class IDataBase;
 class ILayerList;
+class ILayerSuite;
 
 class KestrinToolsLayerCommands {
 public:
@@ -17,6 +18,11 @@ public:
     static void Perform(IActiveContext* context, ActionID action);
     /// Makes `layer` the document's active layer through the host's active-layer command.
     static void SetActiveLayer(IDocument* document, const UIDRef& layer);
+
+    /// The host's layer suite of the active selection, with one reference; null without one.
+    static ILayerSuite* QueryLayerSuite();
+    /// Moves the selected items on layer `from` onto layer `to`, in one step.
+    static ErrorCode MoveSelection(const UIDRef& from, const UIDRef& to);
 
     /// The index of the first user layer after `index` going up (towards higher indexes) or
     /// down, wrapping round the list; -1 when there is none other than the layer at `index`.

@@ -2,19 +2,32 @@
 #include "CPMUnknown.h"
 #include "IKestrinToolsSelectionSuite.h"
 
-/// The concrete suite of layout selections.
-/// Until the slot and command actions use it, every operation answers "nothing selected".
+/// The concrete suite of layout selections: its operations work on the selected page items, which
+/// the host's layout target on the suite's boss gives.
 class KestrinToolsLayoutCSB : public CPMUnknown<IKestrinToolsSelectionSuite> {
 public:
     explicit KestrinToolsLayoutCSB(IPMUnknown* boss) : CPMUnknown<IKestrinToolsSelectionSuite>(boss) {}
 
-    bool16 CanGetTargetItems() const override { return kFalse; }
-    void GetTargetItems(UIDList&) const override {}
-    void ApplySwatch(UIDRef) override {}
-    void ApplyStyle(StyleType, PMString) override {}
+    bool16 CanGetTargetItems() const override;
+    void GetTargetItems(UIDList& items) const override;
+    void ApplySwatch(UIDRef swatch) override;
+    /// Object styles only, through the selection's object-style suite; this host has no text,
+    /// table or cell style tables for the layout suite to apply.
+    void ApplyStyle(StyleType kind, PMString name) override;
     void ToggleClipContentsToCell() override {}
     bool16 IsClipContentsToCell() const override { return kFalse; }
-    void ConvertInlineToAnchored() override {}
+    void ConvertInlineToAnchored() override;
     int32 EditCharacterStyle() override { return kFailure; }
     int32 EditParagraphStyle() override { return kFailure; }
+
+    /// Applies `swatch` to the fill or the stroke of `items`, whichever the host's fill/stroke
+    /// control has active; nothing when neither is.
+    static void ApplySwatchTo(const UIDList& items, UID swatch);
+    /// Turns the inline objects that hold `items` into custom anchored objects, in one undo step
+    /// named "Change Inline Object to Custom Anchored Object"; a missing holder or a failing
+    /// command ends the walk, what was converted before stays.
+    static void ConvertToAnchored(const UIDList& items);
+
+private:
+    UIDList TargetItems() const;
 };

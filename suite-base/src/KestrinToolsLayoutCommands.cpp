@@ -14,6 +14,7 @@
 #include "ILayoutAdjustPrefs.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
+#include "UIDList.h"
 #include "KestrinToolsContext.h"
 
 namespace {
@@ -36,12 +37,19 @@ void KestrinToolsLayoutCommands::Perform(IActiveContext* context, ActionID actio
     const uint32 id = action.Get();
     if (id >= 0x11AD9A && id <= 0x11AD9D) return ToggleHighlight(context, id);
     if (id == 0x11ADA9) return ToggleLayoutAdjustment(context);
-    if (id == 0x11ADAD || id == 0x11ADAE) return SetCorners(context, id == 0x11ADAD);
     // Guides at the mouse (0x11ADAA, 0x11ADAB) need a layout view and clipping paths (0x11ADAF,
     // 0x11ADB0) images' clip settings, neither of which this host has yet.
     InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
     if (!suite) return;
     switch (id) {
+        case 0x11ADAD:
+        case 0x11ADAE: {
+            if (!KestrinToolsContext::Document(context)) break;
+            UIDList items;
+            suite->GetTargetItems(items);
+            SetCorners(context, items, id == 0x11ADAD);
+            break;
+        }
         case 0x11ADAC:
             suite->ToggleClipContentsToCell();
             break;
@@ -98,11 +106,7 @@ void KestrinToolsLayoutCommands::ToggleLayoutAdjustment(IActiveContext* context)
     CmdUtils::ProcessCommand(command.get());
 }
 
-void KestrinToolsLayoutCommands::SetCorners(IActiveContext* context, bool rounded) {
-    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
-    if (!KestrinToolsContext::Document(context) || !suite) return;
-    UIDList items;
-    suite->GetTargetItems(items);
+void KestrinToolsLayoutCommands::SetCorners(IActiveContext* context, const UIDList& items, bool rounded) {
     InterfacePtr<ICornerPrefs> prefs(KestrinToolsContext::Workspace(context), UseDefaultIID());
     InterfacePtr<IGraphicAttributeUtils> utils(
         static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));

@@ -6,6 +6,7 @@
 
 class IActiveContext;
 class ICompositionPrefs;
+class UIDList;
 
 class KestrinToolsLayoutCommands {
 public:
@@ -13,11 +14,13 @@ public:
     /// 0x11ADBA; a missing document, preference object or suite does nothing.
     static void Perform(IActiveContext* context, ActionID action);
 
+    /// Gives `items` the rounded corner effect, or none, at the workspace's corner size, in one
+    /// undo step; nothing when the corner preferences say corners are not applied.
+    static void SetCorners(IActiveContext* context, const UIDList& items, bool rounded);
     /// Whether the composition highlight of `action` (0x11AD9A to 0x11AD9D) is on.
     static bool HighlightOn(const ICompositionPrefs* prefs, uint32 action);
 
 private:
     static void ToggleHighlight(IActiveContext* context, uint32 action);
     static void ToggleLayoutAdjustment(IActiveContext* context);
-    static void SetCorners(IActiveContext* context, bool rounded);
 };

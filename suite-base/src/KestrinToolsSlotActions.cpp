@@ -1,5 +1,8 @@
 #include "KestrinToolsSlotActions.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
@@ -12,6 +15,8 @@
 #include "IDialog.h"
 #include "IDialogMgr.h"
 #include "IDocument.h"
+#include "IHierarchy.h"
+#include "ISpreadLayer.h"
 #include "IKestrinToolsAction2String.h"
 #include "IKestrinToolsSelectionSuite.h"
 #include "IPanelControlData.h"
@@ -177,8 +182,27 @@ void KestrinToolsSlotActions::ApplyLayer(IActiveContext* context, const PMString
     const UIDRef target = KestrinToolsContext::Find(kKestrinLayerFamily, context, name);
     if (!document || target.IsNull()) return;
     InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
-    // Moving the selection onto the layer needs the host's layer suite, which this host does not
-    // offer yet; with a selection nothing happens rather than a change of the active layer.
-    if (suite) return;
-    KestrinToolsLayerCommands::SetActiveLayer(document, target);
+    if (!suite) {
+        KestrinToolsLayerCommands::SetActiveLayer(document, target);
+        return;
+    }
+    // The selected items go to the layer from each layer they lie on, in one step.
+    UIDList items;
+    suite->GetTargetItems(items);
+    IDataBase* db = target.GetDataBase();
+    std::vector<UID> from;
+    for (int32 n = 0; n < items.Length(); ++n) {
+        InterfacePtr<IHierarchy> item(static_cast<IHierarchy*>(db->Instantiate(items[n], IID_IHIERARCHY)));
+        InterfacePtr<ISpreadLayer> spreadLayer(
+            item ? static_cast<ISpreadLayer*>(db->Instantiate(item->GetParentUID(), IID_ISPREADLAYER))
+                 : nullptr);
+        if (!spreadLayer) break;
+        const UID layer = spreadLayer->GetDocLayerUID();
+        if (layer != target.GetUID() && std::find(from.begin(), from.end(), layer) == from.end())
+            from.push_back(layer);
+    }
+    if (from.empty()) return;
+    CmdUtils::SequenceContext sequence;
+    for (const UID layer : from)
+        if (KestrinToolsLayerCommands::MoveSelection(UIDRef(db, layer), target) != kSuccess) return;
 }

@@ -6,6 +6,13 @@
 #include <vector>
 
 #include "ActionServices.h"
+#include "CommandProcessor.h"
+#include "IActiveContext.h"
+#include "IFrameSettings.h"
+#include "ISession.h"
+#include "KestrinToolsLayoutCSB.h"
+#include "KestrinToolsLayoutCommands.h"
+#include "Layout.h"
 #include "Documents.h"
 #include "Fixture.h"
 #include "HostFixture.h"
@@ -15,6 +22,7 @@
 #include "ILayerList.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsActionStates.h"
+#include "KestrinToolsContext.h"
 #include "KestrinToolsID.h"
 #include "KestrinToolsLayerCommands.h"
 #include "KestrinToolsSlotActions.h"
@@ -236,6 +244,75 @@ TEST_F(ActionsTest, TheRemoveRuleMatchesTheNameAsGivenOrTranslated) {
     EXPECT_FALSE(KestrinToolsActionStates::IsAssigned(kKestrinStyleFamilies[0], store.get(), key));
     EXPECT_FALSE(KestrinToolsActionStates::IsAssigned(kKestrinLayerFamily, store.get(),
                                                       PMString("Other", PMString::kNoTranslate)));
+}
+
+// The item operations of the layout suite and the corner commands, on the page items a selection
+// would give them: each is one undo step.
+class ItemOperationsTest : public ActionsTest {
+protected:
+    void SetUp() override {
+        ActionsTest::SetUp();
+        db_ = Open(
+            "layers:\n  - {name: Art}\n"
+            "swatches:\n  - name: Red\n    color: {space: rgb, values: [255, 0, 0]}\n"
+            "spreads:\n  - pages: [{}]\n    items:\n"
+            "      - {type: group, bounds: [10, 10, 50, 50], anchored: {position: 0},\n"
+            "         items: [{type: spline, bounds: [10, 10, 50, 50]}]}\n"
+            "      - {type: spline, bounds: [60, 10, 90, 50], fill: None}\n");
+        ASSERT_NE(db_, nullptr);
+        const UID spread = pagehost::layout::Spreads(db_).front();
+        InterfacePtr<ILayerList> layers(
+            static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        const UID spreadLayer =
+            pagehost::layout::SpreadLayerOf(db_, spread, layers->GetActiveLayerUID(), false);
+        const std::vector<UID> items = pagehost::layout::Children(db_, spreadLayer);
+        ASSERT_EQ(items.size(), 2u);
+        group_ = items[0];
+        frame_ = items[1];
+        member_ = pagehost::layout::Children(db_, group_).front();
+        pagehost::cmd::ClearUndoHistory();
+    }
+    std::string Spreads() const {
+        std::string out, error;
+        EXPECT_TRUE(pagehost::fixture::DumpDocument(db_, "spreads", out, error)) << error;
+        return out;
+    }
+
+    IDataBase* db_ = nullptr;
+    UID group_ = kInvalidUID, frame_ = kInvalidUID, member_ = kInvalidUID;
+};
+
+TEST_F(ItemOperationsTest, InlineToAnchoredConvertsTheHoldersInOneNamedStep) {
+    KestrinToolsLayoutCSB::ConvertToAnchored(UIDList(db_, member_));
+    InterfacePtr<IAnchoredSettings> anchored(
+        static_cast<IAnchoredSettings*>(db_->Instantiate(group_, IID_IANCHOREDSETTINGS)));
+    ASSERT_TRUE(anchored);
+    EXPECT_EQ(anchored->GetAnchoredPosition(), 1);
+    EXPECT_EQ(pagehost::cmd::UndoHistory(),
+              (std::vector<std::string>{"Change Inline Object to Custom Anchored Object"}));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(anchored->GetAnchoredPosition(), 0);
+}
+
+TEST_F(ItemOperationsTest, ASwatchGoesToTheActiveFillOfEveryItem) {
+    const UIDRef red =
+        KestrinToolsContext::Find(kKestrinSwatchFamily, GetExecutionContextSession()->GetActiveContext(),
+                                  PMString("Red", PMString::kNoTranslate));
+    ASSERT_FALSE(red.IsNull());
+    UIDList items(db_, group_);
+    items.Append(frame_);
+    KestrinToolsLayoutCSB::ApplySwatchTo(items, red.GetUID());
+    const std::string spreads = Spreads();
+    EXPECT_NE(spreads.find("fill: Red"), std::string::npos) << spreads;
+    EXPECT_EQ(spreads.find("fill: None"), std::string::npos) << spreads;
+    EXPECT_EQ(pagehost::cmd::UndoHistory().size(), 1u);
+}
+
+TEST_F(ItemOperationsTest, CornersAreOneStepOverSeveralItems) {
+    UIDList items(db_, group_);
+    items.Append(frame_);
+    KestrinToolsLayoutCommands::SetCorners(GetExecutionContextSession()->GetActiveContext(), items, true);
+    EXPECT_EQ(pagehost::cmd::UndoHistory().size(), 1u);
 }
 
 }  // namespace

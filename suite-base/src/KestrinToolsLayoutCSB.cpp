@@ -1,0 +1,85 @@
+#include "KestrinToolsLayoutCSB.h"
+
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "ICommand.h"
+#include "IDataBase.h"
+#include "IFillStrokeActivity.h"
+#include "IFrameSettings.h"
+#include "IGraphicAttributeUtils.h"
+#include "IHierarchy.h"
+#include "ILayoutTarget.h"
+#include "IObjectStylesSuite.h"
+#include "ISession.h"
+#include "KestrinToolsContext.h"
+#include "PlugIn.h"
+#include "SelectionIDs.h"
+#include "InterfacePtr.h"
+#include "SwatchIDs.h"
+
+namespace {
+
+/// The anchored position that the conversion gives (custom) and the command's further value.
+constexpr int32 kCustomAnchoredPosition = 1;
+constexpr int32 kInlineToAnchoredOptions = 0x100;
+
+}  // namespace
+
+UIDList KestrinToolsLayoutCSB::TargetItems() const {
+    InterfacePtr<ILayoutTarget> target(this, UseDefaultIID());
+    return target ? target->GetUIDList(ILayoutTarget::kStandardFilter) : UIDList();
+}
+
+bool16 KestrinToolsLayoutCSB::CanGetTargetItems() const { return TargetItems().Length() > 0; }
+
+void KestrinToolsLayoutCSB::GetTargetItems(UIDList& items) const { items = TargetItems(); }
+
+void KestrinToolsLayoutCSB::ApplySwatch(UIDRef swatch) { ApplySwatchTo(TargetItems(), swatch.GetUID()); }
+
+void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
+    if (kind != kObjectStyle) return;
+    ISession* session = PlugInSession();
+    InterfacePtr<IObjectStylesSuite> styles(
+        static_cast<IObjectStylesSuite*>(KestrinToolsContext::QuerySelectionInterface(
+            session ? session->GetActiveContext() : nullptr, IID_IOBJECTSTYLESSUITE)));
+    // A name the document no longer has applies nothing.
+    if (!styles || styles->GetObjectStyleIndexByName(name) < 0) return;
+    styles->ApplyObjectStyle(name, 0, 0, 0, 0);
+}
+
+void KestrinToolsLayoutCSB::ConvertInlineToAnchored() { ConvertToAnchored(TargetItems()); }
+
+void KestrinToolsLayoutCSB::ApplySwatchTo(const UIDList& items, UID swatch) {
+    InterfacePtr<IFillStrokeActivity> activity(
+        static_cast<IFillStrokeActivity*>(UtilsBoss::QueryUtils(IID_IFILLSTROKEACTIVITY)));
+    InterfacePtr<IGraphicAttributeUtils> utils(
+        static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+    if (!activity || !utils) return;
+    ClassID attribute = kInvalidClass;
+    if (activity->IsFillActive())
+        attribute = kFillSwatchAttrBoss;
+    else if (activity->IsStrokeActive())
+        attribute = kStrokeSwatchAttrBoss;
+    if (attribute == kInvalidClass) return;
+    InterfacePtr<ICommand> command(utils->CreateRenderingCommand(attribute, swatch, &items, kTrue, kTrue));
+    if (command) CmdUtils::ProcessCommand(command.get());
+}
+
+void KestrinToolsLayoutCSB::ConvertToAnchored(const UIDList& items) {
+    IDataBase* db = items.GetDataBase();
+    if (!db || items.Length() == 0) return;
+    CmdUtils::SequenceContext sequence(PMString("#ZK#11ADkKestrinToolsInlineToAnchorKey"));
+    for (int32 n = 0; n < items.Length(); ++n) {
+        InterfacePtr<IHierarchy> item(static_cast<IHierarchy*>(db->Instantiate(items[n], IID_IHIERARCHY)));
+        const UID holder = item ? item->GetParentUID() : kInvalidUID;
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kInlineToAnchoredCmdBoss));
+        InterfacePtr<IAnchoredSettings> position(command, UseDefaultIID());
+        InterfacePtr<IIntData> options(command, UseDefaultIID());
+        if (holder == kInvalidUID || !command || !position || !options) return;
+        command->SetItemList(UIDList(db, holder));
+        position->SetAnchoredPosition(kCustomAnchoredPosition);
+        options->Set(kInlineToAnchoredOptions);
+        if (CmdUtils::ProcessCommand(command.get()) != kSuccess) return;
+    }
+}
