@@ -10,7 +10,12 @@
 #include "CommandProcessor.h"
 #include "CreateObject.h"
 #include "Documents.h"
+#include "AlertAnswers.h"
+#include "DocumentKinds.h"
+#include "Fixture.h"
 #include "IAttributeStrand.h"
+#include "IDocument.h"
+#include "IDocumentCommands.h"
 #include "IImportFileCmdData.h"
 #include "IStoryList.h"
 #include "IStyleGroupManager.h"
@@ -220,6 +225,60 @@ TEST_F(TextImportTest, FileURIsRoundTripAndRefuseWhatIsNoLocalFile) {
         EXPECT_FALSE(uris_->URIToIDFile(URI(bad), kept)) << bad;
         EXPECT_EQ(kept.GetPath(), "/kept");
     }
+}
+
+// Templates open by what they hold, whatever their name, as untitled copies; a damaged one is the
+// host's own open error.
+TEST_F(TextImportTest, DocumentCommandsOpenTemplatesByContentAsUntitledCopies) {
+    pagehost::fixture::AddFixtureDocumentKind();
+    InterfacePtr<IDocumentCommands> commands(
+        static_cast<IDocumentCommands*>(UtilsBoss::QueryUtils(IID_IDOCUMENTCOMMANDS)));
+    ASSERT_TRUE(commands);
+    std::string error;
+    const std::string saved = Write("Saved Template.inx", "");
+    ASSERT_TRUE(pagehost::document::SaveDocument(db_, saved, error)) << error;
+    const std::string fixture = Write("Zeplo Template.inx", "# a template\nlayers:\n  - name: Body\n");
+    const std::string plain = Write("plain.phd", "");
+    ASSERT_TRUE(pagehost::document::SaveDocument(db_, plain, error)) << error;
+
+    struct Case {
+        std::string path;
+        int32 openAs;
+        bool untitled;
+    } cases[] = {
+        {saved, IDocumentCommands::kOpenDefault, true},
+        {fixture, IDocumentCommands::kOpenDefault, true},
+        {plain, IDocumentCommands::kOpenDefault, false},
+        {plain, IDocumentCommands::kOpenCopy, true},
+    };
+    for (const Case& c : cases) {
+        const UIDRef doc = commands->Open(IDFile(c.path), 1, c.openAs, 0, 1, 0);
+        ASSERT_NE(doc.GetDataBase(), nullptr) << c.path;
+        EXPECT_EQ(doc.GetUID(), doc.GetDataBase()->GetRootUID());
+        EXPECT_EQ(pagehost::document::FrontDocument(), doc.GetDataBase());
+        InterfacePtr<IDocument> document(Query<IDocument>(doc.GetDataBase(), doc.GetUID()));
+        PMString name;
+        document->GetName(name);
+        EXPECT_EQ(name.GetUTF8String().rfind("Untitled-", 0) == 0, c.untitled)
+            << c.path << " " << name.GetUTF8String();
+        EXPECT_EQ(pagehost::document::DocumentFile(doc.GetDataBase()).empty(), c.untitled) << c.path;
+    }
+
+    pagehost::alert::ClearAlertLog();
+    const std::string damaged = Write("Broken Template.inx", "PHDOCMT1 and then nothing sensible");
+    EXPECT_EQ(commands->Open(IDFile(damaged), 1, 0, 0, 1, 0).GetDataBase(), nullptr);
+    EXPECT_NE(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+    ErrorUtils::PMResetGlobalErrorCode();
+    ASSERT_EQ(pagehost::alert::AlertLog().size(), 1u);
+    EXPECT_EQ(pagehost::alert::AlertLog()[0].text.rfind("Cannot open Broken Template.inx: ", 0), 0u)
+        << pagehost::alert::AlertLog()[0].text;
+
+    const std::string other = Write("notes.inx", "just some words\n");
+    EXPECT_EQ(commands->Open(IDFile(other), 0, 0, 0, 1, 0).GetDataBase(), nullptr);
+    ErrorUtils::PMResetGlobalErrorCode();
+    EXPECT_EQ(pagehost::alert::AlertLog().size(), 1u);  // nothing shown without the user interface
+    EXPECT_EQ(pagehost::document::OpenDocumentByContent(other, false, error), nullptr);
+    EXPECT_EQ(error, "notes.inx is no document this host can open");
 }
 
 }  // namespace
