@@ -22,6 +22,7 @@
 #include "HostClock.h"
 #include "HostRuntime.h"
 #include "Documents.h"
+#include "Fixture.h"
 #include "HostSettings.h"
 #include "Shell.h"
 
@@ -396,6 +397,7 @@ int main(int argc, char** argv) {
     // Alerts and dialogs of the start-up itself come before any command can queue their answers.
     if (!QueueAnswers(context, args.answers)) return kExitBadArguments;
     host.Start();
+    fixture::AddFixtureDocumentKind();
     for (const auto& message : host.Messages())
         std::cout << "loader: " << textsupport::Printable(message) << '\n';
 

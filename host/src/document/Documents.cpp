@@ -1,6 +1,7 @@
 // Documents: each is a database whose root is a document boss, with a workspace object beside
 // it. Their file is the stream of their persistent implementations (docs/file-formats.md).
 #include "document/Documents.h"
+#include "document/DocumentKinds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -448,6 +449,19 @@ IDataBase* FrontDocument() {
 std::string DocumentFile(IDataBase* db) {
     auto it = GetState().docs.find(db);
     return it == GetState().docs.end() ? std::string() : it->second.file;
+}
+
+bool IsDocumentFile(const std::string& head) {
+    return head.size() >= sizeof kMagic && std::equal(std::begin(kMagic), std::end(kMagic), head.begin());
+}
+
+void MakeUntitled(IDataBase* db) {
+    State& s = GetState();
+    const auto it = s.docs.find(db);
+    if (it == s.docs.end()) return;
+    it->second.file.clear();
+    if (DocumentImpl* doc = DocumentOf(db))
+        doc->SetName(PMString("Untitled-" + std::to_string(++s.untitled)));
 }
 
 }  // namespace pagehost::document
