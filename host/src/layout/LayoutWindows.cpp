@@ -29,7 +29,7 @@ namespace pagehost::layout {
 namespace {
 
 constexpr ImplementationID kLayoutControlDataImpl{0x7C09};
-constexpr ImplementationID kOpenLayoutWinCmdDataImpl{0x7C35};
+constexpr ImplementationID kOpenLayoutWinCmdDataImpl{0x7C5D};
 constexpr ImplementationID kOpenLayoutWinCmdImpl{0x7C59};
 constexpr ImplementationID kBringDocToFrontCmdImpl{0x7C5A};
 constexpr ImplementationID kWindowCloseProviderImpl{0x7C5B};
