@@ -200,7 +200,7 @@ void Window(Context& context, const Args& args) {
     context.out << "opened " << WindowLine(layout::FrontLayoutView()) << "\n";
 }
 
-void Front(Context& context, const Args& args) {
+void BringToFront(Context& context, const Args& args) {
     if (args.size() != 1) throw CommandError{"usage: front DOCUMENT"};
     IDataBase* db = DocumentArg(args, 0);
     ProcessOnDocument(
@@ -250,7 +250,7 @@ void RegisterSessionCommands(CommandTable& table) {
                "opens a layout window on a document (default the front one) showing a spread (from 1)",
                Window});
     table.Add({"front", "front DOCUMENT",
-               "brings a document (its number in `documents`) and its windows to the front", Front});
+               "brings a document (its number in `documents`) and its windows to the front", BringToFront});
 }
 
 }  // namespace pagehost::shell
