@@ -29,7 +29,8 @@ IDataBase* OpenDocument(const std::string& path, std::string& error,
 /// every new document has: the standard swatches and styles), is handed to `build`; when it
 /// answers true the document is put in front and announced as OpenDocument does (it has no file
 /// of its own: save-as gives it one). When `build` answers false (with `error` set) the database
-/// is closed without a close signal and nothing is opened.
+/// is closed after kBeforeCloseDocSignal (the new-document signal went out) and nothing is
+/// opened.
 IDataBase* OpenBuiltDocument(const std::string& path,
                              const std::function<bool(IDataBase*, std::string&)>& build, std::string& error);
 /// Sends kBeforeSaveDocSignal, writes every persistent implementation of the document to
@@ -50,6 +51,8 @@ void CloseAllDocuments();
 const std::vector<IDataBase*>& OpenDocuments();
 /// The front document's database, or null.
 IDataBase* FrontDocument();
+/// Makes `db` the front document; false when it is no open document.
+bool BringDocumentToFront(IDataBase* db);
 /// The file a document was opened from or last saved to; empty when it has none.
 std::string DocumentFile(IDataBase* db);
 

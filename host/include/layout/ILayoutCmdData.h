@@ -9,6 +9,13 @@
 #include "types/PMString.h"
 #include "types/UIDRef.h"
 
+/// How the new-page command sizes its pages.
+enum PageSizeChoice : int32 {
+    kPMPageSizeDefault = 0,   ///< the document's page size
+    kPMPageSizeNeighbor = 1,  ///< the size of the page next to them in the spread
+    kPMPageSizeGiven = 2,     ///< the data's rectangle
+};
+
 class ILayoutCmdData : public IPMUnknown {
 public:
     enum { kDefaultIID = 0x7CA3 };
@@ -22,10 +29,37 @@ public:
         int32 kind = 0;       ///< a frame kind
         ClassID cls;          ///< a page item class
         bool16 flag = kFalse;
+        int32 pageSize = kPMPageSizeDefault;  ///< how new pages are sized
     };
     virtual const Values& Get() const = 0;
     virtual Values& Edit() = 0;
     /// What the command made (a page, layer or frame); kInvalidUID until it ran.
     virtual UID GetMade() const = 0;
     virtual void SetMade(UID made) = 0;
+
+    /// The new-page data (0x504) as the report adds a page: `count` pages of `pageRect`'s size
+    /// on `spread` at `position` (-1: after its last page). `pagesPerSpread` is accepted and not
+    /// used: the pages join the given spread.
+    void SetNewPage(const UIDRef& spread, int32 count, int32 pagesPerSpread, const PMRect& pageRect,
+                    int32 position) {
+        (void)pagesPerSpread;
+        Values& v = Edit();
+        v.target = spread;
+        v.count = count;
+        v.rect = pageRect;
+        v.position = position;
+        v.pageSize = kPMPageSizeGiven;
+    }
+    /// The new-page data as page moves use it: `count` pages on `spread` at `position`, sized by
+    /// `sizeChoice`. The two options are accepted and not used.
+    void SetNewPage(const UIDRef& spread, int32 count, int32 position, int32 option1, int32 option2,
+                    PageSizeChoice sizeChoice) {
+        (void)option1;
+        (void)option2;
+        Values& v = Edit();
+        v.target = spread;
+        v.count = count;
+        v.position = position;
+        v.pageSize = sizeChoice;
+    }
 };

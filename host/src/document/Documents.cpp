@@ -360,6 +360,8 @@ IDataBase* OpenBuiltDocument(const std::string& path,
     // document has (the standard swatches and styles), which the description may then name.
     service::SendDocumentSignal(kAfterNewDocSignal, RootOf(db));
     if (!build(db, error)) {
+        // Those told of the new document hear of its close too, as for any document.
+        service::SendDocumentSignal(kBeforeCloseDocSignal, RootOf(db));
         db::CloseDataBase(db);
         return nullptr;
     }
@@ -403,6 +405,15 @@ void CloseDocument(IDataBase* db) {
     service::SendDocumentSignal(kBeforeCloseDocSignal, RootOf(db));
     Forget(db);
     db::CloseDataBase(db);
+}
+
+bool BringDocumentToFront(IDataBase* db) {
+    auto& order = GetState().order;
+    auto it = std::find(order.begin(), order.end(), db);
+    if (it == order.end()) return false;
+    order.erase(it);
+    order.push_back(db);
+    return true;
 }
 
 void CloseAllDocuments() {

@@ -1,5 +1,5 @@
-// Text wrap, contour options, anchored settings and frame insets on page items, and the commands
-// that set insets (0x370E) and make inline objects anchored (0x2D4).
+// Frame insets on splines, and the commands that set insets (0x370E) and make inline objects
+// anchored (0x2D4). Text wrap, contour and anchored settings are the style area's.
 #include "command/Command.h"
 #include "command/CmdUtils.h"
 #include "database/DataInterfaces.h"
@@ -18,79 +18,6 @@ void XferRect(IPMStream* s, PMRect& r) {
     for (PMReal& x : v) s->XferReal(x);
     r = PMRect(v[0], v[1], v[2], v[3]);
 }
-
-class TextWrap : public CPMUnknown<ITextWrap> {
-public:
-    explicit TextWrap(IPMUnknown* boss) : CPMUnknown<ITextWrap>(boss) {}
-    int32 GetMode() const override { return mode_; }
-    PMRect GetOffsets() const override { return offsets_; }
-    bool16 GetInverted() const override { return inverted_; }
-    void Set(int32 mode, const PMRect& offsets, bool16 inverted) override {
-        PreDirty();
-        mode_ = mode;
-        offsets_ = offsets;
-        inverted_ = inverted ? kTrue : kFalse;
-    }
-    void ReadWrite(IPMStream* s, ImplementationID) {
-        s->XferInt32(mode_);
-        XferRect(s, offsets_);
-        s->XferBool(inverted_);
-    }
-
-private:
-    int32 mode_ = kNone;
-    PMRect offsets_;
-    bool16 inverted_ = kFalse;
-};
-CREATE_PERSIST_PMINTERFACE(TextWrap, kTextWrapImpl);
-
-class ContourOptions : public CPMUnknown<IContourOptions> {
-public:
-    explicit ContourOptions(IPMUnknown* boss) : CPMUnknown<IContourOptions>(boss) {}
-    int32 GetType() const override { return type_; }
-    bool16 GetIncludeInsideEdges() const override { return inside_; }
-    void Set(int32 type, bool16 inside) override {
-        PreDirty();
-        type_ = type;
-        inside_ = inside ? kTrue : kFalse;
-    }
-    void ReadWrite(IPMStream* s, ImplementationID) {
-        s->XferInt32(type_);
-        s->XferBool(inside_);
-    }
-
-private:
-    int32 type_ = 0;
-    bool16 inside_ = kFalse;
-};
-CREATE_PERSIST_PMINTERFACE(ContourOptions, kContourOptionsImpl);
-
-class AnchoredSettings : public CPMUnknown<IAnchoredSettings> {
-public:
-    explicit AnchoredSettings(IPMUnknown* boss) : CPMUnknown<IAnchoredSettings>(boss) {}
-    int32 GetAnchoredPosition() const override { return position_; }
-    void SetAnchoredPosition(int32 position) override {
-        PreDirty();
-        position_ = position;
-    }
-    PMPoint GetOffset() const override { return offset_; }
-    void SetOffset(const PMPoint& offset) override {
-        PreDirty();
-        offset_ = offset;
-    }
-    void ReadWrite(IPMStream* s, ImplementationID) {
-        s->XferInt32(position_);
-        PMReal x = offset_.X(), y = offset_.Y();
-        s->XferReal(x);
-        s->XferReal(y);
-        offset_ = PMPoint(x, y);
-    }
-
-private:
-    int32 position_ = 0;
-    PMPoint offset_;
-};
-CREATE_PERSIST_PMINTERFACE(AnchoredSettings, kAnchoredSettingsImpl);
 
 class FrameInset : public CPMUnknown<IFrameInset> {
 public:

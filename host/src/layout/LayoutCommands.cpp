@@ -1,6 +1,8 @@
 // The layout commands. Each works on its item list with the parameters of its data interfaces,
 // changes the model through the building blocks of LayoutOps.cpp (whose setters record undo),
 // and reports a failure through the global error code, which takes its changes back.
+#include <algorithm>
+
 #include "command/CmdUtils.h"
 #include "command/Command.h"
 #include "database/DataInterfaces.h"
@@ -15,6 +17,9 @@
 #include "layout/ISpreadLayer.h"
 #include "layout/ISpreadList.h"
 #include "object/InterfacePtr.h"
+#include "style/IObjectStyleGroupManager.h"
+#include "style/ObjectStyleEdit.h"
+#include "style/ObjectStyleIDs.h"
 #include "layout/Layout.h"
 #include "LayoutImpls.h"
 
@@ -74,15 +79,38 @@ public:
         } else if (cls != kMasterSpreadBoss && !MasterSpreads(db).empty()) {
             master = MasterSpreads(db).front();
         }
-        int32 at = data->Get().position;
-        UID first = kInvalidUID;
+        const int32 at = data->Get().position;
+        PMRect size;
+        if (!PageSizeOf(db, data->Get(), existing, at, size)) return Fail();
+        UIDList made(db);
         for (int32 i = 0; i < data->Get().count; ++i) {
             const UID page = MakePage(db, spread, at < 0 ? -1 : at + i, master);
             if (page == kInvalidUID) return Fail();
-            if (first == kInvalidUID) first = page;
+            if (!size.IsEmpty()) QueryObject<IGeometry>(db, page)->SetPathBoundingBox(size);
+            made.Append(page);
         }
         LayOut(db);
-        data->SetMade(first);
+        data->SetMade(made.At(0));
+        // Callers take the new pages from the item list, first page first.
+        SetItemList(made);
+    }
+
+private:
+    // The inner bounds the new pages get: empty for the document's page size.
+    static bool PageSizeOf(IDataBase* db, const ILayoutCmdData::Values& v, const std::vector<UID>& pages,
+                           int32 at, PMRect& size) {
+        if (v.pageSize == kPMPageSizeGiven) {
+            if (!(v.rect.Width() > PMReal(0)) || !(v.rect.Height() > PMReal(0))) return false;
+            size = PMRect(0, 0, v.rect.Width(), v.rect.Height());
+        } else if (v.pageSize == kPMPageSizeNeighbor && !pages.empty()) {
+            // The page before the insertion point, else the first page.
+            const size_t index = at < 0    ? pages.size() - 1
+                                 : at == 0 ? 0
+                                           : std::min(pages.size(), static_cast<size_t>(at)) - 1;
+            InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, pages[index]);
+            if (g) size = g->GetPathBoundingBox();
+        }
+        return true;
     }
     PMString* CreateName() override { return new PMString(Name("New Page")); }
 };
@@ -183,6 +211,17 @@ public:
 };
 CREATE_PMINTERFACE(SetActiveLayerCmd, kSetActiveLayerCmdImpl);
 
+// A new frame names the document's default object style for its kind, as a person's new frame
+// does; the style's attributes are not copied onto it, so the frame keeps no overrides.
+void ApplyDefaultObjectStyle(IDataBase* db, UID item, int32 frameKind) {
+    InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db->Instantiate(item, IID_IAPPLIEDOBJECTSTYLE)));
+    if (!applied) return;
+    const bool text = frameKind == 4 || frameKind == 5;
+    InterfacePtr<IObjectStyleGroupManager> styles(style::QueryObjectStyleManager(db));
+    if (styles)
+        applied->Set(db, text ? styles->GetDefaultTextStyleUID() : styles->GetDefaultGraphicStyleUID());
+}
+
 class CreateFrameCmd : public Command {
 public:
     explicit CreateFrameCmd(IPMUnknown* boss) : Command(boss) {}
@@ -196,6 +235,7 @@ public:
         const ClassID cls = data->Get().cls.IsValid() ? data->Get().cls : kSplineItemBoss;
         const UID made = MakeItem(db, (*items)[0], cls, data->Get().rect, data->Get().kind);
         if (made == kInvalidUID) return Fail();
+        ApplyDefaultObjectStyle(db, made, data->Get().kind);
         data->SetMade(made);
     }
     PMString* CreateName() override { return new PMString(Name("Create Frame")); }

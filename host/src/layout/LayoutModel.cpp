@@ -11,6 +11,7 @@
 #include "document/IDocumentLayer.h"
 #include "layout/IDocumentLayout.h"
 #include "layout/IEmbeddedColorList.h"
+#include "swatch/SwatchUseIndex.h"
 #include "layout/IGeometry.h"
 #include "layout/IHierarchy.h"
 #include "document/ILayerList.h"
@@ -521,8 +522,12 @@ public:
     void SetColors(const std::vector<UID>& colors) override {
         PreDirty();
         colors_ = colors;
+        swatch::NoteSwatchUses(this, swatch::SwatchUseSource::kEmbeddedColors, colors_);
     }
-    void ReadWrite(IPMStream* s, ImplementationID) { XferUIDs(s, colors_); }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferUIDs(s, colors_);
+        if (s->IsReading()) swatch::NoteSwatchUses(this, swatch::SwatchUseSource::kEmbeddedColors, colors_);
+    }
 
 private:
     std::vector<UID> colors_;

@@ -20,6 +20,7 @@
 #include "document/ISwatchUtils.h"
 #include "object/InterfacePtr.h"
 #include "style/ObjectStyleIDs.h"
+#include "style/IObjectSettings.h"
 #include "swatch/SwatchEdit.h"
 #include "swatch/EditCommand.h"
 #include "swatch/GraphicAttrCatalog.h"
@@ -106,8 +107,28 @@ UID MakeStyle(IDataBase* db, InterfacePtr<IObjectStyleGroupManager>& manager, co
     return uid;
 }
 
-// Copies the working object's (or another style's) categories and attributes onto `to`.
+// Copies one settings record when both sides carry it.
+template <class I>
+void CopyValues(const IPMUnknown* from, IPMUnknown* to) {
+    InterfacePtr<I> source(from, UseDefaultIID());
+    InterfacePtr<I> target(to, UseDefaultIID());
+    if (source && target) target->SetValues(source->GetValues());
+}
+
+// The frame settings an item and its style share: wrap, contour and anchoring, which the
+// "other settings" category (0x1B942) governs when a style is applied.
+constexpr ClassID kFrameSettingsCategory{0x1B942};
+void CopyFrameSettings(const IPMUnknown* from, IPMUnknown* to) {
+    CopyValues<ITextWrap>(from, to);
+    CopyValues<IContourOptions>(from, to);
+    CopyValues<IAnchoredSettings>(from, to);
+}
+
+// Copies the working object's (or another style's) categories, attributes and settings onto `to`.
 void CopySettings(const IPMUnknown* from, IPMUnknown* to) {
+    CopyFrameSettings(from, to);
+    CopyValues<IStoryOptions>(from, to);
+    CopyValues<ITextFrameOptions>(from, to);
     InterfacePtr<IObjectStyleCategories> fromCats(from, IID_IOBJECTSTYLECATEGORIES);
     InterfacePtr<IObjectStyleCategories> toCats(to, IID_IOBJECTSTYLECATEGORIES);
     for (uint32 id = kFirstCategoryClass; fromCats && toCats && id <= kLastCategoryClass; ++id)
@@ -425,6 +446,11 @@ public:
                     if (!applied) continue;
                     if (applied->GetItem() != style) done.Append(items.At(i));
                     applied->Set(db, style);
+                    if (clearOverrides && (!cats || cats->IsCategoryApplied(kFrameSettingsCategory))) {
+                        InterfacePtr<IPMUnknown> from(db->Instantiate(style, IID_IUNKNOWN));
+                        InterfacePtr<IPMUnknown> to(db->Instantiate(items.At(i), IID_IUNKNOWN));
+                        CopyFrameSettings(from.get(), to.get());
+                    }
                     auto attrs = Get<IGraphicStyleDescriptor>(db, items.At(i), IID_IGRAPHICSTYLEDESCRIPTOR);
                     if (!clearOverrides || !attrs) continue;
                     for (int32 c = 0; c < count; ++c) {
@@ -469,6 +495,8 @@ public:
                        if (!to) return false;
                        for (int32 i = 0; i < from->CountAttributes(); ++i)
                            to->SetValue(*from->GetNthValue(i));
+                       InterfacePtr<IPMUnknown> itemBoss(db->Instantiate(item.GetUID(), IID_IUNKNOWN));
+                       CopyFrameSettings(itemBoss.get(), to.get());
                        return true;
                    },
                    error)

@@ -25,6 +25,7 @@
 #include "swatch/SwatchEdit.h"
 #include "swatch/GraphicAttrCatalog.h"
 #include "swatch/SwatchUses.h"
+#include "swatch/SwatchUseIndex.h"
 #include "swatch/XferList.h"
 
 namespace pagehost::swatch {
@@ -109,17 +110,20 @@ public:
             *it = value;
         else
             values_.push_back(value);
+        NoteUses();
     }
     void RemoveValue(ClassID cls, int32 code) override {
         auto it = Find(cls, code);
         if (it == values_.end()) return;
         PreDirty();
         values_.erase(it);
+        NoteUses();
     }
     void RemoveAll() override {
         if (values_.empty()) return;
         PreDirty();
         values_.clear();
+        NoteUses();
     }
     void ReadWrite(IPMStream* s, ImplementationID) {
         XferList(s, values_, [](IPMStream* stream, GraphicAttrValue& v) {
@@ -130,9 +134,15 @@ public:
             stream->XferReal(v.real);
             stream->XferInt32(v.integer);
         });
+        if (s->IsReading()) NoteUses();
     }
 
 private:
+    void NoteUses() const {
+        std::vector<UID> named;
+        SwatchesNamedBy(values_, named);
+        NoteSwatchUses(this, SwatchUseSource::kAttributes, named);
+    }
     std::vector<GraphicAttrValue>::iterator Find(ClassID cls, int32 code) {
         return std::find_if(values_.begin(), values_.end(),
                             [&](const GraphicAttrValue& v) { return v.cls == cls && v.code == code; });

@@ -17,6 +17,8 @@
 #include "swatch/ITintData.h"
 #include "object/InterfacePtr.h"
 #include "swatch/SwatchEdit.h"
+#include "swatch/SwatchUseIndex.h"
+#include "swatch/SwatchUses.h"
 #include "swatch/XferList.h"
 
 namespace pagehost::swatch {
@@ -38,8 +40,20 @@ public:
         if (values == values_) return;
         PreDirty();
         values_ = values;
+        NoteUses();
     }
     void ReadWrite(IPMStream* s, ImplementationID) {
+        ReadWriteValues(s);
+        if (s->IsReading()) NoteUses();
+    }
+
+private:
+    void NoteUses() const {
+        std::vector<UID> named;
+        SwatchesNamedBy(values_, named);
+        NoteSwatchUses(this, SwatchUseSource::kSwatchData, named);
+    }
+    void ReadWriteValues(IPMStream* s) {
         SwatchValues& v = values_;
         v.name.ReadWrite(s);
         s->XferInt32(v.kind);
@@ -60,7 +74,6 @@ public:
         });
     }
 
-private:
     SwatchValues values_;
 };
 CREATE_PERSIST_PMINTERFACE(SwatchInfo, kSwatchInfoImpl);

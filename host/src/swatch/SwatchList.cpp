@@ -6,6 +6,7 @@
 
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
+#include "swatch/SwatchUseIndex.h"
 #include "swatch/ICurrentSwatch.h"
 #include "database/IDataBase.h"
 #include "stream/IPMStream.h"
@@ -125,6 +126,7 @@ public:
         s->XferID(attribute_);
         s->XferID(fill_);
         s->XferID(stroke_);
+        if (s->IsReading()) NoteUses();
     }
 
 private:
@@ -132,7 +134,9 @@ private:
         if (member == uid) return;
         PreDirty();
         member = uid;
+        NoteUses();
     }
+    void NoteUses() const { NoteSwatchUses(this, SwatchUseSource::kCurrentSwatch, {fill_, stroke_}); }
     ClassID attribute_ = kFillSwatchAttrBoss;
     UID fill_;
     UID stroke_;

@@ -8,18 +8,25 @@
 #include "swatch/IGraphicStyleDescriptor.h"
 #include "swatch/ISwatchInfo.h"
 #include "object/InterfacePtr.h"
+#include "swatch/SwatchUseIndex.h"
 
 namespace pagehost::swatch {
+
+void SwatchesNamedBy(const SwatchValues& v, std::vector<UID>& named) {
+    if (v.kind == kTintSwatchKind) named.push_back(v.base);
+    for (const GradientStop& stop : v.stops) named.push_back(stop.swatch);
+    for (const MixedInkPart& part : v.inks) named.push_back(part.ink);
+}
+
+void SwatchesNamedBy(const std::vector<GraphicAttrValue>& values, std::vector<UID>& named) {
+    for (const GraphicAttrValue& v : values)
+        if (v.type == GraphicAttrValue::kSwatch && v.swatch != kInvalidUID) named.push_back(v.swatch);
+}
 
 void SwatchesNamedBy(IPMUnknown* boss, std::vector<UID>& named) {
     if (!boss) return;
     InterfacePtr<ISwatchInfo> info(boss, IID_ISWATCHINFO);
-    if (info) {
-        const SwatchValues& v = info->GetValues();
-        if (v.kind == kTintSwatchKind) named.push_back(v.base);
-        for (const GradientStop& stop : v.stops) named.push_back(stop.swatch);
-        for (const MixedInkPart& part : v.inks) named.push_back(part.ink);
-    }
+    if (info) SwatchesNamedBy(info->GetValues(), named);
     InterfacePtr<IGraphicStyleDescriptor> attributes(boss, IID_IGRAPHICSTYLEDESCRIPTOR);
     for (int32 i = 0; attributes && i < attributes->CountAttributes(); ++i) {
         const GraphicAttrValue* v = attributes->GetNthValue(i);
@@ -34,6 +41,8 @@ void SwatchesNamedBy(IPMUnknown* boss, std::vector<UID>& named) {
 
 bool IsSwatchNamed(IDataBase* db, UID uid) {
     if (!db || uid == kInvalidUID) return false;
+    std::vector<SwatchUse> uses;
+    if (FindSwatchUses(db, uid, uses, true)) return !uses.empty();
     std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
     std::vector<UID> named;
     for (UID other = it->First(); other != kInvalidUID; other = it->Next()) {
@@ -48,8 +57,16 @@ bool IsSwatchNamed(IDataBase* db, UID uid) {
 
 void ReplaceSwatchInAttributes(IDataBase* db, UID from, UID to) {
     if (!db) return;
-    std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
-    for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
+    std::vector<UID> holders;
+    std::vector<SwatchUse> uses;
+    if (FindSwatchUses(db, from, uses)) {
+        for (const SwatchUse& use : uses)
+            if (use.source == SwatchUseSource::kAttributes) holders.push_back(use.object);
+    } else {
+        std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
+        for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) holders.push_back(uid);
+    }
+    for (const UID uid : holders) {
         InterfacePtr<IGraphicStyleDescriptor> attributes(
             static_cast<IGraphicStyleDescriptor*>(db->Instantiate(uid, IID_IGRAPHICSTYLEDESCRIPTOR)));
         for (int32 i = 0; attributes && i < attributes->CountAttributes(); ++i) {

@@ -417,3 +417,50 @@ TEST_F(SwatchTest, SwatchesTravelInTheDocumentFileAndTheDefaultsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The used test reads an index of uses kept beside the database; it must follow every change,
+// its undo and redo, deletions and a document read from its file.
+TEST_F(SwatchTest, TheUsedTestFollowsChangesUndoRedoAndTheFile) {
+    const UID base = Make(Color("", kCMYKColorSpace, {0, 1, 1, 0}), false);
+    const UID other = Make(Color("", kRGBColorSpace, {0, 0, 1}), false);
+    auto used = [&](UID uid) { return utils_->IsUsed(db_, uid, kFalse) != kFalse; };
+    EXPECT_FALSE(used(base));
+    const UID tint = Make(Tint("Base 40", base, 40));
+    EXPECT_TRUE(used(base));
+    ASSERT_TRUE(Undo());
+    EXPECT_FALSE(used(base)) << "the tint was taken back";
+    ASSERT_TRUE(Redo());
+    EXPECT_TRUE(used(base));
+
+    std::string error;
+    ASSERT_TRUE(sw::ChangeSwatch(db_, tint, Tint("Base 40", other, 40), error)) << error;
+    EXPECT_FALSE(used(base));
+    EXPECT_TRUE(used(other));
+    ASSERT_TRUE(Undo());
+    EXPECT_TRUE(used(base));
+    EXPECT_FALSE(used(other));
+
+    ASSERT_TRUE(sw::DeleteSwatch(db_, tint, error)) << error;
+    EXPECT_FALSE(used(base));
+    ASSERT_TRUE(Undo());
+    EXPECT_TRUE(used(base)) << "the deleted tint came back";
+
+    // The current fill is a use too.
+    ASSERT_TRUE(sw::SetCurrentSwatch(db_, kFillSwatchAttrBoss, other, error)) << error;
+    EXPECT_TRUE(used(other));
+
+    const std::string path = (dir_ / "uses.phd").string();
+    ASSERT_TRUE(pagehost::document::SaveDocument(db_, path, error)) << error;
+    pagehost::document::CloseDocument(db_);
+    list_.reset();
+    db_ = pagehost::document::OpenDocument(path, error);
+    ASSERT_NE(db_, nullptr) << error;
+    list_ = InterfacePtr<ISwatchList>(sw::QuerySwatchList(db_));
+    EXPECT_TRUE(used(base));
+    EXPECT_TRUE(used(other));
+    EXPECT_FALSE(used(tint));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The per-database index of swatch uses. It lives on the database's root object (a document or
+// the session workspace) as a non-persistent implementation, so it goes with the database and is
+// filled again from what the objects report as they are read.
+#include "swatch/SwatchUseIndex.h"
+
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "object/CPMUnknown.h"
+#include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+
+namespace pagehost::swatch {
+namespace {
+
+constexpr ImplementationID kSwatchUseStoreImpl{0x3201F};
+
+class ISwatchUseStore : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x32104 };
+    using Place = std::pair<uint32, int32>;  ///< object UID, source
+    /// What each place names.
+    virtual std::map<Place, std::vector<UID>>& Named() = 0;
+    /// The places naming each swatch.
+    virtual std::unordered_map<uint32, std::set<Place>>& Namers() = 0;
+};
+
+class SwatchUseStore : public CPMUnknown<ISwatchUseStore> {
+public:
+    explicit SwatchUseStore(IPMUnknown* boss) : CPMUnknown<ISwatchUseStore>(boss) {}
+    std::map<Place, std::vector<UID>>& Named() override { return named_; }
+    std::unordered_map<uint32, std::set<Place>>& Namers() override { return namers_; }
+
+private:
+    std::map<Place, std::vector<UID>> named_;
+    std::unordered_map<uint32, std::set<Place>> namers_;
+};
+CREATE_PMINTERFACE(SwatchUseStore, kSwatchUseStoreImpl);
+
+InterfacePtr<ISwatchUseStore> StoreOf(IDataBase* db) {
+    return InterfacePtr<ISwatchUseStore>(db ? static_cast<ISwatchUseStore*>(db->Instantiate(
+                                                  db->GetRootUID(), PMIID(ISwatchUseStore::kDefaultIID)))
+                                            : nullptr);
+}
+
+}  // namespace
+
+void NoteSwatchUses(const IPMUnknown* impl, SwatchUseSource source, const std::vector<UID>& named) {
+    const UIDRef ref = ::GetUIDRef(impl);
+    InterfacePtr<ISwatchUseStore> store = StoreOf(ref.GetDataBase());
+    if (!store) return;
+    const ISwatchUseStore::Place place{ref.GetUID().Get(), static_cast<int32>(source)};
+    auto it = store->Named().find(place);
+    if (it == store->Named().end()) {
+        if (named.empty()) return;
+        it = store->Named().emplace(place, std::vector<UID>()).first;
+    }
+    for (const UID before : it->second) {
+        auto namers = store->Namers().find(before.Get());
+        if (namers == store->Namers().end()) continue;
+        namers->second.erase(place);
+        if (namers->second.empty()) store->Namers().erase(namers);
+    }
+    it->second.clear();
+    for (const UID uid : named) {
+        if (uid == kInvalidUID) continue;
+        it->second.push_back(uid);
+        store->Namers()[uid.Get()].insert(place);
+    }
+    if (it->second.empty()) store->Named().erase(it);
+}
+
+bool FindSwatchUses(IDataBase* db, UID swatch, std::vector<SwatchUse>& uses, bool firstOnly) {
+    InterfacePtr<ISwatchUseStore> store = StoreOf(db);
+    if (!store) return false;
+    auto namers = store->Namers().find(swatch.Get());
+    if (namers == store->Namers().end()) return true;
+    std::set<ISwatchUseStore::Place>& places = namers->second;
+    for (auto it = places.begin(); it != places.end();) {
+        const UID object{it->first};
+        // An object taken back or deleted keeps its entry until asked about; its UID is not
+        // given out again, so the entry can only be stale.
+        if (!db->IsValidUID(object)) {
+            it = places.erase(it);
+            continue;
+        }
+        if (object != swatch) {
+            uses.push_back(SwatchUse{object, static_cast<SwatchUseSource>(it->second)});
+            if (firstOnly) return true;
+        }
+        ++it;
+    }
+    return true;
+}
+
+}  // namespace pagehost::swatch
