@@ -3,7 +3,7 @@
 // 100 and 1,000 pages; the counters give the items handled and the process's peak resident
 // memory after the step (it only grows, so read the steps in order). Targets (release build):
 // every step at 1,000 pages at most 12 times its cost at 100, opening 1,000 pages under half a
-// second and 150 MB.
+// second and 150 MB; the swatch used test no dearer at 1,000 pages than at 100.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,8 +11,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "CreateObject.h"
 #include "Documents.h"
+#include "IGraphicStyleDescriptor.h"
+#include "ISwatchUtils.h"
+#include "SwatchEdit.h"
+#include "SwatchIDs.h"
 #include "HostRuntime.h"
 #include "IK2ServiceProvider.h"
 #include "IK2ServiceRegistry.h"
@@ -140,9 +147,61 @@ void BM_IterateAndOwnerPages(benchmark::State& state) {
     Finish(state, items);
 }
 
+// The used test of every swatch of a document whose items all name one of them: a lookup in the
+// document's index of uses, so its cost does not grow with the document. Floor: the same number
+// of look-ups in a hash set of the used swatches.
+constexpr int kSwatches = 50;
+
+void BM_SwatchUsedTest(benchmark::State& state) {
+    TheHost();
+    IDataBase* db = Build(static_cast<int>(state.range(0)));
+    std::vector<UID> swatches;
+    std::string error;
+    for (int i = 0; i < kSwatches; ++i) {
+        SwatchValues v;
+        v.name = PMString(("Bench " + std::to_string(i)).c_str(), PMString::kNoTranslate);
+        v.kind = kColorSwatchKind;
+        v.space = kRGBColorSpace;
+        v.components = {PMReal(i) / kSwatches, 0, 0};
+        swatches.push_back(pagehost::swatch::NewSwatch(db, v, true, error));
+    }
+    GraphicAttrValue fill;
+    fill.cls = kFillSwatchAttrBoss;
+    fill.type = GraphicAttrValue::kSwatch;
+    fill.swatch = swatches.front();
+    for (const UID spread : layout::Spreads(db))
+        for (const UID holder : layout::Children(db, spread))
+            for (const UID item : layout::Children(db, holder))
+                if (InterfacePtr<IGraphicStyleDescriptor> attrs =
+                        layout::QueryObject<IGraphicStyleDescriptor>(db, item))
+                    attrs->SetValue(fill);
+    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    int64_t used = 0;
+    for (auto _ : state) {
+        used = 0;
+        for (const UID swatch : swatches) used += utils->IsUsed(db, swatch, kFalse) ? 1 : 0;
+    }
+    if (used != 1) state.SkipWithError("the used test answered wrongly");
+    pagehost::document::CloseDocument(db);
+    state.counters["swatches"] = kSwatches;
+}
+
+void BM_SwatchUsedTest_Floor(benchmark::State& state) {
+    std::unordered_set<uint32> usedSet = {1};
+    int64_t used = 0;
+    for (auto _ : state) {
+        used = 0;
+        for (uint32 swatch = 1; swatch <= kSwatches; ++swatch) used += usedSet.count(swatch);
+        benchmark::DoNotOptimize(used);
+    }
+    state.counters["swatches"] = kSwatches;
+}
+
 BENCHMARK(BM_Build)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IterateAndOwnerPages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SwatchUsedTest)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwatchUsedTest_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

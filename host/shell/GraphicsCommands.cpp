@@ -164,6 +164,13 @@ void Draw(Context& context, const Args& args) {
     context.out << pagehost::graphics::FormatRecording(*pagehost::graphics::RecordedOps(port));
 }
 
+// mouse X Y: where the event utilities say the mouse is (a layout view's coordinates).
+void Mouse(Context& context, const Args& args) {
+    if (args.size() != 2) throw CommandError{"usage: mouse X Y"};
+    graphics::SetMouseLocation(PMPoint(ParseNumber(args[0]), ParseNumber(args[1])));
+    context.out << "mouse at " << args[0] << " " << args[1] << "\n";
+}
+
 // click-at WIDGET X Y [MODIFIERS] [in PANEL]: X and Y within the widget's frame.
 void ClickAt(Context& context, const Args& args) {
     size_t count = 0;
@@ -254,6 +261,7 @@ void RegisterGraphicsCommands(CommandTable& table) {
                "picture (FILE under the root)",
                Render});
     table.Add({"draw", "draw WIDGET [in PANEL]", "prints what a widget's view draws, one call a line", Draw});
+    table.Add({"mouse", "mouse X Y", "puts the mouse at a point of the view under it", Mouse});
     table.Add({"click-at", "click-at WIDGET X Y [MODIFIERS] [double] [in PANEL]",
                "clicks a widget's event handler at a point of its frame", ClickAt});
     table.Add(

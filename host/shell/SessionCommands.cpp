@@ -3,7 +3,9 @@
 // root, so that scripts never write beside themselves. `open` and `save-as` without a file ask
 // for one through the host's own file dialogs, answered like any other (queued answers, the
 // person at a terminal, else cancel).
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,7 +19,11 @@
 #include "IFileDialogs.h"
 #include "ISession.h"
 #include "Fixture.h"
+#include "CmdUtils.h"
+#include "ILayoutControlData.h"
 #include "InterfacePtr.h"
+#include "Layout.h"
+#include "LayoutWindows.h"
 #include "LayoutShell.h"
 #include "Shell.h"
 
@@ -149,6 +155,59 @@ void Documents(Context& context, const Args& args) {
     }
 }
 
+// `window N "DOCUMENT" spread S`: the window's number, its document and the spread shown.
+std::string WindowLine(IPMUnknown* view) {
+    InterfacePtr<ILayoutControlData> data(view, UseDefaultIID());
+    IDataBase* db = data ? data->GetDataBase() : nullptr;
+    if (!db) return "window ? closed";
+    const std::vector<UID> spreads = layout::Spreads(db);
+    const auto at = std::find(spreads.begin(), spreads.end(), data->GetSpreadUID());
+    return "window " + std::to_string(data->GetWindowID()) + " " + textsupport::Quoted(NameOf(db)) +
+           " spread " + (at == spreads.end() ? std::string("?") : std::to_string(at - spreads.begin() + 1));
+}
+
+void Windows(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"usage: windows"};
+    const std::vector<IPMUnknown*> views = layout::LayoutViews();
+    for (size_t i = 0; i < views.size(); ++i)
+        context.out << WindowLine(views[i]) << (i + 1 == views.size() ? " front" : "") << "\n";
+}
+
+// Processes a host command on a document as its item list; `prepare` fills its data.
+void ProcessOnDocument(ClassID cls, IDataBase* db, const std::function<void(ICommand*)>& prepare,
+                       const char* what) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    if (!cmd) throw CommandError{std::string("the host cannot make the command to ") + what};
+    prepare(cmd.get());
+    cmd->SetItemList(UIDList(db, db->GetRootUID()));
+    const ErrorCode result = CmdUtils::ProcessCommand(cmd);
+    ErrorUtils::PMResetGlobalErrorCode();
+    if (result != kSuccess) throw CommandError{std::string("cannot ") + what};
+}
+
+void Window(Context& context, const Args& args) {
+    if (args.empty() || args[0] != "open" || args.size() > 3)
+        throw CommandError{"usage: window open [SPREAD [DOCUMENT]]"};
+    IDataBase* db = DocumentArg(args, 2);
+    const int32 spread = args.size() > 1 ? static_cast<int32>(ParseID(args[1])) : 1;
+    ProcessOnDocument(
+        kOpenLayoutWinCmdBoss, db,
+        [&](ICommand* cmd) {
+            InterfacePtr<IOpenLayoutWinCmdData> data(cmd, UseDefaultIID());
+            if (data) data->SetSpreadIndex(spread - 1);
+        },
+        "open the window");
+    context.out << "opened " << WindowLine(layout::FrontLayoutView()) << "\n";
+}
+
+void Front(Context& context, const Args& args) {
+    if (args.size() != 1) throw CommandError{"usage: front DOCUMENT"};
+    IDataBase* db = DocumentArg(args, 0);
+    ProcessOnDocument(
+        kBringDocToFrontCmdBoss, db, [](ICommand*) {}, "bring the document to the front");
+    context.out << "front " << textsupport::Quoted(NameOf(db)) << "\n";
+}
+
 void Application(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: application"};
     ISession* session = GetExecutionContextSession();
@@ -185,6 +244,13 @@ void RegisterSessionCommands(CommandTable& table) {
                "lists the open documents: NUMBER \"NAME\" FILE, the front one marked", Documents});
     table.Add(
         {"application", "application", "the application's version and user-interface locale", Application});
+    table.Add({"windows", "windows", "lists the layout windows, front last: window N \"DOCUMENT\" spread S",
+               Windows});
+    table.Add({"window", "window open [SPREAD [DOCUMENT]]",
+               "opens a layout window on a document (default the front one) showing a spread (from 1)",
+               Window});
+    table.Add({"front", "front DOCUMENT",
+               "brings a document (its number in `documents`) and its windows to the front", Front});
 }
 
 }  // namespace pagehost::shell

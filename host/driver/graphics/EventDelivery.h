@@ -23,6 +23,10 @@ bool16 DeliverClick(IPMUnknown* widget, const PMPoint& windowPoint, int32 modifi
 /// A key stroke: KeyDown then KeyUp with `key` and `modifiers`. Answers KeyDown's result.
 bool16 DeliverKey(IPMUnknown* widget, const VirtualKey& key, int32 modifiers = kNoModifiers);
 
+/// Puts the mouse at `where` (the view's coordinates), as IEventUtils reports it; delivering a
+/// mouse event puts it at the event's point.
+void SetMouseLocation(const PMPoint& where);
+
 /// The name of an event type as pagehost prints it ("LButtonDn", "KeyDown", ...).
 const char* EventTypeName(IEvent::EventType type);
 

@@ -5,6 +5,7 @@
 #include "graphics/IEventHandler.h"
 #include "graphics/IEventUtils.h"
 #include "object/InterfacePtr.h"
+#include "run/RunParts.h"
 
 namespace pagehost::graphics {
 namespace {
@@ -23,9 +24,16 @@ private:
     int32 previous_;
 };
 
+// The run's mouse: where the last mouse event was delivered.
+struct MousePart : RunPart {
+    PMPoint where;
+};
+PMPoint& Mouse() { return RunParts::Current().Get<MousePart>().where; }
+
 class EventUtils : public CPMUnknown<IEventUtils> {
 public:
     using CPMUnknown<IEventUtils>::CPMUnknown;
+    PMPoint GetGlobalMouseLocation() const override { return Mouse(); }
     int32 GetModifierKeys(const IEvent* e) const override { return e ? e->GetModifiers() : kNoModifiers; }
     VirtualKey GetVirtualKey(const IEvent* e) const override {
         if (!e) return kVirtualNullKey;
@@ -91,9 +99,14 @@ bool16 Dispatch(IEventHandler* h, IEvent& e) {
 
 }  // namespace
 
+void SetMouseLocation(const PMPoint& where) { Mouse() = where; }
+
 bool16 DeliverEvent(IPMUnknown* widget, IEvent& event) {
     InterfacePtr<IEventHandler> handler(widget, UseDefaultIID());
     if (!handler) return kFalse;
+    const IEvent::EventType type = event.GetType();
+    if (type != IEvent::kKeyDown && type != IEvent::kKeyUp && type != IEvent::kKeyCmd)
+        Mouse() = event.GlobalWhere();
     HeldModifiers held(event.GetModifiers());
     return Dispatch(handler, event);
 }
@@ -102,6 +115,7 @@ bool16 DeliverClick(IPMUnknown* widget, const PMPoint& windowPoint, int32 modifi
     InterfacePtr<IEventHandler> handler(widget, UseDefaultIID());
     if (!handler) return kFalse;
     HeldModifiers held(modifiers);
+    Mouse() = windowPoint;
     bool16 handled = kFalse;
     static const IEvent::EventType kMultiClicks[] = {IEvent::kLDoubleClick, IEvent::kLTripleClick,
                                                      IEvent::kLQuadrupleClick, IEvent::kLQuintupleClick};

@@ -15,6 +15,8 @@
 #include "document/IDocument.h"
 #include "document/IDocumentList.h"
 #include "document/ILayoutUIUtils.h"
+#include "layout/ILayoutControlData.h"
+#include "layout/LayoutWindows.h"
 #include "session/IProgressBarManager.h"
 #include "object/ISession.h"
 #include "session/IWorkspace.h"
@@ -181,6 +183,33 @@ class LayoutUIUtilsImpl : public CPMUnknown<ILayoutUIUtils> {
 public:
     explicit LayoutUIUtilsImpl(IPMUnknown* boss) : CPMUnknown<ILayoutUIUtils>(boss) {}
     IDocument* GetFrontDocument() override { return DocumentOf(document::FrontDocument()); }
+    IPMUnknown* GetActiveWorkspace() override {
+        InterfacePtr<IActiveContext> context(GetExecutionContextSession(), UseDefaultIID());
+        return context ? context->GetContextWorkspace() : nullptr;
+    }
+    IPMUnknown* QueryActiveObject(PMIID iid) override {
+        IPMUnknown* workspace = GetActiveWorkspace();
+        return workspace ? workspace->QueryInterface(iid) : nullptr;
+    }
+    IPMUnknown* QueryFrontView() override {
+        IDataBase* db = document::FrontDocument();
+        IPMUnknown* view = db ? layout::FrontLayoutView(db) : nullptr;
+        if (view) view->AddRef();
+        return view;
+    }
+    UIDRef GetCurrentObject() override {
+        IDataBase* db = document::FrontDocument();
+        return db ? UIDRef(db, db->GetRootUID()) : UIDRef::gNull;
+    }
+    UID GetSpreadShown(IPMUnknown* view, IDocument* document) override {
+        InterfacePtr<ILayoutControlData> data(view, UseDefaultIID());
+        if (!data || (document && data->GetDataBase() != ::GetDataBase(document))) return kInvalidUID;
+        return data->GetSpreadUID();
+    }
+    PMPoint ViewToPasteboard(IPMUnknown* view, const PMPoint& viewPoint) override {
+        InterfacePtr<ILayoutControlData> data(view, UseDefaultIID());
+        return data ? data->ViewToPasteboard(viewPoint) : viewPoint;
+    }
 };
 CREATE_PMINTERFACE(LayoutUIUtilsImpl, kLayoutUIUtilsImpl);
 
