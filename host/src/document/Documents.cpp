@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "object/CPMUnknown.h"
@@ -280,21 +281,29 @@ IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector
     ObjectModel* model = ObjectModel::Current();
     Lookups lookups;
     std::vector<uint8> defaults;
+    // A freshly made object's implementation starts from its constructor's state, the same for
+    // every object: its default bytes are written once per implementation, not once per record.
+    std::map<std::pair<uint32, uint32>, std::vector<uint8>> freshDefaults;  // (class, implementation)
+    std::unordered_set<uint32> made;
     for (Record& r : records) {
         if (r.impl == kInvalidImpl) {
-            const bool made = db->IsValidUID(r.uid)
-                                  ? db->GetClass(r.uid) == r.cls
-                                  : model && model->HasClass(r.cls) && db::NewUIDWithID(db, r.uid, r.cls);
-            if (!made) kept.push_back(std::move(r));
+            const bool existed = db->IsValidUID(r.uid);
+            const bool ok = existed ? db->GetClass(r.uid) == r.cls
+                                    : model && model->HasClass(r.cls) && db::NewUIDWithID(db, r.uid, r.cls);
+            if (!ok) kept.push_back(std::move(r));
+            if (ok && !existed) made.insert(r.uid.Get());
             continue;
         }
         PluginID plugin;
         res::Version current;
         const bool known = lookups.Owner(r.impl, plugin, current) && model && model->HasClass(r.cls) &&
                            current.major == r.major && current.minor == r.minor;
-        if (known && !db->IsValidUID(r.uid) && !db::NewUIDWithID(db, r.uid, r.cls)) {
-            kept.push_back(std::move(r));
-            continue;
+        if (known && !db->IsValidUID(r.uid)) {
+            if (!db::NewUIDWithID(db, r.uid, r.cls)) {
+                kept.push_back(std::move(r));
+                continue;
+            }
+            made.insert(r.uid.Get());
         }
         InterfacePtr<IPMUnknown> boss(known ? db->Instantiate(r.uid, IID_IUNKNOWN) : nullptr);
         const db::PersistentBinding* binding =
@@ -303,10 +312,17 @@ IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector
             kept.push_back(std::move(r));
             continue;
         }
-        db::WriteImplementation(boss.get(), *binding, defaults);
+        const std::vector<uint8>* start = &defaults;
+        if (made.count(r.uid.Get())) {
+            auto [cached, fresh] = freshDefaults.try_emplace(std::make_pair(r.cls.Get(), r.impl.Get()));
+            if (fresh) db::WriteImplementation(boss.get(), *binding, cached->second);
+            start = &cached->second;
+        } else {
+            db::WriteImplementation(boss.get(), *binding, defaults);
+        }
         if (!db::ReadImplementation(boss.get(), *binding, r.bytes)) {
             // A read that fails part-way leaves part of the data read: back to the defaults.
-            db::ReadImplementation(boss.get(), *binding, defaults);
+            db::ReadImplementation(boss.get(), *binding, *start);
             damaged.push_back("The saved data of implementation " + textsupport::HexID(r.impl.Get()) +
                               " of object " + std::to_string(r.uid.Get()) + " in \"" +
                               textsupport::FileName(path) +

@@ -184,7 +184,8 @@ public:
     explicit LayoutUIUtilsImpl(IPMUnknown* boss) : CPMUnknown<ILayoutUIUtils>(boss) {}
     IDocument* GetFrontDocument() override { return DocumentOf(document::FrontDocument()); }
     IPMUnknown* GetActiveWorkspace() override {
-        InterfacePtr<IActiveContext> context(GetExecutionContextSession(), UseDefaultIID());
+        ISession* session = GetExecutionContextSession();
+        IActiveContext* context = session ? session->GetActiveContext() : nullptr;
         return context ? context->GetContextWorkspace() : nullptr;
     }
     IPMUnknown* QueryActiveObject(PMIID iid) override {

@@ -6,7 +6,13 @@
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "Documents.h"
+#include "CreateObject.h"
+#include "EventDelivery.h"
 #include "IClipSettings.h"
+#include "IEventUtils.h"
+#include "ILayerList.h"
+#include "ILayoutUIUtils.h"
+#include "IPageItemUtils.h"
 #include "IGeometry.h"
 #include "ILayoutCmdData.h"
 #include "ILayoutControlData.h"
@@ -158,6 +164,62 @@ TEST_F(WindowsPagesClipTest, WindowsOpenForADocumentComeToTheFrontWithItAndClose
     EXPECT_EQ(layout::LayoutViews().size(), 1u);
     EXPECT_EQ(ofA->GetDataBase(), nullptr) << "a view held elsewhere shows nothing once its document closed";
     EXPECT_EQ(layout::FrontLayoutView(a), nullptr);
+}
+
+// The utilities the suite's actions reach the layout through: the layout utilities' front view,
+// active objects and view conversion, the mouse point, the current layer, a rectangle made at
+// pasteboard coordinates and a change told to the document's observers.
+TEST_F(WindowsPagesClipTest, UtilitiesAnswerFromTheFrontWindowAndMakeRectangles) {
+    IDataBase* db = NewDoc(2);
+    InterfacePtr<ILayoutUIUtils> ui(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<IPathUtils> paths(static_cast<IPathUtils*>(UtilsBoss::QueryUtils(IID_IPATHUTILS)));
+    InterfacePtr<IPageItemUtils> items(
+        static_cast<IPageItemUtils*>(UtilsBoss::QueryUtils(IID_IPAGEITEMUTILS)));
+    InterfacePtr<ICurrentLayerUtils> layers(
+        static_cast<ICurrentLayerUtils*>(UtilsBoss::QueryUtils(IID_ICURRENTLAYERUTILS)));
+    InterfacePtr<IEventUtils> events(static_cast<IEventUtils*>(UtilsBoss::QueryUtils(IID_IEVENTUTILS)));
+    ASSERT_TRUE(ui && paths && items && layers && events);
+
+    EXPECT_EQ(InterfacePtr<IPMUnknown>(ui->QueryFrontView()), nullptr) << "no window yet";
+    EXPECT_EQ(ui->GetCurrentObject(), UIDRef(db, db->GetRootUID()));
+    InterfacePtr<IPMUnknown> adjustment(ui->QueryActiveObject(PMIID(0x7001)));
+    EXPECT_TRUE(adjustment) << "the front document's workspace carries the layout adjustment";
+    EXPECT_EQ(::GetDataBase(ui->GetActiveWorkspace()), db);
+
+    InterfacePtr<ICommand> open(CmdUtils::CreateCommand(kOpenLayoutWinCmdBoss));
+    InterfacePtr<IOpenLayoutWinCmdData> data(open, UseDefaultIID());
+    data->SetSpreadIndex(1);
+    open->SetItemList(UIDList(db, db->GetRootUID()));
+    ASSERT_EQ(Process(open.get()), kSuccess);
+    InterfacePtr<IPMUnknown> view(ui->QueryFrontView());
+    ASSERT_TRUE(view);
+    const UID spread = layout::Spreads(db)[1];
+    EXPECT_EQ(ui->GetSpreadShown(view, ui->GetFrontDocument()), spread);
+
+    // The guide actions' path: the mouse in the view, on the pasteboard.
+    pagehost::graphics::SetMouseLocation(PMPoint(150, 40));
+    const PMPoint at = ui->ViewToPasteboard(view, events->GetGlobalMouseLocation());
+    const PMRect pasteboard = layout::PasteboardBounds(db, spread);
+    EXPECT_EQ(at, PMPoint(pasteboard.Left() + 150, pasteboard.Top() + 40));
+
+    const UIDRef layer = layers->GetCurrentLayer(nullptr);
+    InterfacePtr<ILayerList> list = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    EXPECT_EQ(layer, UIDRef(db, list->GetActiveLayerUID()));
+
+    // A chip rectangle at pasteboard coordinates lands there, on the layer's spread layer.
+    const UID holder = layout::SpreadLayerOf(db, spread, layer.GetUID(), false);
+    const PMRect chip(pasteboard.Left() + 200, pasteboard.Top() + 100, pasteboard.Left() + 240,
+                      pasteboard.Top() + 130);
+    const UIDRef made = paths->CreateRectangleSpline(UIDRef(db, holder), chip);
+    ASSERT_NE(made.GetUID(), kInvalidUID);
+    EXPECT_EQ(layout::PasteboardBounds(db, made.GetUID()), chip);
+    PMPoint topLeft, bottomRight;
+    ASSERT_TRUE(items->GetPasteboardCorners(made, topLeft, bottomRight));
+    EXPECT_EQ(topLeft, chip.LeftTop());
+    EXPECT_EQ(bottomRight, PMPoint(chip.Right(), chip.Bottom()));
+    EXPECT_EQ(paths->CreateRectangleSpline(UIDRef(db, holder), PMRect(10, 10, 0, 0)), UIDRef::gNull);
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_FALSE(db->IsValidUID(made.GetUID()));
 }
 
 }  // namespace
