@@ -9,7 +9,9 @@
 #include "CommandProcessor.h"
 #include "IActiveContext.h"
 #include "IFrameSettings.h"
+#include "ISelectionManager.h"
 #include "ISession.h"
+#include "IKestrinToolsSelectionSuite.h"
 #include "KestrinToolsLayoutCSB.h"
 #include "KestrinToolsLayoutCommands.h"
 #include "Layout.h"
@@ -313,6 +315,34 @@ TEST_F(ItemOperationsTest, CornersAreOneStepOverSeveralItems) {
     items.Append(frame_);
     KestrinToolsLayoutCommands::SetCorners(GetExecutionContextSession()->GetActiveContext(), items, true);
     EXPECT_EQ(pagehost::cmd::UndoHistory().size(), 1u);
+}
+
+// The abstract suite is there only while something it serves is selected; with a layout
+// selection the one concrete suite answers the queries, and the style editors answer 0 whatever
+// the concrete suite says.
+TEST_F(ItemOperationsTest, TheAbstractSuiteForwardsToTheLayoutSuiteOfTheSelection) {
+    IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    ISelectionManager* selection = context->GetContextSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(InterfacePtr<IKestrinToolsSelectionSuite>(KestrinToolsContext::QuerySuite(context)));
+
+    UIDList selected(db_, frame_);
+    selected.Append(group_);
+    selection->SelectPageItems(selected);
+    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
+    ASSERT_TRUE(suite);
+    EXPECT_TRUE(suite->CanGetTargetItems());
+    EXPECT_FALSE(suite->IsClipContentsToCell());
+    UIDList items;
+    suite->GetTargetItems(items);
+    ASSERT_EQ(items.Length(), 2);
+    EXPECT_EQ(items[0], frame_);
+    EXPECT_EQ(items[1], group_);
+    EXPECT_EQ(suite->EditCharacterStyle(), kSuccess);
+    EXPECT_EQ(suite->EditParagraphStyle(), kSuccess);
+
+    selection->DeselectAll();
+    EXPECT_FALSE(InterfacePtr<IKestrinToolsSelectionSuite>(KestrinToolsContext::QuerySuite(context)));
 }
 
 }  // namespace
