@@ -16,6 +16,11 @@ namespace pagehost::compose {
 /// `story` (kInvalidUID: none yet). Answers the graphic frame, or kInvalidUID. A building
 /// block: run it inside a command (or while a document is built).
 UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story);
+/// Makes the graphic frame `frame` (a spline of frame kind 4 without content) a text frame: its
+/// multi-column item and column object, showing `story` as the last frame of its frame list.
+/// False when `frame` is a text frame already or `story` is none. A building block like
+/// MakeTextFrame (fixtures read their frames with it).
+bool AttachTextFrame(IDataBase* db, UID frame, UID story);
 /// Processes the new-text-frame command (0x3B013, one undo step): a text frame on `parent`
 /// (a spread layer or group) with `spreadBounds`, the last frame of `story`'s frame list
 /// (kInvalidUID: a frame without a story, to thread later). Answers the graphic frame.

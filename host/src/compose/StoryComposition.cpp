@@ -434,6 +434,15 @@ UID ProcessNewTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, U
     return data->GetMade();
 }
 
+bool AttachTextFrame(IDataBase* db, UID frame, UID story) {
+    InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+    auto* frames = dynamic_cast<FrameList*>(list.get());
+    if (!frames || MultiColumnItemOf(db, frame) != kInvalidUID || !MakeTextFrameContent(db, frame, story))
+        return false;
+    frames->InsertFrame(FrameItemOf(db, frame), -1);
+    return true;
+}
+
 bool ProcessLinkTextFrames(IDataBase* db, UID frame, UID after, std::string& error) {
     InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
     if (!utils || utils->LinkTextFrameAfter(UIDRef(db, frame), UIDRef(db, after), 0) != kSuccess) {

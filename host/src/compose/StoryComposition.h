@@ -12,6 +12,9 @@ namespace pagehost::compose {
 /// The range the frame `frameItem` (a column object) of `story` shows as last composed,
 /// composing the story first when it has damage. False when the frame is in no frame list.
 bool ComposedRange(IDataBase* db, UID story, UID frameItem, int32& start, int32& span);
+/// Gives graphic frame `frame` its multi-column item and column object, showing `story`
+/// (kInvalidUID: none); the frame list is the caller's to join.
+bool MakeTextFrameContent(IDataBase* db, UID frame, UID story);
 /// The story's text and resolved formats for the composer; null when `story` has no text model.
 std::unique_ptr<ComposeSource> MakeStorySource(IDataBase* db, UID story);
 /// Attaches the story's compose observer to the story's text changes (once).

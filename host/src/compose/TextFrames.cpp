@@ -76,23 +76,27 @@ FrameShape ShapeOf(IDataBase* db, UID frameItem) {
     return shape;
 }
 
-UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story) {
-    const UID frame = layout::MakeItem(db, parent, kSplineItemBoss, spreadBounds, 4);
+bool MakeTextFrameContent(IDataBase* db, UID frame, UID story) {
     InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, frame);
-    if (!h) return kInvalidUID;
+    if (!h) return false;
     const UID mc = db->NewUID(kMultiColumnItemBoss);
     const UID column = db->NewUID(kFrameItemBoss);
     InterfacePtr<IHierarchy> mch = QueryObject<IHierarchy>(db, mc);
     InterfacePtr<IHierarchy> ch = QueryObject<IHierarchy>(db, column);
-    if (!mch || !ch) return kInvalidUID;
+    if (!mch || !ch) return false;
     mch->SetParentUID(frame);
     h->AddChild(mc, 0);
     ch->SetParentUID(mc);
     mch->AddChild(column);
     InterfacePtr<IMultiColumnTextFrame> item = QueryObject<IMultiColumnTextFrame>(db, mc);
-    if (!item) return kInvalidUID;
+    if (!item) return false;
     item->SetTextModelUID(story);
-    return frame;
+    return true;
+}
+
+UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story) {
+    const UID frame = layout::MakeItem(db, parent, kSplineItemBoss, spreadBounds, 4);
+    return MakeTextFrameContent(db, frame, story) ? frame : kInvalidUID;
 }
 
 void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std::vector<WaxLine>& lines,
