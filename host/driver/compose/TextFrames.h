@@ -16,6 +16,10 @@ namespace pagehost::compose {
 /// `story` (kInvalidUID: none yet). Answers the graphic frame, or kInvalidUID. A building
 /// block: run it inside a command (or while a document is built).
 UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story);
+/// Gives the graphic frame `frame` (a spline without children) the multi-column item and
+/// column object of a text frame showing `story` (kInvalidUID: none yet). Answers `frame`, or
+/// kInvalidUID. A building block, inside a command.
+UID AddTextFrameParts(IDataBase* db, UID frame, UID story);
 /// Processes the new-text-frame command (0x3B013, one undo step): a text frame on `parent`
 /// (a spread layer or group) with `spreadBounds`, the last frame of `story`'s frame list
 /// (kInvalidUID: a frame without a story, to thread later). Answers the graphic frame.

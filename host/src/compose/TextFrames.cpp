@@ -77,7 +77,10 @@ FrameShape ShapeOf(IDataBase* db, UID frameItem) {
 }
 
 UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story) {
-    const UID frame = layout::MakeItem(db, parent, kSplineItemBoss, spreadBounds, 4);
+    return AddTextFrameParts(db, layout::MakeItem(db, parent, kSplineItemBoss, spreadBounds, 4), story);
+}
+
+UID AddTextFrameParts(IDataBase* db, UID frame, UID story) {
     InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, frame);
     if (!h) return kInvalidUID;
     const UID mc = db->NewUID(kMultiColumnItemBoss);
