@@ -1,13 +1,18 @@
 // pagehost commands for text: `story` makes and prints stories with their runs, `styles` lists
 // the paragraph and character styles, `select` and `type` insert text at a text selection through
-// the insert command, as typing does.
+// the insert command, as typing does; `place` imports a tagged-text file into a text frame.
 #include <memory>
 #include <ostream>
 
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "Documents.h"
+#include "ComposeIDs.h"
+#include "HostFolders.h"
 #include "IAttributeStrand.h"
+#include "IImportFileCmdData.h"
+#include "IPlaceBehavior.h"
+#include "IURIUtils.h"
 #include "IStyleGroupHierarchy.h"
 #include "IStyleGroupManager.h"
 #include "IStyleInfo.h"
@@ -19,6 +24,7 @@
 #include "InterfacePtr.h"
 #include "Shell.h"
 #include "TextEdit.h"
+#include "TextImportIDs.h"
 #include "TextSupport.h"
 
 namespace pagehost::shell {
@@ -200,6 +206,39 @@ void TypeCommand(Context& context, const Args& args) {
     context.out << "typed " << typed->CharCount() << " at " << range.Start() << "\n";
 }
 
+// place FILE FRAME: the file imported as a story of the front document, flowed into the frame.
+void PlaceCommand(Context& context, const Args& args) {
+    if (args.size() != 2) throw CommandError{"usage: place FILE FRAME"};
+    IDataBase* db = Front();
+    const UID frame(static_cast<uint32_t>(Number(args[1], "frame")));
+    InterfacePtr<IPlaceBehavior> place(Get<IPlaceBehavior>(db, frame, IID_IPLACEBEHAVIOR));
+    if (!place) throw CommandError{args[1] + " is no frame"};
+    InterfacePtr<IURIUtils> uris(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+    std::string path;
+    if (!file::PathUnderRoot(args[0], path))
+        throw CommandError{args[0] + ": a relative path must stay under the root folder"};
+    URI uri;
+    if (!uris || !uris->IDFileToURI(IDFile(path), uri))
+        throw CommandError{"cannot name " + args[0] + " as a file URI"};
+    InterfacePtr<ICommand> import(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
+    InterfacePtr<IImportFileCmdData> data(import.get(), UseDefaultIID());
+    if (!import || !data) throw CommandError{"no import command"};
+    data->Set(db, uri, 0, kTrue, kTrue, kFalse, kInvalidUID);
+    if (CmdUtils::ProcessCommand(import.get()) != kSuccess || import->GetItemList()->Length() != 1) {
+        ErrorUtils::PMResetGlobalErrorCode();
+        throw CommandError{data->GetError().GetUTF8String()};
+    }
+    const UID story = import->GetItemList()->At(0);
+    if (place->ProcessPlace(UIDRef(db, story), UIDRef(db, frame), 0, 0, 0) != kSuccess) {
+        ErrorUtils::PMResetGlobalErrorCode();
+        throw CommandError{"cannot place into " + args[1] +
+                           " (a text frame without text of its own); the imported story stays unplaced"};
+    }
+    const std::vector<UID> stories = text::Stories(db);
+    const auto at = std::find(stories.begin(), stories.end(), story);
+    PrintStory(context, db, story, static_cast<int32>(at - stories.begin()) + 1);
+}
+
 }  // namespace
 
 void RegisterTextCommands(CommandTable& table) {
@@ -207,6 +246,10 @@ void RegisterTextCommands(CommandTable& table) {
                "prints the front document's stories (or story N, from 1) with their paragraphs and runs, or "
                "makes a story",
                StoryCommand});
+    table.Add(
+        {"place", "place FILE FRAME",
+         "imports a tagged-text file as a story of the front document and flows it into text frame FRAME",
+         PlaceCommand});
     table.Add({"styles", "styles [paragraph|character]",
                "lists the front document's paragraph and character styles in their groups", StylesCommand});
     table.Add({"select-text", "select-text STORY START [LENGTH]", "selects a range of a story's text",

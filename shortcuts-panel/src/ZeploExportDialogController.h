@@ -7,6 +7,7 @@
 #include "PMString.h"
 
 class IPMStream;
+class IDFile;
 
 /// The export dialog: lists the sets, product areas and contexts, and writes the shortcuts of
 /// one or all sets as tagged text, by product area or by context, to a file the person chooses.
@@ -28,6 +29,10 @@ public:
     static std::string Escaped(const PMString& text);
 
 private:
+    /// Offers to place the written export into the shipped template's frame labelled "Body";
+    /// every missing piece ends it quietly.
+    void PlaceIntoTemplate(const IDFile& exported);
+
     WidgetID SelectedRadio(WidgetID cluster) const;
     int32 SelectedIndex(WidgetID list) const;
     PMString SelectedText(WidgetID list) const;

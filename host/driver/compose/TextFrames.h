@@ -21,6 +21,10 @@ UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID sto
 /// False when `frame` is a text frame already or `story` is none. A building block like
 /// MakeTextFrame (fixtures read their frames with it).
 bool AttachTextFrame(IDataBase* db, UID frame, UID story);
+/// Gives the graphic frame `frame` (a spline without children) the multi-column item and
+/// column object of a text frame showing `story` (kInvalidUID: none yet). Answers `frame`, or
+/// kInvalidUID. A building block, inside a command.
+UID AddTextFrameParts(IDataBase* db, UID frame, UID story);
 /// Processes the new-text-frame command (0x3B013, one undo step): a text frame on `parent`
 /// (a spread layer or group) with `spreadBounds`, the last frame of `story`'s frame list
 /// (kInvalidUID: a frame without a story, to thread later). Answers the graphic frame.

@@ -13,6 +13,8 @@ constexpr ClassID kFrameItemBoss{0x3B011};
 constexpr ClassID kLinkTextFramesCmdBoss{0x3B012};
 /// Makes a text frame with a new story: data 0x7CA3 (bounds, spread layer as target).
 constexpr ClassID kNewTextFrameCmdBoss{0x3B013};
+/// Flows a story no frame shows into a text frame: item list (the story, the frame).
+constexpr ClassID kPlaceTextCmdBoss{0x3B014};
 /// The change under which a recomposed frame notifies (protocol IID_ITEXTFRAMECOLUMNS).
 constexpr ClassID kRecomposeFrameChange{0x22A};
 
@@ -32,3 +34,5 @@ constexpr PMIID IID_ICOMPOSEOBSERVER{0x3B101};
 /// On the utilities boss: text utilities (ITextUtils) and frame utilities (ITextFrameUtils).
 constexpr PMIID IID_ITEXTUTILS{0x28A};
 constexpr PMIID IID_ITEXTFRAMEUTILS{0x28B};
+/// On graphic frames: placing imported content (IPlaceBehavior).
+constexpr PMIID IID_IPLACEBEHAVIOR{0x2C1E};

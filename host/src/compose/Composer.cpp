@@ -331,7 +331,8 @@ int32 Composer::Recompose(const ComposeSource& source) {
     delta_ = 0;
     oversetStart_ = frames_.empty() ? 0 : std::min(pos, length_);
     oversetLines_ = 0;
-    if (oversetStart_ < length_) {
+    // A story no frame shows has all its text overset, and no column width to count lines in.
+    if (oversetStart_ < length_ && !frames_.empty()) {
         const double width = frames_.back().shape.ColumnWidth();
         FillColumn(reader, oversetStart_, 0.0, width, 0.0, HUGE_VAL, 0, 0, nullptr, &oversetLines_);
     }

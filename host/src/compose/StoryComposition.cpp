@@ -23,6 +23,9 @@
 #include "compose/IWaxStrand.h"
 #include "compose/TextFrames.h"
 #include "layout/Layout.h"
+#include "layout/IHierarchy.h"
+#include "layout/LayoutIDs.h"
+#include "database/DataInterfaces.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
 #include "object/HostIDs.h"
@@ -30,6 +33,9 @@
 #include "stream/IPMStream.h"
 #include "subject/ISubject.h"
 #include "subject/SubjectInternal.h"
+#include "text/IStoryList.h"
+#include "text/ITextModel.h"
+#include "text/TextIDs.h"
 #include "swatch/XferList.h"
 
 namespace pagehost::compose {
@@ -381,6 +387,81 @@ public:
     PMString* CreateName() override { return new PMString("Link Text Frames", PMString::kNoTranslate); }
 };
 CREATE_PMINTERFACE(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
+
+constexpr ImplementationID kPlaceTextCmdImpl{0x3B00D};
+
+// Discards a story no frame shows: its strands, its entry in the document's story list and the
+// story itself (each deletion is undone with the command).
+void DiscardStory(IDataBase* db, UID story) {
+    InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story);
+    if (model) {
+        for (const ClassID strand : {kCharAttrStrandBoss, kParaAttrStrandBoss, kOwnedItemStrandBoss}) {
+            InterfacePtr<IPMUnknown> s(model->QueryStrand(strand, IID_ISTRAND));
+            if (!s) s.reset(model->QueryStrand(strand, IID_IATTRIBUTESTRAND));
+            if (s) db->DeleteUID(::GetUID(s.get()));
+        }
+    }
+    if (InterfacePtr<IStoryList> stories = QueryObject<IStoryList>(db, db->GetRootUID()))
+        stories->RemoveStory(story);
+    db->DeleteUID(story);
+}
+
+// A spline of a text frame's kind (4 or 5) that holds nothing yet, as a document or template
+// may carry one: placing gives it the parts of a text frame.
+bool IsBareTextFrame(IDataBase* db, UID item) {
+    if (db->GetClass(item) != kSplineItemBoss || MultiColumnItemOf(db, item) != kInvalidUID) return false;
+    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+    return kind && (kind->Get() == 4 || kind->Get() == 5) && h && h->GetChildCount() == 0;
+}
+
+// Flows the item list's first entry (a story no frame shows) into the text frame that is its
+// second: the imported story takes over every frame of the frame's own story, which must be
+// empty and is discarded (a frame without a story takes the imported one alone).
+class PlaceTextCmd : public Command {
+public:
+    explicit PlaceTextCmd(IPMUnknown* boss) : Command(boss) {}
+    void Do() override {
+        const UIDList* items = GetItemList();
+        IDataBase* db = items ? items->GetDataBase() : nullptr;
+        if (!db || items->Length() != 2) return Fail();
+        const UID story = (*items)[0];
+        if (IsBareTextFrame(db, (*items)[1]) &&
+            AddTextFrameParts(db, (*items)[1], kInvalidUID) == kInvalidUID)
+            return Fail();
+        const UID column = FrameItemOf(db, (*items)[1]);
+        InterfacePtr<IMultiColumnTextFrame> mc =
+            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, column));
+        InterfacePtr<IFrameList> list =
+            QueryObject<IFrameList>(db, db->GetClass(story) == kTextStoryBoss ? story : kInvalidUID);
+        auto* frames = dynamic_cast<FrameList*>(list.get());
+        if (!mc || !frames || frames->GetFrameCount() != 0) return Fail();
+        const UID old = mc->GetTextModelUID();
+        InterfacePtr<IFrameList> oldList = QueryObject<IFrameList>(db, old);
+        auto* oldFrames = dynamic_cast<FrameList*>(oldList.get());
+        if (!oldFrames) {
+            frames->InsertFrame(column, -1);
+            mc->SetTextModelUID(story);
+            return;
+        }
+        std::unique_ptr<ComposeSource> text = MakeStorySource(db, old);
+        if (!text || text->Length() > 1 || oldFrames->GetFrameIndex(column) < 0)
+            return Fail();  // its text would be lost
+        std::vector<UID> thread;
+        for (int32 i = 0; i < oldFrames->GetFrameCount(); ++i) thread.push_back(oldFrames->GetNthFrameUID(i));
+        for (const UID f : thread) {
+            InterfacePtr<IMultiColumnTextFrame> each =
+                QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, f));
+            if (!each) return Fail();
+            oldFrames->RemoveFrame(f);
+            frames->InsertFrame(f, -1);
+            each->SetTextModelUID(story);
+        }
+        DiscardStory(db, old);
+    }
+    PMString* CreateName() override { return new PMString("Place", PMString::kNoTranslate); }
+};
+CREATE_PMINTERFACE(PlaceTextCmd, kPlaceTextCmdImpl);
 
 }  // namespace
 }  // namespace pagehost::compose

@@ -99,6 +99,10 @@ UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID sto
     return MakeTextFrameContent(db, frame, story) ? frame : kInvalidUID;
 }
 
+UID AddTextFrameParts(IDataBase* db, UID frame, UID story) {
+    return MakeTextFrameContent(db, frame, story) ? frame : kInvalidUID;
+}
+
 void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std::vector<WaxLine>& lines,
                int32 frameTextStart, const std::u16string& text, int32 textOffset) {
     port->gsave();

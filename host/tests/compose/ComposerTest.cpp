@@ -87,6 +87,12 @@ TEST(Composer, OversetAndItsLineCount) {
     EXPECT_TRUE(none.Frame(0).lines.empty());
     EXPECT_EQ(none.OversetStart(), 0);
     EXPECT_EQ(none.OversetLineCount(), 5);
+
+    // A story no frame shows (not placed yet) is overset, with no column to count lines in.
+    compose::Composer frameless;
+    frameless.Recompose(text);
+    EXPECT_TRUE(frameless.IsOverset());
+    EXPECT_EQ(frameless.OversetLineCount(), 0);
 }
 
 TEST(Composer, ThreadsThroughColumnsAndFrames) {

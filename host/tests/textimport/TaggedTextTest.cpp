@@ -16,6 +16,14 @@
 #include "IAttributeStrand.h"
 #include "IDocument.h"
 #include "IDocumentCommands.h"
+#include "IFrameList.h"
+#include "IHierarchy.h"
+#include "IMultiColumnTextFrame.h"
+#include "IPageItemLabel.h"
+#include "IPlaceBehavior.h"
+#include "IWaxStrand.h"
+#include "Layout.h"
+#include "TextFrames.h"
 #include "IImportFileCmdData.h"
 #include "IStoryList.h"
 #include "IStyleGroupManager.h"
@@ -279,6 +287,122 @@ TEST_F(TextImportTest, DocumentCommandsOpenTemplatesByContentAsUntitledCopies) {
     EXPECT_EQ(pagehost::alert::AlertLog().size(), 1u);  // nothing shown without the user interface
     EXPECT_EQ(pagehost::document::OpenDocumentByContent(other, false, error), nullptr);
     EXPECT_EQ(error, "notes.inx is no document this host can open");
+}
+
+// Placing: an imported story flows into a template's frame labelled "Body" as one undo step.
+class PlaceTextTest : public TextImportTest {
+protected:
+    // The first item labelled `label` on the spreads of `db`.
+    static UID Labelled(IDataBase* db, const char* label) {
+        for (const UID spread : pagehost::layout::Spreads(db))
+            for (const UID layer : pagehost::layout::Layers(db))
+                for (const UID item : pagehost::layout::Children(
+                         db, pagehost::layout::SpreadLayerOf(db, spread, layer, false))) {
+                    InterfacePtr<IPageItemLabel> l(Query<IPageItemLabel>(db, item));
+                    if (l && l->GetLabel() == PMString(label)) return item;
+                }
+        return kInvalidUID;
+    }
+    static ErrorCode Place(IDataBase* db, UID story, UID frame) {
+        InterfacePtr<IPlaceBehavior> place(Query<IPlaceBehavior>(db, frame));
+        if (!place) return kFailure;
+        const ErrorCode result = place->ProcessPlace(UIDRef(db, story), UIDRef(db, frame), 0, 0, 0);
+        ErrorUtils::PMResetGlobalErrorCode();
+        return result;
+    }
+    static UID ShownStory(IDataBase* db, UID frame) {
+        InterfacePtr<IMultiColumnTextFrame> mc(
+            Query<IMultiColumnTextFrame>(db, pagehost::compose::MultiColumnItemOf(db, frame)));
+        return mc ? mc->GetTextModelUID() : kInvalidUID;
+    }
+    static int32 FrameCount(IDataBase* db, UID story) {
+        InterfacePtr<IFrameList> list(Query<IFrameList>(db, story));
+        return list ? list->GetFrameCount() : -1;
+    }
+    UID NewFrame(UID story, PMReal top) {
+        const UID spread = pagehost::layout::Spreads(db_).front();
+        const UID layer =
+            pagehost::layout::SpreadLayerOf(db_, spread, pagehost::layout::Layers(db_).back(), false);
+        std::string error;
+        const UID frame =
+            pagehost::compose::ProcessNewTextFrame(db_, layer, PMRect(0, top, 200, top + 100), story, error);
+        EXPECT_NE(frame, kInvalidUID) << error;
+        return frame;
+    }
+};
+
+TEST_F(PlaceTextTest, ATaggedTextFileFlowsIntoTheTemplatesBodyFrameAsOneUndoStep) {
+    pagehost::fixture::AddFixtureDocumentKind();
+    InterfacePtr<IDocumentCommands> commands(
+        static_cast<IDocumentCommands*>(UtilsBoss::QueryUtils(IID_IDOCUMENTCOMMANDS)));
+    const std::string path =
+        Write("Body Template.inx",
+              "document: { pageWidth: 612, pageHeight: 792 }\n"
+              "spreads:\n  - pages:\n      - {}\n    items:\n"
+              "      - { type: spline, bounds: [36, 36, 576, 756], label: \"Body\", frameKind: 4 }\n");
+    const UIDRef doc = commands->Open(IDFile(path), 1, 0, 0, 1, 0);
+    ASSERT_NE(doc.GetDataBase(), nullptr);
+    db_ = doc.GetDataBase();
+    const UID body = Labelled(db_, "Body");
+    ASSERT_NE(body, kInvalidUID);
+    std::string error;
+    const UID story =
+        Import(Write("placed.txt", "<ASCII-MAC>\n<ParaStyle:Zeplo>Copy<CharStyle:zeplo>Ctrl+C<CharStyle:>\n"),
+               error);
+    ASSERT_NE(story, kInvalidUID) << error;
+
+    ASSERT_EQ(Place(db_, story, body), kSuccess);
+    EXPECT_EQ(ShownStory(db_, body), story);
+    EXPECT_EQ(FrameCount(db_, story), 1);
+    InterfacePtr<IWaxStrand> wax(Query<IWaxStrand>(db_, story));
+    ASSERT_TRUE(wax);
+    EXPECT_EQ(wax->GetLineCount(), 1);  // composed at once
+    EXPECT_EQ(Place(db_, story, body), kFailure) << "a story shown in a frame is not placed again";
+
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(ShownStory(db_, body), kInvalidUID);
+    EXPECT_TRUE(pagehost::layout::Children(db_, body).empty());
+    EXPECT_EQ(FrameCount(db_, story), 0);
+    ASSERT_TRUE(pagehost::cmd::Redo());
+    EXPECT_EQ(ShownStory(db_, body), story);
+}
+
+TEST_F(PlaceTextTest, TheImportedStoryTakesOverAnEmptyThreadAndRefusesToReplaceText) {
+    std::string error;
+    pagehost::layout::NewDocumentOptions options;
+    options.pageCount = 1;
+    db_ = pagehost::layout::NewLayoutDocument(options, error);
+    ASSERT_NE(db_, nullptr) << error;
+    const UID empty = tx::NewStory(db_, WideString(), error);
+    ASSERT_NE(empty, kInvalidUID) << error;
+    const UID first = NewFrame(empty, 0);
+    const UID second = NewFrame(empty, 200);
+    const UID full = tx::NewStory(db_, WideString("kept"), error);
+    const UID holding = NewFrame(full, 400);
+    const UID imported = Import(Write("thread.txt", "<ASCII-MAC>\nplaced\n"), error);
+    ASSERT_NE(imported, kInvalidUID) << error;
+    const int32 stories = Stories();
+
+    // A frame whose story holds text keeps it; a story of another database or odd options too.
+    EXPECT_EQ(Place(db_, imported, holding), kFailure);
+    EXPECT_EQ(ShownStory(db_, holding), full);
+    InterfacePtr<IPlaceBehavior> place(Query<IPlaceBehavior>(db_, first));
+    EXPECT_EQ(place->ProcessPlace(UIDRef(db_, imported), UIDRef(db_, first), 1, 0, 0), kFailure);
+    ErrorUtils::PMResetGlobalErrorCode();
+    EXPECT_EQ(FrameCount(db_, imported), 0);
+
+    ASSERT_EQ(Place(db_, imported, second), kSuccess);
+    EXPECT_EQ(ShownStory(db_, first), imported);
+    EXPECT_EQ(ShownStory(db_, second), imported);
+    EXPECT_EQ(FrameCount(db_, imported), 2);
+    EXPECT_EQ(Stories(), stories - 1) << "the empty story is discarded";
+    EXPECT_EQ(db_->GetClass(empty), kInvalidClass);
+
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(Stories(), stories);
+    EXPECT_EQ(ShownStory(db_, first), empty);
+    EXPECT_EQ(FrameCount(db_, empty), 2);
+    EXPECT_EQ(FrameCount(db_, imported), 0);
 }
 
 }  // namespace
