@@ -25,17 +25,12 @@
 #include "RsrcSpec.h"
 #include "TextEdit.h"
 #include "WidgetTree.h"
+#include "../text/TextTestSupport.h"
 
 namespace {
 
 namespace tx = pagehost::text;
 namespace ui = pagehost::ui;
-
-tx::TextAttrValue Real(ClassID cls, double value) {
-    tx::TextAttrValue v = tx::DefaultTextValue(cls);
-    v.real = value;
-    return v;
-}
 
 class StyleOptionsDialogTest : public HostFixture {
 protected:
