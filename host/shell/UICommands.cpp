@@ -7,6 +7,9 @@
 #include <ostream>
 
 #include "DialogAnswers.h"
+#include "Documents.h"
+#include "IStyleInfo.h"
+#include "TextEdit.h"
 #include "HostPanels.h"
 #include "IControlView.h"
 #include "IDialog.h"
@@ -284,6 +287,21 @@ void PrefsDialog(Context&, const Args& args) {
     if (!ui::OpenPreferencesDialog(page, false)) throw CommandError{"the Preferences dialog cannot be made"};
 }
 
+void StyleOptions(Context&, const Args& args) {
+    if (args.size() != 2 || (args[0] != "paragraph" && args[0] != "character"))
+        throw CommandError{"usage: style-options paragraph|character NAME"};
+    IDataBase* db = document::FrontDocument();
+    if (!db) throw CommandError{"no document is open"};
+    for (UID uid : text::TextStyles(db, args[0] == "paragraph")) {
+        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
+        if (!info || info->GetName().GetUTF8String() != args[1]) continue;
+        if (!ui::OpenStyleOptionsDialog(UIDRef(db, uid), true))
+            throw CommandError{"the style options dialog cannot be made for " + args[1]};
+        return;
+    }
+    throw CommandError{"no " + args[0] + " style " + args[1]};
+}
+
 }  // namespace
 
 void RegisterUICommands(CommandTable& table) {
@@ -327,6 +345,9 @@ void RegisterUICommands(CommandTable& table) {
                [](Context& c, const Args& a) { Press(c, a, false); }});
     table.Add({"prefs-dialog", "prefs-dialog [PAGE]",
                "opens the Preferences dialog (at a page, by title or widget ID)", PrefsDialog});
+    table.Add({"style-options", "style-options paragraph|character NAME",
+               "opens the style options dialog on a style of the front document and runs it modally",
+               StyleOptions});
 }
 
 }  // namespace pagehost::shell

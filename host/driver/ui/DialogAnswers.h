@@ -13,6 +13,7 @@
 
 #include "types/IDs.h"
 #include "types/PMPoint.h"
+#include "types/UIDRef.h"
 
 class IDialog;
 class IPMUnknown;
@@ -90,6 +91,11 @@ void CollectClosedDialogs();
 /// when invalid or unknown). With `wait` it is run modally (see above) before returning.
 /// Answers the dialog (no reference; null when it cannot be made).
 IDialog* OpenPreferencesDialog(WidgetID page, bool wait);
+/// Opens the host's style options dialog on a character or paragraph style, as plug-ins open it
+/// (view 1300 or 1250 of the host's text-styles plug-in, mode kEditExistingStyle, the style as
+/// its UID data, the style kind's panel in front). With `wait` it is run modally before
+/// returning. Answers the dialog (no reference; null for no text style).
+IDialog* OpenStyleOptionsDialog(const UIDRef& style, bool wait);
 /// The preference pages' widget IDs and titles, in plug-in load order.
 std::vector<std::pair<WidgetID, std::string>> PreferencePages();
 

@@ -27,6 +27,7 @@
 #include "file/HostFolders.h"
 #include "session/LocaleSetting.h"
 #include "object/HostIDs.h"
+#include "ui/IStyleOptionsMode.h"
 #include "object/IPlugIn.h"
 #include "object/ISession.h"
 #include "object/LeakLedger.h"
@@ -395,7 +396,7 @@ std::string HostRuntime::DefaultsFile() const {
 }
 
 const res::ResourceSet* HostRuntime::Resources(PluginID id) const {
-    if (id == kHostSwatchesPluginID) id = kHostPluginID;
+    if (id == kHostSwatchesPluginID || id == kHostTextStylesPluginID) id = kHostPluginID;
     auto it = impl_->resources.find(id);
     return it == impl_->resources.end() ? nullptr : &it->second;
 }
