@@ -11,6 +11,7 @@
 #include "IObjectStyleGroupManager.h"
 #include "IObjectStyleInfo.h"
 #include "ISelectionManager.h"
+#include "IStyleGroupManager.h"
 #include "IStyleInfo.h"
 #include "ISwatchList.h"
 #include "ISwatchUtils.h"
@@ -19,6 +20,7 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsSlotFamily.h"
+#include "TextIDs.h"
 
 namespace {
 
@@ -82,6 +84,15 @@ UIDRef FindObjectStyle(IActiveContext* context, const PMString& name) {
     return uid == kInvalidUID ? UIDRef() : UIDRef(db, uid);
 }
 
+UIDRef FindTextStyle(IActiveContext* context, const PMString& name, PMIID manager) {
+    IWorkspace* workspace = KestrinToolsContext::Workspace(context);
+    InterfacePtr<IStyleGroupManager> styles(workspace, manager);
+    IDataBase* db = GetDataBase(workspace);
+    if (!styles || !db) return UIDRef();
+    const UID uid = styles->FindByName(name);
+    return uid == kInvalidUID ? UIDRef() : UIDRef(db, uid);
+}
+
 }  // namespace
 
 IDocument* KestrinToolsContext::Document(IActiveContext* context) {
@@ -115,11 +126,14 @@ UIDRef KestrinToolsContext::Find(const KestrinToolsSlotFamily& family, IActiveCo
         case 0:
             return family.firstKey == kKestrinLayerSlotKey ? FindLayer(context, name)
                                                            : FindSwatch(context, name);
+        case IKestrinToolsSelectionSuite::kCharacterStyle:
+            return FindTextStyle(context, name, IID_ICHARSTYLEGROUPMANAGER);
+        case IKestrinToolsSelectionSuite::kParagraphStyle:
+            return FindTextStyle(context, name, IID_IPARASTYLEGROUPMANAGER);
         case IKestrinToolsSelectionSuite::kObjectStyle:
             return FindObjectStyle(context, name);
         default:
-            // The host keeps no text, table or cell style tables yet: such a style is never
-            // found.
+            // The host keeps no table or cell style tables: such a style is never found.
             return UIDRef();
     }
 }

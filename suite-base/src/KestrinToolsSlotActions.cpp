@@ -19,12 +19,15 @@
 #include "ISpreadLayer.h"
 #include "IKestrinToolsAction2String.h"
 #include "IKestrinToolsSelectionSuite.h"
+#include "IObjectStylesSuite.h"
 #include "IPanelControlData.h"
 #include "IPanelMgr.h"
 #include "ISession.h"
 #include "IShortcutSetList.h"
 #include "IShowDialogUtils.h"
 #include "ISubject.h"
+#include "ITextAttributes.h"
+#include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsContext.h"
 #include "KestrinToolsLayerCommands.h"
@@ -33,6 +36,8 @@
 #include "KestrinToolsSlotFamily.h"
 #include "LayoutIDs.h"
 #include "PlugIn.h"
+#include "SelectionIDs.h"
+#include "TextIDs.h"
 
 namespace {
 
@@ -170,11 +175,48 @@ void KestrinToolsSlotActions::Apply(IActiveContext* context, const KestrinToolsS
     const UIDRef item = KestrinToolsContext::Find(family, context, name);
     if (item.IsNull()) return;
     InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
-    if (!suite) return;
+    const auto kind = static_cast<IKestrinToolsSelectionSuite::StyleType>(family.styleType);
+    if (!suite) {
+        if (family.IsStyle()) ApplyStyleWithoutSuite(context, kind, item, name);
+        return;
+    }
     if (family.IsStyle())
-        suite->ApplyStyle(static_cast<IKestrinToolsSelectionSuite::StyleType>(family.styleType), name);
+        suite->ApplyStyle(kind, name);
     else
         suite->ApplySwatch(item);
+}
+
+void KestrinToolsSlotActions::ApplyStyleWithoutSuite(IActiveContext* context,
+                                                     IKestrinToolsSelectionSuite::StyleType kind,
+                                                     const UIDRef& style, const PMString& name) {
+    IWorkspace* workspace = KestrinToolsContext::Workspace(context);
+    if (!workspace || !context->GetContextSelection()) return;
+    switch (kind) {
+        case IKestrinToolsSelectionSuite::kCharacterStyle:
+        case IKestrinToolsSelectionSuite::kParagraphStyle: {
+            // With no text selected the style becomes the one new text takes.
+            InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kApplyStyleToDefaultsCmdBoss));
+            InterfacePtr<IApplyStyleDefaultsData> data(command, UseDefaultIID());
+            if (!command || !data) return;
+            command->SetItemList(UIDList(::GetUIDRef(workspace)));
+            data->Set(kind == IKestrinToolsSelectionSuite::kCharacterStyle ? kCharAttrStrandBoss
+                                                                           : kParaAttrStrandBoss,
+                      style.GetUID(), nullptr);
+            CmdUtils::ProcessCommand(command.get());
+            return;
+        }
+        case IKestrinToolsSelectionSuite::kObjectStyle: {
+            InterfacePtr<IObjectStylesSuite> styles(static_cast<IObjectStylesSuite*>(
+                KestrinToolsContext::QuerySelectionInterface(context, IID_IOBJECTSTYLESSUITE)));
+            if (styles && styles->GetObjectStyleIndexByName(name) >= 0)
+                styles->ApplyObjectStyle(name, 0, 0, 0, 0);
+            return;
+        }
+        default:
+            // Table and cell styles: the host keeps no table or cell style tables to look
+            // them up in.
+            return;
+    }
 }
 
 void KestrinToolsSlotActions::ApplyLayer(IActiveContext* context, const PMString& name) {

@@ -2,11 +2,13 @@
 // The slot actions: assign the row under a context menu to a slot, apply a slot's item to the
 // selection, remove the row's item from its slots.
 #include "IDs.h"
+#include "IKestrinToolsSelectionSuite.h"
 #include "PMTypes.h"
 
 class IActiveContext;
 class IActionManager;
 class IKestrinToolsAction2String;
+class UIDRef;
 class IPMUnknown;
 class PMString;
 struct KestrinToolsSlotFamily;
@@ -36,6 +38,13 @@ public:
     /// shows `name` after its number; the others stay.
     static void ResetOtherTitle(IActionManager* actions, const KestrinToolsSlotFamily& family, int32 slot,
                                 const PMString& name);
+
+    /// Applies `style` (called `name`) of `kind` when nothing selected offers the Kestrin suite:
+    /// a character or paragraph style becomes the workspace's text default, an object style
+    /// goes through the selection's object-style suite when the selection has one; table and
+    /// cell styles do nothing (the host keeps no tables of them).
+    static void ApplyStyleWithoutSuite(IActiveContext* context, IKestrinToolsSelectionSuite::StyleType kind,
+                                       const UIDRef& style, const PMString& name);
 
 private:
     /// Offers the shortcut dialog for `action`; false when the slot must not be stored

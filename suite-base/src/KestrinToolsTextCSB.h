@@ -2,19 +2,32 @@
 #include "CPMUnknown.h"
 #include "IKestrinToolsSelectionSuite.h"
 
-/// The concrete suite of text selections.
-/// Until the slot and command actions use it, every operation answers "nothing selected".
+class ITextModel;
+
+/// The concrete suite of text selections: its operations work on the selected range of the story
+/// that the host's text target on the suite's boss gives (a caret is an empty range).
 class KestrinToolsTextCSB : public CPMUnknown<IKestrinToolsSelectionSuite> {
 public:
     explicit KestrinToolsTextCSB(IPMUnknown* boss) : CPMUnknown<IKestrinToolsSelectionSuite>(boss) {}
 
     bool16 CanGetTargetItems() const override { return kFalse; }
     void GetTargetItems(UIDList&) const override {}
-    void ApplySwatch(UIDRef) override {}
-    void ApplyStyle(StyleType, PMString) override {}
+    /// Sets the text colour of the selected range to `swatch`.
+    void ApplySwatch(UIDRef swatch) override;
+    /// Character and paragraph styles of the active context's workspace, by name, to the
+    /// selected range in one command; other kinds, or a name the workspace lacks, do nothing.
+    void ApplyStyle(StyleType kind, PMString name) override;
     void ToggleClipContentsToCell() override {}
     bool16 IsClipContentsToCell() const override { return kFalse; }
     void ConvertInlineToAnchored() override {}
     int32 EditCharacterStyle() override { return kFailure; }
     int32 EditParagraphStyle() override { return kFailure; }
+
+    /// The style UID of `kind` (character or paragraph) called `name` in the active context's
+    /// workspace; kInvalidUID when there is none, for another kind, or without a selection.
+    static UID StyleInActiveWorkspace(StyleType kind, const PMString& name);
+
+private:
+    /// The selected story's text model (adopt it) and its range; null without a text selection.
+    ITextModel* QuerySelectedText(int32& start, int32& length) const;
 };

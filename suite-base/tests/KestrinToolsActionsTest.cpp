@@ -30,6 +30,18 @@
 #include "KestrinToolsSlotActions.h"
 #include "KestrinToolsSlotFamily.h"
 #include "action/ActionEngine.h"
+#include "AttributeBossList.h"
+#include "IAttributeStrand.h"
+#include "IDocument.h"
+#include "IStoryList.h"
+#include "IWorkspace.h"
+#include "CreateObject.h"
+#include "IStyleGroupManager.h"
+#include "ITextAttrValues.h"
+#include "ITextAttributes.h"
+#include "ITextModel.h"
+#include "TextIDs.h"
+#include "TextRange.h"
 
 namespace kestrin_test {
 namespace {
@@ -343,6 +355,98 @@ TEST_F(ItemOperationsTest, TheAbstractSuiteForwardsToTheLayoutSuiteOfTheSelectio
 
     selection->DeselectAll();
     EXPECT_FALSE(InterfacePtr<IKestrinToolsSelectionSuite>(KestrinToolsContext::QuerySuite(context)));
+}
+
+// Style slots on text: the text suite applies a character or paragraph style by name to the
+// selected range in one step; with nothing selected the style becomes the text default; a name
+// the document lacks changes nothing.
+class TextStylesTest : public ActionsTest {
+protected:
+    void SetUp() override {
+        ActionsTest::SetUp();
+        db_ = Open(
+            "swatches:\n  - name: Red\n    color: {space: rgb, values: [255, 0, 0]}\n"
+            "paragraphStyles:\n  - {name: Body}\ncharacterStyles:\n  - {name: Emphasis}\n"
+            "stories:\n  - text: \"One\\nTwo\"\n");
+        ASSERT_NE(db_, nullptr);
+        context_ = GetExecutionContextSession()->GetActiveContext();
+        InterfacePtr<IStoryList> stories(KestrinToolsContext::Document(context_), UseDefaultIID());
+        ASSERT_TRUE(stories);
+        story_ = stories->GetNthUserAccessibleStoryRef(0);
+    }
+    UID StyleAt(ClassID strand, TextIndex position) const {
+        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(story_, IID_ITEXTMODEL)));
+        InterfacePtr<IAttributeStrand> runs(
+            static_cast<IAttributeStrand*>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
+        return runs ? runs->GetStyleUID(position) : kInvalidUID;
+    }
+    UID Style(bool paragraph, const char* name) const {
+        InterfacePtr<IStyleGroupManager> styles(
+            KestrinToolsContext::Workspace(context_),
+            paragraph ? IID_IPARASTYLEGROUPMANAGER : IID_ICHARSTYLEGROUPMANAGER);
+        return styles ? styles->FindByName(PMString(name, PMString::kNoTranslate)) : kInvalidUID;
+    }
+    // Applies slot 1 of the family holding `value`; answers the undo steps it made.
+    static size_t Apply(int32 family, const char* value) {
+        Store()->Remove(kKestrinStyleFamilies[family].Key(0));
+        Store()->Set(kKestrinStyleFamilies[family].Key(0), PMString(value, PMString::kNoTranslate));
+        const size_t before = pagehost::cmd::UndoHistory().size();
+        KestrinToolsSlotActions::Apply(GetExecutionContextSession()->GetActiveContext(),
+                                       kKestrinStyleFamilies[family], 0, Store().get());
+        return pagehost::cmd::UndoHistory().size() - before;
+    }
+
+    IDataBase* db_ = nullptr;
+    UIDRef story_;
+    IActiveContext* context_ = nullptr;
+};
+
+TEST_F(TextStylesTest, TheTextSuiteAppliesStylesToTheSelectedRange) {
+    ASSERT_TRUE(context_->GetContextSelection()->SelectTextRange(story_, RangeData(4, 6)));
+    EXPECT_EQ(Apply(0, "EmphasisSTC"), 1u);
+    EXPECT_EQ(StyleAt(kCharAttrStrandBoss, 4), Style(false, "Emphasis"));
+    EXPECT_NE(StyleAt(kCharAttrStrandBoss, 6), Style(false, "Emphasis"));
+    EXPECT_NE(StyleAt(kCharAttrStrandBoss, 0), Style(false, "Emphasis"));
+    EXPECT_EQ(Apply(1, "BodySTP"), 1u);
+    EXPECT_EQ(StyleAt(kParaAttrStrandBoss, 5), Style(true, "Body"));
+    EXPECT_NE(StyleAt(kParaAttrStrandBoss, 0), Style(true, "Body"));
+
+    // A style that is gone, or a slot without its kind's tag, applies nothing.
+    EXPECT_EQ(Apply(0, "GoneSTC"), 0u);
+    EXPECT_EQ(Apply(1, "Body"), 0u);
+    EXPECT_EQ(StyleAt(kCharAttrStrandBoss, 4), Style(false, "Emphasis"));
+}
+
+TEST_F(TextStylesTest, TheTextSuiteColoursTheSelectedText) {
+    ASSERT_TRUE(context_->GetContextSelection()->SelectTextRange(story_, RangeData(0, 3)));
+    const UIDRef red =
+        KestrinToolsContext::Find(kKestrinSwatchFamily, context_, PMString("Red", PMString::kNoTranslate));
+    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context_));
+    ASSERT_TRUE(suite);
+    EXPECT_FALSE(suite->CanGetTargetItems());
+    suite->ApplySwatch(red);
+    InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(story_, IID_ITEXTMODEL)));
+    InterfacePtr<IAttributeStrand> runs(
+        static_cast<IAttributeStrand*>(text->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    int32 length = 0;
+    const AttributeBossList* overrides = runs->GetLocalOverrides(0, &length);
+    ASSERT_NE(overrides, nullptr);
+    InterfacePtr<ITextAttrUID> colour(
+        static_cast<ITextAttrUID*>(overrides->QueryByClassID(kTextAttrColorBoss, IID_ITEXTATTRUID)));
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(colour->Get(), red.GetUID());
+    EXPECT_EQ(length, 3);
+}
+
+TEST_F(TextStylesTest, WithNothingSelectedTheStyleBecomesTheTextDefault) {
+    InterfacePtr<ITextDefaults> defaults(KestrinToolsContext::Workspace(context_), UseDefaultIID());
+    ASSERT_TRUE(defaults);
+    Apply(1, "BodySTP");
+    EXPECT_EQ(defaults->GetParagraphStyle(), Style(true, "Body"));
+    Apply(0, "EmphasisSTC");
+    EXPECT_EQ(defaults->GetCharacterStyle(), Style(false, "Emphasis"));
+    // The story's text keeps its styles.
+    EXPECT_NE(StyleAt(kParaAttrStrandBoss, 0), Style(true, "Body"));
 }
 
 }  // namespace
