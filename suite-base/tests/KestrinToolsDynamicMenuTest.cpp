@@ -24,7 +24,6 @@
 #include "IMenuManager.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
-#include "action/ActionEngine.h"
 
 namespace kestrin_test {
 namespace {
@@ -45,8 +44,7 @@ protected:
     void TearDown() override { HostFixture::TearDown(); }
 
     static IPMUnknown* ComponentBoss() {
-        pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
-        return engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr;
+        return pagehost::action::ActionComponent(kKestrinToolsActionComponentBoss);
     }
     static InterfacePtr<IKestrinToolsAction2String> Store() {
         return InterfacePtr<IKestrinToolsAction2String>(ComponentBoss(), UseDefaultIID());
@@ -221,10 +219,10 @@ TEST_F(DynamicMenuTest, LanguageRebuildRegistersOneActionPerWorkspaceLanguage) {
         EXPECT_FALSE(actions->IsValidAction(ActionID(first + count)));
 
         Items shown;
-        for (const auto& entry : pagehost::action::ActionEngine::Get()->Menus().Children(
+        for (const auto& entry : pagehost::action::MenuItems(
                  {"Main", kKestrinToolsMenuKey, kKestrinTextMenuItemKey, kRanvikLanguageMenuItemKey}))
-            if (entry.action >= first && entry.action < first + 40)
-                shown.emplace_back(entry.action, entry.position);
+            if (entry.action.Get() >= first && entry.action.Get() < first + 40)
+                shown.emplace_back(entry.action.Get(), entry.position);
         EXPECT_EQ(shown, expected);
     }
 }

@@ -26,6 +26,7 @@
 #include "database/DataBaseInternal.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
+#include "run/RunParts.h"
 #include "types/TextSupport.h"
 
 namespace pagehost::document {
@@ -58,15 +59,25 @@ struct OpenDocument {
     std::map<std::pair<UID, ImplementationID>, KeptOver> keptOver;
 };
 
-struct State {
+// The run's open documents. The runtime closes them, with their signals, before the plug-ins
+// unload; documents still open when the run stops or goes (a test of the area alone) are
+// closed without signals, since nobody may be left to answer them.
+struct State : RunPart {
     std::vector<IDataBase*> order;  // oldest first
     std::map<IDataBase*, OpenDocument> docs;
     int untitled = 0;
+
+    void StopPart() override { CloseQuietly(); }
+    ~State() override { CloseQuietly(); }
+    void CloseQuietly() {
+        std::vector<IDataBase*> open;
+        open.swap(order);
+        docs.clear();
+        untitled = 0;
+        for (auto it = open.rbegin(); it != open.rend(); ++it) db::CloseDataBase(*it);
+    }
 };
-State& GetState() {
-    static State state;
-    return state;
-}
+State& GetState() { return RunParts::Current().Get<State>(); }
 
 class DocumentImpl : public CPMUnknown<IDocument> {
 public:
@@ -335,9 +346,10 @@ IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector
     doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
     Remember(db, path);
-    GetState().docs[db].kept = std::move(kept);
-    GetState().docs[db].size = bytes.size();
-    GetState().docs[db].keptOver = std::move(keptOver);
+    auto& opened = GetState().docs[db];
+    opened.kept = std::move(kept);
+    opened.size = bytes.size();
+    opened.keptOver = std::move(keptOver);
     if (warnings) warnings->insert(warnings->end(), damaged.begin(), damaged.end());
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));
     service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
@@ -405,10 +417,13 @@ void CloseDocument(IDataBase* db) {
     db::CloseDataBase(db);
 }
 
+void AddDocumentsPart(RunParts& parts) { parts.Make<State>(); }
+
 void CloseAllDocuments() {
-    while (!GetState().order.empty()) CloseDocument(GetState().order.back());
+    State& s = GetState();
+    while (!s.order.empty()) CloseDocument(s.order.back());
     // The run ends here; the next one in this process names its documents from "Untitled-1".
-    GetState().untitled = 0;
+    s.untitled = 0;
 }
 
 const std::vector<IDataBase*>& OpenDocuments() { return GetState().order; }
@@ -419,8 +434,9 @@ IDataBase* FrontDocument() {
 }
 
 std::string DocumentFile(IDataBase* db) {
-    auto it = GetState().docs.find(db);
-    return it == GetState().docs.end() ? std::string() : it->second.file;
+    const auto& docs = GetState().docs;
+    auto it = docs.find(db);
+    return it == docs.end() ? std::string() : it->second.file;
 }
 
 }  // namespace pagehost::document
