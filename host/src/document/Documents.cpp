@@ -167,8 +167,13 @@ private:
 void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) {
     const std::vector<Record>& kept = doc.kept;
     // (uid, implementation) of what was written, in the order written: objects come in UID order
-    // and each object's records by implementation, so the list is sorted (checked below).
+    // and each object's records by implementation, so the list is sorted (checked below). Only
+    // kept records need it.
     std::vector<std::pair<UID, ImplementationID>> written;
+    const bool keeping = !kept.empty();
+    const auto wrote = [&written, keeping](UID uid, ImplementationID impl) {
+        if (keeping) written.emplace_back(uid, impl);
+    };
     Lookups lookups;
     db::ForEachObject(db, [&](UID uid, ClassID cls, const IPMUnknown* boss) {
         // Every object is listed, also one without persistent data, so that it exists again
@@ -177,7 +182,7 @@ void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) 
         r.uid = uid;
         r.cls = cls;
         out.Add(r);
-        written.emplace_back(uid, r.impl);
+        wrote(uid, r.impl);
         for (const db::PersistentBinding& binding : lookups.Bindings(cls, boss)) {
             res::Version version;
             if (!lookups.Owner(binding.impl, r.plugin, version)) continue;
@@ -190,12 +195,12 @@ void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) 
                     Record now = r;
                     if (!db::WriteImplementation(boss, binding, now.bytes)) continue;
                     out.Add(now.bytes == over->second.bytes ? kept[over->second.kept] : now);
-                    written.emplace_back(uid, binding.impl);
+                    wrote(uid, binding.impl);
                     continue;
                 }
             }
             if (out.AddStreamed(r, [&](IPMStream* s) { return db::WriteImplementation(boss, binding, s); }))
-                written.emplace_back(uid, binding.impl);
+                wrote(uid, binding.impl);
         }
     });
     if (!std::is_sorted(written.begin(), written.end())) std::sort(written.begin(), written.end());
