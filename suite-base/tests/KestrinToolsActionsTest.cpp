@@ -29,7 +29,6 @@
 #include "KestrinToolsLayerCommands.h"
 #include "KestrinToolsSlotActions.h"
 #include "KestrinToolsSlotFamily.h"
-#include "action/ActionEngine.h"
 
 namespace kestrin_test {
 namespace {
@@ -45,9 +44,8 @@ protected:
     }
 
     static InterfacePtr<IKestrinToolsAction2String> Store() {
-        pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
         return InterfacePtr<IKestrinToolsAction2String>(
-            engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr, UseDefaultIID());
+            pagehost::action::ActionComponent(kKestrinToolsActionComponentBoss), UseDefaultIID());
     }
     static IDataBase* Open(const std::string& yaml) {
         std::string error;
