@@ -29,7 +29,6 @@
 #include "KestrinToolsLayerCommands.h"
 #include "KestrinToolsSlotActions.h"
 #include "KestrinToolsSlotFamily.h"
-#include "action/ActionEngine.h"
 #include "AttributeBossList.h"
 #include "IAttributeStrand.h"
 #include "IDocument.h"
@@ -57,9 +56,8 @@ protected:
     }
 
     static InterfacePtr<IKestrinToolsAction2String> Store() {
-        pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
         return InterfacePtr<IKestrinToolsAction2String>(
-            engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr, UseDefaultIID());
+            pagehost::action::ActionComponent(kKestrinToolsActionComponentBoss), UseDefaultIID());
     }
     static IDataBase* Open(const std::string& yaml) {
         std::string error;

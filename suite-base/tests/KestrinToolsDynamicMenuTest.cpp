@@ -27,7 +27,6 @@
 #include "IMenuManager.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
-#include "action/ActionEngine.h"
 
 namespace kestrin_test {
 namespace {
@@ -48,8 +47,7 @@ protected:
     void TearDown() override { HostFixture::TearDown(); }
 
     static IPMUnknown* ComponentBoss() {
-        pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
-        return engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr;
+        return pagehost::action::ActionComponent(kKestrinToolsActionComponentBoss);
     }
     static InterfacePtr<IKestrinToolsAction2String> Store() {
         return InterfacePtr<IKestrinToolsAction2String>(ComponentBoss(), UseDefaultIID());
@@ -224,10 +222,10 @@ TEST_F(DynamicMenuTest, LanguageRebuildRegistersOneActionPerWorkspaceLanguage) {
         EXPECT_FALSE(actions->IsValidAction(ActionID(first + count)));
 
         Items shown;
-        for (const auto& entry : pagehost::action::ActionEngine::Get()->Menus().Children(
+        for (const auto& entry : pagehost::action::MenuItems(
                  {"Main", kKestrinToolsMenuKey, kKestrinTextMenuItemKey, kRanvikLanguageMenuItemKey}))
-            if (entry.action >= first && entry.action < first + 40)
-                shown.emplace_back(entry.action, entry.position);
+            if (entry.action.Get() >= first && entry.action.Get() < first + 40)
+                shown.emplace_back(entry.action.Get(), entry.position);
         EXPECT_EQ(shown, expected);
     }
 }
@@ -260,9 +258,9 @@ TEST_F(DynamicMenuTest, LanguageRebuildListsTheFirstFortyOfALongerList) {
     EXPECT_EQ(actions->GetActionName(ActionID(first + 39)).GetUTF8String(), "Language 39");
     EXPECT_FALSE(actions->IsValidAction(ActionID(first + 40)));
     int32 shown = 0;
-    for (const auto& entry : pagehost::action::ActionEngine::Get()->Menus().Children(
+    for (const auto& entry : pagehost::action::MenuItems(
              {"Main", kKestrinToolsMenuKey, kKestrinTextMenuItemKey, kRanvikLanguageMenuItemKey}))
-        shown += entry.action >= first ? 1 : 0;
+        shown += entry.action.Get() >= first ? 1 : 0;
     EXPECT_EQ(shown, 40);
 }
 

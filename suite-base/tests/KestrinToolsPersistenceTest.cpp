@@ -20,7 +20,7 @@
 #include "IKestrinToolsAction2String.h"
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"
-#include "action/ActionEngine.h"
+#include "ActionServices.h"
 
 namespace kestrin_test {
 namespace {
@@ -37,9 +37,8 @@ protected:
 
     // The store of the host's action-component instance, as the host's menus reach it.
     InterfacePtr<IKestrinToolsAction2String> Store() {
-        pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
         return InterfacePtr<IKestrinToolsAction2String>(
-            engine ? engine->Component(kKestrinToolsActionComponentBoss) : nullptr, UseDefaultIID());
+            pagehost::action::ActionComponent(kKestrinToolsActionComponentBoss), UseDefaultIID());
     }
 };
 

@@ -16,8 +16,9 @@ class IShortcutSetList;
 class IShortcutUtils;
 
 namespace pagehost {
+class RunContext;
 class RunParts;
-}
+}  // namespace pagehost
 namespace pagehost::action {
 
 /// The managers of the running host, each with one reference (the caller adopts it); null
@@ -36,6 +37,11 @@ struct ActionHooks {
     /// The widget pagehost names "WIDGET" in `context-menu NAME on WIDGET` and `do ... on WIDGET`,
     /// with one reference, or null.
     std::function<IPMUnknown*(const std::string&)> findWidget;
+    /// The panels, which the user interface keeps: the panel whose show action `action` is
+    /// (kInvalidWidgetID for none), whether a panel is shown, and showing one.
+    std::function<WidgetID(ActionID)> panelOfShowAction;
+    std::function<bool(WidgetID)> panelShown;
+    std::function<void(WidgetID)> showPanel;
 };
 void SetActionHooks(ActionHooks hooks);
 const ActionHooks& GetActionHooks();
@@ -70,10 +76,32 @@ bool FindMenuItem(const std::vector<std::string>& titles, IPMUnknown* widget, Ac
 /// The state the menus would show for `action` now (the component is asked).
 int16 ActionState(ActionID action, IPMUnknown* widget);
 
+/// The run's instance of the action component class `cls` (made on first use), without a new
+/// reference (the run keeps it); null when no host runs or the class cannot be made.
+IPMUnknown* ActionComponent(ClassID cls);
+
+/// An item or separator as the menus hold it.
+struct MenuPlace {
+    ActionID action;
+    double position = 0.0;
+};
+/// The items and separators directly below `levels` (the menu's name, then submenu keys) as the
+/// menus hold them: dynamic entries as last built, no component asked, in menu order.
+std::vector<MenuPlace> MenuItems(const std::vector<std::string>& levels);
+
+/// Lets go of the run's action services (their bosses; the shortcut sets are saved): the
+/// application does as it goes, before the host looks for leaks.
+void DropActionServices();
+/// Makes the shortcut set `name` of `kind` current, reading the sets first when they were not.
+void RestoreShortcutSet(const std::string& name, int32 kind);
+/// The current shortcut set's name and kind; false when the sets were not read or none is.
+bool CurrentShortcutSet(std::string& name, int32& kind);
+
 /// Problems met while reading action and menu resources and shortcut set files, one line each.
 std::vector<std::string> Problems();
 
-/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
-void AddActionPart(RunParts& parts);
+/// Adds the action services' part to the parts of `run`: the engine, made when the run's
+/// session first asks, and the hooks.
+void AddActionPart(RunParts& parts, RunContext& run);
 
 }  // namespace pagehost::action

@@ -16,7 +16,14 @@ constexpr PMIID IID_ICOMMANDPROCESSORNOTIFY{0x101A};
 constexpr ClassID kAfterUndoMessage{0x101B};
 constexpr ClassID kAfterRedoMessage{0x101C};
 
+namespace pagehost {
+class RunParts;
+}
+
 namespace pagehost::cmd {
+
+/// Adds the processor's part (the processor and the global error code) to a run's parts.
+void AddCommandPart(RunParts& parts);
 
 /// Makes the processor boss and installs the PreDirty recorder. Calling it twice does nothing.
 void StartCommandProcessor();

@@ -10,7 +10,15 @@
 /// The name of the defaults file in the per-user roaming data folder.
 constexpr const char* kDefaultsFileName = "InDesign Defaults";
 
+namespace pagehost {
+class RunParts;
+}
+
 namespace pagehost::db {
+
+/// Adds the workspace's part (the database, the records kept for plug-ins not loaded) to a
+/// run's parts; a run that goes with its workspace open closes it.
+void AddWorkspacePart(RunParts& parts);
 
 /// Makes the workspace database (root: a new boss of kSessionWorkspaceBoss) and gives
 /// `session` (may be null) a UID in it, so that the session's own persistent add-ins are
@@ -44,8 +52,9 @@ bool SaveDefaults(const std::string& path, std::string& error);
 /// leaves the stream bad) leaves that one implementation at its defaults with one message each;
 /// the other records are read as usual, and the file is copied to "<path>.corrupt-N" so that
 /// the next save does not destroy the only copy of that data. Messages are appended to
-/// `messages`; answers false when the file was corrupt. Marks the database unmodified and clears
-/// the undo history.
+/// `messages`; answers false when the file was corrupt. Marks the database unmodified; steps
+/// recorded before no longer fit what was read, so the caller clears the undo history (the
+/// runtime does at start).
 bool LoadDefaults(const std::string& path, std::vector<std::string>& messages);
 
 /// One persistent implementation of an object as the defaults file (SaveDefaults) and document

@@ -10,7 +10,14 @@
 
 class IDocument;
 
+namespace pagehost {
+class RunParts;
+}
+
 namespace pagehost::document {
+
+/// Adds the open documents' part to a run's parts.
+void AddDocumentsPart(RunParts& parts);
 
 /// Makes a new document ("Untitled-N") and puts it in front; sends kAfterNewDocSignal.
 /// Answers its database, or null when the document class cannot be made.

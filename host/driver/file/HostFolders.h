@@ -8,15 +8,23 @@
 //   ROOT/Application/Presets  presets shipped with the application
 #include <string>
 
+namespace pagehost {
+class RunParts;
+}
+
 namespace pagehost::file {
 
-/// The host root: the one set by SetHostRoot, else the running host's --root folder, else
+/// The host root: the one set by SetHostRoot, else the current run's --root folder, else
 /// ".pagehost" in the user's home folder (the current folder when HOME is not set).
 std::string HostRoot();
 
-/// Makes `root` the host root until ResetHostRoot(); tests use it without running a host.
+/// Makes `root` the current run's host root until ResetHostRoot() or the run goes; tests use
+/// it without running a host.
 void SetHostRoot(const std::string& root);
 void ResetHostRoot();
+/// Adds the root folder's part to a run's parts (the runtime does, in layer order), with the
+/// run's --root folder (empty: none given).
+void AddRootPart(RunParts& parts, const std::string& runRoot);
 
 std::string RoamingDataFolder();
 std::string LocalCachedDataFolder();

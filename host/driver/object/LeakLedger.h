@@ -9,12 +9,18 @@
 
 namespace pagehost {
 
+class RunParts;
+
+/// Adds the ledger's part to a run's parts: each run counts the bosses made in it.
+void AddLedgerPart(RunParts& parts);
+
 struct LedgerCounts {
     int64_t liveBosses = 0;
     int64_t references = 0;  // references held on the live bosses of the class
 };
 
-/// Counts by class of everything alive now; classes with nothing alive are left out.
+/// Counts by class of everything made in the current run and alive now; classes with nothing alive are left
+/// out.
 std::map<ClassID, LedgerCounts> LedgerSnapshot();
 
 /// Total of live bosses of every class.

@@ -6,7 +6,15 @@
 #include "types/PMTypes.h"
 #include "types/UIDRef.h"
 
+namespace pagehost {
+class RunParts;
+}
+
 namespace pagehost::service {
+
+/// Adds the service registry's part (the providers found, the bosses kept for the session) to a
+/// run's parts.
+void AddServicePart(RunParts& parts);
 
 /// Calls Startup on every provider of kStartupShutdownService, in load order.
 void RunStartupServices();

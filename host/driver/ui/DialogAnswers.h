@@ -19,8 +19,9 @@ class IDialog;
 class IPMUnknown;
 
 namespace pagehost {
+class RunContext;
 class RunParts;
-}
+}  // namespace pagehost
 namespace pagehost::ui {
 
 struct QueuedDialogAnswer {
@@ -114,7 +115,8 @@ std::string PanelMenuName(IPMUnknown* panel);
 
 /// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
 void AddDialogAnswersPart(RunParts& parts);
-/// Adds this area's part of a run's state to `parts` (the runtime adds every area's in order).
-void AddEnginePart(RunParts& parts);
+/// Adds the user interface's engine part to the parts of `run`: its dialogs, panels and
+/// preference pages, made when the run's session first asks.
+void AddEnginePart(RunParts& parts, RunContext& run);
 
 }  // namespace pagehost::ui

@@ -12,7 +12,6 @@
 #include "database/IDataBase.h"
 #include "session/IApplication.h"
 #include "action/IDynamicMenu.h"
-#include "ui/IPanelMgr.h"
 #include "database/IPMPersist.h"
 #include "object/ISession.h"
 #include "session/LocaleSetting.h"
@@ -30,6 +29,7 @@ namespace {
 // The run's engine (made on first use once the session is up) and the hooks the layers above
 // set for the run.
 struct ActionPart : RunPart {
+    RunContext* run = nullptr;  // the run whose parts these are; none outside a run
     ActionEngine* engine = nullptr;
     bool dying = false;  // while the engine goes: lookups answer null
     ActionHooks hooks;
@@ -47,23 +47,51 @@ std::string SetsFolder(int32 kind) {
 
 IActiveContext* ActiveContext() { return Hooks().activeContext ? Hooks().activeContext() : nullptr; }
 
-// The application's panel manager, with one reference; null when no application runs.
-IPanelMgr* QueryPanelMgr() {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    return app ? static_cast<IPanelMgr*>(app->QueryInterface(IID_IPANELMGR)) : nullptr;
-}
-
 // The panel whose show action `id` is, when no component owns the action (the host made it from
 // the plug-in's panel list); kInvalidWidgetID otherwise.
-WidgetID PanelOfShowAction(const ActionRecord& record, IPanelMgr* panels) {
-    if (record.component.IsValid() || !panels) return kInvalidWidgetID;
-    return panels->GetPanelForAction(record.id);
+WidgetID PanelOfShowAction(const ActionRecord& record) {
+    if (record.component.IsValid() || !Hooks().panelOfShowAction) return kInvalidWidgetID;
+    return Hooks().panelOfShowAction(record.id);
 }
 
 }  // namespace
 
-void AddActionPart(RunParts& parts) { parts.Make<ActionPart>(); }
+void AddActionPart(RunParts& parts, RunContext& run) { parts.Get<ActionPart>().run = &run; }
+
+void DropActionServices() { ActionEngine::Drop(); }
+
+IPMUnknown* ActionComponent(ClassID cls) {
+    ActionEngine* engine = ActionEngine::Get();
+    return engine ? engine->Component(cls) : nullptr;
+}
+
+std::vector<MenuPlace> MenuItems(const std::vector<std::string>& levels) {
+    std::vector<MenuPlace> items;
+    ActionEngine* engine = ActionEngine::Get();
+    if (!engine) return items;
+    for (const MenuEntry& entry : engine->Menus().Children(levels)) {
+        if (entry.kind != MenuEntryKind::Submenu)
+            items.push_back(MenuPlace{ActionID(entry.action), entry.position});
+    }
+    return items;
+}
+
+void RestoreShortcutSet(const std::string& name, int32 kind) {
+    ActionEngine* engine = ActionEngine::Get();
+    if (!engine) return;
+    if (!engine->Sets().HasRead()) engine->Sets().Read();
+    engine->Sets().MakeCurrent(name, kind);
+}
+
+bool CurrentShortcutSet(std::string& name, int32& kind) {
+    ActionEngine* engine = ActionEngine::Get();
+    if (!engine || !engine->Sets().HasRead()) return false;
+    const ShortcutSet* current = engine->Sets().Current();
+    if (!current) return false;
+    name = current->name;
+    kind = current->kind;
+    return true;
+}
 
 void SetActionHooks(ActionHooks hooks) { Hooks() = std::move(hooks); }
 const ActionHooks& GetActionHooks() { return Hooks(); }
@@ -107,7 +135,7 @@ ActionEngine::ActionEngine(RunContext* runtime) : runtime_(runtime), sets_(&Sets
 ActionEngine::~ActionEngine() = default;
 
 ActionEngine* ActionEngine::Get() {
-    RunContext* runtime = RunContext::Current();
+    RunContext* runtime = Part().run;
     if (!runtime || !runtime->Session() || Part().dying) return nullptr;
     ActionEngine*& engine = Part().engine;
     // The application drops the engine when it goes, before the host checks for leaks.
@@ -118,11 +146,11 @@ ActionEngine* ActionEngine::Get() {
     return engine;
 }
 
-void ActionEngine::Drop(RunContext* runtime) {
+void ActionEngine::Drop() {
     ActionPart& part = Part();
     ActionEngine* engine = part.engine;
     if (!engine) return;
-    runtime->RemovePluginListener(engine);
+    engine->runtime_->RemovePluginListener(engine);
     part.dying = true;
     std::string ignored;
     engine->sets_.Save(ignored);
@@ -239,10 +267,9 @@ IPMUnknown* ActionEngine::QueryManagers(PMIID iid) {
 void ActionEngine::Perform(IActiveContext* ac, ActionID id, GSysPoint point, IPMUnknown* widget) {
     const ActionRecord* record = Find(id);
     if (!record) return;
-    InterfacePtr<IPanelMgr> panels(QueryPanelMgr());
-    const WidgetID panel = PanelOfShowAction(*record, panels);
+    const WidgetID panel = PanelOfShowAction(*record);
     if (panel.IsValid()) {
-        panels->ShowPanelByWidgetID(panel);
+        if (Hooks().showPanel) Hooks().showPanel(panel);
         return;
     }
     InterfacePtr<IActionComponent> component(Component(record->component), UseDefaultIID());
@@ -275,14 +302,13 @@ void ActionEngine::States(const std::vector<ActionID>& actions, IPMUnknown* widg
                           std::map<uint32_t, int16>& states, std::map<uint32_t, PMString>& titles) {
     // Pre-fill: enabled with the action's name, except where the selection decides.
     std::map<uint32_t, std::vector<ActionID>> byComponent;
-    InterfacePtr<IPanelMgr> panels(QueryPanelMgr());
     for (const ActionID id : actions) {
         const ActionRecord* record = Find(id);
         if (!record) continue;
         int16 state = kEnabledAction;
         // A Window-menu panel item is checked while its panel is shown.
-        const WidgetID panel = PanelOfShowAction(*record, panels);
-        if (panel.IsValid() && panels->IsPanelWithWidgetIDShown(panel)) state = kEnabledAndChecked;
+        const WidgetID panel = PanelOfShowAction(*record);
+        if (panel.IsValid() && Hooks().panelShown && Hooks().panelShown(panel)) state = kEnabledAndChecked;
         if (record->enabling & kSelectionEnabling) {
             const bool supported =
                 Hooks().selectionSupports && Hooks().selectionSupports(record->selectability);

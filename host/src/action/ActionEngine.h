@@ -1,6 +1,6 @@
 #pragma once
 // The running host's actions, menus and shortcut sets. One engine per runtime, made on first
-// use; it goes when the application does (ActionEngine::Drop from the application boss).
+// use; it goes when the application does (DropActionServices, through the session's hooks).
 #include <map>
 #include <set>
 #include <string>
@@ -32,8 +32,8 @@ public:
     /// The engine of the running host, which learns of each plug-in as it loads; null when no
     /// host runs (or it is shutting down).
     static ActionEngine* Get();
-    /// Called when the session of `runtime` goes: releases the bosses and forgets the engine.
-    static void Drop(RunContext* runtime);
+    /// Called when the run's application goes: releases the bosses and forgets the engine.
+    static void Drop();
 
     // Actions.
     const ActionRecord* Find(ActionID id) const;

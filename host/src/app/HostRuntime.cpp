@@ -25,6 +25,7 @@
 #include "object/CreateObject.h"
 #include "document/Documents.h"
 #include "file/HostFolders.h"
+#include "graphics/ViewPlacement.h"
 #include "session/LocaleSetting.h"
 #include "object/HostIDs.h"
 #include "ui/IStyleOptionsMode.h"
@@ -37,7 +38,13 @@
 #include "app/HostResources.h"
 #include "app/PluginOrder.h"
 #include "object/ObjectModel.h"
+#include "session/IActiveContext.h"
+#include "session/IApplication.h"
+#include "session/SessionHooks.h"
 #include "session/SessionState.h"
+#include "ui/IPanelMgr.h"
+#include "object/InterfacePtr.h"
+#include "subject/SubjectParts.h"
 #include "types/TextSupport.h"
 
 namespace pagehost {
@@ -91,6 +98,42 @@ std::vector<std::string> LibrariesIn(const std::string& dir, std::string& error)
         return textsupport::FileName(a) < textsupport::FileName(b);
     });
     return files;
+}
+
+// Connects the areas that may not see each other: the session and the action services ask the
+// areas above them through hooks of the run, which the runtime sets as the run starts.
+void ConnectAreas() {
+    session::SessionHooks sessionHooks;
+    sessionHooks.queryActionManager = &action::QueryActionManager;
+    sessionHooks.applicationGoes = &action::DropActionServices;
+    sessionHooks.restoreShortcutSet = &action::RestoreShortcutSet;
+    sessionHooks.currentShortcutSet = &action::CurrentShortcutSet;
+    session::SetSessionHooks(std::move(sessionHooks));
+
+    action::ActionHooks actionHooks = action::GetActionHooks();
+    actionHooks.activeContext = []() -> IActiveContext* {
+        ISession* session = GetExecutionContextSession();
+        return session ? session->GetActiveContext() : nullptr;
+    };
+    // The panel manager is the application's, so these answer "none" outside StartSession..Quit.
+    const auto queryPanels = []() -> IPanelMgr* {
+        ISession* session = GetExecutionContextSession();
+        InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+        return app ? static_cast<IPanelMgr*>(app->QueryInterface(IID_IPANELMGR)) : nullptr;
+    };
+    actionHooks.panelOfShowAction = [queryPanels](ActionID id) {
+        InterfacePtr<IPanelMgr> panels(queryPanels());
+        return panels ? panels->GetPanelForAction(id) : kInvalidWidgetID;
+    };
+    actionHooks.panelShown = [queryPanels](WidgetID panel) {
+        InterfacePtr<IPanelMgr> panels(queryPanels());
+        return panels && panels->IsPanelWithWidgetIDShown(panel);
+    };
+    actionHooks.showPanel = [queryPanels](WidgetID panel) {
+        InterfacePtr<IPanelMgr> panels(queryPanels());
+        if (panels) panels->ShowPanelByWidgetID(panel);
+    };
+    action::SetActionHooks(std::move(actionHooks));
 }
 
 }  // namespace
@@ -249,15 +292,24 @@ HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) 
     // The run's state, lowest area first: each part may use the ones made before it.
     RunParts& parts = impl_->parts;
     res::AddTranslationPart(parts);
+    AddLedgerPart(parts);
+    subject::AddSubjectPart(parts);
     clock::AddClockPart(parts);
     alert::AddAlertPart(parts);
     progress::AddProgressPart(parts);
+    graphics::AddGraphicsPart(parts);
+    file::AddRootPart(parts, impl_->options.rootDir);
     file::AddFileDialogPart(parts);
     file::AddRecentDocumentsPart(parts);
+    db::AddWorkspacePart(parts);
+    cmd::AddCommandPart(parts);
+    service::AddServicePart(parts);
+    document::AddDocumentsPart(parts);
     selection::AddSelectionPart(parts);
-    action::AddActionPart(parts);
+    session::AddSessionPart(parts);
+    action::AddActionPart(parts, *this);
     ui::AddDialogAnswersPart(parts);
-    ui::AddEnginePart(parts);
+    ui::AddEnginePart(parts, *this);
     AddHostSettingsPart(parts);
 }
 
@@ -269,6 +321,7 @@ void HostRuntime::Start() {
     d.started = true;
     d.previousModel = ObjectModel::SetCurrent(&d.model);
     d.parts.Start();
+    ConnectAreas();
 
     std::string error;
     res::ResourceSet host;
@@ -310,6 +363,8 @@ void HostRuntime::Impl::StartSession(const std::string& defaultsFile) {
     if (!defaultsFile.empty()) {
         std::vector<std::string> problems;
         db::LoadDefaults(defaultsFile, problems);
+        // What was recorded before the defaults were read no longer fits the workspace.
+        cmd::ClearUndoHistory();
         // The person must learn that settings were lost, not only a log reader.
         for (const std::string& problem : problems) {
             alert::AlertRequest request;

@@ -16,6 +16,7 @@
 #include "object/InterfacePtr.h"
 #include "database/SessionWorkspace.h"
 #include "database/DataBaseInternal.h"
+#include "run/RunParts.h"
 
 namespace pagehost::cmd {
 namespace {
@@ -101,7 +102,17 @@ struct Processor {
     bool restoring = false;
 };
 
-Processor* gProcessor = nullptr;
+// The run's processor and its global error code; a run that goes without stopping its
+// processor still lets go of what the processor held.
+struct CommandPart : RunPart {
+    Processor* processor = nullptr;
+    ErrorCode globalError = kSuccess;
+    void StopPart() override { Drop(processor); }
+    ~CommandPart() override { Drop(processor); }
+    static void Drop(Processor*& slot);
+};
+
+Processor*& ProcessorSlot() { return RunParts::Current().Get<CommandPart>().processor; }
 
 bool StepOpen(const Processor& p) { return p.commandDepth > 0 || !p.sequences.empty(); }
 
@@ -245,7 +256,7 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
 }
 
 void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationID prop) {
-    Processor* p = gProcessor;
+    Processor* p = ProcessorSlot();
     if (p && p->restoring) return;
     const IPMUnknown* boss = db::BossOf(bossArg);
     if (!boss) return;
@@ -272,7 +283,7 @@ void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationI
 }
 
 void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectChange change) {
-    Processor* p = gProcessor;
+    Processor* p = ProcessorSlot();
     // Objects made or deleted outside any command stay made or deleted.
     if (!p || p->restoring || !StepOpen(*p) || !database) return;
     Record r;
@@ -296,7 +307,7 @@ void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectCha
 }
 
 void ForgetDataBase(IDataBase* database) {
-    Processor* p = gProcessor;
+    Processor* p = ProcessorSlot();
     if (!p) return;
     auto drop = [database](Records& records) {
         records.erase(std::remove_if(records.begin(), records.end(),
@@ -337,25 +348,11 @@ void NotifyProcessor(Processor& p, ClassID change) {
     if (subject) subject->Change(change, IID_ICOMMANDPROCESSORNOTIFY, p.boss.get());
 }
 
-ErrorCode gGlobalError = kSuccess;
+ErrorCode& GlobalError() { return RunParts::Current().Get<CommandPart>().globalError; }
 
-}  // namespace
-
-// --- Life cycle.
-
-void StartCommandProcessor() {
-    if (gProcessor) return;
-    gProcessor = new Processor;
-    gProcessor->boss.reset(::CreateObject(kCommandProcessorBoss, IID_IUNKNOWN));
-    SetPreDirtyHook(&RecordPreDirty);
-    db::SetCloseListener(&ForgetDataBase);
-    db::SetObjectListener(&RecordObjectChange);
-    gGlobalError = kSuccess;
-}
-
-void StopCommandProcessor() {
-    if (!gProcessor) return;
-    Processor* p = gProcessor;
+void CommandPart::Drop(Processor*& slot) {
+    if (!slot) return;
+    Processor* p = slot;
     // Scheduled commands and undo records hold references; let them go while the processor is
     // still reachable, then the processor itself.
     p->queue.clear();
@@ -363,21 +360,44 @@ void StopCommandProcessor() {
     p->redo.clear();
     p->current = Step{};
     p->sequences.clear();
-    gProcessor = nullptr;
+    slot = nullptr;
     delete p;
+}
+
+}  // namespace
+
+void AddCommandPart(RunParts& parts) { parts.Make<CommandPart>(); }
+
+// --- Life cycle.
+
+void StartCommandProcessor() {
+    Processor*& slot = ProcessorSlot();
+    if (slot) return;
+    slot = new Processor;
+    slot->boss.reset(::CreateObject(kCommandProcessorBoss, IID_IUNKNOWN));
+    SetPreDirtyHook(&RecordPreDirty);
+    db::SetCloseListener(&ForgetDataBase);
+    db::SetObjectListener(&RecordObjectChange);
+    GlobalError() = kSuccess;
+}
+
+void StopCommandProcessor() {
+    CommandPart::Drop(ProcessorSlot());
     // PreDirty without a processor still marks databases modified.
 }
 
 IPMUnknown* QueryCommandProcessor() {
-    if (!gProcessor || !gProcessor->boss) return nullptr;
-    gProcessor->boss->AddRef();
-    return gProcessor->boss.get();
+    Processor* p = ProcessorSlot();
+    if (!p || !p->boss) return nullptr;
+    p->boss->AddRef();
+    return p->boss.get();
 }
 
 int32 RunIdle() {
     int32 ran = 0;
-    while (gProcessor && !gProcessor->queue.empty() && !StepOpen(*gProcessor)) {
-        auto& queue = gProcessor->queue;
+    // A command may stop the processor: look it up again after each one.
+    for (Processor* p = ProcessorSlot(); p && !p->queue.empty() && !StepOpen(*p); p = ProcessorSlot()) {
+        auto& queue = p->queue;
         std::pop_heap(queue.begin(), queue.end(), &RunsLater);
         InterfacePtr<ICommand> command = std::move(queue.back().command);
         queue.pop_back();
@@ -387,10 +407,13 @@ int32 RunIdle() {
     return ran;
 }
 
-int32 CountScheduled() { return gProcessor ? static_cast<int32>(gProcessor->queue.size()) : 0; }
+int32 CountScheduled() {
+    const Processor* p = ProcessorSlot();
+    return p ? static_cast<int32>(p->queue.size()) : 0;
+}
 
 bool Undo() {
-    Processor* p = gProcessor;
+    Processor* p = ProcessorSlot();
     if (!p || StepOpen(*p) || p->undo.empty()) return false;
     Step step = std::move(p->undo.back());
     p->undo.pop_back();
@@ -403,7 +426,7 @@ bool Undo() {
 }
 
 bool Redo() {
-    Processor* p = gProcessor;
+    Processor* p = ProcessorSlot();
     if (!p || StepOpen(*p) || p->redo.empty()) return false;
     Step step = std::move(p->redo.back());
     p->redo.pop_back();
@@ -428,23 +451,27 @@ std::vector<std::string> Names(const std::vector<Step>& steps) {
 }  // namespace
 
 std::vector<std::string> UndoHistory() {
-    return gProcessor ? Names(gProcessor->undo) : std::vector<std::string>();
+    const Processor* p = ProcessorSlot();
+    return p ? Names(p->undo) : std::vector<std::string>();
 }
 std::vector<std::string> RedoHistory() {
-    return gProcessor ? Names(gProcessor->redo) : std::vector<std::string>();
+    const Processor* p = ProcessorSlot();
+    return p ? Names(p->redo) : std::vector<std::string>();
 }
 
 void ClearUndoHistory() {
-    if (!gProcessor) return;
-    gProcessor->undo.clear();
-    gProcessor->redo.clear();
+    Processor* p = ProcessorSlot();
+    if (!p) return;
+    p->undo.clear();
+    p->redo.clear();
 }
 
 }  // namespace pagehost::cmd
 
 // --- CmdUtils.
 
-using pagehost::cmd::gProcessor;
+using pagehost::cmd::GlobalError;
+using pagehost::cmd::ProcessorSlot;
 
 ICommand* CmdUtils::CreateCommand(ClassID cls) {
     return static_cast<ICommand*>(::CreateObject(cls, IID_ICOMMAND));
@@ -454,7 +481,7 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
     using namespace pagehost::cmd;
     if (!cmd) return kFailure;
     InterfacePtr<ICommand> keep(cmd, IID_ICOMMAND);
-    Processor* p = gProcessor;
+    Processor* p = ProcessorSlot();
     if (p) {
         OpenLevel(*p);
         ++p->commandDepth;
@@ -468,12 +495,12 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
     const size_t mark = p ? p->current.records.size() : 0;
     // Every command records its own "before", so that a failure can be taken back alone.
     if (p) NewSegment(*p);
-    gGlobalError = kSuccess;
+    GlobalError() = kSuccess;
     cmd->SetUpTarget();
     InterfacePtr<ISubject> subject = TargetSubject(cmd);
     if (subject) subject->Change(kBeforeDoMessage, IID_ICOMMANDNOTIFICATION, cmd);
     cmd->Do();
-    const ErrorCode result = gGlobalError;
+    const ErrorCode result = GlobalError();
     if (result == kSuccess) {
         cmd->SetCommandState(ICommand::kDone);
         cmd->DoNotify();
@@ -481,9 +508,9 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
     } else {
         cmd->SetCommandState(ICommand::kDoneWithError);
         // A failed command leaves nothing half-done behind; what earlier commands did stays.
-        if (gProcessor == p && p) RestoreBefore(*p, p->current.records, mark);
+        if (ProcessorSlot() == p && p) RestoreBefore(*p, p->current.records, mark);
     }
-    if (gProcessor == p && p) {
+    if (ProcessorSlot() == p && p) {
         --p->commandDepth;
         CloseLevel(*p, nullptr);
     }
@@ -491,10 +518,11 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
 }
 
 bool16 CmdUtils::ScheduleCommand(ICommand* cmd, int32 priority) {
-    if (!cmd || !gProcessor) return kFalse;
-    auto& queue = gProcessor->queue;
-    queue.push_back(pagehost::cmd::Scheduled{priority, gProcessor->nextSerial++,
-                                             InterfacePtr<ICommand>(cmd, IID_ICOMMAND)});
+    pagehost::cmd::Processor* p = ProcessorSlot();
+    if (!cmd || !p) return kFalse;
+    auto& queue = p->queue;
+    queue.push_back(
+        pagehost::cmd::Scheduled{priority, p->nextSerial++, InterfacePtr<ICommand>(cmd, IID_ICOMMAND)});
     std::push_heap(queue.begin(), queue.end(), &pagehost::cmd::RunsLater);
     return kTrue;
 }
@@ -502,17 +530,17 @@ bool16 CmdUtils::ScheduleCommand(ICommand* cmd, int32 priority) {
 namespace {
 pagehost::cmd::Sequence* Begin(bool abortable) {
     using namespace pagehost::cmd;
-    if (!gProcessor) return nullptr;
-    OpenLevel(*gProcessor);
-    gProcessor->sequences.push_back(
-        std::make_unique<Sequence>(abortable, gProcessor->current.records.size()));
-    return gProcessor->sequences.back().get();
+    Processor* p = ProcessorSlot();
+    if (!p) return nullptr;
+    OpenLevel(*p);
+    p->sequences.push_back(std::make_unique<Sequence>(abortable, p->current.records.size()));
+    return p->sequences.back().get();
 }
 
 // Ends `seq` and every sequence opened inside it that was left open; answers whether `seq` was
 // the outermost one.
 bool Pop(pagehost::cmd::Sequence* seq, std::unique_ptr<pagehost::cmd::Sequence>& owned) {
-    auto& stack = gProcessor->sequences;
+    auto& stack = ProcessorSlot()->sequences;
     auto it = std::find_if(stack.begin(), stack.end(), [seq](const auto& s) { return s.get() == seq; });
     if (it == stack.end()) return false;
     const bool outermost = it == stack.begin();
@@ -527,40 +555,44 @@ IAbortableCmdSeq* CmdUtils::BeginAbortableCmdSeq() { return Begin(true); }
 
 ErrorCode CmdUtils::EndCommandSequence(ICommandSequence* seq) {
     using namespace pagehost::cmd;
-    if (!gProcessor || !seq) return gGlobalError;
+    Processor* p = ProcessorSlot();
+    if (!p || !seq) return GlobalError();
     std::unique_ptr<Sequence> owned;
     const bool outermost = Pop(static_cast<Sequence*>(seq), owned);
-    if (owned && outermost) CloseLevel(*gProcessor, owned.get());
-    return gGlobalError;
+    if (owned && outermost) CloseLevel(*p, owned.get());
+    return GlobalError();
 }
 
 void CmdUtils::AbortCommandSequence(IAbortableCmdSeq* seq) {
     using namespace pagehost::cmd;
-    if (!gProcessor || !seq) return;
+    Processor* p = ProcessorSlot();
+    if (!p || !seq) return;
     auto* sequence = static_cast<Sequence*>(seq);
     std::unique_ptr<Sequence> owned;
     const size_t start = sequence->start_;
     const bool outermost = Pop(sequence, owned);
     if (!owned) return;
-    RestoreBefore(*gProcessor, gProcessor->current.records, start);
-    if (outermost) CloseLevel(*gProcessor, owned.get());
+    RestoreBefore(*p, p->current.records, start);
+    if (outermost) CloseLevel(*p, owned.get());
 }
 
 void CmdUtils::RollBackCommandSequence(IAbortableCmdSeq* seq, const SequenceMark& mark) {
     using namespace pagehost::cmd;
-    if (!gProcessor || !seq) return;
+    Processor* p = ProcessorSlot();
+    if (!p || !seq) return;
     auto* sequence = static_cast<Sequence*>(seq);
     size_t from = sequence->start_;
     if (!mark.IsEmpty()) from = std::max(from, static_cast<size_t>(mark.position));
-    if (from > gProcessor->current.records.size()) return;
-    RestoreBefore(*gProcessor, gProcessor->current.records, from);
+    if (from > p->current.records.size()) return;
+    RestoreBefore(*p, p->current.records, from);
 }
 
 SequenceMark CmdUtils::SetSequenceMark(IAbortableCmdSeq* seq) {
     using namespace pagehost::cmd;
-    if (!gProcessor || !seq) return SequenceMark();
-    NewSegment(*gProcessor);
-    return SequenceMark{static_cast<int32>(gProcessor->current.records.size())};
+    Processor* p = ProcessorSlot();
+    if (!p || !seq) return SequenceMark();
+    NewSegment(*p);
+    return SequenceMark{static_cast<int32>(p->current.records.size())};
 }
 
 CmdUtils::SequenceContext::SequenceContext(const PMString& name) : seq_(BeginCommandSequence()) {
@@ -571,8 +603,10 @@ CmdUtils::SequenceContext::~SequenceContext() {
     if (seq_) EndCommandSequence(seq_);
 }
 
-void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code, const PMString*) { pagehost::cmd::gGlobalError = code; }
-ErrorCode ErrorUtils::PMGetGlobalErrorCode() { return pagehost::cmd::gGlobalError; }
+void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code, const PMString*) {
+    pagehost::cmd::GlobalError() = code;
+}
+ErrorCode ErrorUtils::PMGetGlobalErrorCode() { return pagehost::cmd::GlobalError(); }
 
 PMString Command::GetName() {
     if (!name_.IsEmpty()) return name_;

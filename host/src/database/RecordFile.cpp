@@ -107,13 +107,20 @@ RecordFileWriter::RecordFileWriter(const RecordFileMagic& magic, size_t reserve)
 }
 
 void RecordFileWriter::Header(const PersistentRecord& r, uint32_t length) {
-    uint32_t fields[] = {r.uid.Get(), r.cls.Get(), r.impl.Get(), r.plugin.Get()};
-    for (uint32_t& field : fields) stream_->XferInt32(field);
-    int16 major = static_cast<int16>(r.major);
-    int16 minor = static_cast<int16>(r.minor);
-    stream_->XferInt16(major);
-    stream_->XferInt16(minor);
-    stream_->XferInt32(length);
+    // One write of the whole header: a save writes one per record.
+    uint8 header[kRecordHeader];
+    size_t at = 0;
+    const auto put = [&header, &at](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) header[at++] = static_cast<uint8>(v >> (8 * i));
+    };
+    put(r.uid.Get(), 4);
+    put(r.cls.Get(), 4);
+    put(r.impl.Get(), 4);
+    put(r.plugin.Get(), 4);
+    put(r.major, 2);
+    put(r.minor, 2);
+    put(length, 4);
+    stream_->XferByte(header, static_cast<int32>(sizeof header));
 }
 
 void RecordFileWriter::Add(const PersistentRecord& record) {
@@ -122,10 +129,6 @@ void RecordFileWriter::Add(const PersistentRecord& record) {
         stream_->XferByte(const_cast<uint8*>(record.bytes.data()), static_cast<int32>(record.bytes.size()));
     end_ = static_cast<size_t>(stream_->Tell());
     ++count_;
-    uint32_t count = count_;
-    stream_->Seek(sizeof(RecordFileMagic) + 4, kSeekFromStart);
-    stream_->XferInt32(count);
-    stream_->Seek(static_cast<int64>(end_), kSeekFromStart);
 }
 
 bool RecordFileWriter::AddStreamed(const PersistentRecord& header,
@@ -143,7 +146,9 @@ bool RecordFileWriter::AddStreamed(const PersistentRecord& header,
             // A failed stream stays failed: carry what was written before into a new one.
             InterfacePtr<IPMStream> fresh(
                 stream::NewMemoryWriteStream(stream::MemoryStreamBytes(stream_.get())->capacity()));
-            fresh->XferByte(const_cast<uint8*>(Data()), static_cast<int32>(start));
+            // The raw bytes, header count as last written (countWritten_ stays true of them).
+            const std::vector<uint8>* before = stream::MemoryStreamBytes(stream_.get());
+            fresh->XferByte(const_cast<uint8*>(before->data()), static_cast<int32>(start));
             stream_ = std::move(fresh);
         }
         return false;
@@ -151,16 +156,23 @@ bool RecordFileWriter::AddStreamed(const PersistentRecord& header,
     end_ = static_cast<size_t>(stream_->Tell());
     uint32_t length = static_cast<uint32_t>(end_ - body);
     ++count_;
-    uint32_t count = count_;
     stream_->Seek(static_cast<int64>(body) - 4, kSeekFromStart);
     stream_->XferInt32(length);
-    stream_->Seek(sizeof(RecordFileMagic) + 4, kSeekFromStart);
-    stream_->XferInt32(count);
     stream_->Seek(static_cast<int64>(end_), kSeekFromStart);
     return true;
 }
 
-const uint8* RecordFileWriter::Data() const { return stream::MemoryStreamBytes(stream_.get())->data(); }
+const uint8* RecordFileWriter::Data() const {
+    // The count in the file's header is brought up to date here, once, not with every record.
+    if (countWritten_ != count_) {
+        uint32_t count = count_;
+        stream_->Seek(sizeof(RecordFileMagic) + 4, kSeekFromStart);
+        stream_->XferInt32(count);
+        stream_->Seek(static_cast<int64>(end_), kSeekFromStart);
+        countWritten_ = count_;
+    }
+    return stream::MemoryStreamBytes(stream_.get())->data();
+}
 
 bool ReplaceFileWith(const std::string& path, const std::vector<uint8>& bytes, std::string& error) {
     return file::ReplaceFileContents(path, bytes, error);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 
-#include "command/CommandProcessor.h"
 #include "database/ConversionProvider.h"
 #include "object/CreateObject.h"
 #include "object/HostIDs.h"
@@ -18,16 +17,31 @@
 #include "database/DataBaseInternal.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
+#include "run/RunParts.h"
 #include "types/TextSupport.h"
 
 namespace pagehost::db {
 namespace {
 
-IDataBase* gWorkspace = nullptr;
-// Records read from the defaults file for plug-ins that are not loaded: written back as read.
-std::vector<PersistentRecord> gKept;
-// Set when the defaults file was there but could not be read: SaveDefaults leaves it alone.
-bool gLeaveFileAlone = false;
+struct WorkspacePart : RunPart {
+    IDataBase* workspace = nullptr;
+    // Records read from the defaults file for plug-ins that are not loaded: written back as read.
+    std::vector<PersistentRecord> kept;
+    // Set when the defaults file was there but could not be read: SaveDefaults leaves it alone.
+    bool leaveFileAlone = false;
+
+    void StopPart() override { Close(); }
+    ~WorkspacePart() override { Close(); }
+    void Close() {
+        IDataBase* db = workspace;
+        workspace = nullptr;
+        kept.clear();
+        leaveFileAlone = false;
+        if (db) CloseDataBase(db);
+    }
+};
+
+WorkspacePart& Part() { return RunParts::Current().Get<WorkspacePart>(); }
 
 // The record file's first bytes for a defaults file.
 constexpr RecordFileMagic kMagic = {'P', 'H', 'D', 'E', 'F', 'L', 'T', '1'};
@@ -83,41 +97,40 @@ bool SessionObjectsOnly(const std::vector<PersistentRecord>& records, std::strin
 
 }  // namespace
 
+void AddWorkspacePart(RunParts& parts) { parts.Make<WorkspacePart>(); }
+
 bool StartSessionWorkspace(IPMUnknown* session) {
-    if (gWorkspace) return false;
-    gWorkspace = NewDataBase(kSessionWorkspaceBoss, "session workspace");
-    if (!gWorkspace) return false;
-    if (session) AdoptObject(gWorkspace, session);
-    gWorkspace->SetModified(kFalse);
+    WorkspacePart& part = Part();
+    if (part.workspace) return false;
+    part.workspace = NewDataBase(kSessionWorkspaceBoss, "session workspace");
+    if (!part.workspace) return false;
+    if (session) AdoptObject(part.workspace, session);
+    part.workspace->SetModified(kFalse);
     return true;
 }
 
-void StopSessionWorkspace() {
-    IDataBase* db = gWorkspace;
-    gWorkspace = nullptr;
-    gKept.clear();
-    gLeaveFileAlone = false;
-    CloseDataBase(db);
-}
+void StopSessionWorkspace() { Part().Close(); }
 
-IDataBase* GetWorkspaceDataBase() { return gWorkspace; }
+IDataBase* GetWorkspaceDataBase() { return Part().workspace; }
 
 IPMUnknown* QuerySessionWorkspace() {
-    return gWorkspace ? gWorkspace->Instantiate(gWorkspace->GetRootUID(), IID_IUNKNOWN) : nullptr;
+    IDataBase* workspace = Part().workspace;
+    return workspace ? workspace->Instantiate(workspace->GetRootUID(), IID_IUNKNOWN) : nullptr;
 }
 
 std::vector<PersistentRecord> CollectWorkspaceRecords() {
+    WorkspacePart& part = Part();
     std::vector<PersistentRecord> records;
-    if (!gWorkspace) return records;
+    if (!part.workspace) return records;
     std::set<std::pair<UID, ImplementationID>> written;
-    std::unique_ptr<UIDIterator> it(gWorkspace->NewUIDIterator());
+    std::unique_ptr<UIDIterator> it(part.workspace->NewUIDIterator());
     for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
-        InterfacePtr<IPMUnknown> boss(gWorkspace->Instantiate(uid, IID_IUNKNOWN));
+        InterfacePtr<IPMUnknown> boss(part.workspace->Instantiate(uid, IID_IUNKNOWN));
         if (!boss) continue;
         for (const PersistentBinding& binding : PersistentBindings(boss.get())) {
             PersistentRecord r;
             r.uid = uid;
-            r.cls = gWorkspace->GetClass(uid);
+            r.cls = part.workspace->GetClass(uid);
             r.impl = binding.impl;
             res::Version version;
             if (!Owner(binding.impl, r.plugin, version)) continue;
@@ -128,26 +141,28 @@ std::vector<PersistentRecord> CollectWorkspaceRecords() {
             records.push_back(std::move(r));
         }
     }
-    for (const PersistentRecord& kept : gKept) {
+    for (const PersistentRecord& kept : part.kept) {
         if (!written.count({kept.uid, kept.impl})) records.push_back(kept);
     }
     return records;
 }
 
 bool SaveDefaults(const std::string& path, std::string& error) {
+    WorkspacePart& part = Part();
     // Said when it was read: the file that could not be read stays as it is.
-    if (gLeaveFileAlone) return true;
+    if (part.leaveFileAlone) return true;
     const std::vector<PersistentRecord> records = CollectWorkspaceRecords();
     const std::vector<uint8> bytes = WriteRecordFile(kMagic, records);
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (!ReplaceFileWith(path, bytes, error)) return false;
-    if (gWorkspace) gWorkspace->SetModified(kFalse);
+    if (part.workspace) part.workspace->SetModified(kFalse);
     return true;
 }
 
 bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
-    if (!gWorkspace) return true;
+    WorkspacePart& part = Part();
+    if (!part.workspace) return true;
     std::vector<uint8> bytes;
     std::string why;
     switch (file::ReadWholeFile(path, file::kMaxDefaultsBytes, bytes, why)) {
@@ -156,7 +171,7 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         case file::ReadResult::kFailed:
             // Not the person's settings lost: a file that cannot be read now (no permission, a
             // link loop, a FIFO) may be readable later, so nothing replaces it at quit.
-            gLeaveFileAlone = true;
+            part.leaveFileAlone = true;
             messages.push_back(why +
                                "; starting from the defaults. The defaults file is left as it is and is not "
                                "saved over at quit.");
@@ -172,7 +187,7 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
             (aside.empty() ? std::string(".") : "; the damaged file was kept as \"" + aside + "\"."));
         return false;
     }
-    gKept.clear();
+    part.kept.clear();
     // Records left at their defaults: the next save overwrites their data, so the file as read
     // is copied aside first and the messages say where.
     std::vector<std::string> lost;
@@ -183,21 +198,21 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         const bool classKnown = model && model->HasClass(r.cls);
         if (!Owner(r.impl, plugin, current) || !classKnown) {
             r.installed = false;
-            gKept.push_back(std::move(r));
+            part.kept.push_back(std::move(r));
             continue;
         }
-        if (!gWorkspace->IsValidUID(r.uid) && !NewUIDWithID(gWorkspace, r.uid, r.cls)) {
+        if (!part.workspace->IsValidUID(r.uid) && !NewUIDWithID(part.workspace, r.uid, r.cls)) {
             r.installed = false;
-            gKept.push_back(std::move(r));
+            part.kept.push_back(std::move(r));
             continue;
         }
-        InterfacePtr<IPMUnknown> boss(gWorkspace->Instantiate(r.uid, IID_IUNKNOWN));
+        InterfacePtr<IPMUnknown> boss(part.workspace->Instantiate(r.uid, IID_IUNKNOWN));
         PersistentBinding binding{};
-        if (!boss || gWorkspace->GetClass(r.uid) != r.cls || !FindBinding(boss.get(), r.impl, binding)) {
+        if (!boss || part.workspace->GetClass(r.uid) != r.cls || !FindBinding(boss.get(), r.impl, binding)) {
             // The class no longer carries this implementation (the plug-in that added it was
             // removed or changed): keep the data for a later run that has it again.
             r.installed = false;
-            gKept.push_back(std::move(r));
+            part.kept.push_back(std::move(r));
             continue;
         }
         std::vector<uint8> data = r.bytes;
@@ -227,8 +242,7 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
             messages.push_back(std::move(message));
         }
     }
-    gWorkspace->SetModified(kFalse);
-    cmd::ClearUndoHistory();
+    part.workspace->SetModified(kFalse);
     return true;
 }
 

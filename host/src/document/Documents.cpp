@@ -28,6 +28,7 @@
 #include "database/DataBaseInternal.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
+#include "run/RunParts.h"
 #include "types/TextSupport.h"
 
 namespace pagehost::document {
@@ -60,15 +61,25 @@ struct OpenDocument {
     std::map<std::pair<UID, ImplementationID>, KeptOver> keptOver;
 };
 
-struct State {
+// The run's open documents. The runtime closes them, with their signals, before the plug-ins
+// unload; documents still open when the run stops or goes (a test of the area alone) are
+// closed without signals, since nobody may be left to answer them.
+struct State : RunPart {
     std::vector<IDataBase*> order;  // oldest first
     std::map<IDataBase*, OpenDocument> docs;
     int untitled = 0;
+
+    void StopPart() override { CloseQuietly(); }
+    ~State() override { CloseQuietly(); }
+    void CloseQuietly() {
+        std::vector<IDataBase*> open;
+        open.swap(order);
+        docs.clear();
+        untitled = 0;
+        for (auto it = open.rbegin(); it != open.rend(); ++it) db::CloseDataBase(*it);
+    }
 };
-State& GetState() {
-    static State state;
-    return state;
-}
+State& GetState() { return RunParts::Current().Get<State>(); }
 
 class DocumentImpl : public CPMUnknown<IDocument> {
 public:
@@ -158,8 +169,13 @@ private:
 void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) {
     const std::vector<Record>& kept = doc.kept;
     // (uid, implementation) of what was written, in the order written: objects come in UID order
-    // and each object's records by implementation, so the list is sorted (checked below).
+    // and each object's records by implementation, so the list is sorted (checked below). Only
+    // kept records need it.
     std::vector<std::pair<UID, ImplementationID>> written;
+    const bool keeping = !kept.empty();
+    const auto wrote = [&written, keeping](UID uid, ImplementationID impl) {
+        if (keeping) written.emplace_back(uid, impl);
+    };
     Lookups lookups;
     db::ForEachObject(db, [&](UID uid, ClassID cls, const IPMUnknown* boss) {
         // Every object is listed, also one without persistent data, so that it exists again
@@ -168,7 +184,7 @@ void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) 
         r.uid = uid;
         r.cls = cls;
         out.Add(r);
-        written.emplace_back(uid, r.impl);
+        wrote(uid, r.impl);
         for (const db::PersistentBinding& binding : lookups.Bindings(cls, boss)) {
             res::Version version;
             if (!lookups.Owner(binding.impl, r.plugin, version)) continue;
@@ -181,12 +197,12 @@ void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) 
                     Record now = r;
                     if (!db::WriteImplementation(boss, binding, now.bytes)) continue;
                     out.Add(now.bytes == over->second.bytes ? kept[over->second.kept] : now);
-                    written.emplace_back(uid, binding.impl);
+                    wrote(uid, binding.impl);
                     continue;
                 }
             }
             if (out.AddStreamed(r, [&](IPMStream* s) { return db::WriteImplementation(boss, binding, s); }))
-                written.emplace_back(uid, binding.impl);
+                wrote(uid, binding.impl);
         }
     });
     if (!std::is_sorted(written.begin(), written.end())) std::sort(written.begin(), written.end());
@@ -352,9 +368,10 @@ IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector
     doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
     Remember(db, path);
-    GetState().docs[db].kept = std::move(kept);
-    GetState().docs[db].size = bytes.size();
-    GetState().docs[db].keptOver = std::move(keptOver);
+    auto& opened = GetState().docs[db];
+    opened.kept = std::move(kept);
+    opened.size = bytes.size();
+    opened.keptOver = std::move(keptOver);
     if (warnings) warnings->insert(warnings->end(), damaged.begin(), damaged.end());
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));
     service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));
@@ -433,10 +450,13 @@ bool BringDocumentToFront(IDataBase* db) {
     return true;
 }
 
+void AddDocumentsPart(RunParts& parts) { parts.Make<State>(); }
+
 void CloseAllDocuments() {
-    while (!GetState().order.empty()) CloseDocument(GetState().order.back());
+    State& s = GetState();
+    while (!s.order.empty()) CloseDocument(s.order.back());
     // The run ends here; the next one in this process names its documents from "Untitled-1".
-    GetState().untitled = 0;
+    s.untitled = 0;
 }
 
 const std::vector<IDataBase*>& OpenDocuments() { return GetState().order; }
@@ -447,8 +467,9 @@ IDataBase* FrontDocument() {
 }
 
 std::string DocumentFile(IDataBase* db) {
-    auto it = GetState().docs.find(db);
-    return it == GetState().docs.end() ? std::string() : it->second.file;
+    const auto& docs = GetState().docs;
+    auto it = docs.find(db);
+    return it == docs.end() ? std::string() : it->second.file;
 }
 
 bool IsDocumentFile(const std::string& head) {

@@ -4,29 +4,32 @@
 #include <filesystem>
 #include <optional>
 
-#include "object/RunContext.h"
+#include "run/RunParts.h"
 
 namespace pagehost::file {
 namespace {
 
-std::optional<std::string>& RootOverride() {
-    static std::optional<std::string> root;
-    return root;
-}
+struct RootPart : RunPart {
+    std::optional<std::string> root;  // set by SetHostRoot
+    std::string runRoot;              // the run's --root folder
+};
+
+RootPart& Part() { return RunParts::Current().Get<RootPart>(); }
 
 }  // namespace
 
+void AddRootPart(RunParts& parts, const std::string& runRoot) { parts.Get<RootPart>().runRoot = runRoot; }
+
 std::string HostRoot() {
-    if (RootOverride()) return *RootOverride();
-    if (const RunContext* host = RunContext::Current(); host && !host->Options().rootDir.empty()) {
-        return host->Options().rootDir;
-    }
+    const RootPart& part = Part();
+    if (part.root) return *part.root;
+    if (!part.runRoot.empty()) return part.runRoot;
     const char* home = std::getenv("HOME");
     return JoinPath(home && *home ? home : ".", ".pagehost");
 }
 
-void SetHostRoot(const std::string& root) { RootOverride() = root; }
-void ResetHostRoot() { RootOverride().reset(); }
+void SetHostRoot(const std::string& root) { Part().root = root; }
+void ResetHostRoot() { Part().root.reset(); }
 
 std::string RoamingDataFolder() { return JoinPath(HostRoot(), "Roaming"); }
 std::string LocalCachedDataFolder() { return JoinPath(HostRoot(), "LocalCache"); }

@@ -6,20 +6,30 @@
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
 #include "object/RunContext.h"
-#include "ui/IControlView.h"
 #include "graphics/IDrawingContext.h"
 #include "graphics/IGraphicsContext.h"
 #include "graphics/IViewPort.h"
 #include "object/ISession.h"
 #include "object/InterfacePtr.h"
 #include "graphics/GraphicsInternal.h"
+#include "graphics/ViewPlacement.h"
+#include "run/RunParts.h"
 
 namespace pagehost::graphics {
 namespace {
 
-std::vector<IGraphicsContext*>& OpenContexts() {
-    static std::vector<IGraphicsContext*> contexts;
-    return contexts;
+struct GraphicsPart : RunPart {
+    std::vector<IGraphicsContext*> contexts;  // open, innermost last
+    ViewPlacer placer = nullptr;
+};
+
+GraphicsPart& Part() { return RunParts::Current().Get<GraphicsPart>(); }
+
+std::vector<IGraphicsContext*>& OpenContexts() { return Part().contexts; }
+
+ViewPlace PlaceOf(IControlView* view) {
+    ViewPlacer placer = view ? Part().placer : nullptr;
+    return placer ? placer(view) : ViewPlace{};
 }
 
 class DrawingContext : public CPMUnknown<IDrawingContext> {
@@ -41,6 +51,10 @@ private:
 
 }  // namespace
 
+void AddGraphicsPart(RunParts& parts) { parts.Make<GraphicsPart>(); }
+
+void SetViewPlacer(RunParts& parts, ViewPlacer placer) { parts.Get<GraphicsPart>().placer = placer; }
+
 IGraphicsContext* CurrentGraphicsContext() {
     return OpenContexts().empty() ? nullptr : OpenContexts().back();
 }
@@ -59,10 +73,8 @@ CREATE_PMINTERFACE(DrawingContext, kDrawingContextImpl);
 
 AGMGraphicsContext::AGMGraphicsContext(IViewPort* viewPort, IControlView* view, SysRgn updateRgn)
     : viewPort_(viewPort), view_(view), region_(updateRgn) {
-    if (view_) {
-        PMRect box = view_->GetBBox();
-        contentToWindow_ = PMMatrix(1.0, 0.0, 0.0, 1.0, box.Left(), box.Top());
-    }
+    const pagehost::graphics::ViewPlace place = pagehost::graphics::PlaceOf(view_);
+    if (view_) contentToWindow_ = PMMatrix(1.0, 0.0, 0.0, 1.0, place.box.Left(), place.box.Top());
     if (viewPort_) {
         // The port lives on the view port's boss, which the caller keeps alive for this
         // context's lifetime, so no reference is kept.
@@ -70,8 +82,7 @@ AGMGraphicsContext::AGMGraphicsContext(IViewPort* viewPort, IControlView* view, 
         port_ = port.get();
     }
     if (auto* access = pagehost::graphics::AccessRecordingPort(port_)) {
-        markDepth_ =
-            access->BeginView(contentToWindow_, view_ ? view_->GetWidgetID() : kInvalidWidgetID).depth;
+        markDepth_ = access->BeginView(contentToWindow_, place.widget).depth;
         began_ = true;
     }
     pagehost::graphics::OpenContexts().push_back(this);

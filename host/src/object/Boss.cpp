@@ -10,11 +10,16 @@ namespace pagehost {
 
 Boss::Boss(ClassID cls, std::map<PMIID, Binding> bindings, uint64_t generation)
     : class_(cls), bindings_(std::move(bindings)), generation_(generation) {
-    ledger::BossCreated(class_);
-    ledger::ReferenceChanged(class_, 1);
+#if defined(PAGEHOST_LEAK_LEDGER)
+    ledger_ = ledger::BossCreated(class_);
+#endif
 }
 
-Boss::~Boss() { ledger::BossDestroyed(class_); }
+Boss::~Boss() {
+#if defined(PAGEHOST_LEAK_LEDGER)
+    ledger::BossDestroyed(ledger_.get(), class_);
+#endif
+}
 
 IPMUnknown* Boss::QueryInterface(PMIID iid) const {
     if (iid == IID_IUNKNOWN) {
@@ -62,12 +67,16 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
 
 void Boss::AddRef() const {
     ++refs_;
-    ledger::ReferenceChanged(class_, 1);
+#if defined(PAGEHOST_LEAK_LEDGER)
+    ledger::ReferenceChanged(ledger_.get(), class_, 1);
+#endif
 }
 
 void Boss::Release() const {
     --refs_;
-    ledger::ReferenceChanged(class_, -1);
+#if defined(PAGEHOST_LEAK_LEDGER)
+    ledger::ReferenceChanged(ledger_.get(), class_, -1);
+#endif
     if (refs_ > 0 || dying_) return;
     dying_ = true;
     // Reverse order of construction: a later implementation may have been built from (and so

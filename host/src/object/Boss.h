@@ -3,10 +3,12 @@
 // host-allocated memory the first time one of its interfaces is asked for, and one reference
 // count for all of them.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "object/FactoryEntry.h"
 #include "object/IPMUnknown.h"
+#include "object/LedgerInternal.h"
 
 namespace pagehost {
 
@@ -51,6 +53,9 @@ private:
     mutable std::vector<Instance> instances_;
     mutable int32_t refs_ = 1;
     mutable bool dying_ = false;
+#if defined(PAGEHOST_LEAK_LEDGER)
+    std::shared_ptr<ledger::Book> ledger_;  // the book of the run the boss was made in
+#endif
 };
 
 }  // namespace pagehost

@@ -3,19 +3,32 @@
 #include <cstdio>
 
 #include "object/LedgerInternal.h"
+#include "run/RunParts.h"
 
 namespace pagehost {
 
+namespace ledger {
+
+struct Book {
+    std::map<ClassID, LedgerCounts> counts;
+};
+
+}  // namespace ledger
+
 namespace {
 
-std::map<ClassID, LedgerCounts>& Counts() {
-    static std::map<ClassID, LedgerCounts> counts;
-    return counts;
-}
+using ledger::Book;
 
-void Prune(ClassID cls) {
-    auto it = Counts().find(cls);
-    if (it != Counts().end() && it->second.liveBosses == 0 && it->second.references == 0) Counts().erase(it);
+struct LedgerPart : RunPart {
+    std::shared_ptr<Book> book = std::make_shared<Book>();
+};
+
+std::map<ClassID, LedgerCounts>& Counts() { return RunParts::Current().Get<LedgerPart>().book->counts; }
+
+void Prune(Book& book, ClassID cls) {
+    auto it = book.counts.find(cls);
+    if (it != book.counts.end() && it->second.liveBosses == 0 && it->second.references == 0)
+        book.counts.erase(it);
 }
 
 std::string Line(ClassID cls, const LedgerCounts& c) {
@@ -27,22 +40,32 @@ std::string Line(ClassID cls, const LedgerCounts& c) {
 
 }  // namespace
 
+void AddLedgerPart(RunParts& parts) { parts.Make<LedgerPart>(); }
+
 namespace ledger {
 
 #if defined(PAGEHOST_LEAK_LEDGER)
-void BossCreated(ClassID cls) { ++Counts()[cls].liveBosses; }
-void BossDestroyed(ClassID cls) {
-    --Counts()[cls].liveBosses;
-    Prune(cls);
+std::shared_ptr<Book> BossCreated(ClassID cls) {
+    std::shared_ptr<Book> book = RunParts::Current().Get<LedgerPart>().book;
+    LedgerCounts& counts = book->counts[cls];
+    ++counts.liveBosses;
+    ++counts.references;
+    return book;
 }
-void ReferenceChanged(ClassID cls, int delta) {
-    Counts()[cls].references += delta;
-    Prune(cls);
+void BossDestroyed(Book* book, ClassID cls) {
+    if (!book) return;
+    --book->counts[cls].liveBosses;
+    Prune(*book, cls);
+}
+void ReferenceChanged(Book* book, ClassID cls, int delta) {
+    if (!book) return;
+    book->counts[cls].references += delta;
+    Prune(*book, cls);
 }
 #else
-void BossCreated(ClassID) {}
-void BossDestroyed(ClassID) {}
-void ReferenceChanged(ClassID, int) {}
+std::shared_ptr<Book> BossCreated(ClassID) { return nullptr; }
+void BossDestroyed(Book*, ClassID) {}
+void ReferenceChanged(Book*, ClassID, int) {}
 #endif
 
 }  // namespace ledger

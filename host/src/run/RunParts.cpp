@@ -14,23 +14,44 @@ std::unique_ptr<RunParts>& Idle() {
     return idle;
 }
 
+// Idle parts being destroyed: what their parts let go of while they go still finds them.
+RunParts*& DyingIdle() {
+    static RunParts* dying = nullptr;
+    return dying;
+}
+
+void DropIdle() {
+    std::unique_ptr<RunParts> idle = std::move(Idle());
+    if (!idle) return;
+    DyingIdle() = idle.get();
+    idle.reset();
+    DyingIdle() = nullptr;
+}
+
 }  // namespace
 
 RunParts::RunParts() {
-    if (Idle() && Idle().get() != this) Idle().reset();
+    if (Idle() && Idle().get() != this) DropIdle();
     previous_ = Newest();
     Newest() = this;
 }
 
 RunParts::~RunParts() {
     Stop();
-    while (!parts_.empty()) parts_.pop_back();
+    // A part may reach another while it goes (releasing what it held): take each out of the
+    // list before destroying it, so that the list is never changed under its own feet.
+    while (!parts_.empty()) {
+        std::unique_ptr<RunPart> part = std::move(parts_.back().second);
+        parts_.pop_back();
+        part.reset();
+    }
     if (Newest() == this) Newest() = previous_;
-    if (!idle_) Idle().reset();
+    if (!idle_) DropIdle();
 }
 
 RunParts& RunParts::Current() {
     if (Newest()) return *Newest();
+    if (DyingIdle()) return *DyingIdle();
     if (!Idle()) {
         Idle().reset(new RunParts);
         Idle()->idle_ = true;
@@ -43,13 +64,16 @@ RunParts& RunParts::Current() {
 void RunParts::Start() {
     if (started_) return;
     started_ = true;
-    for (auto& entry : parts_) entry.second->StartPart();
+    // By index: a starting part may add one, which starts as it is added.
+    const size_t count = parts_.size();
+    for (size_t i = 0; i < count; ++i) parts_[i].second->StartPart();
 }
 
 void RunParts::Stop() {
     if (!started_) return;
     started_ = false;
-    for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) it->second->StopPart();
+    // By index: a stopping part may add one (made on first use), which then needs no stop.
+    for (size_t i = parts_.size(); i > 0; --i) parts_[i - 1].second->StopPart();
 }
 
 RunPart* RunParts::Find(std::type_index type) const {

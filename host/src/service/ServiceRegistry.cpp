@@ -20,6 +20,7 @@
 #include "object/InterfacePtr.h"
 #include "service/ServiceIDs.h"
 #include "object/ObjectModel.h"
+#include "run/RunParts.h"
 
 namespace pagehost::service {
 
@@ -42,16 +43,26 @@ struct Provider {
     IPMUnknown* boss = nullptr;  // one reference, for providers kept for the session
 };
 
-struct Registry {
+// The run's providers; a run that goes without resetting them lets go of the bosses it kept.
+struct Registry : RunPart {
     RunContext* runtime = nullptr;
     ObjectModel* model = nullptr;
     std::vector<Provider> providers;  // in load order
+
+    void StopPart() override { Drop(); }
+    ~Registry() override { Drop(); }
+    void Drop() {
+        std::vector<Provider> dropped;
+        dropped.swap(providers);
+        runtime = nullptr;
+        model = nullptr;
+        for (Provider& p : dropped) {
+            if (p.boss) p.boss->Release();
+        }
+    }
 };
 
-Registry& GetRegistry() {
-    static Registry registry;
-    return registry;
-}
+Registry& GetRegistry() { return RunParts::Current().Get<Registry>(); }
 
 std::vector<ServiceID> ServicesOf(IK2ServiceProvider* provider) {
     K2Vector<ServiceID> ids;
@@ -239,15 +250,8 @@ int32 SendStorySignal(ServiceID signal, const UIDRef& story) {
     return Send<IStorySignalData, StorySignalDataImpl>(kStorySignalBoss, signal, story);
 }
 
-void ResetServiceRegistry() {
-    Registry& r = GetRegistry();
-    std::vector<Provider> providers;
-    providers.swap(r.providers);
-    r.runtime = nullptr;
-    r.model = nullptr;
-    for (Provider& p : providers) {
-        if (p.boss) p.boss->Release();
-    }
-}
+void AddServicePart(RunParts& parts) { parts.Make<Registry>(); }
+
+void ResetServiceRegistry() { GetRegistry().Drop(); }
 
 }  // namespace pagehost::service

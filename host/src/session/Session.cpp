@@ -9,7 +9,6 @@
 #include "document/Documents.h"
 #include "object/FactoryEntry.h"
 #include "object/RunContext.h"
-#include "action/IActionManager.h"
 #include "session/IActiveContext.h"
 #include "session/IApplication.h"
 #include "document/IDocument.h"
@@ -25,28 +24,44 @@
 #include "alert/ProgressAnswers.h"
 #include "file/RecentDocuments.h"
 #include "database/SessionWorkspace.h"
-#include "action/ActionEngine.h"
 #include "session/SessionPrefs.h"
+#include "run/RunParts.h"
+#include "session/SessionHooks.h"
 #include "session/SessionState.h"
 #include "selection/Selection.h"
 
 namespace pagehost::session {
 namespace {
 
-struct State {
+// The run's session objects and user-interface locale. The runtime stops the session before
+// the plug-ins unload; a run that stops or goes with it still up lets go of its objects.
+struct State : RunPart {
     IPMUnknown* application = nullptr;       // one reference, StartSession to StopSession
     IPMUnknown* activeContext = nullptr;     // likewise
     ISelectionManager* selection = nullptr;  // the active context's; likewise
-};
-State& GetState() {
-    static State state;
-    return state;
-}
+    PMLocaleId locale;
+    SessionHooks hooks;
 
-PMLocaleId& Locale() {
-    static PMLocaleId locale;
-    return locale;
-}
+    void StopPart() override { Release(); }
+    ~State() override { Release(); }
+    void Release() {
+        ISelectionManager* contextSelection = selection;
+        IPMUnknown* context = activeContext;
+        IPMUnknown* app = application;
+        selection = nullptr;
+        activeContext = nullptr;
+        application = nullptr;
+        if (contextSelection) {
+            selection::DropContextSelection(contextSelection);
+            contextSelection->Release();
+        }
+        if (context) context->Release();
+        if (app) app->Release();
+    }
+};
+State& GetState() { return RunParts::Current().Get<State>(); }
+
+PMLocaleId& Locale() { return GetState().locale; }
 
 // The open document behind `db`, without a new reference (its database keeps it).
 IDocument* DocumentOf(IDataBase* db) {
@@ -91,18 +106,19 @@ CREATE_PMINTERFACE(SessionImpl, kSessionImpl);
 
 class ApplicationImpl : public CPMUnknown<IApplication> {
 public:
-    explicit ApplicationImpl(IPMUnknown* boss)
-        : CPMUnknown<IApplication>(boss), runtime_(RunContext::Current()) {}
+    explicit ApplicationImpl(IPMUnknown* boss) : CPMUnknown<IApplication>(boss) {}
     // The action services live as long as the application: their bosses go with it, before
     // the host looks for leaks.
-    ~ApplicationImpl() override { action::ActionEngine::Drop(runtime_); }
+    ~ApplicationImpl() override {
+        if (const auto& goes = GetState().hooks.applicationGoes) goes();
+    }
 
     IDocumentList* QueryDocumentList() override {
         return static_cast<IDocumentList*>(QueryInterface(IID_IDOCUMENTLIST));
     }
     IActionManager* QueryActionManager() override {
-        action::ActionEngine* engine = action::ActionEngine::Get();
-        return engine ? static_cast<IActionManager*>(engine->QueryManagers(IID_IACTIONMANAGER)) : nullptr;
+        const auto& query = GetState().hooks.queryActionManager;
+        return query ? query() : nullptr;
     }
     PMLocaleId GetUILocale() const override { return LocaleSetting::GetLocale(); }
     int32 GetMajorVersion() const override { return HostVersion().major; }
@@ -116,7 +132,6 @@ private:
         const res::ResourceSet* set = runtime ? runtime->Resources(kHostPluginID) : nullptr;
         return set && set->version ? set->version->hostVersion : res::Version{};
     }
-    RunContext* runtime_;
 };
 CREATE_PMINTERFACE(ApplicationImpl, kApplicationImpl);
 
@@ -231,6 +246,10 @@ WorkspaceDontShowAgainStore gDontShowAgainStore;
 
 }  // namespace
 
+void AddSessionPart(RunParts& parts) { parts.Make<State>(); }
+
+void SetSessionHooks(SessionHooks hooks) { GetState().hooks = std::move(hooks); }
+
 bool StartSession() {
     State& s = GetState();
     if (s.application) return true;
@@ -244,12 +263,6 @@ bool StartSession() {
     // Constructed now, so that its end (which takes the action services along) is certain.
     InterfacePtr<IApplication> app(s.application, UseDefaultIID());
     alert::SetDontShowAgainStore(&gDontShowAgainStore);
-    action::ActionHooks hooks = action::GetActionHooks();
-    hooks.activeContext = []() -> IActiveContext* {
-        ISession* session = GetExecutionContextSession();
-        return session ? session->GetActiveContext() : nullptr;
-    };
-    action::SetActionHooks(hooks);
     file::ApplicationRecentDocuments().BeginRestore();
     return true;
 }
@@ -262,10 +275,7 @@ void RestoreFromWorkspace() {
     }
     InterfacePtr<IShortcutSetPrefs> set(QueryWorkspacePart<IShortcutSetPrefs>());
     if (!set || set->GetName().empty()) return;
-    if (action::ActionEngine* engine = action::ActionEngine::Get()) {
-        if (!engine->Sets().HasRead()) engine->Sets().Read();
-        engine->Sets().MakeCurrent(set->GetName(), set->GetKind());
-    }
+    if (const auto& restore = GetState().hooks.restoreShortcutSet) restore(set->GetName(), set->GetKind());
 }
 
 void StoreInWorkspace() {
@@ -274,27 +284,17 @@ void StoreInWorkspace() {
         if (!list.IsRestoring()) recent->SetPaths(list.Paths());
     }
     InterfacePtr<IShortcutSetPrefs> set(QueryWorkspacePart<IShortcutSetPrefs>());
-    action::ActionEngine* engine = action::ActionEngine::Get();
-    if (!set || !engine || !engine->Sets().HasRead()) return;
-    if (const action::ShortcutSet* current = engine->Sets().Current()) set->Set(current->name, current->kind);
+    const auto& current = GetState().hooks.currentShortcutSet;
+    std::string name;
+    int32 kind = 0;
+    if (set && current && current(name, kind)) set->Set(name, kind);
 }
 
 void StopSession() {
     State& s = GetState();
     // A store someone installed after the session's stays theirs to remove.
     if (&alert::GetDontShowAgainStore() == &gDontShowAgainStore) alert::SetDontShowAgainStore(nullptr);
-    action::ActionHooks hooks = action::GetActionHooks();
-    hooks.activeContext = nullptr;
-    action::SetActionHooks(hooks);
-    if (s.selection) {
-        selection::DropContextSelection(s.selection);
-        s.selection->Release();
-    }
-    s.selection = nullptr;
-    if (s.activeContext) s.activeContext->Release();
-    s.activeContext = nullptr;
-    if (s.application) s.application->Release();
-    s.application = nullptr;
+    s.Release();
 }
 
 IPMUnknown* ApplicationBoss() { return GetState().application; }

@@ -8,7 +8,15 @@
 
 class IPMUnknown;
 
+namespace pagehost {
+class RunParts;
+}
+
 namespace pagehost::session {
+
+/// Adds the session's part (the application, the active context, the user-interface locale)
+/// to a run's parts.
+void AddSessionPart(RunParts& parts);
 
 // Host implementations of the session area.
 constexpr ImplementationID kApplicationImpl{0x30101};

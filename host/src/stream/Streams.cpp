@@ -244,8 +244,12 @@ protected:
     size_t ReadSome(uint8*, size_t) override { return 0; }
     bool WriteAll(const uint8* buffer, size_t n) override {
         if (n == 0) return true;
-        if (pos_ + n > bytes_.size()) bytes_.resize(pos_ + n);
-        std::memcpy(bytes_.data() + pos_, buffer, n);
+        // A seek past the end leaves zeros up to the position; what runs past the end is
+        // appended rather than zero-filled first and then copied (a save writes it all so).
+        if (pos_ > bytes_.size()) bytes_.resize(pos_);
+        const size_t inside = std::min(n, bytes_.size() - pos_);
+        if (inside > 0) std::memcpy(bytes_.data() + pos_, buffer, inside);
+        bytes_.insert(bytes_.end(), buffer + inside, buffer + n);
         pos_ += n;
         return true;
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "object/HostIDs.h"
 #include "subject/ISubject.h"
 #include "object/InterfacePtr.h"
+#include "run/RunParts.h"
+#include "subject/SubjectParts.h"
 #include "subject/SubjectInternal.h"
 
 namespace pagehost::subject {
@@ -17,15 +20,21 @@ namespace {
 class HostSubject;
 
 // Every live subject, so that an observer being destroyed can be taken out of all of them.
-std::set<HostSubject*>& LiveSubjects() {
-    static std::set<HostSubject*> subjects;
-    return subjects;
-}
+// Kept per run; a subject holds the set of the run it was made in and leaves that one.
+using SubjectSet = std::set<HostSubject*>;
+
+struct SubjectPart : RunPart {
+    std::shared_ptr<SubjectSet> subjects = std::make_shared<SubjectSet>();
+};
+
+std::shared_ptr<SubjectSet> LiveSubjects() { return RunParts::Current().Get<SubjectPart>().subjects; }
 
 class HostSubject : public CPMUnknown<ISubject> {
 public:
-    explicit HostSubject(IPMUnknown* boss) : CPMUnknown<ISubject>(boss) { LiveSubjects().insert(this); }
-    ~HostSubject() override { LiveSubjects().erase(this); }
+    explicit HostSubject(IPMUnknown* boss) : CPMUnknown<ISubject>(boss), live_(LiveSubjects()) {
+        live_->insert(this);
+    }
+    ~HostSubject() override { live_->erase(this); }
 
     void AttachObserver(IObserver* observer, const PMIID& protocol, const PMIID& observerIID) override {
         if (!observer || Find(observer, protocol, observerIID) != entries_.end()) return;
@@ -93,12 +102,13 @@ private:
 
     std::vector<Entry> entries_;
     uint64_t nextSerial_ = 1;
+    std::shared_ptr<SubjectSet> live_;
 };
 
 }  // namespace
 
 void ForgetObserver(const IObserver* observer) {
-    for (HostSubject* subject : LiveSubjects()) subject->Forget(observer);
+    for (HostSubject* subject : *LiveSubjects()) subject->Forget(observer);
 }
 
 void ChangeAs(ISubject* subject, ISubject* notifying, const ClassID& change, const PMIID& protocol,
@@ -106,6 +116,8 @@ void ChangeAs(ISubject* subject, ISubject* notifying, const ClassID& change, con
     if (auto* host = dynamic_cast<HostSubject*>(subject))
         host->ChangeAs(notifying, change, protocol, changedBy);
 }
+
+void AddSubjectPart(RunParts& parts) { parts.Make<SubjectPart>(); }
 
 CREATE_PMINTERFACE(HostSubject, kHostSubjectImpl);
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "object/FactoryEntry.h"
+#include "graphics/ViewPlacement.h"
 #include "ui/IControlView.h"
 #include "session/IActiveContext.h"
 #include "subject/IObserver.h"
@@ -55,15 +56,24 @@ namespace {
 
 class UIAnchor : public CPMUnknown<IPMUnknown> {
 public:
-    explicit UIAnchor(IPMUnknown* boss) : CPMUnknown<IPMUnknown>(boss), runtime_(RunContext::Current()) {}
-    ~UIAnchor() override { UIEngine::Drop(runtime_); }
-
-private:
-    RunContext* runtime_;
+    explicit UIAnchor(IPMUnknown* boss) : CPMUnknown<IPMUnknown>(boss) {}
+    ~UIAnchor() override { UIEngine::Drop(); }
 };
 CREATE_PMINTERFACE(UIAnchor, kUIAnchorImpl);
 
 }  // namespace
 
-void AddEnginePart(RunParts& parts) { UIEngine::AddPart(parts); }
+namespace {
+
+// Contexts drawing a view place it where the view says it lies in its window.
+graphics::ViewPlace PlaceView(IControlView* view) {
+    return graphics::ViewPlace{view->GetBBox(), view->GetWidgetID()};
+}
+
+}  // namespace
+
+void AddEnginePart(RunParts& parts, RunContext& run) {
+    UIEngine::AddPart(parts, run);
+    graphics::SetViewPlacer(parts, &PlaceView);
+}
 }  // namespace pagehost::ui

@@ -54,7 +54,7 @@ struct PageRecord {
 class UIEngine final : public PluginListener {
 public:
     static UIEngine* Get() {
-        RunContext* runtime = RunContext::Current();
+        RunContext* runtime = Part().run;
         if (!runtime || !runtime->Session() || Part().dying) return nullptr;
         UIEngine*& engine = Part().engine;
         if (!engine) {
@@ -68,12 +68,12 @@ public:
         return engine;
     }
 
-    static void Drop(RunContext* runtime) {
+    static void Drop() {
         EnginePart& part = Part();
         UIEngine* engine = part.engine;
         if (!engine) return;
         part.dying = true;
-        runtime->RemovePluginListener(engine);
+        engine->runtime_->RemovePluginListener(engine);
         engine->ReleaseAll();
         part.engine = nullptr;
         part.dying = false;
@@ -114,13 +114,14 @@ private:
 
     // The run's engine, made on first use once the session is up.
     struct EnginePart : RunPart {
+        RunContext* run = nullptr;  // the run whose parts these are; none outside a run
         UIEngine* engine = nullptr;
         bool dying = false;  // while the engine goes: lookups answer null
     };
     static EnginePart& Part() { return RunParts::Current().Get<EnginePart>(); }
 
 public:
-    static void AddPart(RunParts& parts) { parts.Make<EnginePart>(); }
+    static void AddPart(RunParts& parts, RunContext& run) { parts.Get<EnginePart>().run = &run; }
 
 private:
     void PluginLoaded(PluginID plugin) override {

@@ -16,7 +16,6 @@
 #include "IShortcutSetList.h"
 #include "IShortcutUtils.h"
 #include "ISession.h"
-#include "action/ActionEngine.h"
 #include "InterfacePtr.h"
 #include "../fixtures/actions-probe/IActionsProbe.h"
 
@@ -48,8 +47,7 @@ protected:
 
     IActionsProbe* Probe() {
         if (!probe_) {
-            pagehost::action::ActionEngine* engine = pagehost::action::ActionEngine::Get();
-            probe_ = InterfacePtr<IActionsProbe>(engine ? engine->Component(kProbeComponentBoss) : nullptr,
+            probe_ = InterfacePtr<IActionsProbe>(pagehost::action::ActionComponent(kProbeComponentBoss),
                                                  UseDefaultIID());
         }
         return probe_.get();
@@ -114,7 +112,9 @@ TEST_F(ActionServicesTest, MenusShowTiesInOrderOfAddingWithStatesAndTitles) {
 }
 
 TEST_F(ActionServicesTest, ComponentsAreAskedOnlyForTheirCustomEnabledActions) {
-    pagehost::action::SetActionHooks({nullptr, [](PMIID iid) { return iid == kSelectabilityIID; }, nullptr});
+    pagehost::action::ActionHooks hooks = pagehost::action::GetActionHooks();
+    hooks.selectionSupports = [](PMIID iid) { return iid == kSelectabilityIID; };
+    pagehost::action::SetActionHooks(hooks);
     std::vector<ShownEntry> entries;
     Show(kProbeMenu, nullptr, entries);
     EXPECT_EQ(entries[5].state, kEnabledAction);  // the selection now supports 0x28E

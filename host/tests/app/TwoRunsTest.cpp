@@ -2,6 +2,10 @@
 // the second starts, and the second finds the current run through the one accessor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
 #include "ActionServices.h"
 #include "AlertAnswers.h"
 #include "CommandProcessor.h"
@@ -15,6 +19,10 @@
 #include "RecentDocuments.h"
 #include "StringTranslation.h"
 #include "HostFixture.h"
+#include "HostFolders.h"
+#include "LeakLedger.h"
+#include "SessionWorkspace.h"
+#include "CmdUtils.h"
 #include "IPlugInList.h"
 #include "IShowDialogUtils.h"
 #include "ISession.h"
@@ -109,6 +117,67 @@ TEST_F(TwoRunsTest, RunStateGoesWithItsRun) {
     EXPECT_TRUE(ph::action::GetActionHooks().activeContext);
     // The host's own strings translate again: this run registered its tables afresh.
     EXPECT_EQ(ph::res::Translate("#ZK#kPagehostOtherActionAreaKey"), "Other");
+}
+
+// Two runs alive at once (a driver that starts a second host inside a test): what the newer
+// run opens, undoes, keeps in its workspace or folders is its own, and when it goes the older
+// run finds its documents, undo steps, session and workspace as it left them.
+TEST_F(TwoRunsTest, NestedRunKeepsItsOwnDocumentsAndSession) {
+    namespace ph = pagehost;
+    MakeHostFolder("two-runs-nested", "fixture_good");
+    Start();
+    IDataBase* outerDoc = ph::document::NewDocument();
+    ASSERT_NE(outerDoc, nullptr);
+    ASSERT_TRUE(ph::cmd::UndoHistory().empty());
+    ph::file::SetHostRoot((RootDir() / "outer-root").string());
+    ErrorUtils::PMSetGlobalErrorCode(kFailure);
+    InterfacePtr<IPMUnknown> outerWorkspace(ph::db::QuerySessionWorkspace());
+    ASSERT_TRUE(outerWorkspace);
+    ISession* outerSession = GetExecutionContextSession();
+    const std::map<ClassID, ph::LedgerCounts> outerLedger = ph::LedgerSnapshot();
+    ASSERT_EQ(outerLedger.count(kDocBoss), 1u);
+    {
+        const std::filesystem::path innerDir = dir_ / "inner";
+        std::filesystem::create_directories(innerDir / "plugins");
+        ph::HostRuntime inner(
+            ph::HostOptions{(innerDir / "plugins").string(), (innerDir / "root").string(), -1});
+        ph::testing::KeepOffTheNetwork();
+        inner.Start();
+        ASSERT_TRUE(inner.Messages().empty()) << inner.Messages().front();
+        EXPECT_EQ(ph::RunContext::Current(), &inner);
+        EXPECT_NE(GetExecutionContextSession(), outerSession);
+        EXPECT_TRUE(ph::document::OpenDocuments().empty());
+        EXPECT_EQ(ph::file::HostRoot(), (innerDir / "root").string());
+        EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+        InterfacePtr<IPMUnknown> innerWorkspace(ph::db::QuerySessionWorkspace());
+        EXPECT_TRUE(innerWorkspace);
+        EXPECT_NE(innerWorkspace.get(), outerWorkspace.get());
+        // The inner run counts only what it made: the outer run's document is not on its books.
+        ASSERT_TRUE(ph::LedgerEnabled());
+        EXPECT_EQ(ph::LedgerSnapshot().count(kDocBoss), 0u);
+        ASSERT_NE(ph::document::NewDocument(), nullptr);
+        EXPECT_EQ(ph::document::OpenDocuments().size(), 1u);
+        innerWorkspace.reset();
+        inner.Quit();
+        EXPECT_TRUE(inner.Messages().empty());
+    }
+    EXPECT_EQ(ph::RunContext::Current(), host_.get());
+    EXPECT_EQ(GetExecutionContextSession(), outerSession);
+    ASSERT_EQ(ph::document::OpenDocuments().size(), 1u);
+    EXPECT_EQ(ph::document::OpenDocuments()[0], outerDoc);
+    EXPECT_EQ(ph::file::HostRoot(), (RootDir() / "outer-root").string());
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);
+    const std::map<ClassID, ph::LedgerCounts> ledgerAfter = ph::LedgerSnapshot();
+    EXPECT_TRUE(std::equal(outerLedger.begin(), outerLedger.end(), ledgerAfter.begin(), ledgerAfter.end(),
+                           [](const auto& a, const auto& b) {
+                               return a.first == b.first && a.second.liveBosses == b.second.liveBosses &&
+                                      a.second.references == b.second.references;
+                           }))
+        << "the outer run's ledger changed: " << ph::LeakReportSince(outerLedger);
+    InterfacePtr<IPMUnknown> workspaceAgain(ph::db::QuerySessionWorkspace());
+    EXPECT_EQ(workspaceAgain.get(), outerWorkspace.get());
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    ph::file::ResetHostRoot();
 }
 
 }  // namespace

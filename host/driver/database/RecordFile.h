@@ -54,6 +54,7 @@ private:
     InterfacePtr<IPMStream> stream_;
     size_t end_ = 0;
     uint32_t count_ = 0;
+    mutable uint32_t countWritten_ = 0;  // the count the header holds now
 };
 
 /// Replaces the file at `path` with `bytes` through file::ReplaceFileContents (links followed,

@@ -1,5 +1,6 @@
 #pragma once
-// The host side of databases: making and closing them, objects by boss, and the persistent
+// The host side of databases, for the areas above (the undo machinery, documents, the document
+// model) and the driver: making and closing them, objects by boss, and the persistent
 // implementations of a boss as the undo machinery and the defaults file stream them.
 #include <functional>
 #include <string>
