@@ -94,13 +94,12 @@ bool MakeTextFrameContent(IDataBase* db, UID frame, UID story) {
     return true;
 }
 
-UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story) {
-    const UID frame = layout::MakeItem(db, parent, kSplineItemBoss, spreadBounds, 4);
+UID AddTextFrameParts(IDataBase* db, UID frame, UID story) {
     return MakeTextFrameContent(db, frame, story) ? frame : kInvalidUID;
 }
 
-UID AddTextFrameParts(IDataBase* db, UID frame, UID story) {
-    return MakeTextFrameContent(db, frame, story) ? frame : kInvalidUID;
+UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID story) {
+    return AddTextFrameParts(db, layout::MakeItem(db, parent, kSplineItemBoss, spreadBounds, 4), story);
 }
 
 void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std::vector<WaxLine>& lines,
