@@ -12,6 +12,7 @@
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "selection/SelectionIDs.h"
+#include "table/TableTypes.h"
 #include "types/RangeData.h"
 #include "types/UIDList.h"
 #include "types/UIDRef.h"
@@ -52,6 +53,12 @@ public:
                                    SelectionAction action = kReplaceSelection) = 0;
     /// The selected story and range; false (outputs untouched) without a text selection.
     virtual bool16 GetTextSelection(UIDRef& story, RangeData& range) const = 0;
+    /// Selects the cells of table `table` (a table model) that `area` touches, widened to whole
+    /// merged cells; a table selection replaces whatever was selected. False, changing nothing,
+    /// for no table, an empty area or one that leaves the grid.
+    virtual bool16 SelectTableCells(const UIDRef& table, const GridArea& area) = 0;
+    /// The selected table and cell area; false (outputs untouched) without a table selection.
+    virtual bool16 GetTableSelection(UIDRef& table, GridArea& area) const = 0;
     /// Deselects everything; `except` is accepted for the host's call form and not used.
     virtual void DeselectAll(IPMUnknown* except = nullptr) = 0;
 };

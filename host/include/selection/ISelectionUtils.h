@@ -3,6 +3,7 @@
 // with it most often.
 #include "object/IPMUnknown.h"
 #include "selection/ISelectionManager.h"
+#include "table/ITableModel.h"
 #include "text/TextRange.h"
 #include "types/UIDList.h"
 
@@ -25,4 +26,9 @@ public:
     /// Makes `range` (a story's range, or a caret when empty) the active selection; false,
     /// changing nothing, for a range outside its story's text.
     virtual bool16 SelectTextRange(const TextRange& range) const = 0;
+    /// Makes every cell of `model`'s table the active selection; false for no model.
+    virtual bool16 SelectTable(const ITableModel* model) const = 0;
+    /// Makes the cells of `model` that `area` touches the active selection; false, changing
+    /// nothing, for an empty area or one that leaves the grid.
+    virtual bool16 SelectTableCells(const ITableModel* model, const GridArea& area) const = 0;
 };

@@ -25,6 +25,10 @@ constexpr PMIID IID_ITABLESTYLESUITE{0x20300};
 constexpr PMIID IID_ICELLSTYLESUITE{0x20200};
 /// The text selection suite (ITextSelectionUtils): selects a story's range in the selection.
 constexpr PMIID IID_ITEXTSELECTIONSUITE{0x1D30F};
+/// The table selection suite (ITableSelectionSuite): selects a table or cells of it.
+constexpr PMIID IID_ITABLESELECTIONSUITE{0x1052E};
+/// On the text suite boss: whether the selected text lies in a table cell (ITableTextSelection).
+constexpr PMIID IID_ITABLETEXTSELECTION{0x1052F};
 
 // --- Classes.
 /// The selection manager of a context is an integrator suite boss: plug-ins' abstract suites

@@ -7,6 +7,7 @@
 #include "object/IPMUnknown.h"
 #include "selection/ISelectionManager.h"
 #include "selection/Selection.h"
+#include "table/TableTypes.h"
 #include "types/RangeData.h"
 #include "types/UIDList.h"
 
@@ -27,6 +28,9 @@ constexpr ImplementationID kSelectionSignalResponderImpl{0x3500C};
 constexpr ImplementationID kTextTargetImpl{0x3500D};
 constexpr ImplementationID kContextSelectionImpl{0x3500E};
 constexpr ImplementationID kTextSelectionSuiteImpl{0x3500F};
+constexpr ImplementationID kTableTargetImpl{0x35011};
+constexpr ImplementationID kTableSelectionSuiteImpl{0x35012};
+constexpr ImplementationID kTableTextSelectionImpl{0x35013};
 
 /// The interface under which the selection manager's watcher sits on the integrator boss.
 constexpr PMIID IID_ISELECTIONWATCHER{0x35003};
@@ -39,6 +43,19 @@ struct TextSelection {
         return a.story == b.story && a.range == b.range;
     }
 };
+
+/// A table selection: a table model and a cell area of it (no table: none).
+struct TableSelection {
+    UID table = kInvalidUID;
+    GridArea area;
+    friend bool operator==(const TableSelection& a, const TableSelection& b) {
+        return a.table == b.table && a.area == b.area;
+    }
+};
+
+/// Whether the cells `area` touches in table `table` of `db` can be selected; widens `area` to
+/// whole merged cells.
+bool SelectableCells(IDataBase* db, UID table, GridArea& area);
 
 /// The length of a story's text (UTF-16 units, the final return included); -1 for what is no
 /// story of `db`.

@@ -18,12 +18,16 @@
 #include "selection/IIntegratorTarget.h"
 #include "selection/ILayoutTarget.h"
 #include "selection/ISelectionMessage.h"
+#include "selection/ITableSelectionSuite.h"
+#include "selection/ITableTarget.h"
 #include "selection/ITextTarget.h"
 #include "text/ITextSelectionUtils.h"
 #include "selection/Selection.h"
 #include "SelectionImpls.h"
 #include "subject/CObserver.h"
 #include "subject/ISubject.h"
+#include "table/ITableModel.h"
+#include "table/ITableParts.h"
 #include "text/ITextModel.h"
 #include "text/TextIDs.h"
 #include "types/TextSupport.h"
@@ -120,7 +124,9 @@ public:
     IDataBase* GetDataBase() const override { return Empty() ? nullptr : db_; }
     bool16 SelectionExists() const override { return Empty() ? kFalse : kTrue; }
     bool16 IsSuiteSupported(const PMIID& suite) const override {
-        if ((suite == IID_ILAYERSUITE || suite == IID_ITEXTSELECTIONSUITE) && document::FrontDocument())
+        if ((suite == IID_ILAYERSUITE || suite == IID_ITEXTSELECTIONSUITE ||
+             suite == IID_ITABLESELECTIONSUITE) &&
+            document::FrontDocument())
             return kTrue;
         for (IPMUnknown* concrete : suites_) {
             InterfacePtr<IPMUnknown> carried(concrete, suite);
@@ -140,7 +146,7 @@ public:
             if (IsSelectablePageItem(db, uid) && std::find(chosen.begin(), chosen.end(), uid) == chosen.end())
                 chosen.push_back(uid);
         }
-        Set(db, std::move(chosen), adding ? text_ : TextSelection());
+        Set(db, std::move(chosen), adding ? text_ : TextSelection(), TableSelection());
     }
     UIDList GetSelectedItems() const override {
         UIDList list(db_);
@@ -151,7 +157,7 @@ public:
         IDataBase* db = story.GetDataBase();
         if (!IsSelectableText(db, story.GetUID(), range)) return kFalse;
         const bool adding = action == kAddToSelection && db == db_;
-        Set(db, adding ? items_ : std::vector<UID>(), TextSelection{story.GetUID(), range});
+        Set(db, adding ? items_ : std::vector<UID>(), TextSelection{story.GetUID(), range}, TableSelection());
         return kTrue;
     }
     bool16 GetTextSelection(UIDRef& story, RangeData& range) const override {
@@ -160,7 +166,19 @@ public:
         range = text_.range;
         return kTrue;
     }
-    void DeselectAll(IPMUnknown*) override { Set(nullptr, {}, TextSelection()); }
+    bool16 SelectTableCells(const UIDRef& table, const GridArea& area) override {
+        GridArea cells = area;
+        if (!SelectableCells(table.GetDataBase(), table.GetUID(), cells)) return kFalse;
+        Set(table.GetDataBase(), {}, TextSelection(), TableSelection{table.GetUID(), cells});
+        return kTrue;
+    }
+    bool16 GetTableSelection(UIDRef& table, GridArea& area) const override {
+        if (table_.table == kInvalidUID) return kFalse;
+        table = UIDRef(db_, table_.table);
+        area = table_.area;
+        return kTrue;
+    }
+    void DeselectAll(IPMUnknown*) override { Set(nullptr, {}, TextSelection(), TableSelection()); }
 
     // --- Host side.
     const std::vector<IPMUnknown*>& ConcreteSuites() const { return suites_; }
@@ -184,7 +202,12 @@ public:
                 text.range.ClipTo(0, length);
             }
         }
-        if (alive.size() != items_.size() || !(text == text_)) return Set(db_, std::move(alive), text);
+        // A table that went takes its cells along; cells the grid no longer holds leave it.
+        TableSelection table = table_;
+        if (table.table != kInvalidUID && !SelectableCells(db_, table.table, table.area))
+            table = TableSelection();
+        if (alive.size() != items_.size() || !(text == text_) || !(table == table_))
+            return Set(db_, std::move(alive), text, table);
         Notify(ISelectionMessage::kSelectionAttributeChanged);
     }
     // The context goes: empty, no messages, nothing watched.
@@ -196,14 +219,15 @@ public:
     }
 
 private:
-    bool Empty() const { return items_.empty() && text_.story == kInvalidUID; }
+    bool Empty() const { return items_.empty() && text_.story == kInvalidUID && table_.table == kInvalidUID; }
 
-    void Set(IDataBase* db, std::vector<UID> items, TextSelection text) {
-        if (items.empty() && text.story == kInvalidUID) db = nullptr;
-        if (db == db_ && items == items_ && text == text_) return;
+    void Set(IDataBase* db, std::vector<UID> items, TextSelection text, TableSelection table) {
+        if (items.empty() && text.story == kInvalidUID && table.table == kInvalidUID) db = nullptr;
+        if (db == db_ && items == items_ && text == text_ && table == table_) return;
         db_ = db;
         items_ = std::move(items);
         text_ = text;
+        table_ = table;
         ReleaseSuites();
         // The concrete suites in the host's order: layout, text, table.
         if (!items_.empty()) {
@@ -213,6 +237,11 @@ private:
         if (text_.story != kInvalidUID) {
             if (IPMUnknown* texts = ::CreateObject(kSelectionTextSuiteBoss, IID_IUNKNOWN))
                 suites_.push_back(texts);
+        }
+        // Table-style and cell-style suites join the table suite boss as add-ins of their own.
+        if (table_.table != kInvalidUID) {
+            if (IPMUnknown* tables = ::CreateObject(kSelectionTableSuiteBoss, IID_IUNKNOWN))
+                suites_.push_back(tables);
         }
         InterfacePtr<IPMUnknown> watcher(this, IID_ISELECTIONWATCHER);
         if (watcher) static_cast<SelectionWatcher*>(watcher.get())->WatchDocument(db_);
@@ -231,6 +260,7 @@ private:
     IDataBase* db_ = nullptr;
     std::vector<UID> items_;
     TextSelection text_;
+    TableSelection table_;
     std::vector<IPMUnknown*> suites_;  // one reference each
 };
 CREATE_PMINTERFACE(SelectionManagerImpl, kSelectionManagerImpl);
@@ -263,6 +293,12 @@ public:
     }
     bool16 GetTextSelection(UIDRef& story, RangeData& range) const override {
         return Manager() ? Manager()->GetTextSelection(story, range) : kFalse;
+    }
+    bool16 SelectTableCells(const UIDRef& table, const GridArea& area) override {
+        return Manager() ? Manager()->SelectTableCells(table, area) : kFalse;
+    }
+    bool16 GetTableSelection(UIDRef& table, GridArea& area) const override {
+        return Manager() ? Manager()->GetTableSelection(table, area) : kFalse;
     }
     void DeselectAll(IPMUnknown* except) override {
         if (Manager()) Manager()->DeselectAll(except);
@@ -363,7 +399,102 @@ private:
 };
 CREATE_PMINTERFACE(TextTargetImpl, kTextTargetImpl);
 
+// The table selection suite on the selection manager: selects a table or cells in this selection.
+class TableSelectionSuiteImpl : public CPMUnknown<ITableSelectionSuite> {
+public:
+    explicit TableSelectionSuiteImpl(IPMUnknown* boss) : CPMUnknown<ITableSelectionSuite>(boss) {}
+    bool16 SelectTable(const ITableModel* model) override {
+        return model ? SelectCells(model, model->GetTotalArea()) : kFalse;
+    }
+    bool16 SelectCells(const ITableModel* model, const GridArea& area) override {
+        InterfacePtr<ISelectionManager> manager(this, UseDefaultIID());
+        if (!manager || !model) return kFalse;
+        return manager->SelectTableCells(UIDRef(::GetDataBase(model), ::GetUID(model)), area);
+    }
+};
+CREATE_PMINTERFACE(TableSelectionSuiteImpl, kTableSelectionSuiteImpl);
+
+class TableTargetImpl : public CPMUnknown<ITableTarget> {
+public:
+    explicit TableTargetImpl(IPMUnknown* boss) : CPMUnknown<ITableTarget>(boss), manager_(Part().active) {}
+    UIDRef GetModel() const override {
+        UIDRef table;
+        GridArea area;
+        return Current(table, area) ? table : UIDRef::gNull;
+    }
+    GridArea GetRange() const override {
+        UIDRef table;
+        GridArea area;
+        return Current(table, area) ? area : GridArea();
+    }
+    ITableModel* QueryModel() const override {
+        return static_cast<ITableModel*>(::Instantiate(GetModel(), IID_ITABLEMODEL));
+    }
+
+private:
+    bool Current(UIDRef& table, GridArea& area) const {
+        return manager_ && Part().active == manager_ && manager_->GetTableSelection(table, area);
+    }
+    ISelectionManager* manager_;  // no reference: the manager holds this boss
+};
+CREATE_PMINTERFACE(TableTargetImpl, kTableTargetImpl);
+
+// On the text suite boss: the cell that holds the selected text, through the table utilities.
+class TableTextSelectionImpl : public CPMUnknown<ITableTextSelection> {
+public:
+    explicit TableTextSelectionImpl(IPMUnknown* boss) : CPMUnknown<ITableTextSelection>(boss) {}
+    bool16 IsTextSelectionInTable() const override { return GetTableModel().IsNull() ? kFalse : kTrue; }
+    UIDRef GetTableModel() const override {
+        InterfacePtr<ITableModel> table(Query());
+        return table ? UIDRef(::GetDataBase(table.get()), ::GetUID(table.get())) : UIDRef::gNull;
+    }
+    GridArea GetCellArea() const override {
+        InterfacePtr<ITextTarget> target(this, UseDefaultIID());
+        InterfacePtr<ITextModel> model(target ? target->QueryTextModel() : nullptr);
+        InterfacePtr<ITableUtils> utils(static_cast<ITableUtils*>(UtilsBoss::QueryUtils(IID_ITABLEUTILS)));
+        return model && utils ? utils->GetCellArea(model.get(), target->GetRange().Start()) : GridArea();
+    }
+
+private:
+    ITableModel* Query() const {
+        InterfacePtr<ITextTarget> target(this, UseDefaultIID());
+        InterfacePtr<ITextModel> model(target ? target->QueryTextModel() : nullptr);
+        InterfacePtr<ITableUtils> utils(static_cast<ITableUtils*>(UtilsBoss::QueryUtils(IID_ITABLEUTILS)));
+        return model && utils ? utils->QueryTableModel(model.get(), target->GetRange().Start()) : nullptr;
+    }
+};
+CREATE_PMINTERFACE(TableTextSelectionImpl, kTableTextSelectionImpl);
+
 }  // namespace
+
+bool SelectableCells(IDataBase* db, UID table, GridArea& area) {
+    if (!db || table == kInvalidUID || !db->IsValidUID(table) || db->GetClass(table) != kTableModelBoss)
+        return false;
+    InterfacePtr<ITableModel> model(static_cast<ITableModel*>(db->Instantiate(table, IID_ITABLEMODEL)));
+    if (!model || area.IsEmpty()) return false;
+    const GridArea total = model->GetTotalArea();
+    if (area.topRow < total.topRow || area.leftCol < total.leftCol || area.bottomRow > total.bottomRow ||
+        area.rightCol > total.rightCol)
+        return false;
+    // Whole merged cells: widen until every cell the area touches lies inside it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int32 r = area.topRow; r < area.bottomRow; ++r) {
+            for (int32 c = area.leftCol; c < area.rightCol; ++c) {
+                const GridArea cell = model->GetCellArea(GridAddress(r, c));
+                if (cell.IsEmpty()) continue;
+                const GridArea wider(std::min(area.topRow, cell.topRow), std::min(area.leftCol, cell.leftCol),
+                                     std::max(area.bottomRow, cell.bottomRow),
+                                     std::max(area.rightCol, cell.rightCol));
+                if (wider != area) {
+                    area = wider;
+                    grown = true;
+                }
+            }
+        }
+    }
+    return true;
+}
 
 bool IsSelectablePageItem(IDataBase* db, UID uid) {
     if (!db || uid == kInvalidUID || uid == db->GetRootUID() || !db->IsValidUID(uid)) return false;
@@ -442,6 +573,13 @@ std::string DescribeSelection() {
     for (const UID uid : items) text += " " + textsupport::HexID(uid.Get());
     UIDRef story;
     RangeData range;
+    UIDRef table;
+    GridArea area;
+    if (selection->GetTableSelection(table, area)) {
+        text += "cells " + textsupport::HexID(table.GetUID().Get()) + " " + std::to_string(area.topRow) +
+                " " + std::to_string(area.leftCol) + " " + std::to_string(area.bottomRow - area.topRow) +
+                " " + std::to_string(area.rightCol - area.leftCol);
+    }
     if (selection->GetTextSelection(story, range)) {
         text += std::string(text.empty() ? "" : " ") + (range.IsEmpty() ? "caret " : "text ") +
                 textsupport::HexID(story.GetUID().Get()) + " " + std::to_string(range.Start());

@@ -46,6 +46,15 @@ public:
                    ? selection->SelectTextRange(range.GetStoryRef(), range.GetRange())
                    : kFalse;
     }
+    bool16 SelectTable(const ITableModel* model) const override {
+        return model ? SelectTableCells(model, model->GetTotalArea()) : kFalse;
+    }
+    bool16 SelectTableCells(const ITableModel* model, const GridArea& area) const override {
+        ISelectionManager* selection = ActiveSelection();
+        return selection && model
+                   ? selection->SelectTableCells(UIDRef(::GetDataBase(model), ::GetUID(model)), area)
+                   : kFalse;
+    }
 };
 CREATE_PMINTERFACE(SelectionUtils, kSelectionUtilsImpl);
 
