@@ -24,7 +24,18 @@ void IdmlContext::NotRepresented(const std::string& one, const std::string& many
             return;
         }
     }
-    notRepresented_.push_back(Kind{one, many, count});
+    notRepresented_.push_back(Kind{one, many, count, {}});
+}
+
+void IdmlContext::NotRepresentedOnce(const std::string& one, const std::string& many,
+                                     const std::string& key) {
+    for (Kind& kind : notRepresented_) {
+        if (kind.many == many) {
+            if (kind.keys.insert(key).second) ++kind.count;
+            return;
+        }
+    }
+    notRepresented_.push_back(Kind{one, many, 1, {key}});
 }
 
 std::vector<std::string> IdmlContext::Report() const {

@@ -3,6 +3,7 @@
 // designmap, what each `Self` ID of the package became, and what the model cannot represent.
 // The readers of the parts share it; it lives for one open only.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct IdmlContext {
     /// report's words for one and for several ("text path opened as a plain frame", "text paths
     /// opened as plain frames"); kinds are reported in the order first counted.
     void NotRepresented(const std::string& one, const std::string& many, int count = 1);
+    /// Counts `key` once for a kind however often it is met ("PointSize" for the text settings
+    /// the model has no class for).
+    void NotRepresentedOnce(const std::string& one, const std::string& many, const std::string& key);
     /// The report's lines, one per kind: "3 text paths opened as plain frames".
     std::vector<std::string> Report() const;
 
@@ -57,6 +61,7 @@ private:
         std::string one;
         std::string many;
         int count = 0;
+        std::set<std::string> keys;
     };
     std::vector<Kind> notRepresented_;
 };

@@ -9,6 +9,7 @@
 #include "document/DocumentKinds.h"
 #include "document/Documents.h"
 #include "idml/Idml.h"
+#include "idml/IdmlResources.h"
 #include "types/SafeFile.h"
 #include "types/TextSupport.h"
 
@@ -22,11 +23,14 @@ bool ReadResources(IdmlContext& context) {
     for (const IdmlNode& child : context.designmap.children) {
         const std::string* src = child.Find("src");
         if (!src) continue;
-        if (child.name != "idPkg:Graphic" && child.name != "idPkg:Fonts" && child.name != "idPkg:Styles" &&
-            child.name != "idPkg:Preferences")
-            continue;
+        bool (*read)(IdmlContext&, const std::string&, const IdmlNode&) = nullptr;
+        if (child.name == "idPkg:Graphic") read = ReadIdmlGraphic;
+        if (child.name == "idPkg:Fonts") read = ReadIdmlFonts;
+        if (child.name == "idPkg:Styles") read = ReadIdmlStyles;
+        if (child.name == "idPkg:Preferences") read = ReadIdmlPreferences;
+        if (!read) continue;
         IdmlNode root;
-        if (!context.ReadPart(*src, root)) return false;
+        if (!context.ReadPart(*src, root) || !read(context, *src, root)) return false;
     }
     return true;
 }
