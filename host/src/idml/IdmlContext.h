@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "compose/IMultiColumnTextFrame.h"
 #include "database/IDataBase.h"
 #include "idml/IdmlPackage.h"
 #include "idml/IdmlXml.h"
@@ -16,6 +17,13 @@ namespace pagehost::idml {
 
 /// A map from the package's `Self` IDs to the UIDs of the objects made for them.
 using SelfMap = std::map<std::string, UID>;
+
+/// A text frame met in the spreads, threaded into its story once the stories are read.
+struct IdmlTextFrame {
+    UID frame;  ///< the graphic frame (a spline of frame kind 4)
+    std::string self, story, previous;
+    TextFrameOptions options;
+};
 
 struct IdmlContext {
     /// The new document's database (not yet in front; nobody sees it before the open ends).
@@ -36,6 +44,8 @@ struct IdmlContext {
     SelfMap layers;
     SelfMap stories;
     SelfMap pageItems;
+    /// The text frames of the spreads in the order read (IdmlSpreads.cpp, IdmlStories.cpp).
+    std::vector<IdmlTextFrame> textFrames;
 
     /// Why the open failed, "PART: line N: reason" where the part and line are known.
     std::string error;
