@@ -27,10 +27,10 @@ namespace {
 
 using layout::QueryObject;
 
-// Special characters reach the story as processing instructions (<?ACE 18?> an automatic page
-// number) which the tree keeps no place for: before parsing, each becomes a Unicode
-// noncharacter U+FDD0 + N, which no interchanged text holds, and the text takes the host's own
-// character for it, U+0000 + N.
+// Special characters reach the story as processing instructions naming the host's character in
+// hex (<?ACE 18?> the automatic page number, U+0018), which the tree keeps no place for: before
+// parsing, each becomes a Unicode noncharacter U+FDD0 + N, which no interchanged text holds, and
+// the text then takes the character U+0000 + N.
 constexpr char16_t kSpecialMark = 0xFDD0;
 constexpr int kSpecialCount = 32;
 
@@ -47,8 +47,8 @@ std::string MarkSpecialCharacters(const std::string& bytes) {
         const std::string code = bytes.substr(pi + 5, end - pi - 5);
         int n = -1;
         if (code.size() > 1 && code.size() < 5 && code[0] == ' ' &&
-            code.find_first_not_of("0123456789", 1) == std::string::npos)
-            n = std::stoi(code.substr(1));
+            code.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
+            n = std::stoi(code.substr(1), nullptr, 16);
         // A code beyond the host's characters becomes the mark past the last one: left out.
         char ref[16];
         std::snprintf(

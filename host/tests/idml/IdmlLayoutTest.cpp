@@ -18,6 +18,7 @@
 #include "ISectionList.h"
 #include "ITextModel.h"
 #include "Idml.h"
+#include "IdmlTestSupport.h"
 #include "LayoutIDs.h"
 #include "Layout.h"
 #include "TextEdit.h"
@@ -28,8 +29,6 @@ namespace {
 namespace layout = pagehost::layout;
 namespace text = pagehost::text;
 namespace compose = pagehost::compose;
-
-std::string Sample(const std::string& name) { return std::string(PAGEHOST_IDML_SAMPLES_DIR) + "/" + name; }
 
 // Page items by kind, members of groups and content of frames counted too.
 struct ItemCounts {
@@ -92,7 +91,7 @@ protected:
 
     IDataBase* Open(const std::string& name) {
         std::string error;
-        IDataBase* db = pagehost::idml::OpenIdml(Sample(name), error);
+        IDataBase* db = pagehost::idml::OpenIdml(idml_test::Sample(name), error);
         EXPECT_NE(db, nullptr) << name << ": " << error;
         return db;
     }
