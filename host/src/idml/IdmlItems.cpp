@@ -306,6 +306,11 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
     if (Flag(node, "Locked"))
         context.NotRepresented("locked page item opened unlocked", "locked page items opened unlocked");
     ReadGraphics(context, node, item);
+    // A placed graphic keeps the file it links to as the package names it; nothing is loaded.
+    if (InterfacePtr<IPageItemLabel> link = QueryObject<IPageItemLabel>(db, item, IID_ILINKPATH)) {
+        if (const IdmlNode* l = node.Child("Link"))
+            link->SetLabel(PMString(l->Get("LinkResourceURI").c_str(), PMString::kNoTranslate));
+    }
 
     if (kind->frameKind == 4) {
         IdmlTextFrame frame;

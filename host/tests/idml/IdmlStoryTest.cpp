@@ -11,6 +11,7 @@
 #include "Documents.h"
 #include "HostFixture.h"
 #include "IFrameList.h"
+#include "IPageItemLabel.h"
 #include "ITextModel.h"
 #include "Idml.h"
 #include "IdmlTestSupport.h"
@@ -37,6 +38,15 @@ const char* const kSpread = R"(<?xml version="1.0" encoding="UTF-8"?>
   <Polygon Self="g1" ItemLayer="l1" ItemTransform="1 0 0 1 0 0">
    <TextPath Self="tp1" ParentStory="st2"/>
   </Polygon>
+  <Rectangle Self="r2" ItemLayer="l1" ItemTransform="1 0 0 1 0 0" Name="Photo">
+   <Properties><PathGeometry><GeometryPathType PathOpen="false"><PathPointArray>
+    <PathPointType Anchor="-100 -50"/><PathPointType Anchor="0 0"/>
+   </PathPointArray></GeometryPathType></PathGeometry></Properties>
+   <Image Self="i1" ItemTransform="0.5 0 0 0.5 -100 -50">
+    <Properties><GraphicBounds Left="0" Top="0" Right="200" Bottom="100"/></Properties>
+    <Link Self="k1" LinkResourceURI="file:/Users/me/Pictures/a%20b.jpg"/>
+   </Image>
+  </Rectangle>
  </Spread>
 </idPkg:Spread>
 )";
@@ -71,9 +81,10 @@ const char* const kPathStory =
 class IdmlStoryTest : public HostFixture {
 protected:
     void SetUp() override { StartHost("idml-story"); }
+    IDataBase* OpenPackage();
 };
 
-TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReportsTheRest) {
+IDataBase* IdmlStoryTest::OpenPackage() {
     const std::string designmap = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Document xmlns:idPkg="http://ns.adobe.com/AdobeInDesign/idml/1.0/packaging" Self="d" ActiveLayer="l1">
  <Layer Self="l1" Name="Art" Visible="true" Locked="false" Printable="true"/>
@@ -92,7 +103,13 @@ TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReports
     pagehost::alert::ClearAlertLog();
     std::string error;
     IDataBase* db = pagehost::idml::OpenIdml(path, error);
-    ASSERT_NE(db, nullptr) << error;
+    EXPECT_NE(db, nullptr) << error;
+    return db;
+}
+
+TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReportsTheRest) {
+    IDataBase* db = OpenPackage();
+    ASSERT_NE(db, nullptr);
 
     const std::vector<UID> stories = text::Stories(db);
     ASSERT_EQ(stories.size(), 2u);
@@ -113,6 +130,26 @@ TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReports
          {"1 Button page item left out", "1 polygon kept as its bounding rectangle",
           "1 text path opened as a plain frame", "1 footnote kept as text in its story", "1 table left out"})
         EXPECT_NE(report.find(line), std::string::npos) << line << " in " << report;
+    pagehost::document::CloseDocument(db);
+}
+
+// The page's corner is the host's spread origin; a frame's content keeps its place in the frame.
+TEST_F(IdmlStoryTest, ItemsLieWhereThePackagePutsThemAndImagesKeepTheirLinks) {
+    IDataBase* db = OpenPackage();
+    ASSERT_NE(db, nullptr);
+    const UID spread = layout::Spreads(db).at(0);
+    const std::vector<UID> items =
+        layout::Children(db, layout::SpreadLayerOf(db, spread, layout::Layers(db).at(1), false));
+    ASSERT_EQ(items.size(), 3u);  // the text frame, the polygon and the picture's frame
+    EXPECT_EQ(layout::SpreadBounds(db, items[0]), PMRect(10, 10, 290, 190));
+    const std::vector<UID> content = layout::Children(db, items[2]);
+    ASSERT_EQ(content.size(), 1u);
+    EXPECT_EQ(db->GetClass(content[0]), kImageItemBoss);
+    EXPECT_EQ(layout::SpreadBounds(db, content[0]), PMRect(50, 50, 150, 100));
+    InterfacePtr<IPageItemLabel> link = layout::QueryObject<IPageItemLabel>(db, content[0], IID_ILINKPATH);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->GetLabel().GetUTF8String(), "file:/Users/me/Pictures/a%20b.jpg");
+    EXPECT_EQ(layout::QueryObject<IPageItemLabel>(db, items[2])->GetLabel().GetUTF8String(), "Photo");
     pagehost::document::CloseDocument(db);
 }
 
