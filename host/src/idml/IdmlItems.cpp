@@ -312,6 +312,13 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
             link->SetLabel(PMString(l->Get("LinkResourceURI").c_str(), PMString::kNoTranslate));
     }
 
+    // An anchored item's place relative to its anchor: inline, custom or above the line.
+    if (const IdmlNode* anchoring = node.Child("AnchoredObjectSetting")) {
+        const std::string position = anchoring->Get("AnchoredPosition");
+        InterfacePtr<IAnchoredSettings> anchored = QueryObject<IAnchoredSettings>(db, item);
+        if (anchored && !position.empty())
+            anchored->SetAnchoredPosition(position == "Anchored" ? 1 : position == "AboveLine" ? 2 : 0);
+    }
     if (kind->frameKind == 4) {
         IdmlTextFrame frame;
         frame.frame = item;

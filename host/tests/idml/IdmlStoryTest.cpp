@@ -12,6 +12,8 @@
 #include "HostFixture.h"
 #include "IFrameList.h"
 #include "IPageItemLabel.h"
+#include "IAttributeStrand.h"
+#include "IObjectSettings.h"
 #include "ITextModel.h"
 #include "Idml.h"
 #include "IdmlTestSupport.h"
@@ -64,7 +66,9 @@ const char* const kStory = R"(<?xml version="1.0" encoding="UTF-8"?>
      <Content><?ACE 4?>Note</Content><Br/><Content>two</Content>
     </CharacterStyleRange></ParagraphStyleRange></Footnote>
     <Content>after</Content>
-    <Rectangle Self="r1" ItemTransform="1 0 0 1 0 0"/>
+    <Rectangle Self="r1" ItemTransform="1 0 0 1 0 0">
+     <AnchoredObjectSetting AnchoredPosition="AboveLine"/>
+    </Rectangle>
     <Content>x</Content>
     <Table Self="t1"/>
    </CharacterStyleRange>
@@ -118,6 +122,14 @@ TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReports
     // paragraphs are joined by a space; the anchored rectangle stands at U+FFFC.
     EXPECT_EQ(model->CopyRange(0, model->TotalLength()).GetUTF16(),
               u"Page \u0018\tend\rtagged+new Note twoafter\uFFFCx\r");
+    // The rectangle is kept at its anchor, above the line as the package places it.
+    InterfacePtr<IStrand> owned(static_cast<IStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
+    UIDList anchored(db);
+    K2Vector<TextIndex> positions;
+    owned->GetOwnedItems(0, model->TotalLength(), anchored, &positions);
+    ASSERT_EQ(anchored.Length(), 1);
+    EXPECT_EQ(positions[0], 35);
+    EXPECT_EQ(layout::QueryObject<IAnchoredSettings>(db, anchored[0])->GetAnchoredPosition(), 2);
     // The text frame shows the first story; the text path's story stays in no frame.
     InterfacePtr<IFrameList> frames = layout::QueryObject<IFrameList>(db, stories[0]);
     EXPECT_EQ(frames->GetFrameCount(), 1);
