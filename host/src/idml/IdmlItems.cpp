@@ -3,10 +3,10 @@
 #include "idml/IdmlItems.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "compose/IMultiColumnTextFrame.h"
+#include "idml/IdmlValues.h"
 #include "database/DataInterfaces.h"
 #include "layout/IFrameSettings.h"
 #include "layout/IGeometry.h"
@@ -82,7 +82,7 @@ bool PathBounds(const IdmlNode& node, PMRect& bounds) {
     for (const IdmlNode& path : geometry ? geometry->children : std::vector<IdmlNode>()) {
         const IdmlNode* points = path.name == "GeometryPathType" ? path.Child("PathPointArray") : nullptr;
         for (const IdmlNode& point : points ? points->children : std::vector<IdmlNode>()) {
-            if (point.name == "PathPointType" && ParseIdmlNumbers(point.Get("Anchor"), xy) && xy.size() == 2)
+            if (point.name == "PathPointType" && ParseNumbers(point.Get("Anchor"), xy) && xy.size() == 2)
                 Extend(bounds, any, xy[0], xy[1]);
         }
     }
@@ -93,13 +93,10 @@ bool PathBounds(const IdmlNode& node, PMRect& bounds) {
 bool GraphicBounds(const IdmlNode& node, PMRect& bounds) {
     const IdmlNode* properties = node.Child("Properties");
     const IdmlNode* b = properties ? properties->Child("GraphicBounds") : nullptr;
-    std::vector<double> v;
-    if (!b) return false;
-    for (const char* side : {"Left", "Top", "Right", "Bottom"}) {
-        std::vector<double> one;
-        if (!ParseIdmlNumbers(b->Get(side), one) || one.size() != 1) return false;
-        v.push_back(one[0]);
-    }
+    double v[4];
+    if (!b || !ParseNumber(b->Get("Left"), v[0]) || !ParseNumber(b->Get("Top"), v[1]) ||
+        !ParseNumber(b->Get("Right"), v[2]) || !ParseNumber(b->Get("Bottom"), v[3]))
+        return false;
     bounds = PMRect(v[0], v[1], v[2], v[3]);
     return true;
 }
@@ -119,9 +116,8 @@ PMString LabelOf(const IdmlNode& node) {
         if (pair.name == "KeyValuePair" && pair.Get("Key") == "Label" && !pair.Get("Value").empty())
             return PMString(pair.Get("Value").c_str(), PMString::kNoTranslate);
     }
-    std::string name = node.Get("Name");
-    if (name.compare(0, 4, "$ID/") == 0) name.erase(0, 4);
-    return PMString(name.c_str(), PMString::kNoTranslate);
+    const std::string name = node.Get("Name");
+    return IsNoName(name) ? PMString() : PMString(PlainName(name).c_str(), PMString::kNoTranslate);
 }
 
 struct GraphicAttr {
@@ -155,11 +151,11 @@ void ReadGraphics(IdmlContext& context, const IdmlNode& node, UID item) {
             value.swatch = Lookup(context.swatches, text);
             if (value.swatch == kInvalidUID) continue;
         } else if (text) {
-            std::vector<double> n;
+            double n = 0;
             // A tint of -1 is the package's "not set".
-            if (!ParseIdmlNumbers(*text, n) || n.size() != 1 || n[0] < 0) continue;
+            if (!ParseNumber(*text, n) || n < 0) continue;
             value.type = GraphicAttrValue::kReal;
-            value.real = n[0];
+            value.real = n;
         } else if (const GraphicAttrValue* inherited =
                        style != kInvalidUID ? style::InheritedValue(db, style, a.cls) : nullptr) {
             value = *inherited;
@@ -188,9 +184,9 @@ void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, 
             db, Lookup(context.objectStyles, node.Find("AppliedObjectStyle")), IID_ITEXTFRAMEOPTIONS))
         v = styled->GetValues();
     if (const IdmlNode* pref = node.Child("TextFramePreference")) {
-        std::vector<double> n;
+        double n = 0;
         auto number = [&](const char* attribute, PMReal& out) {
-            if (ParseIdmlNumbers(pref->Get(attribute), n) && n.size() == 1) out = n[0];
+            if (ParseNumber(pref->Get(attribute), n)) out = n;
         };
         PMReal columns = v.columnCount;
         number("TextColumnCount", columns);
@@ -208,7 +204,7 @@ void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, 
         const IdmlNode* insets = properties ? properties->Child("InsetSpacing") : nullptr;
         std::vector<double> four;
         for (const IdmlNode& entry : insets ? insets->children : std::vector<IdmlNode>()) {
-            if (ParseIdmlNumbers(entry.text, n) && n.size() == 1) four.push_back(std::max(0.0, n[0]));
+            if (ParseNumber(entry.text, n)) four.push_back(std::max(0.0, n));
         }
         if (four.size() == 4) {
             v.insetTop = four[0];
@@ -239,31 +235,15 @@ UID NewItem(IDataBase* db, UID parent, ClassID cls, int32 frameKind) {
 
 }  // namespace
 
-bool ParseIdmlNumbers(const std::string& text, std::vector<double>& numbers) {
-    numbers.clear();
-    const char* at = text.data();
-    const char* end = at + text.size();
-    while (at < end) {
-        while (at < end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')) ++at;
-        if (at == end) break;
-        double value = 0;
-        const auto [next, ec] = std::from_chars(at, end, value);
-        if (ec != std::errc() || !std::isfinite(value)) return false;
-        numbers.push_back(value);
-        at = next;
-    }
-    return true;
-}
-
 PMMatrix IdmlItemTransform(const IdmlNode& node) {
     std::vector<double> m;
-    if (!ParseIdmlNumbers(node.Get("ItemTransform"), m) || m.size() != 6) return PMMatrix();
+    if (!ParseNumbers(node.Get("ItemTransform"), m) || m.size() != 6) return PMMatrix();
     return PMMatrix(m[0], m[1], m[2], m[3], m[4], m[5]);
 }
 
 bool IdmlGeometricBounds(const IdmlNode& node, PMRect& bounds) {
     std::vector<double> b;
-    if (!ParseIdmlNumbers(node.Get("GeometricBounds"), b) || b.size() != 4) return false;
+    if (!ParseNumbers(node.Get("GeometricBounds"), b) || b.size() != 4) return false;
     bounds = PMRect(b[1], b[0], b[3], b[2]);
     return true;
 }

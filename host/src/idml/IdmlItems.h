@@ -10,8 +10,6 @@
 
 namespace pagehost::idml {
 
-/// The numbers of a space-separated list ("1 0 0 1 20 30"); false when one is no number.
-bool ParseIdmlNumbers(const std::string& text, std::vector<double>& numbers);
 /// The element's `ItemTransform` (the identity when it has none or it is not six numbers).
 PMMatrix IdmlItemTransform(const IdmlNode& node);
 /// The element's `GeometricBounds` ("top left bottom right") as a rectangle; false when it has

@@ -10,6 +10,7 @@
 #include "document/ILayerList.h"
 #include "idml/IdmlContext.h"
 #include "idml/IdmlItems.h"
+#include "idml/IdmlValues.h"
 #include "layout/IGeometry.h"
 #include "layout/IGuide.h"
 #include "layout/IMargins.h"
@@ -32,9 +33,9 @@ struct SpreadsRead {
 PMString Text(const std::string& s) { return PMString(s.c_str(), PMString::kNoTranslate); }
 
 bool Number(const IdmlNode& node, const char* attribute, PMReal& out) {
-    std::vector<double> n;
-    if (!ParseIdmlNumbers(node.Get(attribute), n) || n.size() != 1) return false;
-    out = n[0];
+    double n = 0;
+    if (!ParseNumber(node.Get(attribute), n)) return false;
+    out = n;
     return true;
 }
 
