@@ -25,6 +25,7 @@ constexpr PMIID IID_ITABLESTYLESUITE{0x20300};
 constexpr PMIID IID_ICELLSTYLESUITE{0x20200};
 /// The text selection suite (ITextSelectionUtils): selects a story's range in the selection.
 constexpr PMIID IID_ITEXTSELECTIONSUITE{0x1D30F};
+constexpr PMIID IID_ITEXTATTRIBUTESUITE{0x28E};
 
 // --- Classes.
 /// The selection manager of a context is an integrator suite boss: plug-ins' abstract suites

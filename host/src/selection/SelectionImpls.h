@@ -27,6 +27,7 @@ constexpr ImplementationID kSelectionSignalResponderImpl{0x3500C};
 constexpr ImplementationID kTextTargetImpl{0x3500D};
 constexpr ImplementationID kContextSelectionImpl{0x3500E};
 constexpr ImplementationID kTextSelectionSuiteImpl{0x3500F};
+constexpr ImplementationID kTextAttributeSuiteImpl{0x3501A};
 
 /// The interface under which the selection manager's watcher sits on the integrator boss.
 constexpr PMIID IID_ISELECTIONWATCHER{0x35003};
