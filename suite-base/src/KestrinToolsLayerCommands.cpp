@@ -120,9 +120,10 @@ void KestrinToolsLayerCommands::Perform(IActiveContext* context, ActionID action
         InterfacePtr<ILayerSuite> suite(KestrinToolsLayerCommands::QueryLayerSuite());
         InterfacePtr<ICurrentLayerUtils> currentLayer(
             static_cast<ICurrentLayerUtils*>(UtilsBoss::QueryUtils(IID_ICURRENTLAYERUTILS)));
-        InterfacePtr<IDocumentLayer> layer(
-            currentLayer ? static_cast<IDocumentLayer*>(Instantiate(currentLayer->GetCurrentLayer(db), IID_IDOCUMENTLAYER))
-                         : nullptr);
+        InterfacePtr<IDocumentLayer> layer(currentLayer
+                                               ? static_cast<IDocumentLayer*>(Instantiate(
+                                                     currentLayer->GetCurrentLayer(db), IID_IDOCUMENTLAYER))
+                                               : nullptr);
         if (suite && layer) suite->SelectAllOnLayer(layer.get(), nullptr, 0, 0);
         return;
     }

@@ -62,7 +62,8 @@ void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
 
 void KestrinToolsLayoutCSB::ApplyTextStyleTo(const UIDList& items, UID style, StyleType kind) {
     IDataBase* db = items.GetDataBase();
-    InterfacePtr<ITextFrameUtils> frames(static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    InterfacePtr<ITextFrameUtils> frames(
+        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
     if (!db || !frames || items.Length() == 0) return;
     const ClassID strand = KestrinToolsTextCSB::StrandOf(kind);
     CmdUtils::SequenceContext sequence;
@@ -73,9 +74,9 @@ void KestrinToolsLayoutCSB::ApplyTextStyleTo(const UIDList& items, UID style, St
         const UID container = frames->GetTextFrameUID(UIDRef(db, items[n]), 0);
         InterfacePtr<IMultiColumnTextFrame> frame(
             static_cast<IMultiColumnTextFrame*>(db->Instantiate(container, IID_IMULTICOLUMNTEXTFRAME)));
-        InterfacePtr<ITextModelCmds> commands(
-            frame ? static_cast<ITextModelCmds*>(db->Instantiate(frame->GetTextModelUID(), IID_ITEXTMODELCMDS))
-                  : nullptr);
+        InterfacePtr<ITextModelCmds> commands(frame ? static_cast<ITextModelCmds*>(db->Instantiate(
+                                                          frame->GetTextModelUID(), IID_ITEXTMODELCMDS))
+                                                    : nullptr);
         if (!commands) return;
         InterfacePtr<ICommand> command(
             commands->ApplyStyleCmd(frame->GetTextStart(), frame->GetTextSpan(), style, strand, kTrue, 0, 0));

@@ -106,7 +106,8 @@ bool KestrinToolsLayoutCommands::HighlightOn(const ICompositionPrefs* prefs, uin
 }
 
 void KestrinToolsLayoutCommands::ToggleHighlight(uint32 action) {
-    InterfacePtr<ILayoutUIUtils> layout(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(
+        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
     IPMUnknown* workspace = layout ? layout->GetActiveWorkspace() : nullptr;
     InterfacePtr<ICompositionPrefs> prefs(workspace, UseDefaultIID());
     if (!prefs) return;
@@ -124,9 +125,11 @@ void KestrinToolsLayoutCommands::ToggleHighlight(uint32 action) {
 }
 
 void KestrinToolsLayoutCommands::ToggleLayoutAdjustment(IActiveContext* context) {
-    InterfacePtr<ILayoutUIUtils> layout(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(
+        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
     InterfacePtr<ILayoutAdjustPrefs> prefs(
-        layout ? static_cast<ILayoutAdjustPrefs*>(layout->QueryActiveObject(IID_ILAYOUTADJUSTPREFS)) : nullptr);
+        layout ? static_cast<ILayoutAdjustPrefs*>(layout->QueryActiveObject(IID_ILAYOUTADJUSTPREFS))
+               : nullptr);
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetLayoutAdjustPrefsCmdBoss));
     InterfacePtr<ILayoutAdjustCmdData> data(command, UseDefaultIID());
     if (!prefs || !command || !data) return;
@@ -141,18 +144,20 @@ void KestrinToolsLayoutCommands::ToggleLayoutAdjustment(IActiveContext* context)
 }
 
 void KestrinToolsLayoutCommands::AddGuide(IActiveContext* context, bool horizontal) {
-    InterfacePtr<ILayoutUIUtils> layout(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(
+        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
     InterfacePtr<IEventUtils> events(static_cast<IEventUtils*>(UtilsBoss::QueryUtils(IID_IEVENTUTILS)));
     InterfacePtr<IPMUnknown> view(layout ? layout->QueryFrontView() : nullptr);
     InterfacePtr<ILayoutControlData> shown(view, UseDefaultIID());
     if (!events || !shown) return;
     IDataBase* db = shown->GetDataBase();
-    InterfacePtr<IDocument> document(db ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT))
-                                        : nullptr);
+    InterfacePtr<IDocument> document(
+        db ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)) : nullptr);
     if (!document) return;
     const UID spread = layout->GetSpreadShown(view.get(), document.get());
     InterfacePtr<ISpread> spreadData(static_cast<ISpread*>(db->Instantiate(spread, IID_ISPREAD)));
-    const UID guideLayer = spreadData ? spreadData->QueryLayerUID(shown->GetActiveLayerUID(), kTrue) : kInvalidUID;
+    const UID guideLayer =
+        spreadData ? spreadData->QueryLayerUID(shown->GetActiveLayerUID(), kTrue) : kInvalidUID;
     InterfacePtr<IGuidePrefs> prefs(static_cast<IGuidePrefs*>(QueryPreferences(IID_IGUIDEPREFS, context)));
     if (guideLayer == kInvalidUID || !prefs) return;
 
@@ -182,21 +187,23 @@ void KestrinToolsLayoutCommands::ClipToFirstPath(const UIDList& items) {
     InterfacePtr<ISelectionUtils> selection(
         static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
     InterfacePtr<IClippingPathSuite> suite(
-        selection ? static_cast<IClippingPathSuite*>(selection->QuerySuite(IID_ICLIPPINGPATHSUITE)) : nullptr);
+        selection ? static_cast<IClippingPathSuite*>(selection->QuerySuite(IID_ICLIPPINGPATHSUITE))
+                  : nullptr);
     if (!suite || !suite->CanHaveClippingPath() || !suite->CanSetClippingPath()) return;
     const UIDList images = Images(items);
     IDataBase* db = images.GetDataBase();
     CmdUtils::SequenceContext sequence;
     for (int32 n = 0; n < images.Length(); ++n) {
-        InterfacePtr<IClipSettings> clip(static_cast<IClipSettings*>(db->Instantiate(images[n], IID_ICLIPSETTINGS)));
+        InterfacePtr<IClipSettings> clip(
+            static_cast<IClipSettings*>(db->Instantiate(images[n], IID_ICLIPSETTINGS)));
         if (!clip) continue;
         const IClipSettings::Values values = clip->GetValues();
         int32 options = kClipOptionAlways;
         if (values.invert) options |= kClipOptionInvert;
         if (values.includeInsideEdges) options |= kClipOptionInsideEdges;
         if (values.restrictToFrame) options |= kClipOptionRestrictToFrame;
-        suite->SetClippingPath(kFirstEmbeddedPath, 0, values.threshold, values.threshold * 2, values.tolerance,
-                               options);
+        suite->SetClippingPath(kFirstEmbeddedPath, 0, values.threshold, values.threshold * 2,
+                               values.tolerance, options);
     }
 }
 
@@ -205,7 +212,8 @@ void KestrinToolsLayoutCommands::RemoveClippingPaths(const UIDRef& document, con
     IDataBase* db = images.GetDataBase();
     CmdUtils::SequenceContext sequence(PMString("#ZK#11ADkKestrinToolsTurnOffClippingKey"));
     for (int32 n = 0; n < images.Length(); ++n) {
-        InterfacePtr<IClipSettings> clip(static_cast<IClipSettings*>(db->Instantiate(images[n], IID_ICLIPSETTINGS)));
+        InterfacePtr<IClipSettings> clip(
+            static_cast<IClipSettings*>(db->Instantiate(images[n], IID_ICLIPSETTINGS)));
         if (!clip) return;
         const IClipSettings::Values values = clip->GetValues();
         InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kRemoveClippingPathCmdBoss));
@@ -215,8 +223,9 @@ void KestrinToolsLayoutCommands::RemoveClippingPaths(const UIDRef& document, con
         InterfacePtr<ICommand> settings(CmdUtils::CreateCommand(kClipSettingsCmdBoss));
         InterfacePtr<IClipSettingsCmdData> data(settings, UseDefaultIID());
         if (!settings || !data) return;
-        data->Set(document, images[n], IClipSettings::kNone, -1, values.threshold, values.tolerance, values.invert,
-                  values.includeInsideEdges, values.restrictToFrame, values.useHighResImage, 0);
+        data->Set(document, images[n], IClipSettings::kNone, -1, values.threshold, values.tolerance,
+                  values.invert, values.includeInsideEdges, values.restrictToFrame, values.useHighResImage,
+                  0);
         if (CmdUtils::ProcessCommand(settings.get()) != kSuccess) return;
     }
 }

@@ -98,11 +98,13 @@ int32 KestrinToolsTextCSB::EditStyle(StyleType kind) const {
     int32 start = 0, length = 0;
     InterfacePtr<ITextModel> text(QuerySelectedText(start, length));
     InterfacePtr<IAttributeStrand> runs(
-        text ? static_cast<IAttributeStrand*>(text->QueryStrand(StrandOf(kind), IID_IATTRIBUTESTRAND)) : nullptr);
+        text ? static_cast<IAttributeStrand*>(text->QueryStrand(StrandOf(kind), IID_IATTRIBUTESTRAND))
+             : nullptr);
     IDataBase* db = GetDataBase(text.get());
     if (!runs || !db) return kFailure;
     const UID style = runs->GetStyleUID(start);
-    if (style == kInvalidUID || !db->IsValidUID(style) || db->GetClass(style) == kInvalidClass) return kFailure;
+    if (style == kInvalidUID || !db->IsValidUID(style) || db->GetClass(style) == kInvalidClass)
+        return kFailure;
     InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(style, IID_ISTYLEINFO)));
     if (!info) return kFailure;
 
@@ -111,17 +113,18 @@ int32 KestrinToolsTextCSB::EditStyle(StyleType kind) const {
     InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
     if (!dialogs) return kFailure;
     const bool character = kind == kCharacterStyle;
-    IDialog* dialog = dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kHostTextStylesPluginID, kViewRsrcType,
-                                                        character ? kCharacterOptionsRsrcID : kParagraphOptionsRsrcID),
-                                               IDialog::kMovableModal, kTrue);
+    IDialog* dialog =
+        dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kHostTextStylesPluginID, kViewRsrcType,
+                                          character ? kCharacterOptionsRsrcID : kParagraphOptionsRsrcID),
+                                 IDialog::kMovableModal, kTrue);
     InterfacePtr<IStyleOptionsMode> mode(dialog, UseDefaultIID());
     InterfacePtr<IUIDData> target(dialog, UseDefaultIID());
     InterfacePtr<ISelectableDialogSwitcher> switcher(dialog, UseDefaultIID());
     if (!mode || !target || !switcher) return kFailure;
     mode->SetMode(IStyleOptionsMode::kEditExistingStyle);
     target->Set(UIDRef(db, style));
-    switcher->SwitchDialogPanelByID(character ? kCharacterOptionsPanel : kParagraphOptionsPanel, kPanelListWidget,
-                                    kPanelHolderWidget, kPanelTitleWidget);
+    switcher->SwitchDialogPanelByID(character ? kCharacterOptionsPanel : kParagraphOptionsPanel,
+                                    kPanelListWidget, kPanelHolderWidget, kPanelTitleWidget);
     switcher->SetDialogFocusingAlgorithm(0, 0);
     dialog->Open();
     dialog->WaitForDialog();
