@@ -22,6 +22,7 @@
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
 #include "ISubject.h"
+#include "ISwatchUtils.h"
 #include "ITextAttrValues.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
@@ -198,12 +199,83 @@ TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem)
     column->DetachObserver(onColumn.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_A);
     document->DetachObserver(onDocument.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_B);
 
-    // Undo takes the letter back without a text command: the story is composed again whole.
+    // Undo and redo tell the story as the command did: only the frames they change are laid
+    // out again, and the lines end as before.
     ASSERT_TRUE(pagehost::cmd::Undo());
-    Recompose(story);
+    EXPECT_GE(list->GetFirstDamagedFrameIndex(), 3);
+    EXPECT_LE(Recompose(story), 3);
     ASSERT_TRUE(pagehost::cmd::Redo());
-    EXPECT_EQ(Recompose(story), 8);
+    EXPECT_LE(Recompose(story), 3);
     EXPECT_EQ(Lines(story), incremental);
+}
+
+// What the first line's first run shows: "size r,g,b".
+std::string FirstRun(IDataBase* db, UID story) {
+    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
+    WaxLineInfo line;
+    if (!wax || !wax->GetLine(0, line) || line.runs.empty()) return "none";
+    const WaxRunInfo& r = line.runs.front();
+    auto whole = [](double v) { return std::to_string(static_cast<int>(v)); };
+    return whole(ToDouble(r.pointSize)) + " " + whole(ToDouble(r.red) * 255) + "," +
+           whole(ToDouble(r.green) * 255) + "," + whole(ToDouble(r.blue) * 255);
+}
+
+TEST_F(StoryCompositionTest, UndoAndRedoOfAnyTextCommandLeaveNoStaleLines) {
+    const UID story = Story("alpha beta gamma\rdelta");
+    Frame(1, PMRect(20, 20, 300, 200), story);
+    Recompose(story);
+    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    ASSERT_TRUE(swatches);
+    pagehost::text::TextAttrValue size = pagehost::text::DefaultTextValue(kTextAttrPointSizeBoss);
+    size.real = 20;
+    pagehost::text::TextAttrValue paper = pagehost::text::DefaultTextValue(kTextAttrColorBoss);
+    paper.uid = swatches->GetPaperSwatchUID(db_);
+    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    ASSERT_TRUE(cmds);
+    auto list = [](const pagehost::text::TextAttrValue& v) {
+        auto l = std::make_shared<AttributeBossList>();
+        InterfacePtr<IPMUnknown> attr(pagehost::text::NewTextAttribute(v));
+        l->ApplyAttribute(attr.get());
+        return l;
+    };
+    const std::string plain = FirstRun(db_, story);
+    const std::vector<std::string> plainLines = Lines(story);
+    EXPECT_EQ(plain, "12 0,0,0");
+
+    struct Case {
+        const char* what;
+        ICommand* command;
+        std::string done;  // the first run once done ("" : the first run as before)
+        bool linesChange;
+    };
+    for (const Case& c :
+         {Case{"size", cmds->ApplyCmd(0, 5, list(size), kCharAttrStrandBoss), "20 0,0,0", true},
+          Case{"colour", cmds->ApplyCmd(0, 5, list(paper), kCharAttrStrandBoss), "12 255,255,255", false},
+          Case{"insert", cmds->InsertCmd(0, std::make_shared<WideString>(std::u16string(u"omega omega omega "))), "",
+               true},
+          Case{"delete", cmds->DeleteCmd(0, 17), "", true}}) {
+        SCOPED_TRACE(c.what);
+        InterfacePtr<ICommand> cmd(c.command);
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+        Recompose(story);
+        const std::string done = FirstRun(db_, story);
+        const std::vector<std::string> doneLines = Lines(story);
+        if (!c.done.empty()) {
+            EXPECT_EQ(done, c.done);
+        }
+        EXPECT_EQ(doneLines != plainLines, c.linesChange);
+
+        ASSERT_TRUE(pagehost::cmd::Undo());
+        Recompose(story);
+        EXPECT_EQ(FirstRun(db_, story), plain);
+        EXPECT_EQ(Lines(story), plainLines);
+        ASSERT_TRUE(pagehost::cmd::Redo());
+        Recompose(story);
+        EXPECT_EQ(FirstRun(db_, story), done);
+        EXPECT_EQ(Lines(story), doneLines);
+        ASSERT_TRUE(pagehost::cmd::Undo());
+        Recompose(story);
+    }
 }
 
 TEST_F(StoryCompositionTest, ParagraphSpacingAndTheLayoutViewDrawTheLines) {
