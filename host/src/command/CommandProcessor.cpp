@@ -247,7 +247,8 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
         step.name = p.firstCommandName;
         step.undoability = p.firstCommandUndoability;
     }
-    if (std::none_of(step.records.begin(), step.records.end(), [](const Record& r) { return r.ChangesData(); }))
+    if (std::none_of(step.records.begin(), step.records.end(),
+                     [](const Record& r) { return r.ChangesData(); }))
         return;
     // Whatever was redoable was made on top of the state now changed again.
     p.redo.clear();

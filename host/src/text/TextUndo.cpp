@@ -83,11 +83,11 @@ private:
 void TextModelImpl::WillEdit(TextIndex from, TextIndex to) {
     IDataBase* db = ::GetDataBase(this);
     if (!db) return;
-    cmd::RecordUndoAction(GetBoss(), this,
-                          std::make_shared<TextSplice>(db, ::GetUID(this), from,
-                                                       text_.substr(static_cast<size_t>(from),
-                                                                    static_cast<size_t>(to - from)),
-                                                       TotalLength() - to));
+    cmd::RecordUndoAction(
+        GetBoss(), this,
+        std::make_shared<TextSplice>(db, ::GetUID(this), from,
+                                     text_.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)),
+                                     TotalLength() - to));
 }
 
 void AttrStrandImpl::WillEdit(TextIndex from, TextIndex to) {

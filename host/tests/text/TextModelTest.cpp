@@ -267,8 +267,8 @@ TEST_F(TextModelTest, UndoAndRedoRestoreExactlyWhatEachEditChangedAndTellOfIt) {
     // Runs to edit across: a size, a colour across a return, a paragraph's leading, a style.
     ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 4, 5, {Real(kTextAttrPointSizeBoss, 30)}), error));
     ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 10, 15, {Int(kTextAttrUnderlineBoss, 1)}), error));
-    ASSERT_TRUE(tx::ProcessText(
-        ApplyCmd(db_, uid, 21, 1, {Real(kTextAttrLeadBoss, 18)}, kParaAttrStrandBoss), error));
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 21, 1, {Real(kTextAttrLeadBoss, 18)}, kParaAttrStrandBoss),
+                                error));
     ASSERT_TRUE(tx::ProcessText(cmds->ApplyStyleCmd(36, 8, emphasis, kCharAttrStrandBoss), error));
 
     InterfacePtr<IObserver> observer(NewObserver());
@@ -295,8 +295,10 @@ TEST_F(TextModelTest, UndoAndRedoRestoreExactlyWhatEachEditChangedAndTellOfIt) {
         {"replace across paragraphs", {ReplaceCmd(db_, uid, 15, 10, u"Q")}},
         {"delete across runs and paragraphs", {cmds->DeleteCmd(5, 32)}},
         {"delete up to the final return", {cmds->DeleteCmd(40, 99)}},
-        {"paragraph attributes", {ApplyCmd(db_, uid, 2, 25, {Real(kTextAttrLeadBoss, 24)}, kParaAttrStrandBoss)}},
-        {"a style clearing its overrides", {cmds->ApplyStyleCmd(0, 30, emphasis, kCharAttrStrandBoss, kTrue)}},
+        {"paragraph attributes",
+         {ApplyCmd(db_, uid, 2, 25, {Real(kTextAttrLeadBoss, 24)}, kParaAttrStrandBoss)}},
+        {"a style clearing its overrides",
+         {cmds->ApplyStyleCmd(0, 30, emphasis, kCharAttrStrandBoss, kTrue)}},
         {"clear overrides", {cmds->ClearOverridesCmd(0, 45, clearSize, kCharAttrStrandBoss)}},
     };
     for (const Case& c : cases) {
