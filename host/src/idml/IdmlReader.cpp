@@ -95,7 +95,7 @@ IDataBase* OpenIdml(const std::string& path, std::string& error) {
 }
 
 void AddIdmlDocumentKind() {
-    document::AddDocumentKind(document::DocumentKind{"package", LooksLikeIdml, OpenIdml});
+    document::AddDocumentKind(document::DocumentKind{"package", LooksLikeIdml, OpenIdml, {}});
 }
 
 }  // namespace pagehost::idml
