@@ -59,6 +59,11 @@ public:
             x.push_back(x.back() + model->GetColWidth(c).GetValue());
         for (int32 r = 0; r < model->GetTotalRows(); ++r)
             y.push_back(y.back() + model->GetRowHeight(r).GetValue());
+        // Cells of a damaged table that leave the grid are not drawn.
+        const GridArea total = model->GetTotalArea();
+        auto inside = [&](const GridArea& a) {
+            return !a.IsEmpty() && a.bottomRow <= total.bottomRow && a.rightCol <= total.rightCol;
+        };
         auto rectOf = [&](const GridArea& a) {
             return PMRect(x[static_cast<size_t>(a.leftCol)], y[static_cast<size_t>(a.topRow)],
                           x[static_cast<size_t>(a.rightCol)], y[static_cast<size_t>(a.bottomRow)]);
@@ -70,6 +75,7 @@ public:
         port->concat(toPasteboard);
         double rgb[3];
         for (TableCellIterator it(model.get()); !it.IsDone(); ++it) {
+            if (!inside(it.Area())) continue;
             const UID fill = UIDOf(attr(*it, kCellAttrFillColorBoss).get());
             if (fill != kInvalidUID &&
                 TintedRGB(db, fill, RealOf(attr(*it, kCellAttrFillTintBoss).get()), rgb)) {
@@ -79,6 +85,7 @@ public:
         }
         port->grestore();
         for (TableCellIterator it(model.get()); !it.IsDone(); ++it) {
+            if (!inside(it.Area())) continue;
             const PMRect r = rectOf(it.Area());
             compose::FrameShape shape;
             shape.left = r.Left().GetValue();
@@ -96,6 +103,7 @@ public:
         port->gsave();
         port->concat(toPasteboard);
         for (TableCellIterator it(model.get()); !it.IsDone(); ++it) {
+            if (!inside(it.Area())) continue;
             const PMRect r = rectOf(it.Area());
             const PMPoint lt = r.LeftTop(), rb = r.RightBottom();
             const PMPoint rt(r.Right(), r.Top()), lb(r.Left(), r.Bottom());

@@ -122,9 +122,10 @@ private:
     void BuildGrid() const {
         grid_.assign(static_cast<size_t>(GetTotalRows() * GetTotalCols()), -1);
         for (int32 i = 0; i < GetCellCount(); ++i) {
+            // A cell read from a damaged file may lie outside the grid: only what lies inside counts.
             const GridArea area(Cell(i).anchor, Cell(i).span);
-            for (int32 r = area.topRow; r < std::min(area.bottomRow, GetTotalRows()); ++r)
-                for (int32 c = area.leftCol; c < std::min(area.rightCol, GetTotalCols()); ++c)
+            for (int32 r = std::max(area.topRow, 0); r < std::min(area.bottomRow, GetTotalRows()); ++r)
+                for (int32 c = std::max(area.leftCol, 0); c < std::min(area.rightCol, GetTotalCols()); ++c)
                     grid_[static_cast<size_t>(r * GetTotalCols() + c)] = i;
         }
     }

@@ -300,27 +300,76 @@ TEST_F(TableTest, ATableDumpsEqualAndOpensEqualFromTheDocumentFile) {
     EXPECT_NE(error.find("no free anchor character at 2"), std::string::npos) << error;
 }
 
+TEST_F(TableTest, EveryCellAndTableColourClassOfTheColourFinderIsKeptAndRead) {
+    // The fifteen cell colour classes and the twenty-four table colour classes the colour finder
+    // reads, each naming its own swatch: one cell holds the cell classes, the table the others.
+    const std::vector<uint32> cellClasses = {0xB63D,  0xB649,  0xB64A,  0xB64B,  0xB64C,
+                                             0xB6E9,  0xB6EE,  0x10420, 0x10421, 0x10422,
+                                             0x10423, 0x10425, 0x10426, 0x10424, 0xB6DA};
+    const std::vector<uint32> tableClasses = {0xB67B,  0xB67C,  0xB67F,  0xB680,  0xB654,  0xB657,
+                                              0xB65A,  0xB65D,  0xB635,  0xB684,  0xB685,  0xB638,
+                                              0xB68A,  0xB68B,  0x10429, 0x1042A, 0x1042B, 0x1042C,
+                                              0x10427, 0x1042D, 0x1042E, 0x10428, 0x1042F, 0x10430};
+    std::string swatches = "swatches:\n", cell, own;
+    auto add = [&](uint32 cls, std::string& into) {
+        const std::string name = "S" + textsupport::HexID(cls);
+        swatches += "  - {name: " + name + ", color: {space: rgb, values: [1, 2, 3]}}\n";
+        into += std::string(into.empty() ? "" : ", ") + "\"" + textsupport::HexID(cls) + "\": " + name;
+    };
+    for (const uint32 cls : cellClasses) add(cls, cell);
+    for (const uint32 cls : tableClasses) add(cls, own);
+    const std::string text = swatches +
+                             "stories:\n  - text: \"\\uFFFC\"\ntables:\n  - {story: 1, at: 0, rows: [10], "
+                             "columns: [10], attributes: {" +
+                             own + "}, cells: [{at: [0, 0], attributes: {" + cell + "}}]}\n";
+    std::string error;
+    IDataBase* db = pagehost::fixture::OpenFixtureText(text, "colours.yaml", error);
+    ASSERT_NE(db, nullptr) << error;
+    InterfacePtr<ITableModel> model = Model(db);
+    InterfacePtr<ITableAttrAccessor> accessor(model, UseDefaultIID());
+    ASSERT_TRUE(accessor);
+    for (const uint32 cls : cellClasses) {
+        InterfacePtr<IPMUnknown> v(
+            accessor->QueryCellAttribute(GridAddress(0, 0), ClassID{cls}, IID_ITABLEATTRUID));
+        EXPECT_EQ(UIDOf(v.get()), Swatch(db, ("S" + textsupport::HexID(cls)).c_str()))
+            << textsupport::HexID(cls);
+    }
+    InterfacePtr<ITableAttributes> holder(model, UseDefaultIID());
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->CountBosses(), static_cast<int32>(tableClasses.size()));
+    for (const uint32 cls : tableClasses) {
+        InterfacePtr<IPMUnknown> v(holder->QueryByClassID(ClassID{cls}, IID_ITABLEATTRUID));
+        EXPECT_EQ(UIDOf(v.get()), Swatch(db, ("S" + textsupport::HexID(cls)).c_str()))
+            << textsupport::HexID(cls);
+    }
+    // A table class is no cell's attribute.
+    EXPECT_EQ(
+        pagehost::fixture::OpenFixtureText(
+            "stories:\n  - text: \"\\uFFFC\"\ntables:\n  - {story: 1, at: 0, rows: [10], columns: [10], "
+            "cells: [{at: [0, 0], attributes: {\"0xB67B\": Black}}]}\n",
+            "bad.yaml", error),
+        nullptr);
+    EXPECT_NE(error.find("0xB67B is a table's attribute, not a cell's"), std::string::npos) << error;
+    std::string all, again;
+    ASSERT_TRUE(pagehost::fixture::DumpDocument(db, "", all, error)) << error;
+    IDataBase* reopened = pagehost::fixture::OpenFixtureText(all, "dump.yaml", error);
+    ASSERT_NE(reopened, nullptr) << error;
+    ASSERT_TRUE(pagehost::fixture::DumpDocument(reopened, "", again, error)) << error;
+    EXPECT_EQ(again, all);
+}
+
 class TableSelection : public TableTest {
 protected:
     void SetUp() override {
         TableTest::SetUp();
-        observer_ = InterfacePtr<IObserver>(
-            CreateObject2<IObserver>(kProbeObserverBoss, IID_IPROBESELECTIONOBSERVER));
-        ASSERT_TRUE(observer_);
-        observer_->AutoAttach();
+        ASSERT_TRUE(observed_.Attach());
     }
     void TearDown() override {
-        if (observer_) observer_->AutoDetach();
-        observer_ = InterfacePtr<IObserver>();
+        observed_.Detach();
         TableTest::TearDown();
     }
-    std::vector<std::string> Told() {
-        InterfacePtr<IProbeLog> log(observer_, UseDefaultIID());
-        std::vector<std::string> lines;
-        lines.swap(log->Lines());
-        return lines;
-    }
-    InterfacePtr<IObserver> observer_;
+    std::vector<std::string> Told() { return observed_.Told(); }
+    ObservedSelection observed_;
 };
 
 TEST_F(TableSelection, ATableSelectionCarriesTheTableSuiteWithItsTableAndArea) {
