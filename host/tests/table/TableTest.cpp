@@ -453,6 +453,17 @@ TEST_F(TableSelection, TextInACellKnowsItsCellAndUndoTakesASelectedTableAway) {
     EXPECT_EQ(small->GetCellCount(), 2);
     ASSERT_TRUE(Selection()->SelectTableCells(UIDRef(db, made), GridArea(0, 1, 1, 2)));
     Told();
+    // Deleting the anchor character takes the table out of its story and out of the selection;
+    // undoing that brings the table back, not its selection.
+    InterfacePtr<ITextModel> anchored = layout::QueryObject<ITextModel>(db, story);
+    ASSERT_EQ(anchored->Delete(0, 1), kSuccess);
+    EXPECT_FALSE(Selection()->SelectionExists());
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+    EXPECT_EQ(table::Tables(db).size(), 1u);
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(table::Tables(db).size(), 2u);
+    ASSERT_TRUE(Selection()->SelectTableCells(UIDRef(db, made), GridArea(0, 1, 1, 2)));
+    Told();
     ASSERT_TRUE(pagehost::cmd::Undo());
     EXPECT_FALSE(Selection()->SelectionExists());
     EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
