@@ -452,7 +452,7 @@ public:
         model->Changed();
     }
 };
-CREATE_PMINTERFACE(SwatchUseReplacer, kSwatchUseReplacerImpl);
+CREATE_PMINTERFACE(SwatchUseReplacer, kTableSwatchUseReplacerImpl);
 
 // --- Around the model: the cell story's owner, the story's tables, the frame, the utilities.
 

@@ -20,7 +20,6 @@ constexpr ImplementationID kTableModelImpl{0x3D002};
 constexpr ImplementationID kTableAttrAccessorImpl{0x3D003};
 constexpr ImplementationID kTableAttrModifierImpl{0x3D004};
 constexpr ImplementationID kTableTextContainerImpl{0x3D005};
-constexpr ImplementationID kSwatchUseReplacerImpl{0x3D006};
 constexpr ImplementationID kTableFrameImpl{0x3D007};
 constexpr ImplementationID kTableFrameTransformImpl{0x3D008};
 constexpr ImplementationID kTableDrawerImpl{0x3D009};
