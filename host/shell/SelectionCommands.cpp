@@ -1,5 +1,6 @@
 // pagehost commands of the selection: selecting page items or text of the front document,
-// deselecting, and printing what is selected with the concrete suites that serve it.
+// deselecting, and printing what is selected with the concrete suites that serve it; the
+// front document's tables.
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "InterfacePtr.h"
 #include "Selection.h"
 #include "Shell.h"
+#include "Tables.h"
 
 namespace pagehost::shell {
 namespace {
@@ -61,14 +63,28 @@ void SelectItems(const Args& args) {
     Active()->SelectPageItems(items, ISelectionManager::kReplaceSelection);
 }
 
+// select cells TABLE ROW COL ROWS COLS
+void SelectCells(const Args& args) {
+    IDataBase* db = Front();
+    const UID table(ParseID(args[1]));
+    const int32 row = PositionArg(args[2]), col = PositionArg(args[3]);
+    const int32 rows = PositionArg(args[4]), cols = PositionArg(args[5]);
+    if (!Active()->SelectTableCells(UIDRef(db, table), GridArea(row, col, row + rows, col + cols)))
+        throw CommandError{args[1] + " holds no cells from row " + args[2] + ", column " + args[3] +
+                           " over " + args[4] + " x " + args[5] + " in the front document"};
+}
+
 constexpr const char* kUsage =
-    "select items ID... | select text STORY START END | select caret STORY POS | select none";
+    "select items ID... | select text STORY START END | select caret STORY POS | select cells TABLE ROW COL "
+    "ROWS COLS | select none";
 
 void Select(Context& context, const Args& args) {
     if (args.size() >= 2 && args[0] == "items") {
         SelectItems(args);
     } else if ((args.size() == 4 && args[0] == "text") || (args.size() == 3 && args[0] == "caret")) {
         SelectText(args);
+    } else if (args.size() == 6 && args[0] == "cells") {
+        SelectCells(args);
     } else if (args.size() == 1 && args[0] == "none") {
         Active()->DeselectAll();
     } else {
@@ -78,8 +94,8 @@ void Select(Context& context, const Args& args) {
 }
 
 bool IsSelectionWord(const Args& args) {
-    return !args.empty() &&
-           (args[0] == "items" || args[0] == "text" || args[0] == "caret" || args[0] == "none");
+    return !args.empty() && (args[0] == "items" || args[0] == "text" || args[0] == "caret" ||
+                             args[0] == "cells" || args[0] == "none");
 }
 
 void SelectionCommand(Context& context, const Args& args) {
@@ -109,6 +125,14 @@ void RegisterSelectionCommands(CommandTable& table) {
     }
     table.Add({"selection", "selection", "prints what is selected and the concrete suites that serve it",
                SelectionCommand});
+    table.Add({"tables", "tables",
+               "lists the front document's tables: UID, story, anchor, rows, columns, cells",
+               [](Context& context, const Args& args) {
+                   if (!args.empty()) throw CommandError{"usage: tables"};
+                   IDataBase* db = Front();
+                   for (const UID uid : table::Tables(db))
+                       context.out << table::DescribeTable(db, uid) << "\n";
+               }});
 }
 
 }  // namespace pagehost::shell

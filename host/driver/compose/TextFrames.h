@@ -41,6 +41,10 @@ UID GraphicFrameOf(IDataBase* db, UID item);
 /// What the composer needs of a frame: its inner bounds, insets and column options.
 FrameShape ShapeOf(IDataBase* db, UID frameItem);
 
+/// Composes `story` alone into one frame of `shape` (no frame list, nothing kept): what a table
+/// cell shows of its text. An empty frame when `story` has no text model.
+WaxFrame ComposeStoryInShape(IDataBase* db, UID story, const FrameShape& shape);
+
 /// Draws composed lines of a frame: each run's glyphs, in its fill colour, as boxes 0.8 of the
 /// glyph's advance wide from the baseline up to half the size (capitals and digits up to the
 /// ascent), so that pictures are the same on every machine. Spaces and line ends draw nothing.

@@ -12,10 +12,22 @@ namespace pagehost::swatch {
 
 /// The places of an object that name swatches.
 enum class SwatchUseSource : int32 {
-    kSwatchData = 0,      ///< a tint's base, gradient stops, a mixed ink's inks
-    kAttributes = 1,      ///< graphic attributes of an item or object style
-    kCurrentSwatch = 2,   ///< the workspace's current fill and stroke
-    kEmbeddedColors = 3,  ///< a placed graphic's colour list
+    kSwatchData = 0,       ///< a tint's base, gradient stops, a mixed ink's inks
+    kAttributes = 1,       ///< graphic attributes of an item or object style
+    kCurrentSwatch = 2,    ///< the workspace's current fill and stroke
+    kEmbeddedColors = 3,   ///< a placed graphic's colour list
+    kTableAttributes = 4,  ///< a table's or table or cell style's own table attributes
+    kCellAttributes = 5,   ///< the cells' attribute overrides of a table
+};
+
+/// On an object that names swatches through table or cell attributes (a table model, a table
+/// or cell style): when a swatch is deleted, the objects the index lists under
+/// kTableAttributes or kCellAttributes name the replacement through it.
+class ISwatchUseReplacer : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x32140 };
+    /// Every attribute of the object naming `from` names `to` instead (inside a command).
+    virtual void ReplaceSwatch(UID from, UID to) = 0;
 };
 
 /// Records that the object of `impl` now names `named` (UIDs, repeats allowed) through `source`,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "object/IPMUnknown.h"
+#include "swatch/AttributeBossList.h"
 #include "types/IDs.h"
 #include "types/PMTypes.h"
 
@@ -53,6 +54,8 @@ std::string TableAttrKey(ClassID cls);
 TableAttrValue TableAttrDefault(IDataBase* db, ClassID cls);
 /// The value of a table attribute boss.
 TableAttrValue ValueOfTableAttribute(const IPMUnknown* attribute);
+/// The values of a list's table attributes, ordered by class (other bosses are left out).
+TableAttrSet SetOfAttributes(const AttributeBossList* list);
 /// A new table attribute boss holding `value` (adopt it), as `iid`; null for an unknown class.
 IPMUnknown* NewTableAttribute(const TableAttrValue& value, PMIID iid);
 

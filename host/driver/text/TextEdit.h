@@ -47,6 +47,14 @@ UID ParentGroup(IDataBase* db, UID uid);
 /// A new story of `db` holding `text` (its final return is added), with the text defaults'
 /// styles; one undo step.
 UID NewStory(IDataBase* db, const WideString& text, std::string& error);
+/// A building block for commands that make stories of their own (inside a command): a new story
+/// of `db` holding `text` with the text defaults' styles, in the document's story list when
+/// `listed` (a table cell's text is a story nobody lists). Answers kInvalidUID with `error` set.
+UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& error);
+/// A building block likewise: keeps `item` at the anchor character at `position` of `story`,
+/// inserting one there when `insert`, else taking the one already there (refused when the
+/// character is no U+FFFC or already anchors an item).
+bool AnchorItemAt(IDataBase* db, UID story, TextIndex position, UID item, bool insert, std::string& error);
 /// Anchors page item `item` in story `story` at `position`: an anchor character (U+FFFC) is
 /// inserted there and the owned-item strand keeps the item at it; one undo step. Refused for a
 /// position after the final return's and for an item that is no object of `db`.

@@ -16,6 +16,8 @@ constexpr PMIID IID_ICURRENTSWATCH{0x6E06};
 constexpr PMIID IID_ISWATCHINFO{0x32100};
 constexpr PMIID IID_ITINTDATA{0x32101};
 constexpr PMIID IID_IMIXEDINKDATA{0x32102};
+/// What table attributes name is replaced through, when a swatch is deleted (SwatchUseIndex.h).
+constexpr PMIID IID_ISWATCHUSEREPLACER{0x32140};
 
 // One class per kind of swatch; which interfaces a swatch carries follows from its class.
 constexpr ClassID kNoneSwatchBoss{0x32010};

@@ -7,6 +7,7 @@
 // own attributes (ITableAttributes on the model), the class's default (no fill, black 1-point
 // strokes at 100% tint, fill tint 100%, no clipping).
 #include "object/IPMUnknown.h"
+#include "swatch/AttributeBossList.h"
 #include "table/TableTypes.h"
 
 class ITableAttrAccessor : public IPMUnknown {

@@ -47,6 +47,9 @@ constexpr ClassID kTableChangedMessage{0x3D013};
 /// The persistent ITableAttributes holder (undo, saving, swatch uses counted): a table or cell
 /// style boss binds it under IID_ITABLEATTRIBUTES to carry its own attributes.
 constexpr ImplementationID kTableAttributesImpl{0x3D001};
+/// What makes the colours of a boss's ITableAttributes name None when their swatch is deleted: a
+/// style boss binds it under IID_ISWATCHUSEREPLACER (0x32140) beside kTableAttributesImpl.
+constexpr ImplementationID kTableSwatchUseReplacerImpl{0x3D006};
 
 // --- Cell attribute classes (read per cell through ITableAttrAccessor).
 /// The cell fill swatch (ITableAttrUID) and its tint in percent (ITableAttrRealNumber).

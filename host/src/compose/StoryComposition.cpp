@@ -34,6 +34,7 @@
 #include "subject/ISubject.h"
 #include "subject/SubjectInternal.h"
 #include "text/IStoryList.h"
+#include "text/IAttributeStrand.h"
 #include "text/ITextModel.h"
 #include "text/TextIDs.h"
 #include "swatch/XferList.h"
@@ -297,6 +298,19 @@ public:
         }
         const WaxFrame& frame = frames->GetComposer().Frame(frames->GetFrameIndex(column));
         DrawLines(port, frameToPasteboard, frame.lines, frame.textStart, text, start);
+        // Items anchored in the text the frame shows that draw themselves (tables) come after it.
+        InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story);
+        InterfacePtr<IStrand> owned(
+            model ? static_cast<IStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)) : nullptr);
+        UIDList anchored(db);
+        if (owned) owned->GetOwnedItems(start, span, anchored, nullptr);
+        for (const UID item : anchored) {
+            if (InterfacePtr<IFrameContentDrawer> drawer = QueryObject<IFrameContentDrawer>(db, item)) {
+                port->gsave();
+                drawer->DrawContent(port, frameToPasteboard);
+                port->grestore();
+            }
+        }
     }
 };
 CREATE_PMINTERFACE(FrameContentDrawer, kFrameContentDrawerImpl);

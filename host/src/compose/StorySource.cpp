@@ -8,6 +8,7 @@
 #include "compose/ComposeIDs.h"
 #include "compose/IFrameList.h"
 #include "compose/StoryComposition.h"
+#include "compose/TextFrames.h"
 #include "font/BuiltInFonts.h"
 #include "font/IDocFontMgr.h"
 #include "font/IFontFamily.h"
@@ -234,4 +235,17 @@ private:
 CREATE_PMINTERFACE(UsedFontList, kUsedFontListImpl);
 
 }  // namespace
+}  // namespace pagehost::compose
+
+namespace pagehost::compose {
+
+WaxFrame ComposeStoryInShape(IDataBase* db, UID story, const FrameShape& shape) {
+    std::unique_ptr<ComposeSource> source = MakeStorySource(db, story);
+    if (!source) return WaxFrame();
+    Composer composer;
+    composer.SetFrames({shape});
+    composer.Recompose(*source);
+    return composer.FrameCount() > 0 ? composer.Frame(0) : WaxFrame();
+}
+
 }  // namespace pagehost::compose

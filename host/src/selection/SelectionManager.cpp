@@ -471,7 +471,8 @@ bool SelectableCells(IDataBase* db, UID table, GridArea& area) {
     if (!db || table == kInvalidUID || !db->IsValidUID(table) || db->GetClass(table) != kTableModelBoss)
         return false;
     InterfacePtr<ITableModel> model(static_cast<ITableModel*>(db->Instantiate(table, IID_ITABLEMODEL)));
-    if (!model || area.IsEmpty()) return false;
+    // A table whose anchor character was deleted is gone from its story, and from the selection.
+    if (!model || area.IsEmpty() || model->GetAnchorPosition() < 0) return false;
     const GridArea total = model->GetTotalArea();
     if (area.topRow < total.topRow || area.leftCol < total.leftCol || area.bottomRow > total.bottomRow ||
         area.rightCol > total.rightCol)

@@ -7,6 +7,7 @@
 #include "swatch/ICurrentSwatch.h"
 #include "swatch/IGraphicStyleDescriptor.h"
 #include "swatch/ISwatchInfo.h"
+#include "swatch/SwatchIDs.h"
 #include "object/InterfacePtr.h"
 #include "swatch/SwatchUseIndex.h"
 
@@ -57,14 +58,25 @@ bool IsSwatchNamed(IDataBase* db, UID uid) {
 
 void ReplaceSwatchInAttributes(IDataBase* db, UID from, UID to) {
     if (!db) return;
-    std::vector<UID> holders;
+    std::vector<UID> holders, replacers;
     std::vector<SwatchUse> uses;
     if (FindSwatchUses(db, from, uses)) {
-        for (const SwatchUse& use : uses)
+        for (const SwatchUse& use : uses) {
             if (use.source == SwatchUseSource::kAttributes) holders.push_back(use.object);
+            const bool tables = use.source == SwatchUseSource::kTableAttributes ||
+                                use.source == SwatchUseSource::kCellAttributes;
+            if (tables && std::find(replacers.begin(), replacers.end(), use.object) == replacers.end())
+                replacers.push_back(use.object);
+        }
     } else {
         std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
         for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) holders.push_back(uid);
+        replacers = holders;
+    }
+    for (const UID uid : replacers) {
+        InterfacePtr<ISwatchUseReplacer> replacer(
+            static_cast<ISwatchUseReplacer*>(db->Instantiate(uid, IID_ISWATCHUSEREPLACER)));
+        if (replacer) replacer->ReplaceSwatch(from, to);
     }
     for (const UID uid : holders) {
         InterfacePtr<IGraphicStyleDescriptor> attributes(

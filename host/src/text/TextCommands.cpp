@@ -46,7 +46,8 @@ void EditRuns(AttrStrandImpl* strand, TextIndex start, int32 length, Edit edit) 
     const int32 first = runs.SplitAt(start);
     const int32 last = runs.SplitAt(start + length);
     for (int32 i = first; i < last; ++i) edit(runs.Edit(i).data);
-    runs.MergeAround(first, last - 1);
+    // The paragraph strand's runs are the paragraphs: equal neighbours stay two paragraphs.
+    if (::GetClass(strand) != kParaAttrStrandBoss) runs.MergeAround(first, last - 1);
 }
 
 }  // namespace

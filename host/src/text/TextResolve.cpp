@@ -199,84 +199,97 @@ CREATE_PMINTERFACE(ComposeScanner, kComposeScannerImpl);
 
 }  // namespace
 
+UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& error) {
+    InterfacePtr<IStoryList> stories(
+        db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
+    InterfacePtr<ITextDefaults> defaults(
+        static_cast<ITextDefaults*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS)));
+    if (!stories || !defaults) {
+        error = "no document to hold a story";
+        return kInvalidUID;
+    }
+    const UID made = db->NewUID(kTextStoryBoss);
+    const UID chars = db->NewUID(kCharAttrStrandBoss);
+    const UID paras = db->NewUID(kParaAttrStrandBoss);
+    const UID owned = db->NewUID(kOwnedItemStrandBoss);
+    {
+        InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(made, IID_ITEXTMODEL)));
+        auto* impl = dynamic_cast<TextModelImpl*>(model.get());
+        if (!impl) {
+            error = "cannot make a story";
+            return kInvalidUID;
+        }
+        impl->SetStrands(chars, paras, owned);
+    }
+    StoryRef s = FindStory(db, made);
+    if (!s.IsValid()) {
+        error = "cannot make a story";
+        return kInvalidUID;
+    }
+    s.owned->SetStory(made);
+    Run c;
+    c.length = 1;
+    c.data.style = defaults->GetCharacterStyle();
+    s.chars->Dirty();
+    s.chars->Runs().Reset({c});
+    Run p;
+    p.length = 1;
+    p.data.style = defaults->GetParagraphStyle();
+    s.paras->Dirty();
+    s.paras->Runs().Reset({p});
+    if (listed) stories->AddStory(made);
+    std::u16string units = text.GetUTF16();
+    for (auto& u : units) {
+        if (u == u'\n') u = u'\r';
+    }
+    InsertText(s, 0, units);
+    return made;
+}
+
 UID NewStory(IDataBase* db, const WideString& text, std::string& error) {
     UID made;
     const bool ok = swatch::ProcessEdit(
         db, PMString("New Story", PMString::kNoTranslate),
         [&](std::string& why) {
-            InterfacePtr<IStoryList> stories(
-                db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
-            InterfacePtr<ITextDefaults> defaults(
-                static_cast<ITextDefaults*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS)));
-            if (!stories || !defaults) {
-                why = "no document to hold a story";
-                return false;
-            }
-            made = db->NewUID(kTextStoryBoss);
-            const UID chars = db->NewUID(kCharAttrStrandBoss);
-            const UID paras = db->NewUID(kParaAttrStrandBoss);
-            const UID owned = db->NewUID(kOwnedItemStrandBoss);
-            StoryRef s;
-            {
-                InterfacePtr<ITextModel> model(
-                    static_cast<ITextModel*>(db->Instantiate(made, IID_ITEXTMODEL)));
-                auto* impl = dynamic_cast<TextModelImpl*>(model.get());
-                if (!impl) {
-                    why = "cannot make a story";
-                    return false;
-                }
-                impl->SetStrands(chars, paras, owned);
-            }
-            s = FindStory(db, made);
-            if (!s.IsValid()) {
-                why = "cannot make a story";
-                return false;
-            }
-            s.owned->SetStory(made);
-            Run c;
-            c.length = 1;
-            c.data.style = defaults->GetCharacterStyle();
-            s.chars->Dirty();
-            s.chars->Runs().Reset({c});
-            Run p;
-            p.length = 1;
-            p.data.style = defaults->GetParagraphStyle();
-            s.paras->Dirty();
-            s.paras->Runs().Reset({p});
-            stories->AddStory(made);
-            std::u16string units = text.GetUTF16();
-            for (auto& u : units) {
-                if (u == u'\n') u = u'\r';
-            }
-            InsertText(s, 0, units);
-            return true;
+            made = MakeStory(db, text, true, why);
+            return made != kInvalidUID;
         },
         error);
     return ok ? made : kInvalidUID;
 }
 
+bool AnchorItemAt(IDataBase* db, UID story, TextIndex position, UID item, bool insert, std::string& error) {
+    const StoryRef s = FindStory(db, story);
+    if (!s.IsValid() || position < 0 || position >= s.model->TotalLength() ||
+        (!insert && position >= s.model->TotalLength() - 1)) {
+        error = "no such story or position";
+        return false;
+    }
+    if (item == kInvalidUID || db->GetClass(item) == kInvalidClass) {
+        error = "no such page item";
+        return false;
+    }
+    auto& items = s.owned->Items();
+    if (!insert) {
+        const bool taken =
+            std::any_of(items.begin(), items.end(), [&](const auto& e) { return e.position == position; });
+        if (s.model->GetUnit(position) != 0xFFFC || taken) {
+            error = "no free anchor character at " + std::to_string(position);
+            return false;
+        }
+    } else {
+        InsertText(s, position, std::u16string(1, u'\uFFFC'));
+    }
+    s.owned->Dirty();
+    auto at = std::find_if(items.begin(), items.end(), [&](const auto& e) { return e.position > position; });
+    items.insert(at, {position, item});
+    return true;
+}
+
 bool AnchorItem(IDataBase* db, UID story, TextIndex position, UID item, std::string& error) {
     return swatch::ProcessEdit(
         db, PMString("Anchor Item", PMString::kNoTranslate),
-        [&](std::string& why) {
-            const StoryRef s = FindStory(db, story);
-            if (!s.IsValid() || position < 0 || position >= s.model->TotalLength()) {
-                why = "no such story or position";
-                return false;
-            }
-            if (item == kInvalidUID || db->GetClass(item) == kInvalidClass) {
-                why = "no such page item";
-                return false;
-            }
-            InsertText(s, position, std::u16string(1, u'\uFFFC'));
-            s.owned->Dirty();
-            auto& items = s.owned->Items();
-            auto at = std::find_if(items.begin(), items.end(),
-                                   [&](const auto& e) { return e.position > position; });
-            items.insert(at, {position, item});
-            return true;
-        },
-        error);
+        [&](std::string& why) { return AnchorItemAt(db, story, position, item, true, why); }, error);
 }
 
 std::vector<UID> Stories(IDataBase* db) {

@@ -356,24 +356,16 @@ class SelectionObserved : public SelectionTest {
 protected:
     void SetUp() override {
         SelectionTest::SetUp();
-        observer_ = InterfacePtr<IObserver>(
-            CreateObject2<IObserver>(kProbeObserverBoss, IID_IPROBESELECTIONOBSERVER));
-        ASSERT_TRUE(observer_);
-        observer_->AutoAttach();
+        ASSERT_TRUE(observed_.Attach());
+        observer_ = observed_.Get();
     }
     void TearDown() override {
-        if (observer_) observer_->AutoDetach();
-        observer_ = InterfacePtr<IObserver>();
+        observed_.Detach();
         SelectionTest::TearDown();
     }
-    // What the observer was told since the last call.
-    std::vector<std::string> Told() {
-        InterfacePtr<IProbeLog> log(observer_, UseDefaultIID());
-        std::vector<std::string> lines;
-        lines.swap(log->Lines());
-        return lines;
-    }
-    InterfacePtr<IObserver> observer_;
+    std::vector<std::string> Told() { return observed_.Told(); }
+    ObservedSelection observed_;
+    IObserver* observer_ = nullptr;
 };
 
 TEST_F(SelectionObserved, SelectingAndDeselectingSendSelectionChangedMessages) {
