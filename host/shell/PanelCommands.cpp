@@ -13,6 +13,7 @@
 #include "ObjectStyleEdit.h"
 #include "TextEdit.h"
 #include "Shell.h"
+#include "TableStyleEdit.h"
 
 namespace pagehost::shell {
 namespace {
@@ -42,8 +43,7 @@ void Add(Context& context, const Args& args) {
     if (!sequence) throw CommandError{"cannot begin an undo step"};
     sequence->SetName(PMString(StepName(word, style).c_str(), PMString::kNoTranslate));
     std::string error;
-    // Object, paragraph and character styles are the workspace's own, in its root group, based
-    // on the root style.
+    // Styles are the workspace's own, in their manager's root group, based on the root style.
     UID made = kInvalidUID;
     if (kind == document::ContentKind::kObjectStyle) {
         made = style::NewObjectStyle(db, PMString(args.back()), kInvalidUID, kInvalidUID, error);
@@ -51,6 +51,11 @@ void Add(Context& context, const Args& args) {
                kind == document::ContentKind::kCharacterStyle) {
         made = text::NewTextStyle(db, kind == document::ContentKind::kParagraphStyle, PMString(args.back()),
                                   kInvalidUID, kInvalidUID, {}, error);
+    } else if (kind == document::ContentKind::kTableStyle || kind == document::ContentKind::kCellStyle) {
+        made = tablestyle::NewStyle(db,
+                                    kind == document::ContentKind::kTableStyle ? tablestyle::StyleKind::kTable
+                                                                               : tablestyle::StyleKind::kCell,
+                                    PMString(args.back()), kInvalidUID, kInvalidUID, nullptr, error);
     } else {
         made = document::AddContent(db, kind, PMString(args.back()), error);
     }

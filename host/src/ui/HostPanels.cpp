@@ -39,8 +39,6 @@ struct HostPanel {
 const HostPanel kHostPanels[] = {
     {WidgetID(0x7B40), ContentKind::kSwatch, kSwatchRowWidgetBoss, WidgetID(0x7B50)},
     {WidgetID(0x7B41), ContentKind::kLayer, kLayerRowWidgetBoss, WidgetID(0x7B51)},
-    {WidgetID(0x7B45), ContentKind::kTableStyle, kTableStyleRowWidgetBoss, WidgetID(0x7B55)},
-    {WidgetID(0x7B46), ContentKind::kCellStyle, kCellStyleRowWidgetBoss, WidgetID(0x7B56)},
 };
 constexpr WidgetID kLayerNameCellWidgetID{0x7B58};
 constexpr int32_t kRowHeight = 20;

@@ -1,9 +1,10 @@
-// The host's styles panels that show their styles as trees: "Paragraph Styles" (0x2111, tree
-// 0x2101), "Character Styles" (0x2112, tree 0x2103) and "Object Styles" (0x1BA01, tree
-// 0x1BA02), each over the front document's styles and style groups of its kind in hierarchy
-// order, one `UIDNodeID` a style or group. Rows carry the style (or group) as UID data and
-// reference and its name as their text, as the list panels' rows do, and their class tells the
-// kind (0x211D, 0x210F, 0x1BA06), so the plug-ins read them the same way.
+// The host's styles panels, which show their styles as trees: "Paragraph Styles" (0x2111, tree
+// 0x2101), "Character Styles" (0x2112, tree 0x2103), "Object Styles" (0x1BA01, tree 0x1BA02),
+// "Table Styles" (0x7B45, tree 0x7B5A) and "Cell Styles" (0x7B46, tree 0x7B5B), each over the
+// front document's styles and style groups of its kind in hierarchy order, one `UIDNodeID` a
+// style or group. Rows carry the style (or group) as UID data and reference and its name as
+// their text, as the list panels' rows do, and their class tells the kind (0x211D, 0x210F,
+// 0x1BA06, 0x2040D, 0x2040E), so the plug-ins read them the same way.
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "style/IStyleGroupHierarchy.h"
 #include "style/ObjectStyleEdit.h"
 #include "style/ObjectStyleIDs.h"
+#include "tablestyle/TableStyleEdit.h"
 #include "text/IStyleGroupManager.h"
 #include "text/TextEdit.h"
 #include "text/TextIDs.h"
@@ -35,7 +37,7 @@
 namespace pagehost::ui {
 namespace {
 
-enum class StyleKind { kParagraph, kCharacter, kObject };
+enum class StyleKind { kParagraph, kCharacter, kObject, kTable, kCell };
 
 struct StyleTreePanel {
     StyleKind kind;
@@ -48,6 +50,8 @@ const StyleTreePanel kStyleTreePanels[] = {
     {StyleKind::kParagraph, WidgetID(0x2111), WidgetID(0x2101), RsrcID(21215)},
     {StyleKind::kCharacter, WidgetID(0x2112), WidgetID(0x2103), RsrcID(21216)},
     {StyleKind::kObject, WidgetID(0x1BA01), WidgetID(0x1BA02), RsrcID(21214)},
+    {StyleKind::kTable, WidgetID(0x7B45), WidgetID(0x7B5A), RsrcID(21217)},
+    {StyleKind::kCell, WidgetID(0x7B46), WidgetID(0x7B5B), RsrcID(21218)},
 };
 
 const StyleTreePanel& PanelOf(StyleKind kind) {
@@ -69,7 +73,11 @@ UID RootGroup(IDataBase* db, StyleKind kind) {
         InterfacePtr<IObjectStyleGroupManager> manager(style::QueryObjectStyleManager(db));
         return manager ? manager->GetRootHierarchyUID() : kInvalidUID;
     }
-    InterfacePtr<IStyleGroupManager> manager(text::QueryStyleManager(db, kind == StyleKind::kParagraph));
+    InterfacePtr<IStyleGroupManager> manager(
+        kind == StyleKind::kTable || kind == StyleKind::kCell
+            ? tablestyle::QueryStyleManager(db, kind == StyleKind::kTable ? tablestyle::StyleKind::kTable
+                                                                          : tablestyle::StyleKind::kCell)
+            : text::QueryStyleManager(db, kind == StyleKind::kParagraph));
     return manager ? manager->GetRootHierarchyUID() : kInvalidUID;
 }
 
@@ -133,7 +141,11 @@ private:
 using ParagraphStyleTreeAdapter = StyleTreeAdapter<StyleKind::kParagraph>;
 using CharacterStyleTreeAdapter = StyleTreeAdapter<StyleKind::kCharacter>;
 using ObjectStyleTreeAdapter = StyleTreeAdapter<StyleKind::kObject>;
+using TableStyleTreeAdapter = StyleTreeAdapter<StyleKind::kTable>;
+using CellStyleTreeAdapter = StyleTreeAdapter<StyleKind::kCell>;
 CREATE_PMINTERFACE(ObjectStyleTreeAdapter, ImplementationID(0x7B17));
+CREATE_PMINTERFACE(TableStyleTreeAdapter, ImplementationID(0x7B1D));
+CREATE_PMINTERFACE(CellStyleTreeAdapter, ImplementationID(0x7B1E));
 CREATE_PMINTERFACE(ParagraphStyleTreeAdapter, ImplementationID(0x7B19));
 CREATE_PMINTERFACE(CharacterStyleTreeAdapter, ImplementationID(0x7B1A));
 
@@ -162,7 +174,11 @@ public:
 using ParagraphStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kParagraph>;
 using CharacterStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kCharacter>;
 using ObjectStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kObject>;
+using TableStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kTable>;
+using CellStyleTreeWidgetMgr = StyleTreeWidgetMgr<StyleKind::kCell>;
 CREATE_PMINTERFACE(ObjectStyleTreeWidgetMgr, ImplementationID(0x7B18));
+CREATE_PMINTERFACE(TableStyleTreeWidgetMgr, ImplementationID(0x7B1F));
+CREATE_PMINTERFACE(CellStyleTreeWidgetMgr, ImplementationID(0x7B20));
 CREATE_PMINTERFACE(ParagraphStyleTreeWidgetMgr, ImplementationID(0x7B1B));
 CREATE_PMINTERFACE(CharacterStyleTreeWidgetMgr, ImplementationID(0x7B1C));
 

@@ -27,6 +27,7 @@
 #include "ITreeViewMgr.h"
 #include "InterfacePtr.h"
 #include "ObjectStyleEdit.h"
+#include "TableStyleEdit.h"
 #include "TextEdit.h"
 #include "WidgetTree.h"
 #include "ui/UIInternal.h"
@@ -126,9 +127,7 @@ TEST_F(HostPanelsTest, RowsCarryWhatTheContextMenusRead) {
         ContentKind kind;
         ClassID rowClass;
     };
-    for (const Case& c : {Case{"Swatches", ContentKind::kSwatch, pagehost::ui::kSwatchRowWidgetBoss},
-                          Case{"Table Styles", ContentKind::kTableStyle, ClassID(0x2040D)},
-                          Case{"Cell Styles", ContentKind::kCellStyle, ClassID(0x2040E)}}) {
+    for (const Case& c : {Case{"Swatches", ContentKind::kSwatch, pagehost::ui::kSwatchRowWidgetBoss}}) {
         const UID uid = c.kind == ContentKind::kSwatch ? swatch : Add(db, c.kind, "Basic");
         const std::vector<IPMUnknown*> rows = Rows(c.panel);
         ASSERT_EQ(rows.size(), 1u) << c.panel;
@@ -296,20 +295,32 @@ TEST_F(HostPanelsTest, ObjectStylesAreATreeOfStylesAndGroupsWhoseRowsCarryThem) 
     EXPECT_EQ(pagehost::ui::FindWidgetByName(pagehost::ui::FindPanel("Object Styles"), "Captions"), nullptr);
 }
 
-TEST_F(HostPanelsTest, TextStylesAreTreesOfTheirKindWithTheirOwnWidgetsAndRowClasses) {
+TEST_F(HostPanelsTest, StylePanelsAreTreesOfTheirKindWithTheirOwnWidgetsAndRowClasses) {
     IDataBase* db = doc::NewDocument();
+    namespace ts = pagehost::tablestyle;
+    enum Kind { kParagraph, kCharacter, kTable, kCell };
     struct Case {
         const char* panel;
-        bool paragraph;
+        Kind kind;
         uint32_t panelID, treeID, treeClass, rowClass;
     };
-    for (const Case& c : {Case{"Paragraph Styles", true, 0x2111, 0x2101, 0x211C, 0x211D},
-                          Case{"Character Styles", false, 0x2112, 0x2103, 0x2102, 0x210F}}) {
+    for (const Case& c : {Case{"Paragraph Styles", kParagraph, 0x2111, 0x2101, 0x211C, 0x211D},
+                          Case{"Character Styles", kCharacter, 0x2112, 0x2103, 0x2102, 0x210F},
+                          Case{"Table Styles", kTable, 0x7B45, 0x7B5A, 0x7B32, 0x2040D},
+                          Case{"Cell Styles", kCell, 0x7B46, 0x7B5B, 0x7B33, 0x2040E}}) {
         std::string error;
-        const UID group =
-            pagehost::text::NewTextStyleGroup(db, c.paragraph, PMString("Heads"), kInvalidUID, error);
-        const UID head =
-            pagehost::text::NewTextStyle(db, c.paragraph, PMString("Head"), kInvalidUID, group, {}, error);
+        UID head = kInvalidUID;
+        if (c.kind == kParagraph || c.kind == kCharacter) {
+            const bool paragraph = c.kind == kParagraph;
+            const UID group =
+                pagehost::text::NewTextStyleGroup(db, paragraph, PMString("Heads"), kInvalidUID, error);
+            head =
+                pagehost::text::NewTextStyle(db, paragraph, PMString("Head"), kInvalidUID, group, {}, error);
+        } else {
+            const ts::StyleKind kind = c.kind == kTable ? ts::StyleKind::kTable : ts::StyleKind::kCell;
+            const UID group = ts::NewStyleGroup(db, kind, PMString("Heads"), kInvalidUID, error);
+            head = ts::NewStyle(db, kind, PMString("Head"), kInvalidUID, group, nullptr, error);
+        }
         ASSERT_NE(head, kInvalidUID) << error;
         IPMUnknown* panel = pagehost::ui::FindPanel(c.panel);
         InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
@@ -323,12 +334,22 @@ TEST_F(HostPanelsTest, TextStylesAreTreesOfTheirKindWithTheirOwnWidgetsAndRowCla
         // The group, then the style it holds, last.
         IPMUnknown* last = node->Children().back();
         IPMUnknown* before = node->Children()[node->Children().size() - 2];
-        EXPECT_EQ(Text(before), "Heads");
-        EXPECT_EQ(Text(last), "Head");
-        EXPECT_EQ(GetClass(last), ClassID(c.rowClass));
+        EXPECT_EQ(Text(before), "Heads") << c.panel;
+        EXPECT_EQ(Text(last), "Head") << c.panel;
+        EXPECT_EQ(GetClass(last), ClassID(c.rowClass)) << c.panel;
         InterfacePtr<IUIDData> data(last, IID_IUIDDATA);
-        EXPECT_EQ(data->GetRef(), UIDRef(db, head));
+        InterfacePtr<IUIDRefData> ref(last, IID_IUIDREFDATA);
+        ASSERT_TRUE(data && ref) << c.panel;
+        EXPECT_EQ(data->GetRef(), UIDRef(db, head)) << c.panel;
+        EXPECT_EQ(ref->GetRef(), UIDRef(db, head)) << c.panel;
     }
+    // The table styles tree starts with the standard styles (rows show names as stored).
+    InterfacePtr<pagehost::ui::IWidgetNode> tables(
+        pagehost::ui::FindWidgetBoss(pagehost::ui::FindPanel("Table Styles"), WidgetID(0x7B5A)),
+        UseDefaultIID());
+    ASSERT_GE(tables->Children().size(), 2u);
+    EXPECT_EQ(Text(tables->Children()[0]), "$ID/[No table style]");
+    EXPECT_EQ(Text(tables->Children()[1]), "$ID/[Basic Table]");
 }
 
 }  // namespace

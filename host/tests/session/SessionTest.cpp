@@ -116,12 +116,12 @@ TEST_F(SessionTest, TheRegistryFindsProvidersByServiceAndClass) {
     ASSERT_TRUE(sax);
     InterfacePtr<ISAXServices> parser(sax.get(), UseDefaultIID());
     EXPECT_TRUE(parser);
-    // The probe's provider and the host's four that give every workspace its standard swatches, object
-    // styles, languages and text styles; new documents also go to the selection's, which starts them with
-    // nothing selected.
-    EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 5);
-    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 6);
-    EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 5), nullptr);
+    // The probe's provider and the host's five that give every workspace its standard swatches, object
+    // styles, languages, text styles and table styles; new documents also go to the selection's, which
+    // starts them with nothing selected.
+    EXPECT_EQ(registry->GetServiceProviderCount(kStartupShutdownService), 6);
+    EXPECT_EQ(registry->GetServiceProviderCount(kAfterNewDocSignal), 7);
+    EXPECT_EQ(registry->QueryNthServiceProvider(kStartupShutdownService, 6), nullptr);
     EXPECT_EQ(registry->QueryServiceProviderByClassID(kXMLParserService, kSessionBoss), nullptr);
 }
 

@@ -1,0 +1,411 @@
+// Making and changing table and cell styles: the standard styles every workspace gets, new
+// styles and groups, the edit commands 0x20302 and 0x10461, the table-style utilities 0x20301
+// and pagehost's own calls (TableStyleEdit.h).
+#include "tablestyle/TableStyleEdit.h"
+
+#include "command/CmdUtils.h"
+#include "command/Command.h"
+#include "database/DataInterfaces.h"
+#include "document/IStyleInfo.h"
+#include "object/CreateObject.h"
+#include "object/FactoryEntry.h"
+#include "object/HostIDs.h"
+#include "object/InterfacePtr.h"
+#include "style/IStyleGroupHierarchy.h"
+#include "style/ObjectStyleIDs.h"
+#include "swatch/EditCommand.h"
+#include "swatch/SwatchEdit.h"
+#include "swatch/WorkspaceSetup.h"
+#include "tablestyle/ITableStyleUtils.h"
+#include "tablestyle/TableStyleIDs.h"
+#include "tablestyle/TableStylePrivate.h"
+#include "text/IStyleGroupManager.h"
+
+namespace pagehost::tablestyle {
+namespace {
+
+using swatch::ProcessEdit;
+
+template <class I>
+InterfacePtr<I> Get(IDataBase* db, UID uid, PMIID iid) {
+    return InterfacePtr<I>(db && uid != kInvalidUID ? static_cast<I*>(db->Instantiate(uid, iid)) : nullptr);
+}
+
+ClassID ClassOf(StyleKind kind) { return kind == StyleKind::kTable ? kTableStyleBoss : kCellStyleBoss; }
+
+const char* Noun(StyleKind kind) { return kind == StyleKind::kTable ? "table style" : "cell style"; }
+
+bool KindOf(IDataBase* db, UID uid, StyleKind& kind) {
+    const ClassID cls = db && uid != kInvalidUID ? db->GetClass(uid) : kInvalidClass;
+    if (cls != kTableStyleBoss && cls != kCellStyleBoss) return false;
+    kind = cls == kTableStyleBoss ? StyleKind::kTable : StyleKind::kCell;
+    return true;
+}
+
+bool IsGroupOf(IDataBase* db, UID group, StyleKind kind) {
+    if (!db || group == kInvalidUID || db->GetClass(group) != kTableStyleGroupBoss) return false;
+    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
+    if (!manager) return false;
+    // Both kinds share the group class: a group is the kind's when it hangs in the kind's tree.
+    UID at = group;
+    for (int32 steps = 0; at != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
+        if (at == manager->GetRootHierarchyUID()) return true;
+        at = ParentGroup(db, at);
+    }
+    return false;
+}
+
+void Attach(IDataBase* db, UID group, UID child) {
+    if (auto parent = Get<IStyleGroupHierarchy>(db, group, IID_ISTYLEGROUPHIERARCHY)) parent->AddChild(child);
+    if (auto own = Get<IStyleGroupHierarchy>(db, child, IID_ISTYLEGROUPHIERARCHY)) own->SetParentUID(group);
+}
+
+// Whether basing `style` on `basedOn` would make a chain that comes back to `style`. Damaged
+// data cannot make the walk loop: it is bounded by the database's size.
+bool MakesCycle(IDataBase* db, UID style, UID basedOn) {
+    for (int32 steps = 0; basedOn != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
+        if (basedOn == style) return true;
+        auto info = Get<IStyleInfo>(db, basedOn, IID_ISTYLEINFO);
+        if (!info) return false;
+        basedOn = info->GetBasedOn();
+    }
+    return basedOn != kInvalidUID;
+}
+
+// Makes a style inside a command.
+UID MakeStyle(IDataBase* db, StyleKind kind, const PMString& name, UID basedOn, UID group,
+              const AttributeBossList* attributes, std::string& error) {
+    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
+    if (!manager) {
+        error = "no table styles";
+        return kInvalidUID;
+    }
+    if (name.IsEmpty()) {
+        error = std::string("a ") + Noun(kind) + " needs a name";
+        return kInvalidUID;
+    }
+    if (manager->FindByName(name) != kInvalidUID) {
+        error = std::string("there is already a ") + Noun(kind) + " named " + name.GetUTF8String();
+        return kInvalidUID;
+    }
+    if (basedOn == kInvalidUID) basedOn = manager->GetRootStyleUID();
+    if (!IsStyle(db, basedOn, kind)) {
+        error = std::string("the based-on style is no ") + Noun(kind) + " of this document";
+        return kInvalidUID;
+    }
+    if (group == kInvalidUID) group = manager->GetRootHierarchyUID();
+    if (!IsGroupOf(db, group, kind)) {
+        error = "no such style group";
+        return kInvalidUID;
+    }
+    const UID uid = db->NewUID(ClassOf(kind));
+    auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO);
+    if (!info) {
+        error = std::string("cannot make a ") + Noun(kind);
+        return kInvalidUID;
+    }
+    info->SetName(name);
+    info->SetBasedOn(basedOn);
+    if (attributes) SetHolderAttributes(db->Instantiate(uid, IID_IUNKNOWN), *attributes);
+    Attach(db, group, uid);
+    manager->StylesChanged();
+    return uid;
+}
+
+// The root style and root group of a kind, made once per workspace.
+UID MakeRoot(IDataBase* db, StyleKind kind, const char* name, UID& group) {
+    group = db->NewUID(kTableStyleGroupBoss);
+    const UID style = db->NewUID(ClassOf(kind));
+    auto info = Get<IStyleInfo>(db, style, IID_ISTYLEINFO);
+    if (!info) return kInvalidUID;
+    info->SetName(PMString(name));
+    Attach(db, group, style);
+    return style;
+}
+
+IDataBase* DataBaseOf(IPMUnknown* workspace) { return workspace ? ::GetDataBase(workspace) : nullptr; }
+
+// 0x20302 and 0x10461: the target style takes the settings and attributes the command carries.
+// The class tells which kind of style the command edits.
+class EditTableStyleCmd : public Command {
+public:
+    explicit EditTableStyleCmd(IPMUnknown* boss) : Command(boss) {}
+    PMString* CreateName() override {
+        return new PMString(Kind() == StyleKind::kTable ? "Edit Table Style" : "Edit Cell Style",
+                            PMString::kNoTranslate);
+    }
+    void Do() override {
+        if (!Edit(error_)) ErrorUtils::PMSetGlobalErrorCode(kFailure);
+    }
+    const std::string& Error() const { return error_; }
+
+private:
+    StyleKind Kind() const {
+        return ::GetClass(this) == kEditTableStyleCmdBoss ? StyleKind::kTable : StyleKind::kCell;
+    }
+
+    bool Edit(std::string& why) {
+        const UIDList* items = GetItemList();
+        IDataBase* db = items ? items->GetDataBase() : nullptr;
+        InterfacePtr<IUIDData> target(this, IID_IUIDDATA);
+        InterfacePtr<IStyleInfo> settings(this, IID_ISTYLEINFO);
+        const StyleKind kind = Kind();
+        InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
+        const UID style = target && target->GetItemDataBase() == db ? target->GetItem() : kInvalidUID;
+        auto info = Get<IStyleInfo>(db, style, IID_ISTYLEINFO);
+        if (!manager || !settings || !info || !IsStyle(db, style, kind)) {
+            why = std::string("no such ") + Noun(kind);
+            return false;
+        }
+        if (style == manager->GetRootStyleUID()) {
+            why = std::string("the root ") + Noun(kind) + " is not edited";
+            return false;
+        }
+        const UID basedOn =
+            settings->GetBasedOn() == kInvalidUID ? manager->GetRootStyleUID() : settings->GetBasedOn();
+        if (!IsStyle(db, basedOn, kind) || MakesCycle(db, style, basedOn)) {
+            why = "a style cannot be based on itself or on a style based on it";
+            return false;
+        }
+        const UID same = manager->FindByName(settings->GetName());
+        if (settings->GetName().IsEmpty() || (same != kInvalidUID && same != style)) {
+            why = "the name is empty or taken";
+            return false;
+        }
+        int32 key = 0, modifiers = 0;
+        settings->GetKeyboardShortcut(key, modifiers);
+        info->SetName(settings->GetName());
+        info->SetBasedOn(basedOn);
+        info->SetKeyboardShortcut(key, modifiers);
+        InterfacePtr<IPMUnknown> styleBoss(db->Instantiate(style, IID_IUNKNOWN));
+        if (!SetHolderAttributes(styleBoss.get(), HolderAttributes(GetBoss()))) {
+            why = std::string("the ") + Noun(kind) + " keeps no attributes";
+            return false;
+        }
+        manager->StylesChanged();
+        return true;
+    }
+
+    std::string error_;
+};
+CREATE_PMINTERFACE(EditTableStyleCmd, kEditTableStyleCmdImpl);
+
+class TableStyleUtils : public CPMUnknown<ITableStyleUtils> {
+public:
+    explicit TableStyleUtils(IPMUnknown* boss) : CPMUnknown<ITableStyleUtils>(boss) {}
+    ErrorCode CreateTableStyle(const AttributeBossList* attributes, IPMUnknown* workspace,
+                               const PMString& name, UID basedOn, UID parent, UID* made) const override {
+        return Create(StyleKind::kTable, attributes, workspace, name, basedOn, parent, made);
+    }
+    ErrorCode CreateCellStyle(const AttributeBossList* attributes, IPMUnknown* workspace,
+                              const PMString& name, UID basedOn, UID parent, UID* made) const override {
+        return Create(StyleKind::kCell, attributes, workspace, name, basedOn, parent, made);
+    }
+    ErrorCode GetStyleAttributes(const UIDRef& style, AttributeBossList& out) const override {
+        out.ClearAllOverrides();
+        StyleKind kind;
+        if (!KindOf(style.GetDataBase(), style.GetUID(), kind)) return kFailure;
+        out = OwnAttributes(style.GetDataBase(), style.GetUID());
+        return kSuccess;
+    }
+    ErrorCode GetEffectiveStyleAttributes(const UIDRef& style, AttributeBossList& out) const override {
+        out.ClearAllOverrides();
+        IDataBase* db = style.GetDataBase();
+        StyleKind kind;
+        if (!KindOf(db, style.GetUID(), kind)) return kFailure;
+        std::vector<UID> chain;
+        for (UID at = style.GetUID();
+             at != kInvalidUID && static_cast<int32>(chain.size()) <= db->CountUIDs();) {
+            chain.push_back(at);
+            auto info = Get<IStyleInfo>(db, at, IID_ISTYLEINFO);
+            at = info ? info->GetBasedOn() : kInvalidUID;
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const AttributeBossList own = OwnAttributes(db, *it);
+            out.ApplyAttributes(&own);
+        }
+        return kSuccess;
+    }
+    bool16 IsTableStyle(const UIDRef& style) const override {
+        return IsStyle(style.GetDataBase(), style.GetUID(), StyleKind::kTable) ? kTrue : kFalse;
+    }
+    bool16 IsCellStyle(const UIDRef& style) const override {
+        return IsStyle(style.GetDataBase(), style.GetUID(), StyleKind::kCell) ? kTrue : kFalse;
+    }
+
+private:
+    static ErrorCode Create(StyleKind kind, const AttributeBossList* attributes, IPMUnknown* workspace,
+                            const PMString& name, UID basedOn, UID parent, UID* made) {
+        if (made) *made = kInvalidUID;
+        std::string error;
+        const UID uid = NewStyle(DataBaseOf(workspace), kind, name, basedOn, parent, attributes, error);
+        if (uid == kInvalidUID) return kFailure;
+        if (made) *made = uid;
+        return kSuccess;
+    }
+};
+CREATE_PMINTERFACE(TableStyleUtils, kTableStyleUtilsImpl);
+
+class TableStyleService : public swatch::WorkspaceSetupProvider {
+    using WorkspaceSetupProvider::WorkspaceSetupProvider;
+};
+CREATE_PMINTERFACE(TableStyleService, kTableStyleServiceImpl);
+
+class TableStyleResponder : public swatch::WorkspaceSetupResponder<&MakeStandardTableStyles> {
+    using WorkspaceSetupResponder::WorkspaceSetupResponder;
+};
+CREATE_PMINTERFACE(TableStyleResponder, kTableStyleResponderImpl);
+
+class TableStyleStartup : public swatch::WorkspaceSetupStartup<&MakeStandardTableStyles> {
+    using WorkspaceSetupStartup::WorkspaceSetupStartup;
+};
+CREATE_PMINTERFACE(TableStyleStartup, kTableStyleStartupImpl);
+
+}  // namespace
+
+IStyleGroupManager* QueryStyleManager(IDataBase* db, StyleKind kind) {
+    const UIDRef ws = swatch::WorkspaceOf(db);
+    return ws.GetDataBase() ? static_cast<IStyleGroupManager*>(
+                                  ::Instantiate(ws, kind == StyleKind::kTable ? IID_ITABLESTYLEGROUPMANAGER
+                                                                              : IID_ICELLSTYLEGROUPMANAGER))
+                            : nullptr;
+}
+
+bool MakeStandardTableStyles(IDataBase* db) {
+    InterfacePtr<IStyleGroupManager> tables(QueryStyleManager(db, StyleKind::kTable));
+    InterfacePtr<IStyleGroupManager> cells(QueryStyleManager(db, StyleKind::kCell));
+    if (!tables || !cells) return false;
+    if (tables->GetRootStyleUID() != kInvalidUID) return true;
+    return swatch::ProcessSetup(db, PMString("Standard Table Styles", PMString::kNoTranslate), [&] {
+        UID tableGroup, cellGroup;
+        const UID tableRoot = MakeRoot(db, StyleKind::kTable, "$ID/[No table style]", tableGroup);
+        const UID cellRoot = MakeRoot(db, StyleKind::kCell, "$ID/[None]", cellGroup);
+        if (tableRoot == kInvalidUID || cellRoot == kInvalidUID) return false;
+        tables->SetStandardStyles(tableGroup, tableRoot, kInvalidUID);
+        cells->SetStandardStyles(cellGroup, cellRoot, cellRoot);
+        std::string why;
+        const UID basic = MakeStyle(db, StyleKind::kTable, PMString("$ID/[Basic Table]"), tableRoot,
+                                    tableGroup, nullptr, why);
+        if (basic == kInvalidUID) return false;
+        tables->SetStandardStyles(tableGroup, tableRoot, basic);
+        return true;
+    });
+}
+
+bool IsStyle(IDataBase* db, UID uid, StyleKind kind) {
+    StyleKind found;
+    return KindOf(db, uid, found) && found == kind;
+}
+
+std::vector<UID> Styles(IDataBase* db, StyleKind kind) {
+    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
+    return StylesUnder(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID);
+}
+
+PMString ShownName(IDataBase* db, UID uid) {
+    auto h = Get<IStyleGroupHierarchy>(db, uid, IID_ISTYLEGROUPHIERARCHY);
+    return h ? h->GetName(kTrue) : PMString();
+}
+
+UID FindStyle(IDataBase* db, StyleKind kind, const PMString& name) {
+    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
+    const UID stored = manager ? manager->FindByName(name) : kInvalidUID;
+    if (stored != kInvalidUID) return stored;
+    for (UID uid : Styles(db, kind)) {
+        if (ShownName(db, uid).GetUTF8String() == name.GetUTF8String()) return uid;
+    }
+    return kInvalidUID;
+}
+
+UID ParentGroup(IDataBase* db, UID uid) {
+    auto h = Get<IStyleGroupHierarchy>(db, uid, IID_ISTYLEGROUPHIERARCHY);
+    return h ? h->GetParentUID() : kInvalidUID;
+}
+
+UID NewStyle(IDataBase* db, StyleKind kind, const PMString& name, UID basedOn, UID group,
+             const AttributeBossList* attributes, std::string& error) {
+    UID made;
+    const bool ok = ProcessEdit(
+        db,
+        PMString(kind == StyleKind::kTable ? "New Table Style" : "New Cell Style", PMString::kNoTranslate),
+        [&](std::string& why) {
+            made = MakeStyle(db, kind, name, basedOn, group, attributes, why);
+            return made != kInvalidUID;
+        },
+        error);
+    return ok ? made : kInvalidUID;
+}
+
+UID NewStyleGroup(IDataBase* db, StyleKind kind, const PMString& name, UID parentGroup, std::string& error) {
+    UID made;
+    const bool ok = ProcessEdit(
+        db, PMString("New Style Group", PMString::kNoTranslate),
+        [&](std::string& why) {
+            InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
+            const UID parent =
+                parentGroup == kInvalidUID && manager ? manager->GetRootHierarchyUID() : parentGroup;
+            if (name.IsEmpty() || !IsGroupOf(db, parent, kind)) {
+                why = name.IsEmpty() ? "a style group needs a name" : "no such style group";
+                return false;
+            }
+            made = db->NewUID(kTableStyleGroupBoss);
+            if (auto info = Get<IStyleGroupInfo>(db, made, IID_ISTYLEGROUPINFO)) info->SetName(name);
+            Attach(db, parent, made);
+            return true;
+        },
+        error);
+    return ok ? made : kInvalidUID;
+}
+
+bool EditStyle(IDataBase* db, UID style, const StyleEdit& edit, std::string& error) {
+    StyleKind kind;
+    auto info = Get<IStyleInfo>(db, style, IID_ISTYLEINFO);
+    if (!KindOf(db, style, kind) || !info) {
+        error = "no such table or cell style";
+        return false;
+    }
+    InterfacePtr<ICommand> cmd(
+        CmdUtils::CreateCommand(kind == StyleKind::kTable ? kEditTableStyleCmdBoss : kEditCellStyleCmdBoss));
+    InterfacePtr<IUIDData> target(cmd.get(), IID_IUIDDATA);
+    InterfacePtr<IStyleInfo> settings(cmd.get(), IID_ISTYLEINFO);
+    if (!cmd || !target || !settings) {
+        error = "the host cannot make its edit command";
+        return false;
+    }
+    // As plug-ins set it up: the settings copied from the style, then the changes; the style's
+    // attributes, then the new ones over them.
+    cmd->SetItemList(UIDList(swatch::WorkspaceOf(db)));
+    target->Set(UIDRef(db, style));
+    int32 key = 0, modifiers = 0;
+    info->GetKeyboardShortcut(key, modifiers);
+    settings->SetName(edit.name ? *edit.name : info->GetName());
+    settings->SetBasedOn(edit.basedOn != kInvalidUID ? edit.basedOn : info->GetBasedOn());
+    settings->SetNextStyle(info->GetNextStyle());
+    settings->SetKeyboardShortcut(key, modifiers);
+    AttributeBossList attributes = OwnAttributes(db, style);
+    attributes.ApplyAttributes(edit.attributes);
+    SetHolderAttributes(cmd.get(), attributes);
+    if (CmdUtils::ProcessCommand(cmd.get()) == kSuccess) return true;
+    ErrorUtils::PMResetGlobalErrorCode();
+    const auto* run = static_cast<const EditTableStyleCmd*>(cmd.get());
+    error = run->Error().empty() ? std::string("the command failed") : run->Error();
+    return false;
+}
+
+AttributeBossList OwnAttributes(IDataBase* db, UID style) {
+    InterfacePtr<IPMUnknown> boss(db && style != kInvalidUID ? db->Instantiate(style, IID_IUNKNOWN)
+                                                             : nullptr);
+    return HolderAttributes(boss.get());
+}
+
+IPMUnknown* QueryChainAttribute(IDataBase* db, UID style, ClassID cls, PMIID iid) {
+    for (int32 steps = 0; db && style != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
+        const AttributeBossList own = OwnAttributes(db, style);
+        if (IPMUnknown* found = own.QueryByClassID(cls, iid)) return found;
+        auto info = Get<IStyleInfo>(db, style, IID_ISTYLEINFO);
+        style = info ? info->GetBasedOn() : kInvalidUID;
+    }
+    return nullptr;
+}
+
+}  // namespace pagehost::tablestyle
