@@ -50,10 +50,7 @@ struct StyleEdit {
 /// other kind, a based-on cycle, and an empty or taken name.
 bool EditStyle(IDataBase* db, UID style, const StyleEdit& edit, std::string& error);
 
-/// The style's own attributes.
+/// The style's own attributes (what it holds with its chain: table/TableStyleChain.h).
 AttributeBossList OwnAttributes(IDataBase* db, UID style);
-/// The attribute of class `cls` as `iid` (adopt it) that `style` holds with its based-on chain:
-/// its own, else the nearest based-on style's; null when none of the chain holds it.
-IPMUnknown* QueryChainAttribute(IDataBase* db, UID style, ClassID cls, PMIID iid);
 
 }  // namespace pagehost::tablestyle

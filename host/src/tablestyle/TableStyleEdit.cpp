@@ -1,6 +1,8 @@
 // Making and changing table and cell styles: the standard styles every workspace gets, new
 // styles and groups, the edit commands 0x20302 and 0x10461, the table-style utilities 0x20301
-// and pagehost's own calls (TableStyleEdit.h).
+// and pagehost's own calls (TableStyleEdit.h). The styles' information and their managers are
+// the text styles' implementations (a style of another kind, a manager of no paragraphs); their
+// attributes are the table area's holder.
 #include "tablestyle/TableStyleEdit.h"
 
 #include "command/CmdUtils.h"
@@ -16,6 +18,7 @@
 #include "swatch/EditCommand.h"
 #include "swatch/SwatchEdit.h"
 #include "swatch/WorkspaceSetup.h"
+#include "table/TableIDs.h"
 #include "tablestyle/ITableStyleUtils.h"
 #include "tablestyle/TableStyleIDs.h"
 #include "tablestyle/TableStylePrivate.h"
@@ -178,7 +181,8 @@ private:
         info->SetBasedOn(basedOn);
         info->SetKeyboardShortcut(key, modifiers);
         InterfacePtr<IPMUnknown> styleBoss(db->Instantiate(style, IID_IUNKNOWN));
-        if (!SetHolderAttributes(styleBoss.get(), HolderAttributes(GetBoss()))) {
+        InterfacePtr<IPMUnknown> given(this, IID_ITABLEATTRIBUTES);
+        if (given && !SetHolderAttributes(styleBoss.get(), HolderAttributes(GetBoss()))) {
             why = std::string("the ") + Noun(kind) + " keeps no attributes";
             return false;
         }
@@ -298,8 +302,15 @@ bool IsStyle(IDataBase* db, UID uid, StyleKind kind) {
 }
 
 std::vector<UID> Styles(IDataBase* db, StyleKind kind) {
+    std::vector<UID> styles;
     InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
-    return StylesUnder(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID);
+    auto root = Get<IStyleGroupHierarchy>(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID,
+                                          IID_ISTYLEGROUPHIERARCHY);
+    if (!root) return styles;
+    UIDList list(db);
+    root->GetDescendants(list, IID_ISTYLEINFO);
+    for (int32 i = 0; i < list.Length(); ++i) styles.push_back(list.At(i));
+    return styles;
 }
 
 PMString ShownName(IDataBase* db, UID uid) {
@@ -396,16 +407,6 @@ AttributeBossList OwnAttributes(IDataBase* db, UID style) {
     InterfacePtr<IPMUnknown> boss(db && style != kInvalidUID ? db->Instantiate(style, IID_IUNKNOWN)
                                                              : nullptr);
     return HolderAttributes(boss.get());
-}
-
-IPMUnknown* QueryChainAttribute(IDataBase* db, UID style, ClassID cls, PMIID iid) {
-    for (int32 steps = 0; db && style != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
-        const AttributeBossList own = OwnAttributes(db, style);
-        if (IPMUnknown* found = own.QueryByClassID(cls, iid)) return found;
-        auto info = Get<IStyleInfo>(db, style, IID_ISTYLEINFO);
-        style = info ? info->GetBasedOn() : kInvalidUID;
-    }
-    return nullptr;
 }
 
 }  // namespace pagehost::tablestyle

@@ -47,6 +47,8 @@ constexpr ImplementationID kStyleDefaultsDataImpl{0x3A058};
 constexpr ImplementationID kTextStyleServiceImpl{0x3A059};
 constexpr ImplementationID kTextStyleResponderImpl{0x3A05A};
 constexpr ImplementationID kTextStyleStartupImpl{0x3A05B};
+constexpr ImplementationID kFirstOtherStyleManagerImpl{0x3A05C};
+constexpr ImplementationID kSecondOtherStyleManagerImpl{0x3A05D};
 
 template <class I>
 InterfacePtr<I> Get(IDataBase* db, UID uid, PMIID iid) {
@@ -75,8 +77,12 @@ public:
     }
     UID GetBasedOn() const override { return basedOn_; }
     UID GetNextStyle() const override { return next_; }
+    // Table and cell styles keep their information here too, as styles of another kind.
     StyleType GetStyleType() const override {
-        return ::GetClass(this) == kParaStyleBoss ? kParagraphStyle : kCharacterStyle;
+        const ClassID cls = ::GetClass(this);
+        return cls == kParaStyleBoss   ? kParagraphStyle
+               : cls == kCharStyleBoss ? kCharacterStyle
+                                       : kOtherStyle;
     }
     void GetKeyboardShortcut(int32& key, int32& modifiers) const override {
         key = key_;
@@ -243,8 +249,17 @@ class ParaStyleManager : public StyleManager<true> {
 class CharStyleManager : public StyleManager<false> {
     using StyleManager::StyleManager;
 };
+// The table-style area keeps its table and cell styles with managers of the same kind.
+class FirstOtherStyleManager : public StyleManager<false> {
+    using StyleManager::StyleManager;
+};
+class SecondOtherStyleManager : public StyleManager<false> {
+    using StyleManager::StyleManager;
+};
 CREATE_PERSIST_PMINTERFACE(ParaStyleManager, kParaStyleManagerImpl);
 CREATE_PERSIST_PMINTERFACE(CharStyleManager, kCharStyleManagerImpl);
+CREATE_PERSIST_PMINTERFACE(FirstOtherStyleManager, kFirstOtherStyleManagerImpl);
+CREATE_PERSIST_PMINTERFACE(SecondOtherStyleManager, kSecondOtherStyleManagerImpl);
 
 class TextDefaults : public TextData<ITextDefaults> {
 public:
