@@ -29,8 +29,6 @@ std::vector<UID> Styles(IDataBase* db, StyleKind kind);
 UID FindStyle(IDataBase* db, StyleKind kind, const PMString& name);
 /// The name a person sees: translated when it is a key ("$ID/[Basic Table]").
 PMString ShownName(IDataBase* db, UID styleOrGroup);
-/// The group holding a style or group (kInvalidUID for a root group).
-UID ParentGroup(IDataBase* db, UID uid);
 
 /// A new style holding `attributes` (null: none), based on `basedOn` (kInvalidUID: the root
 /// style), in `group` (kInvalidUID: the root group); kInvalidUID with `error` set when refused.

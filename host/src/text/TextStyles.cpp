@@ -309,15 +309,6 @@ bool IsStyle(IDataBase* db, UID uid, bool paragraph) {
     return db && uid != kInvalidUID && db->GetClass(uid) == (paragraph ? kParaStyleBoss : kCharStyleBoss);
 }
 
-bool IsGroup(IDataBase* db, UID uid) {
-    return db && uid != kInvalidUID && db->GetClass(uid) == kTextStyleGroupBoss;
-}
-
-void Attach(IDataBase* db, UID group, UID child) {
-    if (auto parent = Get<IStyleGroupHierarchy>(db, group, IID_ISTYLEHIERARCHY)) parent->AddChild(child);
-    if (auto own = Get<IStyleGroupHierarchy>(db, child, IID_ISTYLEHIERARCHY)) own->SetParentUID(group);
-}
-
 // Whether basing `style` on `basedOn` would make a cycle.
 bool MakesCycle(IDataBase* db, UID style, UID basedOn) {
     for (int32 steps = 0; basedOn != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
@@ -335,64 +326,26 @@ const char* Noun(bool paragraph) { return paragraph ? "paragraph style" : "chara
 UID MakeStyle(IDataBase* db, bool paragraph, const PMString& name, UID basedOn, UID group,
               const AttributeBossList* attributes, const AttrSet* values, std::string& error) {
     InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
-    if (!manager) {
-        error = "no text styles";
-        return kInvalidUID;
-    }
-    if (name.IsEmpty()) {
-        error = std::string("a ") + Noun(paragraph) + " needs a name";
-        return kInvalidUID;
-    }
-    if (manager->FindByName(name) != kInvalidUID) {
-        error = std::string("there is already a ") + Noun(paragraph) + " named " + name.GetUTF8String();
-        return kInvalidUID;
-    }
-    if (basedOn == kInvalidUID) basedOn = manager->GetRootStyleUID();
-    if (!IsStyle(db, basedOn, paragraph)) {
-        error = std::string("the based-on style is no ") + Noun(paragraph) + " of this document";
-        return kInvalidUID;
-    }
-    if (group == kInvalidUID) group = manager->GetRootHierarchyUID();
-    if (!IsGroup(db, group)) {
-        error = "no such style group";
-        return kInvalidUID;
-    }
-    const UID uid = db->NewUID(paragraph ? kParaStyleBoss : kCharStyleBoss);
-    auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO);
+    const ManagedStyleKind kind{paragraph ? kParaStyleBoss : kCharStyleBoss, kTextStyleGroupBoss,
+                                Noun(paragraph)};
+    const UID uid = MakeManagedStyle(db, manager.get(), kind, name, basedOn, group, error);
     auto attrs = Get<ITextAttributes>(db, uid, IID_ITEXTATTRIBUTES);
-    if (!info || !attrs) {
-        error = std::string("cannot make a ") + Noun(paragraph);
-        return kInvalidUID;
+    if (!attrs) return kInvalidUID;
+    if (paragraph) {
+        if (auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO)) info->SetNextStyle(uid);
     }
-    info->SetName(name);
-    info->SetBasedOn(basedOn);
-    if (paragraph) info->SetNextStyle(uid);
     attrs->ApplyAttributes(attributes);
     if (values) {
         AttributeBossList list;
         FillList(*values, list);
         attrs->ApplyAttributes(&list);
     }
-    Attach(db, group, uid);
-    manager->StylesChanged();
     return uid;
 }
 
 UID MakeGroup(IDataBase* db, bool paragraph, const PMString& name, UID parent, std::string& error) {
     InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
-    if (!manager) {
-        error = "no text styles";
-        return kInvalidUID;
-    }
-    if (parent == kInvalidUID) parent = manager->GetRootHierarchyUID();
-    if (name.IsEmpty() || !IsGroup(db, parent)) {
-        error = name.IsEmpty() ? "a style group needs a name" : "no such style group";
-        return kInvalidUID;
-    }
-    const UID uid = db->NewUID(kTextStyleGroupBoss);
-    if (auto info = Get<IStyleGroupInfo>(db, uid, IID_ISTYLEGROUPINFO)) info->SetName(name);
-    Attach(db, parent, uid);
-    return uid;
+    return MakeManagedGroup(db, manager.get(), kTextStyleGroupBoss, name, parent, error);
 }
 
 IDataBase* DataBaseOf(IPMUnknown* workspace) { return workspace ? ::GetDataBase(workspace) : nullptr; }
@@ -554,6 +507,77 @@ CREATE_PMINTERFACE(TextStyleStartup, kTextStyleStartupImpl);
 
 }  // namespace
 
+void AttachToGroup(IDataBase* db, UID group, UID child) {
+    if (auto parent = Get<IStyleGroupHierarchy>(db, group, IID_ISTYLEHIERARCHY)) parent->AddChild(child);
+    if (auto own = Get<IStyleGroupHierarchy>(db, child, IID_ISTYLEHIERARCHY)) own->SetParentUID(group);
+}
+
+bool IsGroupOf(IDataBase* db, const IStyleGroupManager* manager, ClassID groupClass, UID group) {
+    if (!db || !manager || group == kInvalidUID || db->GetClass(group) != groupClass) return false;
+    // Managers may share a group class: a group is the manager's when it hangs in its tree.
+    UID at = group;
+    for (int32 steps = 0; at != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
+        if (at == manager->GetRootHierarchyUID()) return true;
+        at = ParentGroup(db, at);
+    }
+    return false;
+}
+
+UID MakeManagedStyle(IDataBase* db, IStyleGroupManager* manager, const ManagedStyleKind& kind,
+                     const PMString& name, UID basedOn, UID group, std::string& error) {
+    const std::string noun = kind.noun;
+    if (!db || !manager) {
+        error = "no " + noun + "s";
+        return kInvalidUID;
+    }
+    if (name.IsEmpty()) {
+        error = "a " + noun + " needs a name";
+        return kInvalidUID;
+    }
+    if (manager->FindByName(name) != kInvalidUID) {
+        error = "there is already a " + noun + " named " + name.GetUTF8String();
+        return kInvalidUID;
+    }
+    if (basedOn == kInvalidUID) basedOn = manager->GetRootStyleUID();
+    if (basedOn == kInvalidUID || db->GetClass(basedOn) != kind.styleClass) {
+        error = "the based-on style is no " + noun + " of this document";
+        return kInvalidUID;
+    }
+    if (group == kInvalidUID) group = manager->GetRootHierarchyUID();
+    if (!IsGroupOf(db, manager, kind.groupClass, group)) {
+        error = "no such style group";
+        return kInvalidUID;
+    }
+    const UID uid = db->NewUID(kind.styleClass);
+    auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO);
+    if (!info) {
+        error = "cannot make a " + noun;
+        return kInvalidUID;
+    }
+    info->SetName(name);
+    info->SetBasedOn(basedOn);
+    AttachToGroup(db, group, uid);
+    manager->StylesChanged();
+    return uid;
+}
+
+UID MakeManagedGroup(IDataBase* db, IStyleGroupManager* manager, ClassID groupClass, const PMString& name,
+                     UID parent, std::string& error) {
+    if (!db || !manager) {
+        error = "no styles";
+        return kInvalidUID;
+    }
+    if (parent == kInvalidUID) parent = manager->GetRootHierarchyUID();
+    if (name.IsEmpty() || !IsGroupOf(db, manager, groupClass, parent)) {
+        error = name.IsEmpty() ? "a style group needs a name" : "no such style group";
+        return kInvalidUID;
+    }
+    const UID uid = db->NewUID(groupClass);
+    if (auto info = Get<IStyleGroupInfo>(db, uid, IID_ISTYLEGROUPINFO)) info->SetName(name);
+    AttachToGroup(db, parent, uid);
+    return uid;
+}
+
 IStyleGroupManager* QueryStyleManager(IDataBase* db, bool paragraph) {
     const UIDRef ws = swatch::WorkspaceOf(db);
     return ws.GetDataBase() ? static_cast<IStyleGroupManager*>(::Instantiate(
@@ -577,7 +601,7 @@ bool MakeStandardTextStyles(IDataBase* db) {
             if (!info) return std::make_pair(kInvalidUID, kInvalidUID);
             info->SetName(PMString(name));
             if (paragraph) info->SetNextStyle(style);
-            Attach(db, group, style);
+            AttachToGroup(db, group, style);
             return std::make_pair(group, style);
         };
         const auto [paraGroup, paraRoot] = root(true, "$ID/[No paragraph style]");
@@ -613,9 +637,8 @@ bool MakeStandardTextStyles(IDataBase* db) {
     });
 }
 
-std::vector<UID> TextStyles(IDataBase* db, bool paragraph) {
+std::vector<UID> ManagedStyles(IDataBase* db, const IStyleGroupManager* manager) {
     std::vector<UID> styles;
-    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
     auto root = Get<IStyleGroupHierarchy>(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID,
                                           IID_ISTYLEHIERARCHY);
     if (!root) return styles;
@@ -623,6 +646,11 @@ std::vector<UID> TextStyles(IDataBase* db, bool paragraph) {
     root->GetDescendants(list, IID_ISTYLEINFO);
     for (int32 i = 0; i < list.Length(); ++i) styles.push_back(list.At(i));
     return styles;
+}
+
+std::vector<UID> TextStyles(IDataBase* db, bool paragraph) {
+    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
+    return ManagedStyles(db, manager.get());
 }
 
 UID NewTextStyle(IDataBase* db, bool paragraph, const PMString& name, UID basedOn, UID group,
