@@ -52,7 +52,8 @@ public:
     explicit TableStyleSuite(IPMUnknown* boss) : CPMUnknown<ITableStyleSuite>(boss) {}
     ErrorCode ApplyTableStyle(const UIDRef& style, int32 clearOverrides, int32) override {
         return Walk(this, IID_ITABLESTYLESUITE, [&](ITableTarget* target) {
-            InterfacePtr<ITableAttrModifier> modifier(target->QueryModel(), IID_ITABLEATTRMODIFIER);
+            InterfacePtr<ITableModel> model(target->QueryModel());
+            InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
             if (!modifier || !StyleFits(style, target->GetModel(), tablestyle::StyleKind::kTable))
                 return kFailure;
             return modifier->ApplyTableStyle(style.GetUID(), clearOverrides ? kTrue : kFalse);
@@ -66,7 +67,8 @@ public:
     explicit CellStyleSuite(IPMUnknown* boss) : CPMUnknown<ICellStyleSuite>(boss) {}
     ErrorCode ApplyCellStyle(const UIDRef& style, int32 clearOverrides) override {
         return Walk(this, IID_ICELLSTYLESUITE, [&](ITableTarget* target) {
-            InterfacePtr<ITableAttrModifier> modifier(target->QueryModel(), IID_ITABLEATTRMODIFIER);
+            InterfacePtr<ITableModel> model(target->QueryModel());
+            InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
             if (!modifier || !StyleFits(style, target->GetModel(), tablestyle::StyleKind::kCell))
                 return kFailure;
             return modifier->ApplyCellStyle(target->GetRange(), style.GetUID(),
