@@ -65,6 +65,9 @@ UID MakeManagedGroup(IDataBase* db, IStyleGroupManager* manager, ClassID groupCl
 bool IsGroupOf(IDataBase* db, const IStyleGroupManager* manager, ClassID groupClass, UID group);
 /// Every style of `manager`, depth first in group order (the root style first).
 std::vector<UID> ManagedStyles(IDataBase* db, const IStyleGroupManager* manager);
+/// Whether basing `style` on `basedOn` would make a based-on chain that comes back to `style`
+/// (bounded by the database's size, so damaged data cannot make it loop).
+bool MakesStyleCycle(IDataBase* db, UID style, UID basedOn);
 /// Hangs `child` (a style or group) in `group`.
 void AttachToGroup(IDataBase* db, UID group, UID child);
 

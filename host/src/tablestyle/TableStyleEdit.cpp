@@ -46,18 +46,6 @@ bool KindOf(IDataBase* db, UID uid, StyleKind& kind) {
     return true;
 }
 
-// Whether basing `style` on `basedOn` would make a chain that comes back to `style`. Damaged
-// data cannot make the walk loop: it is bounded by the database's size.
-bool MakesCycle(IDataBase* db, UID style, UID basedOn) {
-    for (int32 steps = 0; basedOn != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
-        if (basedOn == style) return true;
-        auto info = Get<IStyleInfo>(db, basedOn, IID_ISTYLEINFO);
-        if (!info) return false;
-        basedOn = info->GetBasedOn();
-    }
-    return basedOn != kInvalidUID;
-}
-
 text::ManagedStyleKind KindInfo(StyleKind kind) { return {ClassOf(kind), kTableStyleGroupBoss, Noun(kind)}; }
 
 // Makes a style inside a command.
@@ -123,7 +111,7 @@ private:
         }
         const UID basedOn =
             settings->GetBasedOn() == kInvalidUID ? manager->GetRootStyleUID() : settings->GetBasedOn();
-        if (!IsStyle(db, basedOn, kind) || MakesCycle(db, style, basedOn)) {
+        if (!IsStyle(db, basedOn, kind) || text::MakesStyleCycle(db, style, basedOn)) {
             why = "a style cannot be based on itself or on a style based on it";
             return false;
         }

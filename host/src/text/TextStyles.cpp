@@ -309,17 +309,6 @@ bool IsStyle(IDataBase* db, UID uid, bool paragraph) {
     return db && uid != kInvalidUID && db->GetClass(uid) == (paragraph ? kParaStyleBoss : kCharStyleBoss);
 }
 
-// Whether basing `style` on `basedOn` would make a cycle.
-bool MakesCycle(IDataBase* db, UID style, UID basedOn) {
-    for (int32 steps = 0; basedOn != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
-        if (basedOn == style) return true;
-        auto info = Get<IStyleInfo>(db, basedOn, IID_ISTYLEINFO);
-        if (!info) return false;
-        basedOn = info->GetBasedOn();
-    }
-    return basedOn != kInvalidUID;
-}
-
 const char* Noun(bool paragraph) { return paragraph ? "paragraph style" : "character style"; }
 
 // Makes a style inside a command.
@@ -382,7 +371,7 @@ public:
                 }
                 if (from) {
                     if (!IsStyle(db, from->GetBasedOn(), paragraph) ||
-                        MakesCycle(db, style, from->GetBasedOn())) {
+                        MakesStyleCycle(db, style, from->GetBasedOn())) {
                         why = "a style cannot be based on itself or on a style based on it";
                         return false;
                     }
@@ -506,6 +495,16 @@ class TextStyleStartup : public swatch::WorkspaceSetupStartup<&MakeStandardTextS
 CREATE_PMINTERFACE(TextStyleStartup, kTextStyleStartupImpl);
 
 }  // namespace
+
+bool MakesStyleCycle(IDataBase* db, UID style, UID basedOn) {
+    for (int32 steps = 0; db && basedOn != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
+        if (basedOn == style) return true;
+        auto info = Get<IStyleInfo>(db, basedOn, IID_ISTYLEINFO);
+        if (!info) return false;
+        basedOn = info->GetBasedOn();
+    }
+    return basedOn != kInvalidUID;
+}
 
 void AttachToGroup(IDataBase* db, UID group, UID child) {
     if (auto parent = Get<IStyleGroupHierarchy>(db, group, IID_ISTYLEHIERARCHY)) parent->AddChild(child);
@@ -694,7 +693,7 @@ bool SetTextStyleBasedOn(IDataBase* db, UID style, UID basedOn, std::string& err
                 why = "the root style is based on no style";
                 return false;
             }
-            if (MakesCycle(db, style, basedOn)) {
+            if (MakesStyleCycle(db, style, basedOn)) {
                 why = "a style cannot be based on itself or on a style based on it";
                 return false;
             }
