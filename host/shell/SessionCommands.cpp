@@ -17,6 +17,7 @@
 #include "IApplication.h"
 #include "IDocument.h"
 #include "IFileDialogs.h"
+#include "Idml.h"
 #include "ISession.h"
 #include "Fixture.h"
 #include "CmdUtils.h"
@@ -65,9 +66,13 @@ const char* const kDocumentExtension = "phd";
 
 PMString Literal(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
-bool IsFixture(const std::string& path) {
+std::string Extension(const std::string& path) {
     const size_t dot = path.rfind('.');
-    const std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
+    return dot == std::string::npos ? std::string() : textsupport::AsciiLower(path.substr(dot));
+}
+
+bool IsFixture(const std::string& path) {
+    const std::string ext = Extension(path);
     return ext == ".yaml" || ext == ".yml";
 }
 
@@ -75,6 +80,11 @@ void OpenOne(const std::string& path) {
     std::string error;
     if (IsFixture(path)) {
         if (!fixture::OpenFixture(PathOf(path), error)) throw CommandError{error};
+        return;
+    }
+    if (Extension(path) == ".idml") {
+        if (!idml::OpenIdml(PathOf(path), error))
+            throw CommandError{"cannot open " + textsupport::FileName(path) + ": " + error};
         return;
     }
     std::vector<std::string> warnings;

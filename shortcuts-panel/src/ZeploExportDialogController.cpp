@@ -238,20 +238,17 @@ void ZeploExportDialogController::ApplyDialogFields(IActiveContext*, const Widge
             StreamUtil::CreateFileStreamWrite(partial, StreamUtil::kOpenOut | StreamUtil::kOpenTrunc));
         if (stream) {
             Write(stream, "<ASCII-MAC>\n");
-            const int32 s = SelectedIndex(kZeploExportSetListWidgetID);
-            const int32 builtIn = sets->GetNumSets(zeplo::kBuiltInSets);
-            if (s == 0) {
-                for (int32 i = 0; i < builtIn; ++i)
-                    WriteSetSection(sets->GetNthSetName(zeplo::kBuiltInSets, i), zeplo::kBuiltInSets, stream);
-                for (int32 i = 0; i < sets->GetNumSets(zeplo::kUserSets); ++i)
-                    WriteSetSection(sets->GetNthSetName(zeplo::kUserSets, i), zeplo::kUserSets, stream);
-            } else {
-                const int32 k = s - 2;
-                if (k >= 0 && k < builtIn)
-                    WriteSetSection(sets->GetNthSetName(zeplo::kBuiltInSets, k), zeplo::kBuiltInSets, stream);
-                else if (k > builtIn)
-                    WriteSetSection(sets->GetNthSetName(zeplo::kUserSets, k - builtIn - 1), zeplo::kUserSets,
-                                    stream);
+            const ExportedSets chosenSets =
+                SetsOfEntry(SelectedIndex(kZeploExportSetListWidgetID), sets->GetNumSets(zeplo::kBuiltInSets),
+                            sets->GetNumSets(zeplo::kUserSets));
+            if (chosenSets.which == ExportedSets::kAll) {
+                for (const int32 list : {zeplo::kBuiltInSets, zeplo::kUserSets}) {
+                    for (int32 i = 0; i < sets->GetNumSets(list); ++i)
+                        WriteSetSection(sets->GetNthSetName(list, i), list, stream);
+                }
+            } else if (chosenSets.which == ExportedSets::kOne) {
+                WriteSetSection(sets->GetNthSetName(chosenSets.list, chosenSets.index), chosenSets.list,
+                                stream);
             }
             stream->Flush();
             written = stream->GetStreamState() == kStreamStateGood;
@@ -265,6 +262,18 @@ void ZeploExportDialogController::ApplyDialogFields(IActiveContext*, const Widge
         return;
     }
     PlaceIntoTemplate(chosen);
+}
+
+ZeploExportDialogController::ExportedSets ZeploExportDialogController::SetsOfEntry(int32 entry,
+                                                                                   int32 builtInCount,
+                                                                                   int32 userCount) {
+    // "All Sets", "-", the built-in sets, then "-" and the user sets.
+    if (entry == 0) return {ExportedSets::kAll, 0, 0};
+    const int32 k = entry - 2;
+    if (k >= 0 && k < builtInCount) return {ExportedSets::kOne, zeplo::kBuiltInSets, k};
+    if (k > builtInCount && k - builtInCount - 1 < userCount)
+        return {ExportedSets::kOne, zeplo::kUserSets, k - builtInCount - 1};
+    return {ExportedSets::kNone, 0, 0};
 }
 
 void ZeploExportDialogController::PlaceIntoTemplate(const IDFile& exported) {

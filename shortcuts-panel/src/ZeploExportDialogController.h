@@ -28,6 +28,15 @@ public:
     /// "<" and ">" escaped by a backslash, every other character as "<0xXXXX>".
     static std::string Escaped(const PMString& text);
 
+    /// What an entry of the set list exports: every set, one set (its list and index there), or
+    /// none (a separator, or an entry past the sets), which writes the header alone.
+    struct ExportedSets {
+        enum Which { kNone, kAll, kOne } which;
+        int32 list;
+        int32 index;
+    };
+    static ExportedSets SetsOfEntry(int32 entry, int32 builtInCount, int32 userCount);
+
 private:
     /// Offers to place the written export into the shipped template's frame labelled "Body";
     /// every missing piece ends it quietly.

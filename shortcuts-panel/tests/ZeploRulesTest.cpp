@@ -1,4 +1,5 @@
-// The panel's pure rules: the search test, the panel's size limits and the export's escaping.
+// The panel's pure rules: the search test, the panel's size limits, the export's escaping and its
+// set list's entries.
 #include <gtest/gtest.h>
 
 #include "PMString.h"
@@ -57,6 +58,30 @@ TEST(ZeploRulesTest, TheExportEscapesTagCharactersAndWritesOthersAsCodes) {
     text.Append(UTF16TextChar('\t'));
     EXPECT_EQ(ZeploExportDialogController::Escaped(text), "a\\\\b\\<c\\>d<0x00E9><0x0009>");
     EXPECT_EQ(ZeploExportDialogController::Escaped(PMString("Ctrl+Shift+K")), "Ctrl+Shift+K");
+}
+
+// The set list reads "All Sets", "-", the built-in sets, then "-" and the user sets. A separator
+// (which the dialog never lets a person choose) exports no set: the file holds the header alone.
+TEST(ZeploRulesTest, TheExportSetListMapsEntriesToSets) {
+    using Sets = ZeploExportDialogController::ExportedSets;
+    const struct {
+        int32 entry, builtIn, user;
+        Sets::Which which;
+        int32 list, index;
+    } cases[] = {
+        {0, 3, 2, Sets::kAll, 0, 0},   {1, 3, 2, Sets::kNone, 0, 0}, {2, 3, 2, Sets::kOne, 0, 0},
+        {4, 3, 2, Sets::kOne, 0, 2},   {5, 3, 2, Sets::kNone, 0, 0}, {6, 3, 2, Sets::kOne, 1, 0},
+        {7, 3, 2, Sets::kOne, 1, 1},   {8, 3, 2, Sets::kNone, 0, 0}, {5, 3, 0, Sets::kNone, 0, 0},
+        {-1, 3, 2, Sets::kNone, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Sets sets = ZeploExportDialogController::SetsOfEntry(c.entry, c.builtIn, c.user);
+        EXPECT_EQ(sets.which, c.which) << c.entry << " of " << c.builtIn << "+" << c.user;
+        if (c.which == Sets::kOne) {
+            EXPECT_EQ(sets.list, c.list) << c.entry;
+            EXPECT_EQ(sets.index, c.index) << c.entry;
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ISelectionUtils.h"
 #include "SelectionIDs.h"
 #include "ILayoutUtils.h"
+#include "IPageItemUtils.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsContext.h"
 #include "LayoutIDs.h"
@@ -117,8 +118,12 @@ void KestrinToolsLayerCommands::Perform(IActiveContext* context, ActionID action
     }
     if (id == kSelectAll) {
         InterfacePtr<ILayerSuite> suite(KestrinToolsLayerCommands::QueryLayerSuite());
-        InterfacePtr<IDocumentLayer> layer(
-            static_cast<IDocumentLayer*>(db->Instantiate(current, IID_IDOCUMENTLAYER)));
+        InterfacePtr<ICurrentLayerUtils> currentLayer(
+            static_cast<ICurrentLayerUtils*>(UtilsBoss::QueryUtils(IID_ICURRENTLAYERUTILS)));
+        InterfacePtr<IDocumentLayer> layer(currentLayer
+                                               ? static_cast<IDocumentLayer*>(Instantiate(
+                                                     currentLayer->GetCurrentLayer(db), IID_IDOCUMENTLAYER))
+                                               : nullptr);
         if (suite && layer) suite->SelectAllOnLayer(layer.get(), nullptr, 0, 0);
         return;
     }

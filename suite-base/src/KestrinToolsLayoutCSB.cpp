@@ -9,6 +9,11 @@
 #include "IFrameSettings.h"
 #include "IGraphicAttributeUtils.h"
 #include "IHierarchy.h"
+#include "IMultiColumnTextFrame.h"
+#include "ITextModelCmds.h"
+#include "ITextUtils.h"
+#include "KestrinToolsTextCSB.h"
+#include "LayoutIDs.h"
 #include "ILayoutTarget.h"
 #include "IObjectStylesSuite.h"
 #include "ISession.h"
@@ -23,6 +28,8 @@ namespace {
 /// The anchored position that the conversion gives (custom) and the command's further value.
 constexpr int32 kCustomAnchoredPosition = 1;
 constexpr int32 kInlineToAnchoredOptions = 0x100;
+/// The frame kinds of text frames (horizontal and vertical text).
+constexpr int32 kTextFrameKind = 4, kVerticalTextFrameKind = 5;
 
 }  // namespace
 
@@ -38,6 +45,11 @@ void KestrinToolsLayoutCSB::GetTargetItems(UIDList& items) const { items = Targe
 void KestrinToolsLayoutCSB::ApplySwatch(UIDRef swatch) { ApplySwatchTo(TargetItems(), swatch.GetUID()); }
 
 void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
+    if (kind == kCharacterStyle || kind == kParagraphStyle) {
+        const UID style = KestrinToolsTextCSB::StyleInActiveWorkspace(kind, name);
+        if (style != kInvalidUID) ApplyTextStyleTo(TargetItems(), style, kind);
+        return;
+    }
     if (kind != kObjectStyle) return;
     ISession* session = PlugInSession();
     InterfacePtr<IObjectStylesSuite> styles(
@@ -46,6 +58,30 @@ void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
     // A name the document no longer has applies nothing.
     if (!styles || styles->GetObjectStyleIndexByName(name) < 0) return;
     styles->ApplyObjectStyle(name, 0, 0, 0, 0);
+}
+
+void KestrinToolsLayoutCSB::ApplyTextStyleTo(const UIDList& items, UID style, StyleType kind) {
+    IDataBase* db = items.GetDataBase();
+    InterfacePtr<ITextFrameUtils> frames(
+        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    if (!db || !frames || items.Length() == 0) return;
+    const ClassID strand = KestrinToolsTextCSB::StrandOf(kind);
+    CmdUtils::SequenceContext sequence;
+    for (int32 n = 0; n < items.Length(); ++n) {
+        InterfacePtr<IIntData> frameKind(static_cast<IIntData*>(db->Instantiate(items[n], IID_IFRAMEKIND)));
+        if (!frameKind) return;
+        if (frameKind->Get() != kTextFrameKind && frameKind->Get() != kVerticalTextFrameKind) continue;
+        const UID container = frames->GetTextFrameUID(UIDRef(db, items[n]), 0);
+        InterfacePtr<IMultiColumnTextFrame> frame(
+            static_cast<IMultiColumnTextFrame*>(db->Instantiate(container, IID_IMULTICOLUMNTEXTFRAME)));
+        InterfacePtr<ITextModelCmds> commands(frame ? static_cast<ITextModelCmds*>(db->Instantiate(
+                                                          frame->GetTextModelUID(), IID_ITEXTMODELCMDS))
+                                                    : nullptr);
+        if (!commands) return;
+        InterfacePtr<ICommand> command(
+            commands->ApplyStyleCmd(frame->GetTextStart(), frame->GetTextSpan(), style, strand, kTrue, 0, 0));
+        if (!command || CmdUtils::ProcessCommand(command.get()) != kSuccess) return;
+    }
 }
 
 void KestrinToolsLayoutCSB::ConvertInlineToAnchored() { ConvertToAnchored(TargetItems()); }

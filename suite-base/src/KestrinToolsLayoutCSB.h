@@ -11,8 +11,8 @@ public:
     bool16 CanGetTargetItems() const override;
     void GetTargetItems(UIDList& items) const override;
     void ApplySwatch(UIDRef swatch) override;
-    /// Object styles only, through the selection's object-style suite; this host has no text,
-    /// table or cell style tables for the layout suite to apply.
+    /// Character and paragraph styles go into the stories of the selected text frames (one undo
+    /// step), object styles through the selection's object-style suite.
     void ApplyStyle(StyleType kind, PMString name) override;
     void ToggleClipContentsToCell() override {}
     bool16 IsClipContentsToCell() const override { return kFalse; }
@@ -27,6 +27,10 @@ public:
     /// named "Change Inline Object to Custom Anchored Object"; a missing holder or a failing
     /// command ends the walk, what was converted before stays.
     static void ConvertToAnchored(const UIDList& items);
+    /// Applies the character or paragraph style `style` to the text each text frame of `items`
+    /// shows, in one undo step; other frames are skipped. An item without a frame kind or a
+    /// failing command ends the walk, what was styled before stays.
+    static void ApplyTextStyleTo(const UIDList& items, UID style, StyleType kind);
 
 private:
     UIDList TargetItems() const;

@@ -9,7 +9,19 @@
 #include "ICornerPrefs.h"
 #include "IDataBase.h"
 #include "IDocument.h"
+#include "IClipSettings.h"
+#include "IClippingPathSuite.h"
+#include "IEventUtils.h"
 #include "IGraphicAttributeUtils.h"
+#include "IGuide.h"
+#include "IHierarchy.h"
+#include "ILayoutControlData.h"
+#include "ILayoutUIUtils.h"
+#include "ISelectionUtils.h"
+#include "ISpread.h"
+#include "LayoutIDs.h"
+#include "PreferenceUtils.h"
+#include "SelectionIDs.h"
 #include "IKestrinToolsSelectionSuite.h"
 #include "ILayoutAdjustPrefs.h"
 #include "IWorkspace.h"
@@ -31,17 +43,37 @@ const Highlight kHighlights[] = {
     {0x11AD9D, kHighlightHJViolationsCmdBoss, &ICompositionPrefs::GetHighlightHJViolations},
 };
 
+/// What the new guide is given: the guide kind, and the colour that a negative preference means.
+constexpr int32 kGuideKind = 1;
+constexpr int32 kDefaultGuideColour = 6;
+
+/// The clipping operation's path (the first embedded path) and its option bits.
+constexpr int32 kFirstEmbeddedPath = 0xFFFF;
+constexpr int32 kClipOptionRestrictToFrame = 0x1, kClipOptionInvert = 0x2, kClipOptionInsideEdges = 0x4,
+                kClipOptionAlways = 0x8;
+
 }  // namespace
 
 void KestrinToolsLayoutCommands::Perform(IActiveContext* context, ActionID action) {
     const uint32 id = action.Get();
-    if (id >= 0x11AD9A && id <= 0x11AD9D) return ToggleHighlight(context, id);
+    if (id >= 0x11AD9A && id <= 0x11AD9D) return ToggleHighlight(id);
     if (id == 0x11ADA9) return ToggleLayoutAdjustment(context);
-    // Guides at the mouse (0x11ADAA, 0x11ADAB) need a layout view and clipping paths (0x11ADAF,
-    // 0x11ADB0) images' clip settings, neither of which this host has yet.
+    if (id == 0x11ADAA || id == 0x11ADAB) return AddGuide(context, id == 0x11ADAA);
     InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
     if (!suite) return;
     switch (id) {
+        case 0x11ADAF:
+        case 0x11ADB0: {
+            IDocument* document = KestrinToolsContext::Document(context);
+            if (!document) break;
+            UIDList items;
+            suite->GetTargetItems(items);
+            if (id == 0x11ADAF)
+                ClipToFirstPath(items);
+            else
+                RemoveClippingPaths(GetUIDRef(document), items);
+            break;
+        }
         case 0x11ADAD:
         case 0x11ADAE: {
             if (!KestrinToolsContext::Document(context)) break;
@@ -73,8 +105,10 @@ bool KestrinToolsLayoutCommands::HighlightOn(const ICompositionPrefs* prefs, uin
     return false;
 }
 
-void KestrinToolsLayoutCommands::ToggleHighlight(IActiveContext* context, uint32 action) {
-    IWorkspace* workspace = KestrinToolsContext::Workspace(context);
+void KestrinToolsLayoutCommands::ToggleHighlight(uint32 action) {
+    InterfacePtr<ILayoutUIUtils> layout(
+        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    IPMUnknown* workspace = layout ? layout->GetActiveWorkspace() : nullptr;
     InterfacePtr<ICompositionPrefs> prefs(workspace, UseDefaultIID());
     if (!prefs) return;
     for (const Highlight& highlight : kHighlights) {
@@ -91,19 +125,109 @@ void KestrinToolsLayoutCommands::ToggleHighlight(IActiveContext* context, uint32
 }
 
 void KestrinToolsLayoutCommands::ToggleLayoutAdjustment(IActiveContext* context) {
-    IWorkspace* workspace = KestrinToolsContext::Workspace(context);
-    InterfacePtr<ILayoutAdjustPrefs> prefs(workspace, UseDefaultIID());
+    InterfacePtr<ILayoutUIUtils> layout(
+        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutAdjustPrefs> prefs(
+        layout ? static_cast<ILayoutAdjustPrefs*>(layout->QueryActiveObject(IID_ILAYOUTADJUSTPREFS))
+               : nullptr);
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetLayoutAdjustPrefsCmdBoss));
     InterfacePtr<ILayoutAdjustCmdData> data(command, UseDefaultIID());
     if (!prefs || !command || !data) return;
     // The preferences read are the front document's; without a document they are the session's,
     // and the command then changes those.
     IDocument* document = KestrinToolsContext::Document(context);
-    const UIDRef target = document ? GetUIDRef(document) : GetUIDRef(workspace);
+    const UIDRef target = document ? GetUIDRef(document) : GetUIDRef(prefs.get());
     data->Set(target, !prefs->GetEnabled(), prefs->GetAllowGraphicsToResize(),
               prefs->GetAllowRulerGuidesToMove(), prefs->GetIgnoreRulerGuideAlignments(),
               prefs->GetIgnoreObjectAndLayerLocks(), prefs->GetKeepColumnGuides(), prefs->GetSnapZone());
     CmdUtils::ProcessCommand(command.get());
+}
+
+void KestrinToolsLayoutCommands::AddGuide(IActiveContext* context, bool horizontal) {
+    InterfacePtr<ILayoutUIUtils> layout(
+        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<IEventUtils> events(static_cast<IEventUtils*>(UtilsBoss::QueryUtils(IID_IEVENTUTILS)));
+    InterfacePtr<IPMUnknown> view(layout ? layout->QueryFrontView() : nullptr);
+    InterfacePtr<ILayoutControlData> shown(view, UseDefaultIID());
+    if (!events || !shown) return;
+    IDataBase* db = shown->GetDataBase();
+    InterfacePtr<IDocument> document(
+        db ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)) : nullptr);
+    if (!document) return;
+    const UID spread = layout->GetSpreadShown(view.get(), document.get());
+    InterfacePtr<ISpread> spreadData(static_cast<ISpread*>(db->Instantiate(spread, IID_ISPREAD)));
+    const UID guideLayer =
+        spreadData ? spreadData->QueryLayerUID(shown->GetActiveLayerUID(), kTrue) : kInvalidUID;
+    InterfacePtr<IGuidePrefs> prefs(static_cast<IGuidePrefs*>(QueryPreferences(IID_IGUIDEPREFS, context)));
+    if (guideLayer == kInvalidUID || !prefs) return;
+
+    const PMPoint at = layout->ViewToPasteboard(view.get(), events->GetGlobalMouseLocation());
+    // A negative colour index stands for the host's default guide colour.
+    const int32 colour = prefs->GetGuideColorIndex() < 0 ? kDefaultGuideColour : prefs->GetGuideColorIndex();
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewGuideCmdBoss));
+    InterfacePtr<INewGuideCmdData> data(command, UseDefaultIID());
+    if (!command || !data) return;
+    data->Set(UIDRef(db, guideLayer), horizontal ? kTrue : kFalse, horizontal ? at.Y() : at.X(), spread,
+              kGuideKind, prefs->GetViewThreshold(), colour);
+    CmdUtils::ProcessCommand(command.get());
+}
+
+UIDList KestrinToolsLayoutCommands::Images(const UIDList& items) {
+    IDataBase* db = items.GetDataBase();
+    UIDList images(db);
+    for (int32 n = 0; db && n < items.Length(); ++n) {
+        InterfacePtr<IHierarchy> item(static_cast<IHierarchy*>(db->Instantiate(items[n], IID_IHIERARCHY)));
+        const UID child = item && item->GetChildCount() > 0 ? item->GetChildUID(0) : kInvalidUID;
+        if (child != kInvalidUID && db->GetClass(child) == kImageItemBoss) images.Append(child);
+    }
+    return images;
+}
+
+void KestrinToolsLayoutCommands::ClipToFirstPath(const UIDList& items) {
+    InterfacePtr<ISelectionUtils> selection(
+        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    InterfacePtr<IClippingPathSuite> suite(
+        selection ? static_cast<IClippingPathSuite*>(selection->QuerySuite(IID_ICLIPPINGPATHSUITE))
+                  : nullptr);
+    if (!suite || !suite->CanHaveClippingPath() || !suite->CanSetClippingPath()) return;
+    const UIDList images = Images(items);
+    IDataBase* db = images.GetDataBase();
+    CmdUtils::SequenceContext sequence;
+    for (int32 n = 0; n < images.Length(); ++n) {
+        InterfacePtr<IClipSettings> clip(
+            static_cast<IClipSettings*>(db->Instantiate(images[n], IID_ICLIPSETTINGS)));
+        if (!clip) continue;
+        const IClipSettings::Values values = clip->GetValues();
+        int32 options = kClipOptionAlways;
+        if (values.invert) options |= kClipOptionInvert;
+        if (values.includeInsideEdges) options |= kClipOptionInsideEdges;
+        if (values.restrictToFrame) options |= kClipOptionRestrictToFrame;
+        suite->SetClippingPath(kFirstEmbeddedPath, 0, values.threshold, values.threshold * 2,
+                               values.tolerance, options);
+    }
+}
+
+void KestrinToolsLayoutCommands::RemoveClippingPaths(const UIDRef& document, const UIDList& items) {
+    const UIDList images = Images(items);
+    IDataBase* db = images.GetDataBase();
+    CmdUtils::SequenceContext sequence(PMString("#ZK#11ADkKestrinToolsTurnOffClippingKey"));
+    for (int32 n = 0; n < images.Length(); ++n) {
+        InterfacePtr<IClipSettings> clip(
+            static_cast<IClipSettings*>(db->Instantiate(images[n], IID_ICLIPSETTINGS)));
+        if (!clip) return;
+        const IClipSettings::Values values = clip->GetValues();
+        InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kRemoveClippingPathCmdBoss));
+        if (!remove) return;
+        remove->SetItemList(UIDList(db, images[n]));
+        if (CmdUtils::ProcessCommand(remove.get()) != kSuccess) return;
+        InterfacePtr<ICommand> settings(CmdUtils::CreateCommand(kClipSettingsCmdBoss));
+        InterfacePtr<IClipSettingsCmdData> data(settings, UseDefaultIID());
+        if (!settings || !data) return;
+        data->Set(document, images[n], IClipSettings::kNone, -1, values.threshold, values.tolerance,
+                  values.invert, values.includeInsideEdges, values.restrictToFrame, values.useHighResImage,
+                  0);
+        if (CmdUtils::ProcessCommand(settings.get()) != kSuccess) return;
+    }
 }
 
 void KestrinToolsLayoutCommands::SetCorners(IActiveContext* context, const UIDList& items, bool rounded) {

@@ -7,6 +7,7 @@
 class IActiveContext;
 class ICompositionPrefs;
 class UIDList;
+class UIDRef;
 
 class KestrinToolsLayoutCommands {
 public:
@@ -20,7 +21,19 @@ public:
     /// Whether the composition highlight of `action` (0x11AD9A to 0x11AD9D) is on.
     static bool HighlightOn(const ICompositionPrefs* prefs, uint32 action);
 
+    /// Adds a horizontal (or vertical) ruler guide through the mouse point of the front view, on
+    /// the spread it shows, for the active layer; nothing without a view.
+    static void AddGuide(IActiveContext* context, bool horizontal);
+    /// Gives the images of `items` (each item's first child, when an image) a clipping path from
+    /// their first embedded path, through the host's clipping-path suite.
+    static void ClipToFirstPath(const UIDList& items);
+    /// Takes the clipping paths of the images of `items` away, in one undo step; a failing
+    /// command ends the walk.
+    static void RemoveClippingPaths(const UIDRef& document, const UIDList& items);
+
 private:
-    static void ToggleHighlight(IActiveContext* context, uint32 action);
+    /// The images that are the first children of `items`, in the items' order.
+    static UIDList Images(const UIDList& items);
+    static void ToggleHighlight(uint32 action);
     static void ToggleLayoutAdjustment(IActiveContext* context);
 };

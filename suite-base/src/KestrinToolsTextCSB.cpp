@@ -7,6 +7,15 @@
 #include "CreateObject.h"
 #include "DataInterfaces.h"
 #include "IActiveContext.h"
+#include "IApplication.h"
+#include "IAttributeStrand.h"
+#include "IDataBase.h"
+#include "IDialog.h"
+#include "IDialogMgr.h"
+#include "ISelectableDialogSwitcher.h"
+#include "IStyleInfo.h"
+#include "IStyleOptionsMode.h"
+#include "RsrcSpec.h"
 #include "ICommand.h"
 #include "ISession.h"
 #include "IStyleGroupManager.h"
@@ -23,11 +32,17 @@
 
 namespace {
 
-ClassID StrandOf(IKestrinToolsSelectionSuite::StyleType kind) {
-    return kind == IKestrinToolsSelectionSuite::kCharacterStyle ? kCharAttrStrandBoss : kParaAttrStrandBoss;
-}
+/// The host's style options dialog: its views and panels for characters and paragraphs, and the
+/// widgets that list, hold and title its panels.
+constexpr RsrcID kCharacterOptionsRsrcID{1300}, kParagraphOptionsRsrcID{1250};
+constexpr WidgetID kCharacterOptionsPanel{0x5B09}, kParagraphOptionsPanel{0x5B08};
+constexpr WidgetID kPanelListWidget{0x608}, kPanelHolderWidget{0x607}, kPanelTitleWidget{0x623};
 
 }  // namespace
+
+ClassID KestrinToolsTextCSB::StrandOf(StyleType kind) {
+    return kind == kCharacterStyle ? kCharAttrStrandBoss : kParaAttrStrandBoss;
+}
 
 UID KestrinToolsTextCSB::StyleInActiveWorkspace(StyleType kind, const PMString& name) {
     if (kind != kCharacterStyle && kind != kParagraphStyle) return kInvalidUID;
@@ -77,4 +92,41 @@ void KestrinToolsTextCSB::ApplyStyle(StyleType kind, PMString name) {
     InterfacePtr<ICommand> command(
         commands->ApplyStyleCmd(start, length, style, StrandOf(kind), kTrue, 0, 0));
     if (command) CmdUtils::ProcessCommand(command.get());
+}
+
+int32 KestrinToolsTextCSB::EditStyle(StyleType kind) const {
+    int32 start = 0, length = 0;
+    InterfacePtr<ITextModel> text(QuerySelectedText(start, length));
+    InterfacePtr<IAttributeStrand> runs(
+        text ? static_cast<IAttributeStrand*>(text->QueryStrand(StrandOf(kind), IID_IATTRIBUTESTRAND))
+             : nullptr);
+    IDataBase* db = GetDataBase(text.get());
+    if (!runs || !db) return kFailure;
+    const UID style = runs->GetStyleUID(start);
+    if (style == kInvalidUID || !db->IsValidUID(style) || db->GetClass(style) == kInvalidClass)
+        return kFailure;
+    InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(style, IID_ISTYLEINFO)));
+    if (!info) return kFailure;
+
+    ISession* session = PlugInSession();
+    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
+    if (!dialogs) return kFailure;
+    const bool character = kind == kCharacterStyle;
+    IDialog* dialog =
+        dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kHostTextStylesPluginID, kViewRsrcType,
+                                          character ? kCharacterOptionsRsrcID : kParagraphOptionsRsrcID),
+                                 IDialog::kMovableModal, kTrue);
+    InterfacePtr<IStyleOptionsMode> mode(dialog, UseDefaultIID());
+    InterfacePtr<IUIDData> target(dialog, UseDefaultIID());
+    InterfacePtr<ISelectableDialogSwitcher> switcher(dialog, UseDefaultIID());
+    if (!mode || !target || !switcher) return kFailure;
+    mode->SetMode(IStyleOptionsMode::kEditExistingStyle);
+    target->Set(UIDRef(db, style));
+    switcher->SwitchDialogPanelByID(character ? kCharacterOptionsPanel : kParagraphOptionsPanel,
+                                    kPanelListWidget, kPanelHolderWidget, kPanelTitleWidget);
+    switcher->SetDialogFocusingAlgorithm(0, 0);
+    dialog->Open();
+    dialog->WaitForDialog();
+    return kSuccess;
 }

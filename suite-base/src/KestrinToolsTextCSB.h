@@ -20,14 +20,19 @@ public:
     void ToggleClipContentsToCell() override {}
     bool16 IsClipContentsToCell() const override { return kFalse; }
     void ConvertInlineToAnchored() override {}
-    int32 EditCharacterStyle() override { return kFailure; }
-    int32 EditParagraphStyle() override { return kFailure; }
+    /// Opens the host's options of the style applied at the start of the selected range; 1
+    /// (no dialog) when no valid style is there.
+    int32 EditCharacterStyle() override { return EditStyle(kCharacterStyle); }
+    int32 EditParagraphStyle() override { return EditStyle(kParagraphStyle); }
 
     /// The style UID of `kind` (character or paragraph) called `name` in the active context's
     /// workspace; kInvalidUID when there is none, for another kind, or without a selection.
     static UID StyleInActiveWorkspace(StyleType kind, const PMString& name);
+    /// The attribute strand a style of `kind` lives on: characters 0x235, paragraphs 0x236.
+    static ClassID StrandOf(StyleType kind);
 
 private:
+    int32 EditStyle(StyleType kind) const;
     /// The selected story's text model (adopt it) and its range; null without a text selection.
     ITextModel* QuerySelectedText(int32& start, int32& length) const;
 };

@@ -41,6 +41,16 @@
 #include "ITextModel.h"
 #include "TextIDs.h"
 #include "TextRange.h"
+#include "CmdUtils.h"
+#include "DialogAnswers.h"
+#include "EventDelivery.h"
+#include "IClipSettings.h"
+#include "IGuide.h"
+#include "ILayoutControlData.h"
+#include "ILayoutUIUtils.h"
+#include "IRecordedCalls.h"
+#include "IStyleInfo.h"
+#include "PreferenceUtils.h"
 
 namespace kestrin_test {
 namespace {
@@ -445,6 +455,192 @@ TEST_F(TextStylesTest, WithNothingSelectedTheStyleBecomesTheTextDefault) {
     EXPECT_EQ(defaults->GetCharacterStyle(), Style(false, "Emphasis"));
     // The story's text keeps its styles.
     EXPECT_NE(StyleAt(kParaAttrStrandBoss, 0), Style(true, "Body"));
+}
+
+// The Layout and Objects commands that reach into frames: text styles into the stories of the
+// selected text frames, guides at the mouse, and the images' clipping paths.
+class FrameCommandsTest : public ActionsTest {
+protected:
+    void SetUp() override {
+        ActionsTest::SetUp();
+        db_ = Open(
+            "paragraphStyles:\n  - {name: Body}\n"
+            "stories:\n  - text: \"One\"\n  - text: \"Two\"\n"
+            "spreads:\n  - pages: [{}]\n    items:\n"
+            "      - {type: spline, frameKind: 4, story: 1, bounds: [10, 10, 90, 40]}\n"
+            "      - {type: spline, bounds: [100, 10, 180, 80], items: [{type: image, bounds: [100, 10, 180, "
+            "80]}]}\n"
+            "      - {type: spline, frameKind: 4, story: 2, bounds: [10, 50, 90, 80]}\n");
+        ASSERT_NE(db_, nullptr);
+        context_ = GetExecutionContextSession()->GetActiveContext();
+        spread_ = pagehost::layout::Spreads(db_).front();
+        InterfacePtr<ILayerList> layers(
+            static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        layer_ = layers->GetActiveLayerUID();
+        const std::vector<UID> items =
+            pagehost::layout::Children(db_, pagehost::layout::SpreadLayerOf(db_, spread_, layer_, false));
+        ASSERT_EQ(items.size(), 3u);
+        items_ = UIDList(db_);
+        for (UID item : items) items_.Append(item);
+        image_ = pagehost::layout::Children(db_, items[1]).front();
+        pagehost::cmd::ClearUndoHistory();
+    }
+    UID ParagraphStyleOfStory(int32 n) const {
+        InterfacePtr<IStoryList> stories(KestrinToolsContext::Document(context_), UseDefaultIID());
+        InterfacePtr<ITextModel> text(
+            static_cast<ITextModel*>(Instantiate(stories->GetNthUserAccessibleStoryRef(n), IID_ITEXTMODEL)));
+        InterfacePtr<IAttributeStrand> runs(
+            static_cast<IAttributeStrand*>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        return runs->GetStyleUID(0);
+    }
+    UID Body() const {
+        InterfacePtr<IStyleGroupManager> styles(KestrinToolsContext::Workspace(context_),
+                                                IID_IPARASTYLEGROUPMANAGER);
+        return styles->FindByName(PMString("Body", PMString::kNoTranslate));
+    }
+    std::vector<GuideValues> Guides() const {
+        std::vector<GuideValues> guides;
+        for (UID guide :
+             pagehost::layout::Children(db_, pagehost::layout::SpreadLayerOf(db_, spread_, layer_, true))) {
+            InterfacePtr<IGuideData> data(static_cast<IGuideData*>(db_->Instantiate(guide, IID_IGUIDEDATA)));
+            if (data) guides.push_back(data->Get());
+        }
+        return guides;
+    }
+    InterfacePtr<IClipSettings> Clip() const {
+        return InterfacePtr<IClipSettings>(
+            static_cast<IClipSettings*>(db_->Instantiate(image_, IID_ICLIPSETTINGS)));
+    }
+
+    IDataBase* db_ = nullptr;
+    IActiveContext* context_ = nullptr;
+    UID spread_ = kInvalidUID, layer_ = kInvalidUID, image_ = kInvalidUID;
+    UIDList items_;
+};
+
+// Two text frames and a picture frame between them: both stories get the style, the picture
+// frame is skipped, and it is one undo step that takes both back.
+TEST_F(FrameCommandsTest, AParagraphStyleGoesIntoEverySelectedTextFrameInOneStep) {
+    const UID basic = ParagraphStyleOfStory(0);
+    ASSERT_NE(Body(), kInvalidUID);
+    context_->GetContextSelection()->SelectPageItems(items_);
+    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context_));
+    ASSERT_TRUE(suite);
+    suite->ApplyStyle(IKestrinToolsSelectionSuite::kParagraphStyle, PMString("Body", PMString::kNoTranslate));
+    EXPECT_EQ(ParagraphStyleOfStory(0), Body());
+    EXPECT_EQ(ParagraphStyleOfStory(1), Body());
+    EXPECT_EQ(pagehost::cmd::UndoHistory(), (std::vector<std::string>{"Apply Style"}));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(ParagraphStyleOfStory(0), basic);
+    EXPECT_EQ(ParagraphStyleOfStory(1), basic);
+
+    // A name the document lacks applies nothing.
+    suite->ApplyStyle(IKestrinToolsSelectionSuite::kParagraphStyle, PMString("Gone", PMString::kNoTranslate));
+    EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
+}
+
+// A guide lies at the converted mouse point's y (horizontal) or x (vertical), on the guide layer
+// of the active layer on the spread shown; a negative colour preference becomes 6.
+TEST_F(FrameCommandsTest, GuidesGoThroughTheMousePointWithTheGuidePreferences) {
+    KestrinToolsLayoutCommands::Perform(context_, ActionID(0x11ADAA));
+    EXPECT_TRUE(Guides().empty()) << "no window, no guide";
+
+    InterfacePtr<ICommand> open(CmdUtils::CreateCommand(kOpenLayoutWinCmdBoss));
+    open->SetItemList(UIDList(db_, db_->GetRootUID()));
+    ASSERT_EQ(CmdUtils::ProcessCommand(open.get()), kSuccess);
+    InterfacePtr<ILayoutUIUtils> ui(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<IPMUnknown> view(ui->QueryFrontView());
+    ASSERT_TRUE(view);
+    pagehost::graphics::SetMouseLocation(PMPoint(200, 60));
+    const PMPoint at = ui->ViewToPasteboard(view.get(), PMPoint(200, 60));
+    InterfacePtr<IGuidePrefs> prefs(static_cast<IGuidePrefs*>(QueryPreferences(IID_IGUIDEPREFS, context_)));
+    ASSERT_TRUE(prefs);
+    ASSERT_LT(prefs->GetGuideColorIndex(), 0);
+
+    pagehost::cmd::ClearUndoHistory();
+    KestrinToolsLayoutCommands::Perform(context_, ActionID(0x11ADAA));
+    prefs->Set(7, 3);
+    KestrinToolsLayoutCommands::Perform(context_, ActionID(0x11ADAB));
+    const std::vector<GuideValues> guides = Guides();
+    ASSERT_EQ(guides.size(), 2u);
+    EXPECT_TRUE(guides[0].horizontal);
+    EXPECT_EQ(guides[0].position, at.Y());
+    EXPECT_EQ(guides[0].colour, 6);
+    EXPECT_EQ(guides[0].viewThreshold, PMReal(5));
+    EXPECT_FALSE(guides[1].horizontal);
+    EXPECT_EQ(guides[1].position, at.X());
+    EXPECT_EQ(guides[1].colour, 3);
+    EXPECT_EQ(guides[1].viewThreshold, PMReal(7));
+    EXPECT_EQ(pagehost::cmd::UndoHistory().size(), 2u);
+}
+
+// Off: the image's path is taken away, its values but the inset kept, in one named step that
+// undo takes back; items without an image are skipped.
+TEST_F(FrameCommandsTest, ClippingPathsOffIsOneNamedStep) {
+    IClipSettings::Values path;
+    path.type = IClipSettings::kEmbeddedPath;
+    path.index = 2;
+    path.threshold = 10;
+    path.tolerance = 3;
+    path.invert = kTrue;
+    path.inset = 4;
+    Clip()->SetValues(path);
+    KestrinToolsLayoutCommands::RemoveClippingPaths(UIDRef(db_, db_->GetRootUID()), items_);
+    IClipSettings::Values off = path;
+    off.type = IClipSettings::kNone;
+    off.index = -1;
+    off.inset = 0;
+    EXPECT_TRUE(Clip()->GetValues() == off);
+    EXPECT_EQ(pagehost::cmd::UndoHistory(), (std::vector<std::string>{"Turn Off Clipping Path"}));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_TRUE(Clip()->GetValues() == path);
+}
+
+// On: the host's clipping-path suite of the selection is called once per image with the first
+// embedded path, twice the threshold and the option bits of the image's flags.
+TEST_F(FrameCommandsTest, ClippingPathsOnCallTheHostSuitePerImage) {
+    IClipSettings::Values values;
+    values.threshold = 10;
+    values.tolerance = 3;
+    values.invert = kTrue;
+    values.restrictToFrame = kTrue;
+    Clip()->SetValues(values);
+    InterfacePtr<IRecordedCalls> recorded(
+        static_cast<IRecordedCalls*>(db_->Instantiate(db_->GetRootUID(), IID_IRECORDEDCALLS)));
+    ASSERT_TRUE(recorded);
+    KestrinToolsLayoutCommands::Perform(context_, ActionID(0x11ADAF));
+    EXPECT_TRUE(recorded->GetCalls().empty()) << "nothing selected";
+
+    context_->GetContextSelection()->SelectPageItems(items_);
+    KestrinToolsLayoutCommands::Perform(context_, ActionID(0x11ADAF));
+    ASSERT_EQ(recorded->GetCalls().size(), 1u);
+    const std::string& call = recorded->GetCalls().front();
+    EXPECT_NE(call.find(": 0xFFFF 0 10 20 3 0xB"), std::string::npos) << call;
+}
+
+// The style editors: with the caret in text the text suite opens the host's options of the
+// paragraph's style (here renamed through it); the abstract suite answers 0 either way, and
+// with page items selected no dialog opens.
+TEST_F(FrameCommandsTest, EditParagraphStyleOpensTheStyleOptionsAtTheCaret) {
+    const UID body = Body();
+    context_->GetContextSelection()->SelectPageItems(items_);
+    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context_));
+    ASSERT_TRUE(suite);
+    suite->ApplyStyle(IKestrinToolsSelectionSuite::kParagraphStyle, PMString("Body", PMString::kNoTranslate));
+    pagehost::ui::QueueDialogAnswer({{{"0x5B10", "Body Text"}}, "ok", false});
+    EXPECT_EQ(suite->EditParagraphStyle(), kSuccess);
+    EXPECT_EQ(pagehost::ui::PendingDialogAnswers().size(), 1u) << "no dialog for page items";
+
+    InterfacePtr<IStoryList> stories(KestrinToolsContext::Document(context_), UseDefaultIID());
+    ASSERT_TRUE(context_->GetContextSelection()->SelectTextRange(stories->GetNthUserAccessibleStoryRef(1),
+                                                                 RangeData(1, 1)));
+    InterfacePtr<IKestrinToolsSelectionSuite> text(KestrinToolsContext::QuerySuite(context_));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->EditParagraphStyle(), kSuccess);
+    EXPECT_TRUE(pagehost::ui::PendingDialogAnswers().empty());
+    InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db_->Instantiate(body, IID_ISTYLEINFO)));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(std::string(info->GetName().GetUTF8String()), "Body Text");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #                    the script runs, and point the plug-ins at it (--setting
 #                    quarnel.server=http://127.0.0.1:PORT); the requests it answered follow the
 #                    output, after "--- served", one a line as "GET /PATH STATUS"
+#   # serve-runK: DIR  run K (from 1) is served DIR instead (the server restarts on another
+#                    port; its requests join the same list)
 #
 # Nothing goes to the network: without "# serve:" the plug-ins' server is a closed port on
 # 127.0.0.1, so a download fails at once.
@@ -45,6 +47,7 @@ runs=1
 declare -A run_plugins=()
 declare -A run_setup=()
 declare -A run_args=()
+declare -A run_serve=()
 setup=()
 extra=()
 serve=""
@@ -64,6 +67,9 @@ while IFS= read -r line; do
     "# setup: "*) setup+=("${line#\# setup: }") ;;
     "# args: "*) read -r -a extra <<< "${line#\# args: }" ;;
     "# serve: "*) serve="$(cd "$(dirname "$script")" && pwd)/${line#\# serve: }" ;;
+    "# serve-run"[0-9]*": "*)
+      key=${line#\# serve-run}
+      run_serve[${key%%: *}]="$(cd "$(dirname "$script")" && pwd)/${key#*: }" ;;
     "#"*) ;;
     *) break ;;
   esac
@@ -75,18 +81,21 @@ done
 
 # Port 1 on 127.0.0.1: nobody listens there, so a connection is refused at once.
 server_setting=(--setting quarnel.server=http://127.0.0.1:1)
-if [ -n "$serve" ]; then
-  [ -d "$serve" ] || { echo "no folder to serve: $serve"; exit 1; }
-  python3 "$(dirname "$0")/serve.py" "$serve" "$work/port" "$work/served" &
+served=""  # the folder the running server serves
+start_server() {
+  [ -d "$1" ] || { echo "no folder to serve: $1"; exit 1; }
+  rm -f "$work/port"
+  python3 "$(dirname "$0")/serve.py" "$1" "$work/port" "$work/served" &
   server_pid=$!
   for ((wait = 0; wait < 200; wait++)); do
     [ -s "$work/port" ] && break
     kill -0 "$server_pid" 2>/dev/null || break
     sleep 0.05
   done
-  [ -s "$work/port" ] || { echo "the server for $serve did not start"; exit 1; }
+  [ -s "$work/port" ] || { echo "the server for $1 did not start"; exit 1; }
   server_setting=(--setting "quarnel.server=http://127.0.0.1:$(cat "$work/port")")
-fi
+  served=$1
+}
 
 actual=""
 for ((run = 1; run <= runs; run++)); do
@@ -98,9 +107,14 @@ for ((run = 1; run <= runs; run++)); do
   # Double quotes group words here, so that an argument may hold blanks (--answer "alert No").
   [ -n "${run_args[$run]:-}" ] && mapfile -t run_extra < <(xargs printf '%s\n' <<< "${run_args[$run]}")
   [ "$run" -gt 1 ] && actual+=$'\n'"--- run $run"$'\n'
+  wanted=${run_serve[$run]:-$serve}
+  if [ -n "$wanted" ] && [ "$wanted" != "$served" ]; then
+    stop_server
+    start_server "$wanted"
+  fi
   actual+=$(cd "$(dirname "$script")" && "$pagehost" --plugins "${run_plugins[$run]:-$plugins}" --root "$root" "${server_setting[@]}" --script "$(basename "$script")" "${extra[@]+"${extra[@]}"}" "${run_extra[@]+"${run_extra[@]}"}" 2>&1; echo "exit $?")
 done
-if [ -n "$serve" ]; then
+if [ -n "$served" ]; then
   stop_server
   actual+=$'\n'"--- served"
   [ -s "$work/served" ] && actual+=$'\n'$(cat "$work/served")

@@ -1,12 +1,15 @@
 #pragma once
 // The host's command processor: runs commands, keeps the undo history, runs scheduled commands
 // from the idle pump. One per run, started and stopped by the host runtime.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "types/IDs.h"
 #include "object/IPMUnknown.h"
 #include "types/PMTypes.h"
+
+class IDataBase;
 
 /// The command processor's boss; plug-ins add observers onto it.
 constexpr ClassID kCommandProcessorBoss{0x1018};
@@ -51,5 +54,31 @@ std::vector<std::string> UndoHistory();
 std::vector<std::string> RedoHistory();
 /// Forgets every undo and redo step (after reading the defaults, for example).
 void ClearUndoHistory();
+
+/// A change that a persistent implementation records itself, in place of the streamed state
+/// PreDirty keeps: for state too large to stream whole before every change (a story's text),
+/// only what the change touches. Undo and redo call it with the processor restoring, so what
+/// they change records nothing.
+class UndoAction {
+public:
+    virtual ~UndoAction() = default;
+    /// Takes the change back; the state is the one the change left (later changes of the step
+    /// already taken back).
+    virtual void Undo() = 0;
+    /// Makes the change again; the state is the one before the change.
+    virtual void Redo() = 0;
+};
+
+/// Records `action` for the persistent implementation `impl` of `boss` into the open step and
+/// marks its database modified, as PreDirty does. When the open segment already holds the
+/// implementation's streamed state, that state covers the change and `action` is dropped, as it
+/// is when no step is open (the change cannot be undone then). Answers whether it was kept.
+bool RecordUndoAction(IPMUnknown* boss, const IPMUnknown* impl, std::shared_ptr<UndoAction> action);
+
+/// Records `action` into the open step as a notification: it changes no data (a step that holds
+/// nothing else leaves no entry), and it is taken back and made again in its place among the
+/// step's changes, so a command can tell its observers of its undo and redo with the state
+/// as it was before and after it. Answers whether a step was open.
+bool RecordUndoNotification(IDataBase* db, std::shared_ptr<UndoAction> action);
 
 }  // namespace pagehost::cmd

@@ -4,6 +4,7 @@
 // under any name open this way (IDocumentCommands, 0x16309).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "database/IDataBase.h"
 
@@ -16,12 +17,17 @@ struct DocumentKind {
     std::function<bool(const std::string& head)> recognizes;
     /// Opens the file and puts it in front, as OpenDocument does; null with `error` set.
     std::function<IDataBase*(const std::string& path, std::string& error)> open;
+    /// The same from the file's bytes, already read (when set, `open` is not asked), so that a
+    /// file is read once to tell its kind and open it.
+    std::function<IDataBase*(const std::string& path, const std::vector<uint8>& bytes, std::string& error)>
+        openBytes;
 };
 
 /// Adds `kind` for this run; kinds are asked in the order added, after the host's own format.
 void AddDocumentKind(DocumentKind kind);
 
-/// Opens `path` by its content: the host's document file, else the first kind that recognizes it;
+/// Opens `path` by its content, reading the file once: the host's document file, else the first
+/// kind that recognizes it;
 /// "FILE is no document this host can open" otherwise. With `asUntitledCopy` the document opened
 /// is named "Untitled-N" and has no file, so that saving asks for one and never writes over the
 /// file it came from.

@@ -31,6 +31,9 @@ IDataBase* NewDocument();
 /// read, a warning for the person is appended to `warnings` (when given).
 IDataBase* OpenDocument(const std::string& path, std::string& error,
                         std::vector<std::string>* warnings = nullptr);
+/// OpenDocument with the file's bytes already read from `path`.
+IDataBase* OpenDocumentBytes(const std::string& path, const std::vector<uint8>& bytes, std::string& error,
+                             std::vector<std::string>* warnings = nullptr);
 /// Opens a document made by `build` instead of read from a file (a fixture): a new document
 /// database named after `path`'s file, first announced as new (so that its workspace has what
 /// every new document has: the standard swatches and styles), is handed to `build`; when it

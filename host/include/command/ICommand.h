@@ -26,7 +26,9 @@ public:
     /// Predefined targets. The default target is the database of the item list's objects.
     enum Target : int32 { kSessionWorkspaceTarget = 0, kItemListTarget = 1 };
 
-    enum State : int32 { kNotDone = 0, kDone = 1, kDoneWithError = 2 };
+    /// kUndone while a command that tells its observers of its undo does so (a redo tells
+    /// them with kDone again).
+    enum State : int32 { kNotDone = 0, kDone = 1, kDoneWithError = 2, kUndone = 3 };
 
     // --- Parameters set by whoever processes the command.
     /// The objects the command works on; an empty list on no database by default.

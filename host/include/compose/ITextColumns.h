@@ -3,6 +3,8 @@
 // subject under which the frame reports that it was recomposed (change 0x22A, protocol 0x23A).
 #include "compose/ComposeIDs.h"
 #include "object/IPMUnknown.h"
+#include "types/PMMatrix.h"
+#include "types/PMReal.h"
 #include "types/PMTypes.h"
 
 class ITextColumns : public IPMUnknown {
@@ -17,4 +19,12 @@ public:
     /// The exclusion test: true when the frame lies on a locked layer, so nothing may resize it
     /// (overset handling leaves such a story alone).
     virtual bool16 IsOnLockedLayer() const = 0;
+    /// The graphic frame's inner-to-pasteboard transform: a wax line's origin (frame inner
+    /// coordinates) through it is a pasteboard point.
+    virtual PMMatrix GetInnerToPasteboardMatrix() const = 0;
+    /// The bottom of the frame's last composed line (its baseline plus descent, frame inner
+    /// coordinates), composing the story first; false when the frame holds no line.
+    virtual bool16 GetLastLineBottom(PMReal& bottom) const = 0;
+    /// Whether the story's last character (its final return) is composed in this frame.
+    virtual bool16 HoldsStoryEnd() const = 0;
 };

@@ -9,6 +9,7 @@
 #include "types/PMPoint.h"
 #include "types/PMReal.h"
 #include "types/PMString.h"
+#include "text/TextIDs.h"
 
 /// A run of equal attributes on a composed line.
 struct WaxRunInfo {
@@ -50,4 +51,12 @@ public:
     /// The index of the first line of the frame at `frameIndex` in the frame list, and how many
     /// lines it has.
     virtual int32 GetFirstLineOfFrame(int32 frameIndex, int32& count) const = 0;
+    /// The composed line holding `position` (composing the story first when it has damage): its
+    /// index, or -1 when no line holds it (overset text, a position outside the story). With
+    /// `line` the line, with `run` its run holding the position (runs are stretches of equal
+    /// attributes, so a walk from run to run visits each change of format). A report label is
+    /// placed from these: the line's origin plus the run's `x`, up by the run's `ascent`, through
+    /// the frame's ITextColumns::GetInnerToPasteboardMatrix.
+    virtual int32 FindLine(TextIndex position, WaxLineInfo* line = nullptr,
+                           WaxRunInfo* run = nullptr) const = 0;
 };

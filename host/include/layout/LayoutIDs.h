@@ -58,6 +58,9 @@ constexpr PMIID IID_ISPREADFLAG{0x52F};
 constexpr PMIID IID_ISPREADFLAG2{0xF041E};
 /// IIntData on page items: ItemFlags bits (hidden, non-printing).
 constexpr PMIID IID_IITEMVISIBILITY{0x7CA2};
+/// IPageItemLabel on images and placed graphics: the path (or URI) of the file they link to,
+/// kept as the document names it; the host never loads it.
+constexpr PMIID IID_ILINKPATH{0x7CA6};
 /// The document's layout settings (page size, facing pages, pages per spread).
 constexpr PMIID IID_IDOCUMENTLAYOUT{0x7CA0};
 /// The data of the layout commands: 0x504 on the new-page command, 0x304 on the new-layer

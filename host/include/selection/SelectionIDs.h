@@ -29,6 +29,7 @@ constexpr PMIID IID_ITEXTSELECTIONSUITE{0x1D30F};
 constexpr PMIID IID_ITABLESELECTIONSUITE{0x1052E};
 /// On the text suite boss: whether the selected text lies in a table cell (ITableTextSelection).
 constexpr PMIID IID_ITABLETEXTSELECTION{0x1052F};
+constexpr PMIID IID_ITEXTATTRIBUTESUITE{0x28E};
 
 // --- Classes.
 /// The selection manager of a context is an integrator suite boss: plug-ins' abstract suites

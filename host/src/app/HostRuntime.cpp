@@ -19,6 +19,7 @@
 #include "file/FileDialogAnswers.h"
 #include "file/RecentDocuments.h"
 #include "run/RunParts.h"
+#include "selection/ISelectionManager.h"
 #include "selection/Selection.h"
 #include "ui/DialogAnswers.h"
 #include "command/CommandProcessor.h"
@@ -114,6 +115,14 @@ void ConnectAreas() {
     actionHooks.activeContext = []() -> IActiveContext* {
         ISession* session = GetExecutionContextSession();
         return session ? session->GetActiveContext() : nullptr;
+    };
+    // Actions with the enabling rule 0x8 are enabled while the active selection carries their
+    // selectability interface.
+    actionHooks.selectionSupports = [](PMIID iid) {
+        ISession* session = GetExecutionContextSession();
+        IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+        ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+        return selection && selection->IsSuiteSupported(iid);
     };
     // The panel manager is the application's, so these answer "none" outside StartSession..Quit.
     const auto queryPanels = []() -> IPanelMgr* {

@@ -29,7 +29,9 @@ using ObjectState = std::vector<std::pair<PersistentBinding, std::vector<uint8>>
 // One change of a step: the state of one implementation before it (and after it once undone),
 // or an object made or deleted in a database.
 struct Record {
-    enum Kind { kState, kMade, kDeleted };
+    // kAction: a change the implementation recorded itself; kNotification: the same, changing no
+    // data.
+    enum Kind { kState, kMade, kDeleted, kAction, kNotification };
     Kind kind = kState;
     IDataBase* db = nullptr;  // with uid, when the boss lies in a database
     UID uid;
@@ -41,7 +43,9 @@ struct Record {
     // object once undone, for a deleted one while deleted).
     ClassID cls;
     ObjectState object;
+    std::shared_ptr<UndoAction> action;
     uint64_t segment = 0;
+    bool ChangesData() const { return kind != kNotification; }
 };
 
 // A deque: one command over many objects records a great many, and a growing vector would move
@@ -177,6 +181,13 @@ void TakeBack(Record& r, bool keepAfter) {
             MarkChanged(r);
             return;
         }
+        case Record::kAction:
+            r.action->Undo();
+            MarkChanged(r);
+            return;
+        case Record::kNotification:
+            r.action->Undo();
+            return;
     }
 }
 
@@ -197,6 +208,13 @@ void Replay(Record& r) {
             MarkChanged(r);
             return;
         }
+        case Record::kAction:
+            r.action->Redo();
+            MarkChanged(r);
+            return;
+        case Record::kNotification:
+            r.action->Redo();
+            return;
     }
 }
 
@@ -229,7 +247,9 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
         step.name = p.firstCommandName;
         step.undoability = p.firstCommandUndoability;
     }
-    if (step.records.empty()) return;
+    if (std::none_of(step.records.begin(), step.records.end(),
+                     [](const Record& r) { return r.ChangesData(); }))
+        return;
     // Whatever was redoable was made on top of the state now changed again.
     p.redo.clear();
     if (step.undoability == ICommand::kUndoNotRequired) return;
@@ -255,20 +275,29 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
     }
 }
 
-void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationID prop) {
-    Processor* p = ProcessorSlot();
-    if (p && p->restoring) return;
+// The implementation of `bossArg` that `implObject` is, marked modified; its binding in `binding`.
+const IPMUnknown* MarkModified(IPMUnknown* bossArg, const IPMUnknown* implObject, ImplementationID prop,
+                               PersistentBinding& binding) {
     const IPMUnknown* boss = db::BossOf(bossArg);
-    if (!boss) return;
-    PersistentBinding binding{};
+    if (!boss) return nullptr;
     const bool found =
         prop.IsValid() ? db::FindBinding(boss, prop, binding) : db::FindBinding(boss, implObject, binding);
-    if (!found) return;
+    if (!found) return nullptr;
     const UIDRef ref = db::RefOfBoss(boss);
     if (IDataBase* database = ref.GetDataBase()) {
         database->SetModified(kTrue);
         db::NoteMarked(database, ref.GetUID(), binding.impl);
     }
+    return boss;
+}
+
+void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationID prop) {
+    Processor* p = ProcessorSlot();
+    if (p && p->restoring) return;
+    PersistentBinding binding{};
+    const IPMUnknown* boss = MarkModified(bossArg, implObject, prop, binding);
+    if (!boss) return;
+    const UIDRef ref = db::RefOfBoss(boss);
     // Changes made outside any command are kept but cannot be undone.
     if (!p || !StepOpen(*p)) return;
     if (!p->recorded.insert({boss, binding.impl}).second) return;
@@ -410,6 +439,38 @@ int32 RunIdle() {
 int32 CountScheduled() {
     const Processor* p = ProcessorSlot();
     return p ? static_cast<int32>(p->queue.size()) : 0;
+}
+
+bool RecordUndoAction(IPMUnknown* bossArg, const IPMUnknown* impl, std::shared_ptr<UndoAction> action) {
+    Processor* p = ProcessorSlot();
+    if (!action || (p && p->restoring)) return false;
+    PersistentBinding binding{};
+    const IPMUnknown* boss = MarkModified(bossArg, impl, kInvalidImpl, binding);
+    if (!boss || !p || !StepOpen(*p)) return false;
+    // The streamed state recorded in this segment is taken back whole, this change with it.
+    if (p->recorded.count({boss, binding.impl}) > 0) return false;
+    Record r;
+    r.kind = Record::kAction;
+    const UIDRef ref = db::RefOfBoss(boss);
+    r.db = ref.GetDataBase();
+    r.uid = ref.GetUID();
+    r.binding = binding;
+    r.action = std::move(action);
+    r.segment = p->segment;
+    p->current.records.push_back(std::move(r));
+    return true;
+}
+
+bool RecordUndoNotification(IDataBase* database, std::shared_ptr<UndoAction> action) {
+    Processor* p = ProcessorSlot();
+    if (!action || !p || p->restoring || !StepOpen(*p)) return false;
+    Record r;
+    r.kind = Record::kNotification;
+    r.db = database;
+    r.action = std::move(action);
+    r.segment = p->segment;
+    p->current.records.push_back(std::move(r));
+    return true;
 }
 
 bool Undo() {

@@ -149,6 +149,36 @@ FrameList* ListOf(const IPMUnknown* story) {
     return dynamic_cast<FrameList*>(list.get());
 }
 
+// What the wax hands out of a line of composed frame `f`, the column object `frame`.
+WaxLineInfo LineInfo(const WaxFrame& f, UID frame, const WaxLine& l) {
+    WaxLineInfo line;
+    line.damaged = f.damaged ? kTrue : kFalse;
+    line.frame = frame;
+    line.start = f.textStart + l.start;
+    line.span = l.length;
+    line.paragraphStart = f.textStart + l.paragraphStart;
+    line.origin = PMPoint(l.x, l.baseline);
+    line.ascent = l.ascent;
+    line.descent = l.descent;
+    line.leading = l.leading;
+    for (const WaxRun& r : l.runs) {
+        WaxRunInfo run;
+        run.start = line.start + r.start;
+        run.span = r.length;
+        run.x = r.x;
+        run.width = r.width;
+        run.ascent = r.ascent;
+        run.pointSize = r.format.size;
+        run.family = PMString(r.format.face->Family().c_str(), PMString::kNoTranslate);
+        run.style = PMString(r.format.face->Style().c_str(), PMString::kNoTranslate);
+        run.red = r.format.red;
+        run.green = r.format.green;
+        run.blue = r.format.blue;
+        line.runs.push_back(run);
+    }
+    return line;
+}
+
 class WaxStrand : public CPMUnknown<IWaxStrand> {
 public:
     explicit WaxStrand(IPMUnknown* boss) : CPMUnknown<IWaxStrand>(boss) {}
@@ -171,35 +201,42 @@ public:
                 index -= static_cast<int32>(f.lines.size());
                 continue;
             }
-            const WaxLine& l = f.lines[static_cast<size_t>(index)];
-            line = WaxLineInfo();
-            line.damaged = f.damaged ? kTrue : kFalse;
-            line.frame = list->GetNthFrameUID(i);
-            line.start = f.textStart + l.start;
-            line.span = l.length;
-            line.paragraphStart = f.textStart + l.paragraphStart;
-            line.origin = PMPoint(l.x, l.baseline);
-            line.ascent = l.ascent;
-            line.descent = l.descent;
-            line.leading = l.leading;
-            for (const WaxRun& r : l.runs) {
-                WaxRunInfo run;
-                run.start = line.start + r.start;
-                run.span = r.length;
-                run.x = r.x;
-                run.width = r.width;
-                run.ascent = r.ascent;
-                run.pointSize = r.format.size;
-                run.family = PMString(r.format.face->Family().c_str(), PMString::kNoTranslate);
-                run.style = PMString(r.format.face->Style().c_str(), PMString::kNoTranslate);
-                run.red = r.format.red;
-                run.green = r.format.green;
-                run.blue = r.format.blue;
-                line.runs.push_back(run);
-            }
+            line = LineInfo(f, list->GetNthFrameUID(i), f.lines[static_cast<size_t>(index)]);
             return kTrue;
         }
         return kFalse;
+    }
+    int32 FindLine(TextIndex position, WaxLineInfo* line, WaxRunInfo* run) const override {
+        FrameList* list = ListOf(this);
+        if (!list || position < 0) return -1;
+        if (list->GetFirstDamagedFrameIndex() >= 0) {
+            if (InterfacePtr<IFrameComposer> composer = InterfacePtr<IFrameComposer>(this, UseDefaultIID()))
+                composer->RecomposeThruLastFrame();
+        }
+        const Composer& c = list->GetComposer();
+        int32 first = 0;
+        for (int32 i = 0; i < c.FrameCount(); ++i) {
+            const WaxFrame& f = c.Frame(i);
+            const int32 at = position - f.textStart;
+            if (f.damaged || at < 0 || at >= f.textSpan) {
+                first += static_cast<int32>(f.lines.size());
+                continue;
+            }
+            const auto it = std::upper_bound(f.lines.begin(), f.lines.end(), at,
+                                             [](int32 p, const WaxLine& l) { return p < l.start; });
+            if (it == f.lines.begin()) return -1;
+            const WaxLine& found = *(it - 1);
+            if (at >= found.start + found.length) return -1;
+            const WaxLineInfo info = LineInfo(f, list->GetNthFrameUID(i), found);
+            if (line) *line = info;
+            if (run) {
+                for (const WaxRunInfo& r : info.runs) {
+                    if (position >= r.start && position < r.start + r.span) *run = r;
+                }
+            }
+            return first + static_cast<int32>(it - 1 - f.lines.begin());
+        }
+        return -1;
     }
     int32 GetFirstLineOfFrame(int32 frameIndex, int32& count) const override {
         count = 0;
@@ -298,21 +335,27 @@ void NoteStoryChanged(IFrameList* list, int32 start, int32 oldSpan, int32 newLen
     if (auto* frames = dynamic_cast<FrameList*>(list)) frames->StoryChanged(start, oldSpan, newLength);
 }
 
-bool ComposedRange(IDataBase* db, UID story, UID frameItem, int32& start, int32& span) {
-    start = span = 0;
+const WaxFrame* ComposedFrame(IDataBase* db, UID story, UID frameItem) {
     InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
     FrameList* frames = dynamic_cast<FrameList*>(list.get());
-    if (!frames) return false;
+    if (!frames) return nullptr;
     const int32 index = frames->GetFrameIndex(frameItem);
-    if (index < 0) return false;
+    if (index < 0) return nullptr;
     if (frames->GetFirstDamagedFrameIndex() >= 0) {
         if (InterfacePtr<IFrameComposer> composer = QueryObject<IFrameComposer>(db, story))
             composer->RecomposeThruLastFrame();
     }
     const Composer& c = frames->GetComposer();
-    if (index >= c.FrameCount()) return false;
-    start = c.Frame(index).textStart;
-    span = c.Frame(index).textSpan;
+    // The database keeps the story's boss, and with it the composer, alive.
+    return index < c.FrameCount() ? &c.Frame(index) : nullptr;
+}
+
+bool ComposedRange(IDataBase* db, UID story, UID frameItem, int32& start, int32& span) {
+    start = span = 0;
+    const WaxFrame* frame = ComposedFrame(db, story, frameItem);
+    if (!frame) return false;
+    start = frame->textStart;
+    span = frame->textSpan;
     return true;
 }
 

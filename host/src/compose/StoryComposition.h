@@ -12,6 +12,9 @@ namespace pagehost::compose {
 /// The range the frame `frameItem` (a column object) of `story` shows as last composed,
 /// composing the story first when it has damage. False when the frame is in no frame list.
 bool ComposedRange(IDataBase* db, UID story, UID frameItem, int32& start, int32& span);
+/// The lines of that frame as composed (the story composed first when it has damage); null when
+/// the frame is in no frame list. Valid until the story's composition is asked for again.
+const WaxFrame* ComposedFrame(IDataBase* db, UID story, UID frameItem);
 /// Gives graphic frame `frame` its multi-column item and column object, showing `story`
 /// (kInvalidUID: none); the frame list is the caller's to join.
 bool MakeTextFrameContent(IDataBase* db, UID frame, UID story);

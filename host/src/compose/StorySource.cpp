@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "command/ICommand.h"
 #include "compose/ComposeIDs.h"
 #include "compose/IFrameList.h"
 #include "compose/StoryComposition.h"
@@ -134,9 +135,9 @@ namespace {
 
 constexpr ImplementationID kStoryComposeObserverImpl{0x3B009};
 
-// Turns each text command on the story into damage of its composition: from the start of the
-// paragraph the command touched (a paragraph's spacing and indents reach its first line), over
-// what it replaced, by the change of the story's length.
+// Turns each text command on the story, done, undone or redone, into damage of its
+// composition: from the start of the paragraph the command touched (a paragraph's spacing and
+// indents reach its first line), over what it replaced, by the change of the story's length.
 class StoryComposeObserver : public CObserver {
 public:
     explicit StoryComposeObserver(IPMUnknown* boss) : CObserver(boss, IID_ICOMPOSEOBSERVER) {}
@@ -157,7 +158,10 @@ public:
             static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
         TextIndex paragraph = start;
         if (paragraphs && start < model->TotalLength()) paragraphs->GetRunLength(start, &paragraph);
-        int32 end = start + std::max<int32>(p.length, 0);
+        // An undone command put back what was in its range: what it had made there goes.
+        InterfacePtr<ICommand> cmd(command, IID_ICOMMAND);
+        const bool undone = cmd && cmd->GetCommandState() == ICommand::kUndone;
+        int32 end = start + std::max<int32>(undone && p.span >= 0 ? p.span : p.length, 0);
         // A paragraph's format reaches every line of the paragraphs it was applied to.
         if (p.strand == kParaAttrStrandBoss && paragraphs && end < model->TotalLength())
             end += paragraphs->GetRunLength(end);

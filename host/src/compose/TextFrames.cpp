@@ -21,6 +21,7 @@
 #include "object/FactoryEntry.h"
 #include "object/InterfacePtr.h"
 #include "stream/IPMStream.h"
+#include "text/ITextModel.h"
 
 namespace pagehost::compose {
 
@@ -197,6 +198,26 @@ public:
         InterfacePtr<IDocumentLayer> layer =
             QueryObject<IDocumentLayer>(db, spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID);
         return layer && layer->IsLocked() ? kTrue : kFalse;
+    }
+    PMMatrix GetInnerToPasteboardMatrix() const override {
+        InterfacePtr<ITransform> transform =
+            QueryObject<ITransform>(::GetDataBase(this), GetGraphicFrameUID());
+        return transform ? transform->GetInnerToPasteboardMatrix() : PMMatrix();
+    }
+    bool16 GetLastLineBottom(PMReal& bottom) const override {
+        const WaxFrame* frame = ComposedFrame(::GetDataBase(this), GetTextModelUID(), ::GetUID(this));
+        if (!frame || frame->lines.empty()) return kFalse;
+        bottom = frame->lines.back().baseline + frame->lines.back().descent;
+        return kTrue;
+    }
+    bool16 HoldsStoryEnd() const override {
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, GetTextModelUID());
+        // The frame is read before anything composes the story again.
+        const WaxFrame* frame = ComposedFrame(db, GetTextModelUID(), ::GetUID(this));
+        if (!frame || !model || frame->textSpan <= 0) return kFalse;
+        const int32 last = model->TotalLength() - 1;
+        return last >= frame->textStart && last < frame->textStart + frame->textSpan ? kTrue : kFalse;
     }
 };
 CREATE_PMINTERFACE(TextColumns, kTextColumnsImpl);

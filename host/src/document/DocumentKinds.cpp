@@ -29,7 +29,7 @@ IDataBase* OpenDocumentByContent(const std::string& path, bool asUntitledCopy, s
                            bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kHeadBytes)));
     IDataBase* db = nullptr;
     if (IsDocumentFile(head)) {
-        db = OpenDocument(path, error);
+        db = OpenDocumentBytes(path, bytes, error);
     } else {
         const DocumentKind* kind = nullptr;
         for (const DocumentKind& k : RunParts::Current().Get<Kinds>().kinds) {
@@ -42,7 +42,7 @@ IDataBase* OpenDocumentByContent(const std::string& path, bool asUntitledCopy, s
             error = textsupport::FileName(path) + " is no document this host can open";
             return nullptr;
         }
-        db = kind->open(path, error);
+        db = kind->openBytes ? kind->openBytes(path, bytes, error) : kind->open(path, error);
     }
     if (db && asUntitledCopy) MakeUntitled(db);
     return db;

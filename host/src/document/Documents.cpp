@@ -278,6 +278,11 @@ IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector
     std::vector<uint8> bytes;
     if (file::ReadWholeFile(path, file::kMaxDocumentBytes, bytes, error) != file::ReadResult::kRead)
         return nullptr;
+    return OpenDocumentBytes(path, bytes, error, warnings);
+}
+
+IDataBase* OpenDocumentBytes(const std::string& path, const std::vector<uint8>& bytes, std::string& error,
+                             std::vector<std::string>* warnings) {
     std::vector<Record> records;
     std::string why;
     if (!db::ParseRecordFile(bytes, kMagic, "document file", records, why)) {

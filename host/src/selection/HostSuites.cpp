@@ -1,7 +1,8 @@
 // The host's own suites on the selection: layer, object style, clipping path and the option
-// suite. Each implementation is bound both on the integrator boss (the abstract suite callers
-// get) and on the layout suite boss (which makes a layout selection carry it); either way it
-// works on the page items of the layout selection.
+// suite; the text attribute suite, bound on the text suite boss instead of the layout one. Each
+// implementation is bound both on the integrator boss (the abstract suite callers get) and on the layout
+// suite boss (which makes a layout selection carry it); either way it works on the page items of the layout
+// selection.
 #include <cstdio>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "selection/ILayerSuite.h"
 #include "selection/IObjectStylesSuite.h"
 #include "selection/ISelectionOptionSuite.h"
+#include "selection/ITextAttributeSuite.h"
 #include "SelectionImpls.h"
 #include "style/IObjectStyleGroupManager.h"
 #include "style/IObjectStyleUtils.h"
@@ -215,6 +217,18 @@ public:
     }
 };
 CREATE_PMINTERFACE(SelectionOptionSuite, kSelectionOptionSuiteImpl);
+
+class TextAttributeSuite : public CPMUnknown<ITextAttributeSuite> {
+public:
+    explicit TextAttributeSuite(IPMUnknown* boss) : CPMUnknown<ITextAttributeSuite>(boss) {}
+    bool16 CanApplyAttributes() const override {
+        ISelectionManager* selection = ManagerOf(this);
+        UIDRef story;
+        RangeData range;
+        return selection && selection->GetTextSelection(story, range) ? kTrue : kFalse;
+    }
+};
+CREATE_PMINTERFACE(TextAttributeSuite, kTextAttributeSuiteImpl);
 
 }  // namespace
 }  // namespace pagehost::selection

@@ -29,6 +29,7 @@
 #include "session/SessionHooks.h"
 #include "session/SessionState.h"
 #include "selection/Selection.h"
+#include "idml/Idml.h"
 
 namespace pagehost::session {
 namespace {
@@ -246,7 +247,11 @@ WorkspaceDontShowAgainStore gDontShowAgainStore;
 
 }  // namespace
 
-void AddSessionPart(RunParts& parts) { parts.Make<State>(); }
+void AddSessionPart(RunParts& parts) {
+    parts.Make<State>();
+    // The document commands open the interchange package by content, as the host's own files.
+    idml::AddIdmlDocumentKind();
+}
 
 void SetSessionHooks(SessionHooks hooks) { GetState().hooks = std::move(hooks); }
 

@@ -19,6 +19,9 @@ struct TextCmdParams {
     UID style;
     bool clearOverrides = false;
     bool clearAll = false;
+    /// The units the command's range holds once it worked (the inserted or replacing text, 0
+    /// after a delete); -1: `length`, as for attribute changes.
+    int32 span = -1;
 };
 
 class ITextCmdData : public IPMUnknown {

@@ -4,6 +4,7 @@
 
 #include "command/CmdUtils.h"
 #include "command/Command.h"
+#include "command/CommandProcessor.h"
 #include "database/DataInterfaces.h"
 #include "database/IDataBase.h"
 #include "document/IStyleInfo.h"
@@ -40,7 +41,7 @@ namespace {
 template <class Edit>
 void EditRuns(AttrStrandImpl* strand, TextIndex start, int32 length, Edit edit) {
     if (!strand || length <= 0) return;
-    strand->Dirty();
+    strand->WillEdit(start, start + length);
     RunList& runs = strand->Runs();
     const int32 first = runs.SplitAt(start);
     const int32 last = runs.SplitAt(start + length);
@@ -121,8 +122,30 @@ private:
 };
 CREATE_PMINTERFACE(TextCmdDataImpl, kTextCmdDataImpl);
 
+// Tells the story's observers of a text command again when its step is undone (`onUndo`, with
+// the command in state kUndone and the story as before it) or redone (with the story as after it).
+class NotifyAgain : public cmd::UndoAction {
+public:
+    NotifyAgain(ICommand* command, bool onUndo) : command_(command, IID_ICOMMAND), onUndo_(onUndo) {}
+    void Undo() override {
+        if (!onUndo_) return;
+        command_->SetCommandState(ICommand::kUndone);
+        command_->DoNotify();
+    }
+    void Redo() override {
+        if (onUndo_) return;
+        command_->SetCommandState(ICommand::kDone);
+        command_->DoNotify();
+    }
+
+private:
+    InterfacePtr<ICommand> command_;
+    bool onUndo_;
+};
+
 // A text command works on the story of its item list with the parameters of its data; it fails
-// (and changes nothing) when the story or a parameter is not good.
+// (and changes nothing) when the story or a parameter is not good. Its observers hear of its
+// undo and redo as of the change itself.
 class TextCmd : public Command {
 public:
     explicit TextCmd(IPMUnknown* boss) : Command(boss) {}
@@ -130,11 +153,13 @@ public:
         InterfacePtr<ITextCmdData> data(this, UseDefaultIID());
         const UIDList* items = GetItemList();
         const StoryRef story = items && data ? FindStory(items->GetDataBase(), items->First()) : StoryRef();
+        if (story.IsValid()) cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, true));
         if (!story.IsValid() || !Work(story, data->Params())) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
             return;
         }
         story_ = UIDRef(story.db, story.story);
+        cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, false));
     }
     void DoNotify() override {
         InterfacePtr<ISubject> subject(static_cast<ISubject*>(::Instantiate(story_, IID_ISUBJECT)));
@@ -162,6 +187,7 @@ protected:
     bool Work(const StoryRef& s, TextCmdParams& p) override {
         if (!p.text || p.text->IsEmpty() || !InText(s, p.start, 0)) return false;
         InsertText(s, p.start, p.text->GetUTF16());
+        p.span = p.text->CharCount();
         InterfacePtr<IRangeData> range(this, UseDefaultIID());
         if (range) range->Set(p.start, p.start + p.text->CharCount());
         return true;
@@ -181,6 +207,7 @@ protected:
         const RunData take = CharDataAt(s, p.length > 0 ? p.start : std::max(p.start - 1, 0));
         DeleteText(s, p.start, p.length);
         InsertText(s, p.start, p.text->GetUTF16(), &take);
+        p.span = p.text->CharCount();
         InterfacePtr<IRangeData> range(this, UseDefaultIID());
         if (range) range->Set(p.start, p.start + p.text->CharCount());
         return true;
@@ -199,6 +226,7 @@ protected:
         const int32 length = std::min(p.length, s.model->TotalLength() - 1 - p.start);
         if (length <= 0 || !InText(s, p.start, length)) return false;
         DeleteText(s, p.start, length);
+        p.span = 0;
         return true;
     }
 };

@@ -58,6 +58,12 @@ public:
     const AttributeBossList* ListAt(int32 index) const;
     void Clear();
     void ReadWrite(IPMStream* s);
+    /// The number of sets; sets are only ever added, so undo takes the newer ones back.
+    int32 Count() const { return static_cast<int32>(sets_.size()); }
+    /// Removes the sets from `count` on and answers them.
+    std::vector<AttrSet> TakeFrom(int32 count);
+    /// Adds `sets` again after the last one (what TakeFrom took).
+    void Append(const std::vector<AttrSet>& sets);
 
 private:
     std::vector<AttrSet> sets_;
@@ -106,6 +112,13 @@ public:
     }
     /// Removes [start, start + count) from the runs, dropping runs left empty.
     void Remove(TextIndex start, int32 count);
+    /// The runs [index, index + count).
+    std::vector<Run> Slice(int32 index, int32 count) const;
+    /// Puts `runs` in place of the runs [index, index + count) and renumbers the later starts.
+    void Splice(int32 index, int32 count, const std::vector<Run>& runs);
+    /// The runs an edit of [from, to) may change (with a neighbour on each side, which merging
+    /// may join): the first index and the count.
+    void EditWindow(TextIndex from, TextIndex to, int32& index, int32& count) const;
     void ReadWrite(IPMStream* s);
 
 private:
@@ -134,7 +147,8 @@ struct StoryRef {
 /// The parts of story `story` of `db` (interfaces held by the database's bosses).
 StoryRef FindStory(IDataBase* db, UID story);
 
-// Edits, for the text commands only: each records undo through the parts' PreDirty.
+// Edits, for the text commands only: each records undo of what it changes (the text and runs
+// of its range, TextUndo.cpp), never the story's whole state.
 /// Inserts `text` before `at`: the character strand gives it `take` (null: the data of the
 /// character before, or of the first character at 0), the paragraph strand splits at its returns.
 void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, const RunData* take = nullptr);

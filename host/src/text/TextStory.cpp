@@ -82,6 +82,24 @@ const AttributeBossList* SetTable::ListAt(int32 index) const {
     return list.get();
 }
 
+std::vector<AttrSet> SetTable::TakeFrom(int32 count) {
+    std::vector<AttrSet> taken;
+    if (count < 1 || count >= Count()) return taken;
+    taken.assign(sets_.begin() + count, sets_.end());
+    for (const AttrSet& set : taken) index_.erase(set);
+    sets_.resize(static_cast<size_t>(count));
+    lists_.resize(static_cast<size_t>(count));
+    return taken;
+}
+
+void SetTable::Append(const std::vector<AttrSet>& sets) {
+    for (const AttrSet& set : sets) {
+        index_.emplace(set, Count());
+        sets_.push_back(set);
+        lists_.emplace_back();
+    }
+}
+
 void SetTable::Clear() {
     sets_.assign(1, AttrSet());
     index_.clear();
@@ -167,6 +185,23 @@ void RunList::Remove(TextIndex start, int32 count) {
     runs_.erase(runs_.begin() + first, runs_.begin() + last);
     Restart(first);
     if (!runs_.empty()) MergeAround(first, first);
+}
+
+std::vector<Run> RunList::Slice(int32 index, int32 count) const {
+    return std::vector<Run>(runs_.begin() + index, runs_.begin() + index + count);
+}
+
+void RunList::Splice(int32 index, int32 count, const std::vector<Run>& runs) {
+    runs_.erase(runs_.begin() + index, runs_.begin() + index + count);
+    runs_.insert(runs_.begin() + index, runs.begin(), runs.end());
+    Restart(index);
+}
+
+void RunList::EditWindow(TextIndex from, TextIndex to, int32& index, int32& count) const {
+    const int32 first = from > 0 ? Find(std::min(from - 1, Total() - 1)) : 0;
+    const int32 last = to < Total() ? Find(to) : Count() - 1;
+    index = std::max(first - 1, 0);
+    count = std::min(last + 2, Count()) - index;
 }
 
 void RunList::ReadWrite(IPMStream* s) {
@@ -284,9 +319,9 @@ RunData CharDataAt(const StoryRef& s, TextIndex position) {
 void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, const RunData* take) {
     const auto n = static_cast<int32>(text.size());
     if (n == 0) return;
-    s.model->Dirty();
-    s.chars->Dirty();
-    s.paras->Dirty();
+    s.model->WillEdit(at, at);
+    s.chars->WillEdit(at, at);
+    s.paras->WillEdit(at, at);
     s.model->Text().insert(static_cast<size_t>(at), text);
 
     // Characters: the data of the character before (or the one given).
@@ -346,9 +381,9 @@ void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, con
 
 void DeleteText(const StoryRef& s, TextIndex start, int32 length) {
     if (length <= 0) return;
-    s.model->Dirty();
-    s.chars->Dirty();
-    s.paras->Dirty();
+    s.model->WillEdit(start, start + length);
+    s.chars->WillEdit(start, start + length);
+    s.paras->WillEdit(start, start + length);
     std::u16string& text = s.model->Text();
     const bool crossesParagraphs = std::find(text.begin() + start, text.begin() + start + length, u'\r') !=
                                    text.begin() + start + length;

@@ -74,6 +74,8 @@ public:
     // For the edits.
     std::u16string& Text() { return text_; }
     void Dirty() { PreDirty(); }
+    /// Records undo of an edit that replaces the text [from, to) (TextUndo.cpp).
+    void WillEdit(TextIndex from, TextIndex to);
     void SetStrands(UID chars, UID paras, UID owned) {
         PreDirty();
         chars_ = chars;
@@ -113,6 +115,9 @@ public:
     }
 
     void Dirty() { PreDirty(); }
+    /// Records undo of an edit of the runs over [from, to) and of the sets it adds
+    /// (TextUndo.cpp).
+    void WillEdit(TextIndex from, TextIndex to);
     RunList& Runs() { return runs_; }
     const RunList& Runs() const { return runs_; }
     SetTable& Table() { return table_; }

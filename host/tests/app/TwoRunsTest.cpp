@@ -112,7 +112,9 @@ TEST_F(TwoRunsTest, RunStateGoesWithItsRun) {
     EXPECT_EQ(ph::progress::PendingCancels(), 0u);
     EXPECT_TRUE(ph::progress::ProgressLog().empty());
     EXPECT_EQ(ph::res::CurrentLocale(), "enUS");
-    EXPECT_FALSE(ph::action::GetActionHooks().selectionSupports);
+    // The selection hook is this run's own again: with nothing selected it supports nothing.
+    ASSERT_TRUE(ph::action::GetActionHooks().selectionSupports);
+    EXPECT_FALSE(ph::action::GetActionHooks().selectionSupports(PMIID(0x28E)));
     // The active-context hook is the session's own, set again as this run's session came up.
     EXPECT_TRUE(ph::action::GetActionHooks().activeContext);
     // The host's own strings translate again: this run registered its tables afresh.

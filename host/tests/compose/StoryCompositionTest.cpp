@@ -1,7 +1,8 @@
 // A host story composed into its text frames: threading across two pages, the wax's lines in
 // order with their frames and runs, overset and its line count, typing that recomposes only the
 // frames it changes and ends as composing from scratch would, a paragraph's spacing applied
-// through a text command, the notification of each recomposed frame to its column object and to
+// through a text command, undo and redo recomposing what they change, what report labels ask
+// of the wax, the notification of each recomposed frame to its column object and to
 // the document's observers, and the layout view drawing the lines.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
 #include "ISubject.h"
+#include "ISwatchUtils.h"
 #include "ITextAttrValues.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
@@ -198,12 +200,161 @@ TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem)
     column->DetachObserver(onColumn.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_A);
     document->DetachObserver(onDocument.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_B);
 
-    // Undo takes the letter back without a text command: the story is composed again whole.
+    // Undo and redo tell the story as the command did: only the frames they change are laid
+    // out again, and the lines end as before.
     ASSERT_TRUE(pagehost::cmd::Undo());
-    Recompose(story);
+    EXPECT_GE(list->GetFirstDamagedFrameIndex(), 3);
+    EXPECT_LE(Recompose(story), 3);
     ASSERT_TRUE(pagehost::cmd::Redo());
-    EXPECT_EQ(Recompose(story), 8);
+    EXPECT_LE(Recompose(story), 3);
     EXPECT_EQ(Lines(story), incremental);
+}
+
+// What the first line's first run shows: "size r,g,b".
+std::string FirstRun(IDataBase* db, UID story) {
+    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
+    WaxLineInfo line;
+    if (!wax || !wax->GetLine(0, line) || line.runs.empty()) return "none";
+    const WaxRunInfo& r = line.runs.front();
+    auto whole = [](double v) { return std::to_string(static_cast<int>(v)); };
+    return whole(ToDouble(r.pointSize)) + " " + whole(ToDouble(r.red) * 255) + "," +
+           whole(ToDouble(r.green) * 255) + "," + whole(ToDouble(r.blue) * 255);
+}
+
+TEST_F(StoryCompositionTest, UndoAndRedoOfAnyTextCommandLeaveNoStaleLines) {
+    const UID story = Story("alpha beta gamma\rdelta");
+    Frame(1, PMRect(20, 20, 300, 200), story);
+    Recompose(story);
+    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    ASSERT_TRUE(swatches);
+    pagehost::text::TextAttrValue size = pagehost::text::DefaultTextValue(kTextAttrPointSizeBoss);
+    size.real = 20;
+    pagehost::text::TextAttrValue paper = pagehost::text::DefaultTextValue(kTextAttrColorBoss);
+    paper.uid = swatches->GetPaperSwatchUID(db_);
+    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    ASSERT_TRUE(cmds);
+    auto list = [](const pagehost::text::TextAttrValue& v) {
+        auto l = std::make_shared<AttributeBossList>();
+        InterfacePtr<IPMUnknown> attr(pagehost::text::NewTextAttribute(v));
+        l->ApplyAttribute(attr.get());
+        return l;
+    };
+    const std::string plain = FirstRun(db_, story);
+    const std::vector<std::string> plainLines = Lines(story);
+    EXPECT_EQ(plain, "12 0,0,0");
+
+    struct Case {
+        const char* what;
+        ICommand* command;
+        std::string done;  // the first run once done ("" : the first run as before)
+        bool linesChange;
+    };
+    for (const Case& c :
+         {Case{"size", cmds->ApplyCmd(0, 5, list(size), kCharAttrStrandBoss), "20 0,0,0", true},
+          Case{"colour", cmds->ApplyCmd(0, 5, list(paper), kCharAttrStrandBoss), "12 255,255,255", false},
+          Case{"insert",
+               cmds->InsertCmd(0, std::make_shared<WideString>(std::u16string(u"omega omega omega "))), "",
+               true},
+          Case{"delete", cmds->DeleteCmd(0, 17), "", true}}) {
+        SCOPED_TRACE(c.what);
+        InterfacePtr<ICommand> cmd(c.command);
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+        Recompose(story);
+        const std::string done = FirstRun(db_, story);
+        const std::vector<std::string> doneLines = Lines(story);
+        if (!c.done.empty()) {
+            EXPECT_EQ(done, c.done);
+        }
+        EXPECT_EQ(doneLines != plainLines, c.linesChange);
+
+        ASSERT_TRUE(pagehost::cmd::Undo());
+        Recompose(story);
+        EXPECT_EQ(FirstRun(db_, story), plain);
+        EXPECT_EQ(Lines(story), plainLines);
+        ASSERT_TRUE(pagehost::cmd::Redo());
+        Recompose(story);
+        EXPECT_EQ(FirstRun(db_, story), done);
+        EXPECT_EQ(Lines(story), doneLines);
+        ASSERT_TRUE(pagehost::cmd::Undo());
+        Recompose(story);
+    }
+}
+
+// What a report label asks of the wax: the line and run at a position, run after run, the
+// frame's transform to the pasteboard, its last line's bottom and whether it ends the story.
+TEST_F(StoryCompositionTest, TheWaxTellsWhereEachRunAndLineStandsForLabels) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "word" + std::to_string(i) + " ";
+    const UID story = Story(text);
+    const UID first = Frame(1, PMRect(20, 20, 200, 60), story);
+    const UID second = Frame(2, PMRect(20, 20, 200, 300), story);
+    // A size from the middle of the first line: a second run on that line.
+    pagehost::text::TextAttrValue size = pagehost::text::DefaultTextValue(kTextAttrPointSizeBoss);
+    size.real = 16;
+    auto attrs = std::make_shared<AttributeBossList>();
+    InterfacePtr<IPMUnknown> attr(pagehost::text::NewTextAttribute(size));
+    attrs->ApplyAttribute(attr.get());
+    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ICommand> apply(cmds->ApplyCmd(12, 6, attrs, kCharAttrStrandBoss));
+    ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+
+    // Nothing composed yet: the query composes first.
+    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+    ASSERT_TRUE(wax);
+    WaxLineInfo line;
+    WaxRunInfo run;
+    ASSERT_EQ(wax->FindLine(0, &line, &run), 0);
+    EXPECT_EQ(line.frame, compose::FrameItemOf(db_, first));
+    EXPECT_EQ(run.start, 0);
+    EXPECT_EQ(run.span, 12);
+    EXPECT_EQ(ToDouble(run.x), 0.0);
+    // The next run starts where the size does, further right and taller.
+    ASSERT_EQ(wax->FindLine(run.start + run.span, &line, &run), 0);
+    EXPECT_EQ(run.start, 12);
+    EXPECT_GT(ToDouble(run.x), 0.0);
+    EXPECT_DOUBLE_EQ(ToDouble(run.pointSize), 16.0);
+    const double ascent = ToDouble(run.ascent);
+    EXPECT_GT(ascent, 12.0);
+
+    // The label point through the frame's transform lies inside the frame on the pasteboard.
+    InterfacePtr<ITextColumns> column =
+        layout::QueryObject<ITextColumns>(db_, compose::FrameItemOf(db_, first));
+    ASSERT_TRUE(column);
+    const PMPoint point = column->GetInnerToPasteboardMatrix().Transform(
+        PMPoint(line.origin.X() + run.x, line.origin.Y() - run.ascent));
+    EXPECT_TRUE(layout::PasteboardBounds(db_, first).Contains(point));
+
+    // A line's index answers for every position on it; the second frame holds the rest.
+    const int32 lineCount = wax->GetLineCount();
+    int32 count = 0;
+    const int32 secondFirst = wax->GetFirstLineOfFrame(1, count);
+    WaxLineInfo secondLine;
+    ASSERT_TRUE(wax->GetLine(secondFirst, secondLine));
+    EXPECT_EQ(wax->FindLine(secondLine.start + secondLine.span - 1), secondFirst);
+    EXPECT_EQ(wax->FindLine(-1), -1);
+    EXPECT_EQ(wax->FindLine(static_cast<TextIndex>(text.size()) + 1), -1);
+
+    // The last line's bottom and the story's end.
+    PMReal bottom = 0.0;
+    ASSERT_TRUE(column->GetLastLineBottom(bottom));
+    WaxLineInfo last;
+    ASSERT_TRUE(wax->GetLine(secondFirst - 1, last));
+    EXPECT_DOUBLE_EQ(ToDouble(bottom), ToDouble(last.origin.Y() + last.descent));
+    EXPECT_FALSE(column->HoldsStoryEnd());
+    InterfacePtr<ITextColumns> secondColumn =
+        layout::QueryObject<ITextColumns>(db_, compose::FrameItemOf(db_, second));
+    EXPECT_TRUE(secondColumn->HoldsStoryEnd());
+    EXPECT_EQ(secondFirst + count, lineCount);
+
+    // Text no frame holds is on no line, and a frame holding it does not end the story.
+    std::string more;
+    for (int i = 0; i < 400; ++i) more += "more" + std::to_string(i) + " ";
+    InterfacePtr<ICommand> insert(
+        cmds->InsertCmd(0, std::make_shared<WideString>(std::u16string(more.begin(), more.end()))));
+    ASSERT_EQ(CmdUtils::ProcessCommand(insert.get()), kSuccess);
+    InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db_, story);
+    EXPECT_EQ(wax->FindLine(model->TotalLength() - 1), -1);
+    EXPECT_FALSE(secondColumn->HoldsStoryEnd());
 }
 
 TEST_F(StoryCompositionTest, ParagraphSpacingAndTheLayoutViewDrawTheLines) {

@@ -10,31 +10,12 @@
 #include "IControlView.h"
 #include "IInterfaceColors.h"
 #include "PNGArt.h"
+#include "RenderedPicture.h"
 #include "WidgetRender.h"
 
 using pagehost::graphics::RenderWidget;
 
 namespace {
-
-// Reads a rendered picture back (with the host's own decoder) and answers pixels as 0xRRGGBB.
-class Picture {
-public:
-    explicit Picture(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        image_ = PNGImage::Decode(bytes);
-    }
-    bool Ok() const { return image_.IsValid(); }
-    int Width() const { return image_.Width(); }
-    int Height() const { return image_.Height(); }
-    uint32_t At(int x, int y) const {
-        const uint8_t* row = image_.Pixels() + y * image_.Stride();
-        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
-    }
-
-private:
-    PNGImage image_;
-};
 
 uint32_t Hex(int32 interfaceColor) {
     RGBColor c = pagehost::graphics::InterfaceColor(interfaceColor);

@@ -1,6 +1,7 @@
 // The text model: stories and their final return, UTF-32 reading and iterators, run semantics of
 // the strands, the attributes inserted and replaced text takes, the text commands with undo and
-// their notifications, and paragraphs split and joined.
+// their notifications (undo and redo tell of themselves too, and restore exactly what the
+// command changed), and paragraphs split and joined.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "../command/CoreDataFixture.h"
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
+#include "DataBaseInternal.h"
 #include "DataInterfaces.h"
 #include "Documents.h"
 #include "IAttributeStrand.h"
@@ -235,6 +237,95 @@ TEST_F(TextModelTest, BadRangesAndWrongStylesFailAndChangeNothing) {
     int32 length = 0;
     EXPECT_EQ(strand->GetStyleUID(0, &length), paras->GetRootStyleUID());
     EXPECT_EQ(length, 4);
+}
+
+// Every persistent byte of the story's text model and its three strands.
+std::vector<uint8> StoryState(IDataBase* db, UID story) {
+    std::vector<uint8> all;
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db, story));
+    std::vector<InterfacePtr<IPMUnknown>> parts;
+    parts.emplace_back(model.get(), IID_IUNKNOWN);
+    for (ClassID strand : {kCharAttrStrandBoss, kParaAttrStrandBoss, kOwnedItemStrandBoss})
+        parts.emplace_back(model->QueryStrand(strand, IID_IUNKNOWN));
+    for (const auto& part : parts) {
+        for (const auto& binding : pagehost::db::PersistentBindings(part.get())) {
+            std::vector<uint8> bytes;
+            EXPECT_TRUE(pagehost::db::WriteImplementation(part.get(), binding, bytes));
+            all.insert(all.end(), bytes.begin(), bytes.end());
+        }
+    }
+    return all;
+}
+
+TEST_F(TextModelTest, UndoAndRedoRestoreExactlyWhatEachEditChangedAndTellOfIt) {
+    const UID uid = Story("The quick brown fox\njumps over the\nlazy dog and runs");
+    std::string error;
+    const UID emphasis = tx::NewTextStyle(db_, false, PMString("Emphasis"), kInvalidUID, kInvalidUID,
+                                          {Real(kTextAttrPointSizeBoss, 14)}, error);
+    ASSERT_NE(emphasis, kInvalidUID) << error;
+    InterfacePtr<ITextModelCmds> cmds(Query<ITextModelCmds>(db_, uid));
+    // Runs to edit across: a size, a colour across a return, a paragraph's leading, a style.
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 4, 5, {Real(kTextAttrPointSizeBoss, 30)}), error));
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 10, 15, {Int(kTextAttrUnderlineBoss, 1)}), error));
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 21, 1, {Real(kTextAttrLeadBoss, 18)}, kParaAttrStrandBoss),
+                                error));
+    ASSERT_TRUE(tx::ProcessText(cmds->ApplyStyleCmd(36, 8, emphasis, kCharAttrStrandBoss), error));
+
+    InterfacePtr<IObserver> observer(NewObserver());
+    InterfacePtr<ISubject> subject(Query<ISubject>(db_, uid));
+    subject->AttachObserver(observer.get(), IID_ITEXTMODEL_PROTOCOL, coredata_test::IID_IOBSERVER_A);
+    std::vector<int32> states;
+    gOnUpdate = [&](const std::string&, ClassID, void* changedBy) {
+        states.push_back(static_cast<ICommand*>(changedBy)->GetCommandState());
+    };
+    auto clearSize = ListOf({Real(kTextAttrPointSizeBoss, 0)});
+    struct Case {
+        const char* what;
+        std::vector<ICommand*> commands;  // one undo step
+    };
+    const Case cases[] = {
+        {"typing inside a run", {InsertCmd(db_, uid, 6, u"x")}},
+        {"typing at a run's end", {InsertCmd(db_, uid, 9, u"y")}},
+        {"typing at the start", {InsertCmd(db_, uid, 0, u"z")}},
+        {"a return", {InsertCmd(db_, uid, 12, u"\r")}},
+        {"typing three letters and a size in one step",
+         {InsertCmd(db_, uid, 30, u"a"), InsertCmd(db_, uid, 31, u"b"), InsertCmd(db_, uid, 32, u"c"),
+          ApplyCmd(db_, uid, 29, 4, {Real(kTextAttrPointSizeBoss, 8)})}},
+        {"replace across runs", {ReplaceCmd(db_, uid, 3, 10, u"ZZ")}},
+        {"replace across paragraphs", {ReplaceCmd(db_, uid, 15, 10, u"Q")}},
+        {"delete across runs and paragraphs", {cmds->DeleteCmd(5, 32)}},
+        {"delete up to the final return", {cmds->DeleteCmd(40, 99)}},
+        {"paragraph attributes",
+         {ApplyCmd(db_, uid, 2, 25, {Real(kTextAttrLeadBoss, 24)}, kParaAttrStrandBoss)}},
+        {"a style clearing its overrides",
+         {cmds->ApplyStyleCmd(0, 30, emphasis, kCharAttrStrandBoss, kTrue)}},
+        {"clear overrides", {cmds->ClearOverridesCmd(0, 45, clearSize, kCharAttrStrandBoss)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8> before = StoryState(db_, uid);
+        {
+            CmdUtils::SequenceContext step(PMString(c.what, PMString::kNoTranslate));
+            for (ICommand* cmd : c.commands) {
+                InterfacePtr<ICommand> keep(cmd);
+                ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+            }
+        }
+        const std::vector<uint8> after = StoryState(db_, uid);
+        EXPECT_NE(after, before);
+        const size_t n = c.commands.size();
+        states.clear();
+        ASSERT_TRUE(Undo());
+        EXPECT_EQ(StoryState(db_, uid), before);
+        EXPECT_EQ(states, std::vector<int32>(n, ICommand::kUndone));
+        states.clear();
+        ASSERT_TRUE(Redo());
+        EXPECT_EQ(StoryState(db_, uid), after);
+        EXPECT_EQ(states, std::vector<int32>(n, ICommand::kDone));
+        ASSERT_TRUE(Undo());
+        EXPECT_EQ(StoryState(db_, uid), before);
+    }
+    subject->DetachObserver(observer.get(), IID_ITEXTMODEL_PROTOCOL, coredata_test::IID_IOBSERVER_A);
 }
 
 }  // namespace

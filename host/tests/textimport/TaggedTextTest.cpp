@@ -289,6 +289,28 @@ TEST_F(TextImportTest, DocumentCommandsOpenTemplatesByContentAsUntitledCopies) {
     EXPECT_EQ(error, "notes.inx is no document this host can open");
 }
 
+// A kind that takes the bytes read to tell it is handed them and never reads the file again.
+TEST_F(TextImportTest, OpeningByContentReadsTheFileOnce) {
+    std::vector<uint8> handed;
+    int32 reopened = 0;
+    pagehost::document::AddDocumentKind(pagehost::document::DocumentKind{
+        "probe", [](const std::string& head) { return head.rfind("PROBE", 0) == 0; },
+        [&](const std::string&, std::string& why) {
+            ++reopened;
+            why = "read again";
+            return static_cast<IDataBase*>(nullptr);
+        },
+        [&](const std::string&, const std::vector<uint8>& bytes, std::string& why) {
+            handed = bytes;
+            return pagehost::document::NewDocument();
+        }});
+    const std::string path = Write("probe.doc", "PROBE with its body");
+    std::string error;
+    EXPECT_NE(pagehost::document::OpenDocumentByContent(path, false, error), nullptr) << error;
+    EXPECT_EQ(std::string(handed.begin(), handed.end()), "PROBE with its body");
+    EXPECT_EQ(reopened, 0);
+}
+
 // Placing: an imported story flows into a template's frame labelled "Body" as one undo step.
 class PlaceTextTest : public TextImportTest {
 protected:

@@ -1,0 +1,48 @@
+#include "idml/IdmlContext.h"
+
+namespace pagehost::idml {
+
+std::vector<std::string> IdmlContext::PartsOf(const std::string& element) const {
+    std::vector<std::string> parts;
+    for (const IdmlNode& child : designmap.children)
+        if (child.name == element)
+            if (const std::string* src = child.Find("src")) parts.push_back(*src);
+    return parts;
+}
+
+bool IdmlContext::ReadPart(const std::string& part, IdmlNode& root) {
+    std::string bytes;
+    if (!package->Read(part, bytes, error)) return false;
+    return ParseIdmlPart(part, bytes, root, error);
+}
+
+void IdmlContext::NotRepresented(const std::string& one, const std::string& many, int count) {
+    if (count <= 0) return;
+    for (Kind& kind : notRepresented_) {
+        if (kind.many == many) {
+            kind.count += count;
+            return;
+        }
+    }
+    notRepresented_.push_back(Kind{one, many, count, {}});
+}
+
+void IdmlContext::NotRepresentedOnce(const std::string& one, const std::string& many,
+                                     const std::string& key) {
+    for (Kind& kind : notRepresented_) {
+        if (kind.many == many) {
+            if (kind.keys.insert(key).second) ++kind.count;
+            return;
+        }
+    }
+    notRepresented_.push_back(Kind{one, many, 1, {key}});
+}
+
+std::vector<std::string> IdmlContext::Report() const {
+    std::vector<std::string> lines;
+    for (const Kind& kind : notRepresented_)
+        lines.push_back(std::to_string(kind.count) + " " + (kind.count == 1 ? kind.one : kind.many));
+    return lines;
+}
+
+}  // namespace pagehost::idml

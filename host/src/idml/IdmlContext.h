@@ -1,0 +1,86 @@
+#pragma once
+// The state of one open of a package: the document being built, the package and its
+// designmap, what each `Self` ID of the package became, and what the model cannot represent.
+// The readers of the parts share it; it lives for one open only.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compose/IMultiColumnTextFrame.h"
+#include "database/IDataBase.h"
+#include "idml/IdmlPackage.h"
+#include "idml/IdmlXml.h"
+#include "types/PMTypes.h"
+
+namespace pagehost::idml {
+
+/// A map from the package's `Self` IDs to the UIDs of the objects made for them.
+using SelfMap = std::map<std::string, UID>;
+
+/// A text frame met in the spreads, threaded into its story once the stories are read.
+struct IdmlTextFrame {
+    UID frame;  ///< the graphic frame (a spline of frame kind 4)
+    std::string self, story, previous;
+    TextFrameOptions options;
+};
+
+struct IdmlContext {
+    /// The new document's database (not yet in front; nobody sees it before the open ends).
+    IDataBase* db = nullptr;
+    /// The package's file name, for messages.
+    std::string name;
+    IdmlPackage* package = nullptr;
+    /// designmap.xml, parsed; its `idPkg:*` children name the other parts in reading order.
+    IdmlNode designmap;
+
+    SelfMap swatches;  // colours, tints, gradients, mixed inks and Swatch/None, by Self
+    SelfMap inks;
+    SelfMap paragraphStyles;
+    SelfMap characterStyles;
+    SelfMap objectStyles;
+    SelfMap tableStyles;
+    SelfMap cellStyles;
+    SelfMap layers;
+    SelfMap stories;
+    SelfMap pageItems;
+    /// The text frames of the spreads in the order read (IdmlSpreads.cpp, IdmlStories.cpp).
+    std::vector<IdmlTextFrame> textFrames;
+
+    /// Why the open failed, "PART: line N: reason" where the part and line are known.
+    std::string error;
+
+    /// The `src` of every designmap child element named `element` ("idPkg:Spread"), in the
+    /// designmap's order.
+    std::vector<std::string> PartsOf(const std::string& element) const;
+    /// Inflates and parses the part `name` into `root`; false with `error` set.
+    bool ReadPart(const std::string& name, IdmlNode& root);
+
+    /// Counts `count` things of one kind the model cannot represent. `one` and `many` are the
+    /// report's words for one and for several ("text path opened as a plain frame", "text paths
+    /// opened as plain frames"); kinds are reported in the order first counted.
+    void NotRepresented(const std::string& one, const std::string& many, int count = 1);
+    /// Counts `key` once for a kind however often it is met ("PointSize" for the text settings
+    /// the model has no class for).
+    void NotRepresentedOnce(const std::string& one, const std::string& many, const std::string& key);
+    /// The report's lines, one per kind: "3 text paths opened as plain frames".
+    std::vector<std::string> Report() const;
+
+private:
+    struct Kind {
+        std::string one;
+        std::string many;
+        int count = 0;
+        std::set<std::string> keys;
+    };
+    std::vector<Kind> notRepresented_;
+};
+
+/// Reads designmap's layers and sections, then MasterSpreads/* and Spreads/* in designmap's
+/// order, into the document. False with `context.error` set when the open must fail.
+bool ReadIdmlSpreads(IdmlContext& context);
+/// Reads Stories/* and XML/BackingStory.xml into the document's stories. False with
+/// `context.error` set when the open must fail.
+bool ReadIdmlStories(IdmlContext& context);
+
+}  // namespace pagehost::idml

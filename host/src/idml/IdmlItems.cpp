@@ -1,0 +1,334 @@
+// Page items of a package: frames, shapes, groups, images and the other placed graphics, with
+// their geometry, graphic attributes, object style, label and flags.
+#include "idml/IdmlItems.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "compose/IMultiColumnTextFrame.h"
+#include "idml/IdmlValues.h"
+#include "database/DataInterfaces.h"
+#include "layout/IFrameSettings.h"
+#include "layout/IGeometry.h"
+#include "layout/IHierarchy.h"
+#include "layout/IPageItemLabel.h"
+#include "layout/Layout.h"
+#include "layout/LayoutIDs.h"
+#include "object/InterfacePtr.h"
+#include "style/IObjectSettings.h"
+#include "style/ObjectStyleEdit.h"
+#include "style/ObjectStyleIDs.h"
+#include "swatch/GraphicAttrTypes.h"
+#include "swatch/IGraphicStyleDescriptor.h"
+#include "swatch/SwatchIDs.h"
+
+namespace pagehost::idml {
+namespace {
+
+using layout::QueryObject;
+
+struct ItemKind {
+    const char* element;
+    ClassID cls;
+    int32 frameKind;
+    // What the report says when the model keeps less than the package holds (null: nothing).
+    const char* one;
+    const char* many;
+};
+
+// The model keeps a spline's bounds, not its path: shapes other than rectangles keep their
+// bounds, and the report says so once per kind.
+constexpr ItemKind kItemKinds[] = {
+    {"Rectangle", kSplineItemBoss, 0, nullptr, nullptr},
+    {"TextFrame", kSplineItemBoss, 4, nullptr, nullptr},
+    {"Oval", kSplineItemBoss, 0, "oval kept as its bounding rectangle",
+     "ovals kept as their bounding rectangles"},
+    {"Polygon", kSplineItemBoss, 0, "polygon kept as its bounding rectangle",
+     "polygons kept as their bounding rectangles"},
+    {"GraphicLine", kSplineItemBoss, 0, "graphic line kept as its bounding rectangle",
+     "graphic lines kept as their bounding rectangles"},
+    {"Group", kGroupItemBoss, 0, nullptr, nullptr},
+    {"Image", kImageItemBoss, 0, nullptr, nullptr},
+    {"PDF", kPlacedPDFItemBoss, 0, nullptr, nullptr},
+    {"ImportedPage", kPlacedPDFItemBoss, 0, nullptr, nullptr},
+    {"EPS", kEPSItemBoss, 0, nullptr, nullptr},
+    {"WMF", kWMFItemBoss, 0, nullptr, nullptr},
+};
+
+const ItemKind* KindOf(const std::string& element) {
+    for (const ItemKind& k : kItemKinds) {
+        if (element == k.element) return &k;
+    }
+    return nullptr;
+}
+
+void Extend(PMRect& r, bool& any, double x, double y) {
+    if (!any) {
+        r = PMRect(x, y, x, y);
+        any = true;
+        return;
+    }
+    r = PMRect(std::min(r.Left().GetValue(), x), std::min(r.Top().GetValue(), y),
+               std::max(r.Right().GetValue(), x), std::max(r.Bottom().GetValue(), y));
+}
+
+// The bounds of the item's path anchors (every sub-path of a compound path), in its inner
+// coordinates.
+bool PathBounds(const IdmlNode& node, PMRect& bounds) {
+    const IdmlNode* properties = node.Child("Properties");
+    const IdmlNode* geometry = properties ? properties->Child("PathGeometry") : nullptr;
+    bool any = false;
+    std::vector<double> xy;
+    for (const IdmlNode& path : geometry ? geometry->children : std::vector<IdmlNode>()) {
+        const IdmlNode* points = path.name == "GeometryPathType" ? path.Child("PathPointArray") : nullptr;
+        for (const IdmlNode& point : points ? points->children : std::vector<IdmlNode>()) {
+            if (point.name == "PathPointType" && ParseNumbers(point.Get("Anchor"), xy) && xy.size() == 2)
+                Extend(bounds, any, xy[0], xy[1]);
+        }
+    }
+    return any;
+}
+
+// A placed graphic's bounds (`GraphicBounds` of its properties), in its inner coordinates.
+bool GraphicBounds(const IdmlNode& node, PMRect& bounds) {
+    const IdmlNode* properties = node.Child("Properties");
+    const IdmlNode* b = properties ? properties->Child("GraphicBounds") : nullptr;
+    double v[4];
+    if (!b || !ParseNumber(b->Get("Left"), v[0]) || !ParseNumber(b->Get("Top"), v[1]) ||
+        !ParseNumber(b->Get("Right"), v[2]) || !ParseNumber(b->Get("Bottom"), v[3]))
+        return false;
+    bounds = PMRect(v[0], v[1], v[2], v[3]);
+    return true;
+}
+
+UID Lookup(const SelfMap& map, const std::string* self) {
+    if (!self) return kInvalidUID;
+    const auto at = map.find(*self);
+    return at == map.end() ? kInvalidUID : at->second;
+}
+
+// The script label (a `Label` key of the properties' label list), else the item's name; the
+// unnamed mark "$ID/" is no name.
+PMString LabelOf(const IdmlNode& node) {
+    const IdmlNode* properties = node.Child("Properties");
+    const IdmlNode* label = properties ? properties->Child("Label") : nullptr;
+    for (const IdmlNode& pair : label ? label->children : std::vector<IdmlNode>()) {
+        if (pair.name == "KeyValuePair" && pair.Get("Key") == "Label" && !pair.Get("Value").empty())
+            return PMString(pair.Get("Value").c_str(), PMString::kNoTranslate);
+    }
+    const std::string name = node.Get("Name");
+    return IsNoName(name) ? PMString() : PMString(PlainName(name).c_str(), PMString::kNoTranslate);
+}
+
+struct GraphicAttr {
+    const char* attribute;
+    ClassID cls;
+    bool swatch;
+};
+constexpr GraphicAttr kGraphicAttrs[] = {
+    {"FillColor", kFillSwatchAttrBoss, true},       {"StrokeColor", kStrokeSwatchAttrBoss, true},
+    {"GapColor", kGapSwatchAttrBoss, true},         {"FillTint", kFillTintAttrBoss, false},
+    {"StrokeTint", kStrokeTintAttrBoss, false},     {"GapTint", kGapTintAttrBoss, false},
+    {"StrokeWeight", kStrokeWeightAttrBoss, false},
+};
+
+// The item's fill, stroke and gap colours, tints and stroke weight: its own, else its object
+// style's (with the style's based-on chain), so that it draws as the package shows it.
+void ReadGraphics(IdmlContext& context, const IdmlNode& node, UID item) {
+    IDataBase* db = context.db;
+    const UID style = Lookup(context.objectStyles, node.Find("AppliedObjectStyle"));
+    if (InterfacePtr<IUIDData> applied = QueryObject<IUIDData>(db, item, IID_IAPPLIEDOBJECTSTYLE);
+        applied && style != kInvalidUID)
+        applied->Set(db, style);
+    InterfacePtr<IGraphicStyleDescriptor> holder = QueryObject<IGraphicStyleDescriptor>(db, item);
+    if (!holder) return;
+    for (const GraphicAttr& a : kGraphicAttrs) {
+        const std::string* text = node.Find(a.attribute);
+        GraphicAttrValue value;
+        value.cls = a.cls;
+        if (text && a.swatch) {
+            value.type = GraphicAttrValue::kSwatch;
+            value.swatch = Lookup(context.swatches, text);
+            if (value.swatch == kInvalidUID) continue;
+        } else if (text) {
+            double n = 0;
+            // A tint of -1 is the package's "not set".
+            if (!ParseNumber(*text, n) || n < 0) continue;
+            value.type = GraphicAttrValue::kReal;
+            value.real = n;
+        } else if (const GraphicAttrValue* inherited =
+                       style != kInvalidUID ? style::InheritedValue(db, style, a.cls) : nullptr) {
+            value = *inherited;
+        } else {
+            continue;
+        }
+        holder->SetValue(value);
+    }
+}
+
+bool Flag(const IdmlNode& node, const char* attribute) { return node.Get(attribute) == "true"; }
+
+int32 VerticalJustification(const std::string& v) {
+    if (v == "CenterAlign") return 1;
+    if (v == "BottomAlign") return 2;
+    if (v == "JustifyAlign") return 3;
+    return 0;
+}
+
+// A text frame's columns, gutter, insets and the other options: the object style's, with what
+// the frame's own text-frame preferences set over them.
+void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, IdmlTextFrame& frame) {
+    IDataBase* db = context.db;
+    ITextFrameOptions::Values v;
+    if (InterfacePtr<ITextFrameOptions> styled = QueryObject<ITextFrameOptions>(
+            db, Lookup(context.objectStyles, node.Find("AppliedObjectStyle")), IID_ITEXTFRAMEOPTIONS))
+        v = styled->GetValues();
+    if (const IdmlNode* pref = node.Child("TextFramePreference")) {
+        double n = 0;
+        auto number = [&](const char* attribute, PMReal& out) {
+            if (ParseNumber(pref->Get(attribute), n)) out = n;
+        };
+        PMReal columns = v.columnCount;
+        number("TextColumnCount", columns);
+        v.columnCount = std::clamp(static_cast<int32>(columns.GetValue()), 1, 40);
+        number("TextColumnGutter", v.gutter);
+        number("MinimumFirstBaselineOffset", v.firstBaselineMin);
+        if (pref->Find("UseFixedColumnWidth")) v.fixedColumnWidth = Flag(*pref, "UseFixedColumnWidth");
+        if (pref->Find("IgnoreWrap")) v.ignoreWrap = Flag(*pref, "IgnoreWrap");
+        if (pref->Find("VerticalJustification"))
+            v.verticalJustification = VerticalJustification(pref->Get("VerticalJustification"));
+        if (pref->Find("FirstBaselineOffset"))
+            v.firstBaselineOffset = pref->Get("FirstBaselineOffset") == "LeadingOffset" ? 0 : 1;
+        // The insets are listed top, left, bottom, right.
+        const IdmlNode* properties = pref->Child("Properties");
+        const IdmlNode* insets = properties ? properties->Child("InsetSpacing") : nullptr;
+        std::vector<double> four;
+        for (const IdmlNode& entry : insets ? insets->children : std::vector<IdmlNode>()) {
+            if (ParseNumber(entry.text, n)) four.push_back(std::max(0.0, n));
+        }
+        if (four.size() == 4) {
+            v.insetTop = four[0];
+            v.insetLeft = four[1];
+            v.insetBottom = four[2];
+            v.insetRight = four[3];
+        }
+    }
+    frame.options.columns = v.columnCount;
+    frame.options.gutter = v.gutter < PMReal(0) ? PMReal(0) : v.gutter;
+    frame.options.fixedColumnWidth = v.fixedColumnWidth;
+    frame.options.ignoreTextWrap = v.ignoreWrap;
+    frame.options.verticalJustification = v.verticalJustification;
+    frame.options.firstBaselineOffset = v.firstBaselineOffset;
+    frame.options.firstBaselineMin = v.firstBaselineMin;
+    if (InterfacePtr<IFrameInset> inset = QueryObject<IFrameInset>(db, item))
+        inset->SetInset(PMRect(v.insetLeft, v.insetTop, v.insetRight, v.insetBottom));
+}
+
+// A new item of `cls` on `parent`, or on nothing (an item anchored in a story).
+UID NewItem(IDataBase* db, UID parent, ClassID cls, int32 frameKind) {
+    if (parent != kInvalidUID) return layout::MakeItem(db, parent, cls, PMRect(0, 0, 0, 0), frameKind);
+    const UID item = db->NewUID(cls);
+    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    if (kind && frameKind != 0) kind->Set(frameKind);
+    return item;
+}
+
+}  // namespace
+
+PMMatrix IdmlItemTransform(const IdmlNode& node) {
+    std::vector<double> m;
+    if (!ParseNumbers(node.Get("ItemTransform"), m) || m.size() != 6) return PMMatrix();
+    return PMMatrix(m[0], m[1], m[2], m[3], m[4], m[5]);
+}
+
+bool IdmlGeometricBounds(const IdmlNode& node, PMRect& bounds) {
+    std::vector<double> b;
+    if (!ParseNumbers(node.Get("GeometricBounds"), b) || b.size() != 4) return false;
+    bounds = PMRect(b[1], b[0], b[3], b[2]);
+    return true;
+}
+
+bool IsIdmlPageItem(const IdmlNode& node) { return node.Find("Self") && node.Find("ItemTransform"); }
+
+UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, const PMMatrix& after) {
+    IDataBase* db = context.db;
+    const ItemKind* kind = KindOf(node.name);
+    if (!kind) {
+        context.NotRepresented(node.name + " page item left out", node.name + " page items left out");
+        return kInvalidUID;
+    }
+    if (kind->one) context.NotRepresented(kind->one, kind->many);
+    const UID item = NewItem(db, parent, kind->cls, kind->frameKind);
+    InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+    InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);
+    if (!geometry || !transform) return kInvalidUID;
+    if (const std::string* self = node.Find("Self")) context.pageItems[*self] = item;
+
+    // The host's items have their inner coordinates start at their bounds' corner; a group keeps
+    // the package's, which its members' transforms refer to.
+    PMRect inner;
+    const bool group = kind->cls == kGroupItemBoss;
+    if (!group && !PathBounds(node, inner)) GraphicBounds(node, inner);
+    PMMatrix m(1, 0, 0, 1, inner.Left(), inner.Top());
+    m.Concat(IdmlItemTransform(node));
+    m.Concat(after);
+    transform->SetInnerToParentMatrix(m);
+    geometry->SetPathBoundingBox(PMRect(0, 0, inner.Width(), inner.Height()));
+
+    const PMString label = LabelOf(node);
+    if (InterfacePtr<IPageItemLabel> l = QueryObject<IPageItemLabel>(db, item); l && !label.IsEmpty())
+        l->SetLabel(label);
+    int32 flags = 0;
+    if (node.Get("Visible") == "false") flags |= kItemHidden;
+    if (Flag(node, "Nonprinting")) flags |= kItemNonPrinting;
+    if (InterfacePtr<IIntData> f = QueryObject<IIntData>(db, item, IID_IITEMVISIBILITY); f && flags)
+        f->Set(flags);
+    if (Flag(node, "Locked"))
+        context.NotRepresented("locked page item opened unlocked", "locked page items opened unlocked");
+    ReadGraphics(context, node, item);
+    // A placed graphic keeps the file it links to as the package names it; nothing is loaded.
+    if (InterfacePtr<IPageItemLabel> link = QueryObject<IPageItemLabel>(db, item, IID_ILINKPATH)) {
+        if (const IdmlNode* l = node.Child("Link"))
+            link->SetLabel(PMString(l->Get("LinkResourceURI").c_str(), PMString::kNoTranslate));
+    }
+
+    // An anchored item's place relative to its anchor: inline, custom or above the line.
+    if (const IdmlNode* anchoring = node.Child("AnchoredObjectSetting")) {
+        const std::string position = anchoring->Get("AnchoredPosition");
+        InterfacePtr<IAnchoredSettings> anchored = QueryObject<IAnchoredSettings>(db, item);
+        if (anchored && !position.empty())
+            anchored->SetAnchoredPosition(position == "Anchored" ? 1 : position == "AboveLine" ? 2 : 0);
+    }
+    if (kind->frameKind == 4) {
+        IdmlTextFrame frame;
+        frame.frame = item;
+        frame.self = node.Get("Self");
+        frame.story = node.Get("ParentStory");
+        frame.previous = node.Get("PreviousTextFrame");
+        ReadTextFrameOptions(context, node, item, frame);
+        context.textFrames.push_back(frame);
+    }
+    // What an item holds: a group's members, a frame's content. A frame's content refers to the
+    // frame's inner coordinates as the package has them.
+    const PMMatrix inside = group ? PMMatrix() : PMMatrix(1, 0, 0, 1, -inner.Left(), -inner.Top());
+    bool any = false;
+    PMRect united;
+    for (const IdmlNode& child : node.children) {
+        if (child.name == "TextPath") {
+            context.NotRepresented("text path opened as a plain frame", "text paths opened as plain frames");
+            continue;
+        }
+        if (!IsIdmlPageItem(child)) continue;
+        const UID made = ReadIdmlPageItem(context, child, item, inside);
+        InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, made);
+        InterfacePtr<ITransform> t = QueryObject<ITransform>(db, made);
+        if (!group || !g || !t) continue;
+        const PMRect r = g->GetBBox(t->GetInnerToParentMatrix());
+        Extend(united, any, r.Left().GetValue(), r.Top().GetValue());
+        Extend(united, any, r.Right().GetValue(), r.Bottom().GetValue());
+    }
+    if (group) geometry->SetPathBoundingBox(united);
+    return item;
+}
+
+}  // namespace pagehost::idml

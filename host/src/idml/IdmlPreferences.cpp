@@ -1,0 +1,87 @@
+// The document setup, margins and columns and the text defaults of a package's preferences, and
+// its fonts. The host sets text only in the families of its own library: a family of the
+// package that the library has enters the document's font list; the others are reported.
+#include "font/BuiltInFonts.h"
+#include "font/IDocFontMgr.h"
+#include "idml/IdmlResources.h"
+#include "idml/IdmlTextAttributes.h"
+#include "idml/IdmlValues.h"
+#include "layout/IDocumentLayout.h"
+#include "object/InterfacePtr.h"
+#include "text/TextEdit.h"
+
+namespace pagehost::idml {
+namespace {
+
+// The largest page the model takes (as the new-document command checks it).
+constexpr double kMaxPageSide = 15552;
+
+bool Number(const IdmlNode& node, const char* name, PMReal& value) {
+    double number = 0;
+    if (!node.Find(name) || !ParseNumber(node.Get(name), number)) return false;
+    value = number;
+    return true;
+}
+
+}  // namespace
+
+bool ReadIdmlFonts(IdmlContext& context, const std::string&, const IdmlNode& root) {
+    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(
+        context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID))));
+    if (!fonts) return true;
+    for (const IdmlNode& family : root.children) {
+        if (family.name != "FontFamily") continue;
+        const std::string name = family.Get("Name");
+        if (font::FindFamily(name) >= 0) {
+            fonts->GetOrAddFontFamily(PMString(name.c_str(), PMString::kNoTranslate));
+        } else {
+            NoteMissingFamily(context, name);
+        }
+    }
+    return true;
+}
+
+bool ReadIdmlPreferences(IdmlContext& context, const std::string& part, const IdmlNode& root) {
+    InterfacePtr<IDocumentLayout> layout(static_cast<IDocumentLayout*>(
+        context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocumentLayout::kDefaultIID))));
+    DocumentLayoutSettings settings = layout ? layout->Get() : DocumentLayoutSettings();
+    for (const IdmlNode& node : root.children) {
+        if (node.name == "DocumentPreference") {
+            PMReal width = settings.pageWidth, height = settings.pageHeight;
+            Number(node, "PageWidth", width);
+            Number(node, "PageHeight", height);
+            if (!(width > PMReal(0)) || !(height > PMReal(0)) || width > PMReal(kMaxPageSide) ||
+                height > PMReal(kMaxPageSide)) {
+                context.error =
+                    part + ": DocumentPreference: the page size must lie between 0 and 15552 points";
+                return false;
+            }
+            settings.pageWidth = width;
+            settings.pageHeight = height;
+            bool facing = settings.facingPages != kFalse;
+            ParseBool(node.Get("FacingPages", facing ? "true" : "false"), facing);
+            settings.facingPages = facing ? kTrue : kFalse;
+        } else if (node.name == "MarginPreference") {
+            PageMargins& m = settings.margins;
+            Number(node, "Top", m.top);
+            Number(node, "Bottom", m.bottom);
+            Number(node, "Left", m.left);
+            Number(node, "Right", m.right);
+            Number(node, "ColumnGutter", m.gutter);
+            PMReal columns = m.columns;
+            if (Number(node, "ColumnCount", columns) && columns >= PMReal(1) && columns <= PMReal(216))
+                m.columns = static_cast<int32>(columns.GetValue());
+        } else if (node.name == "TextDefault") {
+            const text::AttrSet values = ReadTextAttributes(context, node);
+            std::string why;
+            if (!values.empty() && !text::SetTextDefaults(context.db, values, why)) {
+                context.error = part + ": TextDefault: " + why;
+                return false;
+            }
+        }
+    }
+    if (layout) layout->Set(settings);
+    return true;
+}
+
+}  // namespace pagehost::idml

@@ -1,0 +1,193 @@
+// The designmap's layers and sections, the master spreads and spreads with their pages and
+// guides. Page items are read by IdmlItems.cpp, mapped onto the host's coordinates as
+// docs/idml.md describes.
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "database/DataInterfaces.h"
+#include "document/IDocumentLayer.h"
+#include "document/ILayerList.h"
+#include "idml/IdmlContext.h"
+#include "idml/IdmlItems.h"
+#include "idml/IdmlValues.h"
+#include "layout/IGeometry.h"
+#include "layout/IGuide.h"
+#include "layout/IMargins.h"
+#include "layout/ISectionList.h"
+#include "layout/Layout.h"
+#include "object/InterfacePtr.h"
+
+namespace pagehost::idml {
+namespace {
+
+using layout::QueryObject;
+
+struct SpreadsRead {
+    SelfMap masters;
+    SelfMap pages;
+    // Each page with the Self of the master it applies, resolved once every master is read.
+    std::vector<std::pair<UID, std::string>> appliedMasters;
+};
+
+PMString Text(const std::string& s) { return PMString(s.c_str(), PMString::kNoTranslate); }
+
+bool Number(const IdmlNode& node, const char* attribute, PMReal& out) {
+    double n = 0;
+    if (!ParseNumber(node.Get(attribute), n)) return false;
+    out = n;
+    return true;
+}
+
+// The designmap lists its layers bottom first, as the spreads list their items back to front.
+bool ReadLayers(IdmlContext& context) {
+    IDataBase* db = context.db;
+    layout::EnsurePagesLayer(db);
+    for (const IdmlNode& node : context.designmap.children) {
+        if (node.name != "Layer") continue;
+        std::string error;
+        const UID layer = layout::MakeLayer(db, Text(node.Get("Name")), -1, error);
+        if (layer == kInvalidUID) {
+            context.error = "designmap.xml: layer \"" + node.Get("Name") + "\": " + error;
+            return false;
+        }
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        l->SetVisible(node.Get("Visible") != "false");
+        l->SetLocked(node.Get("Locked") == "true");
+        if (node.Get("Printable") == "false")
+            context.NotRepresented("non-printing layer opened as a printing one",
+                                   "non-printing layers opened as printing ones");
+        context.layers[node.Get("Self")] = layer;
+    }
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    if (context.layers.empty()) {
+        std::string error;
+        layout::MakeLayer(db, PMString("Layer 1", PMString::kNoTranslate), -1, error);
+    } else if (const auto active = context.layers.find(context.designmap.Get("ActiveLayer"));
+               list && active != context.layers.end()) {
+        list->SetActiveLayerUID(active->second);
+    }
+    return true;
+}
+
+void ReadPage(IdmlContext& context, const IdmlNode& node, UID spread, SpreadsRead& read) {
+    IDataBase* db = context.db;
+    const UID page = layout::MakePage(db, spread, -1, kInvalidUID);
+    read.pages[node.Get("Self")] = page;
+    read.appliedMasters.emplace_back(page, node.Get("AppliedMaster"));
+    PMRect bounds;
+    if (IdmlGeometricBounds(node, bounds) && bounds.Width() > PMReal(0) && bounds.Height() > PMReal(0))
+        QueryObject<IGeometry>(db, page)->SetPathBoundingBox(PMRect(0, 0, bounds.Width(), bounds.Height()));
+    if (const IdmlNode* m = node.Child("MarginPreference")) {
+        InterfacePtr<IMargins> margins = QueryObject<IMargins>(db, page);
+        PageMargins values = margins->Get();
+        Number(*m, "Left", values.left);
+        Number(*m, "Top", values.top);
+        Number(*m, "Right", values.right);
+        Number(*m, "Bottom", values.bottom);
+        Number(*m, "ColumnGutter", values.gutter);
+        PMReal columns = values.columns;
+        if (Number(*m, "ColumnCount", columns) && columns >= PMReal(1) && columns <= PMReal(216))
+            values.columns = static_cast<int32>(columns.GetValue());
+        margins->Set(values);
+    }
+}
+
+// A page's guides lie at a distance from its top or left edge.
+void ReadGuides(IdmlContext& context, const IdmlNode& node, UID spread, UID page, UID activeLayer) {
+    IDataBase* db = context.db;
+    const PMRect pageBounds = layout::SpreadBounds(db, page);
+    for (const IdmlNode& guide : node.children) {
+        PMReal location;
+        if (guide.name != "Guide" || !Number(guide, "Location", location)) continue;
+        GuideValues values;
+        values.horizontal = guide.Get("Orientation") != "Vertical";
+        values.position = location + (values.horizontal ? pageBounds.Top() : pageBounds.Left());
+        Number(guide, "ViewThreshold", values.viewThreshold);
+        const auto layer = context.layers.find(guide.Get("ItemLayer"));
+        layout::MakeGuide(db,
+                          layout::SpreadLayerOf(
+                              db, spread, layer != context.layers.end() ? layer->second : activeLayer, true),
+                          values);
+    }
+}
+
+bool ReadSpreadPart(IdmlContext& context, const std::string& part, bool master, SpreadsRead& read) {
+    IDataBase* db = context.db;
+    IdmlNode root;
+    if (!context.ReadPart(part, root)) return false;
+    const char* element = master ? "MasterSpread" : "Spread";
+    const IdmlNode* node = root.name == element ? &root : root.Child(element);
+    if (!node) {
+        context.error = part + ": no <" + element + "> element";
+        return false;
+    }
+    const UID spread = layout::MakeSpread(db, master, -1, master ? Text(node->Get("Name")) : PMString());
+    if (master) read.masters[node->Get("Self")] = spread;
+    std::vector<std::pair<const IdmlNode*, UID>> pages;
+    for (const IdmlNode& child : node->children) {
+        if (child.name != "Page") continue;
+        ReadPage(context, child, spread, read);
+        pages.emplace_back(&child, read.pages[child.Get("Self")]);
+    }
+    layout::LayOut(db);
+
+    // The package's spread coordinates have their origin at the binding and the pages' vertical
+    // centre; the host's at the binding (or the first page's left edge) and the pages' top.
+    PMMatrix toHost;
+    PMRect first;
+    if (!pages.empty() && IdmlGeometricBounds(*pages.front().first, first)) {
+        const PMPoint there = IdmlItemTransform(*pages.front().first).Transform(first.LeftTop());
+        const PMPoint here = layout::SpreadBounds(db, pages.front().second).LeftTop();
+        toHost = PMMatrix(1, 0, 0, 1, here.X() - there.X(), here.Y() - there.Y());
+    }
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    const UID activeLayer = list ? list->GetActiveLayerUID() : kInvalidUID;
+    for (const IdmlNode& child : node->children) {
+        if (child.name == "Page" || !IsIdmlPageItem(child)) continue;
+        const auto layer = context.layers.find(child.Get("ItemLayer"));
+        const UID parent = layout::SpreadLayerOf(
+            db, spread, layer != context.layers.end() ? layer->second : activeLayer, false);
+        ReadIdmlPageItem(context, child, parent, toHost);
+    }
+    for (const auto& [page, uid] : pages) ReadGuides(context, *page, spread, uid, activeLayer);
+    return true;
+}
+
+// A section starts at its first page with its prefix and the number of that page (0: it
+// continues the numbering).
+void ReadSections(IdmlContext& context, const SpreadsRead& read) {
+    IDataBase* db = context.db;
+    InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
+    for (const IdmlNode& node : context.designmap.children) {
+        const auto page = read.pages.find(node.Get("PageStart"));
+        if (node.name != "Section" || !sections || page == read.pages.end()) continue;
+        PMReal start = 1;
+        Number(node, "PageNumberStart", start);
+        const bool continues = node.Get("ContinueNumbering") != "false";
+        sections->SetSection(page->second, Text(node.Get("SectionPrefix")),
+                             continues ? 0 : std::max(1, static_cast<int32>(start.GetValue())));
+    }
+}
+
+}  // namespace
+
+bool ReadIdmlSpreads(IdmlContext& context) {
+    if (!ReadLayers(context)) return false;
+    SpreadsRead read;
+    for (const std::string& part : context.PartsOf("idPkg:MasterSpread")) {
+        if (!ReadSpreadPart(context, part, true, read)) return false;
+    }
+    for (const std::string& part : context.PartsOf("idPkg:Spread")) {
+        if (!ReadSpreadPart(context, part, false, read)) return false;
+    }
+    for (const auto& [page, self] : read.appliedMasters) {
+        const auto master = read.masters.find(self);
+        InterfacePtr<IMasterPage> applied = layout::QueryObject<IMasterPage>(context.db, page);
+        if (applied && master != read.masters.end()) applied->SetMasterSpreadUID(master->second);
+    }
+    ReadSections(context, read);
+    return true;
+}
+
+}  // namespace pagehost::idml

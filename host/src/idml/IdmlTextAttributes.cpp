@@ -1,0 +1,228 @@
+#include "idml/IdmlTextAttributes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "font/BuiltInFonts.h"
+#include "font/IDocFontMgr.h"
+#include "idml/IdmlValues.h"
+#include "object/InterfacePtr.h"
+
+namespace pagehost::idml {
+namespace {
+
+enum class Kind { kReal, kBool, kInt, kSwatch, kEnum, kFontStyle, kFont, kLeading, kTint };
+
+struct Word {
+    const char* word;
+    int32 value;
+};
+
+struct Mapping {
+    const char* name;
+    uint32 cls;
+    Kind kind;
+    const Word* words = nullptr;
+    size_t wordCount = 0;
+};
+
+constexpr Word kCapitalization[] = {{"Normal", 0}, {"AllCaps", 1}, {"SmallCaps", 2}, {"CapToSmallCap", 3}};
+constexpr Word kPosition[] = {{"Normal", 0},        {"Superscript", 1}, {"Subscript", 2},
+                              {"OTSuperscript", 3}, {"OTSubscript", 4}, {"OTNumerator", 5},
+                              {"OTDenominator", 6}};
+constexpr Word kJustification[] = {{"LeftAlign", 0},      {"CenterAlign", 1},     {"RightAlign", 2},
+                                   {"LeftJustified", 3},  {"CenterJustified", 4}, {"RightJustified", 5},
+                                   {"FullyJustified", 6}, {"ToBindingSide", 7},   {"AwayFromBindingSide", 8}};
+
+#define WORDS(list) list, sizeof(list) / sizeof(list[0])
+const Mapping kMappings[] = {
+    {"PointSize", 0x1B03, Kind::kReal},
+    {"Leading", 0x1B1B, Kind::kLeading},
+    {"AutoLeading", 0x1B1A, Kind::kReal},
+    {"FillColor", 0x1B01, Kind::kSwatch},
+    {"FillTint", 0x1B42, Kind::kTint},
+    {"StrokeColor", 0x1B12, Kind::kSwatch},
+    {"StrokeTint", 0x1B41, Kind::kTint},
+    {"StrokeWeight", 0x1B0A, Kind::kReal},
+    {"FontStyle", 0x1B02, Kind::kFontStyle},
+    {"AppliedFont", 0x1B2B, Kind::kFont},
+    {"HorizontalScale", 0x1B06, Kind::kReal},
+    {"VerticalScale", 0x1B15, Kind::kReal},
+    {"Tracking", 0x1B0B, Kind::kReal},
+    {"BaselineShift", 0x1B10, Kind::kReal},
+    {"Skew", 0x1B4B, Kind::kReal},
+    {"Underline", 0x1B2A, Kind::kBool},
+    {"StrikeThru", 0x1B3D, Kind::kBool},
+    {"Ligatures", 0x1B08, Kind::kBool},
+    {"NoBreak", 0x1B24, Kind::kBool},
+    {"Capitalization", 0x1B11, Kind::kEnum, WORDS(kCapitalization)},
+    {"Position", 0x1B3C, Kind::kEnum, WORDS(kPosition)},
+    {"Justification", 0x1B7E, Kind::kEnum, WORDS(kJustification)},
+    {"LeftIndent", 0x1B16, Kind::kReal},
+    {"RightIndent", 0x1B17, Kind::kReal},
+    {"FirstLineIndent", 0x1B18, Kind::kReal},
+    {"SpaceBefore", 0x1B26, Kind::kReal},
+    {"SpaceAfter", 0x1B27, Kind::kReal},
+    {"Hyphenation", 0x1B1F, Kind::kBool},
+    {"HyphenateCapitalizedWords", 0x1B22, Kind::kBool},
+    {"KeepAllLinesTogether", 0x1B38, Kind::kBool},
+    {"KeepLinesTogether", 0x1B40, Kind::kBool},
+    {"KeepWithNext", 0x1B39, Kind::kInt},
+    {"KeepFirstLines", 0x1B3A, Kind::kInt},
+    {"KeepLastLines", 0x1B3B, Kind::kInt},
+    {"DropCapCharacters", 0x1B0D, Kind::kInt},
+    {"DropCapLines", 0x1B0E, Kind::kInt},
+};
+#undef WORDS
+
+// What a style or range element carries besides formatting.
+constexpr const char* kNotFormatting[] = {"Self",
+                                          "Name",
+                                          "Imported",
+                                          "NextStyle",
+                                          "BasedOn",
+                                          "KeyboardShortcut",
+                                          "PreviewColor",
+                                          "SplitDocument",
+                                          "EmitCss",
+                                          "IncludeClass",
+                                          "ExtendedKeyboardShortcut",
+                                          "StyleUniqueId",
+                                          "AppliedParagraphStyle",
+                                          "AppliedCharacterStyle",
+                                          "ParagraphBreakType",
+                                          "AppliedConditions",
+                                          "TabList",
+                                          "StyleExportTagMaps",
+                                          "AllNestedStyles",
+                                          "AllLineStyles",
+                                          "AllGREPStyles",
+                                          "Content",
+                                          "Br"};
+
+bool IsFormatting(const std::string& name) {
+    return std::none_of(std::begin(kNotFormatting), std::end(kNotFormatting),
+                        [&](const char* n) { return name == n; });
+}
+
+const Mapping* FindMapping(const std::string& name) {
+    for (const Mapping& m : kMappings)
+        if (name == m.name) return &m;
+    return nullptr;
+}
+
+UID FontFamily(IdmlContext& context, const std::string& family) {
+    if (font::FindFamily(family) < 0) return kInvalidUID;
+    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(
+        context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID))));
+    return fonts ? fonts->GetOrAddFontFamily(PMString(family.c_str(), PMString::kNoTranslate)) : kInvalidUID;
+}
+
+// Reads one setting; false when the value cannot be taken (counted by the caller).
+bool Convert(IdmlContext& context, const Mapping& m, const std::string& text, text::TextAttrValue& value) {
+    value = text::DefaultTextValue(ClassID{m.cls});
+    double number = 0;
+    bool flag = false;
+    switch (m.kind) {
+        case Kind::kReal:
+            if (!ParseNumber(text, number)) return false;
+            value.real = number;
+            return true;
+        case Kind::kTint:
+            // -1 is the package's "no tint of its own": full strength.
+            if (!ParseNumber(text, number)) return false;
+            value.real = number < 0 ? 100 : number;
+            return true;
+        case Kind::kLeading:
+            if (text == "Auto") {
+                value.real = -1;
+                return true;
+            }
+            if (!ParseNumber(text, number)) return false;
+            value.real = number;
+            return true;
+        case Kind::kInt:
+            if (!ParseNumber(text, number)) return false;
+            value.integer = static_cast<int32>(number);
+            return true;
+        case Kind::kBool:
+            if (!ParseBool(text, flag)) return false;
+            value.integer = flag ? 1 : 0;
+            return true;
+        case Kind::kEnum:
+            for (size_t i = 0; i < m.wordCount; ++i) {
+                if (text == m.words[i].word) {
+                    value.integer = m.words[i].value;
+                    return true;
+                }
+            }
+            return false;
+        case Kind::kFontStyle:
+            value.string = PMString(text.c_str(), PMString::kNoTranslate);
+            return true;
+        case Kind::kSwatch: {
+            const auto found = context.swatches.find(text);
+            if (found == context.swatches.end() || found->second == kInvalidUID) return false;
+            value.uid = found->second;
+            return true;
+        }
+        case Kind::kFont: {
+            const UID family = FontFamily(context, text);
+            if (family == kInvalidUID) {
+                NoteMissingFamily(context, text);
+                return false;
+            }
+            value.uid = family;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Take(IdmlContext& context, const std::string& name, const std::string& text, text::AttrSet& set) {
+    if (!IsFormatting(name)) return;
+    const Mapping* m = FindMapping(name);
+    if (!m) {
+        context.NotRepresentedOnce("kind of text setting without a place in the model not kept",
+                                   "kinds of text setting without a place in the model not kept", name);
+        return;
+    }
+    text::TextAttrValue value;
+    if (!Convert(context, *m, text, value)) {
+        if (m->kind != Kind::kFont)
+            context.NotRepresented("text setting with a value the model cannot take not kept",
+                                   "text settings with values the model cannot take not kept");
+        return;
+    }
+    const auto at = std::lower_bound(
+        set.begin(), set.end(), value,
+        [](const text::TextAttrValue& a, const text::TextAttrValue& b) { return a.cls.Get() < b.cls.Get(); });
+    if (at != set.end() && at->cls == value.cls) {
+        *at = value;
+    } else {
+        set.insert(at, value);
+    }
+}
+
+}  // namespace
+
+void NoteMissingFamily(IdmlContext& context, const std::string& family) {
+    context.NotRepresentedOnce("font family this host lacks (its text set in the default face)",
+                               "font families this host lacks (their text set in the default face)", family);
+}
+
+const std::string* FindSetting(const IdmlNode& node, const std::string& name) {
+    if (const IdmlNode* properties = node.Child("Properties"))
+        if (const IdmlNode* setting = properties->Child(name)) return &setting->text;
+    return node.Find(name);
+}
+
+text::AttrSet ReadTextAttributes(IdmlContext& context, const IdmlNode& node) {
+    text::AttrSet set;
+    for (const auto& attribute : node.attributes) Take(context, attribute.first, attribute.second, set);
+    if (const IdmlNode* properties = node.Child("Properties"))
+        for (const IdmlNode& setting : properties->children) Take(context, setting.name, setting.text, set);
+    return set;
+}
+
+}  // namespace pagehost::idml

@@ -1,0 +1,35 @@
+#pragma once
+// One part of the package as a tree, read through the host's XML parser. The readers walk the
+// tree rather than react to parser events, since a part names what it refers to in any order.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pagehost::idml {
+
+/// Elements nested deeper than this are refused: real parts stay far below it, and the readers
+/// walk the tree recursively.
+constexpr int kMaxXmlDepth = 200;
+
+struct IdmlNode {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<IdmlNode> children;
+    /// Character data directly inside the element, its pieces joined (whitespace between child
+    /// elements included).
+    std::string text;
+
+    /// The attribute's value, or null when the element has none of that name.
+    const std::string* Find(const std::string& attribute) const;
+    /// The attribute's value, or `fallback`.
+    std::string Get(const std::string& attribute, const std::string& fallback = std::string()) const;
+    /// The first child element of that name, or null.
+    const IdmlNode* Child(const std::string& element) const;
+};
+
+/// Parses the XML `bytes` of the part `part` into `root` (the document element). External
+/// entities and DTDs are never loaded. False with `error` = "PART: line N: reason" when the
+/// part is no well-formed XML or nests too deep.
+bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error);
+
+}  // namespace pagehost::idml

@@ -1,0 +1,143 @@
+// Page 1 of every sample drawn: its frames in the colours the package gives them and its text
+// inside its frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "InterfacePtr.h"
+
+#include "../graphics/RenderedPicture.h"
+#include "Documents.h"
+#include "GraphicsRecording.h"
+#include "HostFixture.h"
+#include "IGraphicsPort.h"
+#include "IMultiColumnTextFrame.h"
+#include "IViewPort.h"
+#include "Idml.h"
+#include "IdmlTestSupport.h"
+#include "Layout.h"
+#include "LayoutView.h"
+#include "TextFrames.h"
+#include "WidgetRender.h"
+
+namespace {
+
+namespace layout = pagehost::layout;
+namespace compose = pagehost::compose;
+
+// The host's colour of a CMYK colour (docs/swatches.md, the RGB rule), as 0xRRGGBB.
+uint32_t Cmyk(double c, double m, double y, double k) {
+    auto byte = [k](double v) {
+        return static_cast<uint32_t>(std::lround((1 - v / 100) * (1 - k / 100) * 255));
+    };
+    return byte(c) << 16 | byte(m) << 8 | byte(y);
+}
+
+bool Near(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 1)
+            return false;
+    }
+    return true;
+}
+
+class IdmlRenderTest : public HostFixture {
+protected:
+    void SetUp() override { StartHost("idml-render"); }
+
+    // Draws the spread of page 1 as `render page 1` does; `area` is what the picture covers, one
+    // pixel per point of the pasteboard.
+    IDataBase* Render(const std::string& sample, PMRect& area, std::string& file) {
+        std::string error;
+        IDataBase* db = pagehost::idml::OpenIdml(idml_test::Sample(sample), error);
+        EXPECT_NE(db, nullptr) << sample << ": " << error;
+        if (!db) return nullptr;
+        const UID page = layout::Pages(db).at(0);
+        area = layout::SpreadViewArea(db, page);
+        InterfacePtr<IViewPort> viewPort(pagehost::graphics::CreateRecordingViewPort(area));
+        InterfacePtr<IGraphicsPort> port(viewPort, UseDefaultIID());
+        layout::DrawSpread(db, page, port.get(), viewPort.get());
+        file = (dir_ / (sample + ".png")).string();
+        EXPECT_TRUE(pagehost::graphics::RenderRecordingToPNG(*pagehost::graphics::RecordedOps(port.get()),
+                                                             area, 1.0, file, error))
+            << error;
+        return db;
+    }
+};
+
+struct Probe {
+    double x, y;  // in the spread's coordinates, as the package puts them once mapped
+    uint32_t colour;
+};
+
+TEST_F(IdmlRenderTest, FramesShowTheirPackageColours) {
+    struct Case {
+        const char* sample;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        // The background rectangle (C16 M10 Y9) and the dark polygon (C70 M63 Y62 K58).
+        {"shapes.idml", {{20, 300, Cmyk(16, 10, 9, 0)}, {621, 491, Cmyk(70, 63, 62, 58)}}},
+        // A black bar turned a quarter, and the empty corner of the frame filled C50 M5.
+        {"textframe.idml", {{74, 300, 0x000000}, {470, 125, Cmyk(50, 5, 0, 0)}}},
+        // The black corner triangle, drawn by its bounds.
+        {"interview.idml", {{500, 150, 0x000000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        PMRect area;
+        std::string file;
+        IDataBase* db = Render(c.sample, area, file);
+        if (!db) continue;
+        const PMRect spread = layout::PasteboardBounds(db, layout::Spreads(db)[0]);
+        const PMRect inSpread = layout::SpreadBounds(db, layout::Spreads(db)[0]);
+        Picture picture(file);
+        ASSERT_TRUE(picture.Ok());
+        for (const Probe& p : c.probes) {
+            const int x = static_cast<int>(p.x + (spread.Left() - inSpread.Left() - area.Left()).GetValue());
+            const int y = static_cast<int>(p.y + (spread.Top() - inSpread.Top() - area.Top()).GetValue());
+            EXPECT_TRUE(Near(picture.At(x, y), p.colour))
+                << "at " << p.x << ", " << p.y << ": " << std::hex << picture.At(x, y) << " not " << p.colour;
+        }
+        pagehost::document::CloseDocument(db);
+    }
+}
+
+// Every text frame that shows text draws some where the package puts the frame.
+TEST_F(IdmlRenderTest, TextLiesInItsFrames) {
+    for (const char* sample : {"plain.idml", "shapes.idml", "4-pages-layers-with-guides.idml"}) {
+        SCOPED_TRACE(sample);
+        PMRect area;
+        std::string file;
+        IDataBase* db = Render(sample, area, file);
+        if (!db) continue;
+        Picture picture(file);
+        ASSERT_TRUE(picture.Ok());
+        int frames = 0;
+        for (const UID item : layout::Children(
+                 db, layout::SpreadLayerOf(db, layout::Spreads(db)[0], layout::Layers(db).back(), false))) {
+            InterfacePtr<IMultiColumnTextFrame> mc =
+                layout::QueryObject<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, item));
+            // Whitespace alone draws nothing.
+            if (!mc || mc->GetTextSpan() <= 1) continue;
+            ++frames;
+            const PMRect r = layout::PasteboardBounds(db, item);
+            int dark = 0;
+            for (int y = static_cast<int>((r.Top() - area.Top()).GetValue()) + 1;
+                 y < static_cast<int>((r.Bottom() - area.Top()).GetValue()); ++y) {
+                for (int x = static_cast<int>((r.Left() - area.Left()).GetValue()) + 1;
+                     x < static_cast<int>((r.Right() - area.Left()).GetValue()); ++x)
+                    dark += (picture.At(x, y) & 0xFF) < 0x40;
+            }
+            EXPECT_GT(dark, 0) << "no text in the frame at " << r.Left().GetValue() << ", "
+                               << r.Top().GetValue();
+        }
+        EXPECT_GT(frames, 0);
+        pagehost::document::CloseDocument(db);
+    }
+}
+
+}  // namespace
