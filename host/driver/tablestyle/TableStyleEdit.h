@@ -29,8 +29,6 @@ std::vector<UID> Styles(IDataBase* db, StyleKind kind);
 UID FindStyle(IDataBase* db, StyleKind kind, const PMString& name);
 /// The name a person sees: translated when it is a key ("$ID/[Basic Table]").
 PMString ShownName(IDataBase* db, UID styleOrGroup);
-/// The group holding a style or group (kInvalidUID for a root group).
-UID ParentGroup(IDataBase* db, UID uid);
 
 /// A new style holding `attributes` (null: none), based on `basedOn` (kInvalidUID: the root
 /// style), in `group` (kInvalidUID: the root group); kInvalidUID with `error` set when refused.
@@ -50,10 +48,7 @@ struct StyleEdit {
 /// other kind, a based-on cycle, and an empty or taken name.
 bool EditStyle(IDataBase* db, UID style, const StyleEdit& edit, std::string& error);
 
-/// The style's own attributes.
+/// The style's own attributes (what it holds with its chain: table/TableStyleChain.h).
 AttributeBossList OwnAttributes(IDataBase* db, UID style);
-/// The attribute of class `cls` as `iid` (adopt it) that `style` holds with its based-on chain:
-/// its own, else the nearest based-on style's; null when none of the chain holds it.
-IPMUnknown* QueryChainAttribute(IDataBase* db, UID style, ClassID cls, PMIID iid);
 
 }  // namespace pagehost::tablestyle

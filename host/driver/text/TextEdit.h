@@ -44,6 +44,33 @@ AttrSet OwnAttributes(IDataBase* db, UID style);
 /// The group holding a style or group (kInvalidUID for a root group).
 UID ParentGroup(IDataBase* db, UID uid);
 
+/// A kind of style kept like the text styles (paragraph, character, table, cell): the class of
+/// its styles, of its groups, and the word errors name it by ("paragraph style").
+struct ManagedStyleKind {
+    ClassID styleClass;
+    ClassID groupClass;
+    const char* noun;
+};
+/// Building blocks of commands that make such styles: a new style of `manager` (a manager of
+/// `db`'s workspace) named `name`, based on `basedOn` (kInvalidUID: the root style), in `group`
+/// (kInvalidUID: the root group). kInvalidUID with `error` set for an empty or taken name, a
+/// based-on style of another class, and a group that is none of the manager's tree.
+UID MakeManagedStyle(IDataBase* db, IStyleGroupManager* manager, const ManagedStyleKind& kind,
+                     const PMString& name, UID basedOn, UID group, std::string& error);
+/// A new group of `manager`'s tree in `parent` (kInvalidUID: the root group).
+UID MakeManagedGroup(IDataBase* db, IStyleGroupManager* manager, ClassID groupClass, const PMString& name,
+                     UID parent, std::string& error);
+/// Whether `group` is a group of class `groupClass` in `manager`'s tree (managers may share a
+/// group class).
+bool IsGroupOf(IDataBase* db, const IStyleGroupManager* manager, ClassID groupClass, UID group);
+/// Every style of `manager`, depth first in group order (the root style first).
+std::vector<UID> ManagedStyles(IDataBase* db, const IStyleGroupManager* manager);
+/// Whether basing `style` on `basedOn` would make a based-on chain that comes back to `style`
+/// (bounded by the database's size, so damaged data cannot make it loop).
+bool MakesStyleCycle(IDataBase* db, UID style, UID basedOn);
+/// Hangs `child` (a style or group) in `group`.
+void AttachToGroup(IDataBase* db, UID group, UID child);
+
 /// A new story of `db` holding `text` (its final return is added), with the text defaults'
 /// styles; one undo step.
 UID NewStory(IDataBase* db, const WideString& text, std::string& error);

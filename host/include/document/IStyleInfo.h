@@ -16,8 +16,8 @@ public:
     virtual void SetName(const PMString& name) = 0;
 
     enum StyleType : int32 { kParagraphStyle = 0, kCharacterStyle = 1, kOtherStyle = 2 };
-    /// Paragraph and character styles: the style this one is based on (kInvalidUID for a root
-    /// style and for other kinds).
+    /// Paragraph, character, table and cell styles: the style this one is based on (kInvalidUID
+    /// for a root style and for the document's plain named table and cell style objects).
     virtual UID GetBasedOn() const = 0;
     /// Paragraph styles: the style the next paragraph takes; kInvalidUID for other kinds.
     virtual UID GetNextStyle() const = 0;

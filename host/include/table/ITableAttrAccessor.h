@@ -3,9 +3,9 @@
 // the model and from its modifier ITableAttrModifier alike).
 //
 // The value of a cell attribute is the first found in: the cell's own overrides, the applied
-// cell style's attributes (its ITableAttributes, when the style boss carries one), the table's
-// own attributes (ITableAttributes on the model), the class's default (no fill, black 1-point
-// strokes at 100% tint, fill tint 100%, no clipping).
+// cell style's attributes (its ITableAttributes) with its based-on chain, the table's own
+// attributes (ITableAttributes on the model), the applied table style's with its chain, the
+// class's default (no fill, black 1-point strokes at 100% tint, fill tint 100%, no clipping).
 #include "object/IPMUnknown.h"
 #include "swatch/AttributeBossList.h"
 #include "table/TableTypes.h"

@@ -2,14 +2,15 @@
 // The paragraph (0xCA0C) and character (0xCA0D) styles of a workspace: on the session workspace
 // and every document's. Styles and groups form a tree under the root group (IStyleGroupHierarchy
 // under 0xCA0B); the root style means no style: "$ID/[No paragraph style]",
-// "$ID/[No character style]".
+// "$ID/[No character style]". The table (0xB668) and cell (0xB669) styles are kept the same way
+// (tablestyle/TableStyleIDs.h; "$ID/[No table style]" and "$ID/[None]" their root styles).
 #include "object/IPMUnknown.h"
 #include "types/PMString.h"
 #include "types/PMTypes.h"
 
 class IStyleGroupManager : public IPMUnknown {
 public:
-    /// Ask for 0xCA0C or 0xCA0D.
+    /// Ask for 0xCA0C, 0xCA0D, 0xB668 or 0xB669.
     enum { kDefaultIID = 0xCA0C };
     /// The root style (its based-on style is kInvalidUID).
     virtual UID GetRootStyleUID() const = 0;
@@ -19,7 +20,7 @@ public:
     /// are one per manager); kInvalidUID (0) when none.
     virtual UID FindByName(const PMString& name) const = 0;
     /// The standard style new text takes: "[Basic Paragraph]" for paragraphs, the root style for
-    /// characters.
+    /// characters; "[Basic Table]" for tables, the root style for cells.
     virtual UID GetDefaultStyleUID() const = 0;
     /// Whether this manager keeps paragraph styles.
     virtual bool16 IsParagraphStyleManager() const = 0;

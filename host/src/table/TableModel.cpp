@@ -22,6 +22,7 @@
 #include "table/ITableAttrAccessor.h"
 #include "table/ITableAttrModifier.h"
 #include "table/ITableParts.h"
+#include "table/TableStyleChain.h"
 #include "text/IAttributeStrand.h"
 #include "text/TextIDs.h"
 #include "TablePrivate.h"
@@ -149,12 +150,13 @@ TableAttrValue CellValue(IDataBase* db, const TableData& data, int32 index, Clas
                          const AttributeBossList* tableOwn) {
     const TableCell& cell = data.cells[static_cast<size_t>(index)];
     if (const TableAttrValue* v = FindValue(cell.overrides, cls)) return *v;
-    if (InterfacePtr<ITableAttributes> style = layout::QueryObject<ITableAttributes>(db, cell.style)) {
-        InterfacePtr<IPMUnknown> attr(style->QueryByClassID(cls, IID_IUNKNOWN));
-        if (attr) return ValueOfTableAttribute(attr.get());
-    }
+    // Styles give what they hold with their based-on chains (TableStyleChain.h).
+    if (InterfacePtr<IPMUnknown> styled{QueryStyleChainAttribute(db, cell.style, cls, IID_IUNKNOWN)})
+        return ValueOfTableAttribute(styled.get());
     InterfacePtr<IPMUnknown> own(tableOwn ? tableOwn->QueryByClassID(cls, IID_IUNKNOWN) : nullptr);
     if (own) return ValueOfTableAttribute(own.get());
+    if (InterfacePtr<IPMUnknown> styled{QueryStyleChainAttribute(db, data.tableStyle, cls, IID_IUNKNOWN)})
+        return ValueOfTableAttribute(styled.get());
     return TableAttrDefault(db, cls);
 }
 

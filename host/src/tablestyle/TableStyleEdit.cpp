@@ -1,6 +1,8 @@
 // Making and changing table and cell styles: the standard styles every workspace gets, new
 // styles and groups, the edit commands 0x20302 and 0x10461, the table-style utilities 0x20301
-// and pagehost's own calls (TableStyleEdit.h).
+// and pagehost's own calls (TableStyleEdit.h). The styles' information and their managers are
+// the text styles' implementations (a style of another kind, a manager of no paragraphs); their
+// attributes are the table area's holder.
 #include "tablestyle/TableStyleEdit.h"
 
 #include "command/CmdUtils.h"
@@ -16,10 +18,12 @@
 #include "swatch/EditCommand.h"
 #include "swatch/SwatchEdit.h"
 #include "swatch/WorkspaceSetup.h"
+#include "table/TableIDs.h"
 #include "tablestyle/ITableStyleUtils.h"
 #include "tablestyle/TableStyleIDs.h"
 #include "tablestyle/TableStylePrivate.h"
 #include "text/IStyleGroupManager.h"
+#include "text/TextEdit.h"
 
 namespace pagehost::tablestyle {
 namespace {
@@ -42,74 +46,18 @@ bool KindOf(IDataBase* db, UID uid, StyleKind& kind) {
     return true;
 }
 
-bool IsGroupOf(IDataBase* db, UID group, StyleKind kind) {
-    if (!db || group == kInvalidUID || db->GetClass(group) != kTableStyleGroupBoss) return false;
-    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
-    if (!manager) return false;
-    // Both kinds share the group class: a group is the kind's when it hangs in the kind's tree.
-    UID at = group;
-    for (int32 steps = 0; at != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
-        if (at == manager->GetRootHierarchyUID()) return true;
-        at = ParentGroup(db, at);
-    }
-    return false;
-}
-
-void Attach(IDataBase* db, UID group, UID child) {
-    if (auto parent = Get<IStyleGroupHierarchy>(db, group, IID_ISTYLEGROUPHIERARCHY)) parent->AddChild(child);
-    if (auto own = Get<IStyleGroupHierarchy>(db, child, IID_ISTYLEGROUPHIERARCHY)) own->SetParentUID(group);
-}
-
-// Whether basing `style` on `basedOn` would make a chain that comes back to `style`. Damaged
-// data cannot make the walk loop: it is bounded by the database's size.
-bool MakesCycle(IDataBase* db, UID style, UID basedOn) {
-    for (int32 steps = 0; basedOn != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
-        if (basedOn == style) return true;
-        auto info = Get<IStyleInfo>(db, basedOn, IID_ISTYLEINFO);
-        if (!info) return false;
-        basedOn = info->GetBasedOn();
-    }
-    return basedOn != kInvalidUID;
-}
+text::ManagedStyleKind KindInfo(StyleKind kind) { return {ClassOf(kind), kTableStyleGroupBoss, Noun(kind)}; }
 
 // Makes a style inside a command.
 UID MakeStyle(IDataBase* db, StyleKind kind, const PMString& name, UID basedOn, UID group,
               const AttributeBossList* attributes, std::string& error) {
     InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
-    if (!manager) {
-        error = "no table styles";
-        return kInvalidUID;
-    }
-    if (name.IsEmpty()) {
-        error = std::string("a ") + Noun(kind) + " needs a name";
-        return kInvalidUID;
-    }
-    if (manager->FindByName(name) != kInvalidUID) {
-        error = std::string("there is already a ") + Noun(kind) + " named " + name.GetUTF8String();
-        return kInvalidUID;
-    }
-    if (basedOn == kInvalidUID) basedOn = manager->GetRootStyleUID();
-    if (!IsStyle(db, basedOn, kind)) {
-        error = std::string("the based-on style is no ") + Noun(kind) + " of this document";
-        return kInvalidUID;
-    }
-    if (group == kInvalidUID) group = manager->GetRootHierarchyUID();
-    if (!IsGroupOf(db, group, kind)) {
-        error = "no such style group";
-        return kInvalidUID;
-    }
-    const UID uid = db->NewUID(ClassOf(kind));
-    auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO);
-    if (!info) {
-        error = std::string("cannot make a ") + Noun(kind);
-        return kInvalidUID;
-    }
-    info->SetName(name);
-    info->SetBasedOn(basedOn);
-    if (attributes) SetHolderAttributes(db->Instantiate(uid, IID_IUNKNOWN), *attributes);
-    Attach(db, group, uid);
-    manager->StylesChanged();
-    return uid;
+    const UID uid = text::MakeManagedStyle(db, manager.get(), KindInfo(kind), name, basedOn, group, error);
+    if (uid == kInvalidUID || !attributes || attributes->CountBosses() == 0) return uid;
+    InterfacePtr<IPMUnknown> style(db->Instantiate(uid, IID_IUNKNOWN));
+    if (SetHolderAttributes(style.get(), *attributes)) return uid;
+    error = std::string("the ") + Noun(kind) + " keeps no attributes";
+    return kInvalidUID;
 }
 
 // The root style and root group of a kind, made once per workspace.
@@ -119,7 +67,7 @@ UID MakeRoot(IDataBase* db, StyleKind kind, const char* name, UID& group) {
     auto info = Get<IStyleInfo>(db, style, IID_ISTYLEINFO);
     if (!info) return kInvalidUID;
     info->SetName(PMString(name));
-    Attach(db, group, style);
+    text::AttachToGroup(db, group, style);
     return style;
 }
 
@@ -163,7 +111,7 @@ private:
         }
         const UID basedOn =
             settings->GetBasedOn() == kInvalidUID ? manager->GetRootStyleUID() : settings->GetBasedOn();
-        if (!IsStyle(db, basedOn, kind) || MakesCycle(db, style, basedOn)) {
+        if (!IsStyle(db, basedOn, kind) || text::MakesStyleCycle(db, style, basedOn)) {
             why = "a style cannot be based on itself or on a style based on it";
             return false;
         }
@@ -178,7 +126,8 @@ private:
         info->SetBasedOn(basedOn);
         info->SetKeyboardShortcut(key, modifiers);
         InterfacePtr<IPMUnknown> styleBoss(db->Instantiate(style, IID_IUNKNOWN));
-        if (!SetHolderAttributes(styleBoss.get(), HolderAttributes(GetBoss()))) {
+        InterfacePtr<IPMUnknown> given(this, IID_ITABLEATTRIBUTES);
+        if (given && !SetHolderAttributes(styleBoss.get(), HolderAttributes(GetBoss()))) {
             why = std::string("the ") + Noun(kind) + " keeps no attributes";
             return false;
         }
@@ -299,7 +248,7 @@ bool IsStyle(IDataBase* db, UID uid, StyleKind kind) {
 
 std::vector<UID> Styles(IDataBase* db, StyleKind kind) {
     InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
-    return StylesUnder(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID);
+    return text::ManagedStyles(db, manager.get());
 }
 
 PMString ShownName(IDataBase* db, UID uid) {
@@ -315,11 +264,6 @@ UID FindStyle(IDataBase* db, StyleKind kind, const PMString& name) {
         if (ShownName(db, uid).GetUTF8String() == name.GetUTF8String()) return uid;
     }
     return kInvalidUID;
-}
-
-UID ParentGroup(IDataBase* db, UID uid) {
-    auto h = Get<IStyleGroupHierarchy>(db, uid, IID_ISTYLEGROUPHIERARCHY);
-    return h ? h->GetParentUID() : kInvalidUID;
 }
 
 UID NewStyle(IDataBase* db, StyleKind kind, const PMString& name, UID basedOn, UID group,
@@ -342,16 +286,8 @@ UID NewStyleGroup(IDataBase* db, StyleKind kind, const PMString& name, UID paren
         db, PMString("New Style Group", PMString::kNoTranslate),
         [&](std::string& why) {
             InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, kind));
-            const UID parent =
-                parentGroup == kInvalidUID && manager ? manager->GetRootHierarchyUID() : parentGroup;
-            if (name.IsEmpty() || !IsGroupOf(db, parent, kind)) {
-                why = name.IsEmpty() ? "a style group needs a name" : "no such style group";
-                return false;
-            }
-            made = db->NewUID(kTableStyleGroupBoss);
-            if (auto info = Get<IStyleGroupInfo>(db, made, IID_ISTYLEGROUPINFO)) info->SetName(name);
-            Attach(db, parent, made);
-            return true;
+            made = text::MakeManagedGroup(db, manager.get(), kTableStyleGroupBoss, name, parentGroup, why);
+            return made != kInvalidUID;
         },
         error);
     return ok ? made : kInvalidUID;
@@ -396,16 +332,6 @@ AttributeBossList OwnAttributes(IDataBase* db, UID style) {
     InterfacePtr<IPMUnknown> boss(db && style != kInvalidUID ? db->Instantiate(style, IID_IUNKNOWN)
                                                              : nullptr);
     return HolderAttributes(boss.get());
-}
-
-IPMUnknown* QueryChainAttribute(IDataBase* db, UID style, ClassID cls, PMIID iid) {
-    for (int32 steps = 0; db && style != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
-        const AttributeBossList own = OwnAttributes(db, style);
-        if (IPMUnknown* found = own.QueryByClassID(cls, iid)) return found;
-        auto info = Get<IStyleInfo>(db, style, IID_ISTYLEINFO);
-        style = info ? info->GetBasedOn() : kInvalidUID;
-    }
-    return nullptr;
 }
 
 }  // namespace pagehost::tablestyle

@@ -1,24 +1,16 @@
 #pragma once
 // What the table-style area's sources share.
-#include <vector>
-
 #include "database/IDataBase.h"
 #include "swatch/AttributeBossList.h"
 #include "tablestyle/TableStyleEdit.h"
 
 namespace pagehost::tablestyle {
 
-constexpr ImplementationID kTableStyleInfoImpl{0x20310};
-constexpr ImplementationID kTableStyleManagerImpl{0x20311};
-constexpr ImplementationID kCellStyleManagerImpl{0x20312};
 constexpr ImplementationID kTableStyleUtilsImpl{0x20313};
 constexpr ImplementationID kEditTableStyleCmdImpl{0x20314};
 constexpr ImplementationID kTableStyleServiceImpl{0x20315};
 constexpr ImplementationID kTableStyleResponderImpl{0x20316};
 constexpr ImplementationID kTableStyleStartupImpl{0x20317};
-
-/// Every style below `rootGroup` (depth first, child order).
-std::vector<UID> StylesUnder(IDataBase* db, UID rootGroup);
 
 /// The attributes `holder` (a style, or an edit command's boss) keeps in its table attribute
 /// holder (0xB615); empty without one.

@@ -47,6 +47,8 @@ constexpr ImplementationID kStyleDefaultsDataImpl{0x3A058};
 constexpr ImplementationID kTextStyleServiceImpl{0x3A059};
 constexpr ImplementationID kTextStyleResponderImpl{0x3A05A};
 constexpr ImplementationID kTextStyleStartupImpl{0x3A05B};
+constexpr ImplementationID kFirstOtherStyleManagerImpl{0x3A05C};
+constexpr ImplementationID kSecondOtherStyleManagerImpl{0x3A05D};
 
 template <class I>
 InterfacePtr<I> Get(IDataBase* db, UID uid, PMIID iid) {
@@ -75,8 +77,12 @@ public:
     }
     UID GetBasedOn() const override { return basedOn_; }
     UID GetNextStyle() const override { return next_; }
+    // Table and cell styles keep their information here too, as styles of another kind.
     StyleType GetStyleType() const override {
-        return ::GetClass(this) == kParaStyleBoss ? kParagraphStyle : kCharacterStyle;
+        const ClassID cls = ::GetClass(this);
+        return cls == kParaStyleBoss   ? kParagraphStyle
+               : cls == kCharStyleBoss ? kCharacterStyle
+                                       : kOtherStyle;
     }
     void GetKeyboardShortcut(int32& key, int32& modifiers) const override {
         key = key_;
@@ -243,8 +249,17 @@ class ParaStyleManager : public StyleManager<true> {
 class CharStyleManager : public StyleManager<false> {
     using StyleManager::StyleManager;
 };
+// The table-style area keeps its table and cell styles with managers of the same kind.
+class FirstOtherStyleManager : public StyleManager<false> {
+    using StyleManager::StyleManager;
+};
+class SecondOtherStyleManager : public StyleManager<false> {
+    using StyleManager::StyleManager;
+};
 CREATE_PERSIST_PMINTERFACE(ParaStyleManager, kParaStyleManagerImpl);
 CREATE_PERSIST_PMINTERFACE(CharStyleManager, kCharStyleManagerImpl);
+CREATE_PERSIST_PMINTERFACE(FirstOtherStyleManager, kFirstOtherStyleManagerImpl);
+CREATE_PERSIST_PMINTERFACE(SecondOtherStyleManager, kSecondOtherStyleManagerImpl);
 
 class TextDefaults : public TextData<ITextDefaults> {
 public:
@@ -294,90 +309,32 @@ bool IsStyle(IDataBase* db, UID uid, bool paragraph) {
     return db && uid != kInvalidUID && db->GetClass(uid) == (paragraph ? kParaStyleBoss : kCharStyleBoss);
 }
 
-bool IsGroup(IDataBase* db, UID uid) {
-    return db && uid != kInvalidUID && db->GetClass(uid) == kTextStyleGroupBoss;
-}
-
-void Attach(IDataBase* db, UID group, UID child) {
-    if (auto parent = Get<IStyleGroupHierarchy>(db, group, IID_ISTYLEHIERARCHY)) parent->AddChild(child);
-    if (auto own = Get<IStyleGroupHierarchy>(db, child, IID_ISTYLEHIERARCHY)) own->SetParentUID(group);
-}
-
-// Whether basing `style` on `basedOn` would make a cycle.
-bool MakesCycle(IDataBase* db, UID style, UID basedOn) {
-    for (int32 steps = 0; basedOn != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
-        if (basedOn == style) return true;
-        auto info = Get<IStyleInfo>(db, basedOn, IID_ISTYLEINFO);
-        if (!info) return false;
-        basedOn = info->GetBasedOn();
-    }
-    return basedOn != kInvalidUID;
-}
-
 const char* Noun(bool paragraph) { return paragraph ? "paragraph style" : "character style"; }
 
 // Makes a style inside a command.
 UID MakeStyle(IDataBase* db, bool paragraph, const PMString& name, UID basedOn, UID group,
               const AttributeBossList* attributes, const AttrSet* values, std::string& error) {
     InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
-    if (!manager) {
-        error = "no text styles";
-        return kInvalidUID;
-    }
-    if (name.IsEmpty()) {
-        error = std::string("a ") + Noun(paragraph) + " needs a name";
-        return kInvalidUID;
-    }
-    if (manager->FindByName(name) != kInvalidUID) {
-        error = std::string("there is already a ") + Noun(paragraph) + " named " + name.GetUTF8String();
-        return kInvalidUID;
-    }
-    if (basedOn == kInvalidUID) basedOn = manager->GetRootStyleUID();
-    if (!IsStyle(db, basedOn, paragraph)) {
-        error = std::string("the based-on style is no ") + Noun(paragraph) + " of this document";
-        return kInvalidUID;
-    }
-    if (group == kInvalidUID) group = manager->GetRootHierarchyUID();
-    if (!IsGroup(db, group)) {
-        error = "no such style group";
-        return kInvalidUID;
-    }
-    const UID uid = db->NewUID(paragraph ? kParaStyleBoss : kCharStyleBoss);
-    auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO);
+    const ManagedStyleKind kind{paragraph ? kParaStyleBoss : kCharStyleBoss, kTextStyleGroupBoss,
+                                Noun(paragraph)};
+    const UID uid = MakeManagedStyle(db, manager.get(), kind, name, basedOn, group, error);
     auto attrs = Get<ITextAttributes>(db, uid, IID_ITEXTATTRIBUTES);
-    if (!info || !attrs) {
-        error = std::string("cannot make a ") + Noun(paragraph);
-        return kInvalidUID;
+    if (!attrs) return kInvalidUID;
+    if (paragraph) {
+        if (auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO)) info->SetNextStyle(uid);
     }
-    info->SetName(name);
-    info->SetBasedOn(basedOn);
-    if (paragraph) info->SetNextStyle(uid);
     attrs->ApplyAttributes(attributes);
     if (values) {
         AttributeBossList list;
         FillList(*values, list);
         attrs->ApplyAttributes(&list);
     }
-    Attach(db, group, uid);
-    manager->StylesChanged();
     return uid;
 }
 
 UID MakeGroup(IDataBase* db, bool paragraph, const PMString& name, UID parent, std::string& error) {
     InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
-    if (!manager) {
-        error = "no text styles";
-        return kInvalidUID;
-    }
-    if (parent == kInvalidUID) parent = manager->GetRootHierarchyUID();
-    if (name.IsEmpty() || !IsGroup(db, parent)) {
-        error = name.IsEmpty() ? "a style group needs a name" : "no such style group";
-        return kInvalidUID;
-    }
-    const UID uid = db->NewUID(kTextStyleGroupBoss);
-    if (auto info = Get<IStyleGroupInfo>(db, uid, IID_ISTYLEGROUPINFO)) info->SetName(name);
-    Attach(db, parent, uid);
-    return uid;
+    return MakeManagedGroup(db, manager.get(), kTextStyleGroupBoss, name, parent, error);
 }
 
 IDataBase* DataBaseOf(IPMUnknown* workspace) { return workspace ? ::GetDataBase(workspace) : nullptr; }
@@ -414,7 +371,7 @@ public:
                 }
                 if (from) {
                     if (!IsStyle(db, from->GetBasedOn(), paragraph) ||
-                        MakesCycle(db, style, from->GetBasedOn())) {
+                        MakesStyleCycle(db, style, from->GetBasedOn())) {
                         why = "a style cannot be based on itself or on a style based on it";
                         return false;
                     }
@@ -539,6 +496,87 @@ CREATE_PMINTERFACE(TextStyleStartup, kTextStyleStartupImpl);
 
 }  // namespace
 
+bool MakesStyleCycle(IDataBase* db, UID style, UID basedOn) {
+    for (int32 steps = 0; db && basedOn != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
+        if (basedOn == style) return true;
+        auto info = Get<IStyleInfo>(db, basedOn, IID_ISTYLEINFO);
+        if (!info) return false;
+        basedOn = info->GetBasedOn();
+    }
+    return basedOn != kInvalidUID;
+}
+
+void AttachToGroup(IDataBase* db, UID group, UID child) {
+    if (auto parent = Get<IStyleGroupHierarchy>(db, group, IID_ISTYLEHIERARCHY)) parent->AddChild(child);
+    if (auto own = Get<IStyleGroupHierarchy>(db, child, IID_ISTYLEHIERARCHY)) own->SetParentUID(group);
+}
+
+bool IsGroupOf(IDataBase* db, const IStyleGroupManager* manager, ClassID groupClass, UID group) {
+    if (!db || !manager || group == kInvalidUID || db->GetClass(group) != groupClass) return false;
+    // Managers may share a group class: a group is the manager's when it hangs in its tree.
+    UID at = group;
+    for (int32 steps = 0; at != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
+        if (at == manager->GetRootHierarchyUID()) return true;
+        at = ParentGroup(db, at);
+    }
+    return false;
+}
+
+UID MakeManagedStyle(IDataBase* db, IStyleGroupManager* manager, const ManagedStyleKind& kind,
+                     const PMString& name, UID basedOn, UID group, std::string& error) {
+    const std::string noun = kind.noun;
+    if (!db || !manager) {
+        error = "no " + noun + "s";
+        return kInvalidUID;
+    }
+    if (name.IsEmpty()) {
+        error = "a " + noun + " needs a name";
+        return kInvalidUID;
+    }
+    if (manager->FindByName(name) != kInvalidUID) {
+        error = "there is already a " + noun + " named " + name.GetUTF8String();
+        return kInvalidUID;
+    }
+    if (basedOn == kInvalidUID) basedOn = manager->GetRootStyleUID();
+    if (basedOn == kInvalidUID || db->GetClass(basedOn) != kind.styleClass) {
+        error = "the based-on style is no " + noun + " of this document";
+        return kInvalidUID;
+    }
+    if (group == kInvalidUID) group = manager->GetRootHierarchyUID();
+    if (!IsGroupOf(db, manager, kind.groupClass, group)) {
+        error = "no such style group";
+        return kInvalidUID;
+    }
+    const UID uid = db->NewUID(kind.styleClass);
+    auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO);
+    if (!info) {
+        error = "cannot make a " + noun;
+        return kInvalidUID;
+    }
+    info->SetName(name);
+    info->SetBasedOn(basedOn);
+    AttachToGroup(db, group, uid);
+    manager->StylesChanged();
+    return uid;
+}
+
+UID MakeManagedGroup(IDataBase* db, IStyleGroupManager* manager, ClassID groupClass, const PMString& name,
+                     UID parent, std::string& error) {
+    if (!db || !manager) {
+        error = "no styles";
+        return kInvalidUID;
+    }
+    if (parent == kInvalidUID) parent = manager->GetRootHierarchyUID();
+    if (name.IsEmpty() || !IsGroupOf(db, manager, groupClass, parent)) {
+        error = name.IsEmpty() ? "a style group needs a name" : "no such style group";
+        return kInvalidUID;
+    }
+    const UID uid = db->NewUID(groupClass);
+    if (auto info = Get<IStyleGroupInfo>(db, uid, IID_ISTYLEGROUPINFO)) info->SetName(name);
+    AttachToGroup(db, parent, uid);
+    return uid;
+}
+
 IStyleGroupManager* QueryStyleManager(IDataBase* db, bool paragraph) {
     const UIDRef ws = swatch::WorkspaceOf(db);
     return ws.GetDataBase() ? static_cast<IStyleGroupManager*>(::Instantiate(
@@ -562,7 +600,7 @@ bool MakeStandardTextStyles(IDataBase* db) {
             if (!info) return std::make_pair(kInvalidUID, kInvalidUID);
             info->SetName(PMString(name));
             if (paragraph) info->SetNextStyle(style);
-            Attach(db, group, style);
+            AttachToGroup(db, group, style);
             return std::make_pair(group, style);
         };
         const auto [paraGroup, paraRoot] = root(true, "$ID/[No paragraph style]");
@@ -598,9 +636,8 @@ bool MakeStandardTextStyles(IDataBase* db) {
     });
 }
 
-std::vector<UID> TextStyles(IDataBase* db, bool paragraph) {
+std::vector<UID> ManagedStyles(IDataBase* db, const IStyleGroupManager* manager) {
     std::vector<UID> styles;
-    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
     auto root = Get<IStyleGroupHierarchy>(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID,
                                           IID_ISTYLEHIERARCHY);
     if (!root) return styles;
@@ -608,6 +645,11 @@ std::vector<UID> TextStyles(IDataBase* db, bool paragraph) {
     root->GetDescendants(list, IID_ISTYLEINFO);
     for (int32 i = 0; i < list.Length(); ++i) styles.push_back(list.At(i));
     return styles;
+}
+
+std::vector<UID> TextStyles(IDataBase* db, bool paragraph) {
+    InterfacePtr<IStyleGroupManager> manager(QueryStyleManager(db, paragraph));
+    return ManagedStyles(db, manager.get());
 }
 
 UID NewTextStyle(IDataBase* db, bool paragraph, const PMString& name, UID basedOn, UID group,
@@ -651,7 +693,7 @@ bool SetTextStyleBasedOn(IDataBase* db, UID style, UID basedOn, std::string& err
                 why = "the root style is based on no style";
                 return false;
             }
-            if (MakesCycle(db, style, basedOn)) {
+            if (MakesStyleCycle(db, style, basedOn)) {
                 why = "a style cannot be based on itself or on a style based on it";
                 return false;
             }

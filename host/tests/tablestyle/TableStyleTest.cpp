@@ -20,6 +20,7 @@
 #include "CreateObject.h"
 #include "TableStyleEdit.h"
 #include "TableStyleIDs.h"
+#include "TextEdit.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ TEST_F(TableStyleTest, ManagersKeepTheirOwnStylesAndGroups) {
     const UID head = Style(StyleKind::kCell, "Grid");  // the same name in the other manager
     EXPECT_EQ(tables_->FindByName(Name("Grid")), grid);
     EXPECT_EQ(cells_->FindByName(Name("Grid")), head);
-    EXPECT_EQ(ts::ParentGroup(db_, grid), inner);
-    EXPECT_EQ(ts::ParentGroup(db_, inner), outer);
+    EXPECT_EQ(pagehost::text::ParentGroup(db_, grid), inner);
+    EXPECT_EQ(pagehost::text::ParentGroup(db_, inner), outer);
     EXPECT_EQ(Names(StyleKind::kTable),
               (std::vector<std::string>{"[No Table Style]", "[Basic Table]", "Grid"}));
     EXPECT_EQ(Names(StyleKind::kCell), (std::vector<std::string>{"[None]", "Grid"}));
@@ -221,7 +222,7 @@ TEST_F(TableStyleTest, StylesTravelInTheDocumentFile) {
     EXPECT_EQ(Names(StyleKind::kCell), cellNames);
     EXPECT_EQ(cells_->FindByName(Name("Sub")), sub);
     EXPECT_EQ(BasedOn(sub), head);
-    EXPECT_EQ(ts::ParentGroup(db_, head), group);
+    EXPECT_EQ(pagehost::text::ParentGroup(db_, head), group);
 }
 
 }  // namespace
