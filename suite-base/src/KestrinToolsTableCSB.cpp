@@ -1,0 +1,96 @@
+#include "KestrinToolsTableCSB.h"
+
+#include "AttributeBossList.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "ICommand.h"
+#include "ITableAttrAccessor.h"
+#include "ITableAttrModifier.h"
+#include "ITableAttributes.h"
+#include "ITableModel.h"
+#include "ITableParts.h"
+#include "ITableTarget.h"
+#include "ITextModelCmds.h"
+#include "InterfacePtr.h"
+#include "KestrinToolsTextCSB.h"
+#include "TableIDs.h"
+
+ITableModel* KestrinToolsTableCSB::QuerySelectedCells(GridArea& area) const {
+    InterfacePtr<ITableTarget> target(this, UseDefaultIID());
+    if (!target) return nullptr;
+    area = target->GetRange();
+    return target->QueryModel();
+}
+
+void KestrinToolsTableCSB::ApplySwatch(UIDRef swatch) {
+    GridArea area;
+    InterfacePtr<ITableModel> model(QuerySelectedCells(area));
+    InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
+    InterfacePtr<ITableAttrUID> fill(
+        static_cast<ITableAttrUID*>(::CreateObject(kCellAttrFillColorBoss, IID_ITABLEATTRUID)));
+    if (!modifier || !fill) return;
+    fill->Set(swatch.GetUID());
+    AttributeBossList attributes;
+    attributes.ApplyAttribute(fill.get());
+    modifier->ApplyOverrides(area, &attributes);
+}
+
+void KestrinToolsTableCSB::ApplyStyle(StyleType kind, PMString name) {
+    GridArea area;
+    InterfacePtr<ITableModel> model(QuerySelectedCells(area));
+    if (!model) return;
+    if (kind == kCharacterStyle || kind == kParagraphStyle) {
+        const UID style = KestrinToolsTextCSB::StyleInActiveWorkspace(kind, name);
+        if (style != kInvalidUID) ApplyTextStyleToCells(model.get(), area, style, kind);
+    }
+}
+
+void KestrinToolsTableCSB::ToggleClipContentsToCell() {
+    GridArea area;
+    InterfacePtr<ITableModel> model(QuerySelectedCells(area));
+    ToggleClipContents(model.get(), area);
+}
+
+bool16 KestrinToolsTableCSB::IsClipContentsToCell() const {
+    GridArea area;
+    InterfacePtr<ITableModel> model(QuerySelectedCells(area));
+    return ClipsContents(model.get(), area);
+}
+
+bool16 KestrinToolsTableCSB::ClipsContents(ITableModel* model, const GridArea& area) {
+    InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
+    InterfacePtr<ITableAttrAccessor> accessor(modifier, UseDefaultIID());
+    InterfacePtr<ITableAttrBoolean> clip(
+        accessor ? static_cast<ITableAttrBoolean*>(accessor->QueryCellAttributeCommon(
+                       area, kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN))
+                 : nullptr);
+    return clip ? clip->Get() : kFalse;
+}
+
+void KestrinToolsTableCSB::ToggleClipContents(ITableModel* model, const GridArea& area) {
+    InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
+    InterfacePtr<ITableAttrBoolean> clip(
+        static_cast<ITableAttrBoolean*>(::CreateObject(kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN)));
+    if (!modifier || !clip) return;
+    clip->Set(ClipsContents(model, area) ? kFalse : kTrue);
+    AttributeBossList attributes;
+    attributes.ApplyAttribute(clip.get());
+    modifier->ApplyOverrides(area, &attributes);
+}
+
+void KestrinToolsTableCSB::ApplyTextStyleToCells(ITableModel* model, const GridArea& area, UID style,
+                                                 StyleType kind) {
+    InterfacePtr<ITableTextContainer> texts(model, UseDefaultIID());
+    if (!texts) return;
+    const ClassID strand = KestrinToolsTextCSB::StrandOf(kind);
+    CmdUtils::SequenceContext sequence;
+    for (TableCellIterator cell(model); !cell.IsDone(); ++cell) {
+        if (!area.Intersects(cell.Area())) continue;
+        InterfacePtr<ITextModel> text(texts->QueryTextModel(*cell));
+        InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
+        if (!commands) return;
+        InterfacePtr<ICommand> command(commands->ApplyStyleCmd(
+            texts->GetTextStart(*cell), texts->GetTextSpan(*cell), style, strand, kTrue, 0, 0));
+        if (!command || CmdUtils::ProcessCommand(command.get()) != kSuccess) return;
+    }
+}
