@@ -11,7 +11,17 @@
 #include "ITableParts.h"
 #include "ITableTarget.h"
 #include "ITextModelCmds.h"
+#include "IActiveContext.h"
+#include "IDataBase.h"
+#include "ISession.h"
+#include "IStyleGroupManager.h"
+#include "IStyleSuites.h"
+#include "IWorkspace.h"
 #include "InterfacePtr.h"
+#include "KestrinToolsContext.h"
+#include "PlugIn.h"
+#include "SelectionIDs.h"
+#include "TableStyleIDs.h"
 #include "KestrinToolsTextCSB.h"
 #include "TableIDs.h"
 
@@ -42,6 +52,29 @@ void KestrinToolsTableCSB::ApplyStyle(StyleType kind, PMString name) {
     if (kind == kCharacterStyle || kind == kParagraphStyle) {
         const UID style = KestrinToolsTextCSB::StyleInActiveWorkspace(kind, name);
         if (style != kInvalidUID) ApplyTextStyleToCells(model.get(), area, style, kind);
+        return;
+    }
+    ISession* session = PlugInSession();
+    ApplyTableOrCellStyle(session ? session->GetActiveContext() : nullptr, kind, name);
+}
+
+void KestrinToolsTableCSB::ApplyTableOrCellStyle(IActiveContext* context, StyleType kind,
+                                                 const PMString& name) {
+    if (kind != kTableStyle && kind != kCellStyle) return;
+    IWorkspace* workspace = KestrinToolsContext::Workspace(context);
+    InterfacePtr<IStyleGroupManager> styles(
+        workspace, kind == kTableStyle ? IID_ITABLESTYLEGROUPMANAGER : IID_ICELLSTYLEGROUPMANAGER);
+    const UID uid = styles ? styles->FindByName(name) : kInvalidUID;
+    if (uid == kInvalidUID) return;
+    const UIDRef style(GetDataBase(workspace), uid);
+    if (kind == kTableStyle) {
+        InterfacePtr<ITableStyleSuite> suite(static_cast<ITableStyleSuite*>(
+            KestrinToolsContext::QuerySelectionInterface(context, IID_ITABLESTYLESUITE)));
+        if (suite) suite->ApplyTableStyle(style, 0, 0);
+    } else {
+        InterfacePtr<ICellStyleSuite> suite(static_cast<ICellStyleSuite*>(
+            KestrinToolsContext::QuerySelectionInterface(context, IID_ICELLSTYLESUITE)));
+        if (suite) suite->ApplyCellStyle(style, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "IKestrinToolsSelectionSuite.h"
 #include "TableTypes.h"
 
+class IActiveContext;
 class ITableModel;
 
 /// The concrete suite of table selections: its operations work on the selected cells, which the
@@ -15,8 +16,8 @@ public:
     void GetTargetItems(UIDList&) const override {}
     /// Gives the selected cells the swatch as their fill.
     void ApplySwatch(UIDRef swatch) override;
-    /// Character and paragraph styles go into the text of every selected cell, in one undo step.
-    /// This host keeps no table or cell style tables, so those kinds apply nothing.
+    /// Character and paragraph styles go into the text of every selected cell, in one undo step;
+    /// table and cell styles go through the selection's table-style and cell-style suites.
     void ApplyStyle(StyleType kind, PMString name) override;
     /// Sets "clip contents to cell" of the selected cells to the opposite of their common value.
     void ToggleClipContentsToCell() override;
@@ -35,6 +36,11 @@ public:
     /// in the table's cell order, in one undo step; a missing text or a failing command ends the
     /// walk, what was styled before stays.
     static void ApplyTextStyleToCells(ITableModel* model, const GridArea& area, UID style, StyleType kind);
+
+    /// Applies the table or cell style called `name` in the context's workspace through the
+    /// selection's table-style (0x20300) or cell-style (0x20200) suite; nothing for other kinds,
+    /// a name the workspace lacks or a selection without that suite.
+    static void ApplyTableOrCellStyle(IActiveContext* context, StyleType kind, const PMString& name);
 
 private:
     /// The selected table's model (adopt it) and cell area; null without a table selection.
