@@ -20,6 +20,7 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsSlotFamily.h"
+#include "TableStyleIDs.h"
 #include "TextIDs.h"
 
 namespace {
@@ -84,7 +85,7 @@ UIDRef FindObjectStyle(IActiveContext* context, const PMString& name) {
     return uid == kInvalidUID ? UIDRef() : UIDRef(db, uid);
 }
 
-UIDRef FindTextStyle(IActiveContext* context, const PMString& name, PMIID manager) {
+UIDRef FindStyle(IActiveContext* context, const PMString& name, PMIID manager) {
     IWorkspace* workspace = KestrinToolsContext::Workspace(context);
     InterfacePtr<IStyleGroupManager> styles(workspace, manager);
     IDataBase* db = GetDataBase(workspace);
@@ -127,13 +128,16 @@ UIDRef KestrinToolsContext::Find(const KestrinToolsSlotFamily& family, IActiveCo
             return family.firstKey == kKestrinLayerSlotKey ? FindLayer(context, name)
                                                            : FindSwatch(context, name);
         case IKestrinToolsSelectionSuite::kCharacterStyle:
-            return FindTextStyle(context, name, IID_ICHARSTYLEGROUPMANAGER);
+            return FindStyle(context, name, IID_ICHARSTYLEGROUPMANAGER);
         case IKestrinToolsSelectionSuite::kParagraphStyle:
-            return FindTextStyle(context, name, IID_IPARASTYLEGROUPMANAGER);
+            return FindStyle(context, name, IID_IPARASTYLEGROUPMANAGER);
         case IKestrinToolsSelectionSuite::kObjectStyle:
             return FindObjectStyle(context, name);
+        case IKestrinToolsSelectionSuite::kTableStyle:
+            return FindStyle(context, name, IID_ITABLESTYLEGROUPMANAGER);
+        case IKestrinToolsSelectionSuite::kCellStyle:
+            return FindStyle(context, name, IID_ICELLSTYLEGROUPMANAGER);
         default:
-            // The host keeps no table or cell style tables: such a style is never found.
             return UIDRef();
     }
 }

@@ -12,6 +12,7 @@
 #include "IMultiColumnTextFrame.h"
 #include "ITextModelCmds.h"
 #include "ITextUtils.h"
+#include "KestrinToolsTableCSB.h"
 #include "KestrinToolsTextCSB.h"
 #include "LayoutIDs.h"
 #include "ILayoutTarget.h"
@@ -50,8 +51,13 @@ void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
         if (style != kInvalidUID) ApplyTextStyleTo(TargetItems(), style, kind);
         return;
     }
-    if (kind != kObjectStyle) return;
     ISession* session = PlugInSession();
+    if (kind == kTableStyle || kind == kCellStyle) {
+        KestrinToolsTableCSB::ApplyTableOrCellStyle(session ? session->GetActiveContext() : nullptr, kind,
+                                                    name);
+        return;
+    }
+    if (kind != kObjectStyle) return;
     InterfacePtr<IObjectStylesSuite> styles(
         static_cast<IObjectStylesSuite*>(KestrinToolsContext::QuerySelectionInterface(
             session ? session->GetActiveContext() : nullptr, IID_IOBJECTSTYLESSUITE)));

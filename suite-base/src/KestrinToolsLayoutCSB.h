@@ -12,7 +12,8 @@ public:
     void GetTargetItems(UIDList& items) const override;
     void ApplySwatch(UIDRef swatch) override;
     /// Character and paragraph styles go into the stories of the selected text frames (one undo
-    /// step), object styles through the selection's object-style suite.
+    /// step), object styles through the selection's object-style suite, table and cell styles
+    /// through its table-style and cell-style suites.
     void ApplyStyle(StyleType kind, PMString name) override;
     void ToggleClipContentsToCell() override {}
     bool16 IsClipContentsToCell() const override { return kFalse; }

@@ -30,6 +30,7 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsContext.h"
+#include "KestrinToolsTableCSB.h"
 #include "KestrinToolsLayerCommands.h"
 #include "KestrinToolsNewSetZeploDialogController.h"
 #include "KestrinToolsShortcutDialogController.h"
@@ -213,8 +214,8 @@ void KestrinToolsSlotActions::ApplyStyleWithoutSuite(IActiveContext* context,
             return;
         }
         default:
-            // Table and cell styles: the host keeps no table or cell style tables to look
-            // them up in.
+            // Table and cell styles go through the selection's table-style and cell-style suites.
+            KestrinToolsTableCSB::ApplyTableOrCellStyle(context, kind, name);
             return;
     }
 }

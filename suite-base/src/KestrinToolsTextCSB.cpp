@@ -15,6 +15,11 @@
 #include "ISelectableDialogSwitcher.h"
 #include "IStyleInfo.h"
 #include "IStyleOptionsMode.h"
+#include "ITableModel.h"
+#include "ITableParts.h"
+#include "ITableTarget.h"
+#include "KestrinToolsTableCSB.h"
+#include "TableIDs.h"
 #include "RsrcSpec.h"
 #include "ICommand.h"
 #include "ISession.h"
@@ -129,4 +134,27 @@ int32 KestrinToolsTextCSB::EditStyle(StyleType kind) const {
     dialog->Open();
     dialog->WaitForDialog();
     return kSuccess;
+}
+
+ITableModel* KestrinToolsTextCSB::QueryCellOfText(GridArea& area) const {
+    InterfacePtr<ITableTextSelection> inTable(this, UseDefaultIID());
+    if (!inTable || !inTable->IsTextSelectionInTable()) return nullptr;
+    int32 start = 0, length = 0;
+    InterfacePtr<ITextModel> text(QuerySelectedText(start, length));
+    InterfacePtr<ITableUtils> tables(static_cast<ITableUtils*>(UtilsBoss::QueryUtils(IID_ITABLEUTILS)));
+    if (!text || !tables) return nullptr;
+    area = inTable->GetCellArea();
+    return tables->QueryTableModel(text.get(), start);
+}
+
+void KestrinToolsTextCSB::ToggleClipContentsToCell() {
+    GridArea area;
+    InterfacePtr<ITableModel> table(QueryCellOfText(area));
+    if (table) KestrinToolsTableCSB::ToggleClipContents(table.get(), area);
+}
+
+bool16 KestrinToolsTextCSB::IsClipContentsToCell() const {
+    GridArea area;
+    InterfacePtr<ITableModel> table(QueryCellOfText(area));
+    return table ? KestrinToolsTableCSB::ClipsContents(table.get(), area) : kFalse;
 }

@@ -2,6 +2,7 @@
 // rules of the slot actions, the layer neighbours, and the remove rule's name forms.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@
 #include "ITextModel.h"
 #include "TextIDs.h"
 #include "TextRange.h"
+#include "ITableAttrAccessor.h"
+#include "ITableAttrModifier.h"
+#include "ITableAttributes.h"
+#include "ITableModel.h"
+#include "ITableParts.h"
+#include "KestrinToolsTableCSB.h"
+#include "TableIDs.h"
 #include "CmdUtils.h"
 #include "DialogAnswers.h"
 #include "EventDelivery.h"
@@ -641,6 +649,135 @@ TEST_F(FrameCommandsTest, EditParagraphStyleOpensTheStyleOptionsAtTheCaret) {
     InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db_->Instantiate(body, IID_ISTYLEINFO)));
     ASSERT_TRUE(info);
     EXPECT_EQ(std::string(info->GetName().GetUTF8String()), "Body Text");
+}
+
+// A table as the table suite sees it: a 2 x 2 grid whose top row is one merged cell, each cell's
+// text a story of the fixture document, "clip contents to cell" a value per cell.
+class FakeTable : public ITableModel,
+                  public ITableAttrAccessor,
+                  public ITableAttrModifier,
+                  public ITableTextContainer,
+                  public ITableAttrBoolean {
+public:
+    explicit FakeTable(std::vector<UIDRef> texts) : texts_(std::move(texts)) {}
+
+    IPMUnknown* QueryInterface(PMIID iid) const override {
+        auto* self = const_cast<FakeTable*>(this);
+        if (iid == IID_ITABLEMODEL) return static_cast<ITableModel*>(self);
+        if (iid == IID_ITABLEATTRACCESSOR) return static_cast<ITableAttrAccessor*>(self);
+        if (iid == IID_ITABLEATTRMODIFIER) return static_cast<ITableAttrModifier*>(self);
+        if (iid == IID_ITABLETEXTCONTAINER) return static_cast<ITableTextContainer*>(self);
+        return nullptr;
+    }
+    void AddRef() const override {}
+    void Release() const override {}
+
+    // The grid: cells in host order (0, 0) spanning two columns, (1, 0), (1, 1).
+    int32 GetTotalRows() const override { return 2; }
+    int32 GetTotalCols() const override { return 2; }
+    GridArea GetTotalArea() const override { return GridArea(0, 0, 2, 2); }
+    PMReal GetRowHeight(int32) const override { return 20; }
+    PMReal GetColWidth(int32) const override { return 40; }
+    GridAddress GetCellAnchor(const GridAddress& at) const override {
+        return at.row == 0 ? GridAddress(0, 0) : at;
+    }
+    GridSpan GetCellSpan(const GridAddress& at) const override {
+        return at.row == 0 ? GridSpan(1, 2) : GridSpan();
+    }
+    GridArea GetCellArea(const GridAddress& at) const override {
+        return GridArea(GetCellAnchor(at), GetCellSpan(at));
+    }
+    int32 GetCellCount() const override { return 3; }
+    GridAddress GetNthCellAnchor(int32 n) const override {
+        static const GridAddress kAnchors[] = {{0, 0}, {1, 0}, {1, 1}};
+        return n >= 0 && n < 3 ? kAnchors[n] : GridAddress();
+    }
+    int32 GetCellIndex(const GridAddress& at) const override { return at.row == 0 ? 0 : 1 + at.col; }
+    UID GetTableStyle() const override { return kInvalidUID; }
+    UID GetCellStyle(const GridAddress&) const override { return kInvalidUID; }
+    UID GetFrameUID() const override { return kInvalidUID; }
+    UIDRef GetStoryRef() const override { return UIDRef(); }
+    int32 GetAnchorPosition() const override { return 0; }
+
+    // Clipping is read as one value over an area: the common one, none when the cells differ.
+    IPMUnknown* QueryCellAttribute(const GridAddress&, ClassID, PMIID) const override { return nullptr; }
+    IPMUnknown* QueryCellAttributeCommon(const GridArea& area, ClassID cls, PMIID iid) const override {
+        if (cls != kCellAttrClipContentsBoss || iid != IID_ITABLEATTRBOOLEAN) return nullptr;
+        std::set<bool16> values;
+        for (int32 n = 0; n < 3; ++n)
+            if (area.Intersects(GetCellArea(GetNthCellAnchor(n)))) values.insert(clip_[n]);
+        if (values.size() != 1) return nullptr;
+        common_ = *values.begin();
+        return static_cast<ITableAttrBoolean*>(const_cast<FakeTable*>(this));
+    }
+    const AttributeBossList* GetCellOverrides(const GridAddress&) const override { return nullptr; }
+    IPMUnknown* QueryTableAttribute(ClassID, PMIID) const override { return nullptr; }
+    bool16 Get() const override { return common_; }
+    void Set(bool16) override {}
+
+    ErrorCode ApplyOverrides(const GridArea&, const AttributeBossList*) override { return kFailure; }
+    ErrorCode ApplyTableOverrides(const AttributeBossList*) override { return kFailure; }
+    ErrorCode ClearOverrides(const GridArea&, const AttributeBossList*) override { return kFailure; }
+    ErrorCode ApplyTableStyle(UID, bool16) override { return kFailure; }
+    ErrorCode ApplyCellStyle(const GridArea&, UID, bool16) override { return kFailure; }
+
+    ITextModel* QueryTextModel(const GridAddress& at) const override {
+        const int32 n = GetCellIndex(at);
+        return n >= 0 && n < static_cast<int32>(texts_.size())
+                   ? static_cast<ITextModel*>(Instantiate(texts_[static_cast<size_t>(n)], IID_ITEXTMODEL))
+                   : nullptr;
+    }
+    UIDRef GetTextModelRef(const GridAddress& at) const override {
+        return texts_[static_cast<size_t>(GetCellIndex(at))];
+    }
+    TextIndex GetTextStart(const GridAddress&) const override { return 0; }
+    int32 GetTextSpan(const GridAddress&) const override { return 1; }
+    GridAddress GetCellOfText(UID) const override { return GridAddress(); }
+
+    bool16 clip_[3] = {kTrue, kTrue, kFalse};
+
+private:
+    std::vector<UIDRef> texts_;
+    mutable bool16 common_ = kFalse;
+};
+
+// The table suite's walks: a style goes into the text of every cell the area touches (a merged
+// cell counts when any of its grid positions is selected) in one step; the clipping state is the
+// cells' common value, false when they differ.
+TEST_F(ActionsTest, TheTableSuiteStylesTheSelectedCellsTextAndReadsTheirCommonClipping) {
+    IDataBase* db = Open(
+        "paragraphStyles:\n  - {name: Body}\nstories:\n  - text: \"A\"\n  - text: \"B\"\n"
+        "  - text: \"C\"\n");
+    ASSERT_NE(db, nullptr);
+    IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    InterfacePtr<IStoryList> stories(KestrinToolsContext::Document(context), UseDefaultIID());
+    ASSERT_EQ(stories->GetUserAccessibleStoryCount(), 3);
+    std::vector<UIDRef> texts;
+    for (int32 n = 0; n < 3; ++n) texts.push_back(stories->GetNthUserAccessibleStoryRef(n));
+    InterfacePtr<IStyleGroupManager> styles(KestrinToolsContext::Workspace(context),
+                                            IID_IPARASTYLEGROUPMANAGER);
+    const UID body = styles->FindByName(PMString("Body", PMString::kNoTranslate));
+    FakeTable table(texts);
+    ASSERT_NE(body, kInvalidUID);
+    pagehost::cmd::ClearUndoHistory();
+
+    KestrinToolsTableCSB::ApplyTextStyleToCells(&table, GridArea(0, 1, 2, 2), body,
+                                                IKestrinToolsSelectionSuite::kParagraphStyle);
+    const auto styleOf = [&](int32 n) {
+        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(texts[n], IID_ITEXTMODEL)));
+        InterfacePtr<IAttributeStrand> runs(
+            static_cast<IAttributeStrand*>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        return runs->GetStyleUID(0);
+    };
+    EXPECT_EQ(styleOf(0), body) << "the merged cell over the selected column";
+    EXPECT_NE(styleOf(1), body) << "a cell outside the area";
+    EXPECT_EQ(styleOf(2), body);
+    EXPECT_EQ(pagehost::cmd::UndoHistory(), (std::vector<std::string>{"Apply Style"}));
+
+    EXPECT_TRUE(KestrinToolsTableCSB::ClipsContents(&table, GridArea(0, 0, 2, 1)));
+    EXPECT_FALSE(KestrinToolsTableCSB::ClipsContents(&table, GridArea(0, 0, 2, 2))) << "mixed";
+    EXPECT_FALSE(KestrinToolsTableCSB::ClipsContents(&table, GridArea(1, 1, 2, 2)));
+    EXPECT_FALSE(KestrinToolsTableCSB::ClipsContents(nullptr, GridArea(0, 0, 1, 1)));
 }
 
 }  // namespace
