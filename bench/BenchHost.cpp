@@ -1,6 +1,10 @@
 #include "BenchHost.h"
 
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <string>
 #include <utility>
@@ -77,6 +81,66 @@ ICommand* NewCommand(std::function<void()> body) {
 void RunInCommand(std::function<void()> body) {
     InterfacePtr<ICommand> cmd(NewCommand(std::move(body)));
     CmdUtils::ProcessCommand(cmd.get());
+}
+
+std::vector<uint8> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+size_t WriteSqliteFloor(const std::string& documentPath, const std::string& sqlitePath) {
+    using pagehost::db::PersistentRecord;
+    std::vector<PersistentRecord> records;
+    std::string why;
+    pagehost::db::ParseRecordFile(ReadAll(documentPath), kDocumentMagic, "document file", records, why);
+    sqlite3* sql = nullptr;
+    sqlite3_open(sqlitePath.c_str(), &sql);
+    sqlite3_exec(sql,
+                 "CREATE TABLE records(uid INTEGER, cls INTEGER, impl INTEGER, plugin INTEGER, major INTEGER,"
+                 " minor INTEGER, bytes BLOB); BEGIN",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(sql, "INSERT INTO records VALUES(?,?,?,?,?,?,?)", -1, &insert, nullptr);
+    for (const PersistentRecord& r : records) {
+        sqlite3_bind_int64(insert, 1, r.uid.Get());
+        sqlite3_bind_int64(insert, 2, r.cls.Get());
+        sqlite3_bind_int64(insert, 3, r.impl.Get());
+        sqlite3_bind_int64(insert, 4, r.plugin.Get());
+        sqlite3_bind_int(insert, 5, r.major);
+        sqlite3_bind_int(insert, 6, r.minor);
+        sqlite3_bind_blob(insert, 7, r.bytes.data(), static_cast<int>(r.bytes.size()), SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(sql, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(sql);
+    return records.size();
+}
+
+size_t ReadSqliteFloor(const std::string& sqlitePath) {
+    using pagehost::db::PersistentRecord;
+    std::vector<PersistentRecord> read;
+    sqlite3* in = nullptr;
+    sqlite3_open_v2(sqlitePath.c_str(), &in, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(in, "SELECT uid, cls, impl, plugin, major, minor, bytes FROM records", -1, &select,
+                       nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        PersistentRecord r;
+        r.uid = UID(static_cast<uint32>(sqlite3_column_int64(select, 0)));
+        r.cls = ClassID(static_cast<uint32>(sqlite3_column_int64(select, 1)));
+        r.impl = ImplementationID(static_cast<uint32>(sqlite3_column_int64(select, 2)));
+        r.plugin = PluginID(static_cast<uint32>(sqlite3_column_int64(select, 3)));
+        r.major = static_cast<uint16>(sqlite3_column_int(select, 4));
+        r.minor = static_cast<uint16>(sqlite3_column_int(select, 5));
+        const auto* blob = static_cast<const uint8*>(sqlite3_column_blob(select, 6));
+        r.bytes.assign(blob, blob + sqlite3_column_bytes(select, 6));
+        read.push_back(std::move(r));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(in);
+    return read.size();
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

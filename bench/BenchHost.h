@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "HostRuntime.h"
 #include "ICommand.h"
+#include "database/RecordFile.h"
 
 namespace bench {
 
@@ -55,6 +58,17 @@ private:
     benchmark::State& state_;
     std::chrono::steady_clock::time_point start_;
 };
+
+/// The first bytes of a document file.
+constexpr pagehost::db::RecordFileMagic kDocumentMagic = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
+/// The bytes of the file at `path` (none when it cannot be read).
+std::vector<uint8> ReadAll(const std::string& path);
+
+/// The floor of opening a document file: its records written once as the rows of one SQLite
+/// table into `sqlitePath` (untimed); answers how many.
+size_t WriteSqliteFloor(const std::string& documentPath, const std::string& sqlitePath);
+/// The timed part: every row read back as a record; answers how many.
+size_t ReadSqliteFloor(const std::string& sqlitePath);
 
 /// The sizes every growth benchmark runs at, with the complexity fit and manual time.
 void Sizes(benchmark::internal::Benchmark* b);

@@ -2,7 +2,6 @@
 // kept verbatim (a plug-in not installed). Floors: writing the same bytes with one write and
 // fsync; SQLite reading the same rows.
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -21,14 +20,6 @@ namespace {
 
 using pagehost::db::PersistentRecord;
 namespace document = pagehost::document;
-
-// The first bytes of a document file.
-constexpr pagehost::db::RecordFileMagic kDocumentMagic = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
-
-std::vector<uint8> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // A new document of `n` objects with persistent data, saved to `path`; it stays open.
 IDataBase* DocumentWithObjects(int64_t n, const std::string& path) {
@@ -142,56 +133,11 @@ void BM_OpenDocument_Floor(benchmark::State& state) {
     BenchHost host;
     const std::string path = host.File("objects.phd");
     document::CloseDocument(DocumentWithObjects(state.range(0), path));
-    std::vector<PersistentRecord> records;
-    std::string why;
-    pagehost::db::ParseRecordFile(ReadAll(path), kDocumentMagic, "document file", records, why);
     const std::string file = host.File("floor.sqlite");
-    sqlite3* sql = nullptr;
-    sqlite3_open(file.c_str(), &sql);
-    sqlite3_exec(sql,
-                 "CREATE TABLE records(uid INTEGER, cls INTEGER, impl INTEGER, plugin INTEGER, major INTEGER,"
-                 " minor INTEGER, bytes BLOB); BEGIN",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(sql, "INSERT INTO records VALUES(?,?,?,?,?,?,?)", -1, &insert, nullptr);
-    for (const PersistentRecord& r : records) {
-        sqlite3_bind_int64(insert, 1, r.uid.Get());
-        sqlite3_bind_int64(insert, 2, r.cls.Get());
-        sqlite3_bind_int64(insert, 3, r.impl.Get());
-        sqlite3_bind_int64(insert, 4, r.plugin.Get());
-        sqlite3_bind_int(insert, 5, r.major);
-        sqlite3_bind_int(insert, 6, r.minor);
-        sqlite3_bind_blob(insert, 7, r.bytes.data(), static_cast<int>(r.bytes.size()), SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(sql, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(sql);
-
+    const size_t records = WriteSqliteFloor(path, file);
     for (auto _ : state) {
         Timed timed(state);
-        std::vector<PersistentRecord> read;
-        sqlite3* in = nullptr;
-        sqlite3_open_v2(file.c_str(), &in, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(in, "SELECT uid, cls, impl, plugin, major, minor, bytes FROM records", -1, &select,
-                           nullptr);
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            PersistentRecord r;
-            r.uid = UID(static_cast<uint32>(sqlite3_column_int64(select, 0)));
-            r.cls = ClassID(static_cast<uint32>(sqlite3_column_int64(select, 1)));
-            r.impl = ImplementationID(static_cast<uint32>(sqlite3_column_int64(select, 2)));
-            r.plugin = PluginID(static_cast<uint32>(sqlite3_column_int64(select, 3)));
-            r.major = static_cast<uint16>(sqlite3_column_int(select, 4));
-            r.minor = static_cast<uint16>(sqlite3_column_int(select, 5));
-            const auto* blob = static_cast<const uint8*>(sqlite3_column_blob(select, 6));
-            r.bytes.assign(blob, blob + sqlite3_column_bytes(select, 6));
-            read.push_back(std::move(r));
-        }
-        sqlite3_finalize(select);
-        sqlite3_close(in);
-        if (read.size() != records.size()) state.SkipWithError("SQLite read fewer rows");
+        if (ReadSqliteFloor(file) != records) state.SkipWithError("SQLite read fewer rows");
     }
     state.SetComplexityN(state.range(0));
 }

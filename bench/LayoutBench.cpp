@@ -3,17 +3,20 @@
 // 100 and 1,000 pages; the counters give the items handled and the process's peak resident
 // memory after the step (it only grows, so read the steps in order). Targets (release build):
 // every step at 1,000 pages at most 12 times its cost at 100, opening 1,000 pages under half a
-// second and 150 MB; the swatch used test no dearer at 1,000 pages than at 100.
+// second and 150 MB (floor: SQLite reading the file's records); the swatch used test no dearer
+// at 1,000 pages than at 100.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "BenchHost.h"
 #include "CreateObject.h"
 #include "Documents.h"
 #include "IGraphicStyleDescriptor.h"
@@ -112,16 +115,69 @@ void BM_Save(benchmark::State& state) {
     Finish(state, state.range(0) * kItemsPerPage);
 }
 
+// Opening the saved document of N pages (made and saved here if no earlier step did), timed
+// alone; the document must come back with every item it was saved with, else the step fails.
+// Floor: SQLite reading the file's records as rows.
+int64_t CountItems(IDataBase* db) {
+    int64_t items = 0;
+    for (const UID spread : layout::Spreads(db))
+        for (const UID layer : layout::Layers(db))
+            items += static_cast<int64_t>(
+                layout::Children(db, layout::SpreadLayerOf(db, spread, layer, false)).size());
+    return items;
+}
+
+// The saved file of `pages` pages; `items` the items it holds.
+std::string SavedFile(int pages, int64_t* items = nullptr) {
+    static std::map<int, int64_t> saved;
+    const std::string path = FileFor(pages);
+    if (!fs::exists(path) || saved.count(pages) == 0) {
+        IDataBase* db = Build(pages);
+        std::string error;
+        pagehost::document::SaveDocument(db, path, error);
+        saved[pages] = CountItems(db);
+        pagehost::document::CloseDocument(db);
+    }
+    if (items) *items = saved[pages];
+    return path;
+}
+
 void BM_Open(benchmark::State& state) {
     TheHost();
-    std::string error;
+    const int pages = static_cast<int>(state.range(0));
+    int64_t expected = 0;
+    const std::string path = SavedFile(pages, &expected);
+    int64_t items = 0;
     for (auto _ : state) {
-        IDataBase* db = pagehost::document::OpenDocument(FileFor(static_cast<int>(state.range(0))), error);
-        state.PauseTiming();
+        std::string error;
+        IDataBase* db = nullptr;
+        {
+            bench::Timed timed(state);
+            db = pagehost::document::OpenDocument(path, error);
+        }
+        if (!db) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        items = CountItems(db);
         pagehost::document::CloseDocument(db);
-        state.ResumeTiming();
     }
-    Finish(state, state.range(0) * kItemsPerPage);
+    if (items != expected || items < state.range(0) * kItemsPerPage)
+        state.SkipWithError(("the document opened with " + std::to_string(items) + " items").c_str());
+    Finish(state, items);
+}
+
+void BM_Open_Floor(benchmark::State& state) {
+    TheHost();
+    const std::string sqlite =
+        (TheHost().dir / ("floor-" + std::to_string(state.range(0)) + ".sqlite")).string();
+    fs::remove(sqlite);
+    const size_t records = bench::WriteSqliteFloor(SavedFile(static_cast<int>(state.range(0))), sqlite);
+    for (auto _ : state) {
+        bench::Timed timed(state);
+        if (bench::ReadSqliteFloor(sqlite) != records) state.SkipWithError("SQLite read fewer rows");
+    }
+    state.counters["records"] = static_cast<double>(records);
 }
 
 // Walks every item with the page-item iterator service and asks each its owner page.
@@ -199,7 +255,8 @@ void BM_SwatchUsedTest_Floor(benchmark::State& state) {
 
 BENCHMARK(BM_Build)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Open_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_IterateAndOwnerPages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SwatchUsedTest)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwatchUsedTest_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

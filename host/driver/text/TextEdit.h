@@ -86,6 +86,12 @@ bool AnchorItemAt(IDataBase* db, UID story, TextIndex position, UID item, bool i
 /// inserted there and the owned-item strand keeps the item at it; one undo step. Refused for a
 /// position after the final return's and for an item that is no object of `db`.
 bool AnchorItem(IDataBase* db, UID story, TextIndex position, UID item, std::string& error);
+/// Keeps page item `item` at the anchor character (U+FFFC) already at `position` of `story`, as a
+/// document being built (a fixture) does: no command, no undo. Refused for a position that holds
+/// no anchor character or already anchors an item, and for an item that is no object of `db`.
+bool KeepAnchoredItem(IDataBase* db, UID story, TextIndex position, UID item, std::string& error);
+/// Where `item` is anchored: its story and position; false when no story anchors it.
+bool FindAnchor(IDataBase* db, UID item, UID& story, TextIndex& position);
 /// The document's stories in story-list order.
 std::vector<UID> Stories(IDataBase* db);
 /// Processes `cmd` and releases it (a new command the caller hands over), answering why it

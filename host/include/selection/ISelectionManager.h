@@ -7,8 +7,9 @@
 // manager's own interface pointer (InterfacePtr<ISuite>(manager, UseDefaultIID())), answers the
 // abstract suite only while at least one concrete suite of the selection carries that interface:
 // nothing otherwise, and nothing for an empty selection. The exceptions are the host's suites
-// that make a selection: the layer suite (0x4805) and the text selection suite (0x1D30F) are
-// there whenever the context has a front document.
+// that make a selection: the layer suite (0x4805), the layout selection suite (0x180), the text
+// selection suite (0x1D30F) and the table selection suite (0x1052E) are there whenever the
+// context has a front document.
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "selection/SelectionIDs.h"

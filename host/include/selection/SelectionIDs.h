@@ -23,6 +23,8 @@ constexpr PMIID IID_ICLIPPINGPATHSUITE{0x1770};
 constexpr PMIID IID_ISELECTIONOPTIONSUITE{0x1E6};
 constexpr PMIID IID_ITABLESTYLESUITE{0x20300};
 constexpr PMIID IID_ICELLSTYLESUITE{0x20200};
+/// The layout selection suite: selects page items (and scrolls them into view).
+constexpr PMIID IID_ILAYOUTSELECTIONSUITE{0x180};
 /// The text selection suite (ITextSelectionUtils): selects a story's range in the selection.
 constexpr PMIID IID_ITEXTSELECTIONSUITE{0x1D30F};
 /// The table selection suite (ITableSelectionSuite): selects a table or cells of it.

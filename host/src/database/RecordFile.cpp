@@ -56,6 +56,9 @@ bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& mag
         return false;
     }
     const uint32_t count = in.U32();
+    // Room for every record at once, but never more than the bytes left could hold: the count
+    // comes from the file.
+    records.reserve(records.size() + std::min<size_t>(count, in.Left() / kRecordHeader));
     for (uint32_t i = 0; i < count; ++i) {
         if (!in.Has(kRecordHeader)) {
             why = "truncated at record " + std::to_string(i + 1);

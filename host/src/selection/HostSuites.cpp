@@ -1,8 +1,8 @@
-// The host's own suites on the selection: layer, object style, clipping path and the option
-// suite; the text attribute suite, bound on the text suite boss instead of the layout one. Each
-// implementation is bound both on the integrator boss (the abstract suite callers get) and on the layout
-// suite boss (which makes a layout selection carry it); either way it works on the page items of the layout
-// selection.
+// The host's own suites on the selection: layout selection, layer, object style, clipping path
+// and the option suite; the text attribute suite, bound on the text suite boss instead of the
+// layout one. Each implementation is bound both on the integrator boss (the abstract suite
+// callers get) and on the layout suite boss (which makes a layout selection carry it); either
+// way it works on the page items of the layout selection.
 #include <cstdio>
 #include <string>
 
@@ -22,7 +22,10 @@
 #include "object/FactoryEntry.h"
 #include "object/InterfacePtr.h"
 #include "selection/IClippingPathSuite.h"
+#include "layout/ILayoutControlData.h"
+#include "layout/LayoutWindows.h"
 #include "selection/ILayerSuite.h"
+#include "selection/ILayoutSelectionSuite.h"
 #include "selection/IObjectStylesSuite.h"
 #include "selection/ISelectionOptionSuite.h"
 #include "selection/ITextAttributeSuite.h"
@@ -103,6 +106,36 @@ public:
     }
 };
 CREATE_PMINTERFACE(LayerSuite, kLayerSuiteImpl);
+
+class LayoutSelectionSuite : public CPMUnknown<ILayoutSelectionSuite> {
+public:
+    explicit LayoutSelectionSuite(IPMUnknown* boss) : CPMUnknown<ILayoutSelectionSuite>(boss) {}
+
+    void SelectPageItems(const UIDList& items, ISelectionManager::SelectionAction action,
+                         ScrollChoice scroll) override {
+        ISelectionManager* selection = ManagerOf(this);
+        if (!selection) return;
+        selection->SelectPageItems(items, action);
+        const UIDList selected = selection->GetSelectedItems();
+        IDataBase* db = selected.GetDataBase();
+        if (scroll != kScrollIntoView || !db) return;
+        // The view shows one spread at a time: that of the first item given that was selected.
+        UID first = kInvalidUID;
+        for (const UID uid : items) {
+            if (selected.Location(uid) >= 0) {
+                first = uid;
+                break;
+            }
+        }
+        InterfacePtr<ILayoutControlData> view(layout::FrontLayoutView(db), UseDefaultIID());
+        InterfacePtr<IHierarchy> item(first == kInvalidUID
+                                          ? nullptr
+                                          : static_cast<IHierarchy*>(db->Instantiate(first, IID_IHIERARCHY)));
+        if (view && item && view->GetSpreadUID() != item->GetSpreadUID())
+            view->SetSpreadUID(item->GetSpreadUID());
+    }
+};
+CREATE_PMINTERFACE(LayoutSelectionSuite, kLayoutSelectionSuiteImpl);
 
 class ObjectStylesSuite : public CPMUnknown<IObjectStylesSuite> {
 public:

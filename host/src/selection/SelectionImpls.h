@@ -31,6 +31,7 @@ constexpr ImplementationID kTextSelectionSuiteImpl{0x3500F};
 constexpr ImplementationID kTableTargetImpl{0x35011};
 constexpr ImplementationID kTableSelectionSuiteImpl{0x35012};
 constexpr ImplementationID kTableTextSelectionImpl{0x35013};
+constexpr ImplementationID kLayoutSelectionSuiteImpl{0x35014};
 constexpr ImplementationID kTextAttributeSuiteImpl{0x3501A};
 
 /// The interface under which the selection manager's watcher sits on the integrator boss.

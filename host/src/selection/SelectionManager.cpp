@@ -125,7 +125,7 @@ public:
     bool16 SelectionExists() const override { return Empty() ? kFalse : kTrue; }
     bool16 IsSuiteSupported(const PMIID& suite) const override {
         if ((suite == IID_ILAYERSUITE || suite == IID_ITEXTSELECTIONSUITE ||
-             suite == IID_ITABLESELECTIONSUITE) &&
+             suite == IID_ITABLESELECTIONSUITE || suite == IID_ILAYOUTSELECTIONSUITE) &&
             document::FrontDocument())
             return kTrue;
         for (IPMUnknown* concrete : suites_) {

@@ -292,6 +292,42 @@ bool AnchorItem(IDataBase* db, UID story, TextIndex position, UID item, std::str
         [&](std::string& why) { return AnchorItemAt(db, story, position, item, true, why); }, error);
 }
 
+bool KeepAnchoredItem(IDataBase* db, UID story, TextIndex position, UID item, std::string& error) {
+    const StoryRef s = FindStory(db, story);
+    if (!s.IsValid() || s.model->GetUnit(position) != u'\uFFFC') {
+        error = "no anchor character at " + std::to_string(position);
+        return false;
+    }
+    if (item == kInvalidUID || db->GetClass(item) == kInvalidClass) {
+        error = "no such page item";
+        return false;
+    }
+    auto& items = s.owned->Items();
+    if (std::any_of(items.begin(), items.end(), [&](const auto& e) { return e.position == position; })) {
+        error = "position " + std::to_string(position) + " anchors an item already";
+        return false;
+    }
+    s.owned->Dirty();
+    items.insert(
+        std::find_if(items.begin(), items.end(), [&](const auto& e) { return e.position > position; }),
+        {position, item});
+    return true;
+}
+
+bool FindAnchor(IDataBase* db, UID item, UID& story, TextIndex& position) {
+    for (const UID uid : Stories(db)) {
+        const StoryRef s = FindStory(db, uid);
+        if (!s.IsValid()) continue;
+        for (const auto& e : s.owned->Items()) {
+            if (e.item != item) continue;
+            story = uid;
+            position = e.position;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<UID> Stories(IDataBase* db) {
     std::vector<UID> uids;
     InterfacePtr<IStoryList> stories(

@@ -19,6 +19,8 @@
 #include "IHierarchy.h"
 #include "IIntegratorTarget.h"
 #include "ILayerSuite.h"
+#include "ILayoutControlData.h"
+#include "ILayoutSelectionSuite.h"
 #include "ILayoutTarget.h"
 #include "IObjectStylesSuite.h"
 #include "IRecordedCalls.h"
@@ -33,6 +35,7 @@
 #include "ITextTarget.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
+#include "LayoutWindows.h"
 #include "ObjectStyleIDs.h"
 #include "Selection.h"
 #include "TextEdit.h"
@@ -508,6 +511,49 @@ TEST_F(SelectionTest, LayerSuiteSelectsAllOnALayerAndMovesTheSelectionInOneStep)
     EXPECT_STREQ(layerOf(a), "lower");
     EXPECT_EQ(suite->SelectAllOnLayer(upperLayer, nullptr, 0, 0), kSuccess);
     EXPECT_FALSE(Selection()->SelectionExists());
+}
+
+// As the document checker shows the item of an error: the selection emptied, then the item
+// selected alone through 0x180 and scrolled into the front layout window.
+TEST_F(SelectionTest, LayoutSelectionSuiteSelectsItemsAndScrollsTheFirstIntoView) {
+    IDataBase* db = NewDoc();
+    ASSERT_GE(layout::Spreads(db).size(), 2u);
+    const UID first = Frame(db, 10);
+    std::string error;
+    const UID last = layout::ProcessCreateFrame(db, layout::Spreads(db).back(), kInvalidUID, kSplineItemBoss,
+                                                0, PMRect(10, 10, 60, 60), error);
+    ASSERT_NE(last, kInvalidUID) << error;
+    InterfacePtr<ICommand> open(CmdUtils::CreateCommand(kOpenLayoutWinCmdBoss));
+    open->SetItemList(UIDList(db, db->GetRootUID()));
+    ASSERT_EQ(CmdUtils::ProcessCommand(open.get()), kSuccess);
+    InterfacePtr<ILayoutControlData> view(layout::FrontLayoutView(db), UseDefaultIID());
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GetSpreadUID(), layout::Spreads(db).front());
+
+    // There with nothing selected, since it is what makes a selection.
+    Selection()->DeselectAll(nullptr);
+    InterfacePtr<ILayoutSelectionSuite> suite(Selection(), UseDefaultIID());
+    ASSERT_TRUE(suite);
+    Select(db, {first});
+    suite->SelectPageItems(UIDList(db, last), ISelectionManager::kReplaceSelection,
+                           ILayoutSelectionSuite::kScrollIntoView);
+    EXPECT_EQ(Selected(), std::vector<UID>{last});
+    EXPECT_EQ(view->GetSpreadUID(), layout::Spreads(db).back());
+
+    // Added without scrolling: the view stays; what is no page item selects nothing.
+    suite->SelectPageItems(UIDList(db, first), ISelectionManager::kAddToSelection,
+                           ILayoutSelectionSuite::kDontScrollSelection);
+    EXPECT_EQ(Selected(), (std::vector<UID>{last, first}));
+    EXPECT_EQ(view->GetSpreadUID(), layout::Spreads(db).back());
+    suite->SelectPageItems(UIDList(db, layout::Spreads(db).front()), ISelectionManager::kReplaceSelection,
+                           ILayoutSelectionSuite::kScrollIntoView);
+    EXPECT_FALSE(Selection()->SelectionExists());
+    EXPECT_EQ(view->GetSpreadUID(), layout::Spreads(db).back());
+
+    // Without a document in front there is no such suite.
+    pagehost::document::CloseDocument(db);
+    InterfacePtr<ILayoutSelectionSuite> none(Selection(), UseDefaultIID());
+    EXPECT_FALSE(none);
 }
 
 TEST_F(SelectionTest, ObjectStyleSuiteFindsStylesByNameAndAppliesThemToTheSelection) {
