@@ -7,6 +7,7 @@
 
 #include "../command/CoreDataFixture.h"
 #include "AlertAnswers.h"
+#include "CommandProcessor.h"
 #include "Documents.h"
 #include "Fixture.h"
 #include "IDataBase.h"
@@ -89,8 +90,11 @@ TEST_F(IdmlSamplesTest, EverySampleOpensWithItsSwatchesStylesAndPageSetup) {
     };
     for (const SampleCounts& s : samples) {
         SCOPED_TRACE(s.file);
+        pagehost::cmd::ClearUndoHistory();
         IDataBase* db = Open(idml_test::Sample(s.file));
         if (!db) continue;
+        EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
+        EXPECT_FALSE(db->IsModified());
         InterfacePtr<ISwatchList> list(sw::QuerySwatchList(db));
         EXPECT_EQ(list->CountSwatches(), s.named);
         EXPECT_EQ(list->CountColors() - list->CountSwatches(), s.unnamed);
