@@ -162,7 +162,7 @@ BENCHMARK(BM_OpenIdmlSample_Floor)->Iterations(100)->UseManualTime()->Unit(bench
 
 // N pages: 125 to 1,000.
 void Pages(benchmark::internal::Benchmark* b) {
-    b->RangeMultiplier(2)->Range(125, 1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond);
+    b->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void PackageBench(benchmark::State& state, bool floor) {
