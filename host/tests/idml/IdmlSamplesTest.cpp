@@ -203,6 +203,7 @@ TEST_F(IdmlSamplesTest, GroupsTintsGradientsMixedInksAndNextStylesOfAGeneratedPa
         "type=\"unit\">14</Leading></Properties></ParagraphStyle>\n"
         "<ParagraphStyleGroup Self=\"ParagraphStyleGroup/Heads\" Name=\"Heads\">\n"
         "<ParagraphStyle Self=\"ParagraphStyle/Heads%3aH1\" Name=\"H1%3aLarge\" PointSize=\"24\"/>\n"
+        "<ParagraphStyle Self=\"ParagraphStyle/Heads%3aBody\" Name=\"Body\"/>\n"
         "</ParagraphStyleGroup></RootParagraphStyleGroup></idPkg:Styles>\n";
     const std::string designmap = idml_test::DesignMap(
         {{"idPkg:Graphic", "Resources/Graphic.xml"}, {"idPkg:Styles", "Resources/Styles.xml"}});
@@ -236,6 +237,8 @@ TEST_F(IdmlSamplesTest, GroupsTintsGradientsMixedInksAndNextStylesOfAGeneratedPa
                         "Leading: 14, Alignment: 1}}"),
               std::string::npos)
         << dump;
+    // A name taken in another group: the style takes its full path.
+    EXPECT_NE(dump.find("- {name: Heads:Body, group: Heads}"), std::string::npos) << dump;
     // The root style's formatting is the text defaults'.
     EXPECT_NE(dump.find("Size: 11", dump.find("textDefaults:")), std::string::npos) << dump;
 }
