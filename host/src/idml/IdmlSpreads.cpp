@@ -2,6 +2,7 @@
 // guides. Page items are read by IdmlItems.cpp, mapped onto the host's coordinates as
 // docs/idml.md describes.
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -112,46 +113,54 @@ void ReadGuides(IdmlContext& context, const IdmlNode& node, UID spread, UID page
     }
 }
 
-bool ReadSpreadPart(IdmlContext& context, const std::string& part, bool master, SpreadsRead& read) {
-    IDataBase* db = context.db;
+// A spread part once its spread and pages are made: its items wait until every spread is laid
+// out, so that the pages are laid out once, not once a spread.
+struct SpreadPart {
     IdmlNode root;
-    if (!context.ReadPart(part, root)) return false;
+    const IdmlNode* node = nullptr;
+    UID spread;
+    std::vector<std::pair<const IdmlNode*, UID>> pages;
+};
+
+bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, SpreadsRead& read,
+                    SpreadPart& made) {
+    if (!context.ReadPart(part, made.root)) return false;
     const char* element = master ? "MasterSpread" : "Spread";
-    const IdmlNode* node = root.name == element ? &root : root.Child(element);
-    if (!node) {
+    made.node = made.root.name == element ? &made.root : made.root.Child(element);
+    if (!made.node) {
         context.error = part + ": no <" + element + "> element";
         return false;
     }
-    const UID spread = layout::MakeSpread(db, master, -1, master ? Text(node->Get("Name")) : PMString());
-    if (master) read.masters[node->Get("Self")] = spread;
-    std::vector<std::pair<const IdmlNode*, UID>> pages;
-    for (const IdmlNode& child : node->children) {
+    made.spread =
+        layout::MakeSpread(context.db, master, -1, master ? Text(made.node->Get("Name")) : PMString());
+    if (master) read.masters[made.node->Get("Self")] = made.spread;
+    for (const IdmlNode& child : made.node->children) {
         if (child.name != "Page") continue;
-        ReadPage(context, child, spread, read);
-        pages.emplace_back(&child, read.pages[child.Get("Self")]);
+        ReadPage(context, child, made.spread, read);
+        made.pages.emplace_back(&child, read.pages[child.Get("Self")]);
     }
-    layout::LayOut(db);
+    return true;
+}
 
+void ReadSpreadItems(IdmlContext& context, const SpreadPart& part, UID activeLayer) {
+    IDataBase* db = context.db;
     // The package's spread coordinates have their origin at the binding and the pages' vertical
     // centre; the host's at the binding (or the first page's left edge) and the pages' top.
     PMMatrix toHost;
     PMRect first;
-    if (!pages.empty() && IdmlGeometricBounds(*pages.front().first, first)) {
-        const PMPoint there = IdmlItemTransform(*pages.front().first).Transform(first.LeftTop());
-        const PMPoint here = layout::SpreadBounds(db, pages.front().second).LeftTop();
+    if (!part.pages.empty() && IdmlGeometricBounds(*part.pages.front().first, first)) {
+        const PMPoint there = IdmlItemTransform(*part.pages.front().first).Transform(first.LeftTop());
+        const PMPoint here = layout::SpreadBounds(db, part.pages.front().second).LeftTop();
         toHost = PMMatrix(1, 0, 0, 1, here.X() - there.X(), here.Y() - there.Y());
     }
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
-    const UID activeLayer = list ? list->GetActiveLayerUID() : kInvalidUID;
-    for (const IdmlNode& child : node->children) {
+    for (const IdmlNode& child : part.node->children) {
         if (child.name == "Page" || !IsIdmlPageItem(child)) continue;
         const auto layer = context.layers.find(child.Get("ItemLayer"));
         const UID parent = layout::SpreadLayerOf(
-            db, spread, layer != context.layers.end() ? layer->second : activeLayer, false);
+            db, part.spread, layer != context.layers.end() ? layer->second : activeLayer, false);
         ReadIdmlPageItem(context, child, parent, toHost);
     }
-    for (const auto& [page, uid] : pages) ReadGuides(context, *page, spread, uid, activeLayer);
-    return true;
+    for (const auto& [page, uid] : part.pages) ReadGuides(context, *page, part.spread, uid, activeLayer);
 }
 
 // A section starts at its first page with its prefix and the number of that page (0: it
@@ -175,12 +184,17 @@ void ReadSections(IdmlContext& context, const SpreadsRead& read) {
 bool ReadIdmlSpreads(IdmlContext& context) {
     if (!ReadLayers(context)) return false;
     SpreadsRead read;
-    for (const std::string& part : context.PartsOf("idPkg:MasterSpread")) {
-        if (!ReadSpreadPart(context, part, true, read)) return false;
+    std::vector<std::unique_ptr<SpreadPart>> parts;
+    for (const bool master : {true, false}) {
+        for (const std::string& name : context.PartsOf(master ? "idPkg:MasterSpread" : "idPkg:Spread")) {
+            parts.push_back(std::make_unique<SpreadPart>());
+            if (!MakeSpreadPart(context, name, master, read, *parts.back())) return false;
+        }
     }
-    for (const std::string& part : context.PartsOf("idPkg:Spread")) {
-        if (!ReadSpreadPart(context, part, false, read)) return false;
-    }
+    layout::LayOut(context.db);
+    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(context.db, context.db->GetRootUID());
+    const UID activeLayer = list ? list->GetActiveLayerUID() : kInvalidUID;
+    for (const auto& part : parts) ReadSpreadItems(context, *part, activeLayer);
     for (const auto& [page, self] : read.appliedMasters) {
         const auto master = read.masters.find(self);
         InterfacePtr<IMasterPage> applied = layout::QueryObject<IMasterPage>(context.db, page);

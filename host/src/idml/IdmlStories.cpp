@@ -266,9 +266,6 @@ void ThreadFrames(IdmlContext& context) {
                 QueryObject<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, f->frame));
             if (mc) mc->SetOptions(f->options);
         }
-        if (InterfacePtr<IFrameComposer> composer =
-                QueryObject<IFrameComposer>(db, story, IID_IFRAMECOMPOSER))
-            composer->RecomposeThruLastFrame();
     }
 }
 

@@ -74,6 +74,19 @@ private:
         return PMString(UnescapeName(node.Get("Name")).c_str(), PMString::kNoTranslate);
     }
 
+    // The style's full path as its `Self` writes it ("ParagraphStyle/Heads%3aBody" ->
+    // "Heads:Body"): the name a style takes when its own is taken in another group, since the
+    // model's names are unique across groups.
+    static PMString PathName(const std::string& self) {
+        const size_t slash = self.find('/');
+        return PMString(UnescapeName(slash == std::string::npos ? self : self.substr(slash + 1)).c_str(),
+                        PMString::kNoTranslate);
+    }
+    void Renamed() {
+        c_.NotRepresented("style named by its full path (its name is taken in another group)",
+                          "styles named by their full paths (their names are taken in other groups)");
+    }
+
     bool TextGroup(const IdmlNode& group, bool paragraph, UID parent) {
         InterfacePtr<IStyleGroupManager> manager(text::QueryStyleManager(c_.db, paragraph));
         if (!manager) return Fail("the document has no text styles");
@@ -101,7 +114,11 @@ private:
                 pending.push_back(Pending{&child, standard, true});
                 continue;
             }
-            const UID made = text::NewTextStyle(c_.db, paragraph, Name(child), kInvalidUID, parent, {}, why);
+            UID made = text::NewTextStyle(c_.db, paragraph, Name(child), kInvalidUID, parent, {}, why);
+            if (made == kInvalidUID && manager->FindByName(Name(child)) != kInvalidUID) {
+                made = text::NewTextStyle(c_.db, paragraph, PathName(self), kInvalidUID, parent, {}, why);
+                if (made != kInvalidUID) Renamed();
+            }
             if (made == kInvalidUID) return Fail(self + ": " + why);
             map[self] = made;
             pending.push_back(Pending{&child, made, false});
@@ -176,7 +193,11 @@ private:
                 continue;
             }
             PMString name(PlainName(UnescapeName(child.Get("Name"))).c_str(), PMString::kNoTranslate);
-            const UID made = style::NewObjectStyle(c_.db, name, kInvalidUID, parent, why);
+            UID made = style::NewObjectStyle(c_.db, name, kInvalidUID, parent, why);
+            if (made == kInvalidUID && manager->FindByName(name) != kInvalidUID) {
+                made = style::NewObjectStyle(c_.db, PathName(self), kInvalidUID, parent, why);
+                if (made != kInvalidUID) Renamed();
+            }
             if (made == kInvalidUID) return Fail(self + ": " + why);
             c_.objectStyles[self] = made;
             objects_.push_back(Pending{&child, made, false});

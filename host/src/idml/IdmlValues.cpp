@@ -45,7 +45,7 @@ std::string UnescapeName(const std::string& name) {
     std::string out;
     out.reserve(name.size());
     for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '%' && i + 2 < name.size() + 0 && name[i + 1] == '3' &&
+        if (name[i] == '%' && i + 2 < name.size() && name[i + 1] == '3' &&
             (name[i + 2] == 'a' || name[i + 2] == 'A')) {
             out += ':';
             i += 2;
@@ -54,13 +54,6 @@ std::string UnescapeName(const std::string& name) {
         }
     }
     return out;
-}
-
-std::string LeafName(const std::string& self) {
-    const size_t slash = self.find('/');
-    const std::string path = slash == std::string::npos ? self : self.substr(slash + 1);
-    const size_t colon = path.rfind(':');
-    return UnescapeName(colon == std::string::npos ? path : path.substr(colon + 1));
 }
 
 bool IsNoName(const std::string& name) { return name.empty() || name == "$ID/"; }

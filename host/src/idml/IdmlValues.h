@@ -16,10 +16,6 @@ bool ParseBool(const std::string& text, bool& value);
 /// A style's or group's name as a person reads it: "%3a" (any case) becomes ":". Other escapes
 /// stay as written.
 std::string UnescapeName(const std::string& name);
-/// The last part of a style's `Self` path ("ParagraphStyle/Heads%3aH1" -> "H1"): the part after
-/// the last unescaped ':' of the text after the first '/'.
-std::string LeafName(const std::string& self);
-
 /// Whether a name is the package's word for "no name" ("$ID/" alone, or empty).
 bool IsNoName(const std::string& name);
 /// A name without the "$ID/" prefix the package gives built-in names ("$ID/[No paragraph style]"

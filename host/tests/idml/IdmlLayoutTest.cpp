@@ -87,7 +87,10 @@ std::u16string TextOf(IDataBase* db, UID story) {
 
 class IdmlLayoutTest : public HostFixture {
 protected:
-    void SetUp() override { StartHost("idml-layout"); }
+    void SetUp() override {
+        if (idml_test::SamplesDir().empty()) GTEST_SKIP() << "no sample packages beside this checkout";
+        StartHost("idml-layout");
+    }
 
     IDataBase* Open(const std::string& name) {
         std::string error;

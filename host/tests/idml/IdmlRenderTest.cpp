@@ -46,7 +46,10 @@ bool Near(uint32_t a, uint32_t b) {
 
 class IdmlRenderTest : public HostFixture {
 protected:
-    void SetUp() override { StartHost("idml-render"); }
+    void SetUp() override {
+        if (idml_test::SamplesDir().empty()) GTEST_SKIP() << "no sample packages beside this checkout";
+        StartHost("idml-render");
+    }
 
     // Draws the spread of page 1 as `render page 1` does; `area` is what the picture covers, one
     // pixel per point of the pasteboard.

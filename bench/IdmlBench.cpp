@@ -1,0 +1,181 @@
+// Opening packages of the open XML format: the largest sample a hundred times, and a generated
+// package of N pages with one story threaded through a frame on every page. Floor: inflating and
+// parsing every part the open reads, without building anything, so the inverse of the ratio is
+// the share of an open spent inflating and parsing (the model's own building is the rest).
+// Counters: the peak memory one open adds (measured in a child process, so earlier opens do not
+// hide it) and the bytes the open inflates.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BenchHost.h"
+#include "Documents.h"
+#include "Idml.h"
+#include "IdmlTestSupport.h"
+#include "idml/IdmlPackage.h"
+#include "idml/IdmlXml.h"
+
+namespace bench {
+namespace {
+
+namespace idml = pagehost::idml;
+
+constexpr const char* kLargestSample = "interview.idml";
+
+// A package of `pages` pages, one per spread, each with a text frame of the one story, threaded
+// in page order; the story holds twenty paragraphs a page.
+std::string GeneratedPackage(int64_t pages) {
+    std::vector<idml_test::Entry> entries;
+    entries.push_back({"mimetype", idml_test::kMimetype, true});
+    std::vector<std::pair<std::string, std::string>> parts;
+    std::vector<idml_test::Entry> spreads;
+    for (int64_t p = 0; p < pages; ++p) {
+        const std::string n = std::to_string(p);
+        const std::string previous = p == 0 ? "n" : "tf" + std::to_string(p - 1);
+        const std::string next = p + 1 == pages ? "n" : "tf" + std::to_string(p + 1);
+        const std::string name = "Spreads/Spread_sp" + n + ".xml";
+        parts.push_back({"idPkg:Spread", name});
+        spreads.push_back(
+            {name,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<idPkg:Spread xmlns:idPkg=\"p\" "
+             "DOMVersion=\"20.4\">\n"
+             "<Spread Self=\"sp" +
+                 n + "\" PageCount=\"1\" ItemTransform=\"1 0 0 1 0 " + std::to_string(p * 850) +
+                 "\">\n<Page Self=\"pg" + n +
+                 "\" GeometricBounds=\"0 0 792 612\" ItemTransform=\"1 0 0 1 -306 -396\"/>\n"
+                 "<TextFrame Self=\"tf" +
+                 n + "\" ParentStory=\"ust\" PreviousTextFrame=\"" + previous + "\" NextTextFrame=\"" + next +
+                 "\" ContentType=\"TextType\" ItemTransform=\"1 0 0 1 0 0\"><Properties><PathGeometry>"
+                 "<GeometryPathType PathOpen=\"false\"><PathPointArray>"
+                 "<PathPointType Anchor=\"-270 -360\" LeftDirection=\"-270 -360\" RightDirection=\"-270 "
+                 "-360\"/>"
+                 "<PathPointType Anchor=\"-270 360\" LeftDirection=\"-270 360\" RightDirection=\"-270 360\"/>"
+                 "<PathPointType Anchor=\"270 360\" LeftDirection=\"270 360\" RightDirection=\"270 360\"/>"
+                 "<PathPointType Anchor=\"270 -360\" LeftDirection=\"270 -360\" RightDirection=\"270 -360\"/>"
+                 "</PathPointArray></GeometryPathType></PathGeometry></Properties></TextFrame>\n"
+                 "</Spread>\n</idPkg:Spread>\n"});
+    }
+    std::string story =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<idPkg:Story xmlns:idPkg=\"p\" DOMVersion=\"20.4\">\n"
+        "<Story Self=\"ust\"><ParagraphStyleRange "
+        "AppliedParagraphStyle=\"ParagraphStyle/$ID/NormalParagraphStyle\">"
+        "<CharacterStyleRange AppliedCharacterStyle=\"CharacterStyle/$ID/[No character style]\">\n";
+    for (int64_t i = 0; i < pages * 20; ++i)
+        story += "<Content>Paragraph " + std::to_string(i) +
+                 " of a long story that runs through every page of the document, threaded.</Content><Br/>\n";
+    story += "</CharacterStyleRange></ParagraphStyleRange></Story>\n</idPkg:Story>\n";
+    parts.push_back({"idPkg:Story", "Stories/Story_ust.xml"});
+    entries.push_back({"designmap.xml", idml_test::DesignMap(parts)});
+    for (idml_test::Entry& e : spreads) entries.push_back(std::move(e));
+    entries.push_back({"Stories/Story_ust.xml", story});
+    return idml_test::MakeZip(entries);
+}
+
+// The resident memory one call of `body` adds at its peak, in bytes: `body` runs in a child
+// process, whose peak is read after it against its size before.
+double PeakBytesOf(const std::function<void()>& body) {
+    int pipe_[2];
+    if (pipe(pipe_) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_[0]);
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        const double before = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+        body();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0 - before;
+        const ssize_t written = write(pipe_[1], &peak, sizeof peak);
+        _exit(written == sizeof peak ? 0 : 1);
+    }
+    close(pipe_[1]);
+    double peak = -1;
+    if (read(pipe_[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    close(pipe_[0]);
+    waitpid(child, nullptr, 0);
+    return std::max(peak, 0.0);
+}
+
+void OpenLoop(benchmark::State& state, const std::string& path) {
+    for (auto _ : state) {
+        IDataBase* db = nullptr;
+        {
+            Timed timed(state);
+            std::string error;
+            db = idml::OpenIdml(path, error);
+            if (!db) state.SkipWithError(error.c_str());
+        }
+        if (db) pagehost::document::CloseDocument(db);
+    }
+    state.counters["peak_bytes"] = PeakBytesOf([&] {
+        std::string error;
+        idml::OpenIdml(path, error);
+    });
+}
+
+// The floor: the archive opened, designmap and every part it names inflated and parsed.
+void ParseLoop(benchmark::State& state, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        Timed timed(state);
+        idml::IdmlPackage package;
+        std::string error, text;
+        idml::IdmlNode designmap;
+        if (!package.Open(bytes, error) || !package.Read("designmap.xml", text, error) ||
+            !idml::ParseIdmlPart("designmap.xml", text, designmap, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        for (const idml::IdmlNode& child : designmap.children) {
+            const std::string* src = child.Find("src");
+            idml::IdmlNode part;
+            if (src && (!package.Read(*src, text, error) || !idml::ParseIdmlPart(*src, text, part, error))) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+        }
+        state.counters["inflated_bytes"] = static_cast<double>(package.InflatedBytes());
+    }
+}
+
+void SampleBench(benchmark::State& state, bool floor) {
+    BenchHost host;
+    const std::string path = idml_test::Sample(kLargestSample);
+    if (idml_test::SamplesDir().empty()) {
+        state.SkipWithError("no sample packages beside this checkout");
+        return;
+    }
+    floor ? ParseLoop(state, path) : OpenLoop(state, path);
+}
+void BM_OpenIdmlSample(benchmark::State& state) { SampleBench(state, false); }
+BENCHMARK(BM_OpenIdmlSample)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_OpenIdmlSample_Floor(benchmark::State& state) { SampleBench(state, true); }
+BENCHMARK(BM_OpenIdmlSample_Floor)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// N pages: 125 to 1,000.
+void Pages(benchmark::internal::Benchmark* b) {
+    b->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void PackageBench(benchmark::State& state, bool floor) {
+    BenchHost host;
+    const std::string path = host.File("generated.idml");
+    idml_test::WriteFile(path, GeneratedPackage(state.range(0)));
+    floor ? ParseLoop(state, path) : OpenLoop(state, path);
+    state.SetComplexityN(state.range(0));
+}
+void BM_OpenIdmlPackage(benchmark::State& state) { PackageBench(state, false); }
+BENCHMARK(BM_OpenIdmlPackage)->Apply(Pages);
+void BM_OpenIdmlPackage_Floor(benchmark::State& state) { PackageBench(state, true); }
+BENCHMARK(BM_OpenIdmlPackage_Floor)->Apply(Pages);
+
+}  // namespace
+}  // namespace bench
