@@ -82,12 +82,16 @@ void SetObjectListener(std::function<void(IDataBase*, UID, ClassID, ObjectChange
 
 #include "resource/ResourceSet.h"
 
+namespace pagehost {
+class RunContext;
+}
+
 namespace pagehost::db {
 
 /// Converts `data` of `impl` (owned by `plugin`) from version `from` to `to` through the
-/// plug-in's conversion providers. False, with `failure` set, when no chain of conversions
-/// leads there or a step fails.
-bool ConvertData(PluginID plugin, ImplementationID impl, res::Version from, res::Version to,
-                 std::vector<uint8>& data, std::string& failure);
+/// plug-in's conversion providers in `run`. False, with `failure` set, when no chain of
+/// conversions leads there or a step fails.
+bool ConvertData(const RunContext* run, PluginID plugin, ImplementationID impl, res::Version from,
+                 res::Version to, std::vector<uint8>& data, std::string& failure);
 
 }  // namespace pagehost::db

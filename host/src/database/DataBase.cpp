@@ -11,7 +11,6 @@
 #include "object/InterfacePtr.h"
 #include "stream/StreamFactory.h"
 #include "database/DataBaseInternal.h"
-#include "object/Boss.h"
 #include "object/ObjectModel.h"
 
 namespace pagehost::db {
@@ -303,10 +302,7 @@ UID GetUID(const IPMUnknown* object) {
 
 UIDRef GetUIDRef(const IPMUnknown* object) { return pagehost::db::RefOfBoss(pagehost::db::BossOf(object)); }
 
-ClassID GetClass(const IPMUnknown* object) {
-    const auto* boss = dynamic_cast<const pagehost::Boss*>(pagehost::db::BossOf(object));
-    return boss ? boss->GetClass() : kInvalidClass;
-}
+ClassID GetClass(const IPMUnknown* object) { return pagehost::ClassOfBoss(pagehost::db::BossOf(object)); }
 
 IPMUnknown* Instantiate(const UIDRef& ref, PMIID iid) {
     return ref.GetDataBase() ? ref.GetDataBase()->Instantiate(ref.GetUID(), iid) : nullptr;

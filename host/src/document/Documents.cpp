@@ -65,7 +65,8 @@ struct OpenDocument {
 // unload; documents still open when the run stops or goes (a test of the area alone) are
 // closed without signals, since nobody may be left to answer them.
 struct State : RunPart {
-    std::vector<IDataBase*> order;  // oldest first
+    const RunContext* run = nullptr;  // whose plug-ins own the documents' records
+    std::vector<IDataBase*> order;    // oldest first
     std::map<IDataBase*, OpenDocument> docs;
     int untitled = 0;
 
@@ -111,16 +112,15 @@ DocumentImpl* DocumentOf(IDataBase* db) {
     return static_cast<DocumentImpl*>(doc.get());
 }
 
-// The plug-in owning `impl` and its version now; false for an implementation nobody has.
-bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
+// The plug-in of `run` owning `impl` and its version now; false for an implementation nobody
+// has.
+bool Owner(const RunContext* run, ImplementationID impl, PluginID& plugin, res::Version& version) {
     ObjectModel* model = ObjectModel::Current();
     if (!model || !model->FindFactory(impl)) return false;
     plugin = model->FactoryOwner(impl).value_or(kHostPluginID);
     version = res::Version{};
-    if (RunContext* runtime = RunContext::Current()) {
-        if (const res::ResourceSet* set = runtime->Resources(plugin); set && set->version)
-            version = set->version->version;
-    }
+    if (const res::ResourceSet* set = run ? run->Resources(plugin) : nullptr; set && set->version)
+        version = set->version->version;
     return true;
 }
 
@@ -128,6 +128,7 @@ bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
 // the persistent bindings of a class, and the owner of an implementation with its version.
 class Lookups {
 public:
+    explicit Lookups(const RunContext* run) : run_(run) {}
     const std::vector<db::PersistentBinding>& Bindings(ClassID cls, const IPMUnknown* boss) {
         auto found = bindings_.find(cls.Get());
         if (found == bindings_.end())
@@ -145,7 +146,7 @@ public:
         auto found = owners_.find(impl.Get());
         if (found == owners_.end()) {
             Owned o{};
-            o.known = document::Owner(impl, o.plugin, o.version);
+            o.known = document::Owner(run_, impl, o.plugin, o.version);
             found = owners_.emplace(impl.Get(), o).first;
         }
         plugin = found->second.plugin;
@@ -154,6 +155,7 @@ public:
     }
 
 private:
+    const RunContext* run_;
     struct Owned {
         bool known;
         PluginID plugin;
@@ -176,7 +178,7 @@ void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) 
     const auto wrote = [&written, keeping](UID uid, ImplementationID impl) {
         if (keeping) written.emplace_back(uid, impl);
     };
-    Lookups lookups;
+    Lookups lookups(GetState().run);
     db::ForEachObject(db, [&](UID uid, ClassID cls, const IPMUnknown* boss) {
         // Every object is listed, also one without persistent data, so that it exists again
         // when the file is opened.
@@ -301,7 +303,7 @@ IDataBase* OpenDocumentBytes(const std::string& path, const std::vector<uint8>& 
     std::vector<Record> kept;
     std::vector<std::string> damaged;
     ObjectModel* model = ObjectModel::Current();
-    Lookups lookups;
+    Lookups lookups(GetState().run);
     std::vector<uint8> defaults;
     // A freshly made object's implementation starts from its constructor's state, the same for
     // every object: its default bytes are written once per implementation, not once per record.
@@ -455,7 +457,7 @@ bool BringDocumentToFront(IDataBase* db) {
     return true;
 }
 
-void AddDocumentsPart(RunParts& parts) { parts.Make<State>(); }
+void AddDocumentsPart(RunParts& parts, const RunContext& run) { parts.Get<State>().run = &run; }
 
 void CloseAllDocuments() {
     State& s = GetState();

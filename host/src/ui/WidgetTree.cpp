@@ -14,7 +14,7 @@
 #include "ui/IWidgetParent.h"
 #include "object/InterfacePtr.h"
 #include "ui/WidgetTree.h"
-#include "object/Boss.h"
+#include "object/ObjectModel.h"
 #include "ui/UIInternal.h"
 #include "types/TextSupport.h"
 #include "resource/WidgetKinds.h"
@@ -54,7 +54,7 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
     if (!view) return false;
     IPMUnknown* boss = BossOf(widget);
     out.boss = boss;
-    out.bossClass = static_cast<const Boss*>(boss)->GetClass();
+    out.bossClass = ClassOfBoss(boss);
     out.id = view->GetWidgetID();
     out.frame = view->GetFrame();
     out.enabled = view->IsEnabled() != 0;
