@@ -16,9 +16,13 @@
 #include "Documents.h"
 #include "HostPanels.h"
 #include "IControlView.h"
+#include "IStyleGroupHierarchy.h"
+#include "IStyleGroupManager.h"
+#include "IStyleInfo.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
 #include "TextEdit.h"
+#include "TextIDs.h"
 #include "WidgetRender.h"
 #include "WidgetTree.h"
 
@@ -79,11 +83,25 @@ void Swatches(IDataBase* db, int count) {
                              error);
 }
 
+// Made as the text area's commands make them, but outside any command and checked once at the
+// end: one new-style command each would record the root group's whole list for undo every time.
 void ParagraphStyles(IDataBase* db, int count) {
-    std::string error;
-    for (int i = 0; i < count; ++i)
-        pagehost::text::NewTextStyle(db, true, PMString("Style " + std::to_string(i + 1)), kInvalidUID,
-                                     kInvalidUID, {}, error);
+    InterfacePtr<IStyleGroupManager> manager(pagehost::text::QueryStyleManager(db, true));
+    const UID root = manager->GetRootHierarchyUID();
+    InterfacePtr<IStyleGroupHierarchy> group(
+        static_cast<IStyleGroupHierarchy*>(db->Instantiate(root, IID_ISTYLEHIERARCHY)));
+    for (int i = 0; i < count; ++i) {
+        const UID uid = db->NewUID(kParaStyleBoss);
+        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleGroupHierarchy> own(
+            static_cast<IStyleGroupHierarchy*>(db->Instantiate(uid, IID_ISTYLEHIERARCHY)));
+        info->SetName(PMString("Style " + std::to_string(i + 1)));
+        info->SetBasedOn(manager->GetRootStyleUID());
+        info->SetNextStyle(uid);
+        group->AddChild(uid);
+        own->SetParentUID(root);
+    }
+    manager->StylesChanged();
 }
 
 int Size(benchmark::State& state) { return static_cast<int>(state.range(0)); }
