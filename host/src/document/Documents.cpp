@@ -67,6 +67,9 @@ struct OpenDocument {
 struct State : RunPart {
     const RunContext* run = nullptr;  // whose plug-ins own the documents' records
     std::vector<IDataBase*> order;    // oldest first
+    // The memory of the last save, filled again by the next: megabytes of fresh memory for
+    // every save cost more than writing them.
+    std::vector<uint8> saveBuffer;
     std::map<IDataBase*, OpenDocument> docs;
     int untitled = 0;
 
@@ -428,10 +431,13 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
     service::SendDocumentSignal(kBeforeSaveDocSignal, RootOf(db));
 
     // A little more than last time, so that a document that grew a bit is not copied over.
-    db::RecordFileWriter file(kMagic, it->second.size + it->second.size / 8);
+    db::RecordFileWriter file(kMagic, std::move(s.saveBuffer), it->second.size + it->second.size / 8);
     Collect(db, it->second, file);
-    if (!db::ReplaceFileWith(path, file.Data(), file.Size(), error)) return false;
-    it->second.size = file.Size();
+    const bool written = db::ReplaceFileWith(path, file.Data(), file.Size(), error);
+    const size_t size = file.Size();
+    s.saveBuffer = file.TakeBuffer();
+    if (!written) return false;
+    it->second.size = size;
     it->second.file = path;
     if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
@@ -446,6 +452,8 @@ void CloseDocument(IDataBase* db) {
     service::SendDocumentSignal(kBeforeCloseDocSignal, RootOf(db));
     Forget(db);
     db::CloseDataBase(db);
+    // With the last document goes the memory kept for saving.
+    if (GetState().order.empty()) std::vector<uint8>().swap(GetState().saveBuffer);
 }
 
 bool BringDocumentToFront(IDataBase* db) {
