@@ -72,7 +72,7 @@ function(pagehost_finish_areas)
       list(APPEND roots "${root}")
     endforeach()
     foreach(seen ${visible})
-      foreach(pair "sdk;include" "driver;driver" "src;src")
+      foreach(pair "sdk;include" "driver;driver")
         list(GET pair 0 kind)
         list(GET pair 1 folder)
         if(IS_DIRECTORY "${PAGEHOST_HOST_DIR}/${folder}/${seen}")
@@ -81,13 +81,16 @@ function(pagehost_finish_areas)
         endif()
       endforeach()
     endforeach()
+    # An area's private headers are its own: of host/src it sees only its own folder.
+    file(CREATE_LINK "${PAGEHOST_HOST_DIR}/src/${area}" "${PAGEHOST_AREA_ROOTS}/${area}/src/${area}" SYMBOLIC)
     target_include_directories(pagehost_area_${area} PRIVATE ${roots})
   endforeach()
   pagehost_check_layers()
 endfunction()
 
 # Reads every include of every area and fails the configure step on one that names an area the
-# including area may not use, with the file and line.
+# including area may not use, or another area's private header (host/src/<area>/), with the file
+# and line. An area's fixture sections (host/src/<area>/fixture/) are held to the same.
 function(pagehost_check_layers)
   get_property(areas GLOBAL PROPERTY PAGEHOST_AREAS)
   set(problems)
@@ -97,16 +100,29 @@ function(pagehost_check_layers)
     set(allowed ${area} ${lower} ${back})
     file(GLOB files CONFIGURE_DEPENDS "${PAGEHOST_HOST_DIR}/src/${area}/*" "${PAGEHOST_HOST_DIR}/include/${area}/*"
          "${PAGEHOST_HOST_DIR}/driver/${area}/*")
-    foreach(file ${files})
+    file(GLOB fixture_files CONFIGURE_DEPENDS "${PAGEHOST_HOST_DIR}/src/${area}/fixture/*")
+    foreach(file ${files} ${fixture_files})
+      if(IS_DIRECTORY "${file}")
+        continue()
+      endif()
+      get_filename_component(folder "${file}" DIRECTORY)
       file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
       foreach(line ${lines})
-        if(line MATCHES "\"([a-z]+)/[^\"]+\"")
-          set(target_area "${CMAKE_MATCH_1}")
+        if(line MATCHES "\"(([a-z]+)/[^\"]+)\"")
+          set(header "${CMAKE_MATCH_1}")
+          set(target_area "${CMAKE_MATCH_2}")
           if(target_area IN_LIST areas AND NOT target_area IN_LIST allowed)
             file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${file}")
             list(APPEND problems "${shown}: ${line}: area ${area} may not use ${target_area}")
+          elseif(target_area IN_LIST areas AND NOT target_area STREQUAL area
+                 AND EXISTS "${PAGEHOST_HOST_DIR}/src/${header}" AND NOT EXISTS "${PAGEHOST_HOST_DIR}/include/${header}"
+                 AND NOT EXISTS "${PAGEHOST_HOST_DIR}/driver/${header}")
+            # What another area needs of an area is its driver API or the SDK, never its sources.
+            file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${file}")
+            list(APPEND problems
+                 "${shown}: ${line}: ${header} is private to area ${target_area} (host/src/${target_area}/)")
           endif()
-        elseif(line MATCHES "\"([A-Za-z0-9_]+\\.h)\"" AND NOT EXISTS "${PAGEHOST_HOST_DIR}/src/${area}/${CMAKE_MATCH_1}")
+        elseif(line MATCHES "\"([A-Za-z0-9_]+\\.h)\"" AND NOT EXISTS "${folder}/${CMAKE_MATCH_1}")
           # Inside the host every header is named with its area, so the layer can be read off.
           file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${file}")
           list(APPEND problems "${shown}: ${line}: name the header with its area (\"<area>/${CMAKE_MATCH_1}\")")

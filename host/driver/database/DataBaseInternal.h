@@ -58,6 +58,15 @@ bool NewUIDWithID(IDataBase* db, UID uid, ClassID cls);
 /// Calls `visit` with every object of `db` in UID order: its UID, class and boss (no
 /// reference). `visit` must not make or delete objects of `db`.
 void ForEachObject(const IDataBase* db, const std::function<void(UID, ClassID, const IPMUnknown*)>& visit);
+/// The objects of class `cls` in `db` in UID order (empty for a null `db`). The first call for a
+/// class reads the database once; from then on the database keeps that class's list as objects
+/// are made and deleted, so a later call costs nothing while none of the class came or went.
+/// The list stays valid until the next object of `db` is made or deleted.
+const std::vector<UID>& ObjectsOfClass(IDataBase* db, ClassID cls);
+/// A number that changes whenever an object of `db` is made or deleted or its state changes
+/// (what marks the database modified: PreDirty, undo, redo). Equal numbers mean nothing changed;
+/// two databases never share one. 0 for a null `db`.
+uint64 ChangeStamp(const IDataBase* db);
 
 /// The (database, UID) of a boss, null database when it lies in none.
 UIDRef RefOfBoss(const IPMUnknown* boss);
@@ -82,12 +91,16 @@ void SetObjectListener(std::function<void(IDataBase*, UID, ClassID, ObjectChange
 
 #include "resource/ResourceSet.h"
 
+namespace pagehost {
+class RunContext;
+}
+
 namespace pagehost::db {
 
 /// Converts `data` of `impl` (owned by `plugin`) from version `from` to `to` through the
-/// plug-in's conversion providers. False, with `failure` set, when no chain of conversions
-/// leads there or a step fails.
-bool ConvertData(PluginID plugin, ImplementationID impl, res::Version from, res::Version to,
-                 std::vector<uint8>& data, std::string& failure);
+/// plug-in's conversion providers in `run`. False, with `failure` set, when no chain of
+/// conversions leads there or a step fails.
+bool ConvertData(const RunContext* run, PluginID plugin, ImplementationID impl, res::Version from,
+                 res::Version to, std::vector<uint8>& data, std::string& failure);
 
 }  // namespace pagehost::db

@@ -34,6 +34,9 @@ class RecordFileWriter {
 public:
     /// Starts the file; `reserve` is the size it is expected to reach (the last one, say).
     explicit RecordFileWriter(const RecordFileMagic& magic, size_t reserve = 0);
+    /// Starts the file in `buffer`'s memory (its contents are dropped; at least `reserve` bytes
+    /// are set aside), so that a buffer kept from a former file costs no fresh memory.
+    RecordFileWriter(const RecordFileMagic& magic, std::vector<uint8> buffer, size_t reserve);
     RecordFileWriter(const RecordFileWriter&) = delete;
     RecordFileWriter& operator=(const RecordFileWriter&) = delete;
 
@@ -47,9 +50,12 @@ public:
     /// The file so far; valid until the next Add.
     const uint8* Data() const;
     size_t Size() const { return end_; }
+    /// The buffer, for the next file; the writer is empty afterwards.
+    std::vector<uint8> TakeBuffer();
 
 private:
     void Header(const PersistentRecord& record, uint32_t length);
+    void Start(const RecordFileMagic& magic);
 
     InterfacePtr<IPMStream> stream_;
     size_t end_ = 0;

@@ -11,14 +11,16 @@
 constexpr const char* kDefaultsFileName = "InDesign Defaults";
 
 namespace pagehost {
+class RunContext;
 class RunParts;
-}
+}  // namespace pagehost
 
 namespace pagehost::db {
 
-/// Adds the workspace's part (the database, the records kept for plug-ins not loaded) to a
-/// run's parts; a run that goes with its workspace open closes it.
-void AddWorkspacePart(RunParts& parts);
+/// Adds the workspace's part (the database, the records kept for plug-ins not loaded) to the
+/// parts of `run`, whose plug-ins own the workspace's records; a run that goes with its
+/// workspace open closes it.
+void AddWorkspacePart(RunParts& parts, const RunContext& run);
 
 /// Makes the workspace database (root: a new boss of kSessionWorkspaceBoss) and gives
 /// `session` (may be null) a UID in it, so that the session's own persistent add-ins are

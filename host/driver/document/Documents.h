@@ -11,13 +11,15 @@
 class IDocument;
 
 namespace pagehost {
+class RunContext;
 class RunParts;
-}
+}  // namespace pagehost
 
 namespace pagehost::document {
 
-/// Adds the open documents' part to a run's parts.
-void AddDocumentsPart(RunParts& parts);
+/// Adds the open documents' part to the parts of `run`, whose plug-ins own the documents'
+/// records.
+void AddDocumentsPart(RunParts& parts, const RunContext& run);
 
 /// Makes a new document ("Untitled-N") and puts it in front; sends kAfterNewDocSignal.
 /// Answers its database, or null when the document class cannot be made.

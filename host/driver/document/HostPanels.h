@@ -24,9 +24,10 @@ constexpr ClassID kCellStyleRowWidgetBoss{0x2040E};
 /// without a front document). Rows already matching are kept, so widgets held stay in place.
 void RefreshHostPanels();
 
-/// Scrolls a host content panel so that row `first` is its first row in view (kept within
-/// the list) and makes the rows in view; answers the first row now in view, -1 when `panel`
-/// is none of these panels. Only the rows in view are widgets; `panel NAME` lists them all.
+/// Scrolls a host content panel (a list, or a styles panel's tree) so that row `first` is its
+/// first row in view (kept within the list) and makes the rows in view; answers the first row
+/// now in view, -1 when `panel` is none of these panels. Only the rows in view are widgets;
+/// `panel NAME` lists them all.
 int32_t ScrollListPanel(IPMUnknown* panel, int32_t first);
 
 /// The widget a person names in the front dialog, else in the shown panels (an ID, a text, or

@@ -7,14 +7,15 @@
 #include "types/UIDRef.h"
 
 namespace pagehost {
+class RunContext;
 class RunParts;
-}
+}  // namespace pagehost
 
 namespace pagehost::service {
 
-/// Adds the service registry's part (the providers found, the bosses kept for the session) to a
-/// run's parts.
-void AddServicePart(RunParts& parts);
+/// Adds the service registry's part (the providers found, the bosses kept for the session) to
+/// the parts of `run`, whose plug-ins provide the services.
+void AddServicePart(RunParts& parts, const RunContext& run);
 
 /// Calls Startup on every provider of kStartupShutdownService, in load order.
 void RunStartupServices();

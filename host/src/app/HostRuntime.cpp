@@ -42,7 +42,7 @@
 #include "session/IActiveContext.h"
 #include "session/IApplication.h"
 #include "session/SessionHooks.h"
-#include "session/SessionState.h"
+#include "session/SessionStart.h"
 #include "ui/IPanelMgr.h"
 #include "object/InterfacePtr.h"
 #include "subject/SubjectParts.h"
@@ -310,10 +310,10 @@ HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) 
     file::AddRootPart(parts, impl_->options.rootDir);
     file::AddFileDialogPart(parts);
     file::AddRecentDocumentsPart(parts);
-    db::AddWorkspacePart(parts);
+    db::AddWorkspacePart(parts, *this);
     cmd::AddCommandPart(parts);
-    service::AddServicePart(parts);
-    document::AddDocumentsPart(parts);
+    service::AddServicePart(parts, *this);
+    document::AddDocumentsPart(parts, *this);
     selection::AddSelectionPart(parts);
     session::AddSessionPart(parts);
     action::AddActionPart(parts, *this);

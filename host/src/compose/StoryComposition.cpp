@@ -32,7 +32,7 @@
 #include "object/InterfacePtr.h"
 #include "stream/IPMStream.h"
 #include "subject/ISubject.h"
-#include "subject/SubjectInternal.h"
+#include "subject/SubjectRelay.h"
 #include "text/IStoryList.h"
 #include "text/IAttributeStrand.h"
 #include "text/ITextModel.h"

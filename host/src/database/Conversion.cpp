@@ -19,10 +19,9 @@ bool16 CConversionProvider::ConvertImplementation(int32, ImplementationID, IPMSt
 namespace pagehost::db {
 namespace {
 
-std::vector<InterfacePtr<IConversionProvider>> ProvidersOf(PluginID plugin) {
+std::vector<InterfacePtr<IConversionProvider>> ProvidersOf(const RunContext* run, PluginID plugin) {
     std::vector<InterfacePtr<IConversionProvider>> providers;
-    RunContext* runtime = RunContext::Current();
-    const res::ResourceSet* set = runtime ? runtime->Resources(plugin) : nullptr;
+    const res::ResourceSet* set = run ? run->Resources(plugin) : nullptr;
     if (!set) return providers;
     for (const res::ClassDescription& cls : set->classes) {
         if (cls.addIn) continue;
@@ -38,9 +37,9 @@ std::vector<InterfacePtr<IConversionProvider>> ProvidersOf(PluginID plugin) {
 
 }  // namespace
 
-bool ConvertData(PluginID plugin, ImplementationID impl, res::Version from, res::Version to,
-                 std::vector<uint8>& data, std::string& failure) {
-    const std::vector<InterfacePtr<IConversionProvider>> providers = ProvidersOf(plugin);
+bool ConvertData(const RunContext* run, PluginID plugin, ImplementationID impl, res::Version from,
+                 res::Version to, std::vector<uint8>& data, std::string& failure) {
+    const std::vector<InterfacePtr<IConversionProvider>> providers = ProvidersOf(run, plugin);
     FormatVersion at{from.major, from.minor};
     const FormatVersion target{to.major, to.minor};
     // Each step must start where the data is; versions only go up, so the walk ends.

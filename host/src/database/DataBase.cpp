@@ -1,5 +1,6 @@
 #include <limits>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -11,7 +12,6 @@
 #include "object/InterfacePtr.h"
 #include "stream/StreamFactory.h"
 #include "database/DataBaseInternal.h"
-#include "object/Boss.h"
 #include "object/ObjectModel.h"
 
 namespace pagehost::db {
@@ -45,9 +45,15 @@ const IPMUnknown* BossOf(const IPMUnknown* object) {
     return boss;
 }
 
+// The first change stamp of each database: stamps of two databases never meet.
+uint64 FirstStamp() {
+    static std::atomic<uint64> databases{0};
+    return (databases.fetch_add(1) + 1) << 32;
+}
+
 class DataBase final : public IDataBase {
 public:
-    explicit DataBase(std::string name) : name_(std::move(name)) {}
+    explicit DataBase(std::string name) : name_(std::move(name)), stamp_(FirstStamp()) {}
     ~DataBase() override {
         // Objects go in reverse UID order, the root last: later objects may hold on to earlier.
         while (!objects_.empty()) {
@@ -86,10 +92,12 @@ public:
         auto it = objects_.find(uid);
         if (it == objects_.end()) return kFalse;
         IPMUnknown* boss = it->second.boss;
+        if (!classIndex_.empty()) Unindex(uid, it->second.cls);
         Placement().erase(boss);
         objects_.erase(it);
         boss->Release();
         modified_ = true;
+        ++stamp_;
         return kTrue;
     }
     int32 CountUIDs() const override { return static_cast<int32>(objects_.size()); }
@@ -103,6 +111,8 @@ public:
     void SetModified(bool16 modified) override {
         modified_ = modified != kFalse;
         if (!modified_) marked_.clear();
+        // Every change of an object's state (PreDirty, undo and redo) marks its database modified.
+        if (modified_) ++stamp_;
     }
     ErrorCode BeginTransaction() override {
         ++transactions_;
@@ -132,6 +142,28 @@ public:
         objects_[uid] = Object{cls, boss};
         Placement()[boss] = UIDRef(this, uid);
         if (uid >= nextUID_) nextUID_ = UID(uid.Get() + 1);
+        if (!classIndex_.empty()) Index(uid, cls);
+        ++stamp_;
+    }
+
+    uint64 Stamp() const { return stamp_; }
+
+    const std::vector<UID>& ObjectsOf(ClassID cls) {
+        auto found = classIndex_.find(cls.Get());
+        if (found == classIndex_.end()) {
+            // Asked for the first time: read once, then kept as objects come and go.
+            ClassIndex index;
+            for (const auto& [uid, object] : objects_) {
+                if (object.cls == cls) index.uids.insert(index.uids.end(), uid);
+            }
+            found = classIndex_.emplace(cls.Get(), std::move(index)).first;
+        }
+        ClassIndex& index = found->second;
+        if (index.stale) {
+            index.ordered.assign(index.uids.begin(), index.uids.end());
+            index.stale = false;
+        }
+        return index.ordered;
     }
 
     std::set<std::pair<UID, ImplementationID>> marked_;
@@ -160,11 +192,38 @@ private:
         IPMUnknown* boss;  // one reference held
     };
 
+    // The objects of a class someone asked for (ObjectsOf): exact as objects are made and
+    // deleted; the list in UID order is made again on the first read after a change.
+    struct ClassIndex {
+        std::set<UID> uids;
+        std::vector<UID> ordered;
+        bool stale = true;
+    };
+
+    void Index(UID uid, ClassID cls) {
+        auto found = classIndex_.find(cls.Get());
+        if (found == classIndex_.end()) return;
+        ClassIndex& index = found->second;
+        // New objects take the highest UID: the list grows at its end without being made again.
+        const bool last = index.uids.empty() || *index.uids.rbegin() < uid;
+        if (!index.uids.insert(uid).second) return;
+        if (last && !index.stale)
+            index.ordered.push_back(uid);
+        else
+            index.stale = true;
+    }
+    void Unindex(UID uid, ClassID cls) {
+        auto found = classIndex_.find(cls.Get());
+        if (found != classIndex_.end() && found->second.uids.erase(uid) > 0) found->second.stale = true;
+    }
+
     std::string name_;
     std::map<UID, Object> objects_;
     UID nextUID_{1};
     bool modified_ = false;
     int32 transactions_ = 0;
+    uint64 stamp_;
+    std::unordered_map<uint32, ClassIndex> classIndex_;
 };
 
 IDataBase* NewDataBase(ClassID rootClass, const std::string& name) {
@@ -200,6 +259,13 @@ bool NewUIDWithID(IDataBase* db, UID uid, ClassID cls) {
 void ForEachObject(const IDataBase* db, const std::function<void(UID, ClassID, const IPMUnknown*)>& visit) {
     if (db) static_cast<const DataBase*>(db)->ForEach(visit);
 }
+
+const std::vector<UID>& ObjectsOfClass(IDataBase* db, ClassID cls) {
+    static const std::vector<UID> none;
+    return db ? static_cast<DataBase*>(db)->ObjectsOf(cls) : none;
+}
+
+uint64 ChangeStamp(const IDataBase* db) { return db ? static_cast<const DataBase*>(db)->Stamp() : 0; }
 
 UIDRef RefOfBoss(const IPMUnknown* boss) {
     auto it = Placement().find(boss);
@@ -303,10 +369,7 @@ UID GetUID(const IPMUnknown* object) {
 
 UIDRef GetUIDRef(const IPMUnknown* object) { return pagehost::db::RefOfBoss(pagehost::db::BossOf(object)); }
 
-ClassID GetClass(const IPMUnknown* object) {
-    const auto* boss = dynamic_cast<const pagehost::Boss*>(pagehost::db::BossOf(object));
-    return boss ? boss->GetClass() : kInvalidClass;
-}
+ClassID GetClass(const IPMUnknown* object) { return pagehost::ClassOfBoss(pagehost::db::BossOf(object)); }
 
 IPMUnknown* Instantiate(const UIDRef& ref, PMIID iid) {
     return ref.GetDataBase() ? ref.GetDataBase()->Instantiate(ref.GetUID(), iid) : nullptr;

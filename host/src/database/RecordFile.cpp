@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "stream/MemoryStreams.h"
 #include "stream/StreamFactory.h"
 #include "types/SafeFile.h"
 
@@ -101,6 +102,23 @@ std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,
 
 RecordFileWriter::RecordFileWriter(const RecordFileMagic& magic, size_t reserve)
     : stream_(stream::NewMemoryWriteStream(reserve)) {
+    Start(magic);
+}
+
+RecordFileWriter::RecordFileWriter(const RecordFileMagic& magic, std::vector<uint8> buffer, size_t reserve) {
+    buffer.clear();
+    buffer.reserve(reserve);
+    stream_ = InterfacePtr<IPMStream>(stream::NewMemoryWriteStream(std::move(buffer)));
+    Start(magic);
+}
+
+std::vector<uint8> RecordFileWriter::TakeBuffer() {
+    end_ = 0;
+    count_ = countWritten_ = 0;
+    return stream::TakeMemoryStreamBytes(stream_.get());
+}
+
+void RecordFileWriter::Start(const RecordFileMagic& magic) {
     stream_->XferByte(reinterpret_cast<uint8*>(const_cast<char*>(magic)), sizeof magic);
     uint32_t version = kFormatVersion;
     stream_->XferInt32(version);

@@ -24,6 +24,7 @@ namespace pagehost::db {
 namespace {
 
 struct WorkspacePart : RunPart {
+    const RunContext* run = nullptr;  // whose plug-ins own the records
     IDataBase* workspace = nullptr;
     // Records read from the defaults file for plug-ins that are not loaded: written back as read.
     std::vector<PersistentRecord> kept;
@@ -43,23 +44,21 @@ struct WorkspacePart : RunPart {
 
 WorkspacePart& Part() { return RunParts::Current().Get<WorkspacePart>(); }
 
-// The record file's first bytes for a defaults file.
-constexpr RecordFileMagic kMagic = {'P', 'H', 'D', 'E', 'F', 'L', 'T', '1'};
-
-// The plug-in that owns `impl`'s data and the version its data has now.
-bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
+// The plug-in of the run that owns `impl`'s data and the version its data has now.
+bool Owner(const RunContext* run, ImplementationID impl, PluginID& plugin, res::Version& version) {
     ObjectModel* model = ObjectModel::Current();
     const FactoryEntry* entry = model ? model->FindFactory(impl) : nullptr;
     if (!entry) return false;
     plugin = model->FactoryOwner(entry->id).value_or(kHostPluginID);
     version = res::Version{};
-    if (RunContext* runtime = RunContext::Current()) {
-        if (const res::ResourceSet* set = runtime->Resources(plugin)) {
-            if (set->version) version = set->version->version;
-        }
+    if (const res::ResourceSet* set = run ? run->Resources(plugin) : nullptr) {
+        if (set->version) version = set->version->version;
     }
     return true;
 }
+
+// The record file's first bytes for a defaults file.
+constexpr RecordFileMagic kMagic = {'P', 'H', 'D', 'E', 'F', 'L', 'T', '1'};
 
 bool Older(uint16 aMajor, uint16 aMinor, const res::Version& b) {
     return aMajor != b.major ? aMajor < b.major : aMinor < b.minor;
@@ -97,7 +96,7 @@ bool SessionObjectsOnly(const std::vector<PersistentRecord>& records, std::strin
 
 }  // namespace
 
-void AddWorkspacePart(RunParts& parts) { parts.Make<WorkspacePart>(); }
+void AddWorkspacePart(RunParts& parts, const RunContext& run) { parts.Get<WorkspacePart>().run = &run; }
 
 bool StartSessionWorkspace(IPMUnknown* session) {
     WorkspacePart& part = Part();
@@ -133,7 +132,7 @@ std::vector<PersistentRecord> CollectWorkspaceRecords() {
             r.cls = part.workspace->GetClass(uid);
             r.impl = binding.impl;
             res::Version version;
-            if (!Owner(binding.impl, r.plugin, version)) continue;
+            if (!Owner(part.run, binding.impl, r.plugin, version)) continue;
             r.major = version.major;
             r.minor = version.minor;
             if (!WriteImplementation(boss.get(), binding, r.bytes)) continue;
@@ -196,7 +195,7 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         res::Version current;
         ObjectModel* model = ObjectModel::Current();
         const bool classKnown = model && model->HasClass(r.cls);
-        if (!Owner(r.impl, plugin, current) || !classKnown) {
+        if (!Owner(part.run, r.impl, plugin, current) || !classKnown) {
             r.installed = false;
             part.kept.push_back(std::move(r));
             continue;
@@ -219,7 +218,8 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         if (r.major != current.major || r.minor != current.minor) {
             std::string failure;
             if (!Older(r.major, r.minor, current) ||
-                !ConvertData(plugin, r.impl, res::Version{r.major, r.minor}, current, data, failure)) {
+                !ConvertData(part.run, plugin, r.impl, res::Version{r.major, r.minor}, current, data,
+                             failure)) {
                 lost.push_back("Saved data of implementation " + textsupport::HexID(r.impl.Get()) +
                                " (version " + std::to_string(r.major) + "." + std::to_string(r.minor) +
                                ") cannot be read by this version; it starts from its defaults" +

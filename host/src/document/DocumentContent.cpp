@@ -15,6 +15,7 @@
 #include "document/IUIDRefData.h"
 #include "object/InterfacePtr.h"
 #include "command/CmdUtils.h"
+#include "database/DataBaseInternal.h"
 #include "database/DataInterfaces.h"
 #include "document/ILayerList.h"
 #include "document/NameIndex.h"
@@ -245,15 +246,7 @@ std::vector<UID> ContentList(IDataBase* db, ContentKind kind) {
     return ContentListOfClass(db, ContentClass(kind));
 }
 
-std::vector<UID> ContentListOfClass(IDataBase* db, ClassID cls) {
-    std::vector<UID> uids;
-    if (!db) return uids;
-    std::unique_ptr<UIDIterator> it(db->NewUIDIterator());
-    for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
-        if (db->GetClass(uid) == cls) uids.push_back(uid);
-    }
-    return uids;
-}
+std::vector<UID> ContentListOfClass(IDataBase* db, ClassID cls) { return db::ObjectsOfClass(db, cls); }
 
 PMString ContentName(IDataBase* db, UID uid) {
     ContentKind kind;

@@ -65,7 +65,11 @@ struct OpenDocument {
 // unload; documents still open when the run stops or goes (a test of the area alone) are
 // closed without signals, since nobody may be left to answer them.
 struct State : RunPart {
-    std::vector<IDataBase*> order;  // oldest first
+    const RunContext* run = nullptr;  // whose plug-ins own the documents' records
+    std::vector<IDataBase*> order;    // oldest first
+    // The memory of the last save, filled again by the next: megabytes of fresh memory for
+    // every save cost more than writing them.
+    std::vector<uint8> saveBuffer;
     std::map<IDataBase*, OpenDocument> docs;
     int untitled = 0;
 
@@ -111,16 +115,15 @@ DocumentImpl* DocumentOf(IDataBase* db) {
     return static_cast<DocumentImpl*>(doc.get());
 }
 
-// The plug-in owning `impl` and its version now; false for an implementation nobody has.
-bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
+// The plug-in of `run` owning `impl` and its version now; false for an implementation nobody
+// has.
+bool Owner(const RunContext* run, ImplementationID impl, PluginID& plugin, res::Version& version) {
     ObjectModel* model = ObjectModel::Current();
     if (!model || !model->FindFactory(impl)) return false;
     plugin = model->FactoryOwner(impl).value_or(kHostPluginID);
     version = res::Version{};
-    if (RunContext* runtime = RunContext::Current()) {
-        if (const res::ResourceSet* set = runtime->Resources(plugin); set && set->version)
-            version = set->version->version;
-    }
+    if (const res::ResourceSet* set = run ? run->Resources(plugin) : nullptr; set && set->version)
+        version = set->version->version;
     return true;
 }
 
@@ -128,6 +131,7 @@ bool Owner(ImplementationID impl, PluginID& plugin, res::Version& version) {
 // the persistent bindings of a class, and the owner of an implementation with its version.
 class Lookups {
 public:
+    explicit Lookups(const RunContext* run) : run_(run) {}
     const std::vector<db::PersistentBinding>& Bindings(ClassID cls, const IPMUnknown* boss) {
         auto found = bindings_.find(cls.Get());
         if (found == bindings_.end())
@@ -145,7 +149,7 @@ public:
         auto found = owners_.find(impl.Get());
         if (found == owners_.end()) {
             Owned o{};
-            o.known = document::Owner(impl, o.plugin, o.version);
+            o.known = document::Owner(run_, impl, o.plugin, o.version);
             found = owners_.emplace(impl.Get(), o).first;
         }
         plugin = found->second.plugin;
@@ -154,6 +158,7 @@ public:
     }
 
 private:
+    const RunContext* run_;
     struct Owned {
         bool known;
         PluginID plugin;
@@ -176,7 +181,7 @@ void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) 
     const auto wrote = [&written, keeping](UID uid, ImplementationID impl) {
         if (keeping) written.emplace_back(uid, impl);
     };
-    Lookups lookups;
+    Lookups lookups(GetState().run);
     db::ForEachObject(db, [&](UID uid, ClassID cls, const IPMUnknown* boss) {
         // Every object is listed, also one without persistent data, so that it exists again
         // when the file is opened.
@@ -301,7 +306,7 @@ IDataBase* OpenDocumentBytes(const std::string& path, const std::vector<uint8>& 
     std::vector<Record> kept;
     std::vector<std::string> damaged;
     ObjectModel* model = ObjectModel::Current();
-    Lookups lookups;
+    Lookups lookups(GetState().run);
     std::vector<uint8> defaults;
     // A freshly made object's implementation starts from its constructor's state, the same for
     // every object: its default bytes are written once per implementation, not once per record.
@@ -426,10 +431,13 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
     service::SendDocumentSignal(kBeforeSaveDocSignal, RootOf(db));
 
     // A little more than last time, so that a document that grew a bit is not copied over.
-    db::RecordFileWriter file(kMagic, it->second.size + it->second.size / 8);
+    db::RecordFileWriter file(kMagic, std::move(s.saveBuffer), it->second.size + it->second.size / 8);
     Collect(db, it->second, file);
-    if (!db::ReplaceFileWith(path, file.Data(), file.Size(), error)) return false;
-    it->second.size = file.Size();
+    const bool written = db::ReplaceFileWith(path, file.Data(), file.Size(), error);
+    const size_t size = file.Size();
+    s.saveBuffer = file.TakeBuffer();
+    if (!written) return false;
+    it->second.size = size;
     it->second.file = path;
     if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
@@ -444,6 +452,8 @@ void CloseDocument(IDataBase* db) {
     service::SendDocumentSignal(kBeforeCloseDocSignal, RootOf(db));
     Forget(db);
     db::CloseDataBase(db);
+    // With the last document goes the memory kept for saving.
+    if (GetState().order.empty()) std::vector<uint8>().swap(GetState().saveBuffer);
 }
 
 bool BringDocumentToFront(IDataBase* db) {
@@ -455,7 +465,7 @@ bool BringDocumentToFront(IDataBase* db) {
     return true;
 }
 
-void AddDocumentsPart(RunParts& parts) { parts.Make<State>(); }
+void AddDocumentsPart(RunParts& parts, const RunContext& run) { parts.Get<State>().run = &run; }
 
 void CloseAllDocuments() {
     State& s = GetState();

@@ -90,4 +90,9 @@ void Boss::Release() const {
     delete this;
 }
 
+ClassID ClassOfBoss(const IPMUnknown* boss) {
+    const auto* made = dynamic_cast<const Boss*>(boss);
+    return made ? made->GetClass() : kInvalidClass;
+}
+
 }  // namespace pagehost

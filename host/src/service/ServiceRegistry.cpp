@@ -45,7 +45,8 @@ struct Provider {
 
 // The run's providers; a run that goes without resetting them lets go of the bosses it kept.
 struct Registry : RunPart {
-    RunContext* runtime = nullptr;
+    const RunContext* run = nullptr;  // whose plug-ins provide the services
+    bool found = false;               // the providers were looked for with `model`
     ObjectModel* model = nullptr;
     std::vector<Provider> providers;  // in load order
 
@@ -54,7 +55,7 @@ struct Registry : RunPart {
     void Drop() {
         std::vector<Provider> dropped;
         dropped.swap(providers);
-        runtime = nullptr;
+        found = false;
         model = nullptr;
         for (Provider& p : dropped) {
             if (p.boss) p.boss->Release();
@@ -74,21 +75,20 @@ std::vector<ServiceID> ServicesOf(IK2ServiceProvider* provider) {
     return std::vector<ServiceID>(ids.begin(), ids.end());
 }
 
-// Finds the providers once the plug-ins have loaded; a different runtime or object model (a
-// new run, a test) starts over.
+// Finds the run's providers once its plug-ins have loaded; a different object model (a test's
+// own) starts over.
 Registry& Providers() {
     Registry& r = GetRegistry();
-    RunContext* runtime = RunContext::Current();
     ObjectModel* model = ObjectModel::Current();
-    if (r.runtime == runtime && r.model == model) return r;
+    if (r.found && r.model == model) return r;
     ResetServiceRegistry();
-    r.runtime = runtime;
+    r.found = true;
     r.model = model;
-    if (!runtime || !model) return r;
+    if (!r.run || !model) return r;
     std::vector<PluginID> order{kHostPluginID};
-    for (PluginID id : runtime->LoadOrder()) order.push_back(id);
+    for (PluginID id : r.run->LoadOrder()) order.push_back(id);
     for (PluginID plugin : order) {
-        const res::ResourceSet* set = runtime->Resources(plugin);
+        const res::ResourceSet* set = r.run->Resources(plugin);
         if (!set) continue;
         for (const res::ClassDescription& c : set->classes) {
             if (c.addIn) continue;
@@ -250,7 +250,7 @@ int32 SendStorySignal(ServiceID signal, const UIDRef& story) {
     return Send<IStorySignalData, StorySignalDataImpl>(kStorySignalBoss, signal, story);
 }
 
-void AddServicePart(RunParts& parts) { parts.Make<Registry>(); }
+void AddServicePart(RunParts& parts, const RunContext& run) { parts.Get<Registry>().run = &run; }
 
 void ResetServiceRegistry() { GetRegistry().Drop(); }
 

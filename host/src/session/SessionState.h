@@ -1,22 +1,15 @@
 #pragma once
-// The session's objects over a run: made by the host runtime once the plug-ins have loaded
-// and released at quit before the plug-ins unload.
+// The session's own implementations and the objects it keeps over a run; how the runtime
+// starts and stops it is session/SessionStart.h.
 #include <string>
 #include <vector>
 
+#include "session/SessionStart.h"
 #include "types/IDs.h"
 
 class IPMUnknown;
 
-namespace pagehost {
-class RunParts;
-}
-
 namespace pagehost::session {
-
-/// Adds the session's part (the application, the active context, the user-interface locale)
-/// to a run's parts.
-void AddSessionPart(RunParts& parts);
 
 // Host implementations of the session area.
 constexpr ImplementationID kApplicationImpl{0x30101};
@@ -35,18 +28,6 @@ constexpr ImplementationID kRecentDocumentsPrefsImpl{0x30110};
 constexpr PMIID IID_IDONTSHOWAGAINPREFS{0x30110};
 constexpr PMIID IID_ISHORTCUTSETPREFS{0x30111};
 constexpr PMIID IID_IRECENTDOCUMENTSPREFS{0x30112};
-
-/// Makes the application and the active context, installs the persistent "don't show again"
-/// store and the action services' hooks, and marks the recent-documents list as being
-/// restored. Answers false when the session's classes are missing.
-bool StartSession();
-/// Brings back what the workspace kept (recent documents, current shortcut set) after the
-/// defaults were read.
-void RestoreFromWorkspace();
-/// Puts the per-user state that lives outside the workspace into it, before it is saved.
-void StoreInWorkspace();
-/// Releases the application (and with it the action services) and the active context.
-void StopSession();
 
 /// The application boss, without a new reference; null outside StartSession..StopSession.
 IPMUnknown* ApplicationBoss();

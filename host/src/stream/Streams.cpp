@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "stream/MemoryStreams.h"
 #include "stream/StreamFactory.h"
 
 namespace pagehost::stream {
@@ -237,6 +238,13 @@ private:
 class MemoryWriteStream : public StreamBase {
 public:
     explicit MemoryWriteStream(size_t reserve) : StreamBase(false) { bytes_.reserve(reserve); }
+    explicit MemoryWriteStream(std::vector<uint8>&& storage) : StreamBase(false), bytes_(std::move(storage)) {
+        bytes_.clear();
+    }
+    std::vector<uint8> Take() {
+        pos_ = 0;
+        return std::move(bytes_);
+    }
     int64 Tell() const override { return static_cast<int64>(pos_); }
     const std::vector<uint8>& Bytes() const { return bytes_; }
 
@@ -343,6 +351,15 @@ private:
 IPMStream* NewMemoryReadStream(std::vector<uint8> bytes) { return new MemoryReadStream(std::move(bytes)); }
 
 IPMStream* NewMemoryWriteStream(size_t reserve) { return new MemoryWriteStream(reserve); }
+
+IPMStream* NewMemoryWriteStream(std::vector<uint8>&& storage) {
+    return new MemoryWriteStream(std::move(storage));
+}
+
+std::vector<uint8> TakeMemoryStreamBytes(IPMStream* stream) {
+    auto* w = dynamic_cast<MemoryWriteStream*>(stream);
+    return w ? w->Take() : std::vector<uint8>();
+}
 
 const std::vector<uint8>* MemoryStreamBytes(const IPMStream* stream) {
     if (const auto* w = dynamic_cast<const MemoryWriteStream*>(stream)) return &w->Bytes();

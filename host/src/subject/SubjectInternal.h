@@ -1,4 +1,5 @@
 #pragma once
+#include "subject/SubjectRelay.h"
 #include "types/IDs.h"
 
 class IObserver;
@@ -11,11 +12,5 @@ constexpr ImplementationID kHostSubjectImpl{0x119};
 
 /// Takes `observer` out of every live subject.
 void ForgetObserver(const IObserver* observer);
-
-/// Notifies the observers of `subject` as `Change` does, but with `notifying` as the subject
-/// they are told of: a container passes on what one of its parts reported (a document its text
-/// frames' recomposition). Nothing when `subject` is not the host's own subject.
-void ChangeAs(ISubject* subject, ISubject* notifying, const ClassID& change, const PMIID& protocol,
-              void* changedBy);
 
 }  // namespace pagehost::subject

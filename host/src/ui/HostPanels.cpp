@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "database/DataBaseInternal.h"
 #include "database/DataInterfaces.h"
 #include "document/DocumentContent.h"
 #include "document/Documents.h"
@@ -57,8 +58,8 @@ const HostPanel* DefOf(IPMUnknown* panel) {
 
 // The data source: the document's objects of the panel's kind, each asked for only when its
 // row is made or named. Layers are read from the layer list by index (the pages layer at the
-// bottom is no user layer), so a layer panel costs the rows in view whatever the document
-// holds; the other kinds are listed from the database.
+// bottom is no user layer), the other kinds from the database's list of their class, so a panel
+// costs the rows in view whatever the document holds.
 class Source {
 public:
     explicit Source(const HostPanel& def) : db_(document::FrontDocument()) {
@@ -71,14 +72,14 @@ public:
             while (skipped_ < count && !IsUserLayer(layers_->GetNthLayerUID(skipped_))) ++skipped_;
             count_ = static_cast<size_t>(count - skipped_);
         } else {
-            uids_ = document::ContentList(db_, def.kind);
-            count_ = uids_.size();
+            uids_ = &db::ObjectsOfClass(db_, document::ContentClass(def.kind));
+            count_ = uids_->size();
         }
     }
     IDataBase* DB() const { return db_; }
     size_t Count() const { return count_; }
     UID At(size_t index) const {
-        return layers_ ? layers_->GetNthLayerUID(skipped_ + static_cast<int32>(index)) : uids_[index];
+        return layers_ ? layers_->GetNthLayerUID(skipped_ + static_cast<int32>(index)) : (*uids_)[index];
     }
     PMString Name(size_t index) const { return document::ContentName(db_, At(index)); }
 
@@ -92,7 +93,8 @@ private:
     IDataBase* db_;
     InterfacePtr<ILayerList> layers_;
     int32 skipped_ = 0;
-    std::vector<UID> uids_;
+    // Valid while the source lives: no object of the document is made or deleted meanwhile.
+    const std::vector<UID>* uids_ = nullptr;
     size_t count_ = 0;
 };
 
@@ -228,6 +230,10 @@ bool IsListPanel(IPMUnknown* panel) { return DefOf(panel) != nullptr; }
 
 int32_t ScrollListPanel(IPMUnknown* panel, int32_t first) {
     const HostPanel* def = DefOf(panel);
+    if (IPMUnknown* tree = def ? nullptr : StyleTreeOf(panel)) {
+        RefreshStyleTreePanel(panel);
+        return ScrollTreeView(tree, first);
+    }
     if (!def) return -1;
     SetFirstRow(panel, ClampFirstRow(panel, first, Source(*def).Count()));
     Refresh(panel, *def);

@@ -1,6 +1,7 @@
 // What a person does to widgets, done headless: clicks, choices, typing. Each goes through the
 // widget's control data with notification, so observers see what they would see on screen.
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <cstdlib>
 
@@ -283,6 +284,16 @@ bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& e
     }
     if (InterfacePtr<ITreeViewController> tree{widget, IID_ITREEVIEWCONTROLLER}) {
         int32 row = -1;
+        if (IsLazyTreeView(widget)) {
+            // Rows count over the whole tree, rows out of view too.
+            const NodeID node = ParseIndex(value, row) ? TreeViewNodeAt(widget, row) : NodeID();
+            if (!node.IsValid()) {
+                error = "no row " + value;
+                return false;
+            }
+            tree->ClickSelection(node, kFalse, kFalse);
+            return true;
+        }
         InterfacePtr<IPanelControlData> rows(widget, IID_IPANELCONTROLDATA);
         if (!ParseIndex(value, row) || !rows || row < 0 || row >= rows->Length()) {
             error = "no row " + value;
@@ -302,6 +313,36 @@ bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& e
     return false;
 }
 
+namespace {
+
+// The widget below `at` (itself included, in pre-order) that is the `skip`-th (from 0) to match;
+// `skip` counts down the matches passed. A tree view's rows are searched in its whole list, rows
+// out of view through its scratch row: the row found there is scrolled into view and the widget
+// answered is its own.
+IPMUnknown* SearchWidgets(IPMUnknown* at, const std::function<bool(IPMUnknown*)>& match, int32& skip) {
+    if (match(at) && skip-- == 0) return at;
+    if (IsLazyTreeView(at)) {
+        for (int32 i = 0; IPMUnknown* row = DescribeTreeViewRow(at, i); ++i) {
+            const int32 before = skip;
+            if (!SearchWidgets(row, match, skip)) continue;
+            // The match was the `before`-th inside the row: the same one of the row's own widget.
+            int32 again = before;
+            IPMUnknown* shown = RevealTreeViewRow(at, i);
+            return shown ? SearchWidgets(shown, match, again) : nullptr;
+        }
+        return nullptr;
+    }
+    InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
+    if (!node) return nullptr;
+    const std::vector<IPMUnknown*> children = node->Children();
+    for (IPMUnknown* child : children) {
+        if (IPMUnknown* found = SearchWidgets(child, match, skip)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec) {
     // A list view's rows are named in its whole list, rows out of view too.
     if (IPMUnknown* row = IsListPanel(root) ? FindListPanelRow(root, spec) : nullptr) return row;
@@ -316,27 +357,18 @@ IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec) {
     }
     uint32_t id = 0;
     const bool byID = ParseID(name, id);
-    IPMUnknown* found = nullptr;
-    std::vector<IPMUnknown*> stack{root};
-    while (!stack.empty() && !found) {
-        IPMUnknown* at = stack.back();
-        stack.pop_back();
-        InterfacePtr<IControlView> view(at, IID_ICONTROLVIEW);
-        bool match = byID && view && view->GetWidgetID().Get() == id;
-        if (!byID) {
-            InterfacePtr<ITextControlData> text(at, IID_ITEXTCONTROLDATA);
-            match = text && textsupport::AsciiLower(text->GetString().GetUTF8String()) ==
-                                textsupport::AsciiLower(name);
-        }
-        if (match && skip-- == 0) {
-            found = at;
-            break;
-        }
-        InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
-        if (!node) continue;
-        for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it) stack.push_back(*it);
-    }
-    return found;
+    const std::string lower = textsupport::AsciiLower(name);
+    return SearchWidgets(
+        root,
+        [&](IPMUnknown* widget) {
+            if (byID) {
+                InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
+                return view && view->GetWidgetID().Get() == id;
+            }
+            InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
+            return text && textsupport::AsciiLower(text->GetString().GetUTF8String()) == lower;
+        },
+        skip);
 }
 
 }  // namespace pagehost::ui

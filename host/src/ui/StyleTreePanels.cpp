@@ -4,11 +4,16 @@
 // front document's styles and style groups of its kind in hierarchy order, one `UIDNodeID` a
 // style or group. Rows carry the style (or group) as UID data and reference and its name as
 // their text, as the list panels' rows do, and their class tells the kind (0x211D, 0x210F,
-// 0x1BA06, 0x2040D, 0x2040E), so the plug-ins read them the same way.
+// 0x1BA06, 0x2040D, 0x2040E), so the plug-ins read them the same way. The trees make widgets
+// for the rows in view only (TreeViews.cpp), and a tree is compared with the document only when
+// the document changed since it was last made, so showing and drawing a panel of 100,000 styles
+// costs what one of twenty does.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "database/DataBaseInternal.h"
 #include "database/DataInterfaces.h"
 #include "document/Documents.h"
 #include "document/HostPanels.h"
@@ -32,6 +37,7 @@
 #include "ui/ITreeViewHierarchyAdapter.h"
 #include "ui/ITreeViewMgr.h"
 #include "ui/ITreeViewWidgetMgr.h"
+#include "run/RunParts.h"
 #include "ui/UIInternal.h"
 
 namespace pagehost::ui {
@@ -196,11 +202,10 @@ void Collect(ITreeViewMgr* tree, IDataBase* db, StyleKind kind, UID at, TreeRows
     }
 }
 
+// Every row of the tree, in view or not, as its row widget shows it.
 TreeRows RowsOf(IPMUnknown* tree) {
     TreeRows rows;
-    InterfacePtr<IWidgetNode> node(tree, UseDefaultIID());
-    if (!node) return rows;
-    for (IPMUnknown* row : node->Children()) {
+    for (int32 i = 0; IPMUnknown* row = DescribeTreeViewRow(tree, i); ++i) {
         InterfacePtr<IUIDData> data(row, IID_IUIDDATA);
         InterfacePtr<ITextControlData> text(row, IID_ITEXTCONTROLDATA);
         rows.emplace_back(data ? data->GetRef() : UIDRef::gNull, text ? text->GetString() : PMString());
@@ -208,12 +213,23 @@ TreeRows RowsOf(IPMUnknown* tree) {
     return rows;
 }
 
+// Which document each styles tree was last compared with, and that document's change stamp then.
+struct TreePanelsPart : RunPart {
+    std::map<const IPMUnknown*, std::pair<const IDataBase*, uint64>> compared;
+};
+
 void Refresh(IPMUnknown* panel, const StyleTreePanel& def) {
     InterfacePtr<IPanelControlData> panelData(panel, IID_IPANELCONTROLDATA);
     IControlView* treeView = panelData ? panelData->FindWidget(def.tree) : nullptr;
     InterfacePtr<ITreeViewMgr> tree(treeView, IID_ITREEVIEWMGR);
     if (!tree) return;
     IDataBase* db = document::FrontDocument();
+    // Nothing of the document changed since the tree was compared with it: the rows still match.
+    auto& compared = RunParts::Current().Get<TreePanelsPart>().compared;
+    const std::pair<const IDataBase*, uint64> now{db, db::ChangeStamp(db)};
+    auto seen = compared.find(BossOf(tree));
+    if (seen != compared.end() && seen->second == now) return;
+    compared[BossOf(tree)] = now;
     TreeRows expected;
     Collect(tree, db, def.kind, RootGroup(db, def.kind), expected, 0);
     if (RowsOf(BossOf(tree)) == expected) return;
@@ -232,6 +248,13 @@ const StyleTreePanel* DefOf(IPMUnknown* panel) {
 }  // namespace
 
 bool IsStyleTreePanel(IPMUnknown* panel) { return DefOf(panel) != nullptr; }
+
+IPMUnknown* StyleTreeOf(IPMUnknown* panel) {
+    const StyleTreePanel* def = DefOf(panel);
+    InterfacePtr<IPanelControlData> panelData(panel, IID_IPANELCONTROLDATA);
+    IControlView* tree = def && panelData ? panelData->FindWidget(def->tree) : nullptr;
+    return tree ? BossOf(tree) : nullptr;
+}
 
 void RefreshStyleTreePanel(IPMUnknown* panel) {
     if (const StyleTreePanel* def = DefOf(panel)) Refresh(panel, *def);

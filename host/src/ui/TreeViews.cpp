@@ -153,11 +153,19 @@ void CTreeViewController::ClickSelection(const NodeID& node, bool16 toggle, bool
     }
     if (multiple && extend && anchor_.IsValid()) {
         // The rows in tree order from the anchor to the clicked node, both included.
-        InterfacePtr<IPanelControlData> rows(this, IID_IPANELCONTROLDATA);
         std::vector<NodeID> order;
-        for (int32 i = 0; rows && i < rows->Length(); ++i) {
-            InterfacePtr<ITreeNodeIDData> data(rows->GetWidget(i), IID_ITREENODEIDDATA);
-            if (data) order.push_back(data->Get());
+        IPMUnknown* tree = pagehost::ui::BossOf(this);
+        if (pagehost::ui::IsLazyTreeView(tree)) {
+            // Rows out of view count too.
+            for (NodeID at = pagehost::ui::TreeViewNodeAt(tree, 0); at.IsValid();
+                 at = pagehost::ui::TreeViewNodeAt(tree, static_cast<int32>(order.size())))
+                order.push_back(at);
+        } else {
+            InterfacePtr<IPanelControlData> rows(this, IID_IPANELCONTROLDATA);
+            for (int32 i = 0; rows && i < rows->Length(); ++i) {
+                InterfacePtr<ITreeNodeIDData> data(rows->GetWidget(i), IID_ITREENODEIDDATA);
+                if (data) order.push_back(data->Get());
+            }
         }
         const auto a = std::find(order.begin(), order.end(), anchor_);
         const auto b = std::find(order.begin(), order.end(), node);
@@ -216,6 +224,11 @@ private:
 };
 CREATE_PMINTERFACE(TreeNodeIDData, kTreeNodeIDDataImpl);
 
+// A tree view as a list view over the adapter: the nodes shown (every node below an expanded
+// one, in tree order, with its depth) are listed when the tree changes, but widgets exist only
+// for the rows in view (the tree's height over the row height), so showing and drawing a tree
+// of 100,000 nodes costs what one of twenty does. Rows out of view are still there for a
+// script: each is described through one scratch row widget that is never shown.
 class TreeViewMgr : public CPMUnknown<ITreeViewMgr> {
 public:
     explicit TreeViewMgr(IPMUnknown* boss) : CPMUnknown<ITreeViewMgr>(boss) {}
@@ -228,8 +241,9 @@ public:
         Rebuild();
     }
     void ClearTree(bool16) override {
-        ForRows([](IPMUnknown* row) { ForEachObserver(row, false); });
-        RemoveChildren(GetBoss());
+        ClearRows();
+        shown_.clear();
+        first_ = 0;
         NoteInvalidate(this);
     }
     void NodeChanged(const NodeID& node, bool16 recursive, bool16) override {
@@ -272,12 +286,65 @@ public:
         });
         return found;
     }
-    int32 GetNumRows() const override {
+    int32 GetNumRows() const override { return static_cast<int32>(shown_.size()); }
+
+    // --- The rows as a list (UIInternal.h's tree-view functions).
+    NodeID NodeAt(int32 index) const {
+        return index >= 0 && index < GetNumRows() ? shown_[static_cast<size_t>(index)].node : NodeID();
+    }
+    int32 First() const { return first_; }
+    /// Makes `first` (kept within the list) the first row in view; answers it.
+    int32 ScrollTo(int32 first) {
+        const int32 kept = Clamp(first);
+        if (kept != first_ || !laidOut_) {
+            first_ = kept;
+            Layout();
+        }
+        return first_;
+    }
+    /// Scrolls row `index` into view (as little as it takes) and answers its widget.
+    IPMUnknown* Reveal(int32 index) {
+        if (index < 0 || index >= GetNumRows()) return nullptr;
+        int32 first = first_;
+        const int32 inView = RowsInView();
+        if (index < first) first = index;
+        if (index >= first + inView) first = index - inView + 1;
+        ScrollTo(first);
+        return RowWidget(index);
+    }
+    /// The widget of row `index` when it is in view, else null.
+    IPMUnknown* RowWidget(int32 index) const {
         InterfacePtr<IWidgetNode> node(this, UseDefaultIID());
-        return node ? static_cast<int32>(node->Children().size()) : 0;
+        const int32 at = index - first_;
+        if (!node || at < 0 || at >= static_cast<int32>(node->Children().size())) return nullptr;
+        return node->Children()[static_cast<size_t>(at)];
+    }
+    /// A row widget showing row `index` as its own widget would, whether it is in view or not:
+    /// its own widget when it is, else the scratch row, which belongs to the tree but is none of
+    /// its children. Null when no row can be made.
+    IPMUnknown* Describe(int32 index) {
+        if (IPMUnknown* row = RowWidget(index)) return row;
+        InterfacePtr<ITreeViewWidgetMgr> widgets(this, IID_ITREEVIEWWIDGETMGR);
+        if (!widgets || index < 0 || index >= GetNumRows()) return nullptr;
+        const NodeID node = shown_[static_cast<size_t>(index)].node;
+        if (!scratch_) {
+            scratch_ = InterfacePtr<IControlView>(widgets->CreateWidgetForNode(node));
+            InterfacePtr<IWidgetNode> scratchNode(scratch_, UseDefaultIID());
+            if (scratchNode) scratchNode->SetParentBoss(GetBoss());
+        }
+        if (!scratch_) return nullptr;
+        InterfacePtr<ITreeNodeIDData> data(scratch_, IID_ITREENODEIDDATA);
+        if (data) data->Set(node);
+        widgets->ApplyNodeIDToWidget(node, scratch_, 0);
+        return BossOf(scratch_);
     }
 
 private:
+    struct Shown {
+        NodeID node;
+        int depth;
+    };
+
     template <class F>
     void ForRows(F f) const {
         InterfacePtr<IWidgetNode> node(this, UseDefaultIID());
@@ -305,65 +372,132 @@ private:
         marks_.emplace_back(node, open);
     }
 
-    void Rebuild() {
-        ClearTree(kTrue);
-        InterfacePtr<ITreeViewHierarchyAdapter> adapter(this, IID_ITREEVIEWHIERARCHYADAPTER);
-        InterfacePtr<ITreeViewWidgetMgr> widgets(this, IID_ITREEVIEWWIDGETMGR);
-        if (!adapter || !widgets) return;
-        if (!registered_) {
-            widgets->RegisterStyles();
-            registered_ = true;
-        }
-        const bool showRoot = Prop(this, "show-root") == "true";
-        rowTop_ = 0.0;
-        const NodeID root = adapter->GetRootNode();
-        if (!root.IsValid()) return;
-        if (showRoot) {
-            AddRow(adapter, widgets, root, 0);
-            if (IsNodeExpanded(root)) AddChildren(adapter, widgets, root, 1);
-        } else {
-            AddChildren(adapter, widgets, root, 0);
-        }
+    double RowHeight() const {
+        return rowHeight_ > 0 ? rowHeight_ : std::atof(Prop(this, "row-height", "20").c_str());
+    }
+    // A tree without a height of its own shows every row.
+    int32 RowsInView() const {
+        InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+        const double height = view ? view->GetFrame().Height().GetValue() : 0.0;
+        const double row = RowHeight();
+        if (height <= 0.0 || row <= 0.0) return std::max<int32>(1, GetNumRows());
+        return std::max<int32>(1, static_cast<int32>(height / row));
+    }
+    int32 Clamp(int32 first) const {
+        return std::clamp(first, 0, std::max<int32>(0, GetNumRows() - RowsInView()));
     }
 
-    void AddChildren(ITreeViewHierarchyAdapter* adapter, ITreeViewWidgetMgr* widgets, const NodeID& node,
-                     int depth) {
+    void ClearRows() {
+        ForRows([](IPMUnknown* row) { ForEachObserver(row, false); });
+        RemoveChildren(GetBoss());
+        laidOut_ = false;
+    }
+
+    void Rebuild() {
+        ClearRows();
+        shown_.clear();
+        InterfacePtr<ITreeViewHierarchyAdapter> adapter(this, IID_ITREEVIEWHIERARCHYADAPTER);
+        InterfacePtr<ITreeViewWidgetMgr> widgets(this, IID_ITREEVIEWWIDGETMGR);
+        if (adapter && widgets) {
+            if (!registered_) {
+                widgets->RegisterStyles();
+                registered_ = true;
+            }
+            const NodeID root = adapter->GetRootNode();
+            if (root.IsValid()) {
+                if (Prop(this, "show-root") == "true") {
+                    shown_.push_back(Shown{root, 0});
+                    if (IsNodeExpanded(root)) List(adapter, root, 1);
+                } else {
+                    List(adapter, root, 0);
+                }
+            }
+        }
+        first_ = Clamp(first_);
+        Layout();
+    }
+
+    void List(ITreeViewHierarchyAdapter* adapter, const NodeID& node, int depth) {
         if (depth > 64) return;
         const int32 count = adapter->GetNumChildren(node);
         for (int32 i = 0; i < count; ++i) {
             const NodeID child = adapter->GetNthChild(node, i);
             if (!child.IsValid()) continue;
-            AddRow(adapter, widgets, child, depth);
-            if (adapter->GetNumChildren(child) > 0 && IsNodeExpanded(child))
-                AddChildren(adapter, widgets, child, depth + 1);
+            shown_.push_back(Shown{child, depth});
+            if (adapter->GetNumChildren(child) > 0 && IsNodeExpanded(child)) List(adapter, child, depth + 1);
         }
     }
 
-    void AddRow(ITreeViewHierarchyAdapter*, ITreeViewWidgetMgr* widgets, const NodeID& node, int depth) {
-        InterfacePtr<IControlView> row(widgets->CreateWidgetForNode(node));
+    // Makes the widgets of the rows in view, and only those.
+    void Layout() {
+        ClearRows();
+        laidOut_ = true;
+        InterfacePtr<ITreeViewWidgetMgr> widgets(this, IID_ITREEVIEWWIDGETMGR);
+        if (widgets) {
+            double top = 0.0;
+            const int32 last = std::min(GetNumRows(), first_ + RowsInView());
+            for (int32 i = first_; i < last; ++i) AddRow(widgets, shown_[static_cast<size_t>(i)], top);
+        }
+        NoteInvalidate(this);
+    }
+
+    void AddRow(ITreeViewWidgetMgr* widgets, const Shown& shown, double& top) {
+        InterfacePtr<IControlView> row(widgets->CreateWidgetForNode(shown.node));
         if (!row) return;
         InterfacePtr<ITreeNodeIDData> data(row, IID_ITREENODEIDDATA);
-        if (data) data->Set(node);
+        if (data) data->Set(shown.node);
         // Rows stack downwards; the indent shows the depth.
         const double indent = std::atof(Prop(this, "indent", "16").c_str());
         const PMRect frame = row->GetFrame();
         const double height = frame.Height() > 0 ? frame.Height().GetValue()
                                                  : std::atof(Prop(this, "row-height", "20").c_str());
+        rowHeight_ = height;
         row->SetFrame(
-            PMRect(indent * depth, rowTop_, indent * depth + frame.Width().GetValue(), rowTop_ + height),
+            PMRect(indent * shown.depth, top, indent * shown.depth + frame.Width().GetValue(), top + height),
             kFalse);
-        rowTop_ += height;
+        top += height;
         AppendChild(GetBoss(), row);
-        widgets->ApplyNodeIDToWidget(node, row, 0);
+        widgets->ApplyNodeIDToWidget(shown.node, row, 0);
         ForEachObserver(BossOf(row), true);
     }
 
     std::vector<std::pair<NodeID, bool>> marks_;
     bool collapsed_all_ = false;
     bool registered_ = false;
-    double rowTop_ = 0.0;
+    std::vector<Shown> shown_;
+    int32 first_ = 0;
+    bool laidOut_ = false;
+    double rowHeight_ = 0.0;
+    InterfacePtr<IControlView> scratch_;
 };
 CREATE_PMINTERFACE(TreeViewMgr, kTreeViewMgrImpl);
 
+TreeViewMgr* LazyTree(IPMUnknown* tree) {
+    InterfacePtr<ITreeViewMgr> mgr(tree, IID_ITREEVIEWMGR);
+    return dynamic_cast<TreeViewMgr*>(mgr.get());
+}
+
 }  // namespace
+
+bool IsLazyTreeView(IPMUnknown* widget) { return LazyTree(widget) != nullptr; }
+
+NodeID TreeViewNodeAt(IPMUnknown* tree, int32 index) {
+    TreeViewMgr* mgr = LazyTree(tree);
+    return mgr ? mgr->NodeAt(index) : NodeID();
+}
+
+int32 ScrollTreeView(IPMUnknown* tree, int32 first) {
+    TreeViewMgr* mgr = LazyTree(tree);
+    return mgr ? mgr->ScrollTo(first) : -1;
+}
+
+IPMUnknown* RevealTreeViewRow(IPMUnknown* tree, int32 index) {
+    TreeViewMgr* mgr = LazyTree(tree);
+    return mgr ? mgr->Reveal(index) : nullptr;
+}
+
+IPMUnknown* DescribeTreeViewRow(IPMUnknown* tree, int32 index) {
+    TreeViewMgr* mgr = LazyTree(tree);
+    return mgr ? mgr->Describe(index) : nullptr;
+}
 }  // namespace pagehost::ui

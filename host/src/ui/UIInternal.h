@@ -11,6 +11,7 @@
 #include "types/PMReal.h"
 #include "types/PMString.h"
 #include "resource/ResourceSet.h"
+#include "ui/NodeID.h"
 #include "ui/UIIDs.h"
 
 class IControlView;
@@ -91,11 +92,29 @@ IPMUnknown* FindListPanelRow(IPMUnknown* panel, const std::string& spec);
 /// in view.
 void PrintListPanelRows(IPMUnknown* panel, int depth, std::ostream& out);
 
+/// Whether `widget` is a tree view of the host's own manager: a list view over its shown nodes
+/// whose widgets are only the rows in view (rows count from 0 over every shown node).
+bool IsLazyTreeView(IPMUnknown* widget);
+/// The node of row `index`; an invalid node past the end or for another widget.
+NodeID TreeViewNodeAt(IPMUnknown* tree, int32 index);
+/// Makes row `first` (kept within the list) the first in view and answers it; -1 for another
+/// widget.
+int32 ScrollTreeView(IPMUnknown* tree, int32 first);
+/// Scrolls row `index` into view (as little as it takes) and answers its widget, no reference;
+/// null when there is no such row.
+IPMUnknown* RevealTreeViewRow(IPMUnknown* tree, int32 index);
+/// A widget showing row `index` as its own row widget does, no reference, valid until the next
+/// call: the row's widget when in view, else a scratch row of the tree that is none of its
+/// children (its parent is the tree, so it reads its selection). Null when there is no such row.
+IPMUnknown* DescribeTreeViewRow(IPMUnknown* tree, int32 index);
+
 /// Makes the rows of the styles panels that are trees (Object Styles) match the front
 /// document's styles and groups; rows already matching are kept.
 void RefreshStyleTreePanels();
 /// Whether `panel` is one of the styles panels that are trees.
 bool IsStyleTreePanel(IPMUnknown* panel);
+/// The tree view of a styles tree panel, no reference; null for another panel.
+IPMUnknown* StyleTreeOf(IPMUnknown* panel);
 /// Makes the rows of one styles tree panel match the front document; nothing for another panel.
 void RefreshStyleTreePanel(IPMUnknown* panel);
 /// Makes the rows of one host content panel (a list or a styles tree) match the front document;

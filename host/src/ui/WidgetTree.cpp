@@ -14,7 +14,7 @@
 #include "ui/IWidgetParent.h"
 #include "object/InterfacePtr.h"
 #include "ui/WidgetTree.h"
-#include "object/Boss.h"
+#include "object/ObjectModel.h"
 #include "ui/UIInternal.h"
 #include "types/TextSupport.h"
 #include "resource/WidgetKinds.h"
@@ -54,7 +54,7 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
     if (!view) return false;
     IPMUnknown* boss = BossOf(widget);
     out.boss = boss;
-    out.bossClass = static_cast<const Boss*>(boss)->GetClass();
+    out.bossClass = ClassOfBoss(boss);
     out.id = view->GetWidgetID();
     out.frame = view->GetFrame();
     out.enabled = view->IsEnabled() != 0;
@@ -132,7 +132,7 @@ std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root) {
 }
 
 void PrintWidgetTree(IPMUnknown* root, std::ostream& out) {
-    WalkWidgetTree(root, [&](const WidgetInfo& info) {
+    std::function<bool(const WidgetInfo&)> print = [&](const WidgetInfo& info) {
         out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << '#'
             << textsupport::HexID(info.id.Get()) << ' ' << info.kind << ' ' << textsupport::Quoted(info.text);
         if (!info.value.empty()) out << " value=" << info.value;
@@ -140,10 +140,18 @@ void PrintWidgetTree(IPMUnknown* root, std::ostream& out) {
         if (!info.visible) out << " hidden";
         out << '\n';
         // A list view lists its data source, not only the rows it has in view.
-        if (!IsListPanel(info.boss)) return true;
-        PrintListPanelRows(info.boss, info.depth + 1, out);
-        return false;
-    });
+        if (IsListPanel(info.boss)) {
+            PrintListPanelRows(info.boss, info.depth + 1, out);
+            return false;
+        }
+        if (IsLazyTreeView(info.boss)) {
+            for (int32 i = 0; IPMUnknown* row = DescribeTreeViewRow(info.boss, i); ++i)
+                Walk(row, info.depth + 1, info.shown, info.bounds, print);
+            return false;
+        }
+        return true;
+    };
+    WalkWidgetTree(root, print);
 }
 
 void PrintWidgetLayout(IPMUnknown* root, std::ostream& out) {

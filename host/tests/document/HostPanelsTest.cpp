@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "CmdUtils.h"
+#include "CommandProcessor.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
 #include "DialogAnswers.h"
@@ -350,6 +352,102 @@ TEST_F(HostPanelsTest, StylePanelsAreTreesOfTheirKindWithTheirOwnWidgetsAndRowCl
     ASSERT_GE(tables->Children().size(), 2u);
     EXPECT_EQ(Text(tables->Children()[0]), "$ID/[No table style]");
     EXPECT_EQ(Text(tables->Children()[1]), "$ID/[Basic Table]");
+}
+
+TEST_F(HostPanelsTest, AStylesTreeMakesOnlyTheRowsInViewButEveryRowCanBeNamedSelectedAndIsListed) {
+    IDataBase* db = doc::NewDocument();
+    constexpr int kStyles = 50;  // the tree shows 20 rows of 20 points
+    std::string error;
+    std::vector<UID> styles;
+    for (int i = 0; i < kStyles; ++i) {
+        const std::string name = "Style " + std::to_string(i);
+        styles.push_back(pagehost::text::NewTextStyle(db, true, PMString(name.c_str()), kInvalidUID,
+                                                      kInvalidUID, {}, error));
+        ASSERT_NE(styles.back(), kInvalidUID) << error;
+    }
+    IPMUnknown* panel = pagehost::ui::FindPanel("Paragraph Styles");
+    IPMUnknown* tree = pagehost::ui::FindWidgetBoss(panel, WidgetID(0x2101));
+    ASSERT_NE(tree, nullptr);
+    InterfacePtr<ITreeViewMgr> mgr(tree, IID_ITREEVIEWMGR);
+    InterfacePtr<pagehost::ui::IWidgetNode> node(tree, UseDefaultIID());
+    const int32 rows = mgr->GetNumRows();  // the root group's own styles come first
+    ASSERT_GT(rows, kStyles);
+    ASSERT_EQ(node->Children().size(), 20u);
+    const int32 firstStyle = rows - kStyles;
+
+    // Naming a row out of view scrolls it in as the last row; the widget is the row's own.
+    IPMUnknown* row = pagehost::ui::FindWidgetByName(panel, "style 40");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Text(row), "Style 40");
+    EXPECT_EQ(node->Children().back(), row);
+    EXPECT_EQ(node->Children().size(), 20u);
+    InterfacePtr<IUIDData> data(row, IID_IUIDDATA);
+    EXPECT_EQ(data->GetRef(), UIDRef(db, styles[40]));
+    InterfacePtr<IControlView> top(node->Children().front(), IID_ICONTROLVIEW);
+    EXPECT_EQ(top->GetFrame().Top(), 0) << "the first row in view stands at the tree's top";
+    EXPECT_EQ(Text(pagehost::ui::FindWidgetByName(panel, "0x7B52@" + std::to_string(firstStyle + 2))),
+              "Style 2");
+    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, 1000), rows - 20);
+    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, -3), 0);
+
+    // Rows count over the whole tree: a row out of view is selected by its index, and a range
+    // selected with Shift reaches across rows that have no widget.
+    InterfacePtr<ITreeViewController> controller(tree, IID_ITREEVIEWCONTROLLER);
+    ASSERT_TRUE(pagehost::ui::ShowPanel(WidgetID(0x2111), true));
+    ASSERT_TRUE(pagehost::ui::SetWidgetValue(tree, std::to_string(firstStyle + 45), error)) << error;
+    NodeIDList selected;
+    controller->GetSelectedItems(selected);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(TreeNodePtr<UIDNodeID>(selected[0])->GetUID(), styles[45]);
+    ASSERT_TRUE(pagehost::ui::ClickWidget(pagehost::ui::FindWidgetByName(panel, "Style 0"), error)) << error;
+    ASSERT_TRUE(pagehost::ui::ClickWidgetHolding(pagehost::ui::FindWidgetByName(panel, "Style 30"),
+                                                 pagehost::ui::ClickKeys::kExtend, error))
+        << error;
+    controller->GetSelectedItems(selected);
+    EXPECT_EQ(selected.size(), 31u);
+
+    // The print lists every row, in view or not, the selected ones as selected.
+    pagehost::ui::ScrollListPanel(panel, 0);
+    std::ostringstream printed;
+    pagehost::ui::PrintWidgetTree(panel, printed);
+    const std::string text = printed.str();
+    int32 listed = 0;
+    for (size_t at = text.find("#0x7B52 "); at != std::string::npos; at = text.find("#0x7B52 ", at + 1))
+        ++listed;
+    EXPECT_EQ(listed, rows);
+    EXPECT_NE(text.find("#0x7B52 tree-row \"Style 49\" value=-\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("#0x7B52 tree-row \"Style 25\" value=selected\n"), std::string::npos) << text;
+
+    // A style added later is a row of the tree at once.
+    ASSERT_NE(
+        pagehost::text::NewTextStyle(db, true, PMString("Style 50"), kInvalidUID, kInvalidUID, {}, error),
+        kInvalidUID);
+    EXPECT_NE(pagehost::ui::FindWidgetByName(pagehost::ui::FindPanel("Paragraph Styles"), "Style 50"),
+              nullptr);
+    EXPECT_EQ(mgr->GetNumRows(), rows + 1);
+    EXPECT_EQ(node->Children().size(), 20u);
+}
+
+TEST_F(HostPanelsTest, ContentListsFollowAddsDeletesUndoAndRedo) {
+    IDataBase* db = doc::NewDocument();
+    const UID red = Add(db, ContentKind::kSwatch, "Red");
+    const UID blue = Add(db, ContentKind::kSwatch, "Blue");
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{red, blue}));
+    // Deleted in one step and brought back by undo under its own UID, before the later ones.
+    IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_TRUE(db->DeleteUID(red));
+    CmdUtils::EndCommandSequence(sequence);
+    const UID green = Add(db, ContentKind::kSwatch, "Green");
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{blue, green}));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{red, blue, green}));
+    ASSERT_TRUE(pagehost::cmd::Redo());
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{blue, green}));
+    // The Swatches panel reads the same list.
+    std::vector<std::string> shown;
+    for (IPMUnknown* row : Rows("Swatches")) shown.push_back(Text(row));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Blue", "Green"}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The host's registry of classes and implementations: class descriptions with their parents,
 // add-ins onto any class, implementation aliases and the factory entries of every module.
-// Bosses are made from it. One model per running host (the runtime owns it); tests may make
-// their own and install it as the current one.
+// Bosses are made from it. One model per running host (the runtime owns it and feeds it the
+// plug-ins' registrations); the areas above ask it what a class binds and who owns an
+// implementation. Tests may make their own and install it as the current one.
 #include <map>
 #include <optional>
 #include <string>
@@ -95,5 +96,9 @@ private:
     std::map<ImplementationID, Alias> aliases_;
     uint64_t generation_ = 0;
 };
+
+/// The class of `boss`, the object a boss answers for IID_IUNKNOWN; kInvalidClass when it is
+/// not a boss the host made.
+ClassID ClassOfBoss(const IPMUnknown* boss);
 
 }  // namespace pagehost
