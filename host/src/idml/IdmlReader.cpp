@@ -63,10 +63,10 @@ bool ReadIdml(IdmlContext& context) {
 
 bool LooksLikeIdml(const std::string& head) { return head.compare(0, 4, "PK\x03\x04") == 0; }
 
-IDataBase* OpenIdml(const std::string& path, std::string& error) {
-    std::vector<uint8> bytes;
-    if (file::ReadWholeFile(path, file::kMaxDocumentBytes, bytes, error) != file::ReadResult::kRead)
-        return nullptr;
+namespace {
+
+// Opens the package whose bytes were read from `path`.
+IDataBase* OpenIdmlBytes(const std::string& path, std::vector<uint8> bytes, std::string& error) {
     IdmlPackage package;
     if (!package.Open(std::move(bytes), error)) return nullptr;
     IdmlContext context;
@@ -94,8 +94,20 @@ IDataBase* OpenIdml(const std::string& path, std::string& error) {
     return db;
 }
 
+}  // namespace
+
+IDataBase* OpenIdml(const std::string& path, std::string& error) {
+    std::vector<uint8> bytes;
+    if (file::ReadWholeFile(path, file::kMaxDocumentBytes, bytes, error) != file::ReadResult::kRead)
+        return nullptr;
+    return OpenIdmlBytes(path, std::move(bytes), error);
+}
+
 void AddIdmlDocumentKind() {
-    document::AddDocumentKind(document::DocumentKind{"package", LooksLikeIdml, OpenIdml, {}});
+    document::AddDocumentKind(
+        document::DocumentKind{"package", LooksLikeIdml, OpenIdml,
+                               [](const std::string& path, const std::vector<uint8>& bytes,
+                                  std::string& error) { return OpenIdmlBytes(path, bytes, error); }});
 }
 
 }  // namespace pagehost::idml
