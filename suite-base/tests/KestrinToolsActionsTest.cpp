@@ -56,7 +56,6 @@
 #include "IGuide.h"
 #include "ILayoutControlData.h"
 #include "ILayoutUIUtils.h"
-#include "IRecordedCalls.h"
 #include "IStyleInfo.h"
 #include "PreferenceUtils.h"
 
@@ -604,26 +603,32 @@ TEST_F(FrameCommandsTest, ClippingPathsOffIsOneNamedStep) {
     EXPECT_TRUE(Clip()->GetValues() == path);
 }
 
-// On: the host's clipping-path suite of the selection is called once per image with the first
-// embedded path, twice the threshold and the option bits of the image's flags.
-TEST_F(FrameCommandsTest, ClippingPathsOnCallTheHostSuitePerImage) {
+// On: the host's clipping-path suite of the selection gives the image its first embedded path
+// with the image's own threshold, tolerance and flags (high resolution always), in one step that
+// undo takes back; with nothing selected nothing changes.
+TEST_F(FrameCommandsTest, ClippingPathsOnIsOneStepThroughTheHostSuite) {
     IClipSettings::Values values;
     values.threshold = 10;
     values.tolerance = 3;
     values.invert = kTrue;
     values.restrictToFrame = kTrue;
+    values.useHighResImage = kFalse;
+    values.inset = 4;
     Clip()->SetValues(values);
-    InterfacePtr<IRecordedCalls> recorded(
-        static_cast<IRecordedCalls*>(db_->Instantiate(db_->GetRootUID(), IID_IRECORDEDCALLS)));
-    ASSERT_TRUE(recorded);
     KestrinToolsLayoutCommands::Perform(context_, ActionID(0x11ADAF));
-    EXPECT_TRUE(recorded->GetCalls().empty()) << "nothing selected";
+    EXPECT_TRUE(Clip()->GetValues() == values) << "nothing selected";
+    EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
 
     context_->GetContextSelection()->SelectPageItems(items_);
     KestrinToolsLayoutCommands::Perform(context_, ActionID(0x11ADAF));
-    ASSERT_EQ(recorded->GetCalls().size(), 1u);
-    const std::string& call = recorded->GetCalls().front();
-    EXPECT_NE(call.find(": 0xFFFF 0 10 20 3 0xB"), std::string::npos) << call;
+    IClipSettings::Values on = values;
+    on.type = IClipSettings::kEmbeddedPath;
+    on.index = 0;
+    on.useHighResImage = kTrue;
+    EXPECT_TRUE(Clip()->GetValues() == on);
+    EXPECT_EQ(pagehost::cmd::UndoHistory(), (std::vector<std::string>{"Clipping Path"}));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_TRUE(Clip()->GetValues() == values);
 }
 
 // The style editors: with the caret in text the text suite opens the host's options of the

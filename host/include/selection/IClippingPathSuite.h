@@ -10,9 +10,16 @@ public:
     virtual bool16 CanHaveClippingPath() const = 0;
     /// Whether a clipping path can be set now: the items holding images lie on unlocked layers.
     virtual bool16 CanSetClippingPath() const = 0;
-    /// Gives each selected frame's image a clipping path from the image's own paths. This host
-    /// does not draw clipping paths: the call is recorded on the document (pagehost `recorded`)
-    /// as "0x1770 on IMAGES: VALUES", one record for the images, no undo step.
-    virtual ErrorCode SetClippingPath(int32 pathIndex, int32 kind, PMReal threshold, PMReal tolerance,
-                                      PMReal inset, int32 options) = 0;
+    /// Gives the image of each selected item on an unlocked layer a clipping path from its own
+    /// embedded paths: clip type "embedded path" (3), path index `path`, where 0xFFFF means the
+    /// first path (index 0); `kind` 0 (the image's embedded paths) is the only kind. `threshold`
+    /// and `tolerance` become the image's; `upperThreshold` is taken and not kept, as an image
+    /// keeps one threshold. The option bits set the four flags, a bit not given clearing its
+    /// flag: 0x1 restrict to frame, 0x2 invert, 0x4 include inside edges, 0x8 use the
+    /// high-resolution image; the inset stays. One command 0x2C70 per image, all in one undo
+    /// step (named by the command: "Clipping Path"). Fails and changes nothing when no such
+    /// image is selected, for another kind or a negative path, and when the command refuses
+    /// the values (a negative threshold or tolerance).
+    virtual ErrorCode SetClippingPath(int32 path, int32 kind, PMReal threshold, PMReal upperThreshold,
+                                      PMReal tolerance, int32 options) = 0;
 };

@@ -3,9 +3,6 @@
 // layout one. Each implementation is bound both on the integrator boss (the abstract suite
 // callers get) and on the layout suite boss (which makes a layout selection carry it); either
 // way it works on the page items of the layout selection.
-#include <cstdio>
-#include <string>
-
 #include "command/CmdUtils.h"
 #include "database/DataInterfaces.h"
 #include "document/Documents.h"
@@ -13,7 +10,7 @@
 #include "document/IDocumentLayer.h"
 #include "document/ILayerList.h"
 #include "layout/IHierarchy.h"
-#include "layout/IRecordedCalls.h"
+#include "layout/IClipSettings.h"
 #include "layout/ISpreadLayer.h"
 #include "layout/Layout.h"
 #include "layout/LayoutIDs.h"
@@ -34,7 +31,6 @@
 #include "style/IObjectStyleUtils.h"
 #include "style/IStyleGroupHierarchy.h"
 #include "style/ObjectStyleIDs.h"
-#include "types/TextSupport.h"
 
 namespace pagehost::selection {
 namespace {
@@ -184,29 +180,45 @@ private:
 CREATE_PMINTERFACE(ObjectStylesSuite, kObjectStylesSuiteImpl);
 
 class ClippingPathSuite : public CPMUnknown<IClippingPathSuite> {
+    // The suite's path kind (the image's own embedded paths), the path number that means the
+    // first of them, and the option bits.
+    static constexpr int32 kEmbeddedPathKind = 0, kFirstPath = 0xFFFF;
+    static constexpr int32 kRestrictToFrame = 0x1, kInvert = 0x2, kInsideEdges = 0x4, kHighResolution = 0x8;
+    static bool16 Flag(int32 options, int32 bit) { return (options & bit) ? kTrue : kFalse; }
+
 public:
     explicit ClippingPathSuite(IPMUnknown* boss) : CPMUnknown<IClippingPathSuite>(boss) {}
 
     bool16 CanHaveClippingPath() const override { return Images(false).IsEmpty() ? kFalse : kTrue; }
     bool16 CanSetClippingPath() const override { return Images(true).IsEmpty() ? kFalse : kTrue; }
-    ErrorCode SetClippingPath(int32 pathIndex, int32 kind, PMReal threshold, PMReal tolerance, PMReal inset,
+    ErrorCode SetClippingPath(int32 path, int32 kind, PMReal threshold, PMReal, PMReal tolerance,
                               int32 options) override {
         const UIDList images = Images(true);
         IDataBase* db = images.GetDataBase();
-        if (images.IsEmpty()) return kFailure;
-        std::string call = "0x1770 on ";
-        for (int32 i = 0; i < images.Length(); ++i)
-            call += (i ? "," : "") + textsupport::HexID(images[i].Get());
-        char values[160];
-        std::snprintf(values, sizeof values, ": %s %d %g %g %g %s",
-                      textsupport::HexID(static_cast<uint32_t>(pathIndex)).c_str(), kind,
-                      threshold.GetValue(), tolerance.GetValue(), inset.GetValue(),
-                      textsupport::HexID(static_cast<uint32_t>(options)).c_str());
-        InterfacePtr<IRecordedCalls> calls(
-            static_cast<IRecordedCalls*>(db->Instantiate(db->GetRootUID(), IID_IRECORDEDCALLS)));
-        if (!calls) return kFailure;
-        calls->Add(call + values);
-        return kSuccess;
+        if (images.IsEmpty() || kind != kEmbeddedPathKind || path < 0) return kFailure;
+        const int32 index = path == kFirstPath ? 0 : path;
+        // All images or none: a refused image takes back the ones set before it.
+        IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
+        if (!sequence) return kFailure;
+        for (const UID image : images) {
+            InterfacePtr<IClipSettings> clip(
+                static_cast<IClipSettings*>(db->Instantiate(image, IID_ICLIPSETTINGS)));
+            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kClipSettingsCmdBoss));
+            InterfacePtr<IClipSettingsCmdData> data(cmd, UseDefaultIID());
+            ErrorCode result = kFailure;
+            if (clip && data) {
+                data->Set(UIDRef(db, db->GetRootUID()), image, IClipSettings::kEmbeddedPath, index, threshold,
+                          tolerance, Flag(options, kInvert), Flag(options, kInsideEdges),
+                          Flag(options, kRestrictToFrame), Flag(options, kHighResolution),
+                          clip->GetValues().inset);
+                result = CmdUtils::ProcessCommand(cmd);
+            }
+            if (result != kSuccess) {
+                CmdUtils::AbortCommandSequence(sequence);
+                return result;
+            }
+        }
+        return CmdUtils::EndCommandSequence(sequence);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "Documents.h"
 #include "HostFixture.h"
 #include "IActiveContext.h"
+#include "IClipSettings.h"
 #include "IClippingPathSuite.h"
 #include "IDocumentLayer.h"
 #include "IHierarchy.h"
@@ -23,7 +24,6 @@
 #include "ILayoutSelectionSuite.h"
 #include "ILayoutTarget.h"
 #include "IObjectStylesSuite.h"
-#include "IRecordedCalls.h"
 #include "ISelectionOptionSuite.h"
 #include "../fixtures/selection-probe/ISelectionProbe.h"
 #include "ISelectionUtils.h"
@@ -577,11 +577,9 @@ TEST_F(SelectionTest, ObjectStyleSuiteFindsStylesByNameAndAppliesThemToTheSelect
     EXPECT_NE(applied->GetItem(), kInvalidUID);
 }
 
-TEST_F(SelectionTest, OptionSuiteKeepsItsTwoValuesAndClippingPathsNeedImages) {
+TEST_F(SelectionTest, OptionSuiteKeepsItsTwoValuesForTheRun) {
     IDataBase* db = NewDoc();
-    const UID a = Frame(db, 10);
-    const UID b = Frame(db, 100);
-    Select(db, {a, b});
+    Select(db, {Frame(db, 10), Frame(db, 100)});
     InterfacePtr<ISelectionOptionSuite> option(Selection(), UseDefaultIID());
     ASSERT_TRUE(option);
     EXPECT_TRUE(option->CanSetOption());
@@ -589,20 +587,99 @@ TEST_F(SelectionTest, OptionSuiteKeepsItsTwoValuesAndClippingPathsNeedImages) {
     option->SetOption(ISelectionOptionSuite::kOptionOn);
     option->SetOption(7);
     EXPECT_EQ(option->GetOption(), ISelectionOptionSuite::kOptionOn);
+}
 
+// The clipping-path suite sets the clip settings of the images that are the selected items'
+// first children, on unlocked layers, all in one undo step; without one it fails and changes
+// nothing.
+TEST_F(SelectionTest, ClippingPathSuiteSetsTheSelectedImagesInOneStep) {
+    IDataBase* db = NewDoc();
+    const UID empty = Frame(db, 10);
+    const UID second = Frame(db, 100);  // an image, but not its first child
+    layout::MakeItem(db, second, kSplineItemBoss, PMRect(100, 10, 120, 30));
+    const UID notFirst = layout::MakeItem(db, second, kImageItemBoss, PMRect(100, 10, 150, 60));
+    const UID a = Frame(db, 200), b = Frame(db, 300);
+    std::string error;
+    const UID locked = layout::ProcessNewLayer(db, PMString("Locked"), error);
+    ASSERT_NE(locked, kInvalidUID) << error;
+    const UID onLocked = Frame(db, 400, locked);
+    const UID imageA = layout::MakeItem(db, a, kImageItemBoss, PMRect(200, 10, 250, 60));
+    const UID imageB = layout::MakeItem(db, b, kImageItemBoss, PMRect(300, 10, 350, 60));
+    const UID lockedImage = layout::MakeItem(db, onLocked, kImageItemBoss, PMRect(400, 10, 450, 60));
+    ASSERT_TRUE(layout::ProcessLockLayer(db, locked, true, error)) << error;
+    auto clipOf = [db](UID image) {
+        InterfacePtr<IClipSettings> clip(
+            static_cast<IClipSettings*>(db->Instantiate(image, IID_ICLIPSETTINGS)));
+        return clip ? clip->GetValues() : IClipSettings::Values{};
+    };
+    {
+        InterfacePtr<IClipSettings> clip(
+            static_cast<IClipSettings*>(db->Instantiate(imageB, IID_ICLIPSETTINGS)));
+        IClipSettings::Values inset;
+        inset.inset = 3;
+        clip->SetValues(inset);
+    }
+    const IClipSettings::Values before = clipOf(imageB);
+    // Threshold 25, tolerance 4, options invert and high resolution: the upper threshold (50)
+    // is not kept, the inset stays.
+    IClipSettings::Values set =
+        IClipSettings::Values{IClipSettings::kEmbeddedPath, 0, 25, 4, kTrue, kFalse, kFalse, kTrue, 0};
+
+    struct Case {
+        const char* name;
+        std::vector<UID> selected;
+        bool canHave, canSet;
+        std::vector<UID> changed;
+    };
+    const Case cases[] = {
+        {"nothing selected", {}, false, false, {}},
+        {"a frame without an image", {empty}, false, false, {}},
+        {"an image that is not the first child", {second}, false, false, {}},
+        {"an image on a locked layer", {onLocked}, true, false, {}},
+        {"two images and a frame without one", {a, empty, b}, true, true, {imageA, imageB}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(db, c.selected);
+        InterfacePtr<IClippingPathSuite> clipping(Selection(), UseDefaultIID());
+        if (c.selected.empty()) {
+            EXPECT_FALSE(clipping) << "an empty selection carries no suite";
+            continue;
+        }
+        ASSERT_TRUE(clipping);
+        EXPECT_EQ(clipping->CanHaveClippingPath(), c.canHave ? kTrue : kFalse);
+        EXPECT_EQ(clipping->CanSetClippingPath(), c.canSet ? kTrue : kFalse);
+        pagehost::cmd::ClearUndoHistory();
+        EXPECT_EQ(clipping->SetClippingPath(0xFFFF, 0, 25, 50, 4, 0xA),
+                  c.changed.empty() ? kFailure : kSuccess);
+        for (const UID image : {notFirst, lockedImage}) EXPECT_EQ(clipOf(image).type, IClipSettings::kNone);
+        if (c.changed.empty()) {
+            EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
+            continue;
+        }
+        EXPECT_EQ(pagehost::cmd::UndoHistory(), (std::vector<std::string>{"Clipping Path"}));
+        EXPECT_TRUE(clipOf(imageA) == set);
+        set.inset = 3;
+        EXPECT_TRUE(clipOf(imageB) == set);
+        ASSERT_TRUE(pagehost::cmd::Undo());
+        EXPECT_TRUE(clipOf(imageA) == IClipSettings::Values{});
+        EXPECT_TRUE(clipOf(imageB) == before);
+        ASSERT_TRUE(pagehost::cmd::Redo());
+        EXPECT_TRUE(clipOf(imageB) == set);
+    }
+
+    // Another path is kept by its index; another kind, or values the clip command refuses,
+    // change nothing.
+    Select(db, {a, b});
     InterfacePtr<IClippingPathSuite> clipping(Selection(), UseDefaultIID());
     ASSERT_TRUE(clipping);
-    EXPECT_FALSE(clipping->CanHaveClippingPath());
-    EXPECT_EQ(clipping->SetClippingPath(0xFFFF, 0, 25, 50, 0, 0xA), kFailure);
-    const UID image = layout::MakeItem(db, b, kImageItemBoss, PMRect(100, 10, 150, 60));
-    EXPECT_TRUE(clipping->CanHaveClippingPath());
-    EXPECT_TRUE(clipping->CanSetClippingPath());
-    EXPECT_EQ(clipping->SetClippingPath(0xFFFF, 0, 25, 50, 0, 0xA), kSuccess);
-    InterfacePtr<IRecordedCalls> calls(
-        static_cast<IRecordedCalls*>(db->Instantiate(db->GetRootUID(), IID_IRECORDEDCALLS)));
-    ASSERT_TRUE(calls);
-    EXPECT_EQ(calls->GetCalls(), (std::vector<std::string>{"0x1770 on " + textsupport::HexID(image.Get()) +
-                                                           ": 0xFFFF 0 25 50 0 0xA"}));
+    EXPECT_EQ(clipping->SetClippingPath(2, 0, 25, 50, 4, 0xA), kSuccess);
+    EXPECT_EQ(clipOf(imageA).index, 2);
+    const IClipSettings::Values kept = clipOf(imageA);
+    EXPECT_EQ(clipping->SetClippingPath(0xFFFF, 1, 25, 50, 4, 0xA), kFailure);
+    EXPECT_EQ(clipping->SetClippingPath(-2, 0, 25, 50, 4, 0xA), kFailure);
+    EXPECT_EQ(clipping->SetClippingPath(0xFFFF, 0, 25, 50, -1, 0xA), kFailure);
+    EXPECT_TRUE(clipOf(imageA) == kept);
 }
 
 }  // namespace
