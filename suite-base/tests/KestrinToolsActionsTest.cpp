@@ -546,6 +546,28 @@ TEST_F(FrameCommandsTest, AParagraphStyleGoesIntoEverySelectedTextFrameInOneStep
     EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
 }
 
+// Page items and text selected together carry the layout and the text suites: the two queries
+// answer false with two concrete suites, while a forwarded operation reaches both, the selected
+// text frame's story through the layout suite and the selected range through the text suite.
+TEST_F(FrameCommandsTest, AMixedSelectionForwardsToBothSuitesAndItsQueriesAnswerFalse) {
+    ISelectionManager* selection = context_->GetContextSelection();
+    selection->SelectPageItems(UIDList(db_, items_[0]));
+    InterfacePtr<IStoryList> stories(KestrinToolsContext::Document(context_), UseDefaultIID());
+    ASSERT_TRUE(selection->SelectTextRange(stories->GetNthUserAccessibleStoryRef(1), RangeData(0, 1),
+                                           ISelectionManager::kAddToSelection));
+    InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context_));
+    ASSERT_TRUE(suite);
+    EXPECT_FALSE(suite->CanGetTargetItems());
+    EXPECT_FALSE(suite->IsClipContentsToCell());
+    UIDList items;
+    suite->GetTargetItems(items);
+    EXPECT_EQ(items.Length(), 1);
+    suite->ApplyStyle(IKestrinToolsSelectionSuite::kParagraphStyle, PMString("Body", PMString::kNoTranslate));
+    EXPECT_EQ(ParagraphStyleOfStory(0), Body());
+    EXPECT_EQ(ParagraphStyleOfStory(1), Body());
+    EXPECT_EQ(pagehost::cmd::UndoHistory(), (std::vector<std::string>{"Apply Style", "Apply Style"}));
+}
+
 // A guide lies at the converted mouse point's y (horizontal) or x (vertical), on the guide layer
 // of the active layer on the spread shown; a negative colour preference becomes 6.
 TEST_F(FrameCommandsTest, GuidesGoThroughTheMousePointWithTheGuidePreferences) {
