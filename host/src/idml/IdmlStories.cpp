@@ -109,6 +109,9 @@ void Gather(IdmlContext& context, const IdmlNode& node, IdmlStoryText& s, bool p
         } else if (name == "Table") {
             if (plain) {
                 context.NotRepresented("table in a footnote left out", "tables in footnotes left out");
+            } else if (s.inCell) {
+                context.NotRepresented("table inside a table cell left out",
+                                       "tables inside table cells left out");
             } else if (auto table = PlanIdmlTable(context, child)) {
                 s.anchors.push_back(IdmlAnchor{Position(s), kInvalidUID, std::move(table)});
             }

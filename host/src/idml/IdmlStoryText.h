@@ -37,6 +37,9 @@ struct IdmlStoryText {
     std::vector<IdmlTextRange> characters;
     /// In text order.
     std::vector<IdmlAnchor> anchors;
+    /// A table cell's text: tables inside it are left out (the model lists and dumps the tables
+    /// of the document's stories, which cell stories are not).
+    bool inCell = false;
 };
 
 /// A cell of a table to make: its place, span, style, overrides and text.

@@ -20,9 +20,9 @@
 namespace pagehost::idml {
 namespace {
 
-// More cells than this make no table: each cell is a story of the model, and a forged count
-// must not make the open build millions of them.
-constexpr int64_t kMaxTableCells = 100000;
+// The cells all tables of one open may hold: each cell is a story of the model, and a forged
+// count must not make the open build millions of them. A table past it is left out.
+constexpr int64_t kMaxTableCells = 50000;
 // Sizes for rows and columns the package gives none (or none above 0).
 constexpr double kDefaultRowHeight = 18;
 constexpr double kDefaultColumnWidth = 72;
@@ -147,11 +147,12 @@ std::shared_ptr<IdmlTablePlan> PlanIdmlTable(IdmlContext& context, const IdmlNod
                                "tables without rows or columns left out");
         return nullptr;
     }
-    if (rows > kMaxTableCells || cols > kMaxTableCells || rows * cols > kMaxTableCells) {
-        context.NotRepresented("table of more than 100000 cells left out",
-                               "tables of more than 100000 cells left out");
+    if (rows > kMaxTableCells || cols > kMaxTableCells || context.tableCells + rows * cols > kMaxTableCells) {
+        context.NotRepresented("table past the 50000 cells a package's tables may hold left out",
+                               "tables past the 50000 cells a package's tables may hold left out");
         return nullptr;
     }
+    context.tableCells += rows * cols;
     auto plan = std::make_shared<IdmlTablePlan>();
     plan->heights = Sizes(node, "Row", {"SingleRowHeight", "MinimumHeight"}, rows, kDefaultRowHeight);
     plan->widths = Sizes(node, "Column", {"SingleColumnWidth"}, cols, kDefaultColumnWidth);
@@ -183,6 +184,7 @@ std::shared_ptr<IdmlTablePlan> PlanIdmlTable(IdmlContext& context, const IdmlNod
         cell.span = span;
         cell.style = AppliedStyle(context, child, "AppliedCellStyle", tablestyle::StyleKind::kCell);
         cell.overrides = ReadTableAttributes(context, child, IdmlTableScope::kCell);
+        cell.text.inCell = true;
         GatherIdmlText(context, child, cell.text);
         plan->cells.push_back(std::move(cell));
     }

@@ -396,13 +396,16 @@ TEST_F(IdmlTableTest, RenderingDrawsTheCellsFillsWhereTheTableStands) {
 }
 
 // A damaged grid is mended where the table can still be made, each mend reported once per kind;
-// a table that cannot be made is left out and reported. Nothing is written outside the grid.
+// a table that cannot be made is left out and reported: without rows, or past the cells one
+// package's tables may hold (the first table's 6 and 49995 more are over 50000). Nothing is
+// written outside the grid.
 TEST_F(IdmlTableTest, AMalformedTableIsMendedOrLeftOutAndReported) {
     const std::string story = R"(<idPkg:Story xmlns:idPkg="p"><Story Self="st1">
  <ParagraphStyleRange><CharacterStyleRange>
   <Content>a</Content>
   <Table Self="t1" BodyRowCount="2" ColumnCount="3">
    <Cell Name="0:0" RowSpan="2"><ParagraphStyleRange><CharacterStyleRange><Content>tall</Content>
+    <Table Self="n1" BodyRowCount="1" ColumnCount="1"/>
    </CharacterStyleRange></ParagraphStyleRange></Cell>
    <Cell Name="2:0" RowSpan="2" FillColor="Color/Red" FillTint="250" TopEdgeStrokeWeight="-3"/>
    <Cell Name="1:0" ColumnSpan="7" RowSpan="2147483647" FillColor="Color/Blue"/>
@@ -413,6 +416,7 @@ TEST_F(IdmlTableTest, AMalformedTableIsMendedOrLeftOutAndReported) {
   </Table>
   <Table Self="t2"/>
   <Table Self="t3" BodyRowCount="1000000" ColumnCount="1000000"/>
+  <Table Self="t4" BodyRowCount="1" ColumnCount="49995"/>
   <Content>b</Content>
  </CharacterStyleRange></ParagraphStyleRange>
 </Story></idPkg:Story>
@@ -433,13 +437,17 @@ TEST_F(IdmlTableTest, AMalformedTableIsMendedOrLeftOutAndReported) {
     EXPECT_EQ(grid->GetCellCount(), 3);
     for (int32 col = 0; col < 3; ++col) EXPECT_EQ(grid->GetCellSpan(GridAddress(0, col)), GridSpan(2, 1));
     EXPECT_EQ(CellValue(db, tables[0], GridAddress(1, 1), 0xB63D).uid, Swatch(db, "Blue"));
+    InterfacePtr<ITableTextContainer> texts = Get<ITableTextContainer>(db, tables[0]);
+    InterfacePtr<ITextModel> tall(texts->QueryTextModel(GridAddress(1, 0)));
+    EXPECT_EQ(tall->CopyRange(0, tall->TotalLength()).GetUTF16(), u"tall\r");
     EXPECT_EQ(CellValue(db, tables[0], GridAddress(1, 2), 0xB6F8).real, 100);
     const std::string report = Report();
     for (const char* line :
          {"4 table cells outside their grids or over other cells left out",
           "1 table cell span cut at the grid's edge or another cell",
           "2 table settings with values the model cannot take not kept",
-          "1 table without rows or columns left out", "1 table of more than 100000 cells left out"})
+          "1 table without rows or columns left out", "1 table inside a table cell left out",
+          "2 tables past the 50000 cells a package's tables may hold left out"})
         EXPECT_NE(report.find(line), std::string::npos) << line << " in " << report;
     pagehost::document::CloseDocument(db);
 }
