@@ -388,6 +388,17 @@ TEST_F(IdmlTableTest, RenderingDrawsTheCellsFillsWhereTheTableStands) {
                                          static_cast<int>((p.colour >> shift) & 0xFF)));
         EXPECT_LE(off, 2) << "at " << p.x << ", " << p.y << ": " << std::hex << got << " not " << p.colour;
     }
+    // The title's text in its cell: "Ti" in Strong's red, "tle" in black.
+    int redText = 0, blackText = 0;
+    for (double y = 3; y < 30; ++y) {
+        for (double x = 3; x < 60; ++x) {
+            const uint32_t c = at(x, y);
+            redText += (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
+            blackText += (c >> 16) < 0x40 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40;
+        }
+    }
+    EXPECT_GT(redText, 0);
+    EXPECT_GT(blackText, 0);
     // The cells' edges: the 1-point black default between the two lower right cells.
     uint32_t darkest = 0xFF;
     for (double y = 88; y <= 92; ++y) darkest = std::min(darkest, at(240, y) & 0xFF);
