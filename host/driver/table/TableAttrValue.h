@@ -58,5 +58,7 @@ TableAttrValue ValueOfTableAttribute(const IPMUnknown* attribute);
 TableAttrSet SetOfAttributes(const AttributeBossList* list);
 /// A new table attribute boss holding `value` (adopt it), as `iid`; null for an unknown class.
 IPMUnknown* NewTableAttribute(const TableAttrValue& value, PMIID iid);
+/// Adds a boss holding each of `set`'s values to `list` (unknown classes are left out).
+void FillList(const TableAttrSet& set, AttributeBossList& list);
 
 }  // namespace pagehost::table

@@ -46,6 +46,8 @@ struct IdmlContext {
     SelfMap pageItems;
     /// The text frames of the spreads in the order read (IdmlSpreads.cpp, IdmlStories.cpp).
     std::vector<IdmlTextFrame> textFrames;
+    /// The cells of the tables planned so far (IdmlTables.cpp), against the open's cap.
+    int64_t tableCells = 0;
 
     /// Why the open failed, "PART: line N: reason" where the part and line are known.
     std::string error;

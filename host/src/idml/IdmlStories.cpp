@@ -1,5 +1,6 @@
 // Stories of a package: their text with its paragraph and character style ranges and local
-// overrides, special characters, anchored items, footnotes kept as text, and the backing story.
+// overrides, special characters, anchored items, tables, footnotes kept as text, and the backing
+// story.
 // The text frames met in the spreads are then threaded and composed.
 #include <algorithm>
 #include <map>
@@ -12,6 +13,7 @@
 #include "compose/TextFrames.h"
 #include "idml/IdmlContext.h"
 #include "idml/IdmlItems.h"
+#include "idml/IdmlStoryText.h"
 #include "idml/IdmlTextAttributes.h"
 #include "layout/Layout.h"
 #include "object/InterfacePtr.h"
@@ -61,25 +63,11 @@ std::string MarkSpecialCharacters(const std::string& bytes) {
     return out;
 }
 
-struct Range {
-    int32 start = 0;
-    int32 length = 0;
-    const IdmlNode* node = nullptr;
-};
+// Where the next character goes in the finished story: the anchor characters gathered so far
+// are inserted with what they anchor, before the ranges are applied.
+int32 Position(const IdmlStoryText& s) { return static_cast<int32>(s.text.size() + s.anchors.size()); }
 
-// A story's text as it is gathered, with the ranges that format it.
-struct StoryText {
-    std::u16string text;
-    std::vector<Range> paragraphs;
-    std::vector<Range> characters;
-    // Items anchored in the text, at the position their anchor character takes.
-    std::vector<std::pair<int32, UID>> anchored;
-    int32 anchoredBefore = 0;  // anchors gathered so far, for the positions of the later ones
-};
-
-int32 Position(const StoryText& s) { return static_cast<int32>(s.text.size()) + s.anchoredBefore; }
-
-void AppendContent(IdmlContext& context, const std::string& utf8, StoryText& s, bool inFootnote) {
+void AppendContent(IdmlContext& context, const std::string& utf8, IdmlStoryText& s, bool inFootnote) {
     const WideString wide(utf8.c_str());
     for (int32 i = 0; i < wide.CharCount(); ++i) {
         const char16_t c = wide[i];
@@ -100,7 +88,7 @@ void AppendContent(IdmlContext& context, const std::string& utf8, StoryText& s, 
 
 // `plain`: a footnote's text, kept in its story without ranges of its own and with its
 // paragraphs joined by spaces.
-void Gather(IdmlContext& context, const IdmlNode& node, StoryText& s, bool plain) {
+void Gather(IdmlContext& context, const IdmlNode& node, IdmlStoryText& s, bool plain) {
     for (const IdmlNode& child : node.children) {
         const std::string& name = child.name;
         if (name == "ParagraphStyleRange" || name == "CharacterStyleRange") {
@@ -108,7 +96,7 @@ void Gather(IdmlContext& context, const IdmlNode& node, StoryText& s, bool plain
             Gather(context, child, s, plain);
             if (!plain)
                 (name[0] == 'P' ? s.paragraphs : s.characters)
-                    .push_back(Range{start, Position(s) - start, &child});
+                    .push_back(IdmlTextRange{start, Position(s) - start, &child});
         } else if (name == "Content") {
             AppendContent(context, child.text, s, plain);
         } else if (name == "Br") {
@@ -119,7 +107,14 @@ void Gather(IdmlContext& context, const IdmlNode& node, StoryText& s, bool plain
             s.text += u' ';
             Gather(context, child, s, true);
         } else if (name == "Table") {
-            context.NotRepresented("table left out", "tables left out");
+            if (plain) {
+                context.NotRepresented("table in a footnote left out", "tables in footnotes left out");
+            } else if (s.inCell) {
+                context.NotRepresented("table inside a table cell left out",
+                                       "tables inside table cells left out");
+            } else if (auto table = PlanIdmlTable(context, child)) {
+                s.anchors.push_back(IdmlAnchor{Position(s), kInvalidUID, std::move(table)});
+            }
         } else if (name == "Note") {
             context.NotRepresented("note left out", "notes left out");
         } else if (name == "Change") {
@@ -133,8 +128,7 @@ void Gather(IdmlContext& context, const IdmlNode& node, StoryText& s, bool plain
         } else if (IsIdmlPageItem(child) && !plain) {
             const UID item = ReadIdmlPageItem(context, child, kInvalidUID, PMMatrix());
             if (item == kInvalidUID) continue;
-            s.anchored.emplace_back(Position(s), item);
-            ++s.anchoredBefore;
+            s.anchors.push_back(IdmlAnchor{Position(s), item, nullptr});
         }
     }
 }
@@ -151,8 +145,8 @@ bool Fail(IdmlContext& context, const std::string& part, const std::string& erro
 
 // Applies the ranges' styles and overrides; a range that names a style the package lacks keeps
 // the default style.
-bool ApplyRanges(IdmlContext& context, const std::string& part, UID story, const std::vector<Range>& ranges,
-                 bool paragraph, int32 total) {
+bool ApplyRanges(IdmlContext& context, const std::string& part, UID story,
+                 const std::vector<IdmlTextRange>& ranges, bool paragraph, int32 total) {
     IDataBase* db = context.db;
     InterfacePtr<ITextModelCmds> cmds = QueryObject<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS);
     InterfacePtr<ITextDefaults> defaults(
@@ -163,7 +157,7 @@ bool ApplyRanges(IdmlContext& context, const std::string& part, UID story, const
     const SelfMap& styles = paragraph ? context.paragraphStyles : context.characterStyles;
     const char* attribute = paragraph ? "AppliedParagraphStyle" : "AppliedCharacterStyle";
     std::string error;
-    for (const Range& r : ranges) {
+    for (const IdmlTextRange& r : ranges) {
         // The last range takes the story's final return too.
         const int32 length = r.start + r.length == total - 1 ? r.length + 1 : r.length;
         if (length <= 0) continue;
@@ -184,22 +178,15 @@ bool ApplyRanges(IdmlContext& context, const std::string& part, UID story, const
     return true;
 }
 
-// Makes the story `node` of part `part` with its text, anchored items and formatting.
+// Makes the story `node` of part `part` with its text, anchored items, tables and formatting.
 bool MakeStory(IdmlContext& context, const std::string& part, const IdmlNode& node) {
-    IDataBase* db = context.db;
-    StoryText s;
+    IdmlStoryText s;
     Gather(context, node, s, false);
     std::string error;
-    const UID story = text::NewStory(db, WideString(s.text), error);
+    const UID story = text::NewStory(context.db, WideString(s.text), error);
     if (story == kInvalidUID) return Fail(context, part, error);
     context.stories[node.Get("Self")] = story;
-    for (const auto& [position, item] : s.anchored) {
-        if (!text::AnchorItem(db, story, position, item, error)) return Fail(context, part, error);
-    }
-    InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story, IID_ITEXTMODEL);
-    const int32 total = model ? model->TotalLength() : 0;
-    return ApplyRanges(context, part, story, s.paragraphs, true, total) &&
-           ApplyRanges(context, part, story, s.characters, false, total);
+    return FinishIdmlStory(context, part, story, s);
 }
 
 bool ReadStoryPart(IdmlContext& context, const std::string& part, const char* element) {
@@ -270,6 +257,27 @@ void ThreadFrames(IdmlContext& context) {
 }
 
 }  // namespace
+
+void GatherIdmlText(IdmlContext& context, const IdmlNode& node, IdmlStoryText& text) {
+    Gather(context, node, text, false);
+}
+
+bool FinishIdmlStory(IdmlContext& context, const std::string& part, UID story, const IdmlStoryText& s) {
+    IDataBase* db = context.db;
+    std::string error;
+    // In text order, so that each anchor character lands where the ranges count it.
+    for (const IdmlAnchor& anchor : s.anchors) {
+        if (anchor.table) {
+            if (!MakeIdmlTable(context, part, *anchor.table, story, anchor.position)) return false;
+        } else if (!text::AnchorItem(db, story, anchor.position, anchor.item, error)) {
+            return Fail(context, part, error);
+        }
+    }
+    InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story, IID_ITEXTMODEL);
+    const int32 total = model ? model->TotalLength() : 0;
+    return ApplyRanges(context, part, story, s.paragraphs, true, total) &&
+           ApplyRanges(context, part, story, s.characters, false, total);
+}
 
 bool ReadIdmlStories(IdmlContext& context) {
     for (const std::string& part : context.PartsOf("idPkg:Story")) {

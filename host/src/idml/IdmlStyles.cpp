@@ -1,9 +1,11 @@
-// Paragraph, character and object styles of a package with their groups, based-on chains, next
-// styles and formatting. Styles are made first, their based-on and next styles set once all
-// exist (a package may name a style defined after it), then their formatting.
+// Paragraph, character, object, table and cell styles of a package with their groups, based-on
+// chains, next styles and formatting. Styles are made first, their based-on and next styles set
+// once all exist (a package may name a style defined after it), then their formatting.
 #include <functional>
 
+#include "document/IStyleInfo.h"
 #include "idml/IdmlResources.h"
+#include "idml/IdmlTableAttributes.h"
 #include "idml/IdmlTextAttributes.h"
 #include "idml/IdmlValues.h"
 #include "object/InterfacePtr.h"
@@ -12,11 +14,14 @@
 #include "swatch/EditCommand.h"
 #include "swatch/GraphicAttrTypes.h"
 #include "swatch/IGraphicStyleDescriptor.h"
+#include "tablestyle/TableStyleEdit.h"
 #include "text/IStyleGroupManager.h"
 #include "text/TextEdit.h"
 
 namespace pagehost::idml {
 namespace {
+
+using tablestyle::StyleKind;
 
 // The package's standard object styles and the host's of the same role.
 struct StandardObjectStyle {
@@ -56,12 +61,13 @@ public:
             if (child.name == "RootCharacterStyleGroup" && !TextGroup(child, false, kInvalidUID))
                 return false;
             if (child.name == "RootObjectStyleGroup" && !ObjectGroup(child, kInvalidUID)) return false;
-            if (child.name == "RootTableStyleGroup") CountStyles(child, "TableStyle", tableStyles_);
-            if (child.name == "RootCellStyleGroup") CountStyles(child, "CellStyle", cellStyles_);
+            if (child.name == "RootTableStyleGroup" && !TableGroup(child, StyleKind::kTable, kInvalidUID))
+                return false;
+            if (child.name == "RootCellStyleGroup" && !TableGroup(child, StyleKind::kCell, kInvalidUID))
+                return false;
         }
-        c_.NotRepresented("table style not opened", "table styles not opened", tableStyles_);
-        c_.NotRepresented("cell style not opened", "cell styles not opened", cellStyles_);
-        return SettleText(paragraphs_, true) && SettleText(characters_, false) && SettleObjects();
+        return SettleText(paragraphs_, true) && SettleText(characters_, false) && SettleObjects() &&
+               SettleTables(StyleKind::kCell) && SettleTables(StyleKind::kTable);
     }
 
 private:
@@ -259,13 +265,93 @@ private:
         return true;
     }
 
-    // Table and cell styles wait for the model's tables; the built-in ones every document has
-    // ("$ID/[Basic Table]") are not counted as lost.
-    static void CountStyles(const IdmlNode& group, const std::string& tag, int& count) {
+    // Table and cell styles: made with their formatting in their groups; the package's built-in
+    // ones ("$ID/[Basic Table]") are the document's own.
+    bool TableGroup(const IdmlNode& group, StyleKind kind, UID parent) {
+        const bool table = kind == StyleKind::kTable;
+        const std::string styleTag = table ? "TableStyle" : "CellStyle";
+        SelfMap& map = table ? c_.tableStyles : c_.cellStyles;
         for (const IdmlNode& child : group.children) {
-            if (child.name == tag && child.Get("Name").rfind("$ID/", 0) != 0) ++count;
-            if (child.name == tag + "Group") CountStyles(child, tag, count);
+            std::string why;
+            if (child.name == styleTag + "Group") {
+                const UID made = tablestyle::NewStyleGroup(c_.db, kind, Name(child), parent, why);
+                if (made == kInvalidUID) return Fail(child.Get("Self") + ": " + why);
+                if (!TableGroup(child, kind, made)) return false;
+                continue;
+            }
+            if (child.name != styleTag) continue;
+            const std::string self = child.Get("Self");
+            const std::string stored = child.Get("Name");
+            const UID standard =
+                stored.rfind("$ID/", 0) == 0
+                    ? tablestyle::FindStyle(c_.db, kind, PMString(stored.c_str(), PMString::kNoTranslate))
+                    : kInvalidUID;
+            if (standard != kInvalidUID) {
+                map[self] = standard;
+                tables_.push_back(Pending{&child, standard, true});
+                continue;
+            }
+            const PMString name(PlainName(UnescapeName(stored)).c_str(), PMString::kNoTranslate);
+            UID made = tablestyle::NewStyle(c_.db, kind, name, kInvalidUID, parent, nullptr, why);
+            if (made == kInvalidUID && tablestyle::FindStyle(c_.db, kind, name) != kInvalidUID) {
+                made = tablestyle::NewStyle(c_.db, kind, PathName(self), kInvalidUID, parent, nullptr, why);
+                if (made != kInvalidUID) Renamed();
+            }
+            if (made == kInvalidUID) return Fail(self + ": " + why);
+            map[self] = made;
+            tables_.push_back(Pending{&child, made, false});
         }
+        return true;
+    }
+
+    // Based-on styles once every style exists, and formatting. The root styles ("[No table
+    // style]", "[None]") keep none: the model's class defaults stand for them.
+    bool SettleTables(StyleKind kind) {
+        const bool table = kind == StyleKind::kTable;
+        const SelfMap& map = table ? c_.tableStyles : c_.cellStyles;
+        InterfacePtr<IStyleGroupManager> manager(tablestyle::QueryStyleManager(c_.db, kind));
+        if (!manager) return Fail("the document has no table styles");
+        int regions = 0;
+        for (const Pending& p : tables_) {
+            if (!tablestyle::IsStyle(c_.db, p.uid, kind) || p.uid == manager->GetRootStyleUID()) continue;
+            const std::string self = p.node->Get("Self");
+            tablestyle::StyleEdit edit;
+            if (const std::string* basedOn = FindSetting(*p.node, "BasedOn")) {
+                const UID base = Find(map, table ? "TableStyle/" : "CellStyle/", *basedOn);
+                if (base == kInvalidUID)
+                    return Fail(self + ": it is based on \"" + *basedOn +
+                                "\", which the package does not define");
+                InterfacePtr<IStyleInfo> info(
+                    static_cast<IStyleInfo*>(c_.db->Instantiate(p.uid, IID_ISTYLEINFO)));
+                if (!info || info->GetBasedOn() != base) edit.basedOn = base;
+            }
+            const table::TableAttrSet values =
+                ReadTableAttributes(c_, *p.node, table ? IdmlTableScope::kTable : IdmlTableScope::kCell);
+            AttributeBossList list;
+            table::FillList(values, list);
+            if (!values.empty()) edit.attributes = &list;
+            std::string why;
+            if ((edit.basedOn != kInvalidUID || edit.attributes) &&
+                !tablestyle::EditStyle(c_.db, p.uid, edit, why))
+                return Fail(self + ": " + why);
+            if (table && NamesRegionCellStyle(*p.node)) ++regions;
+        }
+        c_.NotRepresented("table style's cell styles of regions (header, footer, body, columns) not kept",
+                          "table styles' cell styles of regions (header, footer, body, columns) not kept",
+                          regions);
+        return true;
+    }
+
+    // Whether a table style gives a region of its tables a cell style ("n" and the root "[None]"
+    // give none).
+    bool NamesRegionCellStyle(const IdmlNode& style) const {
+        InterfacePtr<IStyleGroupManager> cells(tablestyle::QueryStyleManager(c_.db, StyleKind::kCell));
+        for (const char* region : {"HeaderRegionCellStyle", "FooterRegionCellStyle", "BodyRegionCellStyle",
+                                   "LeftColumnRegionCellStyle", "RightColumnRegionCellStyle"}) {
+            const UID named = Find(c_.cellStyles, "CellStyle/", style.Get(region, "n"));
+            if (named != kInvalidUID && (!cells || named != cells->GetRootStyleUID())) return true;
+        }
+        return false;
     }
 
     IdmlContext& c_;
@@ -273,8 +359,7 @@ private:
     std::vector<Pending> paragraphs_;
     std::vector<Pending> characters_;
     std::vector<Pending> objects_;
-    int tableStyles_ = 0;
-    int cellStyles_ = 0;
+    std::vector<Pending> tables_;  // table and cell styles alike
 };
 
 }  // namespace

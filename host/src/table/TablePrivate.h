@@ -60,7 +60,6 @@ const TableAttrValue* FindValue(const TableAttrSet& set, ClassID cls);
 void RemoveValue(TableAttrSet& set, ClassID cls);
 /// The values of `list`'s table attributes (other bosses are left out).
 TableAttrSet SetOfList(const AttributeBossList* list);
-void FillList(const TableAttrSet& set, AttributeBossList& list);
 void XferSet(IPMStream* s, TableAttrSet& set);
 /// Replaces `from` by `to` in a holder made by kTableAttributesImpl.
 void ReplaceInHolder(ITableAttributes* holder, UID from, UID to);

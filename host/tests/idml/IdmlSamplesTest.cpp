@@ -20,6 +20,8 @@
 #include "IdmlTestSupport.h"
 #include "InterfacePtr.h"
 #include "SwatchEdit.h"
+#include "TableStyleEdit.h"
+#include "Tables.h"
 #include "TextEdit.h"
 #include "../text/TextTestSupport.h"
 
@@ -104,6 +106,11 @@ TEST_F(IdmlSamplesTest, EverySampleOpensWithItsSwatchesStylesAndPageSetup) {
         EXPECT_NEAR(layout->Get().pageWidth.GetValue(), s.width, 1e-6);
         EXPECT_NEAR(layout->Get().pageHeight.GetValue(), s.height, 1e-6);
         EXPECT_EQ(layout->Get().facingPages != kFalse, s.facing);
+        // No sample holds a table; each has the standard table and cell styles alone, which are
+        // the document's own.
+        EXPECT_EQ(pagehost::tablestyle::Styles(db, pagehost::tablestyle::StyleKind::kTable).size(), 2u);
+        EXPECT_EQ(pagehost::tablestyle::Styles(db, pagehost::tablestyle::StyleKind::kCell).size(), 1u);
+        EXPECT_TRUE(pagehost::table::Tables(db).empty());
         // The standard swatches keep their places at the head of the panel.
         EXPECT_EQ(list->GetNthSwatch(0), list->GetStandardSwatch(ISwatchList::kNoneSwatch));
         EXPECT_EQ(list->GetNthSwatch(3), list->GetStandardSwatch(ISwatchList::kBlackSwatch));

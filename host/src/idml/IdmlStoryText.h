@@ -1,0 +1,78 @@
+#pragma once
+// A story's text as the story reader gathers it, before the story exists: its characters, the
+// ranges that format them, and what stands at an anchor character (an anchored item or a
+// table). A table cell's text is gathered the same way and made the same way in the cell's own
+// story, so cells keep their styles, overrides and anchored items as stories do.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "idml/IdmlContext.h"
+#include "table/TableAttrValue.h"
+#include "table/TableTypes.h"
+
+namespace pagehost::idml {
+
+struct IdmlTablePlan;
+
+/// A paragraph or character style range: where it lies in the finished story (anchor characters
+/// counted) and the element that formats it.
+struct IdmlTextRange {
+    int32 start = 0;
+    int32 length = 0;
+    const IdmlNode* node = nullptr;
+};
+
+/// What stands at an anchor character: an item already made, or a table to make.
+struct IdmlAnchor {
+    int32 position = 0;
+    UID item;
+    std::shared_ptr<IdmlTablePlan> table;
+};
+
+struct IdmlStoryText {
+    /// The characters, without the anchor characters (made with what they anchor).
+    std::u16string text;
+    std::vector<IdmlTextRange> paragraphs;
+    std::vector<IdmlTextRange> characters;
+    /// In text order.
+    std::vector<IdmlAnchor> anchors;
+    /// A table cell's text: tables inside it are left out (the model lists and dumps the tables
+    /// of the document's stories, which cell stories are not).
+    bool inCell = false;
+};
+
+/// A cell of a table to make: its place, span, style, overrides and text.
+struct IdmlCellPlan {
+    GridAddress anchor;
+    GridSpan span;
+    UID style;
+    table::TableAttrSet overrides;
+    IdmlStoryText text;
+};
+
+/// A table to make at its anchor once its story exists.
+struct IdmlTablePlan {
+    std::vector<double> heights, widths;
+    UID style;
+    table::TableAttrSet own;
+    std::vector<IdmlCellPlan> cells;
+};
+
+/// Gathers the text under `node` (a story, a cell) in document order (IdmlStories.cpp).
+void GatherIdmlText(IdmlContext& context, const IdmlNode& node, IdmlStoryText& text);
+/// Puts what `text` anchors into `story` (whose text is `text.text`) and applies its ranges'
+/// styles and overrides. False with `context.error` set when the model refuses.
+bool FinishIdmlStory(IdmlContext& context, const std::string& part, UID story, const IdmlStoryText& text);
+
+/// The plan of the table `node` (IdmlTables.cpp): its grid, styles, overrides and cells with
+/// their gathered text. A table that cannot be made (no rows or columns, too many cells) is
+/// reported and answers null; cells outside the grid or over another cell are left out and
+/// spans past the edge or over another cell are cut, each reported.
+std::shared_ptr<IdmlTablePlan> PlanIdmlTable(IdmlContext& context, const IdmlNode& node);
+/// Makes the planned table at `position` of `story`, inserting its anchor character, and
+/// finishes each cell's story. False with `context.error` set when the model refuses.
+bool MakeIdmlTable(IdmlContext& context, const std::string& part, const IdmlTablePlan& plan, UID story,
+                   int32 position);
+
+}  // namespace pagehost::idml
