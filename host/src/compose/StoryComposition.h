@@ -28,11 +28,6 @@ void ObserveStory(IDataBase* db, UID story);
 /// A command changed the story `list` belongs to from `start` (-1: it cannot say where), over
 /// `oldSpan` units of what was there; the story is now `newLength` long.
 void NoteStoryChanged(IFrameList* list, int32 start, int32 oldSpan, int32 newLength);
-
-}  // namespace pagehost::compose
-
-namespace pagehost::compose {
-
 /// Draws the page item `item` anchored at `position` of the text `frame` shows (its text from
 /// `textOffset` in `text`) where its anchor is composed: inline on the anchor's line, above the
 /// line, or at its custom offset (docs/text-composition.md). `graphicFrame` is the text frame,
