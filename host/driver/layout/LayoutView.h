@@ -5,6 +5,7 @@
 
 #include "database/IDataBase.h"
 #include "graphics/IGraphicsPort.h"
+#include "types/PMMatrix.h"
 #include "types/PMRect.h"
 
 namespace pagehost::layout {
@@ -16,6 +17,12 @@ PMRect SpreadViewArea(IDataBase* db, UID page);
 /// those layers' guides. Hidden layers and hidden items are left out. Each item's adornments
 /// draw themselves after it, given `view` (the viewport drawn into) in their graphics data.
 void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view);
+
+/// Draws page item `item` with what it holds as the view does, its inner coordinates mapped to
+/// the pasteboard by `toPasteboard` instead of its own transform: how a text frame draws the items
+/// anchored in its text. What has no graphic attributes takes the colour of the layer `colourOf`
+/// (a page item) lies on.
+void DrawItemAt(IDataBase* db, UID item, const PMMatrix& toPasteboard, UID colourOf, IGraphicsPort* port);
 
 /// The colour the view gives a layer's items while they have no graphic attributes of their
 /// own: layer colours as the Layers panel assigns them, by the layer's user index from 1.

@@ -3,6 +3,7 @@
 // interfaces they carry and the layout commands. Several numbers serve both as a class and as an
 // interface (0x501 is the spread class and the document's spread list); the types keep them apart.
 #include "types/IDs.h"
+#include "types/PMTypes.h"
 
 // --- Classes.
 constexpr ClassID kSpreadBoss{0x501};
@@ -61,6 +62,11 @@ constexpr PMIID IID_IITEMVISIBILITY{0x7CA2};
 /// IPageItemLabel on images and placed graphics: the path (or URI) of the file they link to,
 /// kept as the document names it; the host never loads it.
 constexpr PMIID IID_ILINKPATH{0x7CA6};
+/// IPathGeometry on splines: their paths.
+constexpr PMIID IID_IPATHGEOMETRY{0x7CA7};
+/// IBoolData on document layers: the layer does not print (false until set; the view still
+/// shows it).
+constexpr PMIID IID_ILAYERNONPRINTING{0x7CA8};
 /// The document's layout settings (page size, facing pages, pages per spread).
 constexpr PMIID IID_IDOCUMENTLAYOUT{0x7CA0};
 /// The data of the layout commands: 0x504 on the new-page command, 0x304 on the new-layer
@@ -78,5 +84,6 @@ constexpr PMIID IID_IMASTERCMDDATA{0x533};
 /// On page items that can take an object style (groups and splines): a marker.
 constexpr PMIID IID_IOBJECTSTYLETARGET{0xA421};
 
-/// Bits of an item's IID_IITEMVISIBILITY value.
-enum ItemFlags : int32 { kItemHidden = 1, kItemNonPrinting = 2 };
+/// Bits of an item's IID_IITEMVISIBILITY value. A locked item is kept as the person locked it;
+/// the move command refuses it.
+enum ItemFlags : int32 { kItemHidden = 1, kItemNonPrinting = 2, kItemLocked = 4 };

@@ -298,17 +298,24 @@ public:
         }
         const WaxFrame& frame = frames->GetComposer().Frame(frames->GetFrameIndex(column));
         DrawLines(port, frameToPasteboard, frame.lines, frame.textStart, text, start);
-        // Items anchored in the text the frame shows that draw themselves (tables) come after it.
+        // Items anchored in the text the frame shows come after it: those that draw themselves
+        // (tables), and the page items that lie in no spread (a package's), at their anchors.
         InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story);
         InterfacePtr<IStrand> owned(
             model ? static_cast<IStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)) : nullptr);
         UIDList anchored(db);
-        if (owned) owned->GetOwnedItems(start, span, anchored, nullptr);
-        for (const UID item : anchored) {
+        K2Vector<TextIndex> positions;
+        if (owned) owned->GetOwnedItems(start, span, anchored, &positions);
+        for (int32 i = 0; i < anchored.Length(); ++i) {
+            const UID item = anchored[i];
             if (InterfacePtr<IFrameContentDrawer> drawer = QueryObject<IFrameContentDrawer>(db, item)) {
                 port->gsave();
                 drawer->DrawContent(port, frameToPasteboard);
                 port->grestore();
+            } else if (InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+                       h && h->GetParentUID() == kInvalidUID && i < static_cast<int32>(positions.size())) {
+                DrawAnchoredItem(db, item, positions[static_cast<size_t>(i)], frame, text, start,
+                                 GraphicFrameOf(db, column), frameToPasteboard, port);
             }
         }
     }

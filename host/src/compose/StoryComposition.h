@@ -1,9 +1,12 @@
 #pragma once
 // What the compose area's text-frame objects ask of a story's composition (private to compose).
 #include <memory>
+#include <string>
 
 #include "compose/Composer.h"
 #include "database/IDataBase.h"
+#include "graphics/IGraphicsPort.h"
+#include "types/PMMatrix.h"
 
 class IFrameList;
 
@@ -25,5 +28,13 @@ void ObserveStory(IDataBase* db, UID story);
 /// A command changed the story `list` belongs to from `start` (-1: it cannot say where), over
 /// `oldSpan` units of what was there; the story is now `newLength` long.
 void NoteStoryChanged(IFrameList* list, int32 start, int32 oldSpan, int32 newLength);
+/// Draws the page item `item` anchored at `position` of the text `frame` shows (its text from
+/// `textOffset` in `text`) where its anchor is composed: inline on the anchor's line, above the
+/// line, or at its custom offset (docs/text-composition.md). `graphicFrame` is the text frame,
+/// whose layer colours what the item leaves without attributes. Nothing when no line of the
+/// frame holds the anchor.
+void DrawAnchoredItem(IDataBase* db, UID item, int32 position, const WaxFrame& frame,
+                      const std::u16string& text, int32 textOffset, UID graphicFrame,
+                      const PMMatrix& frameToPasteboard, IGraphicsPort* port);
 
 }  // namespace pagehost::compose

@@ -118,7 +118,8 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
                 const double advance = run.format.face->Advance(c) * run.format.size;
                 const bool tall = (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
                 const double height = run.format.size * (tall ? run.format.face->Ascent() : 0.5);
-                if (c != U' ' && c != U'\t' && advance > 0)
+                // Anchor characters stand for the items anchored there, which draw themselves.
+                if (c != U' ' && c != U'\t' && c != 0xFFFC && advance > 0)
                     port->rectfill(x + advance * 0.1, line.baseline - height, advance * 0.8, height);
                 x += advance;
             }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "compose/IMultiColumnTextFrame.h"
 #include "idml/IdmlValues.h"
@@ -12,6 +13,7 @@
 #include "layout/IGeometry.h"
 #include "layout/IHierarchy.h"
 #include "layout/IPageItemLabel.h"
+#include "layout/ItemPaths.h"
 #include "layout/Layout.h"
 #include "layout/LayoutIDs.h"
 #include "object/InterfacePtr.h"
@@ -31,28 +33,20 @@ struct ItemKind {
     const char* element;
     ClassID cls;
     int32 frameKind;
-    // What the report says when the model keeps less than the package holds (null: nothing).
-    const char* one;
-    const char* many;
 };
 
-// The model keeps a spline's bounds, not its path: shapes other than rectangles keep their
-// bounds, and the report says so once per kind.
 constexpr ItemKind kItemKinds[] = {
-    {"Rectangle", kSplineItemBoss, 0, nullptr, nullptr},
-    {"TextFrame", kSplineItemBoss, 4, nullptr, nullptr},
-    {"Oval", kSplineItemBoss, 0, "oval kept as its bounding rectangle",
-     "ovals kept as their bounding rectangles"},
-    {"Polygon", kSplineItemBoss, 0, "polygon kept as its bounding rectangle",
-     "polygons kept as their bounding rectangles"},
-    {"GraphicLine", kSplineItemBoss, 0, "graphic line kept as its bounding rectangle",
-     "graphic lines kept as their bounding rectangles"},
-    {"Group", kGroupItemBoss, 0, nullptr, nullptr},
-    {"Image", kImageItemBoss, 0, nullptr, nullptr},
-    {"PDF", kPlacedPDFItemBoss, 0, nullptr, nullptr},
-    {"ImportedPage", kPlacedPDFItemBoss, 0, nullptr, nullptr},
-    {"EPS", kEPSItemBoss, 0, nullptr, nullptr},
-    {"WMF", kWMFItemBoss, 0, nullptr, nullptr},
+    {"Rectangle", kSplineItemBoss, 0},
+    {"TextFrame", kSplineItemBoss, 4},
+    {"Oval", kSplineItemBoss, 0},
+    {"Polygon", kSplineItemBoss, 0},
+    {"GraphicLine", kSplineItemBoss, 0},
+    {"Group", kGroupItemBoss, 0},
+    {"Image", kImageItemBoss, 0},
+    {"PDF", kPlacedPDFItemBoss, 0},
+    {"ImportedPage", kPlacedPDFItemBoss, 0},
+    {"EPS", kEPSItemBoss, 0},
+    {"WMF", kWMFItemBoss, 0},
 };
 
 const ItemKind* KindOf(const std::string& element) {
@@ -72,21 +66,34 @@ void Extend(PMRect& r, bool& any, double x, double y) {
                std::max(r.Right().GetValue(), x), std::max(r.Bottom().GetValue(), y));
 }
 
-// The bounds of the item's path anchors (every sub-path of a compound path), in its inner
-// coordinates.
-bool PathBounds(const IdmlNode& node, PMRect& bounds) {
+// A point of a path attribute ("x y"); `fallback` when it has none or it is no pair.
+PMPoint PointOf(const IdmlNode& node, const char* attribute, const PMPoint& fallback) {
+    std::vector<double> xy;
+    if (!ParseNumbers(node.Get(attribute), xy) || xy.size() != 2) return fallback;
+    return PMPoint(xy[0], xy[1]);
+}
+
+// The item's paths (every sub-path of a compound path) in the package's inner coordinates: each
+// point's anchor with its direction points (a point without them is a corner).
+std::vector<ItemPath> ReadPaths(const IdmlNode& node) {
     const IdmlNode* properties = node.Child("Properties");
     const IdmlNode* geometry = properties ? properties->Child("PathGeometry") : nullptr;
-    bool any = false;
+    std::vector<ItemPath> paths;
     std::vector<double> xy;
     for (const IdmlNode& path : geometry ? geometry->children : std::vector<IdmlNode>()) {
         const IdmlNode* points = path.name == "GeometryPathType" ? path.Child("PathPointArray") : nullptr;
+        ItemPath made;
+        made.closed = path.Get("PathOpen") == "true" ? kFalse : kTrue;
         for (const IdmlNode& point : points ? points->children : std::vector<IdmlNode>()) {
-            if (point.name == "PathPointType" && ParseNumbers(point.Get("Anchor"), xy) && xy.size() == 2)
-                Extend(bounds, any, xy[0], xy[1]);
+            if (point.name != "PathPointType" || !ParseNumbers(point.Get("Anchor"), xy) || xy.size() != 2)
+                continue;
+            const PMPoint anchor(xy[0], xy[1]);
+            made.points.push_back(PathPoint{anchor, PointOf(point, "LeftDirection", anchor),
+                                            PointOf(point, "RightDirection", anchor)});
         }
+        if (!made.points.empty()) paths.push_back(made);
     }
-    return any;
+    return paths;
 }
 
 // A placed graphic's bounds (`GraphicBounds` of its properties), in its inner coordinates.
@@ -224,6 +231,51 @@ void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, 
         inset->SetInset(PMRect(v.insetLeft, v.insetTop, v.insetRight, v.insetBottom));
 }
 
+// The index of `value` among `names`; `fallback` when it is none of them.
+int32 IndexOf(const std::string& value, std::initializer_list<const char*> names, int32 fallback) {
+    int32 i = 0;
+    for (const char* name : names) {
+        if (value == name) return i;
+        ++i;
+    }
+    return fallback;
+}
+
+// An anchored item's place relative to its anchor: inline, custom or above the line, and for a
+// custom place its offset, its own reference point and what the offset is measured from.
+void ReadAnchoredSettings(const IdmlNode& anchoring, IDataBase* db, UID item) {
+    InterfacePtr<IAnchoredSettings> anchored = QueryObject<IAnchoredSettings>(db, item);
+    if (!anchored) return;
+    IAnchoredSettings::Values v = anchored->GetValues();
+    if (anchoring.Find("AnchoredPosition"))
+        v.position =
+            IndexOf(anchoring.Get("AnchoredPosition"), {"InlinePosition", "Anchored", "AboveLine"}, 0);
+    double n = 0;
+    if (ParseNumber(anchoring.Get("AnchorXoffset"), n)) v.offset.X(n);
+    if (ParseNumber(anchoring.Get("AnchorYoffset"), n)) v.offset.Y(n);
+    // The package names the reference point by row and column; the model counts right side 0,
+    // centre 1, left side 2, and top 0, centre 1, bottom 2.
+    const int32 point =
+        IndexOf(anchoring.Get("AnchorPoint"),
+                {"TopLeftAnchor", "TopCenterAnchor", "TopRightAnchor", "LeftCenterAnchor", "CenterAnchor",
+                 "RightCenterAnchor", "BottomLeftAnchor", "BottomCenterAnchor", "BottomRightAnchor"},
+                -1);
+    if (point >= 0) {
+        v.objectHRef = 2 - point % 3;
+        v.objectVRef = point / 3;
+    }
+    const std::initializer_list<const char*> edges = {"ColumnEdge", "TextFrame", "PageMargins", "PageEdge"};
+    if (anchoring.Find("HorizontalReferencePoint"))
+        v.xRelativeTo = anchoring.Get("HorizontalReferencePoint") == "AnchorLocation"
+                            ? 4
+                            : IndexOf(anchoring.Get("HorizontalReferencePoint"), edges, v.xRelativeTo);
+    if (anchoring.Find("VerticalReferencePoint"))
+        v.yRelativeTo = anchoring.Get("VerticalReferencePoint") == "LineBaseline"
+                            ? 4
+                            : IndexOf(anchoring.Get("VerticalReferencePoint"), edges, v.yRelativeTo);
+    anchored->SetValues(v);
+}
+
 // A new item of `cls` on `parent`, or on nothing (an item anchored in a story).
 UID NewItem(IDataBase* db, UID parent, ClassID cls, int32 frameKind) {
     if (parent != kInvalidUID) return layout::MakeItem(db, parent, cls, PMRect(0, 0, 0, 0), frameKind);
@@ -257,7 +309,6 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
         context.NotRepresented(node.name + " page item left out", node.name + " page items left out");
         return kInvalidUID;
     }
-    if (kind->one) context.NotRepresented(kind->one, kind->many);
     const UID item = NewItem(db, parent, kind->cls, kind->frameKind);
     InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
     InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);
@@ -268,12 +319,18 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
     // the package's, which its members' transforms refer to.
     PMRect inner;
     const bool group = kind->cls == kGroupItemBoss;
-    if (!group && !PathBounds(node, inner)) GraphicBounds(node, inner);
+    const std::vector<ItemPath> paths = group ? std::vector<ItemPath>() : ReadPaths(node);
+    if (!group && !layout::AnchorBounds(paths, inner)) GraphicBounds(node, inner);
     PMMatrix m(1, 0, 0, 1, inner.Left(), inner.Top());
     m.Concat(IdmlItemTransform(node));
     m.Concat(after);
     transform->SetInnerToParentMatrix(m);
     geometry->SetPathBoundingBox(PMRect(0, 0, inner.Width(), inner.Height()));
+    // Every spline keeps its path, rectangles too: a rectangle whose corners were changed is
+    // drawn as the package shows it.
+    if (!paths.empty())
+        layout::SetOwnPaths(db, item,
+                            layout::TransformPaths(paths, PMMatrix(1, 0, 0, 1, -inner.Left(), -inner.Top())));
 
     const PMString label = LabelOf(node);
     if (InterfacePtr<IPageItemLabel> l = QueryObject<IPageItemLabel>(db, item); l && !label.IsEmpty())
@@ -281,10 +338,9 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
     int32 flags = 0;
     if (node.Get("Visible") == "false") flags |= kItemHidden;
     if (Flag(node, "Nonprinting")) flags |= kItemNonPrinting;
+    if (Flag(node, "Locked")) flags |= kItemLocked;
     if (InterfacePtr<IIntData> f = QueryObject<IIntData>(db, item, IID_IITEMVISIBILITY); f && flags)
         f->Set(flags);
-    if (Flag(node, "Locked"))
-        context.NotRepresented("locked page item opened unlocked", "locked page items opened unlocked");
     ReadGraphics(context, node, item);
     // A placed graphic keeps the file it links to as the package names it; nothing is loaded.
     if (InterfacePtr<IPageItemLabel> link = QueryObject<IPageItemLabel>(db, item, IID_ILINKPATH)) {
@@ -292,13 +348,8 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
             link->SetLabel(PMString(l->Get("LinkResourceURI").c_str(), PMString::kNoTranslate));
     }
 
-    // An anchored item's place relative to its anchor: inline, custom or above the line.
-    if (const IdmlNode* anchoring = node.Child("AnchoredObjectSetting")) {
-        const std::string position = anchoring->Get("AnchoredPosition");
-        InterfacePtr<IAnchoredSettings> anchored = QueryObject<IAnchoredSettings>(db, item);
-        if (anchored && !position.empty())
-            anchored->SetAnchoredPosition(position == "Anchored" ? 1 : position == "AboveLine" ? 2 : 0);
-    }
+    if (const IdmlNode* anchoring = node.Child("AnchoredObjectSetting"))
+        ReadAnchoredSettings(*anchoring, db, item);
     if (kind->frameKind == 4) {
         IdmlTextFrame frame;
         frame.frame = item;

@@ -17,6 +17,7 @@
 #include "layout/IMargins.h"
 #include "layout/ISectionList.h"
 #include "layout/Layout.h"
+#include "layout/LayoutIDs.h"
 #include "object/InterfacePtr.h"
 
 namespace pagehost::idml {
@@ -55,9 +56,8 @@ bool ReadLayers(IdmlContext& context) {
         InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
         l->SetVisible(node.Get("Visible") != "false");
         l->SetLocked(node.Get("Locked") == "true");
-        if (node.Get("Printable") == "false")
-            context.NotRepresented("non-printing layer opened as a printing one",
-                                   "non-printing layers opened as printing ones");
+        if (InterfacePtr<IBoolData> nonPrinting = QueryObject<IBoolData>(db, layer, IID_ILAYERNONPRINTING))
+            nonPrinting->Set(node.Get("Printable") == "false" ? kTrue : kFalse);
         context.layers[node.Get("Self")] = layer;
     }
     InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());

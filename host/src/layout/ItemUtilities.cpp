@@ -14,6 +14,7 @@
 #include "layout/ILayoutCmdData.h"
 #include "layout/ISpreadLayer.h"
 #include "object/InterfacePtr.h"
+#include "layout/ItemPaths.h"
 #include "layout/Layout.h"
 #include "LayoutImpls.h"
 #include "database/DataBaseInternal.h"
@@ -60,6 +61,14 @@ public:
             const double fy =
                 before.Height() > PMReal(0) ? ((at.Y() - before.Top()) / before.Height()).GetValue() : 0;
             g->SetPathBoundingBox(PMRect(inner.Left(), inner.Top(), inner.Left() + w, inner.Top() + h));
+            // A path of its own is stretched with its bounds, from their top-left corner.
+            if (const std::vector<ItemPath> paths = OwnPaths(db, (*items)[i]); !paths.empty()) {
+                const PMReal sx = inner.Width() > PMReal(0) ? w / inner.Width() : PMReal(1);
+                const PMReal sy = inner.Height() > PMReal(0) ? h / inner.Height() : PMReal(1);
+                SetOwnPaths(db, (*items)[i],
+                            TransformPaths(paths, PMMatrix(sx, 0, 0, sy, inner.Left() - inner.Left() * sx,
+                                                           inner.Top() - inner.Top() * sy)));
+            }
             const PMRect after = PasteboardBounds(db, (*items)[i]);
             MoveItem(db, (*items)[i],
                      PMPoint(at.X() - (after.Left() + after.Width() * fx),

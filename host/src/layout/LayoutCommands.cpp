@@ -590,6 +590,11 @@ bool ProcessMoveItems(IDataBase* db, const UIDList& items, const PMPoint& offset
             error = "layer " + layer->GetName().GetUTF8String() + " is locked";
             return false;
         }
+        InterfacePtr<IIntData> flags(static_cast<IIntData*>(db->Instantiate(items[i], IID_IITEMVISIBILITY)));
+        if (flags && (flags->Get() & kItemLocked)) {
+            error = "item " + std::to_string(items[i].Get()) + " is locked";
+            return false;
+        }
     }
     return Run(
                kMoveItemsCmdBoss, items, IID_ILAYOUTCMDDATA,

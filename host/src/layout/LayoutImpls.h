@@ -48,6 +48,7 @@ constexpr ImplementationID kDuplicateUtilsImpl{0x7C26};
 constexpr ImplementationID kMovePageCmdImpl{0x7C52};
 constexpr ImplementationID kPageSizeCmdImpl{0x7C53};
 constexpr ImplementationID kFrameInsetImpl{0x7C1E};
+constexpr ImplementationID kPathGeometryImpl{0x7C5E};
 constexpr ImplementationID kSetFrameInsetCmdImpl{0x7C4F};
 constexpr ImplementationID kInlineToAnchoredCmdImpl{0x7C50};
 constexpr ImplementationID kClassIDDataImpl{0x7C32};

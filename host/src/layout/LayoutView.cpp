@@ -1,6 +1,7 @@
 // The layout view. An item is filled and stroked from its graphic attributes through the
-// swatches' rendering; what it does not set (an item no attribute was applied to) is drawn in
-// its layer's colour: filled with a quarter of it over white and outlined with it at 1 point.
+// swatches' rendering, along its path when it has one of its own; what it does not set (an item no attribute
+// was applied to) is drawn in its layer's colour: filled with a quarter of it over white and outlined with it
+// at 1 point.
 #include "layout/LayoutView.h"
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "layout/IGeometry.h"
 #include "layout/IMargins.h"
 #include "layout/ISpreadLayer.h"
+#include "layout/ItemPaths.h"
 #include "graphics/IViewPort.h"
 #include "object/InterfacePtr.h"
 #include "layout/Layout.h"
@@ -44,10 +46,56 @@ void DrawAdornments(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* vi
     }
 }
 
-void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, double r, double g, double b) {
+// A segment from one point to the next: straight when neither direction point leaves its
+// anchor, else a cubic curve through them.
+void Segment(IGraphicsPort* port, const PathPoint& from, const PathPoint& to) {
+    if (from.right == from.anchor && to.left == to.anchor) {
+        port->lineto(to.anchor.X(), to.anchor.Y());
+        return;
+    }
+    port->curveto(from.right.X(), from.right.Y(), to.left.X(), to.left.Y(), to.anchor.X(), to.anchor.Y());
+}
+
+// Adds `paths` to the current path; with `closedOnly` the open ones are left out (they take no
+// fill). Answers whether it added any.
+bool AddPaths(IGraphicsPort* port, const std::vector<ItemPath>& paths, bool closedOnly) {
+    bool any = false;
+    for (const ItemPath& path : paths) {
+        if (path.points.empty() || (closedOnly && !path.closed)) continue;
+        any = true;
+        const std::vector<PathPoint>& points = path.points;
+        port->moveto(points.front().anchor.X(), points.front().anchor.Y());
+        for (size_t i = 1; i < points.size(); ++i) Segment(port, points[i - 1], points[i]);
+        if (!path.closed) continue;
+        Segment(port, points.back(), points.front());
+        port->closepath();
+    }
+    return any;
+}
+
+// The swatch's rendering over `bounds`, inside the closed paths when there are any.
+void FillWith(IGraphicsPort* port, ISwatchRendering* swatch, const std::vector<ItemPath>& paths,
+              const PMRect& bounds) {
+    if (paths.empty()) return swatch->Draw(port, bounds);
+    port->gsave();
+    port->newpath();
+    if (AddPaths(port, paths, true)) {
+        port->clip();
+        swatch->Draw(port, bounds);
+    }
+    port->grestore();
+}
+
+// An item drawn with its inner coordinates mapped to the pasteboard by `toPasteboard`. A spline
+// with a path of its own is filled inside its closed paths and stroked along all of them; any
+// other item is its bounds' rectangle.
+void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, const PMMatrix& toPasteboard,
+              double r, double g, double b) {
     InterfacePtr<IIntData> flags = QueryObject<IIntData>(db, item, IID_IITEMVISIBILITY);
     if (flags && (flags->Get() & kItemHidden)) return;
-    const PMRect bounds = PasteboardBounds(db, item);
+    InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+    const PMRect bounds = geometry ? geometry->GetBBox(toPasteboard) : PMRect();
+    const std::vector<ItemPath> paths = TransformPaths(OwnPaths(db, item), toPasteboard);
     if (db->GetClass(item) != kGroupItemBoss) {
         InterfacePtr<IGraphicStyleDescriptor> holder = QueryObject<IGraphicStyleDescriptor>(db, item);
         InterfacePtr<IGraphicAttributeUtils> attrs(
@@ -57,12 +105,17 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, do
         const bool stroked = holder && attrs && attrs->GetStrokeRenderingUID(stroke, holder) == kSuccess;
         if (InterfacePtr<ISwatchRendering> swatch = QueryObject<ISwatchRendering>(db, fill);
             filled && swatch) {
-            // The None swatch paints nothing on an item.
+            // The None swatch paints nothing on an item; a path clips the swatch's rendering.
             PMReal red, green, blue;
-            if (swatch->GetRGB(red, green, blue)) swatch->Draw(port, bounds);
+            if (swatch->GetRGB(red, green, blue)) FillWith(port, swatch.get(), paths, bounds);
         } else if (!filled) {
             port->setrgbcolor(0.75 + r / 4, 0.75 + g / 4, 0.75 + b / 4);
-            port->rectfill(bounds);
+            if (paths.empty()) {
+                port->rectfill(bounds);
+            } else {
+                port->newpath();
+                if (AddPaths(port, paths, true)) port->fill();
+            }
         }
         PMReal weight = 1;
         if (stroked) attrs->GetStrokeWeight(weight, holder);
@@ -72,20 +125,44 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, do
         if (!stroked || (line && line->GetRGB(red, green, blue) && weight > 0)) {
             port->setrgbcolor(red, green, blue);
             port->setlinewidth(weight);
-            port->rectstroke(bounds);
+            if (paths.empty()) {
+                port->rectstroke(bounds);
+            } else {
+                port->newpath();
+                AddPaths(port, paths, false);
+                port->stroke();
+            }
         }
     }
     for (const UID child : Children(db, item)) {
         if (InterfacePtr<IFrameContentDrawer> content = QueryObject<IFrameContentDrawer>(db, child)) {
-            InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);
             port->gsave();
-            content->DrawContent(port, transform ? transform->GetInnerToPasteboardMatrix() : PMMatrix());
+            content->DrawContent(port, toPasteboard);
             port->grestore();
             continue;
         }
-        DrawItem(db, child, port, view, r, g, b);
+        InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, child);
+        PMMatrix m = transform ? transform->GetInnerToParentMatrix() : PMMatrix();
+        m.Concat(toPasteboard);
+        DrawItem(db, child, port, view, m, r, g, b);
     }
     DrawAdornments(db, item, port, view);
+}
+
+PMMatrix InnerToPasteboard(IDataBase* db, UID item) {
+    InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);
+    return transform ? transform->GetInnerToPasteboardMatrix() : PMMatrix();
+}
+
+// The view's colour for what has no attributes of its own on document layer `layer`.
+void ColourOfLayer(IDataBase* db, UID layer, double& r, double& g, double& b) {
+    int32 userIndex = 0;
+    for (const UID uid : Layers(db)) {
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, uid);
+        if (l && l->IsUserLayer()) ++userIndex;
+        if (uid == layer) break;
+    }
+    LayerColour(userIndex, r, g, b);
 }
 
 UID SpreadOf(IDataBase* db, UID page) {
@@ -150,8 +227,20 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
         double r = 0, g = 0, b = 0;
         LayerColour(userIndex, r, g, b);
         for (const UID item : Children(db, SpreadLayerOf(db, spread, layer, false)))
-            DrawItem(db, item, port, view, r, g, b);
+            DrawItem(db, item, port, view, InnerToPasteboard(db, item), r, g, b);
     }
+    port->grestore();
+}
+
+void DrawItemAt(IDataBase* db, UID item, const PMMatrix& toPasteboard, UID colourOf, IGraphicsPort* port) {
+    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, colourOf);
+    InterfacePtr<ISpreadLayer> spreadLayer =
+        QueryObject<ISpreadLayer>(db, holder ? holder->GetLayerUID() : kInvalidUID);
+    double r = 0, g = 0, b = 0;
+    ColourOfLayer(db, spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID, r, g, b);
+    if (!port) return;
+    port->gsave();
+    DrawItem(db, item, port, nullptr, toPasteboard, r, g, b);
     port->grestore();
 }
 

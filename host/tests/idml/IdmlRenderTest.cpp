@@ -46,16 +46,14 @@ bool Near(uint32_t a, uint32_t b) {
 
 class IdmlRenderTest : public HostFixture {
 protected:
-    void SetUp() override {
-        if (idml_test::SamplesDir().empty()) GTEST_SKIP() << "no sample packages beside this checkout";
-        StartHost("idml-render");
-    }
+    void SetUp() override { StartHost("idml-render"); }
 
-    // Draws the spread of page 1 as `render page 1` does; `area` is what the picture covers, one
-    // pixel per point of the pasteboard.
-    IDataBase* Render(const std::string& sample, PMRect& area, std::string& file) {
+    // Draws the spread of page 1 of the sample (or of the package at `path`) as `render page 1`
+    // does; `area` is what the picture covers, one pixel per point of the pasteboard.
+    IDataBase* Render(const std::string& sample, PMRect& area, std::string& file,
+                      const std::string& path = "") {
         std::string error;
-        IDataBase* db = pagehost::idml::OpenIdml(idml_test::Sample(sample), error);
+        IDataBase* db = pagehost::idml::OpenIdml(path.empty() ? idml_test::Sample(sample) : path, error);
         EXPECT_NE(db, nullptr) << sample << ": " << error;
         if (!db) return nullptr;
         const UID page = layout::Pages(db).at(0);
@@ -77,17 +75,24 @@ struct Probe {
 };
 
 TEST_F(IdmlRenderTest, FramesShowTheirPackageColours) {
+    if (idml_test::SamplesDir().empty()) GTEST_SKIP() << "no sample packages beside this checkout";
     struct Case {
         const char* sample;
         std::vector<Probe> probes;
     };
     const std::vector<Case> cases = {
-        // The background rectangle (C16 M10 Y9) and the dark polygon (C70 M63 Y62 K58).
-        {"shapes.idml", {{20, 300, Cmyk(16, 10, 9, 0)}, {621, 491, Cmyk(70, 63, 62, 58)}}},
+        // The background rectangle (C16 M10 Y9) and the dark polygon (C70 M63 Y62 K58); the
+        // oval (C66 M58 Y57 K37) filled inside its curve, its bounds' corner showing the
+        // background.
+        {"shapes.idml",
+         {{20, 300, Cmyk(16, 10, 9, 0)},
+          {621, 491, Cmyk(70, 63, 62, 58)},
+          {400, 491, Cmyk(66, 58, 57, 37)},
+          {334, 426, Cmyk(16, 10, 9, 0)}}},
         // A black bar turned a quarter, and the empty corner of the frame filled C50 M5.
         {"textframe.idml", {{74, 300, 0x000000}, {470, 125, Cmyk(50, 5, 0, 0)}}},
-        // The black corner triangle, drawn by its bounds.
-        {"interview.idml", {{500, 150, 0x000000}}},
+        // The black corner triangle, and the paper across its bounds from its right angle.
+        {"interview.idml", {{640, 30, 0x000000}, {500, 150, 0xFFFFFF}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -111,6 +116,7 @@ TEST_F(IdmlRenderTest, FramesShowTheirPackageColours) {
 
 // Every text frame that shows text draws some where the package puts the frame.
 TEST_F(IdmlRenderTest, TextLiesInItsFrames) {
+    if (idml_test::SamplesDir().empty()) GTEST_SKIP() << "no sample packages beside this checkout";
     for (const char* sample : {"plain.idml", "shapes.idml", "4-pages-layers-with-guides.idml"}) {
         SCOPED_TRACE(sample);
         PMRect area;
@@ -141,6 +147,39 @@ TEST_F(IdmlRenderTest, TextLiesInItsFrames) {
         EXPECT_GT(frames, 0);
         pagehost::document::CloseDocument(db);
     }
+}
+
+// The generated shapes (IdmlTestSupport.h): fills follow curves and polygons, not their bounds; a
+// line is a stroke alone; a compound path has its hole; the inline square sits on its line.
+TEST_F(IdmlRenderTest, ShapesAreDrawnAlongTheirPathsAndInlineItemsOnTheirLines) {
+    const std::string path = (dir_ / "shapes.idml").string();
+    idml_test::WriteFile(path, idml_test::ShapesPackage());
+    PMRect area;
+    std::string file;
+    IDataBase* db = Render("shapes", area, file, path);
+    ASSERT_NE(db, nullptr);
+    Picture picture(file);
+    ASSERT_TRUE(picture.Ok());
+    const PMRect page = layout::PasteboardBounds(db, layout::Pages(db).at(0));
+    const std::vector<Probe> probes = {
+        {100, 100, 0xFF0000},                        // the circle's centre
+        {60, 60, 0xFFFFFF},                          // inside its bounds, outside its curve: paper
+        {140, 140, 0xFFFFFF}, {200, 120, 0x0000FF},  // inside the triangle
+        {160, 60, 0xFFFFFF},                         // its bounds' corner
+        {100, 170, 0x00FF00},                        // on the line
+        {100, 176, 0xFFFFFF},                        // beside it: a line has no fill
+        {210, 190, 0xFF0000},                        // the holed square
+        {250, 230, 0xFFFFFF},                        // its hole
+        {39, 225, 0x0000FF},  // the inline square: after "Ab" on the first line, on its baseline
+        {5, 5, 0xFFFFFF},     // the inline square's own coordinates put it nowhere on the page
+    };
+    for (const Probe& p : probes) {
+        const int x = static_cast<int>((page.Left() - area.Left()).GetValue() + p.x);
+        const int y = static_cast<int>((page.Top() - area.Top()).GetValue() + p.y);
+        EXPECT_TRUE(Near(picture.At(x, y), p.colour))
+            << "at " << p.x << ", " << p.y << ": " << std::hex << picture.At(x, y) << " not " << p.colour;
+    }
+    pagehost::document::CloseDocument(db);
 }
 
 }  // namespace

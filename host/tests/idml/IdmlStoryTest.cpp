@@ -138,10 +138,12 @@ TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReports
 
     ASSERT_FALSE(pagehost::alert::AlertLog().empty());
     const std::string report = pagehost::alert::AlertLog().back().text;
-    for (const char* line : {"1 Button page item left out", "1 polygon kept as its bounding rectangle",
-                             "1 text path opened as a plain frame", "1 footnote kept as text in its story",
-                             "1 table without rows or columns left out"})
+    for (const char* line :
+         {"1 Button page item left out", "1 text path opened as a plain frame",
+          "1 footnote kept as text in its story", "1 table without rows or columns left out"})
         EXPECT_NE(report.find(line), std::string::npos) << line << " in " << report;
+    // A polygon keeps its path, whatever it is.
+    EXPECT_EQ(report.find("polygon"), std::string::npos) << report;
     pagehost::document::CloseDocument(db);
 }
 

@@ -73,4 +73,81 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+/// A package of one 400 x 300 page (the package's spread coordinates are the host's) holding
+/// shapes with their paths: a red circle (Name "oval", centre 100 100, radius 50), a blue
+/// triangle ("triangle", 200 50 / 250 150 / 150 150), an open green line 4 points wide ("line",
+/// 50 170 to 150 170), a red square with a square hole ("holed", 200 180 to 300 280, the hole
+/// 230 210 to 270 250, its path turning the other way), a locked rectangle ("locked", 300 20 to
+/// 380 60) and a text frame ("frame", 20 220 to 190 290) whose story "Ab", an inline blue
+/// 10-point square, "cd", on layer "Art"; above it the empty layer "Notes", locked and not
+/// printing.
+inline std::string ShapesPackage() {
+    const std::string graphic = R"(<idPkg:Graphic xmlns:idPkg="p">
+ <Color Self="Color/Red" Model="Process" Space="RGB" ColorValue="255 0 0" Name="Red"/>
+ <Color Self="Color/Green" Model="Process" Space="RGB" ColorValue="0 255 0" Name="Green"/>
+ <Color Self="Color/Blue" Model="Process" Space="RGB" ColorValue="0 0 255" Name="Blue"/>
+ <Swatch Self="Swatch/None" Name="None"/>
+</idPkg:Graphic>
+)";
+    auto corners = [](const std::string& points) {
+        return "<GeometryPathType PathOpen=\"false\"><PathPointArray>" + points +
+               "</PathPointArray></GeometryPathType>";
+    };
+    auto at = [](const char* xy) { return std::string("<PathPointType Anchor=\"") + xy + "\"/>"; };
+    auto item = [](const std::string& element, const std::string& name, const std::string& attributes,
+                   const std::string& paths, const std::string& inside = "") {
+        return "<" + element + " Self=\"" + name + "\" Name=\"" + name +
+               "\" ItemLayer=\"l1\" ItemTransform=\"1 0 0 1 0 0\" " + attributes +
+               "><Properties><PathGeometry>" + paths + "</PathGeometry></Properties>" + inside + "</" +
+               element + ">\n";
+    };
+    const std::string oval =
+        "<GeometryPathType PathOpen=\"false\"><PathPointArray>"
+        "<PathPointType Anchor=\"50 100\" LeftDirection=\"50 127.614\" RightDirection=\"50 72.386\"/>"
+        "<PathPointType Anchor=\"100 50\" LeftDirection=\"72.386 50\" RightDirection=\"127.614 50\"/>"
+        "<PathPointType Anchor=\"150 100\" LeftDirection=\"150 72.386\" RightDirection=\"150 127.614\"/>"
+        "<PathPointType Anchor=\"100 150\" LeftDirection=\"127.614 150\" RightDirection=\"72.386 150\"/>"
+        "</PathPointArray></GeometryPathType>";
+    const std::string filled = "StrokeColor=\"Swatch/None\" StrokeWeight=\"0\" FillColor=";
+    const std::string spread =
+        R"(<idPkg:Spread xmlns:idPkg="p"><Spread Self="s1" ItemTransform="1 0 0 1 0 0">
+<Page Self="p1" GeometricBounds="0 0 300 400" ItemTransform="1 0 0 1 0 0"/>
+)" + item("Oval", "oval", filled + "\"Color/Red\"", oval) +
+        item("Polygon", "triangle", filled + "\"Color/Blue\"",
+             corners(at("200 50") + at("250 150") + at("150 150"))) +
+        item("GraphicLine", "line",
+             "FillColor=\"Swatch/None\" StrokeColor=\"Color/Green\" StrokeWeight=\"4\"",
+             "<GeometryPathType PathOpen=\"true\"><PathPointArray>" + at("50 170") + at("150 170") +
+                 "</PathPointArray></GeometryPathType>") +
+        item("Polygon", "holed", filled + "\"Color/Red\"",
+             corners(at("200 180") + at("200 280") + at("300 280") + at("300 180")) +
+                 corners(at("230 210") + at("270 210") + at("270 250") + at("230 250"))) +
+        item("Rectangle", "locked", "Locked=\"true\"",
+             corners(at("300 20") + at("300 60") + at("380 60") + at("380 20"))) +
+        item("TextFrame", "frame", "ParentStory=\"st1\" PreviousTextFrame=\"n\"",
+             corners(at("20 220") + at("20 290") + at("190 290") + at("190 220"))) +
+        "</Spread></idPkg:Spread>\n";
+    const std::string story =
+        R"(<idPkg:Story xmlns:idPkg="p"><Story Self="st1"><ParagraphStyleRange><CharacterStyleRange>
+<Content>Ab</Content>)" +
+        item("Rectangle", "inline", filled + "\"Color/Blue\"",
+             corners(at("0 0") + at("0 10") + at("10 10") + at("10 0")),
+             "<AnchoredObjectSetting AnchoredPosition=\"InlinePosition\"/>") +
+        "<Content>cd</Content></CharacterStyleRange></ParagraphStyleRange></Story></idPkg:Story>\n";
+    const std::string designmap = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Document xmlns:idPkg="p" Self="d" ActiveLayer="l1">
+ <Layer Self="l1" Name="Art" Visible="true" Locked="false"/>
+ <Layer Self="l2" Name="Notes" Visible="true" Locked="true" Printable="false"/>
+ <idPkg:Graphic src="Resources/Graphic.xml"/>
+ <idPkg:Spread src="Spreads/Spread_s1.xml"/>
+ <idPkg:Story src="Stories/Story_st1.xml"/>
+</Document>
+)";
+    return MakeZip({{"mimetype", kMimetype, true},
+                    {"designmap.xml", designmap},
+                    {"Resources/Graphic.xml", graphic},
+                    {"Spreads/Spread_s1.xml", spread},
+                    {"Stories/Story_st1.xml", story}});
+}
+
 }  // namespace idml_test
