@@ -2,10 +2,12 @@
 // package of N pages with one story threaded through a frame on every page. Floor: inflating and
 // parsing every part the open reads, without building anything, so the inverse of the ratio is
 // the share of an open spent inflating and parsing (the model's own building is the rest).
-// Counters: the peak memory one open adds (measured in a child process, so earlier opens do not
-// hide it) and the bytes the open inflates.
+// Counters: the processor time of the timed part (`cpu_ms`, which a loaded machine does not
+// stretch as it does the wall clock), the peak memory one open adds (measured in a child
+// process, so earlier opens do not hide it) and the bytes the open inflates.
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,6 +79,29 @@ std::string GeneratedPackage(int64_t pages) {
     return idml_test::MakeZip(entries);
 }
 
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Times the processor time of a scope into a `cpu_ms` counter, averaged over the iterations.
+class CpuTimed {
+public:
+    explicit CpuTimed(benchmark::State& state) : state_(state), start_(ThreadSeconds()) {}
+    ~CpuTimed() {
+        benchmark::Counter& c = state_.counters["cpu_ms"];
+        c = benchmark::Counter(c.value + (ThreadSeconds() - start_) * 1e3,
+                               benchmark::Counter::kAvgIterations);
+    }
+    CpuTimed(const CpuTimed&) = delete;
+    CpuTimed& operator=(const CpuTimed&) = delete;
+
+private:
+    benchmark::State& state_;
+    double start_;
+};
+
 // The resident memory one call of `body` adds at its peak, in bytes: `body` runs in a child
 // process, whose peak is read after it against its size before.
 double PeakBytesOf(const std::function<void()>& body) {
@@ -108,6 +133,7 @@ void OpenLoop(benchmark::State& state, const std::string& path) {
         IDataBase* db = nullptr;
         {
             Timed timed(state);
+            CpuTimed cpu(state);
             std::string error;
             db = idml::OpenIdml(path, error);
             if (!db) state.SkipWithError(error.c_str());
@@ -126,6 +152,7 @@ void ParseLoop(benchmark::State& state, const std::string& path) {
     const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (auto _ : state) {
         Timed timed(state);
+        CpuTimed cpu(state);
         idml::IdmlPackage package;
         std::string error, text;
         idml::IdmlNode designmap;
