@@ -13,7 +13,7 @@
 #include "IControlView.h"
 #include "IGraphicsPort.h"
 #include "IShortcutUtils.h"
-#include "ITip.h"
+#include "ButtonTips.h"
 #include "IViewPort.h"
 #include "InterfacePtr.h"
 #include "PNGArt.h"
@@ -224,8 +224,8 @@ void Tip(Context& context, const Args& args) {
     // Button tips are the view's plug-in's, whichever plug-in's picture the widget shows.
     pagehost::ui::WidgetInfo info;
     const PluginID owner = pagehost::ui::DescribeWidget(widget, info) ? info.plugin : kInvalidPlugin;
-    const PMString tip =
-        pagehost::graphics::TipFor(widget, at, owner, view ? view->GetWidgetID() : kInvalidWidgetID);
+    const PMString tip = pagehost::graphics::TipFor(context.host, widget, at, owner,
+                                                    view ? view->GetWidgetID() : kInvalidWidgetID);
     context.out << "tip " << textsupport::Quoted(tip.GetUTF8String()) << '\n';
 }
 

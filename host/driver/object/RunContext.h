@@ -70,9 +70,10 @@ public:
     /// The utilities boss's interface `iid` with one reference, or null.
     virtual IPMUnknown* QueryUtils(PMIID iid) const = 0;
 
-    /// The one accessor through which the process-wide plug-in API (the session, the
-    /// utilities, alerts) and the host's own subsystems reach the run: the current run, or
-    /// null when none is alive.
+    /// The current run (the newest alive), or null when none is alive. The one accessor
+    /// through which the plug-in API's global entry points, which are given no run (the
+    /// session, the utilities, a plug-in's resources by ID), reach it; it is called only in
+    /// object/RunContext.cpp, which implements them. Host code is given its run instead.
     static RunContext* Current();
 
     /// Tells `listener` of the host's own resources and of every plug-in loaded so far (in the
@@ -92,5 +93,10 @@ private:
     RunContext* previous_ = nullptr;
     std::vector<PluginListener*> listeners_;
 };
+
+/// The resources of the loaded plug-in `plugin` (the host's own for kHostPluginID) in the current
+/// run, or null: for the plug-in API's global entry points that read a plug-in's resource by ID
+/// (PNGArt::SetRsrc). Host code asks its own run (RunContext::Resources).
+const res::ResourceSet* CurrentRunResources(PluginID plugin);
 
 }  // namespace pagehost

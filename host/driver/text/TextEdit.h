@@ -57,6 +57,10 @@ struct ManagedStyleKind {
 /// based-on style of another class, and a group that is none of the manager's tree.
 UID MakeManagedStyle(IDataBase* db, IStyleGroupManager* manager, const ManagedStyleKind& kind,
                      const PMString& name, UID basedOn, UID group, std::string& error);
+/// Tells `manager` that `style` was made, renamed or otherwise changed in the open step: its name
+/// index follows the change (and its undo and redo) without reading every style again, and the
+/// styles' resolved attributes are dropped.
+void NoteManagedStyle(IStyleGroupManager* manager, UID style);
 /// A new group of `manager`'s tree in `parent` (kInvalidUID: the root group).
 UID MakeManagedGroup(IDataBase* db, IStyleGroupManager* manager, ClassID groupClass, const PMString& name,
                      UID parent, std::string& error);

@@ -60,6 +60,8 @@ public:
     IPMUnknown* QueryManagers(PMIID iid);
 
     std::vector<std::string> Problems() const;
+    /// The run whose actions these are.
+    RunContext& Run() const { return *runtime_; }
 
 private:
     explicit ActionEngine(RunContext* runtime);

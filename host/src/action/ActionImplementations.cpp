@@ -286,9 +286,9 @@ IMenuManager* QueryMenuManager() { return QueryManager<IMenuManager>(IID_IMENUMA
 IShortcutManager* QueryShortcutManager() { return QueryManager<IShortcutManager>(IID_ISHORTCUTMANAGER); }
 
 IShortcutSetList* QueryShortcutSetList() {
-    RunContext* runtime = RunContext::Current();
-    if (!runtime || !runtime->Session() || !ActionEngine::Get()) return nullptr;
-    return static_cast<IShortcutSetList*>(runtime->Session()->QueryInterface(IID_ISHORTCUTSETLIST));
+    ActionEngine* engine = ActionEngine::Get();
+    ISession* session = engine ? engine->Run().Session() : nullptr;
+    return session ? static_cast<IShortcutSetList*>(session->QueryInterface(IID_ISHORTCUTSETLIST)) : nullptr;
 }
 
 IShortcutUtils* QueryShortcutUtils() {

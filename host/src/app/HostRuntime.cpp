@@ -315,7 +315,7 @@ HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) 
     service::AddServicePart(parts, *this);
     document::AddDocumentsPart(parts, *this);
     selection::AddSelectionPart(parts);
-    session::AddSessionPart(parts);
+    session::AddSessionPart(parts, *this);
     action::AddActionPart(parts, *this);
     ui::AddDialogAnswersPart(parts);
     ui::AddEnginePart(parts, *this);

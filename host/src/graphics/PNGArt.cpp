@@ -60,8 +60,7 @@ PNGImage PNGImage::Decode(const uint8_t* data, size_t size, std::string* error) 
 
 bool16 PNGArt::SetRsrc(PluginID pluginID, RsrcID rsrcID, bool16 rollover) {
     Clear();
-    pagehost::RunContext* host = pagehost::RunContext::Current();
-    const pagehost::res::ResourceSet* res = host ? host->Resources(pluginID) : nullptr;
+    const pagehost::res::ResourceSet* res = pagehost::CurrentRunResources(pluginID);
     if (!res) return kFalse;
     for (const pagehost::res::PngIcon& icon : res->icons) {
         if (icon.id != rsrcID.Get() || icon.rollover != (rollover != 0)) continue;

@@ -1,6 +1,5 @@
 // Tips: a widget's own ITip, else its entry in the plug-in's button-tips tables.
-#include "object/RunContext.h"
-#include "graphics/ITip.h"
+#include "graphics/ButtonTips.h"
 #include "object/InterfacePtr.h"
 #include "resource/StringTranslation.h"
 
@@ -15,9 +14,8 @@ PMString TranslatedTip(const std::string& text) {
 
 }  // namespace
 
-PMString LookUpButtonTip(PluginID pluginID, uint32 tableID, WidgetID widgetID) {
-    RunContext* host = RunContext::Current();
-    const res::ResourceSet* set = host ? host->Resources(pluginID) : nullptr;
+PMString LookUpButtonTip(const RunContext& run, PluginID pluginID, uint32 tableID, WidgetID widgetID) {
+    const res::ResourceSet* set = run.Resources(pluginID);
     if (!set) return PMString();
     for (const res::ButtonTipTable& table : set->buttonTips) {
         if (table.id != tableID) continue;
@@ -28,11 +26,11 @@ PMString LookUpButtonTip(PluginID pluginID, uint32 tableID, WidgetID widgetID) {
     return PMString();
 }
 
-PMString TipFor(IPMUnknown* widget, const PMPoint& mouseLocation, PluginID pluginID, WidgetID widgetID) {
+PMString TipFor(const RunContext& run, IPMUnknown* widget, const PMPoint& mouseLocation, PluginID pluginID,
+                WidgetID widgetID) {
     InterfacePtr<ITip> tip(widget, UseDefaultIID());
     if (tip) return tip->GetTipText(mouseLocation);
-    RunContext* host = RunContext::Current();
-    const res::ResourceSet* set = host && pluginID.IsValid() ? host->Resources(pluginID) : nullptr;
+    const res::ResourceSet* set = pluginID.IsValid() ? run.Resources(pluginID) : nullptr;
     if (!set || !widgetID.IsValid()) return PMString();
     for (const res::ButtonTipTable& table : set->buttonTips) {
         for (const res::ButtonTip& entry : table.tips) {

@@ -42,9 +42,14 @@ void RunContext::NotifyPluginLoaded(PluginID plugin) {
     }
 }
 
+// The plug-in API's global entry points reach the run through its one accessor, here only.
+const res::ResourceSet* CurrentRunResources(PluginID plugin) {
+    const RunContext* runtime = RunContext::Current();
+    return runtime ? runtime->Resources(plugin) : nullptr;
+}
+
 }  // namespace pagehost
 
-// The plug-in API's global entry points reach the run through its one accessor.
 ISession* GetExecutionContextSession() {
     const pagehost::RunContext* runtime = pagehost::RunContext::Current();
     return runtime ? runtime->Session() : nullptr;

@@ -3,6 +3,7 @@
 #include "object/FactoryEntry.h"
 #include "object/RunContext.h"
 #include "session/IPlugInList.h"
+#include "session/SessionState.h"
 
 namespace pagehost::session {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr ImplementationID kPlugInListImpl{0x30120};
 
 const PluginInfo* LoadedPlugin(PluginID plugin) {
-    const RunContext* run = RunContext::Current();
+    const RunContext* run = SessionRun();
     if (!run || !plugin.IsValid()) return nullptr;
     for (const PluginInfo& info : run->Plugins()) {
         if (info.id == plugin && info.state == PluginState::Loaded) return &info;

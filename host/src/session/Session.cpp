@@ -37,6 +37,7 @@ namespace {
 // The run's session objects and user-interface locale. The runtime stops the session before
 // the plug-ins unload; a run that stops or goes with it still up lets go of its objects.
 struct State : RunPart {
+    const RunContext* run = nullptr;         // the run whose parts these are; none outside a run
     IPMUnknown* application = nullptr;       // one reference, StartSession to StopSession
     IPMUnknown* activeContext = nullptr;     // likewise
     ISelectionManager* selection = nullptr;  // the active context's; likewise
@@ -129,8 +130,8 @@ public:
 private:
     // The application's version is the host version the host's own resources declare.
     static res::Version HostVersion() {
-        RunContext* runtime = RunContext::Current();
-        const res::ResourceSet* set = runtime ? runtime->Resources(kHostPluginID) : nullptr;
+        const RunContext* run = SessionRun();
+        const res::ResourceSet* set = run ? run->Resources(kHostPluginID) : nullptr;
         return set && set->version ? set->version->hostVersion : res::Version{};
     }
 };
@@ -247,8 +248,8 @@ WorkspaceDontShowAgainStore gDontShowAgainStore;
 
 }  // namespace
 
-void AddSessionPart(RunParts& parts) {
-    parts.Make<State>();
+void AddSessionPart(RunParts& parts, const RunContext& run) {
+    parts.Get<State>().run = &run;
     // The document commands open the interchange package by content, as the host's own files.
     idml::AddIdmlDocumentKind();
 }
@@ -302,6 +303,7 @@ void StopSession() {
     s.Release();
 }
 
+const RunContext* SessionRun() { return GetState().run; }
 IPMUnknown* ApplicationBoss() { return GetState().application; }
 IPMUnknown* ActiveContextBoss() { return GetState().activeContext; }
 

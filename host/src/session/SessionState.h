@@ -29,6 +29,9 @@ constexpr PMIID IID_IDONTSHOWAGAINPREFS{0x30110};
 constexpr PMIID IID_ISHORTCUTSETPREFS{0x30111};
 constexpr PMIID IID_IRECENTDOCUMENTSPREFS{0x30112};
 
+/// The run the session is part of; null outside a run.
+const RunContext* SessionRun();
+
 /// The application boss, without a new reference; null outside StartSession..StopSession.
 IPMUnknown* ApplicationBoss();
 IPMUnknown* ActiveContextBoss();

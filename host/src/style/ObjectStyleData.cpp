@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "command/RecordedLists.h"
 #include "object/CPMUnknown.h"
 #include "database/DataInterfaces.h"
 #include "object/FactoryEntry.h"
@@ -19,6 +20,7 @@
 #include "style/IStyleGroupHierarchy.h"
 #include "object/InterfacePtr.h"
 #include "style/ObjectStyleIDs.h"
+#include "style/ObjectStyleNames.h"
 #include "swatch/GraphicAttrCatalog.h"
 #include "swatch/XferList.h"
 
@@ -152,14 +154,9 @@ class StyleGroupHierarchy : public StyleData<IStyleGroupHierarchy> {
 public:
     using StyleData::StyleData;
     UID GetParentUID() const override { return parent_; }
-    int32 GetChildCount() const override { return static_cast<int32>(children_.size()); }
-    UID GetChildUID(int32 index) const override {
-        return index >= 0 && index < GetChildCount() ? children_[static_cast<size_t>(index)] : kInvalidUID;
-    }
-    int32 GetChildIndex(UID child) const override {
-        auto it = std::find(children_.begin(), children_.end(), child);
-        return it == children_.end() ? -1 : static_cast<int32>(it - children_.begin());
-    }
+    int32 GetChildCount() const override { return children_.Count(); }
+    UID GetChildUID(int32 index) const override { return children_.At(index); }
+    int32 GetChildIndex(UID child) const override { return children_.IndexOf(child); }
     PMString GetName(bool16 translate) const override {
         PMString name;
         if (InterfacePtr<IStyleInfo> text(this, IID_ISTYLEINFO); text)
@@ -173,7 +170,7 @@ public:
     }
     void GetDescendants(UIDList& out, PMIID iid) const override {
         IDataBase* db = ::GetDataBase(this);
-        for (UID child : children_) {
+        for (UID child : children_.UIDs()) {
             InterfacePtr<IPMUnknown> carries(db ? db->Instantiate(child, iid) : nullptr);
             if (carries) out.Append(child);
             InterfacePtr<IStyleGroupHierarchy> below(
@@ -188,26 +185,26 @@ public:
         Dirty();
         parent_ = parent;
     }
-    void AddChild(UID child, int32 position) override {
-        Dirty();
-        children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
-        const auto at =
-            position < 0 || position > GetChildCount() ? children_.end() : children_.begin() + position;
-        children_.insert(at, child);
-    }
-    void RemoveChild(UID child) override {
-        if (GetChildIndex(child) < 0) return;
-        Dirty();
-        children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
-    }
+    // A group may hold thousands of styles: a child added or removed is recorded as that, not as
+    // the whole list.
+    void AddChild(UID child, int32 position) override { children_.Insert(child, position, Holder()); }
+    void RemoveChild(UID child) override { children_.Remove(child, Holder()); }
     void ReadWrite(IPMStream* s, ImplementationID) {
         s->XferID(parent_);
-        XferUIDs(s, children_);
+        XferUIDs(s, children_.Streamed());
     }
 
 private:
+    static cmd::RecordedUIDList* Children(IPMUnknown* impl) {
+        auto* self = dynamic_cast<StyleGroupHierarchy*>(impl);
+        return self ? &self->children_ : nullptr;
+    }
+    cmd::Holder<cmd::RecordedUIDList> Holder() {
+        return {GetBoss(), this, IID_ISTYLEGROUPHIERARCHY, &Children};
+    }
+
     UID parent_;
-    std::vector<UID> children_;
+    cmd::RecordedUIDList children_;
 };
 CREATE_PERSIST_PMINTERFACE(StyleGroupHierarchy, kStyleGroupHierarchyImpl);
 
@@ -232,9 +229,7 @@ public:
     UID GetRootStyleUID() const override { return none_; }
     UID GetRootHierarchyUID() const override { return root_; }
     UID FindByName(const PMString& name) const override {
-        if (stale_) Reindex();
-        auto it = index_.find(name.GetUTF8String());
-        return it == index_.end() ? kInvalidUID : it->second;
+        return index_.Find(name.GetUTF8String(), this, &NameOf, &Each);
     }
     UID GetDefaultGraphicStyleUID() const override { return graphic_; }
     UID GetDefaultTextStyleUID() const override { return text_; }
@@ -244,43 +239,66 @@ public:
         none_ = none;
         graphic_ = graphic;
         text_ = text;
-        stale_ = true;
+        index_.Invalidate();
     }
     void NamesChanged() override {
         // Recorded, so that undo reads the manager back and so reindexes it as well.
         Dirty();
-        stale_ = true;
+        index_.Invalidate();
     }
+    void NoteStyle(UID style) { index_.Note(style, {GetBoss(), this, IID_IOBJECTSTYLEGROUPMANAGER, &Index}); }
     void ReadWrite(IPMStream* s, ImplementationID) {
         s->XferID(root_);
         s->XferID(none_);
         s->XferID(graphic_);
         s->XferID(text_);
-        stale_ = true;
+        index_.Invalidate();
     }
 
 private:
-    // Names to styles, so that finding by name does not read every style.
-    void Reindex() const {
-        index_.clear();
-        IDataBase* db = ::GetDataBase(this);
-        InterfacePtr<IStyleGroupHierarchy> root(
-            db ? static_cast<IStyleGroupHierarchy*>(db->Instantiate(root_, IID_ISTYLEGROUPHIERARCHY))
-               : nullptr);
-        stale_ = false;
-        if (!root) return;
-        UIDList styles(db);
-        root->GetDescendants(styles, IID_IOBJECTSTYLEINFO);
-        for (int32 i = 0; i < styles.Length(); ++i) {
-            InterfacePtr<IObjectStyleInfo> info(
-                static_cast<IObjectStyleInfo*>(db->Instantiate(styles.At(i), IID_IOBJECTSTYLEINFO)));
-            if (info) index_.emplace(info->GetName().GetUTF8String(), styles.At(i));
+    static cmd::NameIndex* Index(IPMUnknown* impl) {
+        auto* self = dynamic_cast<ObjectStyleManager*>(impl);
+        return self ? &self->index_ : nullptr;
+    }
+    // A style of this manager: an object style hanging in its tree.
+    static bool NameOf(const IPMUnknown* impl, UID uid, std::string& name) {
+        const auto* self = static_cast<const ObjectStyleManager*>(impl);
+        IDataBase* db = ::GetDataBase(self);
+        if (!db || !db->IsValidUID(uid) || db->GetClass(uid) != kObjectStyleBoss) return false;
+        InterfacePtr<IObjectStyleInfo> info(
+            static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO)));
+        if (!info) return false;
+        UID at = uid;
+        for (int32 steps = 0; at != kInvalidUID && at != self->root_ && steps <= db->CountUIDs(); ++steps) {
+            InterfacePtr<IStyleGroupHierarchy> h(
+                static_cast<IStyleGroupHierarchy*>(db->Instantiate(at, IID_ISTYLEGROUPHIERARCHY)));
+            at = h ? h->GetParentUID() : kInvalidUID;
         }
+        if (at != self->root_ || at == kInvalidUID) return false;
+        name = info->GetName().GetUTF8String();
+        return true;
+    }
+    static std::vector<std::pair<UID, std::string>> Each(const IPMUnknown* impl) {
+        const auto* self = static_cast<const ObjectStyleManager*>(impl);
+        std::vector<std::pair<UID, std::string>> styles;
+        IDataBase* db = ::GetDataBase(self);
+        InterfacePtr<IStyleGroupHierarchy> root(
+            db ? static_cast<IStyleGroupHierarchy*>(db->Instantiate(self->root_, IID_ISTYLEGROUPHIERARCHY))
+               : nullptr);
+        if (!root) return styles;
+        UIDList uids(db);
+        root->GetDescendants(uids, IID_IOBJECTSTYLEINFO);
+        for (int32 i = 0; i < uids.Length(); ++i) {
+            InterfacePtr<IObjectStyleInfo> info(
+                static_cast<IObjectStyleInfo*>(db->Instantiate(uids.At(i), IID_IOBJECTSTYLEINFO)));
+            if (info) styles.emplace_back(uids.At(i), info->GetName().GetUTF8String());
+        }
+        return styles;
     }
 
     UID root_, none_, graphic_, text_;
-    mutable std::unordered_map<std::string, UID> index_;
-    mutable bool stale_ = true;
+    // Names to styles, so that finding by name does not read every style.
+    cmd::NameIndex index_;
 };
 CREATE_PERSIST_PMINTERFACE(ObjectStyleManager, kObjectStyleManagerImpl);
 
@@ -309,4 +327,12 @@ private:
 CREATE_PERSIST_PMINTERFACE(PersistUIDData, kPersistUIDDataImpl);
 
 }  // namespace
+
+void NoteObjectStyle(IObjectStyleGroupManager* manager, UID style) {
+    if (auto* own = dynamic_cast<ObjectStyleManager*>(manager))
+        own->NoteStyle(style);
+    else if (manager)
+        manager->NamesChanged();
+}
+
 }  // namespace pagehost::style

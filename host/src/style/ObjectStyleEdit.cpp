@@ -20,6 +20,7 @@
 #include "document/ISwatchUtils.h"
 #include "object/InterfacePtr.h"
 #include "style/ObjectStyleIDs.h"
+#include "style/ObjectStyleNames.h"
 #include "style/IObjectSettings.h"
 #include "swatch/SwatchEdit.h"
 #include "swatch/EditCommand.h"
@@ -103,7 +104,7 @@ UID MakeStyle(IDataBase* db, InterfacePtr<IObjectStyleGroupManager>& manager, co
     info->SetName(name);
     info->SetBasedOn(basedOn);
     Attach(db, group, uid);
-    manager->NamesChanged();
+    NoteObjectStyle(manager.get(), uid);
     return uid;
 }
 
@@ -279,7 +280,7 @@ bool RenameObjectStyle(IDataBase* db, UID style, const PMString& name, std::stri
             }
             if (!Named(name, manager, style, why)) return false;
             info->SetName(name);
-            manager->NamesChanged();
+            NoteObjectStyle(manager.get(), style);
             return true;
         },
         error);
@@ -360,7 +361,7 @@ bool DeleteObjectStyle(IDataBase* db, UID style, std::string& error) {
             own.reset();
             info.reset();
             db->DeleteUID(style);
-            manager->NamesChanged();
+            NoteObjectStyle(manager.get(), style);
             return true;
         },
         error);

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "command/RecordedLists.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
 #include "swatch/SwatchUseIndex.h"
@@ -22,47 +23,39 @@ constexpr ImplementationID kSwatchListImpl{0x32007};
 constexpr ImplementationID kCurrentSwatchImpl{0x3200A};
 constexpr ImplementationID kGraphicStateImpl{0x3200B};
 
+// A workspace may hold thousands of swatches: a swatch added, moved or removed is recorded for
+// undo as that change, not as a copy of the lists, and names are indexed one change at a time.
 class SwatchList : public CPMUnknown<ISwatchList> {
 public:
     explicit SwatchList(IPMUnknown* boss) : CPMUnknown<ISwatchList>(boss) {}
 
-    int32 CountSwatches() const override { return static_cast<int32>(named_.size()); }
-    UID GetNthSwatch(int32 index) const override { return Nth(named_, index); }
-    int32 IndexOfSwatch(UID uid) const override {
-        auto it = std::find(named_.begin(), named_.end(), uid);
-        return it == named_.end() ? -1 : static_cast<int32>(it - named_.begin());
-    }
+    int32 CountSwatches() const override { return named_.Count(); }
+    UID GetNthSwatch(int32 index) const override { return named_.At(index); }
+    int32 IndexOfSwatch(UID uid) const override { return named_.IndexOf(uid); }
     UIDRef FindSwatch(const PMString& name) const override {
-        if (stale_) Reindex();
-        auto it = index_.find(name.GetUTF8String());
-        return it == index_.end() ? UIDRef::gNull : UIDRef(::GetDataBase(this), it->second);
+        const UID uid = index_.Find(name.GetUTF8String(), this, &NameOf, &Each);
+        return uid == kInvalidUID ? UIDRef::gNull : UIDRef(::GetDataBase(this), uid);
     }
-    int32 CountColors() const override { return static_cast<int32>(colors_.size()); }
-    UID GetNthColor(int32 index) const override { return Nth(colors_, index); }
-    bool16 HasColor(UID uid) const override {
-        return std::find(colors_.begin(), colors_.end(), uid) != colors_.end() ? kTrue : kFalse;
-    }
+    int32 CountColors() const override { return colors_.Count(); }
+    UID GetNthColor(int32 index) const override { return colors_.At(index); }
+    bool16 HasColor(UID uid) const override { return colors_.Contains(uid) ? kTrue : kFalse; }
     UID GetStandardSwatch(StandardSwatch which) const override {
         const int i = static_cast<int>(which);
         return i >= 0 && i < 4 ? standard_[i] : kInvalidUID;
     }
 
     void AddSwatch(UID uid, bool16 named, int32 position) override {
-        PreDirty();
-        if (!HasColor(uid)) colors_.push_back(uid);
-        named_.erase(std::remove(named_.begin(), named_.end(), uid), named_.end());
-        if (named) {
-            const auto at =
-                position < 0 || position > CountSwatches() ? named_.end() : named_.begin() + position;
-            named_.insert(at, uid);
-        }
-        stale_ = true;
+        if (!colors_.Contains(uid)) colors_.Insert(uid, -1, Holder(&Colors));
+        if (named)
+            named_.Insert(uid, position, Holder(&Named));
+        else
+            named_.Remove(uid, Holder(&Named));
+        NoteName(uid);
     }
     void RemoveSwatch(UID uid) override {
-        PreDirty();
-        named_.erase(std::remove(named_.begin(), named_.end(), uid), named_.end());
-        colors_.erase(std::remove(colors_.begin(), colors_.end(), uid), colors_.end());
-        stale_ = true;
+        named_.Remove(uid, Holder(&Named));
+        colors_.Remove(uid, Holder(&Colors));
+        NoteName(uid);
     }
     void SetStandardSwatch(StandardSwatch which, UID uid) override {
         const int i = static_cast<int>(which);
@@ -73,36 +66,59 @@ public:
     void NameChanged() override {
         // Recorded, so that undoing a rename reads the list back and so reindexes it as well.
         PreDirty();
-        stale_ = true;
+        index_.Invalidate();
     }
 
     void ReadWrite(IPMStream* s, ImplementationID) {
-        XferUIDs(s, named_);
-        XferUIDs(s, colors_);
+        XferUIDs(s, named_.Streamed());
+        XferUIDs(s, colors_.Streamed());
         for (UID& uid : standard_) s->XferID(uid);
-        stale_ = true;
+        index_.Invalidate();
     }
 
 private:
-    static UID Nth(const std::vector<UID>& list, int32 index) {
-        return index >= 0 && index < static_cast<int32>(list.size()) ? list[static_cast<size_t>(index)]
-                                                                     : kInvalidUID;
+    static SwatchList* Self(IPMUnknown* impl) { return dynamic_cast<SwatchList*>(impl); }
+    static cmd::RecordedUIDList* Named(IPMUnknown* impl) {
+        SwatchList* self = Self(impl);
+        return self ? &self->named_ : nullptr;
     }
-    // Names to named swatches, so that finding by name does not read every swatch.
-    void Reindex() const {
-        index_.clear();
-        IDataBase* db = ::GetDataBase(this);
-        for (UID uid : named_) {
-            if (const SwatchValues* v = ValuesOf(db, uid)) index_.emplace(v->name.GetUTF8String(), uid);
+    static cmd::RecordedUIDList* Colors(IPMUnknown* impl) {
+        SwatchList* self = Self(impl);
+        return self ? &self->colors_ : nullptr;
+    }
+    static cmd::NameIndex* Index(IPMUnknown* impl) {
+        SwatchList* self = Self(impl);
+        return self ? &self->index_ : nullptr;
+    }
+    template <class T>
+    cmd::Holder<T> Holder(T* (*locate)(IPMUnknown*)) {
+        return {GetBoss(), this, IID_ISWATCHLIST, locate};
+    }
+    void NoteName(UID uid) { index_.Note(uid, Holder(&Index)); }
+
+    // The named swatches are the ones found by name.
+    static bool NameOf(const IPMUnknown* impl, UID uid, std::string& name) {
+        const auto* self = static_cast<const SwatchList*>(impl);
+        if (!self->named_.Contains(uid)) return false;
+        const SwatchValues* v = ValuesOf(::GetDataBase(self), uid);
+        if (!v) return false;
+        name = v->name.GetUTF8String();
+        return true;
+    }
+    static std::vector<std::pair<UID, std::string>> Each(const IPMUnknown* impl) {
+        const auto* self = static_cast<const SwatchList*>(impl);
+        std::vector<std::pair<UID, std::string>> names;
+        IDataBase* db = ::GetDataBase(self);
+        for (UID uid : self->named_.UIDs()) {
+            if (const SwatchValues* v = ValuesOf(db, uid)) names.emplace_back(uid, v->name.GetUTF8String());
         }
-        stale_ = false;
+        return names;
     }
 
-    std::vector<UID> named_;
-    std::vector<UID> colors_;
+    cmd::RecordedUIDList named_;
+    cmd::RecordedUIDList colors_;
     UID standard_[4];
-    mutable std::unordered_map<std::string, UID> index_;
-    mutable bool stale_ = true;
+    cmd::NameIndex index_;
 };
 CREATE_PERSIST_PMINTERFACE(SwatchList, kSwatchListImpl);
 

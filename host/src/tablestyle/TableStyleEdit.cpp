@@ -131,7 +131,7 @@ private:
             why = std::string("the ") + Noun(kind) + " keeps no attributes";
             return false;
         }
-        manager->StylesChanged();
+        text::NoteManagedStyle(manager.get(), style);
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "command/CmdUtils.h"
+#include "command/RecordedLists.h"
 #include "command/Command.h"
 #include "database/DataInterfaces.h"
 #include "database/IDataBase.h"
@@ -192,16 +193,57 @@ private:
 };
 CREATE_PERSIST_PMINTERFACE(TextAttrHolder, kTextAttrHolderImpl);
 
-template <bool Paragraph>
-class StyleManager : public TextData<IStyleGroupManager> {
+// The names of a manager's styles: the styles hanging in its tree.
+bool StyleNameOf(const IPMUnknown* impl, UID uid, std::string& name) {
+    const auto* manager = static_cast<const IStyleGroupManager*>(impl);
+    IDataBase* db = ::GetDataBase(impl);
+    if (!db || uid == kInvalidUID || !db->IsValidUID(uid)) return false;
+    auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO);
+    if (!info) return false;
+    const UID root = manager->GetRootHierarchyUID();
+    UID at = uid;
+    for (int32 steps = 0; at != kInvalidUID && at != root && steps <= db->CountUIDs(); ++steps)
+        at = ParentGroup(db, at);
+    if (at == kInvalidUID || at != root) return false;
+    name = info->GetName().GetUTF8String();
+    return true;
+}
+
+std::vector<std::pair<UID, std::string>> EachStyleName(const IPMUnknown* impl) {
+    const auto* manager = static_cast<const IStyleGroupManager*>(impl);
+    IDataBase* db = ::GetDataBase(impl);
+    std::vector<std::pair<UID, std::string>> names;
+    for (const UID uid : ManagedStyles(db, manager)) {
+        if (auto info = Get<IStyleInfo>(db, uid, IID_ISTYLEINFO))
+            names.emplace_back(uid, info->GetName().GetUTF8String());
+    }
+    return names;
+}
+
+// What every style manager keeps besides its standard styles: the index of its styles' names.
+class NamedStyles {
+public:
+    virtual ~NamedStyles() = default;
+    /// `style` was made, renamed or goes in the open step.
+    virtual void NoteStyle(UID style) = 0;
+
+protected:
+    static cmd::NameIndex* IndexOf(IPMUnknown* impl) {
+        auto* named = dynamic_cast<NamedStyles*>(impl);
+        return named ? &named->index_ : nullptr;
+    }
+    cmd::NameIndex index_;
+};
+
+// `Iid`: the interface the manager is reached through on its workspace.
+template <bool Paragraph, uint32_t Iid>
+class StyleManager : public TextData<IStyleGroupManager>, public NamedStyles {
 public:
     using TextData<IStyleGroupManager>::TextData;
     UID GetRootStyleUID() const override { return rootStyle_; }
     UID GetRootHierarchyUID() const override { return rootGroup_; }
     UID FindByName(const PMString& name) const override {
-        if (stale_) Reindex();
-        auto it = index_.find(name.GetUTF8String());
-        return it == index_.end() ? kInvalidUID : it->second;
+        return index_.Find(name.GetUTF8String(), this, &StyleNameOf, &EachStyleName);
     }
     UID GetDefaultStyleUID() const override { return default_; }
     bool16 IsParagraphStyleManager() const override { return Paragraph ? kTrue : kFalse; }
@@ -210,50 +252,40 @@ public:
         rootGroup_ = rootGroup;
         rootStyle_ = rootStyle;
         default_ = defaultStyle;
-        stale_ = true;
+        index_.Invalidate();
     }
     void StylesChanged() override {
+        // Recorded, so that undo reads the manager back and so reindexes it as well.
         this->Dirty();
-        stale_ = true;
+        index_.Invalidate();
+        text::StylesChanged();
+    }
+    void NoteStyle(UID style) override {
+        index_.Note(style, {this->GetBoss(), this, PMIID(Iid), &IndexOf});
         text::StylesChanged();
     }
     void ReadWrite(IPMStream* s, ImplementationID) {
         s->XferID(rootGroup_);
         s->XferID(rootStyle_);
         s->XferID(default_);
-        stale_ = true;
+        index_.Invalidate();
     }
 
 private:
-    void Reindex() const {
-        index_.clear();
-        stale_ = false;
-        IDataBase* db = ::GetDataBase(this);
-        auto root = Get<IStyleGroupHierarchy>(db, rootGroup_, IID_ISTYLEHIERARCHY);
-        if (!root) return;
-        UIDList styles(db);
-        root->GetDescendants(styles, IID_ISTYLEINFO);
-        for (int32 i = 0; i < styles.Length(); ++i) {
-            if (auto info = Get<IStyleInfo>(db, styles.At(i), IID_ISTYLEINFO))
-                index_.emplace(info->GetName().GetUTF8String(), styles.At(i));
-        }
-    }
-
     UID rootGroup_, rootStyle_, default_;
-    mutable std::unordered_map<std::string, UID> index_;
-    mutable bool stale_ = true;
 };
-class ParaStyleManager : public StyleManager<true> {
+class ParaStyleManager : public StyleManager<true, IID_IPARASTYLEGROUPMANAGER.Get()> {
     using StyleManager::StyleManager;
 };
-class CharStyleManager : public StyleManager<false> {
+class CharStyleManager : public StyleManager<false, IID_ICHARSTYLEGROUPMANAGER.Get()> {
     using StyleManager::StyleManager;
 };
-// The table-style area keeps its table and cell styles with managers of the same kind.
-class FirstOtherStyleManager : public StyleManager<false> {
+// The table-style area keeps its table (0xB668) and cell (0xB669) styles with managers of the
+// same kind.
+class FirstOtherStyleManager : public StyleManager<false, 0xB668> {
     using StyleManager::StyleManager;
 };
-class SecondOtherStyleManager : public StyleManager<false> {
+class SecondOtherStyleManager : public StyleManager<false, 0xB669> {
     using StyleManager::StyleManager;
 };
 CREATE_PERSIST_PMINTERFACE(ParaStyleManager, kParaStyleManagerImpl);
@@ -387,7 +419,7 @@ public:
                 }
                 attrs->ClearAllOverrides();
                 attrs->ApplyAttributes(attributes);
-                manager->StylesChanged();
+                NoteManagedStyle(manager.get(), style);
                 return true;
             },
             error);
@@ -556,7 +588,7 @@ UID MakeManagedStyle(IDataBase* db, IStyleGroupManager* manager, const ManagedSt
     info->SetName(name);
     info->SetBasedOn(basedOn);
     AttachToGroup(db, group, uid);
-    manager->StylesChanged();
+    NoteManagedStyle(manager, uid);
     return uid;
 }
 
@@ -575,6 +607,13 @@ UID MakeManagedGroup(IDataBase* db, IStyleGroupManager* manager, ClassID groupCl
     if (auto info = Get<IStyleGroupInfo>(db, uid, IID_ISTYLEGROUPINFO)) info->SetName(name);
     AttachToGroup(db, parent, uid);
     return uid;
+}
+
+void NoteManagedStyle(IStyleGroupManager* manager, UID style) {
+    if (auto* named = dynamic_cast<NamedStyles*>(manager))
+        named->NoteStyle(style);
+    else if (manager)
+        manager->StylesChanged();
 }
 
 IStyleGroupManager* QueryStyleManager(IDataBase* db, bool paragraph) {
@@ -698,7 +737,7 @@ bool SetTextStyleBasedOn(IDataBase* db, UID style, UID basedOn, std::string& err
                 return false;
             }
             info->SetBasedOn(basedOn);
-            manager->StylesChanged();
+            NoteManagedStyle(manager.get(), style);
             return true;
         },
         error);
@@ -750,7 +789,7 @@ bool SetStyleAttributes(IDataBase* db, UID style, const AttrSet& values, std::st
             AttributeBossList list;
             FillList(values, list);
             attrs->ApplyAttributes(&list);
-            manager->StylesChanged();
+            NoteManagedStyle(manager.get(), style);
             return true;
         },
         error);

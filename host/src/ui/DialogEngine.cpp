@@ -16,6 +16,8 @@ namespace pagehost::ui {
 
 constexpr ImplementationID kUIAnchorImpl{0x7A18};
 
+const RunContext* UserInterfaceRun() { return UIEngine::PartRun(); }
+
 IActiveContext* CurrentContext() {
     ISession* session = GetExecutionContextSession();
     return session ? session->GetActiveContext() : nullptr;

@@ -108,6 +108,8 @@ public:
     std::vector<PanelRecord>& PanelList() { return panels_; }
     std::vector<PageRecord>& Pages() { return pages_; }
     const std::vector<std::string>& Problems() const { return problems_; }
+    /// The run whose dialogs and panels these are.
+    const RunContext& Run() const { return *runtime_; }
 
 private:
     explicit UIEngine(RunContext* runtime) : runtime_(runtime) {}
@@ -122,6 +124,8 @@ private:
 
 public:
     static void AddPart(RunParts& parts, RunContext& run) { parts.Get<EnginePart>().run = &run; }
+    /// The run of the current parts, without making the engine; null outside a run.
+    static const RunContext* PartRun() { return Part().run; }
 
 private:
     void PluginLoaded(PluginID plugin) override {
@@ -133,7 +137,7 @@ private:
         if (!set) return;
         for (const res::PanelDef& def : set->panels) {
             std::string error;
-            const res::View* view = FindView(plugin, RsrcID(def.viewID), error);
+            const res::View* view = FindView(*runtime_, plugin, RsrcID(def.viewID), error);
             IPMUnknown* boss = view ? BuildWidgetTree(plugin, view->root, def.shown, error) : nullptr;
             if (!boss) {
                 problems_.push_back("panel " + std::to_string(def.widgetID) + ": " + error);
@@ -157,7 +161,7 @@ private:
                 static_cast<IPanelCreator*>(CreateObject(ClassID(cls.classID), IID_IPANELCREATOR)));
             if (!creator) continue;
             std::string error;
-            const res::View* view = FindView(plugin, creator->GetPanelRsrcID(), error);
+            const res::View* view = FindView(*runtime_, plugin, creator->GetPanelRsrcID(), error);
             if (!view || res::WidgetKindNamed(view->type) != res::WidgetKind::PrefsPage) {
                 problems_.push_back("preference page of class " + std::to_string(cls.classID) + ": " +
                                     (view ? "view is not a prefs-page" : error));

@@ -45,7 +45,8 @@ public:
     IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType type, bool16, bool16) override {
         UIEngine* engine = UIEngine::Get();
         std::string error;
-        const res::View* view = engine ? FindView(spec.GetPluginID(), spec.GetRsrcID(), error) : nullptr;
+        const res::View* view =
+            engine ? FindView(engine->Run(), spec.GetPluginID(), spec.GetRsrcID(), error) : nullptr;
         if (!view) return nullptr;
         InterfacePtr<IPMUnknown> boss(BuildWidgetTree(spec.GetPluginID(), view->root, false, error));
         InterfacePtr<IDialog> dialog(boss, IID_IDIALOG);

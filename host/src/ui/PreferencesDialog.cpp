@@ -111,7 +111,7 @@ IDialog* OpenPreferencesDialog(WidgetID page, bool wait) {
     UIEngine* engine = UIEngine::Get();
     if (!engine) return nullptr;
     std::string error;
-    const res::View* view = FindView(kHostPluginID, kPrefsDialogView, error);
+    const res::View* view = FindView(engine->Run(), kHostPluginID, kPrefsDialogView, error);
     if (!view) return nullptr;
     InterfacePtr<IPMUnknown> boss(BuildWidgetTree(kHostPluginID, view->root, false, error));
     InterfacePtr<IDialog> dialog(boss, IID_IDIALOG);

@@ -70,7 +70,9 @@ IControlView* CTreeViewWidgetMgr::CreateWidgetForNode(const NodeID&) const {
     PluginID plugin;
     const RsrcID rsrc = GetStyleRsrcID(style, &plugin);
     std::string error;
-    const pagehost::res::View* view = rsrc.IsValid() ? pagehost::ui::FindView(plugin, rsrc, error) : nullptr;
+    const pagehost::RunContext* run = pagehost::ui::UserInterfaceRun();
+    const pagehost::res::View* view =
+        run && rsrc.IsValid() ? pagehost::ui::FindView(*run, plugin, rsrc, error) : nullptr;
     if (!view) return nullptr;
     InterfacePtr<IPMUnknown> row(pagehost::ui::BuildWidgetTree(plugin, view->root, true, error));
     return row ? static_cast<IControlView*>(row->QueryInterface(IID_ICONTROLVIEW)) : nullptr;

@@ -8,6 +8,7 @@
 
 #include "object/IPMUnknown.h"
 #include "object/InterfacePtr.h"
+#include "object/RunContext.h"
 #include "types/PMReal.h"
 #include "types/PMString.h"
 #include "resource/ResourceSet.h"
@@ -56,9 +57,13 @@ bool TiedTextOverflow(const IPMUnknown* scrollBar, int32& lines);
 /// Translates `text` when it is a translatable key.
 PMString Shown(const PMString& text);
 
-/// The view `id` of `plugin` (a view ID, or a "view" locale index resolved for the current
-/// locale, then English); null with a reason in `error` when there is none.
-const res::View* FindView(PluginID plugin, RsrcID id, std::string& error);
+/// The view `id` of `plugin` loaded in `run` (a view ID, or a "view" locale index resolved for
+/// the current locale, then English); null with a reason in `error` when there is none.
+const res::View* FindView(const RunContext& run, PluginID plugin, RsrcID id, std::string& error);
+
+/// The run whose user interface this is (the one the runtime gave the area's part); null
+/// outside a run.
+const RunContext* UserInterfaceRun();
 
 /// Builds the widget tree of `root` (made by `plugin`'s view) and answers the root's boss with
 /// one reference; null when a boss cannot be made (nothing is left behind then).

@@ -253,9 +253,8 @@ IPMUnknown* Build(PluginID plugin, const res::Widget& w, std::string& error) {
 
 }  // namespace
 
-const res::View* FindView(PluginID plugin, RsrcID id, std::string& error) {
-    RunContext* runtime = RunContext::Current();
-    const res::ResourceSet* set = runtime ? runtime->Resources(plugin) : nullptr;
+const res::View* FindView(const RunContext& run, PluginID plugin, RsrcID id, std::string& error) {
+    const res::ResourceSet* set = run.Resources(plugin);
     if (!set) {
         error = "no loaded plug-in with ID " + std::to_string(plugin.Get());
         return nullptr;

@@ -3,7 +3,7 @@
 #include "EventDelivery.h"
 #include "GraphicsFixture.h"
 #include "IEventUtils.h"
-#include "ITip.h"
+#include "ButtonTips.h"
 #include "VirtualKey.h"
 
 using namespace graphics_probe;
@@ -84,22 +84,25 @@ TEST_F(EventDeliveryTest, WidgetsWithoutAHandlerTakeNothing) {
 }
 
 TEST_F(EventDeliveryTest, TipsComeFromTheWidgetOrTheButtonTipsTable) {
-    EXPECT_EQ(pagehost::graphics::TipFor(widget_, PMPoint(5, 6)).GetUTF8String(), "Probe at 5 6");
-    EXPECT_EQ(pagehost::graphics::LookUpButtonTip(PluginID(kPluginID), kTipTable, WidgetID(kTippedWidget))
-                  .GetUTF8String(),
-              "Press to probe");
-    EXPECT_EQ(pagehost::graphics::LookUpButtonTip(PluginID(kPluginID), kTipTable, WidgetID(0x7B0011))
+    EXPECT_EQ(pagehost::graphics::TipFor(*host_, widget_, PMPoint(5, 6)).GetUTF8String(), "Probe at 5 6");
+    EXPECT_EQ(
+        pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), kTipTable, WidgetID(kTippedWidget))
+            .GetUTF8String(),
+        "Press to probe");
+    EXPECT_EQ(pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), kTipTable, WidgetID(0x7B0011))
                   .GetUTF8String(),
               "Plain tip");
+    EXPECT_TRUE(pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), 34, WidgetID(kTippedWidget))
+                    .IsEmpty());
     EXPECT_TRUE(
-        pagehost::graphics::LookUpButtonTip(PluginID(kPluginID), 34, WidgetID(kTippedWidget)).IsEmpty());
-    EXPECT_TRUE(pagehost::graphics::LookUpButtonTip(PluginID(kPluginID), kTipTable, WidgetID(1)).IsEmpty());
+        pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), kTipTable, WidgetID(1)).IsEmpty());
     // A widget without an ITip falls back to the table entry for its ID.
     InterfacePtr<IPMUnknown> plain(CreateObject(kGenericWidgetBoss));
-    EXPECT_EQ(pagehost::graphics::TipFor(plain, PMPoint(), PluginID(kPluginID), WidgetID(kTippedWidget))
-                  .GetUTF8String(),
-              "Press to probe");
-    EXPECT_TRUE(pagehost::graphics::TipFor(plain, PMPoint()).IsEmpty());
+    EXPECT_EQ(
+        pagehost::graphics::TipFor(*host_, plain, PMPoint(), PluginID(kPluginID), WidgetID(kTippedWidget))
+            .GetUTF8String(),
+        "Press to probe");
+    EXPECT_TRUE(pagehost::graphics::TipFor(*host_, plain, PMPoint()).IsEmpty());
 }
 
 }  // namespace

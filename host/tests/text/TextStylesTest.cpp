@@ -3,6 +3,10 @@
 // refused cycle, the style utilities, attribute lists compared and cleared, and the reports.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "../command/CoreDataFixture.h"
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
@@ -22,6 +26,7 @@
 namespace {
 
 namespace tx = pagehost::text;
+using pagehost::cmd::Redo;
 using pagehost::cmd::Undo;
 
 PMString Name(const char* text) { return PMString(text, PMString::kNoTranslate); }
@@ -185,6 +190,69 @@ TEST_F(TextStylesTest, StyleUtilitiesMakeStylesWithTheirAttributes) {
     InterfacePtr<IStyleInfo> info(Query<IStyleInfo>(db_, para));
     EXPECT_EQ(info->GetBasedOn(), paras_->GetDefaultStyleUID());
     EXPECT_EQ(utils->SynchronizeStyles(ws.get(), 9), kSuccess);
+}
+
+// The manager's name index is kept one change at a time: after every step, undo and redo it must
+// answer what an index built afresh from every style answers.
+TEST_F(TextStylesTest, NamesAreFoundThroughMakingRenamingUndoAndRedo) {
+    InterfacePtr<ITextStyleUtils> utils(
+        static_cast<ITextStyleUtils*>(UtilsBoss::QueryUtils(IID_ITEXTSTYLEUTILS)));
+    InterfacePtr<IPMUnknown> ws(::Instantiate(UIDRef(db_, db_->GetRootUID()), IID_IUNKNOWN));
+    const std::vector<const char*> names = {"A", "B", "C", "D", "E"};
+    using Expected = std::map<std::string, UID>;
+    auto expect = [&](const Expected& found, const char* when) {
+        for (const char* name : names) {
+            const auto it = found.find(name);
+            const UID want = it == found.end() ? kInvalidUID : it->second;
+            EXPECT_EQ(paras_->FindByName(Name(name)), want) << name << " " << when;
+        }
+        // An index built afresh agrees.
+        paras_->StylesChanged();
+        for (const char* name : names)
+            EXPECT_EQ(paras_->FindByName(Name(name)), found.count(name) ? found.at(name) : kInvalidUID)
+                << name << " rebuilt " << when;
+    };
+    std::string error;
+    const UID group = tx::NewTextStyleGroup(db_, true, Name("Heads"), kInvalidUID, error);
+    const UID a = Style(true, "A", kInvalidUID, {});
+    const UID b = Style(true, "B", kInvalidUID, {}, group);
+    const UID c = Style(true, "C", kInvalidUID, {});
+    // Renamed through the utilities: B becomes D; then, in one step, A becomes E and C takes "A".
+    auto rename = [&](UID style, const char* to) {
+        InterfacePtr<IStyleInfo> from(
+            static_cast<IStyleInfo*>(::CreateObject(kParaStyleBoss, IID_ISTYLEINFO)));
+        from->SetName(Name(to));
+        from->SetBasedOn(paras_->GetRootStyleUID());
+        ASSERT_EQ(utils->RedefineStyle(ws.get(), style, nullptr, from.get(), 1), kSuccess);
+    };
+    rename(b, "D");
+    {
+        ICommandSequence* seq = CmdUtils::BeginCommandSequence();
+        rename(a, "E");
+        rename(c, "A");
+        CmdUtils::EndCommandSequence(seq);
+    }
+    const Expected last = {{"A", c}, {"D", b}, {"E", a}};
+    expect(last, "after the renames");
+    ASSERT_TRUE(Undo());
+    expect({{"A", a}, {"C", c}, {"D", b}}, "the handed name undone");
+    ASSERT_TRUE(Undo());
+    expect({{"A", a}, {"B", b}, {"C", c}}, "the first rename undone");
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo());
+    expect({{"A", a}}, "two styles unmade");
+    InterfacePtr<IStyleGroupHierarchy> heads(
+        static_cast<IStyleGroupHierarchy*>(db_->Instantiate(group, IID_ISTYLEHIERARCHY)));
+    EXPECT_EQ(heads->GetChildCount(), 0);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Redo());
+    expect(last, "all redone");
+    ASSERT_EQ(heads->GetChildCount(), 1);
+    EXPECT_EQ(heads->GetChildUID(0), b);
+    // A name taken by the style that handed it on is taken.
+    UID again;
+    EXPECT_EQ(utils->CreateParaStyle(nullptr, ws.get(), Name("E"), kInvalidUID, kInvalidUID, &again),
+              kFailure);
+    ErrorUtils::PMResetGlobalErrorCode();
 }
 
 TEST_F(TextStylesTest, AttributeListsCompareByValueAndDropWhatNoStyleHolds) {

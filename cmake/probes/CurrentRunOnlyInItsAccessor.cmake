@@ -1,0 +1,30 @@
+# Host code is given its run; only the plug-in API's global entry points, defined in
+# object/RunContext.cpp, reach it through RunContext::Current() (and HostRuntime::Current() is
+# that accessor typed). Fails naming every other source line that calls it.
+# cmake -DHOST_SRC=<host/src> -P CurrentRunOnlyInItsAccessor.cmake
+cmake_minimum_required(VERSION 3.16)
+file(GLOB_RECURSE sources "${HOST_SRC}/*.cpp" "${HOST_SRC}/*.h")
+set(callers "")
+foreach(source IN LISTS sources)
+  file(RELATIVE_PATH relative "${HOST_SRC}" "${source}")
+  if(relative STREQUAL "object/RunContext.cpp")
+    continue()
+  endif()
+  file(STRINGS "${source}" lines REGEX "RunContext::Current\\(\\)")
+  foreach(line IN LISTS lines)
+    # A line's semicolons split it into list elements: keep the part that calls.
+    if(NOT line MATCHES "RunContext::Current\\(\\)")
+      continue()
+    endif()
+    if(relative STREQUAL "app/HostRuntime.cpp" AND line MATCHES "^HostRuntime\\* HostRuntime::Current\\(\\)")
+      continue()
+    endif()
+    string(STRIP "${line}" line)
+    list(APPEND callers "${relative}: ${line}")
+  endforeach()
+endforeach()
+if(callers)
+  list(JOIN callers "\n  " shown)
+  message(FATAL_ERROR "RunContext::Current() called outside its accessor:\n  ${shown}")
+endif()
+message(STATUS "RunContext::Current() is called only in object/RunContext.cpp")
