@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
@@ -29,6 +30,7 @@ public:
     int32 CountSwatches() const override { return static_cast<int32>(named_.size()); }
     UID GetNthSwatch(int32 index) const override { return Nth(named_, index); }
     int32 IndexOfSwatch(UID uid) const override {
+        if (!inNamed_.count(uid.Get())) return -1;
         auto it = std::find(named_.begin(), named_.end(), uid);
         return it == named_.end() ? -1 : static_cast<int32>(it - named_.begin());
     }
@@ -39,9 +41,7 @@ public:
     }
     int32 CountColors() const override { return static_cast<int32>(colors_.size()); }
     UID GetNthColor(int32 index) const override { return Nth(colors_, index); }
-    bool16 HasColor(UID uid) const override {
-        return std::find(colors_.begin(), colors_.end(), uid) != colors_.end() ? kTrue : kFalse;
-    }
+    bool16 HasColor(UID uid) const override { return inColors_.count(uid.Get()) ? kTrue : kFalse; }
     UID GetStandardSwatch(StandardSwatch which) const override {
         const int i = static_cast<int>(which);
         return i >= 0 && i < 4 ? standard_[i] : kInvalidUID;
@@ -49,9 +49,11 @@ public:
 
     void AddSwatch(UID uid, bool16 named, int32 position) override {
         PreDirty();
-        if (!HasColor(uid)) colors_.push_back(uid);
-        named_.erase(std::remove(named_.begin(), named_.end(), uid), named_.end());
+        if (inColors_.insert(uid.Get()).second) colors_.push_back(uid);
+        if (inNamed_.erase(uid.Get()))
+            named_.erase(std::remove(named_.begin(), named_.end(), uid), named_.end());
         if (named) {
+            inNamed_.insert(uid.Get());
             const auto at =
                 position < 0 || position > CountSwatches() ? named_.end() : named_.begin() + position;
             named_.insert(at, uid);
@@ -62,6 +64,8 @@ public:
         PreDirty();
         named_.erase(std::remove(named_.begin(), named_.end(), uid), named_.end());
         colors_.erase(std::remove(colors_.begin(), colors_.end(), uid), colors_.end());
+        inNamed_.erase(uid.Get());
+        inColors_.erase(uid.Get());
         stale_ = true;
     }
     void SetStandardSwatch(StandardSwatch which, UID uid) override {
@@ -80,10 +84,19 @@ public:
         XferUIDs(s, named_);
         XferUIDs(s, colors_);
         for (UID& uid : standard_) s->XferID(uid);
+        if (s->IsReading()) {
+            inNamed_ = Members(named_);
+            inColors_ = Members(colors_);
+        }
         stale_ = true;
     }
 
 private:
+    static std::unordered_set<uint32> Members(const std::vector<UID>& list) {
+        std::unordered_set<uint32> members(list.size());
+        for (const UID uid : list) members.insert(uid.Get());
+        return members;
+    }
     static UID Nth(const std::vector<UID>& list, int32 index) {
         return index >= 0 && index < static_cast<int32>(list.size()) ? list[static_cast<size_t>(index)]
                                                                      : kInvalidUID;
@@ -100,6 +113,10 @@ private:
 
     std::vector<UID> named_;
     std::vector<UID> colors_;
+    // What named_ and colors_ hold, so that adding a swatch at the end costs the same in a list
+    // of any length.
+    std::unordered_set<uint32> inNamed_;
+    std::unordered_set<uint32> inColors_;
     UID standard_[4];
     mutable std::unordered_map<std::string, UID> index_;
     mutable bool stale_ = true;
