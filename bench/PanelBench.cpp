@@ -1,9 +1,9 @@
 // Content panels over long lists: the Layers panel of a document with N layers, the Swatches
-// panel with N swatches and the Paragraph Styles panel (a tree) with N paragraph styles are
-// each shown, scrolled (so their rows are made again), drawn to a picture and hidden. Only the
-// rows in view are widgets and a panel is compared with its document only after a change, so
-// the cost must stay flat in N; each floor is the same panel over a document with only the
-// twenty entries it shows.
+// panel with N swatches of the document's swatch list and the Paragraph Styles panel (a tree) with N
+// paragraph styles are each shown, scrolled (so their rows are made again), drawn to a picture and hidden.
+// Only the rows in view are widgets and a panel is compared with its document only after a change, so the
+// cost must stay flat in N; each floor is the same panel over a document with only the twenty entries it
+// shows.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -12,15 +12,17 @@
 
 #include "BenchHost.h"
 #include "DialogAnswers.h"
-#include "DocumentContent.h"
 #include "Documents.h"
 #include "HostPanels.h"
 #include "IControlView.h"
 #include "IStyleGroupHierarchy.h"
 #include "IStyleGroupManager.h"
 #include "IStyleInfo.h"
+#include "ISwatchInfo.h"
+#include "ISwatchList.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
+#include "SwatchEdit.h"
 #include "TextEdit.h"
 #include "TextIDs.h"
 #include "WidgetRender.h"
@@ -76,11 +78,20 @@ void Layers(IDataBase* db, int count) {
         layout::MakeLayer(db, PMString("Layer " + std::to_string(i + 1)), -1, error);
 }
 
+// Named process colours after the document's four standard swatches, made as the swatch area's
+// new-swatch command makes them but outside any command: one command each would record the whole
+// list for undo every time.
 void Swatches(IDataBase* db, int count) {
-    std::string error;
-    for (int i = 0; i < count; ++i)
-        document::AddContent(db, document::ContentKind::kSwatch, PMString("Swatch " + std::to_string(i + 1)),
-                             error);
+    InterfacePtr<ISwatchList> list(pagehost::swatch::QuerySwatchList(db));
+    SwatchValues values;
+    values.components = {0, 0, 0, 0.5};
+    for (int i = 0; i < count; ++i) {
+        const UID uid = db->NewUID(pagehost::swatch::SwatchClass(kColorSwatchKind));
+        InterfacePtr<ISwatchInfo> info(static_cast<ISwatchInfo*>(db->Instantiate(uid, IID_ISWATCHINFO)));
+        values.name = PMString(("Swatch " + std::to_string(i + 1)).c_str(), PMString::kNoTranslate);
+        info->SetValues(values);
+        list->AddSwatch(uid, kTrue);
+    }
 }
 
 // Made as the text area's commands make them, but outside any command and checked once at the

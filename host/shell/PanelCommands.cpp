@@ -1,8 +1,7 @@
 // pagehost commands of the host's content panels: `add` puts a layer, swatch or style into the
-// front document as one undo step (until documents grow their own commands for it), and widgets
-// named in
-// `context-menu ... on WIDGET` and `do ... on WIDGET` are looked up in the front dialog or the
-// shown panels, host panels refreshed first.
+// front document as one undo step, and widgets named in `context-menu ... on WIDGET` and
+// `do ... on WIDGET` are looked up in the front dialog or the shown panels, host panels
+// refreshed first.
 #include <cctype>
 
 #include "ActionServices.h"
@@ -11,12 +10,24 @@
 #include "Documents.h"
 #include "HostPanels.h"
 #include "ObjectStyleEdit.h"
+#include "SwatchEdit.h"
 #include "TextEdit.h"
 #include "Shell.h"
 #include "TableStyleEdit.h"
 
 namespace pagehost::shell {
 namespace {
+
+// What `add swatch NAME` makes: a named process colour, a mid grey (CMYK 0/0/0/50), so that a
+// swatch added for a script shows when applied.
+UID AddSwatch(IDataBase* db, const std::string& name, std::string& error) {
+    SwatchValues values;
+    values.name = PMString(name.c_str(), PMString::kNoTranslate);
+    values.space = kCMYKColorSpace;
+    values.components = {0, 0, 0, 0.5};
+    values.inkType = kProcessInk;
+    return swatch::NewSwatch(db, values, true, error);
+}
 
 // "Add Swatch", "Add Paragraph Style": the name of the undo step.
 std::string StepName(const std::string& kind, bool style) {
@@ -31,9 +42,10 @@ void Add(Context& context, const Args& args) {
         throw CommandError{
             "usage: add layer NAME | add swatch NAME | add style "
             "paragraph|character|object|table|cell NAME"};
-    document::ContentKind kind;
+    document::ContentKind kind = document::ContentKind::kLayer;
     const std::string& word = style ? args[1] : args[0];
-    if (!document::ParseContentKind(word, kind) || (style && (word == "layer" || word == "swatch")))
+    const bool swatch = word == "swatch" && !style;
+    if (!swatch && (!document::ParseContentKind(word, kind) || (style && word == "layer")))
         throw CommandError{"not a style kind: " + word + " (paragraph, character, object, table, cell)"};
     IDataBase* db = document::FrontDocument();
     if (!db) throw CommandError{"no document is open"};
@@ -45,7 +57,9 @@ void Add(Context& context, const Args& args) {
     std::string error;
     // Styles are the workspace's own, in their manager's root group, based on the root style.
     UID made = kInvalidUID;
-    if (kind == document::ContentKind::kObjectStyle) {
+    if (swatch) {
+        made = AddSwatch(db, args.back(), error);
+    } else if (kind == document::ContentKind::kObjectStyle) {
         made = style::NewObjectStyle(db, PMString(args.back()), kInvalidUID, kInvalidUID, error);
     } else if (kind == document::ContentKind::kParagraphStyle ||
                kind == document::ContentKind::kCharacterStyle) {

@@ -1,7 +1,7 @@
 #pragma once
-// The layers, swatches and styles of a document, as far as the host's panels show them: each is
-// an object of the document's database, of the host class of its kind, named through its kind's
-// interface (IDocumentLayer, IStyleInfo, IObjectStyleInfo; swatches through ISwatchUtils).
+// The layers and styles of a document, as far as the host's panels show them: each is an object
+// of the document's database, of the host class of its kind, named through its kind's interface
+// (IDocumentLayer, IStyleInfo, IObjectStyleInfo). Swatches are the swatch area's (ISwatchList).
 #include <string>
 #include <vector>
 
@@ -10,19 +10,12 @@
 
 namespace pagehost::document {
 
-enum class ContentKind {
-    kLayer,
-    kSwatch,
-    kParagraphStyle,
-    kCharacterStyle,
-    kObjectStyle,
-    kTableStyle,
-    kCellStyle
-};
+enum class ContentKind { kLayer, kParagraphStyle, kCharacterStyle, kObjectStyle, kTableStyle, kCellStyle };
 
 /// Host classes of the document's content objects.
 constexpr ClassID kDocLayerBoss{0x7B01};
-constexpr ClassID kSwatchItemBoss{0x7B02};
+// 0x7B02 was a swatch of the panels' own; documents that still hold such objects keep them as
+// records of a class no longer made (kept verbatim, written again at the next save).
 constexpr ClassID kParaStyleItemBoss{0x7B03};
 constexpr ClassID kCharStyleItemBoss{0x7B04};
 constexpr ClassID kObjectStyleItemBoss{0x7B05};
@@ -33,8 +26,8 @@ constexpr ClassID kCellStyleItemBoss{0x7B07};
 ClassID ContentClass(ContentKind kind);
 /// The kind whose objects are of class `cls`; false when no kind's are.
 bool ContentKindOfClass(ClassID cls, ContentKind& kind);
-/// The kind named by a word: layer, swatch, paragraph, character, object, table, cell. False for
-/// any other word.
+/// The kind named by a word: layer, paragraph, character, object, table, cell. False for any
+/// other word.
 bool ParseContentKind(const std::string& word, ContentKind& kind);
 
 /// Adds an object of `kind` named `name` to document `db` and answers its UID. kInvalidUID, with

@@ -1,5 +1,5 @@
 #pragma once
-// A name index per document and class for the document's named objects (layers, swatches,
+// A name index per document and class for the document's named objects (layers and
 // styles), so that finding an object by name does not walk the database. The objects' name
 // implementations report every name they take (set, read from a file, restored by undo or redo);
 // a lookup checks its answer against the object's current name, so renamed and deleted objects

@@ -1,9 +1,5 @@
 #pragma once
 // The host's swatch utilities, on the utilities boss (UtilsBoss::QueryUtils(IID_ISWATCHUTILS)).
-//
-// Every operation beyond the name has a body answering "nothing" only so that the content
-// stand-ins of the host panels, which implement the name alone, still build; the host's own
-// implementation answers them all.
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "types/PMString.h"
@@ -20,29 +16,29 @@ public:
     /// swatch there.
     virtual PMString GetSwatchName(IDataBase* db, UID uid) const = 0;
     /// The kind of `uid` (SwatchKind, SwatchIDs.h); -1 when it is no swatch.
-    virtual int32 GetSwatchKind(IDataBase*, UID) const { return -1; }
+    virtual int32 GetSwatchKind(IDataBase* db, UID uid) const = 0;
     /// Whether `uid` is a spot colour, or a tint of one.
-    virtual bool16 IsSpotColor(IDataBase*, UID) const { return kFalse; }
-    virtual bool16 IsTint(IDataBase*, UID) const { return kFalse; }
+    virtual bool16 IsSpotColor(IDataBase* db, UID uid) const = 0;
+    virtual bool16 IsTint(IDataBase* db, UID uid) const = 0;
     /// The tints based on `uid`, in colour-list order (an empty list on `db` when none).
-    virtual UIDList GetTintsOf(IDataBase* db, UID) const { return UIDList(db); }
+    virtual UIDList GetTintsOf(IDataBase* db, UID uid) const = 0;
     /// Whether `uid` is used: another swatch rests on it (tint, gradient stop, mixed ink), or a
     /// graphic attribute, a placed graphic's colour list or the workspace's current swatch names
     /// it. With `listIsUse`, being a named swatch counts as a use as well.
-    virtual bool16 IsUsed(IDataBase*, UID, bool16 /*listIsUse*/) const { return kFalse; }
+    virtual bool16 IsUsed(IDataBase* db, UID uid, bool16 listIsUse) const = 0;
     /// Whether `uid` is one of the named swatches of its workspace.
-    virtual bool16 IsInSwatchList(IDataBase*, UID) const { return kFalse; }
+    virtual bool16 IsInSwatchList(IDataBase* db, UID uid) const = 0;
     /// Whether `uid` is kept out of colour lists shown to a person: the None swatch.
-    virtual bool16 IsExcluded(IDataBase*, UID) const { return kFalse; }
+    virtual bool16 IsExcluded(IDataBase* db, UID uid) const = 0;
     /// The standard swatches of `db`'s workspace; kInvalidUID when there are none.
-    virtual UID GetNoneSwatchUID(IDataBase*) const { return kInvalidUID; }
-    virtual UID GetBlackSwatchUID(IDataBase*) const { return kInvalidUID; }
-    virtual UID GetPaperSwatchUID(IDataBase*) const { return kInvalidUID; }
-    virtual UID GetRegistrationSwatchUID(IDataBase*) const { return kInvalidUID; }
+    virtual UID GetNoneSwatchUID(IDataBase* db) const = 0;
+    virtual UID GetBlackSwatchUID(IDataBase* db) const = 0;
+    virtual UID GetPaperSwatchUID(IDataBase* db) const = 0;
+    virtual UID GetRegistrationSwatchUID(IDataBase* db) const = 0;
     /// Makes `uid` (a colour of `list`'s colour list) a named swatch at the end of the panel
     /// order, in a command with undo. It keeps its name when it has one free, else it is named by
     /// its values ("C=0 M=100 Y=0 K=0"), with " 2", " 3", ... added while that name is taken.
     /// `added` answers the swatch's UID. An already named swatch answers true and changes
     /// nothing.
-    virtual bool16 AddToSwatchList(ISwatchList*, UID, UID& /*added*/) const { return kFalse; }
+    virtual bool16 AddToSwatchList(ISwatchList* list, UID uid, UID& added) const = 0;
 };

@@ -1,5 +1,5 @@
-// The layers, swatches and styles of a document: named objects of the document's database, one
-// host class per kind. Their names are persistent, so they travel in the document's file.
+// The layers and styles of a document: named objects of the document's database, one host class
+// per kind. Their names are persistent, so they travel in the document's file.
 #include "document/DocumentContent.h"
 
 #include <memory>
@@ -11,7 +11,6 @@
 #include "document/IObjectStyleInfo.h"
 #include "stream/IPMStream.h"
 #include "document/IStyleInfo.h"
-#include "document/ISwatchUtils.h"
 #include "document/IUIDRefData.h"
 #include "object/InterfacePtr.h"
 #include "command/CmdUtils.h"
@@ -24,19 +23,9 @@
 namespace pagehost::document {
 namespace {
 
-constexpr ImplementationID kSwatchNameImpl{0x7B11};
 constexpr ImplementationID kStyleInfoImpl{0x7B12};
 constexpr ImplementationID kObjectStyleInfoImpl{0x7B13};
-constexpr ImplementationID kSwatchUtilsImpl{0x7B14};
 constexpr ImplementationID kUIDRefDataImpl{0x7B15};
-
-// A swatch's own name; callers outside the host read it through ISwatchUtils.
-class ISwatchName : public IPMUnknown {
-public:
-    enum { kDefaultIID = 0x7B20 };
-    virtual const PMString& GetName() const = 0;
-    virtual void SetName(const PMString& name) = 0;
-};
 
 template <class I>
 class PersistentName : public CPMUnknown<I> {
@@ -57,11 +46,6 @@ private:
     PMString name_;
 };
 
-class SwatchName : public PersistentName<ISwatchName> {
-    using PersistentName::PersistentName;
-};
-CREATE_PERSIST_PMINTERFACE(SwatchName, kSwatchNameImpl);
-
 // The table and cell styles the panels list: a name, no settings yet.
 class StyleName : public PersistentName<IStyleInfo> {
 public:
@@ -80,18 +64,6 @@ class ObjectStyleName : public PersistentName<IObjectStyleInfo> {
     using PersistentName::PersistentName;
 };
 CREATE_PERSIST_PMINTERFACE(ObjectStyleName, kObjectStyleInfoImpl);
-
-class SwatchUtils : public CPMUnknown<ISwatchUtils> {
-public:
-    explicit SwatchUtils(IPMUnknown* boss) : CPMUnknown<ISwatchUtils>(boss) {}
-    PMString GetSwatchName(IDataBase* db, UID uid) const override {
-        if (!db || uid == kInvalidUID) return PMString();
-        InterfacePtr<ISwatchName> name(
-            static_cast<ISwatchName*>(db->Instantiate(uid, PMIID(ISwatchName::kDefaultIID))));
-        return name ? name->GetName() : PMString();
-    }
-};
-CREATE_PMINTERFACE(SwatchUtils, kSwatchUtilsImpl);
 
 class UIDRefData : public CPMUnknown<IUIDRefData> {
 public:
@@ -113,7 +85,6 @@ struct KindInfo {
 
 constexpr KindInfo kKinds[] = {
     {ContentKind::kLayer, "layer", kDocLayerBoss, "layer"},
-    {ContentKind::kSwatch, "swatch", kSwatchItemBoss, "swatch"},
     {ContentKind::kParagraphStyle, "paragraph", kParaStyleItemBoss, "paragraph style"},
     {ContentKind::kCharacterStyle, "character", kCharStyleItemBoss, "character style"},
     {ContentKind::kObjectStyle, "object", kObjectStyleItemBoss, "object style"},
@@ -135,12 +106,6 @@ bool SetName(IDataBase* db, UID uid, ContentKind kind, const PMString& name) {
                 static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
             if (layer) layer->SetName(name);
             return layer != nullptr;
-        }
-        case ContentKind::kSwatch: {
-            InterfacePtr<ISwatchName> swatch(
-                static_cast<ISwatchName*>(db->Instantiate(uid, PMIID(ISwatchName::kDefaultIID))));
-            if (swatch) swatch->SetName(name);
-            return swatch != nullptr;
         }
         case ContentKind::kObjectStyle: {
             InterfacePtr<IObjectStyleInfo> style(
@@ -256,11 +221,6 @@ PMString ContentName(IDataBase* db, UID uid) {
             InterfacePtr<IDocumentLayer> layer(
                 static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
             return layer ? layer->GetName() : PMString();
-        }
-        case ContentKind::kSwatch: {
-            InterfacePtr<ISwatchUtils> utils(
-                static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
-            return utils ? utils->GetSwatchName(db, uid) : PMString();
         }
         case ContentKind::kObjectStyle: {
             InterfacePtr<IObjectStyleInfo> style(

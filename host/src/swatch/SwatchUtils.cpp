@@ -17,11 +17,6 @@ namespace {
 constexpr ImplementationID kSwatchUtilsImpl{0x32008};
 constexpr ImplementationID kColorUtilsImpl{0x32009};
 
-// The host panels' content stand-ins keep swatch items of their own, named by their own swatch
-// utilities, which the utilities boss carries under this ID; those names are answered through
-// them until the panels show the real swatch list.
-constexpr PMIID kStandInSwatchUtilsIID{0x32103};
-
 UID Standard(IDataBase* db, ISwatchList::StandardSwatch which) {
     InterfacePtr<ISwatchList> list(QuerySwatchList(db));
     return list ? list->GetStandardSwatch(which) : kInvalidUID;
@@ -32,9 +27,8 @@ public:
     explicit SwatchUtils(IPMUnknown* boss) : CPMUnknown<ISwatchUtils>(boss) {}
 
     PMString GetSwatchName(IDataBase* db, UID uid) const override {
-        if (const SwatchValues* v = ValuesOf(db, uid)) return v->name;
-        InterfacePtr<ISwatchUtils> standIn(GetBoss(), kStandInSwatchUtilsIID);
-        return standIn ? standIn->GetSwatchName(db, uid) : PMString();
+        const SwatchValues* v = ValuesOf(db, uid);
+        return v ? v->name : PMString();
     }
     int32 GetSwatchKind(IDataBase* db, UID uid) const override {
         const SwatchValues* v = ValuesOf(db, uid);

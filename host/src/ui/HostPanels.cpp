@@ -1,14 +1,14 @@
-// The host's content panels: lists of the front document's layers, swatches and styles. Each
-// panel is a list view over a data source (the document's list of its kind): widgets exist only
-// for the rows in view, so a panel of 100,000 layers costs no more to show or draw than one of
-// twenty. The rows are made again whenever the document's list no longer matches them.
+// The host's content panels: lists of the front document's layers and swatches, and the style
+// panels' trees. Each list panel is a list view over a data source (the document's list of its
+// kind): widgets exist only for the rows in view, so a panel of 100,000 layers costs no more to
+// show or draw than one of twenty. The rows are made again whenever the document's list no
+// longer matches them.
 #include "document/HostPanels.h"
 
 #include <algorithm>
 #include <ostream>
 #include <vector>
 
-#include "database/DataBaseInternal.h"
 #include "database/DataInterfaces.h"
 #include "document/DocumentContent.h"
 #include "document/Documents.h"
@@ -18,6 +18,8 @@
 #include "object/HostIDs.h"
 #include "object/InterfacePtr.h"
 #include "resource/WidgetKinds.h"
+#include "swatch/ISwatchList.h"
+#include "swatch/SwatchEdit.h"
 #include "types/TextSupport.h"
 #include "ui/DialogAnswers.h"
 #include "ui/IControlView.h"
@@ -28,18 +30,18 @@
 namespace pagehost::ui {
 namespace {
 
-using document::ContentKind;
+enum class ListKind { kSwatches, kLayers };
 
 struct HostPanel {
     WidgetID panel;
-    ContentKind kind;
+    ListKind kind;
     ClassID rowClass;
     WidgetID row;
 };
 
 const HostPanel kHostPanels[] = {
-    {WidgetID(0x7B40), ContentKind::kSwatch, kSwatchRowWidgetBoss, WidgetID(0x7B50)},
-    {WidgetID(0x7B41), ContentKind::kLayer, kLayerRowWidgetBoss, WidgetID(0x7B51)},
+    {WidgetID(0x7B40), ListKind::kSwatches, kSwatchRowWidgetBoss, WidgetID(0x7B50)},
+    {WidgetID(0x7B41), ListKind::kLayers, kLayerRowWidgetBoss, WidgetID(0x7B51)},
 };
 constexpr WidgetID kLayerNameCellWidgetID{0x7B58};
 constexpr int32_t kRowHeight = 20;
@@ -56,32 +58,45 @@ const HostPanel* DefOf(IPMUnknown* panel) {
     return nullptr;
 }
 
-// The data source: the document's objects of the panel's kind, each asked for only when its
-// row is made or named. Layers are read from the layer list by index (the pages layer at the
-// bottom is no user layer), the other kinds from the database's list of their class, so a panel
-// costs the rows in view whatever the document holds.
+// The data source: the front document's list of the panel's kind, read by index, each entry
+// asked for only when its row is made or named, so a panel costs the rows in view whatever the
+// document holds. Layers come from the layer list (the pages layer at the bottom is no user
+// layer), swatches from the workspace's swatch list: its named swatches in panel order.
 class Source {
 public:
     explicit Source(const HostPanel& def) : db_(document::FrontDocument()) {
-        if (def.kind == ContentKind::kLayer && db_) {
-            layers_ = InterfacePtr<ILayerList>(
-                static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        if (!db_) return;
+        if (def.kind == ListKind::kSwatches) {
+            swatches_ = InterfacePtr<ISwatchList>(swatch::QuerySwatchList(db_));
+            count_ = swatches_ ? static_cast<size_t>(swatches_->CountSwatches()) : 0;
+            return;
         }
-        if (layers_) {
-            const int32 count = layers_->GetCount();
-            while (skipped_ < count && !IsUserLayer(layers_->GetNthLayerUID(skipped_))) ++skipped_;
-            count_ = static_cast<size_t>(count - skipped_);
-        } else {
-            uids_ = &db::ObjectsOfClass(db_, document::ContentClass(def.kind));
-            count_ = uids_->size();
-        }
+        layers_ = InterfacePtr<ILayerList>(
+            static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        if (!layers_) return;
+        const int32 count = layers_->GetCount();
+        while (skipped_ < count && !IsUserLayer(layers_->GetNthLayerUID(skipped_))) ++skipped_;
+        count_ = static_cast<size_t>(count - skipped_);
     }
     IDataBase* DB() const { return db_; }
     size_t Count() const { return count_; }
     UID At(size_t index) const {
-        return layers_ ? layers_->GetNthLayerUID(skipped_ + static_cast<int32>(index)) : (*uids_)[index];
+        const int32 at = static_cast<int32>(index);
+        return swatches_ ? swatches_->GetNthSwatch(at) : layers_->GetNthLayerUID(skipped_ + at);
     }
-    PMString Name(size_t index) const { return document::ContentName(db_, At(index)); }
+    // The name as the row shows it. The standard swatches show theirs in brackets, as the host's
+    // Swatches panel does: they are no names a person gave.
+    PMString Name(size_t index) const {
+        const UID uid = At(index);
+        if (!swatches_) return document::ContentName(db_, uid);
+        const SwatchValues* values = swatch::ValuesOf(db_, uid);
+        if (!values) return PMString();
+        if (!IsStandardSwatch(uid)) return values->name;
+        PMString shown("[", PMString::kNoTranslate);
+        shown.Append(values->name);
+        shown.Append("]");
+        return shown;
+    }
 
 private:
     bool IsUserLayer(UID uid) const {
@@ -89,12 +104,18 @@ private:
             static_cast<IDocumentLayer*>(db_->Instantiate(uid, IID_IDOCUMENTLAYER)));
         return layer && layer->IsUserLayer();
     }
+    bool IsStandardSwatch(UID uid) const {
+        for (const auto which : {ISwatchList::kNoneSwatch, ISwatchList::kBlackSwatch,
+                                 ISwatchList::kPaperSwatch, ISwatchList::kRegistrationSwatch}) {
+            if (swatches_->GetStandardSwatch(which) == uid) return true;
+        }
+        return false;
+    }
 
     IDataBase* db_;
+    InterfacePtr<ISwatchList> swatches_;
     InterfacePtr<ILayerList> layers_;
     int32 skipped_ = 0;
-    // Valid while the source lives: no object of the document is made or deleted meanwhile.
-    const std::vector<UID>* uids_ = nullptr;
     size_t count_ = 0;
 };
 
@@ -122,17 +143,17 @@ UIDRef RowRef(IPMUnknown* row) {
     return data ? data->GetRef() : UIDRef::gNull;
 }
 
-IPMUnknown* NamedWidgetOf(IPMUnknown* row, ContentKind kind) {
-    return kind == ContentKind::kLayer ? FindWidgetBoss(row, kLayerNameCellWidgetID) : row;
+IPMUnknown* NamedWidgetOf(IPMUnknown* row, ListKind kind) {
+    return kind == ListKind::kLayers ? FindWidgetBoss(row, kLayerNameCellWidgetID) : row;
 }
 
-PMString RowName(IPMUnknown* row, ContentKind kind) {
+PMString RowName(IPMUnknown* row, ListKind kind) {
     InterfacePtr<ITextControlData> text(NamedWidgetOf(row, kind), IID_ITEXTCONTROLDATA);
     return text ? text->GetString() : PMString();
 }
 
 // Whether the rows in view stand for the source's objects from `first` on, with their names.
-bool RowsMatch(IPMUnknown* panel, ContentKind kind, const Source& source, int32_t first, int32_t shown) {
+bool RowsMatch(IPMUnknown* panel, ListKind kind, const Source& source, int32_t first, int32_t shown) {
     InterfacePtr<IWidgetNode> node(panel, UseDefaultIID());
     if (!node || node->Children().size() != static_cast<size_t>(shown)) return false;
     for (int32_t i = 0; i < shown; ++i) {
@@ -153,7 +174,7 @@ res::Widget RowResource(const HostPanel& panel, const PMString& name, int32_t to
     row.frame[2] = kRowWidth;
     row.frame[3] = top + kRowHeight;
     res::Widget* named = &row;
-    if (panel.kind == ContentKind::kLayer) {
+    if (panel.kind == ListKind::kLayers) {
         row.kind = res::WidgetKindName(res::WidgetKind::GroupPanel);
         res::Widget cell;
         cell.widgetID = kLayerNameCellWidgetID.Get();
@@ -261,7 +282,7 @@ IPMUnknown* FindListPanelRow(IPMUnknown* panel, const std::string& spec) {
     const unsigned long id = std::strtoul(name.c_str(), &end, 0);
     if (!name.empty() && end && *end == '\0') {
         const bool row = id == def->row.Get();
-        const bool cell = def->kind == ContentKind::kLayer && id == kLayerNameCellWidgetID.Get();
+        const bool cell = def->kind == ListKind::kLayers && id == kLayerNameCellWidgetID.Get();
         if ((!row && !cell) || static_cast<size_t>(nth) >= count) return nullptr;
         IPMUnknown* widget = RevealRow(panel, *def, count, nth);
         return widget && cell ? FindWidgetBoss(widget, kLayerNameCellWidgetID) : widget;
@@ -282,11 +303,11 @@ void PrintListPanelRows(IPMUnknown* panel, int depth, std::ostream& out) {
     const Source source(*def);
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
     const std::string rowKind = res::WidgetKindName(
-        def->kind == ContentKind::kLayer ? res::WidgetKind::GroupPanel : res::WidgetKind::StaticText);
+        def->kind == ListKind::kLayers ? res::WidgetKind::GroupPanel : res::WidgetKind::StaticText);
     for (size_t i = 0; i < source.Count(); ++i) {
         const std::string name = textsupport::Quoted(source.Name(i).GetUTF8String());
         out << indent << '#' << textsupport::HexID(def->row.Get()) << ' ' << rowKind << ' ';
-        if (def->kind != ContentKind::kLayer) {
+        if (def->kind != ListKind::kLayers) {
             out << name << '\n';
             continue;
         }

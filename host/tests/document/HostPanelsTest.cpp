@@ -1,10 +1,11 @@
 // A document's layers, swatches and styles, and the host panels whose rows stand for them: the
 // rows carry what the plug-ins read (class, UID data, reference, the row around a layer's name
-// cell) and follow the front document.
+// cell) and follow the front document (the Swatches panel its swatch list, in panel order).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <algorithm>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "HostRuntime.h"
 #include "HostFixture.h"
 #include "IControlView.h"
+#include "ISwatchList.h"
 #include "ISwatchUtils.h"
 #include "ITextControlData.h"
 #include "IUIDRefData.h"
@@ -29,9 +31,11 @@
 #include "ITreeViewMgr.h"
 #include "InterfacePtr.h"
 #include "ObjectStyleEdit.h"
+#include "SwatchEdit.h"
 #include "TableStyleEdit.h"
 #include "TextEdit.h"
 #include "WidgetTree.h"
+#include "database/RecordFile.h"
 #include "ui/UIInternal.h"
 
 namespace {
@@ -49,6 +53,16 @@ protected:
         EXPECT_NE(uid, kInvalidUID) << error;
         return uid;
     }
+    // A named process colour of the document's swatch list, at the end of the panel order.
+    static UID NewSwatch(IDataBase* db, const std::string& name) {
+        SwatchValues values;
+        values.name = PMString(name.c_str(), PMString::kNoTranslate);
+        values.components = {0, 1, 1, 0};
+        std::string error;
+        const UID uid = pagehost::swatch::NewSwatch(db, values, true, error);
+        EXPECT_NE(uid, kInvalidUID) << error;
+        return uid;
+    }
     static std::vector<IPMUnknown*> Rows(const char* panel) {
         InterfacePtr<pagehost::ui::IWidgetNode> node(pagehost::ui::FindPanel(panel), UseDefaultIID());
         return node ? node->Children() : std::vector<IPMUnknown*>();
@@ -57,16 +71,27 @@ protected:
         InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
         return text ? text->GetString().GetUTF8String() : std::string();
     }
+    static std::vector<std::string> Texts(const char* panel) {
+        std::vector<std::string> texts;
+        for (IPMUnknown* row : Rows(panel)) texts.push_back(Text(row));
+        return texts;
+    }
+    // The rows every document's Swatches panel starts with: the standard swatches in panel order.
+    static std::vector<std::string> Standard(std::vector<std::string> after = {}) {
+        std::vector<std::string> texts{"[None]", "[Registration]", "[Paper]", "[Black]"};
+        texts.insert(texts.end(), after.begin(), after.end());
+        return texts;
+    }
 };
 
 TEST_F(HostPanelsTest, NamesAreOnePerKindAndListedInTheOrderAdded) {
     IDataBase* db = doc::NewDocument();
     ASSERT_NE(db, nullptr);
-    const UID red = Add(db, ContentKind::kSwatch, "Red");
-    const UID blue = Add(db, ContentKind::kSwatch, "Blue");
-    const UID head = Add(db, ContentKind::kParagraphStyle, "Red");  // another kind may share a name
-    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{red, blue}));
-    EXPECT_EQ(doc::ContentList(db, ContentKind::kParagraphStyle), (std::vector<UID>{head}));
+    const UID head = Add(db, ContentKind::kParagraphStyle, "Red");
+    const UID body = Add(db, ContentKind::kParagraphStyle, "Body");
+    const UID cell = Add(db, ContentKind::kCellStyle, "Red");  // another kind may share a name
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kParagraphStyle), (std::vector<UID>{head, body}));
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kCellStyle), (std::vector<UID>{cell}));
     EXPECT_TRUE(doc::ContentList(db, ContentKind::kCharacterStyle).empty());
 
     struct Refused {
@@ -75,20 +100,20 @@ TEST_F(HostPanelsTest, NamesAreOnePerKindAndListedInTheOrderAdded) {
         const char* name;
         const char* reason;
     };
-    for (const Refused& c : {Refused{db, ContentKind::kSwatch, "Red", "already has a swatch named Red"},
-                             Refused{db, ContentKind::kLayer, "", "needs a name"},
-                             Refused{nullptr, ContentKind::kLayer, "Layer 1", "no document"}}) {
+    for (const Refused& c :
+         {Refused{db, ContentKind::kParagraphStyle, "Red", "already has a paragraph style named Red"},
+          Refused{db, ContentKind::kLayer, "", "needs a name"},
+          Refused{nullptr, ContentKind::kLayer, "Layer 1", "no document"}}) {
         std::string error;
         EXPECT_EQ(doc::AddContent(c.db, c.kind, PMString(c.name), error), kInvalidUID) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
-    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch).size(), 2u);
+    EXPECT_EQ(doc::ContentList(db, ContentKind::kParagraphStyle).size(), 2u);
 }
 
 TEST_F(HostPanelsTest, NamesTravelInTheDocumentFile) {
     IDataBase* db = doc::NewDocument();
     Add(db, ContentKind::kLayer, "Layer 1");
-    Add(db, ContentKind::kSwatch, "Paper White");
     Add(db, ContentKind::kObjectStyle, "Frames");
     Add(db, ContentKind::kCellStyle, "Header");
     const std::string path = (dir_ / "content.phd").string();
@@ -99,7 +124,6 @@ TEST_F(HostPanelsTest, NamesTravelInTheDocumentFile) {
     ASSERT_NE(opened, nullptr) << error;
     for (const auto& [kind, name] :
          std::vector<std::pair<ContentKind, std::string>>{{ContentKind::kLayer, "Layer 1"},
-                                                          {ContentKind::kSwatch, "Paper White"},
                                                           {ContentKind::kObjectStyle, "Frames"},
                                                           {ContentKind::kCellStyle, "Header"}}) {
         const std::vector<UID> uids = doc::ContentList(opened, kind);
@@ -110,7 +134,7 @@ TEST_F(HostPanelsTest, NamesTravelInTheDocumentFile) {
 
 TEST_F(HostPanelsTest, SwatchUtilitiesNameSwatchesOnly) {
     IDataBase* db = doc::NewDocument();
-    const UID red = Add(db, ContentKind::kSwatch, "Red");
+    const UID red = NewSwatch(db, "Red");
     const UID style = Add(db, ContentKind::kParagraphStyle, "Body");
     InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
     ASSERT_TRUE(utils);
@@ -123,24 +147,27 @@ TEST_F(HostPanelsTest, SwatchUtilitiesNameSwatchesOnly) {
 TEST_F(HostPanelsTest, RowsCarryWhatTheContextMenusRead) {
     IDataBase* db = doc::NewDocument();
     const UID layer = Add(db, ContentKind::kLayer, "Layer 1");
-    const UID swatch = Add(db, ContentKind::kSwatch, "Red");
-    struct Case {
-        const char* panel;
-        ContentKind kind;
-        ClassID rowClass;
-    };
-    for (const Case& c : {Case{"Swatches", ContentKind::kSwatch, pagehost::ui::kSwatchRowWidgetBoss}}) {
-        const UID uid = c.kind == ContentKind::kSwatch ? swatch : Add(db, c.kind, "Basic");
-        const std::vector<IPMUnknown*> rows = Rows(c.panel);
-        ASSERT_EQ(rows.size(), 1u) << c.panel;
-        EXPECT_EQ(GetClass(rows[0]), c.rowClass) << c.panel;
-        InterfacePtr<IUIDData> data(rows[0], IID_IUIDDATA);
-        InterfacePtr<IUIDRefData> ref(rows[0], IID_IUIDREFDATA);
-        ASSERT_TRUE(data && ref) << c.panel;
-        EXPECT_EQ(data->GetRef(), UIDRef(db, uid)) << c.panel;
-        EXPECT_EQ(ref->GetRef(), UIDRef(db, uid)) << c.panel;
-        EXPECT_EQ(Text(rows[0]), doc::ContentName(db, uid).GetUTF8String()) << c.panel;
+    const UID red = NewSwatch(db, "Red");
+    InterfacePtr<ISwatchList> list(pagehost::swatch::QuerySwatchList(db));
+    ASSERT_TRUE(list);
+    // Every named swatch in panel order, the standard ones shown in brackets; the utilities name
+    // each as the swatch list does, which is what the slot actions look up.
+    ASSERT_EQ(Texts("Swatches"), Standard({"Red"}));
+    const std::vector<IPMUnknown*> rows = Rows("Swatches");
+    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    const char* const names[] = {"None", "Registration", "Paper", "Black", "Red"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(GetClass(rows[i]), pagehost::ui::kSwatchRowWidgetBoss) << i;
+        InterfacePtr<IUIDData> data(rows[i], IID_IUIDDATA);
+        InterfacePtr<IUIDRefData> ref(rows[i], IID_IUIDREFDATA);
+        ASSERT_TRUE(data && ref) << i;
+        const UIDRef swatch(db, list->GetNthSwatch(static_cast<int32>(i)));
+        EXPECT_EQ(data->GetRef(), swatch) << i;
+        EXPECT_EQ(ref->GetRef(), swatch) << i;
+        EXPECT_EQ(utils->GetSwatchName(db, swatch.GetUID()).GetUTF8String(), names[i]) << i;
+        EXPECT_EQ(list->FindSwatch(utils->GetSwatchName(db, swatch.GetUID())), swatch) << i;
     }
+    EXPECT_EQ(list->GetNthSwatch(4), red);
     // A person clicks a layer's name: the row around the cell names the layer.
     const std::vector<IPMUnknown*> layers = Rows("Layers");
     ASSERT_EQ(layers.size(), 1u);
@@ -154,34 +181,31 @@ TEST_F(HostPanelsTest, RowsCarryWhatTheContextMenusRead) {
 }
 
 TEST_F(HostPanelsTest, RowsFollowTheFrontDocumentAndStayWhileItsListDoesNot) {
+    EXPECT_TRUE(Rows("Swatches").empty()) << "no rows without a document";
     IDataBase* first = doc::NewDocument();
-    Add(first, ContentKind::kSwatch, "Red");
+    NewSwatch(first, "Red");
     const std::vector<IPMUnknown*> before = Rows("Swatches");
-    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before.size(), 5u);
     EXPECT_EQ(Rows("Swatches"), before) << "an unchanged list keeps its row widgets";
 
     IDataBase* second = doc::NewDocument();
-    EXPECT_TRUE(Rows("Swatches").empty());
-    Add(second, ContentKind::kSwatch, "Green");
-    Add(second, ContentKind::kSwatch, "Blue");
+    EXPECT_EQ(Texts("Swatches"), Standard());
+    NewSwatch(second, "Green");
+    NewSwatch(second, "Blue");
     const std::vector<IPMUnknown*> rows = Rows("Swatches");
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(Text(rows[0]), "Green");
-    EXPECT_EQ(Text(rows[1]), "Blue");
+    EXPECT_EQ(Texts("Swatches"), Standard({"Green", "Blue"}));
     InterfacePtr<IControlView> view(rows[1], IID_ICONTROLVIEW);
     EXPECT_GT(view->GetFrame().Top(), 0) << "rows stack downwards";
 
     doc::CloseDocument(second);
-    const std::vector<IPMUnknown*> back = Rows("Swatches");
-    ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(Text(back[0]), "Red");
+    EXPECT_EQ(Texts("Swatches"), Standard({"Red"}));
     doc::CloseDocument(first);
     EXPECT_TRUE(Rows("Swatches").empty());
 }
 
 TEST_F(HostPanelsTest, NamedWidgetsAreSoughtInShownPanelsOnly) {
     IDataBase* db = doc::NewDocument();
-    Add(db, ContentKind::kSwatch, "Red");
+    NewSwatch(db, "Red");
     EXPECT_EQ(pagehost::ui::FindNamedWidget("Red"), nullptr);
     InterfacePtr<IControlView> panel(pagehost::ui::FindPanel("Swatches"), IID_ICONTROLVIEW);
     ASSERT_TRUE(panel);
@@ -193,50 +217,61 @@ TEST_F(HostPanelsTest, NamedWidgetsAreSoughtInShownPanelsOnly) {
 
 TEST_F(HostPanelsTest, OnlyTheRowsInViewAreWidgetsButEveryRowCanBeNamedAndIsListed) {
     IDataBase* db = doc::NewDocument();
-    constexpr int kSwatches = 50;  // the panel shows 20 rows of 20 points
-    for (int i = 0; i < kSwatches; ++i) Add(db, ContentKind::kSwatch, ("S" + std::to_string(i)).c_str());
+    constexpr int kSwatches = 50;  // after the 4 standard ones; the panel shows 20 rows of 20 points
+    constexpr int kRows = kSwatches + 4;
+    for (int i = 0; i < kSwatches; ++i) NewSwatch(db, "S" + std::to_string(i));
+    // Row N of the whole list as the panel shows it.
+    const auto rowText = [](int n) {
+        return n < 4 ? Standard()[static_cast<size_t>(n)] : "S" + std::to_string(n - 4);
+    };
     IPMUnknown* panel = pagehost::ui::FindPanel("Swatches");
     std::vector<IPMUnknown*> rows = Rows("Swatches");
     ASSERT_EQ(rows.size(), 20u);
-    EXPECT_EQ(Text(rows.front()), "S0");
+    EXPECT_EQ(Text(rows.front()), "[None]");
 
-    // Naming a row out of view scrolls it in as the last row, by text and by ROWID@N alike.
+    // Naming a row out of view scrolls it in as the last row, by text (as shown, in any case)
+    // and by ROWID@N alike; a row in view leaves the panel where it is.
     struct Case {
         const char* name;
-        const char* text;
+        int row;
         int first;
     };
-    for (const Case& c : {Case{"S30", "S30", 11}, Case{"0x7B50@45", "S45", 26}, Case{"s49", "S49", 30},
-                          Case{"0x7B50@0", "S0", 0}, Case{"S19", "S19", 0}}) {
+    for (const Case& c : {Case{"S30", 34, 15}, Case{"0x7B50@45", 45, 26}, Case{"s49", 53, 34},
+                          Case{"0x7B50@0", 0, 0}, Case{"[paper]", 2, 0}, Case{"S15", 19, 0}}) {
         IPMUnknown* row = pagehost::ui::FindWidgetByName(panel, c.name);
         ASSERT_NE(row, nullptr) << c.name;
-        EXPECT_EQ(Text(row), c.text) << c.name;
+        EXPECT_EQ(Text(row), rowText(c.row)) << c.name;
         InterfacePtr<IUIDData> data(row, IID_IUIDDATA);
-        EXPECT_EQ(doc::ContentName(db, data->GetRef().GetUID()).GetUTF8String(), c.text) << c.name;
+        InterfacePtr<ISwatchList> list(pagehost::swatch::QuerySwatchList(db));
+        EXPECT_EQ(data->GetRef(), UIDRef(db, list->GetNthSwatch(c.row))) << c.name;
         rows = Rows("Swatches");
         ASSERT_EQ(rows.size(), 20u) << c.name;
-        EXPECT_EQ(Text(rows.front()), "S" + std::to_string(c.first)) << c.name;
+        EXPECT_EQ(Text(rows.front()), rowText(c.first)) << c.name;
         InterfacePtr<IControlView> view(rows.front(), IID_ICONTROLVIEW);
         EXPECT_EQ(view->GetFrame().Top(), 0) << "the first row in view stands at the top";
     }
-    EXPECT_EQ(pagehost::ui::FindWidgetByName(panel, "0x7B50@50"), nullptr);
+    EXPECT_EQ(pagehost::ui::FindWidgetByName(panel, "0x7B50@" + std::to_string(kRows)), nullptr);
     EXPECT_EQ(pagehost::ui::FindWidgetByName(panel, "S50"), nullptr);
+    EXPECT_EQ(pagehost::ui::FindWidgetByName(panel, "Paper"), nullptr)
+        << "a standard swatch shows in brackets";
 
     // Scrolling stays within the list; the print lists every row, in view or not.
-    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, 1000), 30);
+    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, 1000), kRows - 20);
     EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, -4), 0);
     EXPECT_EQ(pagehost::ui::ScrollListPanel(pagehost::ui::FindPanel("Color"), 0), -1);
     std::ostringstream printed;
     pagehost::ui::PrintWidgetTree(panel, printed);
     const std::string text = printed.str();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kSwatches + 1);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kRows + 1);
+    EXPECT_NE(text.find("  #0x7B50 static-text \"[Black]\"\n  #0x7B50 static-text \"S0\"\n"),
+              std::string::npos);
     EXPECT_NE(text.find("  #0x7B50 static-text \"S49\"\n"), std::string::npos);
 
-    // An object added out of view leaves the rows in view as they are; scrolled to, it is there.
+    // A swatch added out of view leaves the rows in view as they are; scrolled to, it is there.
     const std::vector<IPMUnknown*> inView = Rows("Swatches");
-    Add(db, ContentKind::kSwatch, "S50");
+    NewSwatch(db, "S50");
     EXPECT_EQ(Rows("Swatches"), inView);
-    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, 1000), 31);
+    EXPECT_EQ(pagehost::ui::ScrollListPanel(panel, 1000), kRows - 19);
     EXPECT_EQ(Text(Rows("Swatches").back()), "S50");
 }
 
@@ -428,26 +463,85 @@ TEST_F(HostPanelsTest, AStylesTreeMakesOnlyTheRowsInViewButEveryRowCanBeNamedSel
     EXPECT_EQ(node->Children().size(), 20u);
 }
 
-TEST_F(HostPanelsTest, ContentListsFollowAddsDeletesUndoAndRedo) {
+TEST_F(HostPanelsTest, SwatchRowsFollowTheSwatchListThroughChangesUndoAndRedo) {
     IDataBase* db = doc::NewDocument();
-    const UID red = Add(db, ContentKind::kSwatch, "Red");
-    const UID blue = Add(db, ContentKind::kSwatch, "Blue");
-    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{red, blue}));
-    // Deleted in one step and brought back by undo under its own UID, before the later ones.
-    IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
-    ASSERT_NE(sequence, nullptr);
-    ASSERT_TRUE(db->DeleteUID(red));
-    CmdUtils::EndCommandSequence(sequence);
-    const UID green = Add(db, ContentKind::kSwatch, "Green");
-    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{blue, green}));
+    const UID red = NewSwatch(db, "Red");
+    NewSwatch(db, "Blue");
+    std::string error;
+    ASSERT_TRUE(pagehost::swatch::DeleteSwatch(db, red, error)) << error;
+    const UID green = NewSwatch(db, "Green");
+    EXPECT_EQ(Texts("Swatches"), Standard({"Blue", "Green"}));
+    // Undone, the deletion brings Red back in its place in the panel order.
     ASSERT_TRUE(pagehost::cmd::Undo());
-    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{red, blue, green}));
+    EXPECT_EQ(Texts("Swatches"), Standard({"Blue"}));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(Texts("Swatches"), Standard({"Red", "Blue"}));
     ASSERT_TRUE(pagehost::cmd::Redo());
-    EXPECT_EQ(doc::ContentList(db, ContentKind::kSwatch), (std::vector<UID>{blue, green}));
-    // The Swatches panel reads the same list.
-    std::vector<std::string> shown;
-    for (IPMUnknown* row : Rows("Swatches")) shown.push_back(Text(row));
-    EXPECT_EQ(shown, (std::vector<std::string>{"Blue", "Green"}));
+    ASSERT_TRUE(pagehost::cmd::Redo());
+    EXPECT_EQ(Texts("Swatches"), Standard({"Blue", "Green"}));
+    // Moved to the top of the panel order and renamed: the rows follow both.
+    ASSERT_TRUE(pagehost::swatch::MoveSwatch(db, green, 0, error)) << error;
+    SwatchValues renamed = *pagehost::swatch::ValuesOf(db, green);
+    renamed.name = PMString("Leaf", PMString::kNoTranslate);
+    ASSERT_TRUE(pagehost::swatch::ChangeSwatch(db, green, renamed, error)) << error;
+    EXPECT_EQ(Texts("Swatches"),
+              (std::vector<std::string>{"Leaf", "[None]", "[Registration]", "[Paper]", "[Black]", "Blue"}));
+    // An unnamed colour is in the colour list only, not a row.
+    SwatchValues loose;
+    loose.components = {1, 0, 0, 0};
+    ASSERT_NE(pagehost::swatch::NewSwatch(db, loose, false, error), kInvalidUID) << error;
+    EXPECT_EQ(Rows("Swatches").size(), 6u);
+}
+
+TEST_F(HostPanelsTest, ADocumentHoldingThePanelsFormerSwatchObjectsOpensAndKeepsThemVerbatim) {
+    // Before the panel showed the swatch list, `add swatch` made objects of class 0x7B02 with a
+    // name (implementation 0x7B11). A document holding them opens, shows its real swatch list
+    // and writes those records back as they were.
+    IDataBase* db = doc::NewDocument();
+    NewSwatch(db, "Red");
+    const std::string path = (dir_ / "former.phd").string();
+    std::string error;
+    ASSERT_TRUE(doc::SaveDocument(db, path, error)) << error;
+    doc::CloseDocument(db);
+    constexpr pagehost::db::RecordFileMagic kMagic = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
+    const auto read = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8>(std::istreambuf_iterator<char>(in), {});
+    };
+    std::vector<pagehost::db::PersistentRecord> records;
+    std::string why;
+    ASSERT_TRUE(pagehost::db::ParseRecordFile(read(), kMagic, "document file", records, why)) << why;
+    uint32 top = 0;
+    for (const auto& r : records) top = std::max(top, r.uid.Get());
+    pagehost::db::PersistentRecord object;
+    object.uid = UID(top + 1);
+    object.cls = ClassID(0x7B02);
+    object.plugin = records.front().plugin;
+    pagehost::db::PersistentRecord name = object;
+    name.impl = ImplementationID(0x7B11);
+    name.major = records.front().major;
+    name.minor = records.front().minor;
+    name.bytes = {0, 0, 0, 3, 'O', 0, 'l', 0, 'd', 0};
+    records.push_back(object);
+    records.push_back(name);
+    const std::vector<uint8> written = pagehost::db::WriteRecordFile(kMagic, records);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(written.data()), static_cast<std::streamsize>(written.size()));
+
+    std::vector<std::string> warnings;
+    IDataBase* opened = doc::OpenDocument(path, error, &warnings);
+    ASSERT_NE(opened, nullptr) << error;
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(Texts("Swatches"), Standard({"Red"}));
+    ASSERT_TRUE(doc::SaveDocument(opened, std::string(), error)) << error;
+    doc::CloseDocument(opened);
+    std::vector<pagehost::db::PersistentRecord> again;
+    ASSERT_TRUE(pagehost::db::ParseRecordFile(read(), kMagic, "document file", again, why)) << why;
+    const auto kept = std::find_if(again.begin(), again.end(),
+                                   [](const auto& r) { return r.impl == ImplementationID(0x7B11); });
+    ASSERT_NE(kept, again.end());
+    EXPECT_EQ(kept->cls, ClassID(0x7B02));
+    EXPECT_EQ(kept->bytes, name.bytes);
 }
 
 }  // namespace
