@@ -1,0 +1,47 @@
+// The factory entries of Fractions. They live in one file so that they are pushed in this order;
+// registration hands them to the host from the head of the list, the last pushed first.
+#include "FactoryEntry.h"
+#include "FractionsASB.h"
+#include "FractionsActionComponent.h"
+#include "FractionsDocumentObserver.h"
+#include "FractionsFractionStatusAttrReport.h"
+#include "FractionsHandleFractionsInDocCmd.h"
+#include "FractionsHandleFractionsInStoryCmd.h"
+#include "FractionsID.h"
+#include "FractionsIgnoreFractionAttrReport.h"
+#include "FractionsIgnoreFractionCmd.h"
+#include "FractionsLayoutCSB.h"
+#include "FractionsMakeFractionAttrReport.h"
+#include "FractionsMakeFractionCmd.h"
+#include "FractionsOptionsData.h"
+#include "FractionsPanelWidgetObserver.h"
+#include "FractionsResponder.h"
+#include "FractionsSearchAndReplaceUtils.h"
+#include "FractionsSelectionObserver.h"
+#include "FractionsServiceProvider.h"
+#include "FractionsSetOptionsCmd.h"
+#include "FractionsSetOptionsCmdData.h"
+#include "FractionsStartupShutdownProvider.h"
+#include "FractionsTextCSB.h"
+
+CREATE_PMINTERFACE(FractionsActionComponent, kFractionsActionComponentImpl);
+CREATE_PMINTERFACE(FractionsServiceProvider, kFractionsServiceProviderImpl);
+CREATE_PMINTERFACE(FractionsStartupShutdownProvider, kFractionsStartupShutdownProviderImpl);
+CREATE_PMINTERFACE(FractionsResponder, kFractionsResponderImpl);
+CREATE_PERSIST_PMINTERFACE(FractionsOptionsData, kFractionsOptionsDataImpl);
+CREATE_PMINTERFACE(FractionsASB, kFractionsASBImpl);
+CREATE_PMINTERFACE(FractionsLayoutCSB, kFractionsLayoutCSBImpl);
+CREATE_PMINTERFACE(FractionsTextCSB, kFractionsTextCSBImpl);
+CREATE_PMINTERFACE(FractionsDocumentObserver, kFractionsDocumentObserverImpl);
+CREATE_PMINTERFACE(FractionsSelectionObserver, kFractionsSelectionObserverImpl);
+CREATE_PMINTERFACE(FractionsHandleFractionsInDocCmd, kFractionsHandleFractionsInDocCmdImpl);
+CREATE_PMINTERFACE(FractionsHandleFractionsInStoryCmd, kFractionsHandleFractionsInStoryCmdImpl);
+CREATE_PMINTERFACE(FractionsSetOptionsCmd, kFractionsSetOptionsCmdImpl);
+CREATE_PMINTERFACE(FractionsSetOptionsCmdData, kFractionsSetOptionsCmdDataImpl);
+CREATE_PMINTERFACE(FractionsMakeFractionCmd, kFractionsMakeFractionCmdImpl);
+CREATE_PMINTERFACE(FractionsIgnoreFractionCmd, kFractionsIgnoreFractionCmdImpl);
+CREATE_PMINTERFACE(FractionsPanelWidgetObserver, kFractionsPanelWidgetObserverImpl);
+CREATE_PMINTERFACE(FractionsSearchAndReplaceUtils, kFractionsSearchAndReplaceUtilsImpl);
+CREATE_PMINTERFACE(FractionsFractionStatusAttrReport, kFractionsFractionStatusAttrReportImpl);
+CREATE_PMINTERFACE(FractionsIgnoreFractionAttrReport, kFractionsIgnoreFractionAttrReportImpl);
+CREATE_PMINTERFACE(FractionsMakeFractionAttrReport, kFractionsMakeFractionAttrReportImpl);

@@ -1,0 +1,50 @@
+#include "FractionsSelection.h"
+
+#include "CreateObject.h"
+#include "IActiveContext.h"
+#include "IDataBase.h"
+#include "IDocument.h"
+#include "IFractionsSearchAndReplaceUtils.h"
+#include "IFractionsSelectionSuite.h"
+#include "ISession.h"
+#include "InterfacePtr.h"
+#include "PlugIn.h"
+
+namespace FractionsSelection {
+
+IActiveContext* Context() {
+    ISession* session = PlugInSession();
+    return session ? session->GetActiveContext() : nullptr;
+}
+
+IDocument* FrontDocument() {
+    IActiveContext* context = Context();
+    return context ? context->GetContextDocument() : nullptr;
+}
+
+IFractionsSelectionSuite* QuerySuite() {
+    IActiveContext* context = Context();
+    ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+    return selection ? static_cast<IFractionsSelectionSuite*>(
+                           selection->QueryInterface(IID_IFRACTIONSSELECTIONSUITE))
+                     : nullptr;
+}
+
+bool SelectionStory(UIDRef& story) {
+    InterfacePtr<IFractionsSelectionSuite> suite(QuerySuite());
+    IDocument* document = FrontDocument();
+    IDataBase* db = document ? ::GetDataBase(document) : nullptr;
+    if (!suite || !db) return false;
+    UIDList stories(db);
+    suite->GetStories(stories);
+    if (stories.Length() != 1) return false;
+    story = stories.GetRef(0);
+    return true;
+}
+
+IFractionsSearchAndReplaceUtils* QueryEngine() {
+    return static_cast<IFractionsSearchAndReplaceUtils*>(
+        UtilsBoss::QueryUtils(IID_IFRACTIONSSEARCHANDREPLACEUTILS));
+}
+
+}  // namespace FractionsSelection
