@@ -14,7 +14,11 @@
 #include "FractionsMakeFractionAttrReport.h"
 #include "FractionsMakeFractionCmd.h"
 #include "FractionsOptionsData.h"
+#include "FractionsOptionsDialogController.h"
 #include "FractionsPanelWidgetObserver.h"
+#include "FractionsPrefsDialogController.h"
+#include "FractionsPrefsDialogObserver.h"
+#include "FractionsPrefsPanelCreator.h"
 #include "FractionsResponder.h"
 #include "FractionsSearchAndReplaceUtils.h"
 #include "FractionsSelectionObserver.h"
@@ -41,6 +45,10 @@ CREATE_PMINTERFACE(FractionsSetOptionsCmdData, kFractionsSetOptionsCmdDataImpl);
 CREATE_PMINTERFACE(FractionsMakeFractionCmd, kFractionsMakeFractionCmdImpl);
 CREATE_PMINTERFACE(FractionsIgnoreFractionCmd, kFractionsIgnoreFractionCmdImpl);
 CREATE_PMINTERFACE(FractionsPanelWidgetObserver, kFractionsPanelWidgetObserverImpl);
+CREATE_PMINTERFACE(FractionsOptionsDialogController, kFractionsOptionsDialogControllerImpl);
+CREATE_PMINTERFACE(FractionsPrefsDialogController, kFractionsPrefsDialogControllerImpl);
+CREATE_PMINTERFACE(FractionsPrefsDialogObserver, kFractionsPrefsDialogObserverImpl);
+CREATE_PMINTERFACE(FractionsPrefsPanelCreator, kFractionsPrefsPanelCreatorImpl);
 CREATE_PMINTERFACE(FractionsSearchAndReplaceUtils, kFractionsSearchAndReplaceUtilsImpl);
 CREATE_PMINTERFACE(FractionsFractionStatusAttrReport, kFractionsFractionStatusAttrReportImpl);
 CREATE_PMINTERFACE(FractionsIgnoreFractionAttrReport, kFractionsIgnoreFractionAttrReportImpl);
