@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "FractionsPanelWidgetObserver.h"
 
 #include <memory>
@@ -89,7 +90,9 @@ ErrorCode ClearMark(const UIDRef& story, const RangeData& range, ClassID mark) {
     InterfacePtr<ITextModel> text(
         static_cast<ITextModel*>(story.GetDataBase()->Instantiate(story.GetUID(), IID_ITEXTMODEL)));
     if (!text) return kFailure;
-    return FractionsTextCommands::ApplyFlag(text.get(), range.Start(), range.Length(), mark, kFalse);
+    FractionsTextCommands::ApplyHow how;
+    how.name = kFractionsMakeFractionCmdKey;
+    return FractionsTextCommands::ApplyFlag(text.get(), range.Start(), range.Length(), mark, kFalse, how);
 }
 
 }  // namespace
@@ -416,6 +419,15 @@ void FractionsPanelWidgetObserver::SelectFound(const UIDRef& story, const RangeD
         static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
     if (selection) selection->SelectTextRange(TextRange(story, range.Start(), range.Length()));
     if (observer) observer->SetEnabled(kTrue);
+    // This host tells observers of a selection at once, so the disabled selection observer never
+    // hears the find's own selection: what its handler would do for it is done here, so that
+    // the button reads Find Next and the next change by hand starts a new search.
+    if (foundByFind && foundByFind->Get()) {
+        SetTextControlData(kFractionsFindWidgetID, PMString(kFractionsFindNextButtonKey), nullptr, kTrue,
+                           kTrue);
+        foundByFind->Set(kFalse);
+        FractionsPanelState::UpdateMarkButtons();
+    }
 }
 
 void FractionsPanelWidgetObserver::IgnoreOrEnable() {

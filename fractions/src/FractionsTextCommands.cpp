@@ -23,6 +23,7 @@ ErrorCode Run(ICommand* cmd, ApplyHow how) {
     if (!cmd) return kFailure;
     if (how.regularUndo) cmd->SetUndoability(ICommand::kRegularUndo);
     if (how.tagged) cmd->SetCreatorID(kFractionsPluginID);
+    if (how.name) cmd->SetName(PMString(how.name));
     InterfacePtr<IBoolData> flag(cmd, IID_IBOOLDATA);
     if (flag) flag->Set(kTrue);
     return CmdUtils::ProcessCommand(cmd);

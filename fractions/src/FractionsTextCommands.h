@@ -19,6 +19,8 @@ namespace FractionsTextCommands {
 struct ApplyHow {
     bool tagged = true;
     bool regularUndo = true;
+    /// The command's name (a translation key); null: the host's.
+    const char* name = nullptr;
 };
 
 /// Applies `attributes` over [start, start + length) on the character strand at once, with the
