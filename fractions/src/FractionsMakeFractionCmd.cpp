@@ -19,11 +19,9 @@ using namespace FractionsCharacters;
 void FractionsMakeFractionCmd::Do() {
     InterfacePtr<IRangeData> rangeData(this, IID_IRANGEDATA);
     UIDRef story;
-    if (!rangeData || !FractionsSelection::SelectionStory(story)) return;
-    InterfacePtr<ITextModel> text(
-        static_cast<ITextModel*>(story.GetDataBase()->Instantiate(story.GetUID(), IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> text(FractionsSelection::QuerySelectionText(story));
     InterfacePtr<IFractionsSearchAndReplaceUtils> engine(FractionsSelection::QueryEngine());
-    if (!text || !engine) return;
+    if (!rangeData || !text || !engine) return;
     const int32 start = rangeData->GetStart();
     int32 end = rangeData->GetEnd();
     engine->RemoveFraction(text.get(), RangeData(start, end));

@@ -431,14 +431,9 @@ void FractionsPanelWidgetObserver::SelectFound(const UIDRef& story, const RangeD
 }
 
 void FractionsPanelWidgetObserver::IgnoreOrEnable() {
-    InterfacePtr<IFractionsSelectionSuite> suite(FractionsSelection::QuerySuite());
-    IDocument* front = FractionsSelection::FrontDocument();
-    if (!suite || !front || !suite->IsTextSelection()) return;
-    UIDList stories(::GetDataBase(front));
-    suite->GetStories(stories);
+    UIDList stories;
     RangeData range;
-    suite->GetTextRange(range);
-    if (stories.Length() < 1) return;
+    if (!FractionsSelection::SelectedText(stories, range)) return;
     PMString enable(kFractionsEnableButtonKey);
     enable.Translate();
     if (GetTextControlData(kFractionsIgnoreWidgetID) == enable) {
@@ -456,14 +451,9 @@ void FractionsPanelWidgetObserver::IgnoreOrEnable() {
 }
 
 void FractionsPanelWidgetObserver::Make() {
-    InterfacePtr<IFractionsSelectionSuite> suite(FractionsSelection::QuerySuite());
-    IDocument* front = FractionsSelection::FrontDocument();
-    if (!suite || !front || !suite->IsTextSelection()) return;
-    UIDList stories(::GetDataBase(front));
-    suite->GetStories(stories);
+    UIDList stories;
     RangeData range;
-    suite->GetTextRange(range);
-    if (stories.Length() < 1) return;
+    if (!FractionsSelection::SelectedText(stories, range)) return;
     if (ClearMark(stories.GetRef(0), range, kFractionsIgnoreFractionAttrBoss) != kSuccess) return;
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsMakeFractionCmdBoss));
     InterfacePtr<IRangeData> rangeData(cmd, IID_IRANGEDATA);

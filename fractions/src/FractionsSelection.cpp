@@ -7,8 +7,10 @@
 #include "IFractionsSearchAndReplaceUtils.h"
 #include "IFractionsSelectionSuite.h"
 #include "ISession.h"
+#include "ITextModel.h"
 #include "InterfacePtr.h"
 #include "PlugIn.h"
+#include "TextIDs.h"
 
 namespace FractionsSelection {
 
@@ -40,6 +42,21 @@ bool SelectionStory(UIDRef& story) {
     if (stories.Length() != 1) return false;
     story = stories.GetRef(0);
     return true;
+}
+
+ITextModel* QuerySelectionText(UIDRef& story) {
+    if (!SelectionStory(story)) return nullptr;
+    return static_cast<ITextModel*>(story.GetDataBase()->Instantiate(story.GetUID(), IID_ITEXTMODEL));
+}
+
+bool SelectedText(UIDList& stories, RangeData& range) {
+    InterfacePtr<IFractionsSelectionSuite> suite(QuerySuite());
+    IDocument* front = FrontDocument();
+    if (!suite || !front || !suite->IsTextSelection()) return false;
+    stories = UIDList(::GetDataBase(front));
+    suite->GetStories(stories);
+    suite->GetTextRange(range);
+    return stories.Length() > 0;
 }
 
 IFractionsSearchAndReplaceUtils* QueryEngine() {
