@@ -4,7 +4,10 @@
 // fixed fractions of the point size (docs/text-composition.md, "Fonts").
 #include <string>
 
+#include "types/PMReal.h"
 #include "types/PMTypes.h"
+
+class IPMFont;
 
 namespace pagehost::font {
 
@@ -70,5 +73,9 @@ const BuiltInFace* FindFace(const std::string& familyName, const std::string& st
 const BuiltInFace* DefaultFace();
 /// True when `style` is the name of some family's regular face ("Regular", "Roman").
 bool IsRegularStyleName(const std::string& style);
+
+/// A font object (IPMFont, adopted) of `face` at `pointSize`, as the document's font list hands
+/// them out; null for a null face.
+IPMFont* NewFont(const BuiltInFace* face, PMReal pointSize);
 
 }  // namespace pagehost::font

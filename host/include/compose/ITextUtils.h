@@ -8,6 +8,7 @@
 #include "types/UIDRef.h"
 
 class IPMFont;
+struct TextDrawStyle;
 
 class ITextUtils : public IPMUnknown {
 public:
@@ -27,6 +28,11 @@ public:
     virtual bool16 IsOpenTypeFont(const IPMFont* font) const = 0;
     /// True when `fontStyle` is the name of a family's regular face ("Regular", "Roman").
     virtual bool16 IsRegularFace(const PMString& fontStyle) const = 0;
+    /// The font (adopted) text of drawing style `style` (IComposeScanner::GetDrawStyle) is set
+    /// in, at the style's size, as the composer chooses it: the family the style names in
+    /// `db`'s font list, its regular face for a face the family lacks, the default face (Orvel
+    /// Pro Regular) for text that names no family. Null without a database.
+    virtual IPMFont* QueryDrawStyleFont(IDataBase* db, const TextDrawStyle& style) const = 0;
 };
 
 class ITextFrameUtils : public IPMUnknown {

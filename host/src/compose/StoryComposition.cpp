@@ -12,6 +12,7 @@
 #include "command/ICommand.h"
 #include "compose/IFrameComposer.h"
 #include "compose/ITextUtils.h"
+#include "text/IComposeScanner.h"
 #include "font/BuiltInFonts.h"
 #include "font/IPMFont.h"
 #include "compose/IFrameList.h"
@@ -413,6 +414,9 @@ public:
     }
     bool16 IsRegularFace(const PMString& fontStyle) const override {
         return font::IsRegularStyleName(fontStyle.GetUTF8String()) ? kTrue : kFalse;
+    }
+    IPMFont* QueryDrawStyleFont(IDataBase* db, const TextDrawStyle& style) const override {
+        return db ? font::NewFont(FaceOf(db, style), style.pointSize) : nullptr;
     }
 };
 CREATE_PMINTERFACE(TextUtils, kTextUtilsImpl);

@@ -9,6 +9,11 @@
 #include "types/PMMatrix.h"
 
 class IFrameList;
+struct TextDrawStyle;
+
+namespace pagehost::font {
+class BuiltInFace;
+}
 
 namespace pagehost::compose {
 
@@ -23,6 +28,10 @@ const WaxFrame* ComposedFrame(IDataBase* db, UID story, UID frameItem);
 bool MakeTextFrameContent(IDataBase* db, UID frame, UID story);
 /// The story's text and resolved formats for the composer; null when `story` has no text model.
 std::unique_ptr<ComposeSource> MakeStorySource(IDataBase* db, UID story);
+/// The face text of drawing style `style` is set in: the family its font attribute names (by UID
+/// in `db`'s font list, else by name), that family's regular face for a face it lacks, the
+/// default face for an unknown family.
+const font::BuiltInFace* FaceOf(IDataBase* db, const TextDrawStyle& style);
 /// Attaches the story's compose observer to the story's text changes (once).
 void ObserveStory(IDataBase* db, UID story);
 /// A command changed the story `list` belongs to from `start` (-1: it cannot say where), over

@@ -29,9 +29,6 @@
 #include "text/TextIDs.h"
 
 namespace pagehost::compose {
-namespace {
-
-constexpr int32 kPiece = 4096;
 
 // The face of a drawing style: the font attribute names a family of the document's font list by
 // UID (or, without one, by name); a face the family lacks is set in its regular face, and an
@@ -44,6 +41,10 @@ const font::BuiltInFace* FaceOf(IDataBase* db, const TextDrawStyle& style) {
     if (const font::BuiltInFace* regular = font::Face(font::FindFamily(family), 0)) return regular;
     return font::DefaultFace();
 }
+
+namespace {
+
+constexpr int32 kPiece = 4096;
 
 class StorySource : public ComposeSource {
 public:

@@ -80,12 +80,17 @@ std::string SetAside(const std::string& path, bool copy) {
 }
 
 // False, with `why` set, when the records make objects that do not belong in the workspace: a
-// document, the session's own single objects, a second workspace.
-bool SessionObjectsOnly(const std::vector<PersistentRecord>& records, std::string& why) {
+// document, the session's own single objects, a second workspace. The session itself is in the
+// workspace (its persistent add-ins are saved with it): its records are read back into it, at the
+// UID it holds there, and a session record under any other UID is refused.
+bool SessionObjectsOnly(IDataBase* workspace, const std::vector<PersistentRecord>& records,
+                        std::string& why) {
     for (size_t i = 0; i < records.size(); ++i) {
         const ClassID cls = records[i].cls;
         const bool secondWorkspace = cls == kSessionWorkspaceBoss && records[i].uid != UID(1);
-        if (secondWorkspace || cls == kSessionBoss || cls == kUtilsBoss || cls == kDocBoss) {
+        const bool theSession = cls == kSessionBoss && workspace && workspace->IsValidUID(records[i].uid) &&
+                                workspace->GetClass(records[i].uid) == kSessionBoss;
+        if (secondWorkspace || (cls == kSessionBoss && !theSession) || cls == kUtilsBoss || cls == kDocBoss) {
             why = "record " + std::to_string(i + 1) + " makes an object of class " +
                   textsupport::HexID(cls.Get()) + ", which cannot be in the defaults file";
             return false;
@@ -179,7 +184,8 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
             break;
     }
     std::vector<PersistentRecord> records;
-    if (!ParseRecordFile(bytes, kMagic, "defaults file", records, why) || !SessionObjectsOnly(records, why)) {
+    if (!ParseRecordFile(bytes, kMagic, "defaults file", records, why) ||
+        !SessionObjectsOnly(part.workspace, records, why)) {
         const std::string aside = SetAside(path, false);
         messages.push_back(
             "The defaults file \"" + path + "\" is damaged (" + why + "); starting from the defaults" +

@@ -160,16 +160,18 @@ private:
         }
         return nullptr;
     }
-    static IPMFont* Make(const BuiltInFace* face, PMReal size) {
-        if (!face) return nullptr;
-        IPMFont* font = CreateObject2<IPMFont>(kFontBoss);
-        if (auto* impl = dynamic_cast<PMFont*>(font)) impl->Set(face, size);
-        return font;
-    }
+    static IPMFont* Make(const BuiltInFace* face, PMReal size) { return NewFont(face, size); }
 
     std::vector<UID> families_;
 };
 CREATE_PERSIST_PMINTERFACE(DocFontMgr, kDocFontMgrImpl);
 
 }  // namespace
+
+IPMFont* NewFont(const BuiltInFace* face, PMReal pointSize) {
+    if (!face) return nullptr;
+    IPMFont* font = CreateObject2<IPMFont>(kFontBoss);
+    if (auto* impl = dynamic_cast<PMFont*>(font)) impl->Set(face, pointSize);
+    return font;
+}
 }  // namespace pagehost::font

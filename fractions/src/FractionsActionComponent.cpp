@@ -1,0 +1,179 @@
+#include "FractionsActionComponent.h"
+
+#include "ActionDefs.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "FractionsID.h"
+#include "FractionsSelection.h"
+#include "IActionStateList.h"
+#include "IActiveContext.h"
+#include "IApplication.h"
+#include "ICommandSequence.h"
+#include "IDataBase.h"
+#include "IDocument.h"
+#include "IDocumentList.h"
+#include "IFractionsSelectionSuite.h"
+#include "IPanelControlData.h"
+#include "IPanelMgr.h"
+#include "ISession.h"
+#include "ITriStateControlData.h"
+#include "IControlView.h"
+#include "InterfacePtr.h"
+#include "PlugIn.h"
+#include "ProgressBar.h"
+#include "QuarnelCoreInterfaces.h"
+
+namespace {
+
+/// The session's automatic-fractions flag (adopted).
+IBoolData* QueryAutomaticFlag() {
+    ISession* session = PlugInSession();
+    return session ? static_cast<IBoolData*>(session->QueryInterface(IID_IFRACTIONSAUTOMATICDATA)) : nullptr;
+}
+
+ErrorCode ProcessDocument(IDocument* document) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInDocCmdBoss));
+    if (!cmd || !document) return kFailure;
+    cmd->SetItemList(UIDList(::GetUIDRef(document)));
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+void ShowPreferences() {
+    InterfacePtr<IQuarnelCoreUtils> core(
+        static_cast<IQuarnelCoreUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELCOREUTILS)));
+    if (core) core->ShowPreferencesPanel(kFractionsPrefsPanelWidgetID);
+}
+
+void ToggleAutomatic() {
+    InterfacePtr<IBoolData> flag(QueryAutomaticFlag());
+    if (!flag) return;
+    const bool16 on = flag->Get() ? kFalse : kTrue;
+    flag->Set(on);
+    // The panel's check box follows without its observer acting on it.
+    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelControlData> panel(panels ? panels->QueryPanelByWidgetID(kFractionsPanelWidgetID)
+                                                 : nullptr);
+    InterfacePtr<ITriStateControlData> box(
+        panel ? panel->FindWidget(kFractionsAutomaticWidgetID, 9999) : nullptr, UseDefaultIID());
+    if (!box) return;
+    if (on)
+        box->Select(kTrue, kFalse);
+    else
+        box->Deselect(kTrue, kFalse);
+}
+
+}  // namespace
+
+void FractionsActionComponent::ProcessAllDocuments(RangeProgressBar* bar) {
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    if (!sequence) return;
+    sequence->SetName(PMString(kFractionsHandleFractionInAllDocCmdKey));
+    ISession* session = PlugInSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList() : nullptr);
+    for (int32 n = 0; documents && n < documents->GetDocCount(); ++n) {
+        IDocument* document = documents->GetNthDoc(n);
+        if (!document) break;
+        if (bar) {
+            PMString task(kFractionsProgressBarTaskKey);
+            task.Translate();
+            PMString name;
+            document->GetName(name);
+            task.Append(name);
+            bar->SetTaskText(task);
+        }
+        if (ProcessDocument(document) != kSuccess) break;
+    }
+    CmdUtils::EndCommandSequence(sequence);
+}
+
+ErrorCode FractionsActionComponent::ProcessStories(const UIDList& stories, const RangeData* range,
+                                                   bool16 selectionOnly) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInStoryCmdBoss));
+    if (!cmd) return kFailure;
+    cmd->SetItemList(stories);
+    if (range) {
+        InterfacePtr<IRangeData> rangeData(cmd, IID_IRANGEDATA);
+        InterfacePtr<IBoolData> only(cmd, IID_IFRACTIONSSELECTIONONLY);
+        InterfacePtr<IBoolData> toEnd(cmd, IID_IFRACTIONSTOENDOFSTORY);
+        if (!rangeData || !only || !toEnd) return kFailure;
+        rangeData->Set(*range);
+        only->Set(selectionOnly ? kTrue : kFalse);
+        toEnd->Set(selectionOnly ? kFalse : kTrue);
+    }
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+void FractionsActionComponent::UpdateActionStates(IActiveContext*, IActionStateList* list, GSysPoint,
+                                                  IPMUnknown*) {
+    if (!list) return;
+    InterfacePtr<IFractionsSelectionSuite> suite(FractionsSelection::QuerySuite());
+    const bool text = suite && suite->IsTextSelection() != 0;
+    RangeData range;
+    if (suite) suite->GetTextRange(range);
+    InterfacePtr<IBoolData> automatic(QueryAutomaticFlag());
+    for (int32 n = 0; n < list->Length(); ++n) {
+        switch (list->GetNthAction(n).Get()) {
+            case kFractionsAllDocumentsActionID.Get():
+            case kFractionsDocumentActionID.Get():
+            case kFractionsPrefsActionID.Get():
+                list->SetNthActionState(n, kEnabledAction);
+                break;
+            case kFractionsStoryActionID.Get():
+                list->SetNthActionState(n, suite ? kEnabledAction : kDisabled_Unselected);
+                break;
+            case kFractionsSelectionActionID.Get():
+                // Without a text selection of some length the state stays as the host put it.
+                if (text && range.Length() > 0) list->SetNthActionState(n, kEnabledAction);
+                break;
+            case kFractionsToEndOfStoryActionID.Get():
+                list->SetNthActionState(n, text ? kEnabledAction : kDisabled_Unselected);
+                break;
+            case kFractionsAutomaticActionID.Get():
+                if (automatic)
+                    list->SetNthActionState(n, automatic->Get() ? kEnabledAndChecked : kEnabledAction);
+                break;
+            default:
+                list->SetNthActionState(n, kDisabled_Unselected);
+                break;
+        }
+    }
+}
+
+void FractionsActionComponent::DoAction(IActiveContext*, ActionID action, GSysPoint, IPMUnknown*) {
+    switch (action.Get()) {
+        case kFractionsAllDocumentsActionID.Get():
+            ProcessAllDocuments();
+            break;
+        case kFractionsDocumentActionID.Get():
+            if (IDocument* document = FractionsSelection::FrontDocument()) ProcessDocument(document);
+            break;
+        case kFractionsStoryActionID.Get():
+        case kFractionsSelectionActionID.Get():
+        case kFractionsToEndOfStoryActionID.Get(): {
+            InterfacePtr<IFractionsSelectionSuite> suite(FractionsSelection::QuerySuite());
+            IDocument* document = FractionsSelection::FrontDocument();
+            if (!suite || !document) break;
+            UIDList stories(::GetDataBase(document));
+            suite->GetStories(stories);
+            if (action == kFractionsStoryActionID) {
+                ProcessStories(stories, nullptr, kFalse);
+                break;
+            }
+            RangeData range(0, 1);
+            suite->GetTextRange(range);
+            ProcessStories(stories, &range, action == kFractionsSelectionActionID ? kTrue : kFalse);
+            break;
+        }
+        case kFractionsAutomaticActionID.Get():
+            ToggleAutomatic();
+            break;
+        case kFractionsPrefsActionID.Get():
+        case kFractionsPrefs2ActionID.Get():
+            ShowPreferences();
+            break;
+        default:
+            break;
+    }
+}

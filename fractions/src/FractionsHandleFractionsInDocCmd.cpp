@@ -1,0 +1,30 @@
+#include "FractionsHandleFractionsInDocCmd.h"
+
+#include "CmdUtils.h"
+#include "FractionsID.h"
+#include "IDataBase.h"
+#include "IStoryList.h"
+#include "ITextModel.h"
+#include "InterfacePtr.h"
+#include "TextIDs.h"
+
+void FractionsHandleFractionsInDocCmd::Do() {
+    const UIDList* items = GetItemList();
+    IDataBase* db = items ? items->GetDataBase() : nullptr;
+    if (!db || items->Length() < 1) return;
+    InterfacePtr<IStoryList> stories(static_cast<IStoryList*>(db->Instantiate((*items)[0], IID_ISTORYLIST)));
+    if (!stories) return;
+    for (int32 n = 0; n < stories->GetUserAccessibleStoryCount(); ++n) {
+        const UID story = stories->GetNthUserAccessibleStoryUID(n);
+        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+        if (!text) return;
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInStoryCmdBoss));
+        if (!cmd) return;
+        cmd->SetItemList(UIDList(db, story));
+        if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) return;
+    }
+}
+
+PMString* FractionsHandleFractionsInDocCmd::CreateName() {
+    return new PMString(kFractionsHandleFractionInDocCmdKey);
+}

@@ -1,0 +1,187 @@
+#include "FractionsHandleFractionsInStoryCmd.h"
+
+#include <algorithm>
+
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "FractionsCharacters.h"
+#include "FractionsID.h"
+#include "FractionsSelection.h"
+#include "FractionsTextCommands.h"
+#include "IApplication.h"
+#include "IComposeScanner.h"
+#include "IControlView.h"
+#include "IDataBase.h"
+#include "IFractionsSearchAndReplaceUtils.h"
+#include "IFractionsSelectionSuite.h"
+#include "IPanelControlData.h"
+#include "IPanelMgr.h"
+#include "IProgressBarManager.h"
+#include "ISession.h"
+#include "ITextAttrValues.h"
+#include "ITextModel.h"
+#include "ITriStateControlData.h"
+#include "InterfacePtr.h"
+#include "PlugIn.h"
+#include "TextIDs.h"
+#include "UnicodeClass.h"
+
+using namespace FractionsCharacters;
+
+namespace {
+
+constexpr UTF16TextChar kHairSpace = 0x200A;
+
+/// The part of a story a run works on; `to` is the last position examined.
+struct Bounds {
+    bool selectionOnly = false, toEndOfStory = false;
+    int32 r0 = 0, r1 = 0;
+    int32 from = 0, to = 0;
+
+    void Recompute(const ITextModel* text) {
+        const int32 length = text->TotalLength();
+        from = selectionOnly || toEndOfStory ? r0 : 0;
+        to = selectionOnly && !toEndOfStory && r1 < length ? r1 : length - 1;
+    }
+};
+
+/// The fractions panel and its automatic-fractions check box must be there for a run.
+bool PanelIsThere() {
+    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelControlData> panel(panels ? panels->QueryPanelByWidgetID(kFractionsPanelWidgetID)
+                                                 : nullptr);
+    IControlView* box = panel ? panel->FindWidget(kFractionsAutomaticWidgetID, 9999) : nullptr;
+    InterfacePtr<ITriStateControlData> state(box, UseDefaultIID());
+    return state != nullptr;
+}
+
+/// After the expansion of the precomposed character at `position`: a selection that began
+/// behind it grows to take in the expansion's start.
+void FollowExpansion(const UIDRef& story, int32 position) {
+    InterfacePtr<IFractionsSelectionSuite> suite(FractionsSelection::QuerySuite());
+    if (!suite) return;
+    UIDList stories(story.GetDataBase());
+    suite->GetStories(stories);
+    if (stories.Length() != 1 || stories[0] != story.GetUID()) return;
+    RangeData range;
+    suite->GetTextRange(range);
+    if (range.Length() > 0 && range.Start() == position + 2)
+        suite->SelectTextRange(story, RangeData(position, range.End()));
+}
+
+}  // namespace
+
+void FractionsHandleFractionsInStoryCmd::Do() {
+    ISession* session = PlugInSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IProgressBarManager> progress(application.get(), UseDefaultIID());
+    if (!progress) return;
+    progress->SetCurrentValue(0, 0, -1);
+    InterfacePtr<IBoolData> selectionOnly(this, IID_IFRACTIONSSELECTIONONLY);
+    InterfacePtr<IBoolData> toEnd(this, IID_IFRACTIONSTOENDOFSTORY);
+    InterfacePtr<IRangeData> rangeData(this, IID_IRANGEDATA);
+    InterfacePtr<IFractionsSearchAndReplaceUtils> engine(FractionsSelection::QueryEngine());
+    if (!selectionOnly || !toEnd || !rangeData || !engine) return;
+    const UIDList stories(*GetItemList());
+    IDataBase* db = stories.GetDataBase();
+    if (!db) return;
+    Bounds bounds;
+    bounds.selectionOnly = stories.Length() == 1 && selectionOnly->Get();
+    bounds.toEndOfStory = stories.Length() == 1 && toEnd->Get();
+    bounds.r0 = rangeData->GetStart();
+    bounds.r1 = rangeData->GetEnd();
+
+    for (int32 s = 0; s < stories.Length(); ++s) {
+        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(stories[s], IID_ITEXTMODEL)));
+        InterfacePtr<IComposeScanner> scanner(text.get(), UseDefaultIID());
+        if (!scanner) return;
+        ITextModel* model = text.get();
+        bounds.Recompute(model);
+        if (!PanelIsThere()) return;
+        if (bounds.from == bounds.to) {
+            engine->SetOpenTypeFraction(model, bounds.from, 1, bounds.from, kTrue);
+            return;
+        }
+
+        // Precomposed characters are written out first, so that they are found and set like
+        // typed fractions.
+        for (int32 pos = bounds.from; pos <= bounds.to;) {
+            int32 units = 1;
+            const UTF32TextChar c = model->GetChar(pos, &units);
+            if (!IsPrecomposed(c)) {
+                pos += std::max<int32>(units, 1);
+                continue;
+            }
+            if (FractionsTextCommands::ExpandPrecomposed(model, pos) != kSuccess) break;
+            FollowExpansion(stories.GetRef(s), pos);
+            bounds.r1 += 2;
+            bounds.Recompute(model);
+            pos += 3;
+        }
+
+        PMString numerator, denominator;
+        for (int32 searchFrom = bounds.from;;) {
+            bool16 found = kFalse;
+            const RangeData fraction =
+                engine->FindNextFraction(model, searchFrom, bounds.to, found, numerator, denominator, kTrue);
+            if (!found) break;
+            if (IsPrecomposed(model->GetChar(fraction.Start()))) {
+                searchFrom = fraction.End();
+                continue;
+            }
+            const int32 change =
+                engine->MakeFraction(model, fraction.Start(), fraction.Length(),
+                                     fraction.Start() + numerator.CharCount(), numerator, denominator);
+            bounds.r1 += change;
+            const int32 end = fraction.End() + change;
+            engine->SetFractionStatus(model, RangeData(fraction.Start(), end), kTrue);
+            // A whole number before the fraction keeps only a hair space from it.
+            if (fraction.Start() >= 2 && IsSpace(model->GetChar(fraction.Start() - 1)) &&
+                UnicodeClass::IsRomanDigit(model->GetChar(fraction.Start() - 2))) {
+                WideString hair;
+                hair.Append(kHairSpace);
+                engine->ReplaceFractionText(model, RangeData(fraction.Start() - 1, fraction.Start()), hair);
+            }
+            // Text typed behind the fraction comes out plain.
+            bounds.Recompute(model);
+            const int32 behind = std::min(bounds.to, end);
+            engine->RemoveFraction(model, RangeData(behind, behind + 1));
+            engine->SetOpenTypeFraction(model, behind, 1, behind, kTrue);
+            engine->SetFractionStatus(model, RangeData(behind, behind + 1), kFalse);
+            bounds.Recompute(model);
+            searchFrom = end;
+        }
+
+        // Characters still marked as a fraction where none is found any more lose the look.
+        for (int32 n = bounds.from; n < bounds.to;) {
+            int32 run = 0;
+            InterfacePtr<ITextAttrInt16> mark(static_cast<ITextAttrInt16*>(scanner->QueryAttributeAt(
+                n, bounds.to, kFractionsFractionStatusAttrBoss, &run, IID_ITEXTATTRINT16)));
+            if (!mark) break;
+            if (mark->Get() == 0) {
+                n += std::max<int32>(run, 1);
+                continue;
+            }
+            bool16 found = kFalse;
+            const RangeData fraction =
+                engine->FindNextFraction(model, n, n + run, found, numerator, denominator, kFalse);
+            if (!found && run > 0) {
+                engine->RemoveFraction(model, RangeData(n, n + run));
+                engine->SetOpenTypeFraction(model, n, run, n, kTrue);
+                engine->SetFractionStatus(model, RangeData(n, n + run), kFalse);
+            }
+            int32 advance = found ? fraction.Length() : 0;
+            bool16 still = kFalse;
+            // A mark that could not be cleared is passed over rather than read again forever.
+            if (advance == 0 &&
+                FractionsTextCommands::ReadFlag(scanner.get(), n, kFractionsFractionStatusAttrBoss, still) &&
+                still)
+                advance = std::max<int32>(run, 1);
+            n += advance;
+        }
+    }
+}
+
+PMString* FractionsHandleFractionsInStoryCmd::CreateName() {
+    return new PMString(kFractionsHandleFractionInStoryCmdKey);
+}

@@ -1,0 +1,46 @@
+#include "FractionsIgnoreFractionCmd.h"
+
+#include <algorithm>
+
+#include "DataInterfaces.h"
+#include "FractionsCharacters.h"
+#include "FractionsID.h"
+#include "FractionsSelection.h"
+#include "FractionsTextCommands.h"
+#include "IDataBase.h"
+#include "IFractionsSearchAndReplaceUtils.h"
+#include "IFractionsSelectionSuite.h"
+#include "ITextModel.h"
+#include "InterfacePtr.h"
+#include "TextIDs.h"
+
+void FractionsIgnoreFractionCmd::Do() {
+    InterfacePtr<IRangeData> rangeData(this, IID_IRANGEDATA);
+    UIDRef story;
+    InterfacePtr<ITextModel> text(FractionsSelection::QuerySelectionText(story));
+    InterfacePtr<IFractionsSearchAndReplaceUtils> engine(FractionsSelection::QueryEngine());
+    if (!rangeData || !text || !engine) return;
+    const int32 start = rangeData->GetStart();
+    int32 end = rangeData->GetEnd();
+    engine->RemoveFraction(text.get(), RangeData(start, end));
+    for (int32 pos = start; pos < end;) {
+        int32 units = 1;
+        if (!FractionsCharacters::IsPrecomposed(text->GetChar(pos, &units))) {
+            pos += std::max<int32>(units, 1);
+            continue;
+        }
+        if (FractionsTextCommands::ExpandPrecomposed(text.get(), pos) != kSuccess) break;
+        end += 2;
+        InterfacePtr<IFractionsSelectionSuite> suite(FractionsSelection::QuerySuite());
+        if (suite) suite->SelectTextRange(story, RangeData(start, end));
+        pos += 3;
+    }
+    engine->RemoveFraction(text.get(), RangeData(start, end));
+    engine->SetOpenTypeFraction(text.get(), start, end - start, start, kTrue);
+    FractionsTextCommands::ApplyHow how;
+    how.tagged = false;
+    FractionsTextCommands::ApplyFlag(text.get(), start, end - start, kFractionsIgnoreFractionAttrBoss, kTrue,
+                                     how);
+}
+
+PMString* FractionsIgnoreFractionCmd::CreateName() { return new PMString(kFractionsIgnoreFractionCmdKey); }

@@ -1,0 +1,117 @@
+// The commands that change documents: a story (or a range of it), a whole document, and the
+// make and ignore commands on the selected text.
+#include "FractionsActionComponent.h"
+#include "DataInterfaces.h"
+#include "FractionsHostFixture.h"
+#include "ISelectionUtils.h"
+#include "TextRange.h"
+
+namespace fractions_test {
+namespace {
+
+class CommandsTest : public FractionsHostTest {
+protected:
+    ErrorCode ProcessStory(int32 n = 0) {
+        return FractionsActionComponent::ProcessStories(UIDList(db_, StoryUID(n)), nullptr, kFalse);
+    }
+    ErrorCode ProcessRange(int32 start, int32 end, bool16 selectionOnly) {
+        const RangeData range(start, end);
+        return FractionsActionComponent::ProcessStories(UIDList(db_, StoryUID()), &range, selectionOnly);
+    }
+    void Select(int32 start, int32 end) {
+        InterfacePtr<ISelectionUtils> selection(
+            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        ASSERT_TRUE(selection->SelectTextRange(TextRange(UIDRef(db_, StoryUID()), start, end - start)));
+    }
+    ErrorCode RunOnSelection(ClassID cls, int32 start, int32 end) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+        InterfacePtr<IRangeData> range(cmd, IID_IRANGEDATA);
+        range->Set(start, end);
+        return CmdUtils::ProcessCommand(cmd.get());
+    }
+};
+
+TEST_F(CommandsTest, AStoryRunSetsEveryFractionAndMarksIt) {
+    ASSERT_TRUE(OpenStories({"\u00BD cup, 2 1/2 cups, a 1/4 x"}));
+    ASSERT_EQ(ProcessStory(), kSuccess);
+    // The precomposed half is written out and set; a whole number keeps a hair space only.
+    EXPECT_EQ(TextOf(), "1\u20442 cup, 2\u200A1\u20442 cups, a 1\u20444 x");
+    for (const int32 pos : {0, 1, 2, 11, 12, 13, 23, 24, 25})
+        EXPECT_EQ(Flag(kFractionsFractionStatusAttrBoss, pos), 1) << pos;
+    // The character behind each fraction comes out plain.
+    for (const int32 pos : {3, 14, 26}) {
+        EXPECT_EQ(Flag(kFractionsFractionStatusAttrBoss, pos), 0) << pos;
+        EXPECT_EQ(Flag(kTextAttrOTFractionBoss, pos), 0) << pos;
+    }
+}
+
+TEST_F(CommandsTest, ARunTakesTheLookFromWhatIsNoLongerAFraction) {
+    ASSERT_TRUE(OpenStories({"1/2 cup"}));
+    ASSERT_EQ(ProcessStory(), kSuccess);
+    ASSERT_EQ(Flag(kFractionsFractionStatusAttrBoss, 0), 1);
+    InterfacePtr<ITextModel> text(Text());
+    ASSERT_EQ(text->Delete(1, 1), kSuccess);  // the slash goes
+    ASSERT_EQ(ProcessStory(), kSuccess);
+    EXPECT_EQ(TextOf(), "12 cup");
+    for (const int32 pos : {0, 1}) {
+        EXPECT_EQ(Flag(kFractionsFractionStatusAttrBoss, pos), 0) << pos;
+        EXPECT_EQ(Flag(kTextAttrOTFractionBoss, pos), 0) << pos;
+    }
+}
+
+TEST_F(CommandsTest, ADocumentRunProcessesEveryStory) {
+    ASSERT_TRUE(OpenStories({"1/2 a", "3/4 b", "5/6 c"}));
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInDocCmdBoss));
+    cmd->SetItemList(UIDList(db_, db_->GetRootUID()));
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    EXPECT_EQ(TextOf(0), "1\u20442 a");
+    EXPECT_EQ(TextOf(1), "3\u20444 b");
+    EXPECT_EQ(TextOf(2), "5\u20446 c");
+}
+
+TEST_F(CommandsTest, ARangeRunLeavesTheRestAndACaretOnlySwitchesOpenTypeOff) {
+    ASSERT_TRUE(OpenStories({"1/2 and 3/4 x"}));
+    ASSERT_EQ(ProcessRange(8, 12, kTrue), kSuccess);
+    EXPECT_EQ(TextOf(), "1/2 and 3\u20444 x");
+    SetFlag(kTextAttrOTFractionBoss, 0, 3, kTrue);
+    ASSERT_EQ(ProcessRange(1, 1, kTrue), kSuccess);
+    EXPECT_EQ(Flag(kTextAttrOTFractionBoss, 0), 1);
+    EXPECT_EQ(Flag(kTextAttrOTFractionBoss, 1), 0);
+    EXPECT_EQ(TextOf(), "1/2 and 3\u20444 x");
+    // From the range's start to the story's end.
+    ASSERT_EQ(ProcessRange(0, 1, kFalse), kSuccess);
+    EXPECT_EQ(TextOf(), "1\u20442 and 3\u20444 x");
+}
+
+TEST_F(CommandsTest, TheMakeCommandForcesAFractionAndMarksWhatIsNoDigits) {
+    ASSERT_TRUE(OpenStories({"x a/b y 1/2 z"}));
+    Select(2, 5);
+    ASSERT_EQ(RunOnSelection(kFractionsMakeFractionCmdBoss, 2, 5), kSuccess);
+    EXPECT_EQ(TextOf(), "x a\u2044b y 1/2 z");
+    EXPECT_EQ(Flag(kFractionsMakeFractionAttrBoss, 2), 1);
+    EXPECT_EQ(Flag(kFractionsFractionStatusAttrBoss, 4), 1);
+    Select(8, 11);
+    ASSERT_EQ(RunOnSelection(kFractionsMakeFractionCmdBoss, 8, 11), kSuccess);
+    EXPECT_EQ(Flag(kFractionsMakeFractionAttrBoss, 8), 0);
+    EXPECT_EQ(Flag(kFractionsFractionStatusAttrBoss, 8), 1);
+    // Without a slash nothing is set.
+    Select(0, 1);
+    ASSERT_EQ(RunOnSelection(kFractionsMakeFractionCmdBoss, 0, 1), kSuccess);
+    EXPECT_EQ(Flag(kFractionsFractionStatusAttrBoss, 0), 0);
+}
+
+TEST_F(CommandsTest, TheIgnoreCommandTurnsAFractionBackAndKeepsLaterRunsOff) {
+    ASSERT_TRUE(OpenStories({"\u00BD and 3/4 x"}));
+    ASSERT_EQ(ProcessStory(), kSuccess);
+    Select(0, 3);
+    ASSERT_EQ(RunOnSelection(kFractionsIgnoreFractionCmdBoss, 0, 3), kSuccess);
+    EXPECT_EQ(TextOf(), "1/2 and 3\u20444 x");
+    EXPECT_EQ(Flag(kFractionsIgnoreFractionAttrBoss, 0), 1);
+    EXPECT_EQ(Flag(kTextAttrOTFractionBoss, 0), 0);
+    ASSERT_EQ(ProcessStory(), kSuccess);
+    EXPECT_EQ(TextOf(), "1/2 and 3\u20444 x");
+    EXPECT_EQ(Flag(kFractionsFractionStatusAttrBoss, 0), 0);  // the status pass cleared it
+}
+
+}  // namespace
+}  // namespace fractions_test

@@ -1,0 +1,100 @@
+#pragma once
+// A running host with Fractions and the core plug-in, and what the tests do with a document's
+// stories: open a fixture, read a story's text and marks, set a font, call the engine.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "AttributeBossList.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "Fixture.h"
+#include "FractionsID.h"
+#include "FractionsTextCommands.h"
+#include "HostFixture.h"
+#include "IComposeScanner.h"
+#include "IDataBase.h"
+#include "IDocFontMgr.h"
+#include "IFractionsSearchAndReplaceUtils.h"
+#include "IStoryList.h"
+#include "ITextAttrValues.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "InterfacePtr.h"
+#include "TextIDs.h"
+#include "WideString.h"
+
+namespace fractions_test {
+
+class FractionsHostTest : public HostFixture {
+protected:
+    void SetUp() override {
+        MakeHostFolder("fractions");
+        AddSuitePlugins({"Fractions.so", "QuarnelCore.so"});
+        Start();
+    }
+
+    /// Opens a document with one story per text (`\n` ends a paragraph).
+    IDataBase* OpenStories(std::initializer_list<const char*> texts) {
+        std::string yaml = "spreads:\n  - pages: [{}]\nstories:\n";
+        for (const char* text : texts) yaml += std::string("  - text: \"") + text + "\"\n";
+        std::string error;
+        db_ = pagehost::fixture::OpenFixtureText(yaml, "fractions.yaml", error);
+        EXPECT_NE(db_, nullptr) << error;
+        return db_;
+    }
+    /// Story `n` (from 0) of the open document.
+    UID StoryUID(int32 n = 0) const {
+        InterfacePtr<IStoryList> stories(
+            static_cast<IStoryList*>(db_->Instantiate(db_->GetRootUID(), IID_ISTORYLIST)));
+        return stories ? stories->GetNthUserAccessibleStoryUID(n) : kInvalidUID;
+    }
+    InterfacePtr<ITextModel> Text(int32 n = 0) const {
+        return InterfacePtr<ITextModel>(
+            static_cast<ITextModel*>(db_->Instantiate(StoryUID(n), IID_ITEXTMODEL)));
+    }
+    /// The story's text without its final return, as UTF-8.
+    std::string TextOf(int32 n = 0) const {
+        InterfacePtr<ITextModel> text(Text(n));
+        return text->CopyRange(0, text->TotalLength() - 1).GetUTF8String();
+    }
+    /// The 16-bit value of attribute `cls` at `position` of story `n` (-1 when unreadable).
+    int32 Flag(ClassID cls, int32 position, int32 n = 0) const {
+        InterfacePtr<IComposeScanner> scanner(Text(n).get(), UseDefaultIID());
+        bool16 value = kFalse;
+        return FractionsTextCommands::ReadFlag(scanner.get(), position, cls, value) ? int32(value) : -1;
+    }
+    double Real(ClassID cls, int32 position, int32 n = 0) const {
+        InterfacePtr<IComposeScanner> scanner(Text(n).get(), UseDefaultIID());
+        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
+            scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
+        return value ? value->Get().GetValue() : -12345;
+    }
+    /// Sets a mark (or any 16-bit attribute) over a range, as an undoable step of its own.
+    void SetFlag(ClassID cls, int32 start, int32 length, bool16 value, int32 n = 0) {
+        ASSERT_EQ(FractionsTextCommands::ApplyFlag(Text(n).get(), start, length, cls, value), kSuccess);
+    }
+    /// Sets the whole story `n` in `family` (a family of the host's library).
+    void SetFont(const char* family, int32 n = 0) {
+        InterfacePtr<IDocFontMgr> fonts(
+            static_cast<IDocFontMgr*>(db_->Instantiate(db_->GetRootUID(), IID_IDOCFONTMGR)));
+        ASSERT_TRUE(fonts);
+        const UID uid = fonts->GetOrAddFontFamily(PMString(family));
+        ASSERT_NE(uid, kInvalidUID);
+        InterfacePtr<ITextAttrUID> font(CreateObject2<ITextAttrUID>(kTextAttrFontUIDBoss));
+        font->Set(uid);
+        auto list = std::make_shared<AttributeBossList>();
+        list->ApplyAttribute(font.get());
+        InterfacePtr<ITextModel> text(Text(n));
+        ASSERT_EQ(FractionsTextCommands::Apply(text.get(), 0, text->TotalLength(), list), kSuccess);
+    }
+    static InterfacePtr<IFractionsSearchAndReplaceUtils> Engine() {
+        return InterfacePtr<IFractionsSearchAndReplaceUtils>(static_cast<IFractionsSearchAndReplaceUtils*>(
+            UtilsBoss::QueryUtils(IID_IFRACTIONSSEARCHANDREPLACEUTILS)));
+    }
+
+    IDataBase* db_ = nullptr;
+};
+
+}  // namespace fractions_test
