@@ -12,6 +12,7 @@
 #include "INimbalOptions.h"
 #include "ISession.h"
 #include "ISpread.h"
+#include "ISpreadList.h"
 #include "IStoryList.h"
 #include "LayoutIDs.h"
 #include "IWorkspace.h"
