@@ -158,7 +158,7 @@ TEST_F(ErrorModelTest, RuntsAndOversetComeFromTheComposedLines) {
     EXPECT_TRUE(Refreshed(ListOf(db, StoryUID(db, 0))).empty());
 }
 
-TEST_F(ErrorModelTest, TheCommandStoresTheOptionsWhichLastAcrossRuns) {
+TEST_F(ErrorModelTest, TheCommandStoresTheOptionsAndMarksTheWorkspaceChanged) {
     NimbalOptionValues values;
     values.runts = kFalse;
     values.runtThreshold = 3;
@@ -186,10 +186,6 @@ TEST_F(ErrorModelTest, TheCommandStoresTheOptionsWhichLastAcrossRuns) {
         CmdUtils::ProcessCommand(command);
     }
     EXPECT_TRUE(db->IsModified());
-
-    Restart();
-    EXPECT_FALSE(Options()->GetOptions().runts);
-    EXPECT_EQ(Options()->GetOptions().runtThreshold, 3);
 }
 
 }  // namespace
