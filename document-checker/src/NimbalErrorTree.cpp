@@ -182,7 +182,9 @@ void NimbalShowError(const INimbalError* error) {
     if (!error || !target) return;
     const UIDRef ref = target->GetRef();
     IDataBase* db = ref.GetDataBase();
-    if (!db) return;
+    // The tree lists the front document's errors; a row left from a document closed since is
+    // not followed (its database is gone).
+    if (!db || db != ::GetDataBase(NimbalFrontDocument())) return;
     InterfacePtr<ISelectionUtils> selection = NimbalQueryUtils<ISelectionUtils>();
     if (selection) selection->DeselectAll();
     const ClassID kind = db->GetClass(ref.GetUID());

@@ -27,6 +27,8 @@ void NimbalSelectionObserver::AutoAttach() {
     InterfacePtr<ISubject> subject = WorkspaceSubject();
     if (subject && !subject->IsAttached(this, IID_INIMBALOPTIONS, IID_INIMBALSELECTIONOBSERVER))
         subject->AttachObserver(this, IID_INIMBALOPTIONS, IID_INIMBALSELECTIONOBSERVER);
+    // The panel has just been shown: it lists the front document as it is now.
+    NimbalCheckFrontDocument(this, kTrue);
 }
 
 void NimbalSelectionObserver::AutoDetach() {

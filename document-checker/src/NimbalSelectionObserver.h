@@ -8,7 +8,8 @@ class NimbalSelectionObserver : public ActiveSelectionObserver {
 public:
     explicit NimbalSelectionObserver(IPMUnknown* boss);
 
-    /// Also attaches to the session workspace for the options' change.
+    /// Also attaches to the session workspace for the options' change, and checks the front
+    /// document for the panel that is being shown.
     void AutoAttach() override;
     void AutoDetach() override;
     /// After the base's handling: a set-options command re-checks and rebuilds the tree always.

@@ -124,7 +124,7 @@ void NimbalStoryGatherer::CheckRunts(const NimbalOptionValues& options, const IT
     // Lines are read as composed: a story changed since its last composition is composed first,
     // so that the walk does not stop at lines still to compose.
     InterfacePtr<IFrameComposer> composer(this, UseDefaultIID());
-    if (composer && frames->GetFirstDamagedFrameIndex() >= 0) composer->RecomposeThruLastFrame();
+    if (composer) composer->RecomposeThruLastFrame();
     const int32 count = wax->GetLineCount();
     for (int32 i = 0; i < count; ++i) {
         WaxLineInfo line;
@@ -144,7 +144,7 @@ void NimbalStoryGatherer::CheckOverset(const NimbalOptionValues& options) {
     InterfacePtr<IFrameList> frames(this, UseDefaultIID());
     if (!frames) return;
     InterfacePtr<IFrameComposer> composer(this, UseDefaultIID());
-    if (composer && frames->GetFirstDamagedFrameIndex() >= 0) composer->RecomposeThruLastFrame();
+    if (composer) composer->RecomposeThruLastFrame();
     if (!frames->IsOverset()) return;
     InterfacePtr<ITextUtils> textUtils = NimbalQueryUtils<ITextUtils>();
     const int32 lines = textUtils ? textUtils->GetOversetLineCount(::GetUIDRef(this)) : 0;
