@@ -12,6 +12,8 @@
 #include "service/IDocumentSignalData.h"
 #include "service/ISignalMgr.h"
 #include "service/ServiceIDs.h"
+#include "subject/ISubject.h"
+#include "selection/SelectionIDs.h"
 #include "SelectionImpls.h"
 
 namespace pagehost::selection {
@@ -77,12 +79,20 @@ class SelectionSignalResponder : public CResponder {
 public:
     explicit SelectionSignalResponder(IPMUnknown* boss) : CResponder(boss) {}
     void Respond(ISignalMgr* signal) override {
-        ISelectionManager* selection = ActiveSelection();
-        if (!selection || !selection->SelectionExists() || !signal) return;
+        if (!signal) return;
         InterfacePtr<IDocumentSignalData> data(signal, IID_IDOCUMENTSIGNALDATA);
         const bool closing = signal->GetSignal() == kBeforeCloseDocSignal;
-        if (closing && (!data || data->GetDocument().GetDataBase() != selection->GetDataBase())) return;
-        selection->DeselectAll();
+        ISelectionManager* selection = ActiveSelection();
+        if (selection && selection->SelectionExists() &&
+            (!closing || (data && data->GetDocument().GetDataBase() == selection->GetDataBase())))
+            selection->DeselectAll();
+        // A document that comes to the front is what the context's selection now lies in: its
+        // observers hear it as they hear a new selection manager, even when nothing was selected.
+        if (closing) return;
+        if (IPMUnknown* context = ActiveContextBoss()) {
+            InterfacePtr<ISubject> subject(context, UseDefaultIID());
+            if (subject) subject->Change(kActiveSelectionChangedMessage, IID_IACTIVECONTEXT, nullptr);
+        }
     }
 };
 CREATE_PMINTERFACE(SelectionSignalResponder, kSelectionSignalResponderImpl);

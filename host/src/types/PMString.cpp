@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "types/StringParameters.h"
+#include "types/UnicodeClass.h"
 #include "resource/StringTranslation.h"
 #include "types/WideString.h"
 #include "types/Utf8.h"
@@ -48,27 +49,7 @@ char16_t UpperUnit(char16_t c) {
     return c;
 }
 
-bool IsWhite(char16_t c) {
-    switch (c) {
-        case 0x09:
-        case 0x0A:
-        case 0x0B:
-        case 0x0C:
-        case 0x0D:
-        case 0x20:
-        case 0x85:
-        case 0xA0:
-        case 0x1680:
-        case 0x2028:
-        case 0x2029:
-        case 0x202F:
-        case 0x205F:
-        case 0x3000:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
-    }
-}
+bool IsWhite(char16_t c) { return UnicodeClass::IsWhiteSpace(c) != 0; }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 

@@ -1,0 +1,137 @@
+#include "NimbalDocumentGatherer.h"
+
+#include <set>
+
+#include "DataInterfaces.h"
+#include "IDocument.h"
+#include "INimbalErrorList.h"
+#include "INimbalErrorUtils.h"
+#include "INimbalOptions.h"
+#include "ISpread.h"
+#include "ISpreadList.h"
+#include "IStoryList.h"
+#include "IStyleInfo.h"
+#include "IStyleGroupHierarchy.h"
+#include "IStyleGroupManager.h"
+#include "ITextAttrValues.h"
+#include "ITextAttributes.h"
+#include "IUsedFontList.h"
+#include "LayoutIDs.h"
+#include "NimbalUtils.h"
+#include "TextIDs.h"
+#include "UIDList.h"
+
+namespace {
+
+constexpr ClassID kFontFamilyAttribute{0x1B2B};
+constexpr PMIID IID_IPAGEERRORPAGE{0x1417};
+
+}  // namespace
+
+NimbalErrorVector NimbalDocumentGatherer::Gather() {
+    errors_.clear();
+    InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
+    IDataBase* db = ::GetDataBase(this);
+    InterfacePtr<IStoryList> stories(this, UseDefaultIID());
+    if (!options || !db || !stories) return errors_;
+    const NimbalOptionValues values = options->GetOptions();
+
+    for (int32 i = 0; i < stories->GetUserAccessibleStoryCount(); ++i) {
+        InterfacePtr<INimbalErrorList> list =
+            NimbalInstantiate<INimbalErrorList>(db, stories->GetNthUserAccessibleStoryUID(i));
+        if (!list) break;
+        Merge(list);
+    }
+
+    // Master pages are never empty for the checker; their items are checked like any others.
+    InterfacePtr<IMasterSpreadList> masters(this, UseDefaultIID());
+    InterfacePtr<ISpreadList> spreads(this, UseDefaultIID());
+    if (masters && spreads) {
+        for (int32 m = 0; m < masters->GetSpreadCount(); ++m) {
+            InterfacePtr<ISpread> master = NimbalInstantiate<ISpread>(db, masters->GetNthSpreadUID(m));
+            if (!master) break;
+            for (int32 page = 0; page < master->GetNumPages(); ++page) MergeItemsOnPage(master, page);
+        }
+        InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
+        for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
+            InterfacePtr<ISpread> spread = NimbalInstantiate<ISpread>(db, spreads->GetNthSpreadUID(s));
+            if (!spread) break;
+            for (int32 page = 0; page < spread->GetNumPages(); ++page) {
+                UIDList onPage(db);
+                spread->GetItemsOnPage(page, &onPage, kFalse, kFalse);
+                if (values.blankPages && onPage.Length() == 0 && utils) {
+                    InterfacePtr<INimbalError> error(
+                        utils->CreateError(kNimbalEmptyPageErrorBoss, kNimbalEmptyPageCode,
+                                           PMString(kNimbalEmptyPageErrorKey), ::GetUIDRef(spread)));
+                    InterfacePtr<IUIDData> pageRef(error, IID_IPAGEERRORPAGE);
+                    if (pageRef) {
+                        pageRef->Set(db, spread->GetNthPageUID(page));
+                        errors_.push_back(error);
+                    }
+                }
+                MergeItemsOnPage(spread, page);
+            }
+        }
+    }
+
+    if (values.textStylesWithUnusedFonts) {
+        CheckUnusedFonts(IID_IPARASTYLEGROUPMANAGER);
+        CheckUnusedFonts(IID_ICHARSTYLEGROUPMANAGER);
+    }
+    return errors_;
+}
+
+void NimbalDocumentGatherer::Merge(const IPMUnknown* object) {
+    InterfacePtr<INimbalErrorList> list(object, UseDefaultIID());
+    if (!list) return;
+    list->Refresh();
+    for (int32 i = 0; i < list->GetCount(); ++i) {
+        InterfacePtr<INimbalError> error(list->QueryNthError(i));
+        if (!error) break;
+        errors_.push_back(error);
+    }
+}
+
+void NimbalDocumentGatherer::MergeItemsOnPage(const ISpread* spread, int32 index) {
+    IDataBase* db = ::GetDataBase(this);
+    UIDList items(db);
+    spread->GetItemsOnPage(index, &items, kFalse, kTrue);
+    for (int32 i = 0; i < items.Length(); ++i) {
+        InterfacePtr<INimbalErrorList> list = NimbalInstantiate<INimbalErrorList>(db, items[i]);
+        if (list) Merge(list);
+    }
+}
+
+void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager) {
+    InterfacePtr<IDocument> document(this, UseDefaultIID());
+    InterfacePtr<IUsedFontList> usedFonts(this, UseDefaultIID());
+    if (!document || !usedFonts) return;
+    usedFonts->Refresh();
+    std::set<UID> used;
+    for (int32 i = 0; i < usedFonts->GetUsedFontCount(); ++i) used.insert(usedFonts->GetNthUsedFont(i));
+
+    IDataBase* db = ::GetDataBase(this);
+    const UIDRef workspace = document->GetDocWorkSpace();
+    InterfacePtr<IStyleGroupManager> manager =
+        NimbalInstantiate<IStyleGroupManager>(workspace.GetDataBase(), workspace.GetUID(), styleManager);
+    InterfacePtr<IStyleGroupHierarchy> root =
+        NimbalInstantiate<IStyleGroupHierarchy>(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID);
+    InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
+    if (!root || !utils) return;
+    UIDList styles(db);
+    root->GetDescendants(styles, IID_ISTYLEINFO);
+    for (int32 i = 0; i < styles.Length(); ++i) {
+        InterfacePtr<IStyleGroupHierarchy> node = NimbalInstantiate<IStyleGroupHierarchy>(db, styles[i]);
+        if (!node) break;
+        if (node->GetParentUID() == kInvalidUID) continue;
+        InterfacePtr<ITextAttributes> attributes = NimbalInstantiate<ITextAttributes>(db, styles[i]);
+        if (!attributes) break;
+        InterfacePtr<ITextAttrUID> font(
+            static_cast<ITextAttrUID*>(attributes->QueryByClassID(kFontFamilyAttribute, IID_ITEXTATTRUID)));
+        if (!font) continue;
+        if (used.count(font->Get()) == 0)
+            NimbalAppendError(
+                errors_, utils->CreateError(kNimbalUnusedFontsErrorBoss, kNimbalUnusedFontsCode,
+                                            PMString(kNimbalUnusedFontsErrorKey), UIDRef(db, styles[i])));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "CPMUnknown.h"
+#include "INimbalGatherer.h"
+
+class IDocument;
+class ISpread;
+
+/// The checks of a whole document: every story's and page item's errors (refreshed and merged
+/// into one list), empty pages, and text styles naming fonts no text uses.
+class NimbalDocumentGatherer : public CPMUnknown<INimbalGatherer> {
+public:
+    explicit NimbalDocumentGatherer(IPMUnknown* boss) : CPMUnknown<INimbalGatherer>(boss) {}
+
+    NimbalErrorVector Gather() override;
+
+private:
+    /// Refreshes the list of `object` (when it carries one) and appends its errors.
+    void Merge(const IPMUnknown* object);
+    /// Merges every item on page `index` of `spread`, the page's pasteboard part included.
+    void MergeItemsOnPage(const ISpread* spread, int32 index);
+    void CheckUnusedFonts(PMIID styleManager);
+
+    NimbalErrorVector errors_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "CPMUnknown.h"
+#include "INimbalError.h"
+
+/// The code and translated message of an error object.
+class NimbalError : public CPMUnknown<INimbalError> {
+public:
+    explicit NimbalError(IPMUnknown* boss) : CPMUnknown<INimbalError>(boss) {}
+
+    void Set(int32 code, const PMString& message) override;
+    int32 GetCode() const override { return code_; }
+    PMString GetMessage() const override { return message_; }
+
+private:
+    int32 code_ = 0;
+    PMString message_;
+};

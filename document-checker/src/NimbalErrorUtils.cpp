@@ -1,0 +1,23 @@
+#include "NimbalErrorUtils.h"
+
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+
+INimbalError* NimbalErrorUtils::CreateTextError(ClassID kind, int32 code, const PMString& message,
+                                                const UIDRef& story, int32 start, int32 length) const {
+    InterfacePtr<INimbalError> error(CreateError(kind, code, message, story));
+    InterfacePtr<IRangeData> range(error, UseDefaultIID());
+    if (!range) return nullptr;
+    range->Set(start, start + length, 0);
+    return error.forget();
+}
+
+INimbalError* NimbalErrorUtils::CreateError(ClassID kind, int32 code, const PMString& message,
+                                            const UIDRef& target) const {
+    InterfacePtr<INimbalError> error(CreateObject2<INimbalError>(kind));
+    InterfacePtr<IUIDData> targetData(error, UseDefaultIID());
+    if (!targetData) return nullptr;
+    error->Set(code, message);
+    targetData->Set(target);
+    return error.forget();
+}

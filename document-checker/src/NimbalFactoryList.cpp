@@ -1,0 +1,45 @@
+// Tessaro's factory entries, in one file so that they are pushed in this order; registration
+// hands them to the host from the head of the list, the last pushed first.
+#include "FactoryEntry.h"
+#include "NimbalASB.h"
+#include "NimbalActionComponent.h"
+#include "NimbalDocumentGatherer.h"
+#include "NimbalError.h"
+#include "NimbalErrorList.h"
+#include "NimbalErrorUtils.h"
+#include "NimbalID.h"
+#include "NimbalLayoutCSB.h"
+#include "NimbalOptions.h"
+#include "NimbalOptionsData.h"
+#include "NimbalOptionsDialogController.h"
+#include "NimbalOptionsDialogObserver.h"
+#include "NimbalPalettePanelWidgetObserver.h"
+#include "NimbalSelectionObserver.h"
+#include "NimbalSetOptionsCmd.h"
+#include "NimbalSplineGatherer.h"
+#include "NimbalStoryGatherer.h"
+#include "NimbalTextCSB.h"
+#include "NimbalTreeViewAdapter.h"
+#include "NimbalTreeViewObserver.h"
+#include "NimbalTreeViewWidgetMgr.h"
+
+CREATE_PMINTERFACE(NimbalActionComponent, kNimbalActionComponentImpl);
+CREATE_PERSIST_PMINTERFACE(NimbalOptions, kNimbalOptionsImpl);
+CREATE_PMINTERFACE(NimbalSelectionObserver, kNimbalSelectionObserverImpl);
+CREATE_PMINTERFACE(NimbalDocumentGatherer, kNimbalDocumentGathererImpl);
+CREATE_PMINTERFACE(NimbalSplineGatherer, kNimbalSplineGathererImpl);
+CREATE_PMINTERFACE(NimbalStoryGatherer, kNimbalStoryGathererImpl);
+CREATE_PMINTERFACE(NimbalError, kNimbalErrorImpl);
+CREATE_PMINTERFACE(NimbalErrorList, kNimbalErrorListImpl);
+CREATE_PMINTERFACE(NimbalASB, kNimbalASBImpl);
+CREATE_PMINTERFACE(NimbalLayoutCSB, kNimbalLayoutCSBImpl);
+CREATE_PMINTERFACE(NimbalTextCSB, kNimbalTextCSBImpl);
+CREATE_PMINTERFACE(NimbalSetOptionsCmd, kNimbalSetOptionsCmdImpl);
+CREATE_PMINTERFACE(NimbalOptionsData, kNimbalOptionsDataImpl);
+CREATE_PMINTERFACE(NimbalTreeViewWidgetMgr, kNimbalTreeViewWidgetMgrImpl);
+CREATE_PMINTERFACE(NimbalTreeViewAdapter, kNimbalTreeViewAdapterImpl);
+CREATE_PMINTERFACE(NimbalTreeViewObserver, kNimbalTreeViewObserverImpl);
+CREATE_PMINTERFACE(NimbalOptionsDialogController, kNimbalOptionsDialogControllerImpl);
+CREATE_PMINTERFACE(NimbalOptionsDialogObserver, kNimbalOptionsDialogObserverImpl);
+CREATE_PMINTERFACE(NimbalPalettePanelWidgetObserver, kNimbalPalettePanelWidgetObserverImpl);
+CREATE_PMINTERFACE(NimbalErrorUtils, kNimbalErrorUtilsImpl);

@@ -1,0 +1,343 @@
+#include "NimbalStoryGatherer.h"
+
+#include <cstdlib>
+
+#include "AttributeBossList.h"
+#include "IAttributeStrand.h"
+#include "IFrameComposer.h"
+#include "IFrameList.h"
+#include "IHierarchy.h"
+#include "INimbalErrorUtils.h"
+#include "INimbalOptions.h"
+#include "IStyleInfo.h"
+#include "ITextAttrValues.h"
+#include "ITextModel.h"
+#include "ITextUtils.h"
+#include "IWaxStrand.h"
+#include "NimbalMessages.h"
+#include "NimbalUtils.h"
+#include "TextIDs.h"
+#include "UnicodeClass.h"
+
+namespace {
+
+constexpr UTF32TextChar kReturn = 0x000D;
+
+// The characters a run of spaces is made of: space, tab and the fixed-width spaces U+2001 to
+// U+200A (not the en quad U+2000, not the no-break space).
+bool IsRunSpace(UTF32TextChar c) { return c == 0x0020 || c == 0x0009 || (c >= 0x2001 && c <= 0x200A); }
+
+// The bracket pairs counted per paragraph, opening bracket first.
+constexpr UTF32TextChar kBrackets[8] = {'(', ')', '[', ']', '{', '}', 0x3008, 0x3009};
+
+struct Run {
+    UTF32TextChar c = 0;
+    int32 start = 0;
+    int32 length = 0;
+    bool IsOpen() const { return length > 0; }
+    void Start(UTF32TextChar ch, int32 at) { c = ch, start = at, length = 1; }
+    void Close() { length = 0; }
+};
+
+struct Seen {
+    UTF32TextChar c = 0;
+    int32 at = -1;
+    bool Holds() const { return at >= 0; }
+};
+
+}  // namespace
+
+NimbalErrorVector NimbalStoryGatherer::Gather() {
+    errors_.clear();
+    InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
+    InterfacePtr<ITextModel> model(this, UseDefaultIID());
+    if (!options || !model) return errors_;
+    const NimbalOptionValues values = options->GetOptions();
+    CheckLocalCharacterFormatting(values, model);
+    CheckLocalParagraphFormatting(values, model);
+    CheckRunts(values, model);
+    CheckOverset(values);
+    CheckCharacters(values, model);
+    return errors_;
+}
+
+void NimbalStoryGatherer::AddTextError(ClassID kind, int32 code, const PMString& message, int32 start,
+                                       int32 length) {
+    InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
+    if (!utils) return;
+    NimbalAppendError(errors_, utils->CreateTextError(kind, code, message, ::GetUIDRef(this), start, length));
+}
+
+void NimbalStoryGatherer::CheckLocalCharacterFormatting(const NimbalOptionValues& options,
+                                                        const ITextModel* model) {
+    if (!options.localCharacterFormatting || model->TotalLength() <= 1) return;
+    InterfacePtr<IAttributeStrand> strand(
+        static_cast<IAttributeStrand*>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    if (!strand) return;
+    for (int32 p = 0;;) {
+        int32 n = 0;
+        const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
+        int32 reported = 0;
+        for (int32 i = 0; overrides && i < overrides->CountBosses(); ++i) {
+            InterfacePtr<IAttrReport> report(
+                static_cast<IAttrReport*>(overrides->QueryBossN(i, IID_IATTRREPORT)));
+            if (report && report->IsReported()) ++reported;
+        }
+        if (n > 0 && reported > 0)
+            AddTextError(kNimbalLocalCharFormatErrorBoss, kNimbalLocalCharFormatCode,
+                         PMString(kNimbalLocalCharFormatErrorKey), p, n);
+        if (n <= 0) break;
+        p += n;
+    }
+}
+
+void NimbalStoryGatherer::CheckLocalParagraphFormatting(const NimbalOptionValues& options,
+                                                        const ITextModel* model) {
+    if (!options.localParagraphFormatting || model->TotalLength() <= 1) return;
+    InterfacePtr<IAttributeStrand> strand(
+        static_cast<IAttributeStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    if (!strand) return;
+    IDataBase* db = ::GetDataBase(this);
+    for (int32 p = 0;;) {
+        int32 n = 0;
+        const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
+        if (n > 0 && overrides && overrides->CountBosses() > 0) {
+            InterfacePtr<IStyleInfo> style = NimbalInstantiate<IStyleInfo>(db, strand->GetStyleUID(p));
+            if (!style) return;
+            // Overrides on text of the root style, which rests on nothing, are not reported.
+            if (style->GetBasedOn() != kInvalidUID)
+                AddTextError(kNimbalLocalParaFormatErrorBoss, kNimbalLocalParaFormatCode,
+                             PMString(kNimbalLocalParaFormatErrorKey), p, n);
+        }
+        if (n <= 0) break;
+        p += n;
+    }
+}
+
+void NimbalStoryGatherer::CheckRunts(const NimbalOptionValues& options, const ITextModel* model) {
+    if (!options.runts) return;
+    InterfacePtr<IStrand> paragraphs(
+        static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IFrameList> frames(this, UseDefaultIID());
+    InterfacePtr<IWaxStrand> wax(this, UseDefaultIID());
+    if (!paragraphs || !frames || !wax) return;
+    // Lines are read as composed: a story changed since its last composition is composed first,
+    // so that the walk does not stop at lines still to compose.
+    InterfacePtr<IFrameComposer> composer(this, UseDefaultIID());
+    if (composer) composer->RecomposeThruLastFrame();
+    const int32 count = wax->GetLineCount();
+    for (int32 i = 0; i < count; ++i) {
+        WaxLineInfo line;
+        if (!wax->GetLine(i, line) || line.damaged || line.frame == kInvalidUID) break;
+        const int32 span = line.span;
+        if (span <= 1 || span > options.runtThreshold) continue;
+        TextIndex paragraphStart = line.start;
+        paragraphs->GetRunLength(line.start, &paragraphStart);
+        if (paragraphStart >= line.start) continue;
+        AddTextError(kNimbalRuntErrorBoss, kNimbalRuntCode,
+                     NimbalMessage(kNimbalRuntErrorKey, NimbalNumberText(span - 1)), line.start, span - 1);
+    }
+}
+
+void NimbalStoryGatherer::CheckOverset(const NimbalOptionValues& options) {
+    if (!options.oversetTextFrames) return;
+    InterfacePtr<IFrameList> frames(this, UseDefaultIID());
+    if (!frames) return;
+    InterfacePtr<IFrameComposer> composer(this, UseDefaultIID());
+    if (composer) composer->RecomposeThruLastFrame();
+    if (!frames->IsOverset()) return;
+    InterfacePtr<ITextUtils> textUtils = NimbalQueryUtils<ITextUtils>();
+    const int32 lines = textUtils ? textUtils->GetOversetLineCount(::GetUIDRef(this)) : 0;
+    const PMString message = NimbalMessage(kNimbalOversetErrorKey, NimbalNumberText(lines));
+    // The error points at the page item holding the last frame: column object, its multi-column
+    // item, then the graphic frame.
+    IDataBase* db = ::GetDataBase(this);
+    InterfacePtr<IHierarchy> column =
+        NimbalInstantiate<IHierarchy>(db, frames->GetNthFrameUID(frames->GetFrameCount() - 1));
+    InterfacePtr<IHierarchy> multiColumn =
+        NimbalInstantiate<IHierarchy>(db, column ? column->GetParentUID() : kInvalidUID);
+    InterfacePtr<IHierarchy> frame =
+        NimbalInstantiate<IHierarchy>(db, multiColumn ? multiColumn->GetParentUID() : kInvalidUID);
+    InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
+    if (!frame || !utils) return;
+    NimbalAppendError(errors_, utils->CreateError(kNimbalOversetErrorBoss, kNimbalOversetCode, message,
+                                                  ::GetUIDRef(frame)));
+}
+
+void NimbalStoryGatherer::CheckCharacters(const NimbalOptionValues& options, const ITextModel* model) {
+    const int32 total = model->TotalLength();
+    Run space, punctuation;
+    int32 paragraphStart = 0, paragraphLength = 0;
+    int32 brackets[8] = {};
+    Seen a, b, c;  // the last three characters: previous, middle, next
+    using UnicodeClass::IsLetter;
+    using UnicodeClass::IsPunctuation;
+    using UnicodeClass::IsWhiteSpace;
+
+    for (int32 i = 0; i <= total;) {
+        const bool hasChar = i < total;
+        int32 units = 1;
+        const UTF32TextChar ch = hasChar ? model->GetChar(i, &units) : 0;
+        if (units < 1) units = 1;
+
+        // Runs of returns, and spaces before a return.
+        if (options.whiteSpaces) {
+            if (hasChar && ch == kReturn) {
+                if (space.IsOpen() && space.c != kReturn) {
+                    const int32 k = space.length;
+                    AddTextError(
+                        kNimbalTrailingSpaceErrorBoss, kNimbalTrailingSpaceCode,
+                        NimbalMessage(k == 1 ? kNimbalTrailingSpaceErrorKey : kNimbalTrailingSpacesErrorKey,
+                                      NimbalNumberText(k)),
+                        space.start, k);
+                    space.Start(kReturn, i);
+                } else if (space.IsOpen()) {
+                    ++space.length;
+                } else {
+                    space.Start(kReturn, i);
+                }
+            } else if (space.IsOpen() && space.c == kReturn) {
+                const int32 k = space.length;
+                if (k > 2)
+                    AddTextError(kNimbalMultipleSpacesErrorBoss, kNimbalMultipleSpacesCode,
+                                 NimbalMessage(kNimbalMultipleSpacesErrorKey, NimbalNumberText(k - 1)),
+                                 space.start + 1, k - 1);
+                space.Close();
+            }
+        }
+        if (!hasChar) break;
+
+        // The end of a paragraph settles its brackets.
+        if (ch == kReturn) {
+            if (options.orphanBrackets) {
+                for (int32 pair = 0; pair < 4; ++pair)
+                    CheckBrackets(model, paragraphStart, paragraphLength, brackets[2 * pair],
+                                  brackets[2 * pair + 1], kBrackets[2 * pair], kBrackets[2 * pair + 1]);
+            }
+            paragraphStart = i + units;
+            paragraphLength = 0;
+            for (int32& count : brackets) count = 0;
+        } else {
+            paragraphLength += units;
+        }
+        for (int32 k = 0; k < 8; ++k) {
+            if (ch == kBrackets[k]) ++brackets[k];
+        }
+
+        // Runs of spaces: leading ones and several together.
+        if (options.whiteSpaces) {
+            if (IsRunSpace(ch)) {
+                if (space.IsOpen() && space.c == ch)
+                    ++space.length;
+                else
+                    space.Start(ch, i);
+            } else if (space.IsOpen() && space.c != kReturn) {
+                const int32 k = space.length;
+                if (space.start == paragraphStart) {
+                    AddTextError(
+                        kNimbalLeadingSpaceErrorBoss, kNimbalLeadingSpaceCode,
+                        NimbalMessage(k == 1 ? kNimbalLeadingSpaceErrorKey : kNimbalLeadingSpacesErrorKey,
+                                      NimbalNumberText(k)),
+                        paragraphStart, k);
+                } else if (k > 1) {
+                    AddTextError(kNimbalMultipleSpacesErrorBoss, kNimbalMultipleSpacesCode,
+                                 NimbalMessage(kNimbalMultipleSpacesErrorKey, NimbalNumberText(k)),
+                                 space.start, k);
+                }
+                space.Close();
+            }
+        }
+
+        a = b;
+        b = c;
+        c = Seen{ch, i};
+        if (a.Holds()) {
+            if (options.incorrectDashes) {
+                const char* key = nullptr;
+                if (b.c == 0x2013) {
+                    if ((IsWhiteSpace(a.c) && IsLetter(c.c)) || (IsLetter(a.c) && IsWhiteSpace(c.c)) ||
+                        (IsLetter(a.c) && IsLetter(c.c)))
+                        key = kNimbalIncorrectEnDashErrorKey;
+                } else if (b.c == 0x2014) {
+                    if ((IsWhiteSpace(a.c) && a.c != kReturn && !IsWhiteSpace(c.c)) ||
+                        (!IsWhiteSpace(a.c) && IsWhiteSpace(c.c)))
+                        key = kNimbalIncorrectEmDashErrorKey;
+                } else if (b.c == '-') {
+                    if (IsWhiteSpace(a.c) && IsWhiteSpace(c.c)) key = kNimbalIncorrectHyphenErrorKey;
+                }
+                if (key)
+                    AddTextError(kNimbalIncorrectDashErrorBoss, kNimbalIncorrectDashCode, PMString(key), b.at,
+                                 1);
+            }
+            if (options.whiteSpaces) {
+                const PMString mark = NimbalCharacterText(b.c);
+                if (b.c == '(') {
+                    if (!IsWhiteSpace(a.c))
+                        AddTextError(kNimbalMissingSpaceBeforeErrorBoss, kNimbalMissingSpaceCode,
+                                     NimbalMessage(kNimbalMissingSpaceBeforeErrorKey, mark), b.at, 1);
+                    if (IsWhiteSpace(c.c) && c.c != kReturn)
+                        AddTextError(kNimbalSuperfluousSpaceAfterErrorBoss, kNimbalSuperfluousSpaceCode,
+                                     NimbalMessage(kNimbalSuperfluousSpaceAfterErrorKey, mark), c.at, 1);
+                } else if (b.c == ')') {
+                    if (!IsWhiteSpace(c.c) && !IsPunctuation(c.c))
+                        AddTextError(kNimbalMissingSpaceAfterErrorBoss, kNimbalMissingSpaceCode,
+                                     NimbalMessage(kNimbalMissingSpaceAfterErrorKey, mark), b.at, 1);
+                    if (IsWhiteSpace(a.c))
+                        AddTextError(kNimbalSuperfluousSpaceBeforeErrorBoss, kNimbalSuperfluousSpaceCode,
+                                     NimbalMessage(kNimbalSuperfluousSpaceBeforeErrorKey, mark), a.at, 1);
+                } else if (b.c == ',') {
+                    if (IsWhiteSpace(a.c))
+                        AddTextError(kNimbalSuperfluousSpaceBeforeErrorBoss, kNimbalSuperfluousSpaceCode,
+                                     NimbalMessage(kNimbalSuperfluousSpaceBeforeErrorKey, mark), a.at, 1);
+                }
+            }
+        }
+
+        // Runs of one punctuation mark; "//" alone is allowed (addresses).
+        if (options.consecutivePunctuations) {
+            if (IsPunctuation(ch)) {
+                if (punctuation.IsOpen() && punctuation.c == ch)
+                    ++punctuation.length;
+                else
+                    punctuation.Start(ch, i);
+            } else {
+                const int32 k = punctuation.length;
+                if ((k == 2 && punctuation.c != '/') || k > 2)
+                    AddTextError(kNimbalConsecutivePunctuationsErrorBoss, kNimbalConsecutivePunctuationsCode,
+                                 PMString(kNimbalConsecutivePunctuationsErrorKey), punctuation.start, k);
+                punctuation.Close();
+            }
+        }
+        i += units;
+    }
+}
+
+void NimbalStoryGatherer::CheckBrackets(const ITextModel* model, int32 start, int32 length, int32 opened,
+                                        int32 closed, UTF32TextChar open, UTF32TextChar close) {
+    if (opened == closed) return;
+    const int32 surplus = std::abs(opened - closed);
+    const UTF32TextChar orphan = opened > closed ? open : close;
+    // The first bracket of the pair when openings are left over, the last when closings are.
+    int32 at = -1;
+    for (int32 p = start; p < start + length;) {
+        int32 units = 1;
+        const UTF32TextChar ch = model->GetChar(p, &units);
+        if (ch == open || ch == close) {
+            at = p;
+            if (opened > closed) break;
+        }
+        p += units < 1 ? 1 : units;
+    }
+    if (at < 0) return;
+    int32 rangeStart = at, rangeLength = 1;
+    if (surplus > 1) {
+        if (opened > closed)
+            rangeLength = start + length - at;
+        else
+            rangeStart = start, rangeLength = at + 1 - start;
+    }
+    AddTextError(
+        kNimbalOrphanBracketsErrorBoss, kNimbalOrphanBracketsCode,
+        NimbalMessage(kNimbalOrphanBracketsErrorKey, NimbalNumberText(surplus), NimbalCharacterText(orphan)),
+        rangeStart, rangeLength);
+}

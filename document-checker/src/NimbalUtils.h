@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers the checker's classes share: reaching the host's utilities, the checker
+// options, objects of a database, and adding made errors to a list.
+#include "CreateObject.h"
+#include "IDataBase.h"
+#include "INimbalError.h"
+#include "InterfacePtr.h"
+#include "UIDRef.h"
+
+class INimbalOptions;
+class IDocument;
+
+/// The host's utilities interface T (null when nobody adds it).
+template <class T>
+InterfacePtr<T> NimbalQueryUtils() {
+    return InterfacePtr<T>(static_cast<T*>(UtilsBoss::QueryUtils(InterfacePtr<T>::DefaultIID())));
+}
+
+/// Object `uid` of `db` as T under `iid` (by default T's own); null for a null database or an
+/// invalid UID.
+template <class T>
+InterfacePtr<T> NimbalInstantiate(IDataBase* db, UID uid, PMIID iid = InterfacePtr<T>::DefaultIID()) {
+    if (!db || uid == kInvalidUID) return InterfacePtr<T>();
+    return InterfacePtr<T>(static_cast<T*>(db->Instantiate(uid, iid)));
+}
+
+/// The checker options of the session workspace, or null.
+InterfacePtr<INimbalOptions> NimbalQueryOptions();
+
+/// The front document, or null.
+IDocument* NimbalFrontDocument();
+
+/// Appends `made` (a new reference, possibly null) to `errors`, which takes the reference over.
+void NimbalAppendError(NimbalErrorVector& errors, INimbalError* made);
