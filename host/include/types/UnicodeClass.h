@@ -1,8 +1,8 @@
 #pragma once
-// The general class of a character, as text checks ask for it: white space, letters,
-// punctuation. Answers follow the Unicode categories for the scripts this host's fonts cover
-// (Latin, Greek, Cyrillic and the general punctuation block); letters of other scripts count as
-// letters by their blocks.
+// The general class of a character, as plug-ins ask for it while they read text: digits,
+// white space, letters, punctuation. Answers follow the Unicode categories for the scripts this host's fonts
+// cover (Latin, Greek, Cyrillic and the general punctuation block); letters of other scripts count as letters
+// by their blocks.
 #include "types/PMTypes.h"
 
 namespace UnicodeClass {
