@@ -376,7 +376,10 @@ TEST_F(SelectionObserved, SelectingAndDeselectingSendSelectionChangedMessages) {
     InterfacePtr<ISubject> context(pagehost::selection::ActiveContextBoss(), UseDefaultIID());
     EXPECT_TRUE(context->IsAttached(observer_, IID_IACTIVECONTEXT, IID_IPROBESELECTIONOBSERVER));
 
+    // A document coming to the front is told as a new selection manager would be, even with
+    // nothing selected.
     IDataBase* db = NewDoc();
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed without message"}));
     const UID a = Frame(db, 10);
     const UID b = Frame(db, 100);
     Select(db, {a});
@@ -413,7 +416,7 @@ TEST_F(SelectionObserved, ADocumentComingToTheFrontOrClosingTakesItsSelectionAlo
     Told();
     IDataBase* second = NewDoc();
     EXPECT_FALSE(Selection()->SelectionExists());
-    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
+    EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0", "changed without message"}));
 
     const UID b = Frame(second, 10);
     Select(second, {b});
