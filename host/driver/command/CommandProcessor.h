@@ -75,6 +75,22 @@ public:
 /// is when no step is open (the change cannot be undone then). Answers whether it was kept.
 bool RecordUndoAction(IPMUnknown* boss, const IPMUnknown* impl, std::shared_ptr<UndoAction> action);
 
+/// While it lives, the changes made to `db` and the objects made in it stay out of every step:
+/// none is recorded for undo, and an abort does not take them back (the database is still marked
+/// modified). For a database being built that nobody sees yet and that is dropped whole when its
+/// build fails (a document opened from a package in one step that leaves no undo history), where
+/// streaming every object's state before its first change would be wasted work.
+class UnrecordedBuild {
+public:
+    explicit UnrecordedBuild(IDataBase* db);
+    ~UnrecordedBuild();
+    UnrecordedBuild(const UnrecordedBuild&) = delete;
+    UnrecordedBuild& operator=(const UnrecordedBuild&) = delete;
+
+private:
+    IDataBase* db_;
+};
+
 /// Records `action` into the open step as a notification: it changes no data (a step that holds
 /// nothing else leaves no entry), and it is taken back and made again in its place among the
 /// step's changes, so a command can tell its observers of its undo and redo with the state

@@ -7,21 +7,19 @@
 #include <vector>
 
 #include "object/FactoryEntry.h"
+#include "object/ObjectModel.h"
 #include "database/IDataBase.h"
 #include "stream/IPMStream.h"
 
 namespace pagehost::db {
 
-/// One persistent implementation of a boss: the implementation ID as bound on the class (an
-/// alias stays an alias), an interface under which the boss answers it, and its factory entry.
-struct PersistentBinding {
-    ImplementationID impl;
-    PMIID iid;
-    const FactoryEntry* entry;
-};
+/// One persistent implementation of a boss: an interface under which the boss answers it, the
+/// implementation ID as bound on the class (an alias stays an alias), and its factory entry.
+using PersistentBinding = ObjectModel::Binding;
 
-/// The bindings of `boss` whose factory entries stream (ordered by implementation ID).
-std::vector<PersistentBinding> PersistentBindings(const IPMUnknown* boss);
+/// The bindings of `boss` whose factory entries stream (ordered by implementation ID). The list
+/// is its class's, kept by the object model: valid until a plug-in's classes come or go.
+const std::vector<PersistentBinding>& PersistentBindings(const IPMUnknown* boss);
 /// The binding of `boss` whose instance is `implObject`; false when it is not persistent or not
 /// found.
 bool FindBinding(const IPMUnknown* boss, const IPMUnknown* implObject, PersistentBinding& out);

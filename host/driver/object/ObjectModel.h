@@ -5,8 +5,10 @@
 // plug-ins' registrations); the areas above ask it what a class binds and who owns an
 // implementation. Tests may make their own and install it as the current one.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "object/FactoryEntry.h"
@@ -64,6 +66,28 @@ public:
     bool ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const;
     /// The factory entry behind `impl`, following aliases; null when there is none.
     const FactoryEntry* FindFactory(ImplementationID impl) const;
+
+    /// One interface a class binds: the implementation as bound (an alias stays an alias) and
+    /// its factory entry after following aliases (null when there is none).
+    struct Binding {
+        PMIID iid;
+        ImplementationID impl;
+        const FactoryEntry* entry;
+    };
+    /// What every boss of one class binds (ResolveBindings with the factory entries found).
+    struct ClassBindings {
+        /// Every binding, ordered by IID.
+        std::vector<Binding> byIID;
+        /// The bindings whose entries stream, one per implementation (its lowest IID), ordered by
+        /// implementation ID: what the undo machinery and the files keep of a boss.
+        std::vector<Binding> persistent;
+        /// The binding of `iid`, or null.
+        const Binding* Find(PMIID iid) const;
+    };
+    /// The bindings of `cls`, resolved on first use and shared by every boss of the class until
+    /// a plug-in's classes are accepted or removed (a boss keeps the table it was made with).
+    /// Null when the class or one of its parents is unknown.
+    std::shared_ptr<const ClassBindings> BindingsOf(ClassID cls) const;
     /// Grows each time a plug-in's classes and add-ins are accepted, so that a boss made
     /// earlier can tell that its class may have gained interfaces.
     uint64_t Generation() const { return generation_; }
@@ -95,10 +119,15 @@ private:
     std::vector<AddIn> addIns_;  // in the order their plug-ins loaded
     std::map<ImplementationID, Alias> aliases_;
     uint64_t generation_ = 0;
+    // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
+    mutable std::unordered_map<uint32_t, std::shared_ptr<const ClassBindings>> resolved_;
 };
 
 /// The class of `boss`, the object a boss answers for IID_IUNKNOWN; kInvalidClass when it is
 /// not a boss the host made.
 ClassID ClassOfBoss(const IPMUnknown* boss);
+/// The implementation (as bound) whose instance on `boss` is `object`, without making any
+/// instance; invalid when `object` is none of the boss's instances made so far.
+ImplementationID InstanceImplementation(const IPMUnknown* boss, const IPMUnknown* object);
 
 }  // namespace pagehost

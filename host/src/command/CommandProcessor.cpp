@@ -104,6 +104,8 @@ struct Processor {
     std::vector<Scheduled> queue;  // a heap ordered by RunsLater
     uint64_t nextSerial = 1;
     bool restoring = false;
+    // Databases being built whose changes no step records (UnrecordedBuild).
+    std::vector<const IDataBase*> unrecorded;
 };
 
 // The run's processor and its global error code; a run that goes without stopping its
@@ -119,6 +121,10 @@ struct CommandPart : RunPart {
 Processor*& ProcessorSlot() { return RunParts::Current().Get<CommandPart>().processor; }
 
 bool StepOpen(const Processor& p) { return p.commandDepth > 0 || !p.sequences.empty(); }
+
+bool Unrecorded(const Processor& p, const IDataBase* database) {
+    return database && std::find(p.unrecorded.begin(), p.unrecorded.end(), database) != p.unrecorded.end();
+}
 
 void NewSegment(Processor& p) {
     ++p.segment;
@@ -299,7 +305,7 @@ void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationI
     if (!boss) return;
     const UIDRef ref = db::RefOfBoss(boss);
     // Changes made outside any command are kept but cannot be undone.
-    if (!p || !StepOpen(*p)) return;
+    if (!p || !StepOpen(*p) || Unrecorded(*p, ref.GetDataBase())) return;
     if (!p->recorded.insert({boss, binding.impl}).second) return;
     Record r;
     r.db = ref.GetDataBase();
@@ -314,7 +320,7 @@ void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationI
 void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectChange change) {
     Processor* p = ProcessorSlot();
     // Objects made or deleted outside any command stay made or deleted.
-    if (!p || p->restoring || !StepOpen(*p) || !database) return;
+    if (!p || p->restoring || !StepOpen(*p) || !database || Unrecorded(*p, database)) return;
     Record r;
     r.kind = change == db::ObjectChange::kMade ? Record::kMade : Record::kDeleted;
     r.db = database;
@@ -446,7 +452,7 @@ bool RecordUndoAction(IPMUnknown* bossArg, const IPMUnknown* impl, std::shared_p
     if (!action || (p && p->restoring)) return false;
     PersistentBinding binding{};
     const IPMUnknown* boss = MarkModified(bossArg, impl, kInvalidImpl, binding);
-    if (!boss || !p || !StepOpen(*p)) return false;
+    if (!boss || !p || !StepOpen(*p) || Unrecorded(*p, db::RefOfBoss(boss).GetDataBase())) return false;
     // The streamed state recorded in this segment is taken back whole, this change with it.
     if (p->recorded.count({boss, binding.impl}) > 0) return false;
     Record r;
@@ -463,7 +469,7 @@ bool RecordUndoAction(IPMUnknown* bossArg, const IPMUnknown* impl, std::shared_p
 
 bool RecordUndoNotification(IDataBase* database, std::shared_ptr<UndoAction> action) {
     Processor* p = ProcessorSlot();
-    if (!action || !p || p->restoring || !StepOpen(*p)) return false;
+    if (!action || !p || p->restoring || !StepOpen(*p) || Unrecorded(*p, database)) return false;
     Record r;
     r.kind = Record::kNotification;
     r.db = database;
@@ -471,6 +477,17 @@ bool RecordUndoNotification(IDataBase* database, std::shared_ptr<UndoAction> act
     r.segment = p->segment;
     p->current.records.push_back(std::move(r));
     return true;
+}
+
+UnrecordedBuild::UnrecordedBuild(IDataBase* db) : db_(db) {
+    if (Processor* p = ProcessorSlot(); p && db_) p->unrecorded.push_back(db_);
+}
+
+UnrecordedBuild::~UnrecordedBuild() {
+    Processor* p = ProcessorSlot();
+    if (!p) return;
+    const auto it = std::find(p->unrecorded.begin(), p->unrecorded.end(), db_);
+    if (it != p->unrecorded.end()) p->unrecorded.erase(it);
 }
 
 bool Undo() {

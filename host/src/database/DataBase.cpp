@@ -288,34 +288,21 @@ void SetObjectListener(std::function<void(IDataBase*, UID, ClassID, ObjectChange
 
 // --- Persistent bindings.
 
-std::vector<PersistentBinding> PersistentBindings(const IPMUnknown* boss) {
-    std::vector<PersistentBinding> result;
+const std::vector<PersistentBinding>& PersistentBindings(const IPMUnknown* boss) {
+    static const std::vector<PersistentBinding> none;
     ObjectModel* model = ObjectModel::Current();
     const ClassID cls = ::GetClass(boss);
-    std::map<PMIID, ImplementationID> bindings;
-    if (!model || !cls.IsValid() || !model->ResolveBindings(cls, bindings)) return result;
-    std::set<ImplementationID> seen;
-    for (const auto& [iid, impl] : bindings) {
-        const FactoryEntry* entry = model->FindFactory(impl);
-        if (!entry || !entry->readWrite || !seen.insert(impl).second) continue;
-        result.push_back(PersistentBinding{impl, iid, entry});
-    }
-    std::sort(result.begin(), result.end(),
-              [](const PersistentBinding& a, const PersistentBinding& b) { return a.impl < b.impl; });
-    return result;
+    if (!model || !cls.IsValid()) return none;
+    // The model keeps the table while the class stays as it is.
+    const std::shared_ptr<const ObjectModel::ClassBindings> bindings = model->BindingsOf(cls);
+    return bindings ? bindings->persistent : none;
 }
 
 bool FindBinding(const IPMUnknown* boss, const IPMUnknown* implObject, PersistentBinding& out) {
-    for (const PersistentBinding& binding : PersistentBindings(boss)) {
-        IPMUnknown* object = boss->QueryInterface(binding.iid);
-        if (!object) continue;
-        object->Release();
-        if (object == implObject) {
-            out = binding;
-            return true;
-        }
-    }
-    return false;
+    // An object that changes is an instance the boss made already: found among them, no other
+    // implementation is made to compare with.
+    const ImplementationID impl = InstanceImplementation(boss, implObject);
+    return impl.IsValid() && FindBinding(boss, impl, out);
 }
 
 bool FindBinding(const IPMUnknown* boss, ImplementationID impl, PersistentBinding& out) {

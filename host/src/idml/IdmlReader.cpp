@@ -5,6 +5,7 @@
 
 #include "alert/AlertAnswers.h"
 #include "command/CmdUtils.h"
+#include "command/CommandProcessor.h"
 #include "command/ICommandSequence.h"
 #include "document/DocumentKinds.h"
 #include "document/Documents.h"
@@ -76,7 +77,9 @@ IDataBase* OpenIdmlBytes(const std::string& path, std::vector<uint8> bytes, std:
         path,
         [&](IDataBase* made, std::string& why) {
             context.db = made;
-            // The open is one step that leaves nothing to undo: the document starts as read.
+            // The open is one step that leaves nothing to undo: the document starts as read, and
+            // a failed open drops the document whole, so nothing of it needs recording.
+            cmd::UnrecordedBuild unrecorded(made);
             IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
             if (sequence) sequence->SetUndoability(ICommand::kUndoNotRequired);
             if (ReadIdml(context)) {

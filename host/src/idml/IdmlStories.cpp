@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compose/IFrameComposer.h"
@@ -69,12 +70,14 @@ int32 Position(const IdmlStoryText& s) { return static_cast<int32>(s.text.size()
 
 void AppendContent(IdmlContext& context, const std::string& utf8, IdmlStoryText& s, bool inFootnote) {
     const WideString wide(utf8.c_str());
-    for (int32 i = 0; i < wide.CharCount(); ++i) {
-        const char16_t c = wide[i];
-        if (c < kSpecialMark || c > kSpecialMark + kSpecialCount) {
-            s.text += c;
-            continue;
-        }
+    const std::u16string& units = wide.GetUTF16();
+    // The text between special characters goes in whole.
+    size_t from = 0;
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c < kSpecialMark || c > kSpecialMark + kSpecialCount) continue;
+        s.text.append(units, from, i - from);
+        from = i + 1;
         const int n = c - kSpecialMark;
         // A footnote's own number (4) stands where its reference is; kept as text, it has none.
         if (inFootnote && n == 4) continue;
@@ -84,6 +87,7 @@ void AppendContent(IdmlContext& context, const std::string& utf8, IdmlStoryText&
         }
         s.text += static_cast<char16_t>(n);
     }
+    s.text.append(units, from, std::u16string::npos);
 }
 
 // `plain`: a footnote's text, kept in its story without ranges of its own and with its
@@ -183,7 +187,7 @@ bool MakeStory(IdmlContext& context, const std::string& part, const IdmlNode& no
     IdmlStoryText s;
     Gather(context, node, s, false);
     std::string error;
-    const UID story = text::NewStory(context.db, WideString(s.text), error);
+    const UID story = text::NewStory(context.db, std::move(s.text), error);
     if (story == kInvalidUID) return Fail(context, part, error);
     context.stories[node.Get("Self")] = story;
     return FinishIdmlStory(context, part, story, s);

@@ -8,7 +8,7 @@
 
 namespace pagehost {
 
-Boss::Boss(ClassID cls, std::map<PMIID, Binding> bindings, uint64_t generation)
+Boss::Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation)
     : class_(cls), bindings_(std::move(bindings)), generation_(generation) {
 #if defined(PAGEHOST_LEAK_LEDGER)
     ledger_ = ledger::BossCreated(class_);
@@ -26,10 +26,15 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
         AddRef();
         return const_cast<Boss*>(this);
     }
-    auto it = bindings_.find(iid);
-    if (it == bindings_.end()) it = TakeUpLateBindings(iid);
-    if (it == bindings_.end()) return nullptr;
-    IPMUnknown* object = Instantiate(it->second);
+    IPMUnknown* object = nullptr;
+    if (const ObjectModel::Binding* bound = bindings_ ? bindings_->Find(iid) : nullptr) {
+        object = Instantiate(Binding{bound->impl, bound->entry});
+    } else {
+        auto it = late_.find(iid);
+        if (it == late_.end()) it = TakeUpLateBindings(iid);
+        if (it == late_.end()) return nullptr;
+        object = Instantiate(it->second);
+    }
     if (object) AddRef();
     return object;
 }
@@ -38,12 +43,14 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
 // boss already has stay as they are (an instance may exist); only interfaces it lacks are added.
 std::map<PMIID, Boss::Binding>::iterator Boss::TakeUpLateBindings(PMIID iid) const {
     const ObjectModel* model = ObjectModel::Current();
-    if (!model || dying_ || model->Generation() == generation_) return bindings_.end();
+    if (!model || dying_ || model->Generation() == generation_) return late_.end();
     generation_ = model->Generation();
-    std::map<PMIID, ImplementationID> resolved;
-    if (!model->ResolveBindings(class_, resolved)) return bindings_.end();
-    for (const auto& [i, impl] : resolved) bindings_.emplace(i, Binding{impl, model->FindFactory(impl)});
-    return bindings_.find(iid);
+    const std::shared_ptr<const ObjectModel::ClassBindings> resolved = model->BindingsOf(class_);
+    if (!resolved) return late_.end();
+    for (const ObjectModel::Binding& b : resolved->byIID) {
+        if (!bindings_ || !bindings_->Find(b.iid)) late_.emplace(b.iid, Binding{b.impl, b.entry});
+    }
+    return late_.find(iid);
 }
 
 IPMUnknown* Boss::Instantiate(const Binding& binding) const {
@@ -88,6 +95,18 @@ void Boss::Release() const {
         std::free(instance.memory);
     }
     delete this;
+}
+
+ImplementationID Boss::ImplementationOf(const IPMUnknown* object) const {
+    for (const Instance& instance : instances_) {
+        if (instance.object == object) return instance.impl;
+    }
+    return ImplementationID();
+}
+
+ImplementationID InstanceImplementation(const IPMUnknown* boss, const IPMUnknown* object) {
+    const auto* made = dynamic_cast<const Boss*>(boss);
+    return made ? made->ImplementationOf(object) : ImplementationID();
 }
 
 ClassID ClassOfBoss(const IPMUnknown* boss) {

@@ -9,6 +9,7 @@
 #include "object/FactoryEntry.h"
 #include "object/IPMUnknown.h"
 #include "object/LedgerInternal.h"
+#include "object/ObjectModel.h"
 
 namespace pagehost {
 
@@ -19,15 +20,18 @@ public:
         const FactoryEntry* entry;  // after following aliases
     };
 
-    /// The new boss holds one reference, which the caller owns. `generation` is the object
-    /// model's generation its bindings were resolved at.
-    Boss(ClassID cls, std::map<PMIID, Binding> bindings, uint64_t generation = 0);
+    /// The new boss holds one reference, which the caller owns. `bindings` is its class's table
+    /// (shared with the other bosses of the class); `generation` is the object model's
+    /// generation it was resolved at.
+    Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation = 0);
 
     IPMUnknown* QueryInterface(PMIID iid) const override;
     void AddRef() const override;
     void Release() const override;
 
     ClassID GetClass() const { return class_; }
+    /// See pagehost::InstanceImplementation.
+    ImplementationID ImplementationOf(const IPMUnknown* object) const;
 
 private:
     ~Boss() override;
@@ -41,11 +45,14 @@ private:
 
     IPMUnknown* Instantiate(const Binding& binding) const;
     /// Takes up bindings that plug-ins loaded after the boss was made added onto its class, and
-    /// answers the one of `iid` (bindings_.end() when there is none).
+    /// answers the one of `iid` (late_.end() when there is none).
     std::map<PMIID, Binding>::iterator TakeUpLateBindings(PMIID iid) const;
 
     ClassID class_;
-    mutable std::map<PMIID, Binding> bindings_;
+    std::shared_ptr<const ObjectModel::ClassBindings> bindings_;
+    // Interfaces the class gained after the boss was made (rare: the session, made before any
+    // plug-in loads).
+    mutable std::map<PMIID, Binding> late_;
     mutable uint64_t generation_;
     // Built on demand from const queries, hence mutable. Instances are keyed by the bound
     // implementation ID: two interfaces bound to one ID share one instance, while an alias

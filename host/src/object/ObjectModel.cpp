@@ -108,6 +108,7 @@ std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& r
 void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
                             const res::ResourceSet& resources) {
     ++generation_;
+    resolved_.clear();
     for (const FactoryEntry* entry : entries) factories_[entry->id] = Factory{plugin, entry};
     for (const res::ImplementationAlias& alias : resources.aliases) {
         aliases_[ImplementationID(alias.aliasID)] = Alias{plugin, ImplementationID(alias.targetID)};
@@ -129,6 +130,7 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
 }
 
 void ObjectModel::RemovePlugin(PluginID plugin) {
+    resolved_.clear();
     auto owned = [plugin](const auto& item) { return item.second.owner == plugin; };
     for (auto it = factories_.begin(); it != factories_.end();) it = owned(*it) ? factories_.erase(it) : ++it;
     for (auto it = aliases_.begin(); it != aliases_.end();) it = owned(*it) ? aliases_.erase(it) : ++it;
@@ -178,12 +180,34 @@ const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
     return nullptr;
 }
 
-IPMUnknown* ObjectModel::CreateObject(ClassID cls, PMIID iid) {
+const ObjectModel::Binding* ObjectModel::ClassBindings::Find(PMIID iid) const {
+    const auto it = std::lower_bound(byIID.begin(), byIID.end(), iid,
+                                     [](const Binding& b, PMIID id) { return b.iid < id; });
+    return it != byIID.end() && it->iid == iid ? &*it : nullptr;
+}
+
+std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassID cls) const {
+    const auto cached = resolved_.find(cls.Get());
+    if (cached != resolved_.end()) return cached->second;
     std::map<PMIID, ImplementationID> resolved;
     if (!ResolveBindings(cls, resolved)) return nullptr;
-    if (iid != IID_IUNKNOWN && !resolved.count(iid)) return nullptr;
-    std::map<PMIID, Boss::Binding> bindings;
-    for (const auto& [i, impl] : resolved) bindings[i] = Boss::Binding{impl, FindFactory(impl)};
+    auto table = std::make_shared<ClassBindings>();
+    table->byIID.reserve(resolved.size());
+    std::set<ImplementationID> seen;
+    for (const auto& [iid, impl] : resolved) {
+        table->byIID.push_back(Binding{iid, impl, FindFactory(impl)});
+        const FactoryEntry* entry = table->byIID.back().entry;
+        if (entry && entry->readWrite && seen.insert(impl).second)
+            table->persistent.push_back(table->byIID.back());
+    }
+    std::sort(table->persistent.begin(), table->persistent.end(),
+              [](const Binding& a, const Binding& b) { return a.impl < b.impl; });
+    return resolved_.emplace(cls.Get(), std::move(table)).first->second;
+}
+
+IPMUnknown* ObjectModel::CreateObject(ClassID cls, PMIID iid) {
+    std::shared_ptr<const ClassBindings> bindings = BindingsOf(cls);
+    if (!bindings || (iid != IID_IUNKNOWN && !bindings->Find(iid))) return nullptr;
     auto* boss = new Boss(cls, std::move(bindings), generation_);
     // The boss's own reference becomes the caller's once the interface is in hand.
     IPMUnknown* answer = boss->QueryInterface(iid);

@@ -152,6 +152,8 @@ StoryRef FindStory(IDataBase* db, UID story);
 /// Inserts `text` before `at`: the character strand gives it `take` (null: the data of the
 /// character before, or of the first character at 0), the paragraph strand splits at its returns.
 void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, const RunData* take = nullptr);
+/// The same, taking over `text`'s buffer where it can (an insertion at the start).
+void InsertText(const StoryRef& s, TextIndex at, std::u16string&& text, const RunData* take = nullptr);
 void DeleteText(const StoryRef& s, TextIndex start, int32 length);
 /// The character run data at `position`.
 RunData CharDataAt(const StoryRef& s, TextIndex position);

@@ -199,7 +199,7 @@ CREATE_PMINTERFACE(ComposeScanner, kComposeScannerImpl);
 
 }  // namespace
 
-UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& error) {
+UID MakeStory(IDataBase* db, std::u16string units, bool listed, std::string& error) {
     InterfacePtr<IStoryList> stories(
         db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
     InterfacePtr<ITextDefaults> defaults(
@@ -238,24 +238,43 @@ UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& e
     s.paras->Dirty();
     s.paras->Runs().Reset({p});
     if (listed) stories->AddStory(made);
-    std::u16string units = text.GetUTF16();
     for (auto& u : units) {
         if (u == u'\n') u = u'\r';
     }
-    InsertText(s, 0, units);
+    InsertText(s, 0, std::move(units));
     return made;
 }
 
-UID NewStory(IDataBase* db, const WideString& text, std::string& error) {
+namespace {
+
+// `text`'s units with room for the final return, so that this copy becomes the story's own.
+std::u16string StoryUnits(const WideString& text) {
+    std::u16string units;
+    units.reserve(text.GetUTF16().size() + 1);
+    units.assign(text.GetUTF16());
+    return units;
+}
+
+}  // namespace
+
+UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& error) {
+    return MakeStory(db, StoryUnits(text), listed, error);
+}
+
+UID NewStory(IDataBase* db, std::u16string text, std::string& error) {
     UID made;
     const bool ok = swatch::ProcessEdit(
         db, PMString("New Story", PMString::kNoTranslate),
         [&](std::string& why) {
-            made = MakeStory(db, text, true, why);
+            made = MakeStory(db, std::move(text), true, why);
             return made != kInvalidUID;
         },
         error);
     return ok ? made : kInvalidUID;
+}
+
+UID NewStory(IDataBase* db, const WideString& text, std::string& error) {
+    return NewStory(db, StoryUnits(text), error);
 }
 
 bool AnchorItemAt(IDataBase* db, UID story, TextIndex position, UID item, bool insert, std::string& error) {

@@ -316,14 +316,11 @@ RunData CharDataAt(const StoryRef& s, TextIndex position) {
     return i < 0 ? RunData() : runs.At(i).data;
 }
 
-void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, const RunData* take) {
-    const auto n = static_cast<int32>(text.size());
-    if (n == 0) return;
-    s.model->WillEdit(at, at);
-    s.chars->WillEdit(at, at);
-    s.paras->WillEdit(at, at);
-    s.model->Text().insert(static_cast<size_t>(at), text);
+namespace {
 
+// The runs' side of inserting the `n` units now at [at, at + n) of the story's text.
+void InsertRuns(const StoryRef& s, TextIndex at, int32 n, const RunData* take) {
+    const std::u16string& text = s.model->Text();
     // Characters: the data of the character before (or the one given).
     RunList& chars = s.chars->Runs();
     const RunData data = take ? *take : CharDataAt(s, at > 0 ? at - 1 : 0);
@@ -344,7 +341,7 @@ void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, con
     const int32 p = paras.Find(std::min(at, paras.Total() - 1));
     std::vector<int32> returns;
     for (int32 i = 0; i < n; ++i) {
-        if (text[static_cast<size_t>(i)] == u'\r') returns.push_back(i);
+        if (text[static_cast<size_t>(at + i)] == u'\r') returns.push_back(i);
     }
     if (p < 0) return;
     if (returns.empty()) {
@@ -352,6 +349,7 @@ void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, con
     } else {
         const Run old = paras.At(p);
         std::vector<Run> pieces;
+        pieces.reserve(returns.size() + 1);
         TextIndex from = old.start;
         for (int32 r : returns) {
             Run piece;
@@ -364,8 +362,8 @@ void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, con
         last.length = old.End() + n - from;
         last.data = old.data;
         pieces.push_back(last);
-        paras.Erase(p, p + 1);
-        for (size_t k = 0; k < pieces.size(); ++k) paras.Insert(p + static_cast<int32>(k), pieces[k]);
+        // In one step: the later paragraphs' starts are renumbered once, not once a piece.
+        paras.Splice(p, 1, pieces);
     }
 
     // Anchored items after the insertion move with their text.
@@ -377,6 +375,38 @@ void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, con
             e.position += n;
         }
     }
+}
+
+void WillInsert(const StoryRef& s, TextIndex at) {
+    s.model->WillEdit(at, at);
+    s.chars->WillEdit(at, at);
+    s.paras->WillEdit(at, at);
+}
+
+}  // namespace
+
+void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, const RunData* take) {
+    const auto n = static_cast<int32>(text.size());
+    if (n == 0) return;
+    WillInsert(s, at);
+    s.model->Text().insert(static_cast<size_t>(at), text);
+    InsertRuns(s, at, n, take);
+}
+
+void InsertText(const StoryRef& s, TextIndex at, std::u16string&& text, const RunData* take) {
+    const auto n = static_cast<int32>(text.size());
+    if (n == 0) return;
+    WillInsert(s, at);
+    std::u16string& story = s.model->Text();
+    if (at == 0) {
+        // The text given becomes the story's, its buffer with it: a large text (a story being
+        // made) is not copied again.
+        text.append(story);
+        story.swap(text);
+    } else {
+        story.insert(static_cast<size_t>(at), text);
+    }
+    InsertRuns(s, at, n, take);
 }
 
 void DeleteText(const StoryRef& s, TextIndex start, int32 length) {

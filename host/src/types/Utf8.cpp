@@ -89,6 +89,16 @@ std::u16string Utf8ToUtf16(const char* data, size_t length) {
     const auto* p = reinterpret_cast<const uint8_t*>(data);
     size_t i = 0;
     while (i < length) {
+        // A run of ASCII, most of any text, is widened in one go.
+        size_t ascii = i;
+        while (ascii < length && p[ascii] < 0x80) ++ascii;
+        if (ascii > i) {
+            const size_t at = out.size();
+            out.resize(at + (ascii - i));
+            for (size_t k = i; k < ascii; ++k) out[at + (k - i)] = static_cast<char16_t>(p[k]);
+            i = ascii;
+            continue;
+        }
         char32_t cp = 0;
         const size_t n = DecodeOne(p + i, length - i, cp);
         if (n == 0) {
@@ -106,6 +116,16 @@ std::string Utf16ToUtf8(const std::u16string& s) {
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
+        // A run of ASCII, most of any text, is narrowed in one go.
+        size_t ascii = i;
+        while (ascii < s.size() && s[ascii] < 0x80) ++ascii;
+        if (ascii > i) {
+            const size_t at = out.size();
+            out.resize(at + (ascii - i));
+            for (size_t k = i; k < ascii; ++k) out[at + (k - i)] = static_cast<char>(s[k]);
+            i = ascii;
+            if (i == s.size()) break;
+        }
         const char32_t u = s[i];
         if (u >= 0xD800 && u < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) {
             AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (static_cast<char32_t>(s[i + 1]) - 0xDC00));

@@ -6,6 +6,7 @@
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "CoreDataFixture.h"
+#include "database/DataBaseInternal.h"
 #include "IDataBase.h"
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"
@@ -98,6 +99,54 @@ TEST_F(ObjectUndoTest, AbortAndAFailedCommandLeaveNoneOfTheirObjectsAndNoStep) {
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     EXPECT_FALSE(db_->IsValidUID(made));
     EXPECT_EQ(db_->CountUIDs(), before);
+    EXPECT_EQ(UndoHistory(), (Names{"Before"}));
+}
+
+TEST_F(ObjectUndoTest, AnUnrecordedBuildKeepsItsDatabaseOutOfEveryStepUntilItEnds) {
+    SetNumber(1, PMString("Before", PMString::kNoTranslate));
+    IDataBase* built = pagehost::db::NewDataBase(kPrefsObjectBoss, "built");
+    ASSERT_NE(built, nullptr);
+    auto numberOf = [&](UID uid) {
+        InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(built->Instantiate(uid, IID_ITESTPREFS)));
+        return prefs ? prefs->GetNumber() : -1;
+    };
+    auto setNumber = [&](UID uid, int32 number) {
+        return Run([&] {
+            InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(built->Instantiate(uid, IID_ITESTPREFS)));
+            if (prefs) prefs->SetNumber(number);
+            return prefs != nullptr;
+        });
+    };
+    UID made;
+    {
+        pagehost::cmd::UnrecordedBuild unrecorded(built);
+        IAbortableCmdSeq* seq = CmdUtils::BeginAbortableCmdSeq();
+        EXPECT_EQ(Run([&] {
+                      made = built->NewUID(kPrefsObjectBoss);
+                      InterfacePtr<ITestPrefs> prefs(
+                          static_cast<ITestPrefs*>(built->Instantiate(made, IID_ITESTPREFS)));
+                      if (prefs) prefs->SetNumber(7);
+                      return prefs != nullptr;
+                  }),
+                  kSuccess);
+        // A change of another database in the same sequence is recorded as ever.
+        SetNumber(2);
+        CmdUtils::AbortCommandSequence(seq);
+        EXPECT_TRUE(built->IsValidUID(made));
+        EXPECT_EQ(numberOf(made), 7);
+        EXPECT_TRUE(built->IsModified());
+        InterfacePtr<ITestPrefs> prefs(QueryPrefs());
+        EXPECT_EQ(prefs->GetNumber(), 1) << "the other database's change was taken back";
+
+        EXPECT_EQ(setNumber(made, 8), kSuccess);
+        EXPECT_EQ(UndoHistory(), (Names{"Before"}));
+    }
+    // Once the build is over its database is recorded as any other.
+    EXPECT_EQ(setNumber(made, 9), kSuccess);
+    EXPECT_EQ(UndoHistory(), (Names{"Before", "Run Test Body"}));
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(numberOf(made), 8);
+    pagehost::db::CloseDataBase(built);
     EXPECT_EQ(UndoHistory(), (Names{"Before"}));
 }
 

@@ -173,6 +173,44 @@ TEST_F(ObjectModelTest, AliasGetsAnInstanceOfItsOwnWhileOneIDOnTwoInterfacesShar
     EXPECT_EQ(alias->Bump(), 1);
 }
 
+TEST_F(ObjectModelTest, AClassIsResolvedOnceUntilItsClassesChange) {
+    const auto table = model_.BindingsOf(ClassID(0x7E1001));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(model_.BindingsOf(ClassID(0x7E1001)), table) << "shared, not resolved again";
+    ASSERT_EQ(table->byIID.size(), 2u);
+    EXPECT_EQ(table->byIID[0].impl, ImplementationID(kImplA));
+    EXPECT_EQ(table->byIID[1].impl, ImplementationID(kImplC)) << "the child's own binding overrides";
+    EXPECT_EQ(table->Find(kIID3), nullptr);
+    EXPECT_FALSE(model_.BindingsOf(ClassID(0x7E9999)));
+
+    // An add-in onto the parent reaches the child's next boss; a boss made before keeps its
+    // table and takes the add-in up when asked.
+    InterfacePtr<ITestProbe> early(CreateObject2<ITestProbe>(ClassID(0x7E1001), kIID2));
+    pagehost::res::ResourceSet plugin;
+    plugin.classes = {Class(0x7E1000, 0, {{kIID3.Get(), kImplB}}, true)};
+    model_.AddPlugin(kTestPlugin, {}, plugin);
+    const auto grown = model_.BindingsOf(ClassID(0x7E1001));
+    ASSERT_TRUE(grown && grown != table);
+    ASSERT_NE(grown->Find(kIID3), nullptr);
+    EXPECT_EQ(grown->Find(kIID3)->impl, ImplementationID(kImplB));
+    EXPECT_EQ(TagOf(ClassID(0x7E1001), kIID3), 2u);
+    EXPECT_TRUE(InterfacePtr<ITestProbe>(early, kIID3));
+    model_.RemovePlugin(kTestPlugin);
+    EXPECT_EQ(model_.BindingsOf(ClassID(0x7E1001))->Find(kIID3), nullptr);
+}
+
+TEST_F(ObjectModelTest, AnInstanceTellsItsImplementationWithoutMakingOthers) {
+    InterfacePtr<ITestProbe> c(CreateObject2<ITestProbe>(ClassID(0x7E1001), kIID2));
+    ASSERT_TRUE(c);
+    gEvents.clear();
+    const IPMUnknown* boss = InterfacePtr<IPMUnknown>(c, IID_IUNKNOWN).get();
+    EXPECT_EQ(pagehost::InstanceImplementation(boss, c.get()), ImplementationID(kImplC));
+    EXPECT_FALSE(pagehost::InstanceImplementation(boss, boss).IsValid());
+    EXPECT_TRUE(gEvents.empty()) << "no other implementation made to compare with";
+    InterfacePtr<ITestProbe> other(CreateObject2<ITestProbe>(ClassID(0x7E1001), kIID2));
+    EXPECT_FALSE(pagehost::InstanceImplementation(boss, other.get()).IsValid());
+}
+
 TEST_F(ObjectModelTest, RemovingAPluginTakesItsClassesAddInsAndAliasesAway) {
     pagehost::res::ResourceSet plugin;
     plugin.classes = {Class(0x7E5000, 0, {{kIID1.Get(), kImplA}}),

@@ -30,6 +30,31 @@ TEST(PMStringText, Utf8AndUtf16RoundTripKeepsNonBmpCharacters) {
     EXPECT_EQ(WideString(s).GetUTF8String(), utf8);
 }
 
+TEST(PMStringText, AsciiRunsAroundOtherCharactersConvertBothWays) {
+    // Runs of ASCII are converted in one go: at the start, between and after other characters.
+    const struct {
+        std::string utf8;
+        std::u16string utf16;
+    } cases[] = {
+        {"", u""},
+        {"plain text of some length", u"plain text of some length"},
+        {"ab\xC3\xA9"
+         "cd",
+         u"ab\u00E9cd"},
+        {"\xE2\x82\xAC"
+         "tail",
+         u"\u20ACtail"},
+        {"head\xF0\x9D\x84\x9E", u"head\xD834\xDD1E"},
+        {"a\xC3\xA9\xC3\xA9"
+         "b\x7F",
+         u"a\u00E9\u00E9b\x7F"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PMString(c.utf8).GetUTF16(), c.utf16) << c.utf8;
+        EXPECT_EQ(WideString(c.utf16).GetUTF8String(), c.utf8) << c.utf8;
+    }
+}
+
 TEST(PMStringText, InvalidUtf8BytesAreTakenAsWindows1252) {
     const struct {
         std::string bytes;
