@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "BenchHost.h"
 #include "CommandProcessor.h"
@@ -80,34 +81,26 @@ void MakeEach(benchmark::State& state, Make make) {
     state.SetComplexityN(state.range(0));
 }
 
-void BM_NewParagraphStyles(benchmark::State& state) { MakeEach(state, &ParagraphStyle); }
-BENCHMARK(BM_NewParagraphStyles)->Apply(Sizes);
-void BM_NewParagraphStyles_Floor(benchmark::State& state) { MakeEach(state, &BareObject); }
-BENCHMARK(BM_NewParagraphStyles_Floor)->Apply(Sizes);
-
-void BM_NewObjectStyles(benchmark::State& state) { MakeEach(state, &ObjectStyle); }
-BENCHMARK(BM_NewObjectStyles)->Apply(Sizes);
-void BM_NewObjectStyles_Floor(benchmark::State& state) { MakeEach(state, &BareObject); }
-BENCHMARK(BM_NewObjectStyles_Floor)->Apply(Sizes);
-
-void BM_NewTableStyles(benchmark::State& state) {
-    MakeEach(state, &TableOrCellStyle<pagehost::tablestyle::StyleKind::kTable>);
-}
-BENCHMARK(BM_NewTableStyles)->Apply(Sizes);
-void BM_NewTableStyles_Floor(benchmark::State& state) { MakeEach(state, &BareObject); }
-BENCHMARK(BM_NewTableStyles_Floor)->Apply(Sizes);
-
-void BM_NewCellStyles(benchmark::State& state) {
-    MakeEach(state, &TableOrCellStyle<pagehost::tablestyle::StyleKind::kCell>);
-}
-BENCHMARK(BM_NewCellStyles)->Apply(Sizes);
-void BM_NewCellStyles_Floor(benchmark::State& state) { MakeEach(state, &BareObject); }
-BENCHMARK(BM_NewCellStyles_Floor)->Apply(Sizes);
-
-void BM_NewSwatches(benchmark::State& state) { MakeEach(state, &Swatch); }
-BENCHMARK(BM_NewSwatches)->Apply(Sizes);
-void BM_NewSwatches_Floor(benchmark::State& state) { MakeEach(state, &BareObject); }
-BENCHMARK(BM_NewSwatches_Floor)->Apply(Sizes);
+// Each kind and its floor, registered as BM_NewKIND and BM_NewKIND_Floor.
+[[maybe_unused]] const bool registered = [] {
+    const std::pair<const char*, Make> kinds[] = {
+        {"ParagraphStyles", &ParagraphStyle},
+        {"ObjectStyles", &ObjectStyle},
+        {"TableStyles", &TableOrCellStyle<pagehost::tablestyle::StyleKind::kTable>},
+        {"CellStyles", &TableOrCellStyle<pagehost::tablestyle::StyleKind::kCell>},
+        {"Swatches", &Swatch},
+    };
+    for (const auto& [kind, make] : kinds) {
+        const std::string name = std::string("BM_New") + kind;
+        benchmark::RegisterBenchmark(name.c_str(), [make = make](benchmark::State& state) {
+            MakeEach(state, make);
+        })->Apply(Sizes);
+        benchmark::RegisterBenchmark((name + "_Floor").c_str(), [](benchmark::State& state) {
+            MakeEach(state, &BareObject);
+        })->Apply(Sizes);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace bench

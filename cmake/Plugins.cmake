@@ -69,7 +69,8 @@ function(add_suite_plugin target)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/src")
       target_include_directories(${target}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
     endif()
-    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
+    # Listing the tests of a sanitizer build takes seconds on a busy machine.
+    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}"
                                     ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0")
   endif()

@@ -253,6 +253,11 @@ TEST_F(TextStylesTest, NamesAreFoundThroughMakingRenamingUndoAndRedo) {
     EXPECT_EQ(utils->CreateParaStyle(nullptr, ws.get(), Name("E"), kInvalidUID, kInvalidUID, &again),
               kFailure);
     ErrorUtils::PMResetGlobalErrorCode();
+    // A rename nobody announced: the entry it left is not answered, and the new name is found.
+    InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db_->Instantiate(a, IID_ISTYLEINFO)));
+    info->SetName(Name("F"));
+    EXPECT_EQ(paras_->FindByName(Name("E")), kInvalidUID);
+    EXPECT_EQ(paras_->FindByName(Name("F")), a);
 }
 
 TEST_F(TextStylesTest, AttributeListsCompareByValueAndDropWhatNoStyleHolds) {
