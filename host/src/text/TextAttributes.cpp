@@ -6,6 +6,7 @@
 #include "database/IDataBase.h"
 #include "document/ISwatchUtils.h"
 #include "document/IStyleInfo.h"
+#include "font/IFontFamily.h"
 #include "object/CPMUnknown.h"
 #include "object/CreateObject.h"
 #include "object/FactoryEntry.h"
@@ -225,7 +226,8 @@ PMString Number(PMReal value) {
     return s;
 }
 
-// The name of object `uid` of `db` that a UID value names: a swatch, a language, a style.
+// The name of object `uid` of `db` that a UID value names: a swatch, a language, a font family,
+// a style.
 PMString NameOf(IDataBase* db, UID uid) {
     if (uid == kInvalidUID) return PMString("None", PMString::kNoTranslate);
     if (db) {
@@ -238,6 +240,10 @@ PMString NameOf(IDataBase* db, UID uid) {
         if (InterfacePtr<ILanguage> language(static_cast<ILanguage*>(db->Instantiate(uid, IID_ILANGUAGE)));
             language)
             return language->GetName();
+        if (InterfacePtr<IFontFamily> family(
+                static_cast<IFontFamily*>(db->Instantiate(uid, IID_IFONTFAMILY)));
+            family)
+            return family->GetFamilyName();
         if (InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
             style) {
             PMString name = style->GetName();
