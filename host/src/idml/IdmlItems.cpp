@@ -80,11 +80,11 @@ std::vector<ItemPath> ReadPaths(const IdmlNode& node) {
     const IdmlNode* geometry = properties ? properties->Child("PathGeometry") : nullptr;
     std::vector<ItemPath> paths;
     std::vector<double> xy;
-    for (const IdmlNode& path : geometry ? geometry->children : std::vector<IdmlNode>()) {
+    for (const IdmlNode& path : ChildrenOf(geometry)) {
         const IdmlNode* points = path.name == "GeometryPathType" ? path.Child("PathPointArray") : nullptr;
         ItemPath made;
         made.closed = path.Get("PathOpen") == "true" ? kFalse : kTrue;
-        for (const IdmlNode& point : points ? points->children : std::vector<IdmlNode>()) {
+        for (const IdmlNode& point : ChildrenOf(points)) {
             if (point.name != "PathPointType" || !ParseNumbers(point.Get("Anchor"), xy) || xy.size() != 2)
                 continue;
             const PMPoint anchor(xy[0], xy[1]);
@@ -119,7 +119,7 @@ UID Lookup(const SelfMap& map, const std::string* self) {
 PMString LabelOf(const IdmlNode& node) {
     const IdmlNode* properties = node.Child("Properties");
     const IdmlNode* label = properties ? properties->Child("Label") : nullptr;
-    for (const IdmlNode& pair : label ? label->children : std::vector<IdmlNode>()) {
+    for (const IdmlNode& pair : ChildrenOf(label)) {
         if (pair.name == "KeyValuePair" && pair.Get("Key") == "Label" && !pair.Get("Value").empty())
             return PMString(pair.Get("Value").c_str(), PMString::kNoTranslate);
     }
@@ -210,7 +210,7 @@ void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, 
         const IdmlNode* properties = pref->Child("Properties");
         const IdmlNode* insets = properties ? properties->Child("InsetSpacing") : nullptr;
         std::vector<double> four;
-        for (const IdmlNode& entry : insets ? insets->children : std::vector<IdmlNode>()) {
+        for (const IdmlNode& entry : ChildrenOf(insets)) {
             if (ParseNumber(entry.text, n)) four.push_back(std::max(0.0, n));
         }
         if (four.size() == 4) {

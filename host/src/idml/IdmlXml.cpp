@@ -76,6 +76,11 @@ const IdmlNode* IdmlNode::Child(const std::string& element) const {
     return nullptr;
 }
 
+const std::vector<IdmlNode>& ChildrenOf(const IdmlNode* node) {
+    static const std::vector<IdmlNode> none;
+    return node ? node->children : none;
+}
+
 bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error) {
     root = IdmlNode();
     TreeBuilder builder(root);

@@ -27,6 +27,9 @@ struct IdmlNode {
     const IdmlNode* Child(const std::string& element) const;
 };
 
+/// The child elements of `node`, none when `node` is null (not copied either way).
+const std::vector<IdmlNode>& ChildrenOf(const IdmlNode* node);
+
 /// Parses the XML `bytes` of the part `part` into `root` (the document element). External
 /// entities and DTDs are never loaded. False with `error` = "PART: line N: reason" when the
 /// part is no well-formed XML or nests too deep.
