@@ -442,8 +442,11 @@ public:
         const UID old = mc->GetTextModelUID();
         InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
         auto* frames = dynamic_cast<FrameList*>(list.get());
-        if (!frames || old == story) return Fail();
-        if (old != kInvalidUID) {
+        // A duplicated frame may still name the story of its source without being one of its
+        // frames: it joins the thread like an empty frame.
+        const bool strayCopy = old == story && frames && frames->GetFrameIndex(column) < 0;
+        if (!frames || (old == story && !strayCopy)) return Fail();
+        if (old != kInvalidUID && !strayCopy) {
             std::unique_ptr<ComposeSource> text = MakeStorySource(db, old);
             if (text && text->Length() > 1) return Fail();  // its text would be lost
             InterfacePtr<IFrameList> oldList = QueryObject<IFrameList>(db, old);

@@ -1,0 +1,165 @@
+// Overset handling and page creation over a story whose text oversets its one frame: the frame
+// grows to the bottom margin and shrinks back to the text, pages are added with empty threaded
+// copies of the frame.
+#include <string>
+
+#include "CommandProcessor.h"
+#include "CreateObject.h"
+#include "DrevanHostFixture.h"
+#include "IFrameComposer.h"
+#include "IFrameList.h"
+#include "IGeometryUtils.h"
+#include "IPageList.h"
+#include "ITextColumns.h"
+#include "ITextUtils.h"
+#include "LayoutIDs.h"
+
+namespace drevan_test {
+namespace {
+
+/// Letter pages with 36-point margins: the bottom margin line lies at y = 756, 720 points below
+/// the frame's top.
+std::string Document(int32 words, const char* frameBounds = "[36, 36, 300, 100]", int32 pages = 1) {
+    std::string text;
+    for (int32 i = 0; i < words; ++i) text += "word ";
+    std::string pageList;
+    for (int32 i = 0; i < pages; ++i) pageList += i ? ", {}" : "{}";
+    return "spreads:\n  - pages: [" + pageList +
+           "]\n    items:\n      - {type: spline, bounds: " + frameBounds +
+           ", frameKind: 4, story: 1}\n      - {type: spline, bounds: [320, 36, 576, 100], frameKind: 4, "
+           "story: 2}\n"
+           "stories:\n  - text: \"" +
+           text + "\"\n  - text: \"" + text + "\"\n";
+}
+
+class OversetTest : public DrevanHostTest {
+protected:
+    void SetPrefs(bool16 resize, bool16 append, int32 placement = 0) {
+        InterfacePtr<IDrevanPluginData> prefs = QueryDrevanPrefs();
+        prefs->SetFlag(resize);
+        prefs->SetAppendPage(append);
+        prefs->SetPagePlacement(placement);
+    }
+    InterfacePtr<IFrameList> Frames(int32 n = 0) const {
+        return InterfacePtr<IFrameList>(
+            static_cast<IFrameList*>(db_->Instantiate(StoryUID(n), IID_IFRAMELIST)));
+    }
+    /// Bounds (pasteboard) of frame `i` of story `n`.
+    PMRect FrameBounds(int32 i = 0, int32 n = 0) const {
+        InterfacePtr<ITextColumns> column(
+            static_cast<ITextColumns*>(db_->Instantiate(Frames(n)->GetNthFrameUID(i), IID_ITEXTCOLUMNS)));
+        InterfacePtr<IGeometryUtils> geometry(
+            static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+        return geometry->GetItemsBounds(UIDList(UIDRef(db_, column->GetGraphicFrameUID())), PMMatrix(), 1);
+    }
+    bool Overset(int32 n = 0) const {
+        InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+        return text->IsOverset(UIDRef(db_, StoryUID(n)));
+    }
+    int32 PageCount() const {
+        InterfacePtr<IPageList> pages(
+            static_cast<IPageList*>(db_->Instantiate(db_->GetRootUID(), IID_IPAGELIST)));
+        return pages->GetPageCount();
+    }
+    /// Processes the handling command over `items` at once (as its scheduled run would).
+    void Handle(const UIDList& items) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDrevanHandleOversetCmdBoss));
+        ASSERT_TRUE(cmd);
+        cmd->SetItemList(items);
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    }
+    void Handle(int32 n = 0) { Handle(UIDList(UIDRef(db_, StoryUID(n)))); }
+};
+
+TEST_F(OversetTest, TheLastFrameGrowsToTheMarginAndShrinksBackToTheText) {
+    ASSERT_TRUE(Open(Document(120)));
+    ASSERT_TRUE(Overset());
+    SetPrefs(kTrue, kTrue);
+    Handle();
+    const PMRect bounds = FrameBounds();
+    EXPECT_FALSE(Overset());
+    EXPECT_LT(bounds.Height().GetValue(), 720.0);   // shrunk below the margin
+    EXPECT_GT(bounds.Height().GetValue(), 64.0);    // grown
+    EXPECT_EQ(pagehost::cmd::CountScheduled(), 0);  // no page needed
+    // The bisection ends within a couple of points of the smallest height: 3 less oversets.
+    InterfacePtr<IGeometryUtils> geometry(
+        static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+    SetPrefs(kFalse, kFalse);
+    InterfacePtr<ITextColumns> column(
+        static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(0), IID_ITEXTCOLUMNS)));
+    const UIDList frame(UIDRef(db_, column->GetGraphicFrameUID()));
+    geometry->ResizeItems(frame, PMMatrix(), 1, bounds.LeftTop(), PMReal(-1), bounds.Height() - 3);
+    InterfacePtr<IFrameComposer> composer(
+        static_cast<IFrameComposer*>(db_->Instantiate(StoryUID(), IID_IFRAMECOMPOSER)));
+    composer->RecomposeThruLastFrame();
+    EXPECT_TRUE(Overset());
+}
+
+TEST_F(OversetTest, TextThatOversetsAtTheMarginKeepsTheFrameThereAndSchedulesPages) {
+    ASSERT_TRUE(Open(Document(2000)));
+    SetPrefs(kTrue, kTrue);
+    Handle();
+    EXPECT_NEAR(FrameBounds().Height().GetValue(), 720.0, 0.01);
+    EXPECT_TRUE(Overset());
+    EXPECT_EQ(pagehost::cmd::CountScheduled(), 1);
+}
+
+TEST_F(OversetTest, CasesWhereNothingOrOnlyPageCreationHappens) {
+    struct Case {
+        const char* what;
+        const char* bounds;
+        bool16 resize, append;
+        bool twoItems;
+        double height;
+        int32 scheduled;
+    } cases[] = {
+        {"resize off: the frame stays, a page is scheduled", "[36, 36, 300, 100]", kFalse, kTrue, false, 64,
+         1},
+        {"resize and add pages off", "[36, 36, 300, 100]", kFalse, kFalse, false, 64, 0},
+        {"two items: nothing", "[36, 36, 300, 100]", kTrue, kTrue, true, 64, 0},
+        {"a frame on the pasteboard: nothing", "[-400, 36, -136, 100]", kTrue, kTrue, false, 64, 0},
+        // Within 2 points of the margin: no bisection, the frame is set to the margin.
+        {"delta of 1.5: the frame reaches the margin", "[36, 36, 300, 754.5]", kTrue, kTrue, false, 720, 1},
+        {"below the margin: shortened to it", "[36, 36, 300, 780]", kTrue, kTrue, false, 720, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ASSERT_TRUE(Open(Document(4000, c.bounds)));
+        ASSERT_TRUE(Overset());
+        SetPrefs(c.resize, c.append);
+        if (c.twoItems) {
+            UIDList both(db_);
+            both.Append(StoryUID(0));
+            both.Append(StoryUID(1));
+            Handle(both);
+        } else {
+            Handle();
+        }
+        EXPECT_NEAR(FrameBounds().Height().GetValue(), c.height, 0.01);
+        EXPECT_EQ(pagehost::cmd::CountScheduled(), c.scheduled);
+    }
+}
+
+TEST_F(OversetTest, PageCreationAddsAPageWithEmptyThreadedCopiesOfMarkedFrames) {
+    ASSERT_TRUE(Open(Document(2000)));
+    UIDList story(UIDRef(db_, StoryUID(0)));
+    ASSERT_EQ(SetMark(story, kTrue), kSuccess);
+    InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db_->Instantiate(StoryUID(0), IID_ITEXTMODEL)));
+    const int32 length = text->TotalLength();
+    SetPrefs(kFalse, kTrue);
+    Handle();
+    ASSERT_EQ(pagehost::cmd::CountScheduled(), 1);
+    pagehost::cmd::RunIdle();
+    EXPECT_EQ(PageCount(), 2);
+    ASSERT_EQ(Frames(0)->GetFrameCount(), 2);  // a copy threaded after the last frame
+    EXPECT_EQ(Frames(1)->GetFrameCount(), 1);  // the unmarked story's frame is not copied
+    EXPECT_EQ(text->TotalLength(), length);    // the copy brought no text and took none
+    // The new page follows the first in its spread; the copy lies on it where its source lies on
+    // the first page.
+    EXPECT_NEAR(FrameBounds(1).Left().GetValue(), FrameBounds(0).Left().GetValue() + 612, 0.01);
+    EXPECT_NEAR(FrameBounds(1).Top().GetValue(), FrameBounds(0).Top().GetValue(), 0.01);
+}
+
+}  // namespace
+}  // namespace drevan_test
