@@ -9,6 +9,7 @@
 #include "IFrameComposer.h"
 #include "IFrameList.h"
 #include "IGeometryUtils.h"
+#include "ILayoutUtils.h"
 #include "IPageList.h"
 #include "ITextColumns.h"
 #include "ITextUtils.h"
@@ -159,6 +160,39 @@ TEST_F(OversetTest, PageCreationAddsAPageWithEmptyThreadedCopiesOfMarkedFrames) 
     // the first page.
     EXPECT_NEAR(FrameBounds(1).Left().GetValue(), FrameBounds(0).Left().GetValue() + 612, 0.01);
     EXPECT_NEAR(FrameBounds(1).Top().GetValue(), FrameBounds(0).Top().GetValue(), 0.01);
+}
+
+TEST_F(OversetTest, ThePagePlacementChoosesWhereTheNewPageGoes) {
+    // Three one-page spreads; sections start at pages 1 and 3; the story's frame is on page 1.
+    std::string text;
+    for (int32 i = 0; i < 2000; ++i) text += "word ";
+    const std::string yaml =
+        "spreads:\n  - pages: [{}]\n    items:\n      - {type: spline, bounds: [36, 36, 300, 100], "
+        "frameKind: 4, "
+        "story: 1}\n  - pages: [{}]\n  - pages: [{}]\nsections:\n  - {page: 1}\n  - {page: 3}\nstories:\n  - "
+        "text: \"" +
+        text + "\"\n";
+    // placement -> the document index of the new page holding the copy
+    const int32 cases[][2] = {{0, 1}, {1, 2}, {2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        Restart();
+        ASSERT_TRUE(Open(yaml));
+        ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kTrue), kSuccess);
+        SetPrefs(kFalse, kTrue, c[0]);
+        Handle();
+        pagehost::cmd::RunIdle();
+        ASSERT_EQ(PageCount(), 4);
+        ASSERT_EQ(Frames()->GetFrameCount(), 2);
+        InterfacePtr<ITextColumns> copy(
+            static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(1), IID_ITEXTCOLUMNS)));
+        InterfacePtr<ILayoutUtils> layout(
+            static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+        InterfacePtr<IPageList> pages(
+            static_cast<IPageList*>(db_->Instantiate(db_->GetRootUID(), IID_IPAGELIST)));
+        EXPECT_EQ(pages->GetPageIndex(layout->GetOwnerPageUID(UIDRef(db_, copy->GetGraphicFrameUID()))),
+                  c[1]);
+    }
 }
 
 }  // namespace
