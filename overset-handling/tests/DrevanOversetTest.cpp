@@ -20,13 +20,15 @@ namespace {
 
 /// Letter pages with 36-point margins: the bottom margin line lies at y = 756, 720 points below
 /// the frame's top.
-std::string Document(int32 words, const char* frameBounds = "[36, 36, 300, 100]", int32 pages = 1) {
+std::string Document(int32 words, const char* frameBounds = "[36, 36, 300, 100]", int32 pages = 1,
+                     const char* layer = "Layer 1") {
     std::string text;
     for (int32 i = 0; i < words; ++i) text += "word ";
     std::string pageList;
     for (int32 i = 0; i < pages; ++i) pageList += i ? ", {}" : "{}";
-    return "spreads:\n  - pages: [" + pageList +
-           "]\n    items:\n      - {type: spline, bounds: " + frameBounds +
+    return std::string("layers:\n  - {name: \"Layer 1\"}\n  - {name: Locked, locked: true}\n") +
+           "spreads:\n  - pages: [" + pageList + "]\n    items:\n      - {type: spline, layer: \"" + layer +
+           "\", bounds: " + frameBounds +
            ", frameKind: 4, story: 1}\n      - {type: spline, bounds: [320, 36, 576, 100], frameKind: 4, "
            "story: 2}\n"
            "stories:\n  - text: \"" +
@@ -109,24 +111,28 @@ TEST_F(OversetTest, CasesWhereNothingOrOnlyPageCreationHappens) {
     struct Case {
         const char* what;
         const char* bounds;
+        const char* layer;
         bool16 resize, append;
         bool twoItems;
         double height;
         int32 scheduled;
     } cases[] = {
-        {"resize off: the frame stays, a page is scheduled", "[36, 36, 300, 100]", kFalse, kTrue, false, 64,
-         1},
-        {"resize and add pages off", "[36, 36, 300, 100]", kFalse, kFalse, false, 64, 0},
-        {"two items: nothing", "[36, 36, 300, 100]", kTrue, kTrue, true, 64, 0},
-        {"a frame on the pasteboard: nothing", "[-400, 36, -136, 100]", kTrue, kTrue, false, 64, 0},
+        {"resize off: the frame stays, a page is scheduled", "[36, 36, 300, 100]", "Layer 1", kFalse, kTrue,
+         false, 64, 1},
+        {"resize and add pages off", "[36, 36, 300, 100]", "Layer 1", kFalse, kFalse, false, 64, 0},
+        {"two items: nothing", "[36, 36, 300, 100]", "Layer 1", kTrue, kTrue, true, 64, 0},
+        {"a frame on a locked layer: nothing", "[36, 36, 300, 100]", "Locked", kTrue, kTrue, false, 64, 0},
+        {"a frame on the pasteboard: nothing", "[-400, 36, -136, 100]", "Layer 1", kTrue, kTrue, false, 64,
+         0},
         // Within 2 points of the margin: no bisection, the frame is set to the margin.
-        {"delta of 1.5: the frame reaches the margin", "[36, 36, 300, 754.5]", kTrue, kTrue, false, 720, 1},
-        {"below the margin: shortened to it", "[36, 36, 300, 780]", kTrue, kTrue, false, 720, 1},
+        {"delta of 1.5: the frame reaches the margin", "[36, 36, 300, 754.5]", "Layer 1", kTrue, kTrue, false,
+         720, 1},
+        {"below the margin: shortened to it", "[36, 36, 300, 780]", "Layer 1", kTrue, kTrue, false, 720, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
-        ASSERT_TRUE(Open(Document(4000, c.bounds)));
+        ASSERT_TRUE(Open(Document(4000, c.bounds, 1, c.layer)));
         ASSERT_TRUE(Overset());
         SetPrefs(c.resize, c.append);
         if (c.twoItems) {
