@@ -25,6 +25,9 @@ constexpr PMIID IID_IRANVIKSELECTIONSUITE{kRanvikPrefix + 0x05};  // suite bosse
 constexpr PMIID IID_IRANVIKNUDGEPREFS{kRanvikPrefix + 0x0A};      // session workspace
 
 // Implementations.
+constexpr ImplementationID kRanvikASBImpl{kRanvikPrefix + 0x0C};
+constexpr ImplementationID kRanvikTextCSBImpl{kRanvikPrefix + 0x0D};
+constexpr ImplementationID kRanvikLayoutCSBImpl{kRanvikPrefix + 0x0E};
 constexpr ImplementationID kRanvikNudgePrefsImpl{kRanvikPrefix + 0x14};
 constexpr ImplementationID kRanvikSetFontSizeNudgeCmdImpl{kRanvikPrefix + 0x32};
 constexpr ImplementationID kRanvikSetLeadingNudgeCmdImpl{kRanvikPrefix + 0x33};
