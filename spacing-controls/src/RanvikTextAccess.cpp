@@ -44,6 +44,28 @@ void Apply(ITextModel* text, RangeData range, IPMUnknown* attribute, ClassID str
     CmdUtils::ProcessCommand(cmd);
 }
 
+/// The value of `attribute` through its value interface `Value` into `value`, and whether it
+/// holds over the whole range into `unique`; both untouched when it cannot be read.
+template <class Value, class Result>
+bool Read(ITextModel* text, RangeData range, ClassID attribute, Result& value, bool16& unique) {
+    bool16 whole = kFalse;
+    InterfacePtr<Value> found(static_cast<Value*>(
+        QueryAt(text, range, attribute, PMIID(static_cast<uint32>(Value::kDefaultIID)), whole)));
+    if (!found) return false;
+    value = found->Get();
+    unique = whole;
+    return true;
+}
+
+/// Makes an attribute of class `attribute`, sets `value` through `Value` and applies it.
+template <class Value, class Given>
+void Apply(ITextModel* text, RangeData range, ClassID attribute, Given value, ClassID strand) {
+    InterfacePtr<Value> made(CreateObject2<Value>(attribute));
+    if (!made) return;
+    made->Set(value);
+    Apply(text, range, made, strand);
+}
+
 }  // namespace
 
 RangeData Clipped(ITextModel* text, RangeData range) {
@@ -52,37 +74,22 @@ RangeData Clipped(ITextModel* text, RangeData range) {
 }
 
 bool ReadInt16(ITextModel* text, RangeData range, ClassID attribute, bool16& value, bool16& unique) {
-    bool16 whole = kFalse;
-    InterfacePtr<ITextAttrInt16> found(
-        static_cast<ITextAttrInt16*>(QueryAt(text, range, attribute, IID_ITEXTATTRINT16, whole)));
-    if (!found) return false;
-    value = found->Get() != 0 ? kTrue : kFalse;
-    unique = whole;
+    int16 found = 0;
+    if (!Read<ITextAttrInt16>(text, range, attribute, found, unique)) return false;
+    value = found != 0 ? kTrue : kFalse;
     return true;
 }
 
 bool ReadReal(ITextModel* text, RangeData range, ClassID attribute, PMReal& value, bool16& unique) {
-    bool16 whole = kFalse;
-    InterfacePtr<ITextAttrRealNumber> found(
-        static_cast<ITextAttrRealNumber*>(QueryAt(text, range, attribute, IID_ITEXTATTRREALNUMBER, whole)));
-    if (!found) return false;
-    value = found->Get();
-    unique = whole;
-    return true;
+    return Read<ITextAttrRealNumber>(text, range, attribute, value, unique);
 }
 
 void ApplyInt16(ITextModel* text, RangeData range, ClassID attribute, int16 value, ClassID strand) {
-    InterfacePtr<ITextAttrInt16> made(CreateObject2<ITextAttrInt16>(attribute));
-    if (!made) return;
-    made->Set(value);
-    Apply(text, range, made, strand);
+    Apply<ITextAttrInt16>(text, range, attribute, value, strand);
 }
 
 void ApplyReal(ITextModel* text, RangeData range, ClassID attribute, PMReal value, ClassID strand) {
-    InterfacePtr<ITextAttrRealNumber> made(CreateObject2<ITextAttrRealNumber>(attribute));
-    if (!made) return;
-    made->Set(value);
-    Apply(text, range, made, strand);
+    Apply<ITextAttrRealNumber>(text, range, attribute, value, strand);
 }
 
 bool HeldByOneFrame(IDataBase* db, UID story) {
