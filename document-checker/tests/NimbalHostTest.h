@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DataInterfaces.h"
-#include "Fixture.h"
+#include "FixtureDocument.h"
 #include "HostFixture.h"
 #include "IDataBase.h"
 #include "INimbalErrorList.h"
@@ -13,7 +13,6 @@
 #include "ISession.h"
 #include "ISpread.h"
 #include "ISpreadList.h"
-#include "IStoryList.h"
 #include "LayoutIDs.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
@@ -44,12 +43,7 @@ protected:
         Start();
     }
 
-    IDataBase* Open(const std::string& yaml) {
-        std::string error;
-        IDataBase* db = pagehost::fixture::OpenFixtureText(yaml, "checker.yaml", error);
-        EXPECT_NE(db, nullptr) << error;
-        return db;
-    }
+    IDataBase* Open(const std::string& yaml) { return OpenFixtureDocument(yaml, "checker.yaml"); }
 
     static InterfacePtr<INimbalOptions> Options() {
         ISession* session = GetExecutionContextSession();
@@ -83,11 +77,7 @@ protected:
             static_cast<INimbalErrorList*>(db->Instantiate(uid, IID_INIMBALERRORLIST)));
     }
     static InterfacePtr<INimbalErrorList> DocumentList(IDataBase* db) { return ListOf(db, db->GetRootUID()); }
-    static UID StoryUID(IDataBase* db, int32 index) {
-        InterfacePtr<IStoryList> stories(
-            static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), PMIID(IStoryList::kDefaultIID))));
-        return stories ? stories->GetNthUserAccessibleStoryUID(index) : kInvalidUID;
-    }
+    static UID StoryUID(IDataBase* db, int32 index) { return NthStoryUID(db, index); }
 
     /// The errors a list holds after a refresh.
     static std::vector<Found> Refreshed(INimbalErrorList* list) {

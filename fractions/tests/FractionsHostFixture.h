@@ -9,7 +9,7 @@
 #include "AttributeBossList.h"
 #include "CmdUtils.h"
 #include "CreateObject.h"
-#include "Fixture.h"
+#include "FixtureDocument.h"
 #include "FractionsID.h"
 #include "FractionsTextCommands.h"
 #include "HostFixture.h"
@@ -17,7 +17,6 @@
 #include "IDataBase.h"
 #include "IDocFontMgr.h"
 #include "IFractionsSearchAndReplaceUtils.h"
-#include "IStoryList.h"
 #include "ITextAttrValues.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
@@ -39,17 +38,11 @@ protected:
     IDataBase* OpenStories(std::initializer_list<const char*> texts) {
         std::string yaml = "spreads:\n  - pages: [{}]\nstories:\n";
         for (const char* text : texts) yaml += std::string("  - text: \"") + text + "\"\n";
-        std::string error;
-        db_ = pagehost::fixture::OpenFixtureText(yaml, "fractions.yaml", error);
-        EXPECT_NE(db_, nullptr) << error;
+        db_ = OpenFixtureDocument(yaml, "fractions.yaml");
         return db_;
     }
     /// Story `n` (from 0) of the open document.
-    UID StoryUID(int32 n = 0) const {
-        InterfacePtr<IStoryList> stories(
-            static_cast<IStoryList*>(db_->Instantiate(db_->GetRootUID(), IID_ISTORYLIST)));
-        return stories ? stories->GetNthUserAccessibleStoryUID(n) : kInvalidUID;
-    }
+    UID StoryUID(int32 n = 0) const { return NthStoryUID(db_, n); }
     InterfacePtr<ITextModel> Text(int32 n = 0) const {
         return InterfacePtr<ITextModel>(
             static_cast<ITextModel*>(db_->Instantiate(StoryUID(n), IID_ITEXTMODEL)));

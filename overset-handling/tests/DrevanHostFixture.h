@@ -8,10 +8,9 @@
 #include "CmdUtils.h"
 #include "DataInterfaces.h"
 #include "DrevanPrefs.h"
-#include "Fixture.h"
+#include "FixtureDocument.h"
 #include "HostFixture.h"
 #include "IDataBase.h"
-#include "IStoryList.h"
 #include "ITextModel.h"
 #include "InterfacePtr.h"
 #include "TextIDs.h"
@@ -27,16 +26,10 @@ protected:
     }
     /// Opens a document built from fixture text.
     IDataBase* Open(const std::string& yaml) {
-        std::string error;
-        db_ = pagehost::fixture::OpenFixtureText(yaml, "drevan.yaml", error);
-        EXPECT_NE(db_, nullptr) << error;
+        db_ = OpenFixtureDocument(yaml, "drevan.yaml");
         return db_;
     }
-    UID StoryUID(int32 n = 0) const {
-        InterfacePtr<IStoryList> stories(
-            static_cast<IStoryList*>(db_->Instantiate(db_->GetRootUID(), IID_ISTORYLIST)));
-        return stories ? stories->GetNthUserAccessibleStoryUID(n) : kInvalidUID;
-    }
+    UID StoryUID(int32 n = 0) const { return NthStoryUID(db_, n); }
     /// The mark of story `n`, -1 when the story has no mark data.
     int32 Mark(int32 n = 0) const {
         InterfacePtr<ITextModel> story(

@@ -2,7 +2,7 @@
 // kind of selection it is, the stories, reading and setting real and on/off attributes, and
 // whether a frame holds its story alone.
 #include "CreateObject.h"
-#include "Fixture.h"
+#include "FixtureDocument.h"
 #include "HostFixture.h"
 #include "IActiveContext.h"
 #include "IComposeScanner.h"
@@ -13,7 +13,6 @@
 #include "ISession.h"
 #include "ISpread.h"
 #include "ISpreadList.h"
-#include "IStoryList.h"
 #include "ITextAttrValues.h"
 #include "ITextModel.h"
 #include "LayoutIDs.h"
@@ -56,9 +55,8 @@ protected:
         MakeHostFolder("ranvik-suite");
         AddSuitePlugins({"Ranvik.so"});
         Start();
-        std::string error;
-        db_ = pagehost::fixture::OpenFixtureText(kDocument, "ranvik.yaml", error);
-        ASSERT_NE(db_, nullptr) << error;
+        db_ = OpenFixtureDocument(kDocument, "ranvik.yaml");
+        ASSERT_NE(db_, nullptr);
     }
 
     static InterfacePtr<ISelectionUtils> Selection() {
@@ -74,11 +72,7 @@ protected:
                             selection->QueryInterface(PMIID(IRanvikSelectionSuite::kDefaultIID)))
                       : nullptr);
     }
-    UID StoryUID(int32 n) const {
-        InterfacePtr<IStoryList> stories(
-            static_cast<IStoryList*>(db_->Instantiate(db_->GetRootUID(), PMIID(IStoryList::kDefaultIID))));
-        return stories->GetNthUserAccessibleStoryUID(n);
-    }
+    UID StoryUID(int32 n) const { return NthStoryUID(db_, n); }
     /// The `n`-th page item of the first page (from 0), in the fixture's order.
     UID Item(int32 n) const {
         InterfacePtr<ISpreadList> spreads(
