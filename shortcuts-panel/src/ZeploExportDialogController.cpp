@@ -233,6 +233,7 @@ void ZeploExportDialogController::ApplyDialogFields(IActiveContext*, const Widge
     // person's earlier file as it was.
     const IDFile partial(chosen.GetPath() + ".part");
     bool written = false;
+    bool separator = false;
     {
         InterfacePtr<IPMStream> stream(
             StreamUtil::CreateFileStreamWrite(partial, StreamUtil::kOpenOut | StreamUtil::kOpenTrunc));
@@ -241,6 +242,7 @@ void ZeploExportDialogController::ApplyDialogFields(IActiveContext*, const Widge
             const ExportedSets chosenSets =
                 SetsOfEntry(SelectedIndex(kZeploExportSetListWidgetID), sets->GetNumSets(zeplo::kBuiltInSets),
                             sets->GetNumSets(zeplo::kUserSets));
+            separator = chosenSets.which == ExportedSets::kNone;
             if (chosenSets.which == ExportedSets::kAll) {
                 for (const int32 list : {zeplo::kBuiltInSets, zeplo::kUserSets}) {
                     for (int32 i = 0; i < sets->GetNumSets(list); ++i)
@@ -261,6 +263,8 @@ void ZeploExportDialogController::ApplyDialogFields(IActiveContext*, const Widge
         CAlert::ErrorAlert(Key("0x1099#ZK#kZeploErrorCreatingExportFileKey"));
         return;
     }
+    // A separator names no set: the file keeps its first line and nothing is placed.
+    if (separator) return;
     PlaceIntoTemplate(chosen);
 }
 

@@ -55,10 +55,11 @@ void UpdateOne(const Context& context, IActionStateList* list, int32 n, IPMUnkno
         if (family == &kKestrinLayerFamily && !layers) return;
         TitleAssignItem(*family, context, list, n, slot, store);
     } else if (const KestrinToolsSlotFamily* removed = KestrinToolsFamilyOfRemove(ActionID(id), widget)) {
-        // Remove items are enabled when the row's item is in a slot; otherwise the host's state stays.
+        // Remove items are enabled only when a slot of the row's own kind holds the row's item.
+        // The host enables every entry before asking, so a row in no slot is disabled here.
         const PMString name = KestrinToolsContext::RowName(*removed, widget);
-        if (!name.IsEmpty() && KestrinToolsActionStates::IsAssigned(*removed, store, name))
-            list->SetNthActionState(n, kEnabledAction);
+        const bool assigned = !name.IsEmpty() && KestrinToolsActionStates::IsAssigned(*removed, store, name);
+        list->SetNthActionState(n, assigned ? kEnabledAction : kDisabled_Unselected);
     } else if (InRange(id, 0x11AD9A, 0x11AD9D)) {
         InterfacePtr<ICompositionPrefs> prefs(KestrinToolsContext::Workspace(context.active),
                                               UseDefaultIID());

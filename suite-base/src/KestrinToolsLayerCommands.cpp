@@ -79,8 +79,10 @@ int32 KestrinToolsLayerCommands::Neighbour(const ILayerList* layers, IDataBase* 
     const int32 from = index < 0 ? 1 : index;
     for (int32 n = from - 1; n >= 0; --n)
         if (IsUserLayer(db, layers, n)) return n;
-    // The wrap ends at the layer itself, which is no neighbour of its own.
-    for (int32 n = count - 1; n > from; --n)
+    // The wrap ends at the current layer, which is no neighbour of its own. A current layer
+    // missing from the list starts the search at 1, and that layer is a neighbour like any other.
+    const int32 last = index < 0 ? from : from + 1;
+    for (int32 n = count - 1; n >= last; --n)
         if (IsUserLayer(db, layers, n)) return n;
     return -1;
 }

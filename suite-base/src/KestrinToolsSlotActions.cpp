@@ -94,7 +94,7 @@ bool KestrinToolsSlotActions::OfferShortcut(ActionID action) {
 
     IDialog* dialog = dialogs->CreateNewDialog(
         RsrcSpec(app->GetUILocale(), kKestrinToolsPlugInID, kViewRsrcType, kKestrinShortcutDialogRsrcID),
-        IDialog::kMovableModal);
+        IDialog::kMovableModal, kTrue);
     InterfacePtr<IActionIDData> edited(dialog, UseDefaultIID());
     // Held across the close, after which the host lets go of the dialog.
     InterfacePtr<IIntData> outcome(dialog, UseDefaultIID());

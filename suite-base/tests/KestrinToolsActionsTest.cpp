@@ -256,6 +256,9 @@ TEST_F(ActionsTest, LayerNeighboursWrapAndNeverAnswerTheLayerItself) {
         static_cast<ILayerList*>(one->Instantiate(one->GetRootUID(), IID_ILAYERLIST)));
     EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(single.get(), one, 1, false), -1);
     EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(single.get(), one, 1, true), -1);
+    // A current layer missing from the list: the downward wrap reaches layer 1 too.
+    EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(single.get(), one, -1, false), 1);
+    EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(single.get(), one, -1, true), 1);
 }
 
 // Slots keep the translated name: a row whose name translates differently is found in either
