@@ -10,9 +10,10 @@ class IPanelControlData : public IPMUnknown {
 public:
     enum { kDefaultIID = 0x607 };
 
-    /// The control view of the first widget with `id` in a depth-first walk below this one
-    /// (children before later siblings), looking at most `depth` levels down (1: the direct
-    /// children only). No new reference: the tree holds the widget. Null when none.
+    /// The control view of the widget with `id`: this widget's own view when its ID is `id`,
+    /// else the first in a depth-first walk below this one (children before later siblings),
+    /// looking at most `depth` levels down (1: the direct children only). No new reference: the
+    /// tree holds the widget. Null when none.
     virtual IControlView* FindWidget(const WidgetID& id, int32 depth = 9999) const = 0;
     virtual int32 Length() const = 0;
     /// The n-th direct child's control view, no new reference; null out of range.

@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
 namespace pagehost::action {
 namespace {
 
+// Sets are listed in the order of their names (byte order), whether read from their folder or
+// just made, so a list never changes order on a reload.
+void SortByName(std::vector<ShortcutSet>& sets) {
+    std::stable_sort(sets.begin(), sets.end(),
+                     [](const ShortcutSet& a, const ShortcutSet& b) { return a.name < b.name; });
+}
+
 constexpr const char* kMagic = "PAGEHOST-SHORTCUT-SET";
 constexpr int kFormatVersion = 1;
 
@@ -210,6 +217,7 @@ void ShortcutSets::Read() {
             }
             SetsOf(kind).push_back(std::move(set));
         }
+        SortByName(SetsOf(kind));
         if (kind == kBuiltInShortcutSet && builtIn_.empty()) {
             // A host always has a set to fall back on; it ships as a file like any other.
             ShortcutSet fallback;
@@ -281,8 +289,7 @@ bool ShortcutSets::CreateSet(const std::string& basedOn, int32 basedOnKind, cons
     if (copyShortcuts) set.shortcuts = Sets(basedOnKind)[static_cast<size_t>(base)].shortcuts;
     if (!WriteFileAtomically(FileOf(set), EncodeShortcutSet(set), error)) return false;
     user_.push_back(std::move(set));
-    std::sort(user_.begin(), user_.end(),
-              [](const ShortcutSet& a, const ShortcutSet& b) { return a.name < b.name; });
+    SortByName(user_);
     return true;
 }
 

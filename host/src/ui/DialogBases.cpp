@@ -2,6 +2,8 @@
 #include "ui/CDialogController.h"
 #include "ui/CWidgetObserver.h"
 #include "ui/DialogEngine.h"
+#include "graphics/IEventHandler.h"
+#include "ui/IKeyboardFocus.h"
 #include "ui/IPanelControlData.h"
 #include "ui/ITextValue.h"
 #include "ui/WidgetTree.h"
@@ -19,7 +21,13 @@ bool16 CDialogController::ApplyAndClose(IActiveContext* context, const WidgetID&
     InterfacePtr<IDialog> dialog(this, IID_IDIALOG);
     const WidgetID refused = ValidateDialogFields(context);
     if (refused.IsValid()) {
+        // The person is taken to the field to mend: it gets the keyboard focus, as in any host
+        // dialog. A widget that takes no keys is still noted as the dialog's focus widget.
         if (dialog) dialog->SetFocusWidget(refused);
+        InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+        InterfacePtr<IEventHandler> handler(panel ? panel->FindWidget(refused) : nullptr, UseDefaultIID());
+        InterfacePtr<IKeyboardFocus> focus(this, IID_IWINDOWFOCUS);
+        if (handler && focus) focus->SetKeyFocus(handler, kTrue);
         return kFalse;
     }
     ApplyDialogFields(context, widgetID);

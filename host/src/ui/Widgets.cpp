@@ -186,6 +186,10 @@ public:
     explicit PanelControlData(IPMUnknown* boss) : CPMUnknown<IPanelControlData>(boss) {}
 
     IControlView* FindWidget(const WidgetID& id, int32 depth) const override {
+        // A panel looked up by its own widget ID is asked for that ID again by the code that
+        // found it (messages sent to a panel's widget): the panel's own view answers first.
+        IControlView* own = ViewOf(GetBoss());
+        if (own && own->GetWidgetID() == id) return own;
         return Find(GetBoss(), id, depth);
     }
     int32 Length() const override {

@@ -305,4 +305,33 @@ TEST_F(UIPanelsTest, RepeatedWidgetIDsAnswerTheFirstInDepthFirstOrder) {
     EXPECT_EQ(Text(pagehost::ui::FindWidgetBoss(panel, WidgetID(0x41))), "inside the group");
 }
 
+TEST_F(UIPanelsTest, APanelFindsItsOwnViewItsChildrenAndGrandchildrenByID) {
+    pagehost::res::Widget root;
+    root.kind = "panel";
+    root.widgetID = 0x40;
+    pagehost::res::Widget group;
+    group.kind = "group-panel";
+    group.widgetID = 0x42;
+    pagehost::res::Widget inner;
+    inner.kind = "static-text";
+    inner.widgetID = 0x41;
+    group.children.push_back(inner);
+    root.children = {group};
+    std::string error;
+    InterfacePtr<IPMUnknown> panel(pagehost::ui::BuildWidgetTree(PluginID(0x7C0000), root, true, error));
+    ASSERT_TRUE(panel) << error;
+    InterfacePtr<IPanelControlData> data(panel, IID_IPANELCONTROLDATA);
+    ASSERT_TRUE(data);
+    struct Case {
+        uint32 id;
+        int32 depth;
+        uint32 found;  // 0: none
+    };
+    for (const Case& c : {Case{0x40, 9999, 0x40}, Case{0x40, 0, 0x40}, Case{0x42, 1, 0x42},
+                          Case{0x41, 9999, 0x41}, Case{0x41, 1, 0}, Case{0x43, 9999, 0}}) {
+        IControlView* view = data->FindWidget(WidgetID(c.id), c.depth);
+        EXPECT_EQ(view ? view->GetWidgetID().Get() : 0u, c.found) << std::hex << c.id << " depth " << c.depth;
+    }
+}
+
 }  // namespace
