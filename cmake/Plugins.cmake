@@ -72,7 +72,7 @@ function(add_suite_plugin target)
     # Listing the tests of a sanitizer build takes seconds on a busy machine.
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}"
-                                    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0")
+                                    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0:${PAGEHOST_LSAN_OPTIONS}")
   endif()
 endfunction()
 
