@@ -39,7 +39,7 @@ class TwoRunsTest : public HostFixture {};
 TEST_F(TwoRunsTest, SecondRunStartsFromCleanState) {
     MakeHostFolder("two-runs", "fixture_good");
     Start();
-    ASSERT_EQ(pagehost::RunContext::Current(), host_.get());
+    ASSERT_EQ(pagehost::RunContext::Current(), &host_->Run());
     ISession* firstSession = GetExecutionContextSession();
     ASSERT_NE(firstSession, nullptr);
     ASSERT_NE(pagehost::document::NewDocument(), nullptr);
@@ -53,7 +53,7 @@ TEST_F(TwoRunsTest, SecondRunStartsFromCleanState) {
     EXPECT_EQ(CreateObject(kFixtureChildBoss, IID_IUNKNOWN), nullptr);
 
     Start();
-    EXPECT_EQ(pagehost::RunContext::Current(), host_.get());
+    EXPECT_EQ(pagehost::RunContext::Current(), &host_->Run());
     EXPECT_TRUE(pagehost::document::OpenDocuments().empty());
     EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
     ASSERT_EQ(host_->Plugins().size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(TwoRunsTest, NestedRunKeepsItsOwnDocumentsAndSession) {
         ph::testing::KeepOffTheNetwork();
         inner.Start();
         ASSERT_TRUE(inner.Messages().empty()) << inner.Messages().front();
-        EXPECT_EQ(ph::RunContext::Current(), &inner);
+        EXPECT_EQ(ph::RunContext::Current(), &inner.Run());
         EXPECT_NE(GetExecutionContextSession(), outerSession);
         EXPECT_TRUE(ph::document::OpenDocuments().empty());
         EXPECT_EQ(ph::file::HostRoot(), (innerDir / "root").string());
@@ -163,7 +163,7 @@ TEST_F(TwoRunsTest, NestedRunKeepsItsOwnDocumentsAndSession) {
         inner.Quit();
         EXPECT_TRUE(inner.Messages().empty());
     }
-    EXPECT_EQ(ph::RunContext::Current(), host_.get());
+    EXPECT_EQ(ph::RunContext::Current(), &host_->Run());
     EXPECT_EQ(GetExecutionContextSession(), outerSession);
     ASSERT_EQ(ph::document::OpenDocuments().size(), 1u);
     EXPECT_EQ(ph::document::OpenDocuments()[0], outerDoc);

@@ -84,7 +84,7 @@ TEST_F(EventDeliveryTest, WidgetsWithoutAHandlerTakeNothing) {
 }
 
 TEST_F(EventDeliveryTest, TipsComeFromTheWidgetOrTheButtonTipsTable) {
-    EXPECT_EQ(pagehost::graphics::TipFor(*host_, widget_, PMPoint(5, 6)).GetUTF8String(), "Probe at 5 6");
+    EXPECT_EQ(pagehost::graphics::TipFor(host_->Run(), widget_, PMPoint(5, 6)).GetUTF8String(), "Probe at 5 6");
     EXPECT_EQ(
         pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), kTipTable, WidgetID(kTippedWidget))
             .GetUTF8String(),
@@ -99,10 +99,10 @@ TEST_F(EventDeliveryTest, TipsComeFromTheWidgetOrTheButtonTipsTable) {
     // A widget without an ITip falls back to the table entry for its ID.
     InterfacePtr<IPMUnknown> plain(CreateObject(kGenericWidgetBoss));
     EXPECT_EQ(
-        pagehost::graphics::TipFor(*host_, plain, PMPoint(), PluginID(kPluginID), WidgetID(kTippedWidget))
+        pagehost::graphics::TipFor(host_->Run(), plain, PMPoint(), PluginID(kPluginID), WidgetID(kTippedWidget))
             .GetUTF8String(),
         "Press to probe");
-    EXPECT_TRUE(pagehost::graphics::TipFor(*host_, plain, PMPoint()).IsEmpty());
+    EXPECT_TRUE(pagehost::graphics::TipFor(host_->Run(), plain, PMPoint()).IsEmpty());
 }
 
 }  // namespace
