@@ -34,6 +34,7 @@
 #include "object/ISession.h"
 #include "object/LeakLedger.h"
 #include "service/ServiceRegistry.h"
+#include "database/DataBaseInternal.h"
 #include "database/SessionWorkspace.h"
 #include "resource/StringTranslation.h"
 #include "app/HostResources.h"
@@ -327,9 +328,11 @@ HostRuntime::HostRuntime(HostOptions options)
     alert::AddAlertPart(parts);
     progress::AddProgressPart(parts);
     graphics::AddGraphicsPart(parts);
+    graphics::AddKeyboardPart(parts);
     file::AddRootPart(parts, impl_->options.rootDir);
     file::AddFileDialogPart(parts);
     file::AddRecentDocumentsPart(parts);
+    db::AddDataBasePart(parts);
     db::AddWorkspacePart(parts, *run_);
     cmd::AddCommandPart(parts);
     service::AddServicePart(parts, *run_);
