@@ -10,6 +10,9 @@
 
 #include "object/RunPlugins.h"
 
+class IPMUnknown;
+class ISession;
+
 namespace pagehost {
 
 class RunContext;
