@@ -22,12 +22,14 @@
 #include "HostFolders.h"
 #include "LeakLedger.h"
 #include "SessionWorkspace.h"
+#include "CPMUnknown.h"
 #include "CmdUtils.h"
 #include "IPlugInList.h"
 #include "IShowDialogUtils.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
 #include "RunContext.h"
+#include "VirtualKey.h"
 
 namespace {
 
@@ -44,16 +46,21 @@ TEST_F(TwoRunsTest, SecondRunStartsFromCleanState) {
     ASSERT_NE(firstSession, nullptr);
     ASSERT_NE(pagehost::document::NewDocument(), nullptr);
     ASSERT_EQ(pagehost::document::OpenDocuments().size(), 1u);
+    // The run's command part installed the undo machinery's hook; a key is held when it ends.
+    EXPECT_NE(pagehost::GetPreDirtyHook(), nullptr);
+    pagehost::action::SetHeldModifierKeys(kShiftModifier);
     Quit();
 
     // Between runs nothing answers for a run.
     EXPECT_EQ(pagehost::RunContext::Current(), nullptr);
+    EXPECT_EQ(pagehost::GetPreDirtyHook(), nullptr);
     EXPECT_EQ(GetExecutionContextSession(), nullptr);
     EXPECT_EQ(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS), nullptr);
     EXPECT_EQ(CreateObject(kFixtureChildBoss, IID_IUNKNOWN), nullptr);
 
     Start();
     EXPECT_EQ(pagehost::RunContext::Current(), &host_->Run());
+    EXPECT_EQ(GetModifierKeys(), kNoModifiers) << "a key held in the first run";
     EXPECT_TRUE(pagehost::document::OpenDocuments().empty());
     EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
     ASSERT_EQ(host_->Plugins().size(), 1u);
