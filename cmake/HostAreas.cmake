@@ -3,7 +3,8 @@
 # pagehost_area(<name> [USES <area>...] [BACK_EDGES <area>...] [LIBS <lib>...])
 #
 # Declares one area of libpagehost: the sources in host/src/<name>/, the SDK headers in
-# host/include/<name>/ and the driver headers in host/driver/<name>/. Areas are declared lowest
+# host/include/<name>/, the driver headers in host/driver/<name>/ and the internal headers (what
+# only the areas above it and the host's unit tests call) in host/internal/<name>/. Areas are declared lowest
 # first, and an area may USE only areas declared before it. BACK_EDGES names the few areas above
 # it that it still reaches today; each is a debt listed in docs/host-layers.md, never a way to
 # add a new dependency.
@@ -50,8 +51,8 @@ function(pagehost_area name)
 endfunction()
 
 # Gives every declared area its include roots, once all areas are declared (a back edge names
-# an area declared later): build/host-areas/<area>/{sdk,driver,src}/<visible area> are links to
-# the visible areas' folders.
+# an area declared later): build/host-areas/<area>/{sdk,driver,internal,src}/<visible area> are
+# links to the visible areas' folders.
 function(pagehost_finish_areas)
   get_property(areas GLOBAL PROPERTY PAGEHOST_AREAS)
   file(REMOVE_RECURSE "${PAGEHOST_AREA_ROOTS}")
@@ -66,13 +67,13 @@ function(pagehost_finish_areas)
     endforeach()
     list(REMOVE_DUPLICATES visible)
     set(roots)
-    foreach(kind sdk driver src)
+    foreach(kind sdk driver internal src)
       set(root "${PAGEHOST_AREA_ROOTS}/${area}/${kind}")
       file(MAKE_DIRECTORY "${root}")
       list(APPEND roots "${root}")
     endforeach()
     foreach(seen ${visible})
-      foreach(pair "sdk;include" "driver;driver")
+      foreach(pair "sdk;include" "driver;driver" "internal;internal")
         list(GET pair 0 kind)
         list(GET pair 1 folder)
         if(IS_DIRECTORY "${PAGEHOST_HOST_DIR}/${folder}/${seen}")
@@ -99,7 +100,7 @@ function(pagehost_check_layers)
     get_property(back GLOBAL PROPERTY PAGEHOST_AREA_BACK_EDGES_${area})
     set(allowed ${area} ${lower} ${back})
     file(GLOB files CONFIGURE_DEPENDS "${PAGEHOST_HOST_DIR}/src/${area}/*" "${PAGEHOST_HOST_DIR}/include/${area}/*"
-         "${PAGEHOST_HOST_DIR}/driver/${area}/*")
+         "${PAGEHOST_HOST_DIR}/driver/${area}/*" "${PAGEHOST_HOST_DIR}/internal/${area}/*")
     file(GLOB fixture_files CONFIGURE_DEPENDS "${PAGEHOST_HOST_DIR}/src/${area}/fixture/*")
     foreach(file ${files} ${fixture_files})
       if(IS_DIRECTORY "${file}")
@@ -116,8 +117,10 @@ function(pagehost_check_layers)
             list(APPEND problems "${shown}: ${line}: area ${area} may not use ${target_area}")
           elseif(target_area IN_LIST areas AND NOT target_area STREQUAL area
                  AND EXISTS "${PAGEHOST_HOST_DIR}/src/${header}" AND NOT EXISTS "${PAGEHOST_HOST_DIR}/include/${header}"
-                 AND NOT EXISTS "${PAGEHOST_HOST_DIR}/driver/${header}")
-            # What another area needs of an area is its driver API or the SDK, never its sources.
+                 AND NOT EXISTS "${PAGEHOST_HOST_DIR}/driver/${header}"
+                 AND NOT EXISTS "${PAGEHOST_HOST_DIR}/internal/${header}")
+            # What another area needs of an area is its SDK, driver or internal headers, never its
+            # sources.
             file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${file}")
             list(APPEND problems
                  "${shown}: ${line}: ${header} is private to area ${target_area} (host/src/${target_area}/)")

@@ -7,6 +7,7 @@
 #     [SESSION_POINTER]            the skeleton keeps the session it is given (see common/)
 #     [PLUGIN_CLASS <class>]       the plug-in object's class, derived from PlugIn, declared in
 #                                  <class>.h on the plug-in's include path (default: PlugIn)
+#     [COMMON_PIECES <piece>...]   opt-in parts of common/ (common/<piece>/: feeds)
 #     [TEST_ONLY]                  a test-only plug-in: lands in test-plugins/<target>/
 #     [NO_COMMON])                 leave out the shared skeleton (loader tests use this)
 #
@@ -15,7 +16,7 @@
 # built and TEST_SOURCES are given) its unit-test executable <target>_tests.
 function(add_suite_plugin target)
   cmake_parse_arguments(P "SESSION_POINTER;TEST_ONLY;NO_COMMON" "RESOURCES;OUTPUT_NAME;PLUGIN_CLASS"
-                        "SOURCES;TEST_SOURCES;LIBS" ${ARGN})
+                        "SOURCES;TEST_SOURCES;LIBS;COMMON_PIECES" ${ARGN})
   if(NOT P_OUTPUT_NAME)
     set(P_OUTPUT_NAME ${target})
   endif()
@@ -28,6 +29,18 @@ function(add_suite_plugin target)
     file(GLOB common_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/common/*.cpp")
     target_sources(${objs} PRIVATE ${common_sources})
   endif()
+  # What only some plug-ins need of common/ lies in a folder of its own, compiled in on request.
+  set(piece_dirs)
+  foreach(piece ${P_COMMON_PIECES})
+    set(piece_dir "${PROJECT_SOURCE_DIR}/common/${piece}")
+    if(NOT IS_DIRECTORY "${piece_dir}")
+      message(FATAL_ERROR "add_suite_plugin(${target}): no common piece ${piece} (common/${piece}/)")
+    endif()
+    file(GLOB piece_sources CONFIGURE_DEPENDS "${piece_dir}/*.cpp")
+    target_sources(${objs} PRIVATE ${piece_sources})
+    list(APPEND piece_dirs "${piece_dir}")
+  endforeach()
+  target_include_directories(${objs} PRIVATE ${piece_dirs})
   target_link_libraries(${objs} PUBLIC pagehost suite_common ${P_LIBS})
   set_target_properties(${objs} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   if(P_SESSION_POINTER)
@@ -63,16 +76,27 @@ function(add_suite_plugin target)
     pagehost_add_resources(${target} "${P_RESOURCES}")
   endif()
 
+  set(include_lists ${objs})
   if(PAGEHOST_BUILD_TESTS AND P_TEST_SOURCES)
     add_executable(${target}_tests ${P_TEST_SOURCES} $<TARGET_OBJECTS:${objs}>)
     target_link_libraries(${target}_tests PRIVATE pagehost pagehost_test_support suite_common ${P_LIBS})
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/src")
       target_include_directories(${target}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
     endif()
+    target_include_directories(${target}_tests PRIVATE ${piece_dirs})
+    list(APPEND include_lists ${target}_tests)
     # Listing the tests of a sanitizer build takes seconds on a busy machine.
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}"
                                     ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0:${PAGEHOST_LSAN_OPTIONS}")
+  endif()
+  # What the plug-in and its tests see, read by layers.PluginSharesOnlyHeaders: its folder, then
+  # its include path (evaluated here, where its libraries' targets are known).
+  if(NOT P_TEST_ONLY)
+    foreach(seeing ${include_lists})
+      file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/plugin-includes/${seeing}.txt"
+           CONTENT "${CMAKE_CURRENT_SOURCE_DIR}\n$<JOIN:$<TARGET_PROPERTY:${seeing},INCLUDE_DIRECTORIES>,\n>\n")
+    endforeach()
   endif()
 endfunction()
 
@@ -90,3 +114,76 @@ function(suite_ship_file target source path)
   add_custom_target(${target}_ship_${tag} DEPENDS "${out}")
   add_dependencies(${target} ${target}_ship_${tag})
 endfunction()
+
+# suite_shared_source(<target> <owner> <file>...): compiles each <file> (a routine of the plug-in
+# in folder <owner>, e.g. spacing-controls; relative to its src/) into the plug-in <target>, as
+# the plug-ins share routines, and lets <target> and its tests see only each routine's own header
+# (<file> with .h), never the rest of the owner's folder. The routine itself compiles with its
+# owner's folder on its path. Call it after add_suite_plugin(<target> ...):
+#
+#     suite_shared_source(Fractions spacing-controls RanvikResponderRoutines.cpp)
+#
+# The header lands in build/<preset>/shared-headers/<target>/ (a link to the owner's file).
+function(suite_shared_source target owner)
+  set(owner_src "${PROJECT_SOURCE_DIR}/${owner}/src")
+  if(NOT IS_DIRECTORY "${owner_src}")
+    message(FATAL_ERROR "suite_shared_source(${target}): no plug-in folder ${owner}/src")
+  endif()
+  set(exposed "${CMAKE_BINARY_DIR}/shared-headers/${target}")
+  file(MAKE_DIRECTORY "${exposed}")
+  foreach(file ${ARGN})
+    get_filename_component(source "${file}" ABSOLUTE BASE_DIR "${owner_src}")
+    if(NOT EXISTS "${source}")
+      message(FATAL_ERROR "suite_shared_source(${target}): ${owner}/src/${file} does not exist")
+    endif()
+    get_filename_component(folder "${source}" DIRECTORY)
+    get_filename_component(stem "${source}" NAME_WE)
+    target_sources(${target}_objects PRIVATE "${source}")
+    set_source_files_properties("${source}" TARGET_DIRECTORY ${target}_objects PROPERTIES INCLUDE_DIRECTORIES
+                                                                                           "${folder}")
+    if(EXISTS "${folder}/${stem}.h")
+      file(CREATE_LINK "${folder}/${stem}.h" "${exposed}/${stem}.h" SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target}_objects PRIVATE "${exposed}")
+  if(TARGET ${target}_tests)
+    target_include_directories(${target}_tests PRIVATE "${exposed}")
+  endif()
+endfunction()
+
+# suite_test_support(<name> <owner> <file>...): a static library of test helpers (<file>s of the
+# plug-in folder <owner>, relative to it) that other plug-ins' tests link; they see only the
+# helpers' own headers. The local HTTP server of the download tests is one:
+#
+#     suite_test_support(suite_test_http quarnel-core tests/TestHttpServer.cpp)
+function(suite_test_support name owner)
+  set(exposed "${CMAKE_BINARY_DIR}/shared-headers/${name}")
+  file(MAKE_DIRECTORY "${exposed}")
+  set(sources)
+  foreach(file ${ARGN})
+    get_filename_component(source "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}/${owner}")
+    get_filename_component(folder "${source}" DIRECTORY)
+    get_filename_component(stem "${source}" NAME_WE)
+    list(APPEND sources "${source}")
+    if(EXISTS "${folder}/${stem}.h")
+      file(CREATE_LINK "${folder}/${stem}.h" "${exposed}/${stem}.h" SYMBOLIC)
+    endif()
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${exposed}")
+  find_package(Threads REQUIRED)
+  target_link_libraries(${name} PUBLIC Threads::Threads)
+endfunction()
+
+# layers.PluginSharesOnlyHeaders: fails when a plug-in or its tests have another plug-in's folder
+# on their include path, or include a header of another plug-in's folder by a relative path: what
+# one plug-in uses of another comes through suite_shared_source or suite_test_support.
+function(suite_add_sharing_probe)
+  if(PAGEHOST_BUILD_TESTS)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    add_test(NAME layers.PluginSharesOnlyHeaders
+             COMMAND ${Python3_EXECUTABLE} "${PROJECT_SOURCE_DIR}/cmake/probes/PluginSharesOnlyHeaders.py"
+                     "${PROJECT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/plugin-includes")
+  endif()
+endfunction()
+cmake_language(DEFER CALL suite_add_sharing_probe)

@@ -7,17 +7,13 @@
 #include "InterfacePtr.h"
 #include "NimbalID.h"
 #include "PlugIn.h"
+#include "ResourceDialog.h"
 #include "RsrcSpec.h"
 
 void NimbalActionComponent::DoAction(IActiveContext*, ActionID action, GSysPoint, IPMUnknown*) {
     if (action != kNimbalOptionsActionID) return;
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
-    if (!dialogs) return;
-    IDialog* dialog = dialogs->CreateNewDialog(
-        RsrcSpec(app->GetUILocale(), kNimbalPluginID, kViewRsrcType, kNimbalOptionsDialogRsrcID),
-        IDialog::kMovableModal);
+    IDialog* dialog = CreateResourceDialog(PlugInSession(), kNimbalPluginID, kNimbalOptionsDialogRsrcID,
+                                           IDialog::kMovableModal);
     if (!dialog) return;
     dialog->Open();
     dialog->WaitForDialog();

@@ -22,9 +22,6 @@
 namespace FractionsPanelState {
 namespace {
 
-/// Drop-down entries: what the process and Find buttons work on.
-enum Range { kAllDocuments = 0, kDocument = 1, kStories = 2, kToEndOfStory = 3, kSelection = 4 };
-
 /// True when every character of the selected range carries the ignore mark (an unreadable mark
 /// ends the test with what it found so far).
 bool AllIgnored(IFractionsSelectionSuite* suite, const RangeData& range) {

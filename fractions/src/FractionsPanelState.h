@@ -9,6 +9,9 @@ class ISelectionMessage;
 
 namespace FractionsPanelState {
 
+/// The range drop-down's entries: what the process and Find buttons work on.
+enum Range { kAllDocuments = 0, kDocument = 1, kStories = 2, kToEndOfStory = 3, kSelection = 4 };
+
 /// The fractions panel's widgets (adopted), or null when the host has no such panel.
 IPanelControlData* QueryPanel();
 /// Whether the range of drop-down index `index` can be worked on with the current front

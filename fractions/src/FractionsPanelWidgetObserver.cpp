@@ -40,7 +40,12 @@ constexpr PMIID kTriStateProtocol{0x62B}, kButtonProtocol{0x602}, kStringListPro
 /// The change a button sends while it is pressed, before it is released.
 constexpr ClassID kButtonPressedMessage{0x768};
 
-enum Range { kAllDocuments = 0, kDocument = 1, kStories = 2, kToEndOfStory = 3, kSelection = 4 };
+// The range drop-down's entries.
+using FractionsPanelState::kAllDocuments;
+using FractionsPanelState::kDocument;
+using FractionsPanelState::kSelection;
+using FractionsPanelState::kStories;
+using FractionsPanelState::kToEndOfStory;
 
 const char* const kRangeKeys[] = {"#ZK#11AFkFractionsRangeAllDocumentsKey",
                                   "#ZK#11AFkFractionsRangeDocumentKey", "#ZK#11AFkFractionsRangeStoryKey",

@@ -248,9 +248,6 @@ void Key(Context& context, const Args& args) {
         context.out << utils->GetShortcutString(key, modifiers).GetUTF8String() << " triggers nothing\n";
 }
 
-// Modifier keys named by `hold` stay held through the command after it.
-int gHoldCommands = 0;
-
 void Hold(Context& context, const Args& args) {
     if (args.empty()) throw CommandError{"expected modifier keys (Ctrl, Alt, Shift) or none"};
     int32 modifiers = kNoModifiers;
@@ -271,15 +268,16 @@ void Hold(Context& context, const Args& args) {
         }
     }
     action::SetHeldModifierKeys(modifiers);
-    gHoldCommands = 2;  // this command and the next
+    context.holdCommands = 2;  // this command and the next
 }
 
 }  // namespace
 
 void RegisterActionCommands(CommandTable& table) {
     // Held keys last for the command that holds them and the next one.
-    table.AddAfterCommandHook([](Context&) {
-        if (gHoldCommands > 0 && --gHoldCommands == 0) action::SetHeldModifierKeys(kNoModifiers);
+    table.AddAfterCommandHook([](Context& context) {
+        if (context.holdCommands > 0 && --context.holdCommands == 0)
+            action::SetHeldModifierKeys(kNoModifiers);
     });
     table.Add({"menu", "menu [PATH]",
                "shows a menu (\"Kestrin Tools > Layers\"; the menu bar without PATH) with states", Menu});

@@ -224,7 +224,7 @@ void Tip(Context& context, const Args& args) {
     // Button tips are the view's plug-in's, whichever plug-in's picture the widget shows.
     pagehost::ui::WidgetInfo info;
     const PluginID owner = pagehost::ui::DescribeWidget(widget, info) ? info.plugin : kInvalidPlugin;
-    const PMString tip = pagehost::graphics::TipFor(context.host, widget, at, owner,
+    const PMString tip = pagehost::graphics::TipFor(context.host.Run(), widget, at, owner,
                                                     view ? view->GetWidgetID() : kInvalidWidgetID);
     context.out << "tip " << textsupport::Quoted(tip.GetUTF8String()) << '\n';
 }

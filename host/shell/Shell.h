@@ -30,6 +30,7 @@ struct Context {
     std::ostream& out;
     const CommandTable& commands;
     bool quitRequested = false;
+    int holdCommands = 0;  // command lines the modifier keys named by `hold` stay held through
 };
 
 using Args = std::vector<std::string>;

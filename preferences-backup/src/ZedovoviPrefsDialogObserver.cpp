@@ -18,6 +18,7 @@
 #include "IZedovoviImportOptions.h"
 #include "InterfacePtr.h"
 #include "PlugIn.h"
+#include "ResourceDialog.h"
 #include "StringParameters.h"
 #include "ZedovoviArchive.h"
 #include "ZedovoviFiles.h"
@@ -33,13 +34,7 @@ PMString Translated(const char* key) {
 
 // Creates the dialog of the view locale index `rsrc`, closed; the host keeps it.
 IDialog* CreateDialog(RsrcID rsrc) {
-    ISession* session = PlugInSession();
-    if (!session) return nullptr;
-    InterfacePtr<IApplication> app(session->QueryApplication());
-    InterfacePtr<IDialogMgr> dialogs(app.get(), UseDefaultIID());
-    if (!dialogs) return nullptr;
-    return dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kZedovoviPluginID, kViewRsrcType, rsrc),
-                                    IDialog::kMovableModal);
+    return CreateResourceDialog(PlugInSession(), kZedovoviPluginID, rsrc, IDialog::kMovableModal);
 }
 
 // Writes a request: the archive's path, then the options. Shows `cantScheduleKey` when the

@@ -15,6 +15,7 @@
 #include "InterfacePtr.h"
 #include "LocaleSetting.h"
 #include "PlugIn.h"
+#include "ResourceDialog.h"
 #include "RsrcSpec.h"
 #include "UIIDs.h"
 #include "ZeploID.h"
@@ -84,11 +85,7 @@ IControlView* FindPanelWidget(IPanelControlData* panel) {
 }
 
 IDialog* CreateDialog(RsrcID view, IDialog::DialogType type) {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
-    if (!dialogs) return nullptr;
-    return dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kZeploPluginID, kViewRsrcType, view), type);
+    return CreateResourceDialog(PlugInSession(), kZeploPluginID, view, type);
 }
 
 int16 AskYesNo(const PMString& message, int16 defaultButton) {

@@ -12,8 +12,7 @@
 #include "IMultiColumnTextFrame.h"
 #include "ITextModelCmds.h"
 #include "ITextUtils.h"
-#include "KestrinToolsTableCSB.h"
-#include "KestrinToolsTextCSB.h"
+#include "KestrinToolsStyleRoutines.h"
 #include "LayoutIDs.h"
 #include "ILayoutTarget.h"
 #include "IObjectStylesSuite.h"
@@ -47,14 +46,14 @@ void KestrinToolsLayoutCSB::ApplySwatch(UIDRef swatch) { ApplySwatchTo(TargetIte
 
 void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
     if (kind == kCharacterStyle || kind == kParagraphStyle) {
-        const UID style = KestrinToolsTextCSB::StyleInActiveWorkspace(kind, name);
+        const UID style = KestrinToolsStyleRoutines::StyleInActiveWorkspace(kind, name);
         if (style != kInvalidUID) ApplyTextStyleTo(TargetItems(), style, kind);
         return;
     }
     ISession* session = PlugInSession();
     if (kind == kTableStyle || kind == kCellStyle) {
-        KestrinToolsTableCSB::ApplyTableOrCellStyle(session ? session->GetActiveContext() : nullptr, kind,
-                                                    name);
+        KestrinToolsStyleRoutines::ApplyTableOrCellStyle(session ? session->GetActiveContext() : nullptr,
+                                                         kind, name);
         return;
     }
     if (kind != kObjectStyle) return;
@@ -71,7 +70,7 @@ void KestrinToolsLayoutCSB::ApplyTextStyleTo(const UIDList& items, UID style, St
     InterfacePtr<ITextFrameUtils> frames(
         static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
     if (!db || !frames || items.Length() == 0) return;
-    const ClassID strand = KestrinToolsTextCSB::StrandOf(kind);
+    const ClassID strand = KestrinToolsStyleRoutines::StrandOf(kind);
     CmdUtils::SequenceContext sequence;
     for (int32 n = 0; n < items.Length(); ++n) {
         InterfacePtr<IIntData> frameKind(static_cast<IIntData*>(db->Instantiate(items[n], IID_IFRAMEKIND)));

@@ -19,6 +19,7 @@
 #include "KestrinToolsID.h"
 #include "KestrinToolsNewSetZeploDialogController.h"
 #include "PlugIn.h"
+#include "ResourceDialog.h"
 #include "StringParameters.h"
 
 namespace {
@@ -47,14 +48,8 @@ IShortcutManager* KestrinToolsShortcutDialogController::QueryShortcutManager() {
 }
 
 void KestrinToolsShortcutDialogController::RunNewSetDialog() {
-    ISession* session = PlugInSession();
-    if (!session) return;
-    InterfacePtr<IApplication> app(session->QueryApplication());
-    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
-    if (!dialogs) return;
-    IDialog* dialog = dialogs->CreateNewDialog(
-        RsrcSpec(app->GetUILocale(), kKestrinToolsPlugInID, kViewRsrcType, kKestrinNewSetDialogRsrcID),
-        IDialog::kMovableModal);
+    IDialog* dialog = CreateResourceDialog(PlugInSession(), kKestrinToolsPlugInID, kKestrinNewSetDialogRsrcID,
+                                           IDialog::kMovableModal);
     if (!dialog) return;
     dialog->Open();
     dialog->WaitForDialog();

@@ -30,13 +30,14 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsContext.h"
-#include "KestrinToolsTableCSB.h"
+#include "KestrinToolsStyleRoutines.h"
 #include "KestrinToolsLayerCommands.h"
 #include "KestrinToolsNewSetZeploDialogController.h"
 #include "KestrinToolsShortcutDialogController.h"
 #include "KestrinToolsSlotFamily.h"
 #include "LayoutIDs.h"
 #include "PlugIn.h"
+#include "ResourceDialog.h"
 #include "SelectionIDs.h"
 #include "TextIDs.h"
 
@@ -82,19 +83,15 @@ void KestrinToolsSlotActions::ResetOtherTitle(IActionManager* actions, const Kes
 }
 
 bool KestrinToolsSlotActions::OfferShortcut(ActionID action) {
-    ISession* session = PlugInSession();
     InterfacePtr<IShortcutSetList> sets(KestrinToolsNewSetZeploDialogController::QuerySetList());
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
-    if (!sets || !dialogs) return false;
+    if (!sets) return false;
     // The dialog switches sets while the person looks at them; unless a shortcut was applied,
     // the set that was current stays current.
     const PMString setName = sets->GetCurrentSetName();
     const int32 setKind = sets->GetCurrentSetKind();
 
-    IDialog* dialog = dialogs->CreateNewDialog(
-        RsrcSpec(app->GetUILocale(), kKestrinToolsPlugInID, kViewRsrcType, kKestrinShortcutDialogRsrcID),
-        IDialog::kMovableModal, kTrue);
+    IDialog* dialog = CreateResourceDialog(PlugInSession(), kKestrinToolsPlugInID,
+                                           kKestrinShortcutDialogRsrcID, IDialog::kMovableModal, kTrue);
     InterfacePtr<IActionIDData> edited(dialog, UseDefaultIID());
     // Held across the close, after which the host lets go of the dialog.
     InterfacePtr<IIntData> outcome(dialog, UseDefaultIID());
@@ -215,7 +212,7 @@ void KestrinToolsSlotActions::ApplyStyleWithoutSuite(IActiveContext* context,
         }
         default:
             // Table and cell styles go through the selection's table-style and cell-style suites.
-            KestrinToolsTableCSB::ApplyTableOrCellStyle(context, kind, name);
+            KestrinToolsStyleRoutines::ApplyTableOrCellStyle(context, kind, name);
             return;
     }
 }

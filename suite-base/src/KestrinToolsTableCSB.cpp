@@ -22,7 +22,7 @@
 #include "PlugIn.h"
 #include "SelectionIDs.h"
 #include "TableStyleIDs.h"
-#include "KestrinToolsTextCSB.h"
+#include "KestrinToolsStyleRoutines.h"
 #include "TableIDs.h"
 
 ITableModel* KestrinToolsTableCSB::QuerySelectedCells(GridArea& area) const {
@@ -50,80 +50,24 @@ void KestrinToolsTableCSB::ApplyStyle(StyleType kind, PMString name) {
     InterfacePtr<ITableModel> model(QuerySelectedCells(area));
     if (!model) return;
     if (kind == kCharacterStyle || kind == kParagraphStyle) {
-        const UID style = KestrinToolsTextCSB::StyleInActiveWorkspace(kind, name);
-        if (style != kInvalidUID) ApplyTextStyleToCells(model.get(), area, style, kind);
+        const UID style = KestrinToolsStyleRoutines::StyleInActiveWorkspace(kind, name);
+        if (style != kInvalidUID)
+            KestrinToolsStyleRoutines::ApplyTextStyleToCells(model.get(), area, style, kind);
         return;
     }
     ISession* session = PlugInSession();
-    ApplyTableOrCellStyle(session ? session->GetActiveContext() : nullptr, kind, name);
-}
-
-void KestrinToolsTableCSB::ApplyTableOrCellStyle(IActiveContext* context, StyleType kind,
-                                                 const PMString& name) {
-    if (kind != kTableStyle && kind != kCellStyle) return;
-    IWorkspace* workspace = KestrinToolsContext::Workspace(context);
-    InterfacePtr<IStyleGroupManager> styles(
-        workspace, kind == kTableStyle ? IID_ITABLESTYLEGROUPMANAGER : IID_ICELLSTYLEGROUPMANAGER);
-    const UID uid = styles ? styles->FindByName(name) : kInvalidUID;
-    if (uid == kInvalidUID) return;
-    const UIDRef style(GetDataBase(workspace), uid);
-    if (kind == kTableStyle) {
-        InterfacePtr<ITableStyleSuite> suite(static_cast<ITableStyleSuite*>(
-            KestrinToolsContext::QuerySelectionInterface(context, IID_ITABLESTYLESUITE)));
-        if (suite) suite->ApplyTableStyle(style, 0, 0);
-    } else {
-        InterfacePtr<ICellStyleSuite> suite(static_cast<ICellStyleSuite*>(
-            KestrinToolsContext::QuerySelectionInterface(context, IID_ICELLSTYLESUITE)));
-        if (suite) suite->ApplyCellStyle(style, 0);
-    }
+    KestrinToolsStyleRoutines::ApplyTableOrCellStyle(session ? session->GetActiveContext() : nullptr, kind,
+                                                     name);
 }
 
 void KestrinToolsTableCSB::ToggleClipContentsToCell() {
     GridArea area;
     InterfacePtr<ITableModel> model(QuerySelectedCells(area));
-    ToggleClipContents(model.get(), area);
+    KestrinToolsStyleRoutines::ToggleClipContents(model.get(), area);
 }
 
 bool16 KestrinToolsTableCSB::IsClipContentsToCell() const {
     GridArea area;
     InterfacePtr<ITableModel> model(QuerySelectedCells(area));
-    return ClipsContents(model.get(), area);
-}
-
-bool16 KestrinToolsTableCSB::ClipsContents(ITableModel* model, const GridArea& area) {
-    InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
-    InterfacePtr<ITableAttrAccessor> accessor(modifier, UseDefaultIID());
-    InterfacePtr<ITableAttrBoolean> clip(
-        accessor ? static_cast<ITableAttrBoolean*>(accessor->QueryCellAttributeCommon(
-                       area, kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN))
-                 : nullptr);
-    return clip ? clip->Get() : kFalse;
-}
-
-void KestrinToolsTableCSB::ToggleClipContents(ITableModel* model, const GridArea& area) {
-    InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
-    InterfacePtr<ITableAttrBoolean> clip(
-        static_cast<ITableAttrBoolean*>(::CreateObject(kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN)));
-    if (!modifier || !clip) return;
-    clip->Set(ClipsContents(model, area) ? kFalse : kTrue);
-    AttributeBossList attributes;
-    attributes.ApplyAttribute(clip.get());
-    modifier->ApplyOverrides(area, &attributes);
-}
-
-void KestrinToolsTableCSB::ApplyTextStyleToCells(ITableModel* model, const GridArea& area, UID style,
-                                                 StyleType kind) {
-    InterfacePtr<ITableTextContainer> texts(model, UseDefaultIID());
-    if (!texts) return;
-    const ClassID strand = KestrinToolsTextCSB::StrandOf(kind);
-    CmdUtils::SequenceContext sequence;
-    for (TableCellIterator cell(model); !cell.IsDone(); ++cell) {
-        if (!area.Intersects(cell.Area())) continue;
-        InterfacePtr<ITextModel> text(texts->QueryTextModel(*cell));
-        InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
-        if (!commands) return;
-        InterfacePtr<ICommand> command(commands->ApplyStyleCmd(
-            texts->GetTextStart(*cell), texts->GetTextSpan(*cell), style, strand, kTrue, 0, 0));
-        if (!command || CmdUtils::ProcessCommand(command.get()) != kSuccess) return;
-    }
+    return KestrinToolsStyleRoutines::ClipsContents(model.get(), area);
 }

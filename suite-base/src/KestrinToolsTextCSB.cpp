@@ -18,7 +18,7 @@
 #include "ITableModel.h"
 #include "ITableParts.h"
 #include "ITableTarget.h"
-#include "KestrinToolsTableCSB.h"
+#include "KestrinToolsStyleRoutines.h"
 #include "TableIDs.h"
 #include "RsrcSpec.h"
 #include "ICommand.h"
@@ -32,6 +32,7 @@
 #include "InterfacePtr.h"
 #include "KestrinToolsContext.h"
 #include "PlugIn.h"
+#include "ResourceDialog.h"
 #include "SelectionIDs.h"
 #include "TextIDs.h"
 
@@ -44,22 +45,6 @@ constexpr WidgetID kCharacterOptionsPanel{0x5B09}, kParagraphOptionsPanel{0x5B08
 constexpr WidgetID kPanelListWidget{0x608}, kPanelHolderWidget{0x607}, kPanelTitleWidget{0x623};
 
 }  // namespace
-
-ClassID KestrinToolsTextCSB::StrandOf(StyleType kind) {
-    return kind == kCharacterStyle ? kCharAttrStrandBoss : kParaAttrStrandBoss;
-}
-
-UID KestrinToolsTextCSB::StyleInActiveWorkspace(StyleType kind, const PMString& name) {
-    if (kind != kCharacterStyle && kind != kParagraphStyle) return kInvalidUID;
-    ISession* session = PlugInSession();
-    IActiveContext* context = session ? session->GetActiveContext() : nullptr;
-    // Styles apply to what is selected: no selection manager, no style.
-    if (!context || !context->GetContextSelection()) return kInvalidUID;
-    InterfacePtr<IStyleGroupManager> styles(
-        KestrinToolsContext::Workspace(context),
-        kind == kCharacterStyle ? IID_ICHARSTYLEGROUPMANAGER : IID_IPARASTYLEGROUPMANAGER);
-    return styles ? styles->FindByName(name) : kInvalidUID;
-}
 
 ITextModel* KestrinToolsTextCSB::QuerySelectedText(int32& start, int32& length) const {
     InterfacePtr<ITextTarget> target(this, UseDefaultIID());
@@ -88,14 +73,14 @@ void KestrinToolsTextCSB::ApplySwatch(UIDRef swatch) {
 }
 
 void KestrinToolsTextCSB::ApplyStyle(StyleType kind, PMString name) {
-    const UID style = StyleInActiveWorkspace(kind, name);
+    const UID style = KestrinToolsStyleRoutines::StyleInActiveWorkspace(kind, name);
     if (style == kInvalidUID) return;
     int32 start = 0, length = 0;
     InterfacePtr<ITextModel> text(QuerySelectedText(start, length));
     InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
     if (!commands) return;
-    InterfacePtr<ICommand> command(
-        commands->ApplyStyleCmd(start, length, style, StrandOf(kind), kTrue, 0, 0));
+    InterfacePtr<ICommand> command(commands->ApplyStyleCmd(
+        start, length, style, KestrinToolsStyleRoutines::StrandOf(kind), kTrue, 0, 0));
     if (command) CmdUtils::ProcessCommand(command.get());
 }
 
@@ -103,7 +88,8 @@ int32 KestrinToolsTextCSB::EditStyle(StyleType kind) const {
     int32 start = 0, length = 0;
     InterfacePtr<ITextModel> text(QuerySelectedText(start, length));
     InterfacePtr<IAttributeStrand> runs(
-        text ? static_cast<IAttributeStrand*>(text->QueryStrand(StrandOf(kind), IID_IATTRIBUTESTRAND))
+        text ? static_cast<IAttributeStrand*>(
+                   text->QueryStrand(KestrinToolsStyleRoutines::StrandOf(kind), IID_IATTRIBUTESTRAND))
              : nullptr);
     IDataBase* db = GetDataBase(text.get());
     if (!runs || !db) return kFailure;
@@ -113,15 +99,10 @@ int32 KestrinToolsTextCSB::EditStyle(StyleType kind) const {
     InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(style, IID_ISTYLEINFO)));
     if (!info) return kFailure;
 
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
-    if (!dialogs) return kFailure;
     const bool character = kind == kCharacterStyle;
-    IDialog* dialog =
-        dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kHostTextStylesPluginID, kViewRsrcType,
-                                          character ? kCharacterOptionsRsrcID : kParagraphOptionsRsrcID),
-                                 IDialog::kMovableModal, kTrue);
+    IDialog* dialog = CreateResourceDialog(PlugInSession(), kHostTextStylesPluginID,
+                                           character ? kCharacterOptionsRsrcID : kParagraphOptionsRsrcID,
+                                           IDialog::kMovableModal, kTrue);
     InterfacePtr<IStyleOptionsMode> mode(dialog, UseDefaultIID());
     InterfacePtr<IUIDData> target(dialog, UseDefaultIID());
     InterfacePtr<ISelectableDialogSwitcher> switcher(dialog, UseDefaultIID());
@@ -150,11 +131,11 @@ ITableModel* KestrinToolsTextCSB::QueryCellOfText(GridArea& area) const {
 void KestrinToolsTextCSB::ToggleClipContentsToCell() {
     GridArea area;
     InterfacePtr<ITableModel> table(QueryCellOfText(area));
-    if (table) KestrinToolsTableCSB::ToggleClipContents(table.get(), area);
+    if (table) KestrinToolsStyleRoutines::ToggleClipContents(table.get(), area);
 }
 
 bool16 KestrinToolsTextCSB::IsClipContentsToCell() const {
     GridArea area;
     InterfacePtr<ITableModel> table(QueryCellOfText(area));
-    return table ? KestrinToolsTableCSB::ClipsContents(table.get(), area) : kFalse;
+    return table ? KestrinToolsStyleRoutines::ClipsContents(table.get(), area) : kFalse;
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "CPMUnknown.h"
-#include "IKestrinToolsSelectionSuite.h"
+#include "KestrinToolsCSB.h"
 
 class ITableModel;
 class ITextModel;
@@ -8,12 +7,10 @@ struct GridArea;
 
 /// The concrete suite of text selections: its operations work on the selected range of the story
 /// that the host's text target on the suite's boss gives (a caret is an empty range).
-class KestrinToolsTextCSB : public CPMUnknown<IKestrinToolsSelectionSuite> {
+class KestrinToolsTextCSB : public KestrinToolsCSB {
 public:
-    explicit KestrinToolsTextCSB(IPMUnknown* boss) : CPMUnknown<IKestrinToolsSelectionSuite>(boss) {}
+    using KestrinToolsCSB::KestrinToolsCSB;
 
-    bool16 CanGetTargetItems() const override { return kFalse; }
-    void GetTargetItems(UIDList&) const override {}
     /// Sets the text colour of the selected range to `swatch`.
     void ApplySwatch(UIDRef swatch) override;
     /// Character and paragraph styles of the active context's workspace, by name, to the
@@ -23,17 +20,10 @@ public:
     /// in no table.
     void ToggleClipContentsToCell() override;
     bool16 IsClipContentsToCell() const override;
-    void ConvertInlineToAnchored() override {}
     /// Opens the host's options of the style applied at the start of the selected range; 1
     /// (no dialog) when no valid style is there.
     int32 EditCharacterStyle() override { return EditStyle(kCharacterStyle); }
     int32 EditParagraphStyle() override { return EditStyle(kParagraphStyle); }
-
-    /// The style UID of `kind` (character or paragraph) called `name` in the active context's
-    /// workspace; kInvalidUID when there is none, for another kind, or without a selection.
-    static UID StyleInActiveWorkspace(StyleType kind, const PMString& name);
-    /// The attribute strand a style of `kind` lives on: characters 0x235, paragraphs 0x236.
-    static ClassID StrandOf(StyleType kind);
 
 private:
     int32 EditStyle(StyleType kind) const;

@@ -47,7 +47,7 @@
 #include "ITableAttributes.h"
 #include "ITableModel.h"
 #include "ITableParts.h"
-#include "KestrinToolsTableCSB.h"
+#include "KestrinToolsStyleRoutines.h"
 #include "TableIDs.h"
 #include "CmdUtils.h"
 #include "DialogAnswers.h"
@@ -791,8 +791,8 @@ TEST_F(ActionsTest, TheTableSuiteStylesTheSelectedCellsTextAndReadsTheirCommonCl
     ASSERT_NE(body, kInvalidUID);
     pagehost::cmd::ClearUndoHistory();
 
-    KestrinToolsTableCSB::ApplyTextStyleToCells(&table, GridArea(0, 1, 2, 2), body,
-                                                IKestrinToolsSelectionSuite::kParagraphStyle);
+    KestrinToolsStyleRoutines::ApplyTextStyleToCells(&table, GridArea(0, 1, 2, 2), body,
+                                                     IKestrinToolsSelectionSuite::kParagraphStyle);
     const auto styleOf = [&](int32 n) {
         InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(texts[n], IID_ITEXTMODEL)));
         InterfacePtr<IAttributeStrand> runs(
@@ -804,10 +804,10 @@ TEST_F(ActionsTest, TheTableSuiteStylesTheSelectedCellsTextAndReadsTheirCommonCl
     EXPECT_EQ(styleOf(2), body);
     EXPECT_EQ(pagehost::cmd::UndoHistory(), (std::vector<std::string>{"Apply Style"}));
 
-    EXPECT_TRUE(KestrinToolsTableCSB::ClipsContents(&table, GridArea(0, 0, 2, 1)));
-    EXPECT_FALSE(KestrinToolsTableCSB::ClipsContents(&table, GridArea(0, 0, 2, 2))) << "mixed";
-    EXPECT_FALSE(KestrinToolsTableCSB::ClipsContents(&table, GridArea(1, 1, 2, 2)));
-    EXPECT_FALSE(KestrinToolsTableCSB::ClipsContents(nullptr, GridArea(0, 0, 1, 1)));
+    EXPECT_TRUE(KestrinToolsStyleRoutines::ClipsContents(&table, GridArea(0, 0, 2, 1)));
+    EXPECT_FALSE(KestrinToolsStyleRoutines::ClipsContents(&table, GridArea(0, 0, 2, 2))) << "mixed";
+    EXPECT_FALSE(KestrinToolsStyleRoutines::ClipsContents(&table, GridArea(1, 1, 2, 2)));
+    EXPECT_FALSE(KestrinToolsStyleRoutines::ClipsContents(nullptr, GridArea(0, 0, 1, 1)));
 }
 
 }  // namespace

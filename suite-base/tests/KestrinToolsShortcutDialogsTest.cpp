@@ -34,6 +34,7 @@
 #include "ITextControlData.h"
 #include "InterfacePtr.h"
 #include "KestrinToolsID.h"
+#include "ResourceDialog.h"
 #include "WidgetTree.h"
 
 namespace kestrin_test {
@@ -103,11 +104,8 @@ protected:
 
     // Opens the shortcut dialog for `action`; the test drives it and closes it.
     IPMUnknown* OpenShortcutDialog(uint32 action) {
-        InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
-        InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
-        dialog_ = mgr->CreateNewDialog(
-            RsrcSpec(app->GetUILocale(), kKestrinToolsPlugInID, kViewRsrcType, kKestrinShortcutDialogRsrcID),
-            IDialog::kMovableModal);
+        dialog_ = CreateResourceDialog(GetExecutionContextSession(), kKestrinToolsPlugInID,
+                                       kKestrinShortcutDialogRsrcID, IDialog::kMovableModal);
         if (!dialog_) return nullptr;
         InterfacePtr<IActionIDData> data(dialog_, UseDefaultIID());
         data->Set(ActionID(action));
@@ -402,11 +400,8 @@ TEST_F(ShortcutDialogsTest, ANewSetMadeFromTheDialogIsSelectedInItsSetList) {
 class NewSetDialogTest : public ShortcutDialogsTest {
 protected:
     IPMUnknown* OpenNewSetDialog() {
-        InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
-        InterfacePtr<IDialogMgr> mgr(app, UseDefaultIID());
-        dialog_ = mgr->CreateNewDialog(
-            RsrcSpec(app->GetUILocale(), kKestrinToolsPlugInID, kViewRsrcType, kKestrinNewSetDialogRsrcID),
-            IDialog::kMovableModal);
+        dialog_ = CreateResourceDialog(GetExecutionContextSession(), kKestrinToolsPlugInID,
+                                       kKestrinNewSetDialogRsrcID, IDialog::kMovableModal);
         if (!dialog_) return nullptr;
         dialog_->Open();
         return Root();

@@ -1,17 +1,23 @@
 #pragma once
 // The running host: loads the plug-ins of a folder, keeps what it learnt of them, and unloads
 // them at quit. One at a time per process (pagehost makes one; tests make one per test); the
-// areas below reach it as the RunContext it is.
+// areas below reach it through its RunContext (Run()), which only the host's areas and its tests
+// see.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "object/RunContext.h"
+#include "object/RunPlugins.h"
+
+class IPMUnknown;
+class ISession;
 
 namespace pagehost {
 
-class HostRuntime final : public RunContext {
+class RunContext;
+
+class HostRuntime final {
 public:
     explicit HostRuntime(HostOptions options);
     ~HostRuntime();  // quits first when Quit() was not called
@@ -34,30 +40,36 @@ public:
     /// bosses' implementations live in them.
     void Quit();
 
-    const HostOptions& Options() const override;
-    const std::vector<PluginInfo>& Plugins() const override;
+    const HostOptions& Options() const;
+    const std::vector<PluginInfo>& Plugins() const;
     /// The loaded plug-ins in the order they loaded (dependencies first).
-    std::vector<PluginID> LoadOrder() const override;
+    std::vector<PluginID> LoadOrder() const;
     /// The defaults file's path; empty when the runtime has no root folder.
     std::string DefaultsFile() const;
     /// Messages for the person (one line each): refusals and other problems met while loading.
     const std::vector<std::string>& Messages() const;
     /// The resources of a loaded plug-in (or of the host itself for kHostPluginID), or null.
-    const res::ResourceSet* Resources(PluginID id) const override;
+    const res::ResourceSet* Resources(PluginID id) const;
+
+    /// What the host's areas know of this run (object/RunContext.h, internal to the host).
+    RunContext& Run();
+    const RunContext& Run() const;
 
     /// The runtime of this process, or null before one was made.
     static HostRuntime* Current();
 
     /// The session, without a new reference; null before Start() and after Quit().
-    ISession* Session() const override;
+    ISession* Session() const;
     /// The utilities boss's interface `iid` with one reference, or null. The boss is made once
     /// every plug-in has loaded, so that it carries all their add-ins; until then this answers
     /// null.
-    IPMUnknown* QueryUtils(PMIID iid) const override;
+    IPMUnknown* QueryUtils(PMIID iid) const;
 
     struct Impl;
+    class Context;
 
 private:
+    std::unique_ptr<Context> run_;  // made first and gone last: the run is current meanwhile
     std::unique_ptr<Impl> impl_;
 };
 

@@ -2,7 +2,11 @@
 // The tips a person sees over widgets, as pagehost's tip command and tests read them: a widget's
 // own ITip, else its entry in a plug-in's button-tips tables, looked up in the run given.
 #include "graphics/ITip.h"
-#include "object/RunContext.h"
+#include "types/IDs.h"
+
+namespace pagehost {
+class RunContext;
+}
 
 namespace pagehost::graphics {
 

@@ -34,11 +34,13 @@
 #include "object/ISession.h"
 #include "object/LeakLedger.h"
 #include "service/ServiceRegistry.h"
+#include "database/DataBaseInternal.h"
 #include "database/SessionWorkspace.h"
 #include "resource/StringTranslation.h"
 #include "app/HostResources.h"
 #include "app/PluginOrder.h"
 #include "object/ObjectModel.h"
+#include "object/RunContext.h"
 #include "session/IActiveContext.h"
 #include "session/IApplication.h"
 #include "session/SessionHooks.h"
@@ -146,6 +148,24 @@ void ConnectAreas() {
 }
 
 }  // namespace
+
+// The runtime's face to the areas below it: the run they are given, and the current run while
+// this runtime is the newest.
+class HostRuntime::Context final : public RunContext {
+public:
+    explicit Context(HostRuntime& host) : host_(host) {}
+    const HostOptions& Options() const override { return host_.Options(); }
+    const std::vector<PluginInfo>& Plugins() const override { return host_.Plugins(); }
+    std::vector<PluginID> LoadOrder() const override { return host_.LoadOrder(); }
+    const res::ResourceSet* Resources(PluginID id) const override { return host_.Resources(id); }
+    ISession* Session() const override { return host_.Session(); }
+    IPMUnknown* QueryUtils(PMIID iid) const override { return host_.QueryUtils(iid); }
+    using RunContext::NotifyPluginLoaded;
+    static HostRuntime* HostOf(RunContext* run) { return run ? &static_cast<Context*>(run)->host_ : nullptr; }
+
+private:
+    HostRuntime& host_;
+};
 
 struct HostRuntime::Impl {
     struct Module {
@@ -291,11 +311,12 @@ void HostRuntime::Impl::LoadInOrder(std::vector<Module>& opened) {
         if (!ok) continue;
         const PluginID id = plugins[module.info].id;
         loaded.push_back(std::move(module));
-        self->NotifyPluginLoaded(id);
+        self->run_->NotifyPluginLoaded(id);
     }
 }
 
-HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) {
+HostRuntime::HostRuntime(HostOptions options)
+    : run_(std::make_unique<Context>(*this)), impl_(std::make_unique<Impl>()) {
     impl_->self = this;
     impl_->options = std::move(options);
     // The run's state, lowest area first: each part may use the ones made before it.
@@ -307,18 +328,20 @@ HostRuntime::HostRuntime(HostOptions options) : impl_(std::make_unique<Impl>()) 
     alert::AddAlertPart(parts);
     progress::AddProgressPart(parts);
     graphics::AddGraphicsPart(parts);
+    graphics::AddKeyboardPart(parts);
     file::AddRootPart(parts, impl_->options.rootDir);
     file::AddFileDialogPart(parts);
     file::AddRecentDocumentsPart(parts);
-    db::AddWorkspacePart(parts, *this);
+    db::AddDataBasePart(parts);
+    db::AddWorkspacePart(parts, *run_);
     cmd::AddCommandPart(parts);
-    service::AddServicePart(parts, *this);
-    document::AddDocumentsPart(parts, *this);
+    service::AddServicePart(parts, *run_);
+    document::AddDocumentsPart(parts, *run_);
     selection::AddSelectionPart(parts);
-    session::AddSessionPart(parts, *this);
-    action::AddActionPart(parts, *this);
+    session::AddSessionPart(parts, *run_);
+    action::AddActionPart(parts, *run_);
     ui::AddDialogAnswersPart(parts);
-    ui::AddEnginePart(parts, *this);
+    ui::AddEnginePart(parts, *run_);
     AddHostSettingsPart(parts);
 }
 
@@ -465,8 +488,11 @@ const res::ResourceSet* HostRuntime::Resources(PluginID id) const {
     return it == impl_->resources.end() ? nullptr : &it->second;
 }
 
-// The runtime is the only run context there is.
-HostRuntime* HostRuntime::Current() { return static_cast<HostRuntime*>(RunContext::Current()); }
+RunContext& HostRuntime::Run() { return *run_; }
+const RunContext& HostRuntime::Run() const { return *run_; }
+
+// The runtime's context is the only run context there is.
+HostRuntime* HostRuntime::Current() { return Context::HostOf(RunContext::Current()); }
 
 ISession* HostRuntime::Session() const { return impl_->session; }
 

@@ -113,9 +113,13 @@ struct Processor {
 struct CommandPart : RunPart {
     Processor* processor = nullptr;
     ErrorCode globalError = kSuccess;
+    // The persistence and undo hooks of the run's object model and databases are the
+    // processor's: installed when the run starts, gone with the run.
+    void StartPart() override { InstallHooks(); }
     void StopPart() override { Drop(processor); }
     ~CommandPart() override { Drop(processor); }
     static void Drop(Processor*& slot);
+    static void InstallHooks();
 };
 
 Processor*& ProcessorSlot() { return RunParts::Current().Get<CommandPart>().processor; }
@@ -401,6 +405,12 @@ void CommandPart::Drop(Processor*& slot) {
 
 }  // namespace
 
+void CommandPart::InstallHooks() {
+    SetPreDirtyHook(&RecordPreDirty);
+    db::SetCloseListener(&ForgetDataBase);
+    db::SetObjectListener(&RecordObjectChange);
+}
+
 void AddCommandPart(RunParts& parts) { parts.Make<CommandPart>(); }
 
 // --- Life cycle.
@@ -410,9 +420,8 @@ void StartCommandProcessor() {
     if (slot) return;
     slot = new Processor;
     slot->boss.reset(::CreateObject(kCommandProcessorBoss, IID_IUNKNOWN));
-    SetPreDirtyHook(&RecordPreDirty);
-    db::SetCloseListener(&ForgetDataBase);
-    db::SetObjectListener(&RecordObjectChange);
+    // A run whose parts never started (a test of a few areas) gets the hooks here.
+    CommandPart::InstallHooks();
     GlobalError() = kSuccess;
 }
 

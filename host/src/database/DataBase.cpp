@@ -1,7 +1,7 @@
 #include <limits>
 #include <algorithm>
-#include <atomic>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -13,27 +13,27 @@
 #include "stream/StreamFactory.h"
 #include "database/DataBaseInternal.h"
 #include "object/ObjectModel.h"
+#include "run/RunParts.h"
 
 namespace pagehost::db {
 
 namespace {
 
-// Boss identity -> where it lives. Kept apart from the databases so that any interface of any
-// boss can be mapped back to its database and UID.
-std::unordered_map<const IPMUnknown*, UIDRef>& Placement() {
-    static std::unordered_map<const IPMUnknown*, UIDRef> placement;
-    return placement;
-}
+using Placements = std::unordered_map<const IPMUnknown*, UIDRef>;
 
-std::function<void(IDataBase*)>& CloseListener() {
-    static std::function<void(IDataBase*)> listener;
-    return listener;
-}
+// The databases of a run and what the run's command part listens to. A database keeps the
+// placements of the run it was made in, so that bosses it lets go of while another run is
+// current leave that run's map alone.
+struct DataBasePart : RunPart {
+    // Boss identity -> where it lives. Kept apart from the databases so that any interface of
+    // any boss can be mapped back to its database and UID.
+    std::shared_ptr<Placements> placement = std::make_shared<Placements>();
+    std::function<void(IDataBase*)> closeListener;
+    std::function<void(IDataBase*, UID, ClassID, ObjectChange)> objectListener;
+    uint64 databases = 0;  // made so far: numbers each one's first change stamp
+};
 
-std::function<void(IDataBase*, UID, ClassID, ObjectChange)>& ObjectListener() {
-    static std::function<void(IDataBase*, UID, ClassID, ObjectChange)> listener;
-    return listener;
-}
+DataBasePart& Part() { return RunParts::Current().Get<DataBasePart>(); }
 
 }  // namespace
 
@@ -45,21 +45,19 @@ const IPMUnknown* BossOf(const IPMUnknown* object) {
     return boss;
 }
 
-// The first change stamp of each database: stamps of two databases never meet.
-uint64 FirstStamp() {
-    static std::atomic<uint64> databases{0};
-    return (databases.fetch_add(1) + 1) << 32;
-}
+// The first change stamp of each database: stamps of two databases of a run never meet.
+uint64 FirstStamp() { return ++Part().databases << 32; }
 
 class DataBase final : public IDataBase {
 public:
-    explicit DataBase(std::string name) : name_(std::move(name)), stamp_(FirstStamp()) {}
+    explicit DataBase(std::string name)
+        : name_(std::move(name)), stamp_(FirstStamp()), placement_(Part().placement) {}
     ~DataBase() override {
         // Objects go in reverse UID order, the root last: later objects may hold on to earlier.
         while (!objects_.empty()) {
             auto last = std::prev(objects_.end());
             IPMUnknown* boss = last->second.boss;
-            Placement().erase(boss);
+            placement_->erase(boss);
             objects_.erase(last);
             boss->Release();
         }
@@ -81,19 +79,20 @@ public:
         const UID uid = nextUID_;
         if (!Make(uid, cls)) return kInvalidUID;
         modified_ = true;
-        if (ObjectListener()) ObjectListener()(this, uid, cls, ObjectChange::kMade);
+        if (const auto& listener = Part().objectListener) listener(this, uid, cls, ObjectChange::kMade);
         return uid;
     }
     bool16 DeleteUID(UID uid) override {
         if (uid == GetRootUID()) return kFalse;
         if (!objects_.count(uid)) return kFalse;
-        if (ObjectListener()) ObjectListener()(this, uid, objects_.at(uid).cls, ObjectChange::kDeleting);
+        if (const auto& listener = Part().objectListener)
+            listener(this, uid, objects_.at(uid).cls, ObjectChange::kDeleting);
         // The listener may have looked the object up; find it again.
         auto it = objects_.find(uid);
         if (it == objects_.end()) return kFalse;
         IPMUnknown* boss = it->second.boss;
         if (!classIndex_.empty()) Unindex(uid, it->second.cls);
-        Placement().erase(boss);
+        placement_->erase(boss);
         objects_.erase(it);
         boss->Release();
         modified_ = true;
@@ -140,7 +139,7 @@ public:
     UID FreshUID() const { return nextUID_; }
     void Place(UID uid, ClassID cls, IPMUnknown* boss) {
         objects_[uid] = Object{cls, boss};
-        Placement()[boss] = UIDRef(this, uid);
+        (*placement_)[boss] = UIDRef(this, uid);
         if (uid >= nextUID_) nextUID_ = UID(uid.Get() + 1);
         if (!classIndex_.empty()) Index(uid, cls);
         ++stamp_;
@@ -224,7 +223,14 @@ private:
     int32 transactions_ = 0;
     uint64 stamp_;
     std::unordered_map<uint32, ClassIndex> classIndex_;
+    std::shared_ptr<Placements> placement_;  // its run's
+
+    friend bool IsPlaced(const DataBase& db, const IPMUnknown* boss) {
+        return db.placement_->count(boss) > 0;
+    }
 };
+
+void AddDataBasePart(RunParts& parts) { parts.Make<DataBasePart>(); }
 
 IDataBase* NewDataBase(ClassID rootClass, const std::string& name) {
     auto* db = new DataBase(name);
@@ -237,14 +243,15 @@ IDataBase* NewDataBase(ClassID rootClass, const std::string& name) {
 
 void CloseDataBase(IDataBase* db) {
     if (!db) return;
-    if (CloseListener()) CloseListener()(db);
+    if (const auto& listener = Part().closeListener) listener(db);
     delete static_cast<DataBase*>(db);
 }
 
 UID AdoptObject(IDataBase* db, IPMUnknown* boss) {
     const IPMUnknown* identity = BossOf(boss);
-    if (!db || !identity || Placement().count(identity)) return kInvalidUID;
+    if (!db || !identity) return kInvalidUID;
     auto* base = static_cast<DataBase*>(db);
+    if (IsPlaced(*base, identity)) return kInvalidUID;
     const UID free = base->FreshUID();
     IPMUnknown* held = const_cast<IPMUnknown*>(identity);
     held->AddRef();
@@ -268,8 +275,9 @@ const std::vector<UID>& ObjectsOfClass(IDataBase* db, ClassID cls) {
 uint64 ChangeStamp(const IDataBase* db) { return db ? static_cast<const DataBase*>(db)->Stamp() : 0; }
 
 UIDRef RefOfBoss(const IPMUnknown* boss) {
-    auto it = Placement().find(boss);
-    return it == Placement().end() ? UIDRef::gNull : it->second;
+    const Placements& placement = *Part().placement;
+    auto it = placement.find(boss);
+    return it == placement.end() ? UIDRef::gNull : it->second;
 }
 
 void NoteMarked(IDataBase* db, UID uid, ImplementationID impl) {
@@ -280,10 +288,12 @@ bool IsMarked(IDataBase* db, UID uid, ImplementationID impl) {
     return db && static_cast<DataBase*>(db)->marked_.count({uid, impl}) > 0;
 }
 
-void SetCloseListener(std::function<void(IDataBase*)> listener) { CloseListener() = std::move(listener); }
+void SetCloseListener(std::function<void(IDataBase*)> listener) {
+    Part().closeListener = std::move(listener);
+}
 
 void SetObjectListener(std::function<void(IDataBase*, UID, ClassID, ObjectChange)> listener) {
-    ObjectListener() = std::move(listener);
+    Part().objectListener = std::move(listener);
 }
 
 // --- Persistent bindings.

@@ -1,6 +1,7 @@
 // Tips: a widget's own ITip, else its entry in the plug-in's button-tips tables.
 #include "graphics/ButtonTips.h"
 #include "object/InterfacePtr.h"
+#include "object/RunContext.h"
 #include "resource/StringTranslation.h"
 
 namespace pagehost::graphics {

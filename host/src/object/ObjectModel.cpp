@@ -7,13 +7,19 @@
 #include "object/CreateObject.h"
 #include "object/HostIDs.h"
 #include "object/Boss.h"
+#include "run/RunParts.h"
 #include "types/TextSupport.h"
 
 namespace pagehost {
 
 namespace {
 
-ObjectModel* gCurrent = nullptr;
+// The run's object model: the runtime's from its start to its quit (a test's own in between).
+struct ModelPart : RunPart {
+    ObjectModel* current = nullptr;
+};
+
+ObjectModel*& CurrentModel() { return RunParts::Current().Get<ModelPart>().current; }
 
 std::string HexList(const std::set<uint32_t>& values) {
     std::string out;
@@ -31,11 +37,11 @@ constexpr int kMaxParentDepth = 64;
 
 }  // namespace
 
-ObjectModel* ObjectModel::Current() { return gCurrent; }
+ObjectModel* ObjectModel::Current() { return CurrentModel(); }
 
 ObjectModel* ObjectModel::SetCurrent(ObjectModel* model) {
-    ObjectModel* previous = gCurrent;
-    gCurrent = model;
+    ObjectModel* previous = CurrentModel();
+    CurrentModel() = model;
     return previous;
 }
 

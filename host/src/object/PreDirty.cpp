@@ -1,17 +1,25 @@
 #include "object/CPMUnknown.h"
+#include "run/RunParts.h"
 
 namespace pagehost {
 
 namespace {
-PreDirtyHook gPreDirtyHook = nullptr;
-}
+
+// The hook of the run: installed by its command part as it starts, gone with the run.
+struct PreDirtyPart : RunPart {
+    PreDirtyHook hook = nullptr;
+};
+
+PreDirtyHook& Hook() { return RunParts::Current().Get<PreDirtyPart>().hook; }
+
+}  // namespace
 
 PreDirtyHook SetPreDirtyHook(PreDirtyHook hook) {
-    PreDirtyHook previous = gPreDirtyHook;
-    gPreDirtyHook = hook;
+    PreDirtyHook previous = Hook();
+    Hook() = hook;
     return previous;
 }
 
-PreDirtyHook GetPreDirtyHook() { return gPreDirtyHook; }
+PreDirtyHook GetPreDirtyHook() { return Hook(); }
 
 }  // namespace pagehost

@@ -34,6 +34,14 @@
 namespace pagehost::session {
 namespace {
 
+// "Don't show again" choices kept on the session workspace, so they outlast the run. Without
+// a workspace nothing is suppressed and nothing is kept.
+class WorkspaceDontShowAgainStore : public alert::DontShowAgainStore {
+public:
+    bool IsSuppressed(int32_t id) const override;
+    void SetSuppressed(int32_t id, bool suppressed) override;
+};
+
 // The run's session objects and user-interface locale. The runtime stops the session before
 // the plug-ins unload; a run that stops or goes with it still up lets go of its objects.
 struct State : RunPart {
@@ -43,6 +51,7 @@ struct State : RunPart {
     ISelectionManager* selection = nullptr;  // the active context's; likewise
     PMLocaleId locale;
     SessionHooks hooks;
+    WorkspaceDontShowAgainStore dontShowAgain;  // the alerts' store from StartSession to StopSession
 
     void StopPart() override { Release(); }
     ~State() override { Release(); }
@@ -231,20 +240,15 @@ public:
 };
 CREATE_PMINTERFACE(LayoutUIUtilsImpl, kLayoutUIUtilsImpl);
 
-// "Don't show again" choices kept on the session workspace, so they outlast the run. Without
-// a workspace nothing is suppressed and nothing is kept.
-class WorkspaceDontShowAgainStore : public alert::DontShowAgainStore {
-public:
-    bool IsSuppressed(int32_t id) const override {
-        InterfacePtr<IDontShowAgainPrefs> prefs(QueryWorkspacePart<IDontShowAgainPrefs>());
-        return prefs && prefs->IsSuppressed(id);
-    }
-    void SetSuppressed(int32_t id, bool suppressed) override {
-        InterfacePtr<IDontShowAgainPrefs> prefs(QueryWorkspacePart<IDontShowAgainPrefs>());
-        if (prefs) prefs->SetSuppressed(id, suppressed);
-    }
-};
-WorkspaceDontShowAgainStore gDontShowAgainStore;
+bool WorkspaceDontShowAgainStore::IsSuppressed(int32_t id) const {
+    InterfacePtr<IDontShowAgainPrefs> prefs(QueryWorkspacePart<IDontShowAgainPrefs>());
+    return prefs && prefs->IsSuppressed(id);
+}
+
+void WorkspaceDontShowAgainStore::SetSuppressed(int32_t id, bool suppressed) {
+    InterfacePtr<IDontShowAgainPrefs> prefs(QueryWorkspacePart<IDontShowAgainPrefs>());
+    if (prefs) prefs->SetSuppressed(id, suppressed);
+}
 
 }  // namespace
 
@@ -268,7 +272,7 @@ bool StartSession() {
     }
     // Constructed now, so that its end (which takes the action services along) is certain.
     InterfacePtr<IApplication> app(s.application, UseDefaultIID());
-    alert::SetDontShowAgainStore(&gDontShowAgainStore);
+    alert::SetDontShowAgainStore(&s.dontShowAgain);
     file::ApplicationRecentDocuments().BeginRestore();
     return true;
 }
@@ -299,7 +303,7 @@ void StoreInWorkspace() {
 void StopSession() {
     State& s = GetState();
     // A store someone installed after the session's stays theirs to remove.
-    if (&alert::GetDontShowAgainStore() == &gDontShowAgainStore) alert::SetDontShowAgainStore(nullptr);
+    if (&alert::GetDontShowAgainStore() == &s.dontShowAgain) alert::SetDontShowAgainStore(nullptr);
     s.Release();
 }
 

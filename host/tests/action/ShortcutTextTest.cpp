@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "action/ShortcutText.h"
+#include "run/RunParts.h"
 
 using namespace pagehost::action;
 
@@ -57,6 +58,8 @@ TEST(ShortcutText, RefusesTextsThatNameNoKey) {
 }
 
 TEST(KeyboardState, ReportsTheModifiersHeld) {
+    // The keys held are this test's own: they go with its parts, whatever it asserts.
+    pagehost::RunParts parts;
     pagehost::action::SetHeldModifierKeys(kOptionModifier | 0x4000);
     EXPECT_EQ(GetModifierKeys(), kOptionModifier);
     EXPECT_TRUE(IsOptionAltKeyPressed());

@@ -22,12 +22,14 @@
 #include "HostFolders.h"
 #include "LeakLedger.h"
 #include "SessionWorkspace.h"
+#include "CPMUnknown.h"
 #include "CmdUtils.h"
 #include "IPlugInList.h"
 #include "IShowDialogUtils.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
 #include "RunContext.h"
+#include "VirtualKey.h"
 
 namespace {
 
@@ -39,21 +41,26 @@ class TwoRunsTest : public HostFixture {};
 TEST_F(TwoRunsTest, SecondRunStartsFromCleanState) {
     MakeHostFolder("two-runs", "fixture_good");
     Start();
-    ASSERT_EQ(pagehost::RunContext::Current(), host_.get());
+    ASSERT_EQ(pagehost::RunContext::Current(), &host_->Run());
     ISession* firstSession = GetExecutionContextSession();
     ASSERT_NE(firstSession, nullptr);
     ASSERT_NE(pagehost::document::NewDocument(), nullptr);
     ASSERT_EQ(pagehost::document::OpenDocuments().size(), 1u);
+    // The run's command part installed the undo machinery's hook; a key is held when it ends.
+    EXPECT_NE(pagehost::GetPreDirtyHook(), nullptr);
+    pagehost::action::SetHeldModifierKeys(kShiftModifier);
     Quit();
 
     // Between runs nothing answers for a run.
     EXPECT_EQ(pagehost::RunContext::Current(), nullptr);
+    EXPECT_EQ(pagehost::GetPreDirtyHook(), nullptr);
     EXPECT_EQ(GetExecutionContextSession(), nullptr);
     EXPECT_EQ(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS), nullptr);
     EXPECT_EQ(CreateObject(kFixtureChildBoss, IID_IUNKNOWN), nullptr);
 
     Start();
-    EXPECT_EQ(pagehost::RunContext::Current(), host_.get());
+    EXPECT_EQ(pagehost::RunContext::Current(), &host_->Run());
+    EXPECT_EQ(GetModifierKeys(), kNoModifiers) << "a key held in the first run";
     EXPECT_TRUE(pagehost::document::OpenDocuments().empty());
     EXPECT_TRUE(pagehost::cmd::UndoHistory().empty());
     ASSERT_EQ(host_->Plugins().size(), 1u);
@@ -146,7 +153,7 @@ TEST_F(TwoRunsTest, NestedRunKeepsItsOwnDocumentsAndSession) {
         ph::testing::KeepOffTheNetwork();
         inner.Start();
         ASSERT_TRUE(inner.Messages().empty()) << inner.Messages().front();
-        EXPECT_EQ(ph::RunContext::Current(), &inner);
+        EXPECT_EQ(ph::RunContext::Current(), &inner.Run());
         EXPECT_NE(GetExecutionContextSession(), outerSession);
         EXPECT_TRUE(ph::document::OpenDocuments().empty());
         EXPECT_EQ(ph::file::HostRoot(), (innerDir / "root").string());
@@ -163,7 +170,7 @@ TEST_F(TwoRunsTest, NestedRunKeepsItsOwnDocumentsAndSession) {
         inner.Quit();
         EXPECT_TRUE(inner.Messages().empty());
     }
-    EXPECT_EQ(ph::RunContext::Current(), host_.get());
+    EXPECT_EQ(ph::RunContext::Current(), &host_->Run());
     EXPECT_EQ(GetExecutionContextSession(), outerSession);
     ASSERT_EQ(ph::document::OpenDocuments().size(), 1u);
     EXPECT_EQ(ph::document::OpenDocuments()[0], outerDoc);

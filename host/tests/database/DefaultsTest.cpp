@@ -11,6 +11,7 @@
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "DataInterfaces.h"
+#include "HostIDs.h"
 #include "IDataBase.h"
 #include "InterfacePtr.h"
 #include "SessionWorkspace.h"

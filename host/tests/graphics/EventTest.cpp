@@ -24,7 +24,6 @@ protected:
     void TearDown() override {
         log_.reset();
         widget_.reset();
-        pagehost::action::SetHeldModifierKeys(kNoModifiers);
         GraphicsHostTest::TearDown();
     }
     InterfacePtr<IPMUnknown> widget_;
@@ -84,25 +83,28 @@ TEST_F(EventDeliveryTest, WidgetsWithoutAHandlerTakeNothing) {
 }
 
 TEST_F(EventDeliveryTest, TipsComeFromTheWidgetOrTheButtonTipsTable) {
-    EXPECT_EQ(pagehost::graphics::TipFor(*host_, widget_, PMPoint(5, 6)).GetUTF8String(), "Probe at 5 6");
-    EXPECT_EQ(
-        pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), kTipTable, WidgetID(kTippedWidget))
-            .GetUTF8String(),
-        "Press to probe");
-    EXPECT_EQ(pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), kTipTable, WidgetID(0x7B0011))
+    EXPECT_EQ(pagehost::graphics::TipFor(host_->Run(), widget_, PMPoint(5, 6)).GetUTF8String(),
+              "Probe at 5 6");
+    EXPECT_EQ(pagehost::graphics::LookUpButtonTip(host_->Run(), PluginID(kPluginID), kTipTable,
+                                                  WidgetID(kTippedWidget))
                   .GetUTF8String(),
-              "Plain tip");
-    EXPECT_TRUE(pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), 34, WidgetID(kTippedWidget))
-                    .IsEmpty());
+              "Press to probe");
+    EXPECT_EQ(
+        pagehost::graphics::LookUpButtonTip(host_->Run(), PluginID(kPluginID), kTipTable, WidgetID(0x7B0011))
+            .GetUTF8String(),
+        "Plain tip");
     EXPECT_TRUE(
-        pagehost::graphics::LookUpButtonTip(*host_, PluginID(kPluginID), kTipTable, WidgetID(1)).IsEmpty());
+        pagehost::graphics::LookUpButtonTip(host_->Run(), PluginID(kPluginID), 34, WidgetID(kTippedWidget))
+            .IsEmpty());
+    EXPECT_TRUE(pagehost::graphics::LookUpButtonTip(host_->Run(), PluginID(kPluginID), kTipTable, WidgetID(1))
+                    .IsEmpty());
     // A widget without an ITip falls back to the table entry for its ID.
     InterfacePtr<IPMUnknown> plain(CreateObject(kGenericWidgetBoss));
-    EXPECT_EQ(
-        pagehost::graphics::TipFor(*host_, plain, PMPoint(), PluginID(kPluginID), WidgetID(kTippedWidget))
-            .GetUTF8String(),
-        "Press to probe");
-    EXPECT_TRUE(pagehost::graphics::TipFor(*host_, plain, PMPoint()).IsEmpty());
+    EXPECT_EQ(pagehost::graphics::TipFor(host_->Run(), plain, PMPoint(), PluginID(kPluginID),
+                                         WidgetID(kTippedWidget))
+                  .GetUTF8String(),
+              "Press to probe");
+    EXPECT_TRUE(pagehost::graphics::TipFor(host_->Run(), plain, PMPoint()).IsEmpty());
 }
 
 }  // namespace

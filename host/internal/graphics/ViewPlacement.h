@@ -24,6 +24,8 @@ using ViewPlacer = ViewPlace (*)(IControlView* view);
 /// Adds this area's part of a run's state to `parts`: the open graphics contexts and the run's
 /// view placer.
 void AddGraphicsPart(RunParts& parts);
+/// Adds the run's keyboard to `parts`: the modifier keys held (none when the run starts).
+void AddKeyboardPart(RunParts& parts);
 /// Sets how the run of `parts` places views. Without one, a view lies at the window's origin
 /// and has no widget ID.
 void SetViewPlacer(RunParts& parts, ViewPlacer placer);

@@ -11,6 +11,10 @@
 #include "database/IDataBase.h"
 #include "stream/IPMStream.h"
 
+namespace pagehost {
+class RunParts;
+}
+
 namespace pagehost::db {
 
 /// One persistent implementation of a boss: an interface under which the boss answers it, the
@@ -72,6 +76,10 @@ UIDRef RefOfBoss(const IPMUnknown* boss);
 /// Marks and tracking of explicit marks (IPMPersist).
 void NoteMarked(IDataBase* db, UID uid, ImplementationID impl);
 bool IsMarked(IDataBase* db, UID uid, ImplementationID impl);
+
+/// Adds the run's databases to `parts`: where each boss of them lives, and the listeners below.
+/// A database keeps the part of the run it was made in.
+void AddDataBasePart(RunParts& parts);
 
 /// Called when a database closes, so undo records of it are dropped.
 void SetCloseListener(std::function<void(IDataBase*)> listener);

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Fails, naming file and line, on state kept by the process rather than by a run: a variable at
+namespace scope or a function-local static in host/src that is not const. What a run keeps lives
+in its run parts (run/RunParts.h); only the run area's accessor, which says which run's parts are
+current, holds a pointer of its own.
+
+usage: NoProcessState.py HOST_SRC"""
+import os
+import re
+import sys
+
+# The run's accessors: which run's parts are current (RunParts::Current()), and which run the
+# plug-in API's global entry points reach (RunContext::Current()).
+ALLOWED = {"run/RunParts.cpp", "object/RunContext.cpp"}
+
+TOKEN = re.compile(r"[A-Za-z_]\w*|::|->|\S")
+
+
+def strip(text):
+    """The text with comments, string and character literals and preprocessor lines blanked
+    (newlines kept, so line numbers hold)."""
+    out = []
+    i, n = 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c == "#":
+            # A directive runs to the end of the line, with its continuations.
+            while i < n and text[i] != "\n":
+                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
+                    out.append("\n")
+                    i += 2
+                    continue
+                i += 1
+            continue
+        if c == "/" and text.startswith("//", i):
+            while i < n and text[i] != "\n":
+                i += 1
+            continue
+        if c == "/" and text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            out.append("".join(ch if ch == "\n" else " " for ch in text[i:end]))
+            i = end
+            continue
+        if c == "R" and text.startswith('R"', i):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            if m:
+                end = text.find(")" + m.group(1) + '"', i)
+                end = n if end < 0 else end + len(m.group(1)) + 2
+                out.append('""' + "".join("\n" for ch in text[i:end] if ch == "\n"))
+                i = end
+                continue
+        if c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+            continue
+        out.append(c)
+        line_start = c == "\n" or (line_start and c in " \t")
+        i += 1
+    return "".join(out)
+
+
+def opens(statement):
+    """What a '{' ending `statement` opens: namespace, class, init (a braced initializer, part
+    of the statement) or block (a function body, a lambda, a control statement)."""
+    s = statement.strip()
+    if re.match(r"^(inline\s+)?namespace\b", s) or re.match(r'^extern\s*""$', s):
+        return "namespace"
+    if re.search(r"(^|[\s;>])(class|struct|union|enum)\b[^=(]*$", s) and not s.endswith(")"):
+        return "class"
+    if s.endswith("]") or re.search(r"\]\s*\([^()]*\)\s*(mutable\s*)?(->\s*[\w:<>*& ]+)?$", s):
+        return "block"  # a lambda's body
+    if s.endswith(("=", ",", "(", "{", "[", "return")) or (
+            re.search(r"[\w>\]]$", s) and not re.search(r"\b(else|do|try)$", s)):
+        # Foo x{...}, x = {...}, f({...}): an initializer, unless it follows a declarator's ')'
+        # (a function body) or a keyword that opens a block.
+        if re.search(r"\)\s*(const|override|final|noexcept|mutable)?(\s*->\s*[\w:<>*& ]+)?$", s):
+            return "block"
+        return "init"
+    return "block"
+
+
+def without_templates(text):
+    """`text` with its template argument lists left out (std::function<void(int)>)."""
+    while True:
+        shorter = re.sub(r"<[^<>;{}=]*>", "", text)
+        if shorter == text:
+            return text
+        text = shorter
+
+
+def variable(statement):
+    """Whether a namespace-scope statement defines a variable that is not const."""
+    s = " ".join(statement.split())
+    if not s:
+        return False
+    first = s.split(" ", 1)[0]
+    if first in ("using", "typedef", "template", "friend", "static_assert", "namespace", "class", "struct",
+                 "union", "enum", "extern", "public:", "private:", "protected:", "return"):
+        return False
+    if re.search(r"\b(constexpr|constinit)\b", s):
+        return False
+    if re.match(r"^(static\s+|inline\s+|thread_local\s+)*const\b", s) or re.search(r"\*\s*const\b", s):
+        return False
+    if re.search(r"=\s*(default|delete)$", s):
+        return False
+    # Template arguments may hold parentheses (std::function<void(int)>): leave them out.
+    bare = without_templates(s)
+    # A function's declaration or a macro: a parameter list before any initializer. (T x(args);
+    # looks the same; this code base initializes variables with = or braces.)
+    paren = bare.find("(")
+    if paren >= 0 and all(paren < i for i in (bare.find("="), bare.find("{")) if i >= 0):
+        return False
+    if "operator" in bare.split("=", 1)[0]:
+        return False
+    return bool(re.search(r"[\w\]>]\s*(=|\{|;|$|\[)", s + ";"))
+
+
+def scan(path):
+    text = strip(open(path, encoding="utf-8", errors="replace").read())
+    found = []
+    stack = []  # kinds of the open braces
+    statement = []
+    start_line = 1
+    line = 1
+    for ch in text:
+        if ch == "\n":
+            line += 1
+        if ch == "{":
+            kind = opens("".join(statement))
+            stack.append(kind)
+            if kind in ("init",):
+                statement.append(ch)
+            else:
+                statement = []
+            continue
+        if ch == "}":
+            kind = stack.pop() if stack else "block"
+            if kind == "init":
+                statement.append(ch)
+            else:
+                statement = []
+            continue
+        if ch == ";":
+            s = "".join(statement)
+            outer = [k for k in stack if k != "init"]
+            text_s = " ".join(s.split())
+            if stack and stack[-1] == "init":
+                statement.append(ch)
+                continue
+            if all(k == "namespace" for k in outer):
+                if variable(text_s):
+                    found.append((start_line, text_s))
+            elif outer and outer[-1] == "block":
+                declared = without_templates(text_s).split("=", 1)[0].split("{", 1)[0]
+                if re.match(r"^(static|thread_local)\b(?!_)", text_s) and not re.search(r"\b(const|constexpr)\b", declared):
+                    found.append((start_line, text_s))
+            statement = []
+            continue
+        if not statement or not "".join(statement).strip():
+            if not ch.isspace():
+                start_line = line
+                statement = []
+        statement.append(ch)
+    return found
+
+
+def main():
+    root = sys.argv[1]
+    problems = []
+    for folder, _, files in sorted(os.walk(root)):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, root)
+            if relative in ALLOWED:
+                continue
+            for line, statement in scan(path):
+                shown = statement if len(statement) <= 100 else statement[:97] + "..."
+                problems.append(f"host/src/{relative}:{line}: {shown}")
+    if problems:
+        print("state kept by the process, not by a run (move it into the area's run part):")
+        for p in problems:
+            print("  " + p)
+        return 1
+    print("no process state in host/src outside the run's accessor")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
