@@ -1,21 +1,75 @@
 #include "Shell.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace pagehost::shell {
 
-void CommandTable::Add(Command command) {
-    const std::string name = command.name;
-    commands_[name] = std::move(command);
+namespace {
+
+std::string Owner(const Command& command) { return command.owner.empty() ? "main" : command.owner; }
+
+// Whether two forms of one verb would take the same words.
+bool Overlap(const Command& a, const Command& b) {
+    if (!a.form.empty() || !b.form.empty()) return a.form == b.form;
+    return a.minWords <= b.maxWords && b.minWords <= a.maxWords;
 }
 
-const Command* CommandTable::Find(const std::string& name) const {
-    const auto found = commands_.find(name);
-    return found == commands_.end() ? nullptr : &found->second;
+std::string Usages(const std::vector<const Command*>& forms) {
+    std::string usage;
+    for (const Command* form : forms) usage += (usage.empty() ? "" : " | ") + form->usage;
+    return usage;
+}
+
+}  // namespace
+
+void CommandTable::Register(const std::string& owner, void (*add)(CommandTable&)) {
+    const std::string previous = owner_;
+    owner_ = owner;
+    add(*this);
+    owner_ = previous;
+}
+
+void CommandTable::Add(Command command) {
+    command.owner = owner_;
+    std::vector<Command>& forms = commands_[command.name];
+    for (const Command& other : forms) {
+        if (!Overlap(other, command)) continue;
+        const std::string what = command.form.empty() ? command.name : command.name + " " + command.form;
+        throw DuplicateCommand{"the command \"" + what + "\" is added twice: by " + Owner(other) + " (" +
+                               other.usage + ") and by " + Owner(command) + " (" + command.usage + ")"};
+    }
+    forms.push_back(std::move(command));
+}
+
+std::vector<const Command*> CommandTable::Forms(const std::string& verb) const {
+    std::vector<const Command*> forms;
+    const auto found = commands_.find(verb);
+    if (found == commands_.end()) return forms;
+    for (const Command& form : found->second) forms.push_back(&form);
+    std::sort(forms.begin(), forms.end(), [](const Command* a, const Command* b) {
+        return std::make_tuple(!a->form.empty(), a->form, a->minWords) <
+               std::make_tuple(!b->form.empty(), b->form, b->minWords);
+    });
+    return forms;
+}
+
+void CommandTable::Run(Context& context, const std::string& verb, const Args& args) const {
+    const std::vector<const Command*> forms = Forms(verb);
+    if (forms.empty()) throw CommandError{"unknown command: " + verb + " (try help)"};
+    for (const Command* form : forms) {
+        if (!form->form.empty() && !args.empty() && args[0] == form->form) return form->run(context, args);
+    }
+    for (const Command* form : forms) {
+        if (form->form.empty() && args.size() >= form->minWords && args.size() <= form->maxWords)
+            return form->run(context, args);
+    }
+    throw CommandError{"usage: " + Usages(forms)};
 }
 
 void CommandTable::AddAfterCommandHook(std::function<void(Context&)> hook) {
@@ -173,11 +227,11 @@ bool RunLine(Context& context, const std::string& line, std::ostream& err, const
     };
     if (!words) return fail(tokenError);
     if (words->empty()) return true;
-    const Command* command = context.commands.Find(words->front());
-    if (!command) return fail("unknown command: " + words->front() + " (try help)");
+    if (!context.commands.Has(words->front()))
+        return fail("unknown command: " + words->front() + " (try help)");
     bool ok = true;
     try {
-        command->run(context, Args(words->begin() + 1, words->end()));
+        context.commands.Run(context, words->front(), Args(words->begin() + 1, words->end()));
     } catch (const CommandError& e) {
         ok = fail(e.message);
     }

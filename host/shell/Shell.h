@@ -1,13 +1,14 @@
 #pragma once
 // pagehost's command language: the table of commands, the line tokenizer, and the runner that
 // executes interactive input, scripts and -c strings. Each command group lives in a source file
-// of its own and is added by an explicit call from main (see CommandTable).
+// of its own (`*Verbs.cpp`) and is added by an explicit call from main (see CommandTable).
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TextSupport.h"
@@ -35,30 +36,74 @@ struct Context {
 
 using Args = std::vector<std::string>;
 
+/// Any number of words.
+constexpr size_t kAnyCount = static_cast<size_t>(-1);
+
+/// A command, or one form of a command. A verb may have several forms, each added once by the
+/// group that owns it: a form with a `form` word is chosen by the first word after the verb
+/// (`select items ID...`, `select none`); a form without one by its count of words (`type TEXT`
+/// takes one, `type WIDGET TEXT [in PANEL]` two or more).
 struct Command {
-    std::string name;
+    Command() = default;
+    Command(std::string name, std::string usage, std::string summary,
+            std::function<void(Context&, const Args&)> run, std::string form = std::string(),
+            size_t minWords = 0, size_t maxWords = kAnyCount)
+        : name(std::move(name)),
+          usage(std::move(usage)),
+          summary(std::move(summary)),
+          run(std::move(run)),
+          form(std::move(form)),
+          minWords(minWords),
+          maxWords(maxWords) {}
+
+    std::string name;     // the verb
     std::string usage;    // "bosses PLUGIN"
     std::string summary;  // one line for `help`
+    /// Gets every word after the verb, the form's word included.
     std::function<void(Context&, const Args&)> run;
+    std::string form;
+    /// For a form without a word: how many words after the verb it takes.
+    size_t minWords = 0;
+    size_t maxWords = kAnyCount;
+    /// The group that added it (set by the table).
+    std::string owner;
+};
+
+/// A command or form added twice, with both owners named: pagehost refuses to start.
+struct DuplicateCommand {
+    std::string message;
 };
 
 /// The commands of one pagehost run and the hooks run after each of them. `main` fills it
-/// through the Register...Commands calls below, in a fixed order, before the host starts.
+/// through the Register...Commands calls below, each under the name of its group, before the
+/// host starts. Nothing replaces what another group added, so the order of the groups does not
+/// change what a command does.
 class CommandTable {
 public:
-    /// Adds a command; a second command of the same name replaces the first.
+    /// Runs `add` (a Register...Commands function) with `owner` named as the owner of what it adds.
+    void Register(const std::string& owner, void (*add)(CommandTable&));
+    /// Adds a command or one form of it. Throws DuplicateCommand, naming both owners, for a verb
+    /// or form already added: the same form word, or forms without a word whose counts of words
+    /// overlap.
     void Add(Command command);
-    /// The command named `name`, or null.
-    const Command* Find(const std::string& name) const;
-    /// Every command, by name.
-    const std::map<std::string, Command>& All() const { return commands_; }
+    /// Runs the form of `verb` that `args` choose; CommandError for an unknown verb or words no
+    /// form takes (the usage of every form).
+    void Run(Context& context, const std::string& verb, const Args& args) const;
+    /// Whether `verb` is a command.
+    bool Has(const std::string& verb) const { return commands_.count(verb) != 0; }
+    /// The forms of `verb` (empty for none): those without a word first, by their counts, then
+    /// by their word.
+    std::vector<const Command*> Forms(const std::string& verb) const;
+    /// Every verb with its forms, by name.
+    const std::map<std::string, std::vector<Command>>& All() const { return commands_; }
     /// Adds a hook run after every command line, in the order added (the idle pump is one).
     void AddAfterCommandHook(std::function<void(Context&)> hook);
     void RunAfterCommandHooks(Context& context) const;
 
 private:
-    std::map<std::string, Command> commands_;
+    std::map<std::string, std::vector<Command>> commands_;
     std::vector<std::function<void(Context&)>> afterHooks_;
+    std::string owner_;
 };
 
 /// The command groups, one a source file. Each adds its commands and hooks and connects what it
@@ -72,12 +117,26 @@ void RegisterLayoutCommands(CommandTable& table);
 void RegisterOutsideCommands(CommandTable& table);
 void RegisterPanelCommands(CommandTable& table);
 void RegisterPluginCommands(CommandTable& table);
-/// Extends the `select` of RegisterUICommands (call it after that one) with page items.
 void RegisterSelectionCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
 void RegisterSwatchCommands(CommandTable& table);
 void RegisterTextCommands(CommandTable& table);
 void RegisterUICommands(CommandTable& table);
+
+/// A command group and the file that holds it, named as its owner.
+struct CommandGroup {
+    const char* owner;
+    void (*add)(CommandTable&);
+};
+/// Every command group of pagehost (CommandGroups.cpp), in the order `main` registers them (which orders only
+/// the after-command hooks: held keys let go, the idle pump, closed dialogs collected).
+const std::vector<CommandGroup>& CommandGroups();
+
+/// Opens a document file by what it holds, through the host's one open (templates as untitled
+/// copies), and shows what the open says of it in warning alerts; throws CommandError with the
+/// open's reason. Every way pagehost opens a file comes here: its command line, `open` and the
+/// open-file dialog.
+void OpenDocumentFile(const std::string& path);
 
 /// Splits a line into words: whitespace separates, double quotes group with backslash escapes,
 /// `#` outside quotes starts a comment. Answers nullopt and sets `error` on an unclosed quote.

@@ -21,7 +21,26 @@ constexpr size_t kHeadBytes = 4096;
 
 void AddDocumentKind(DocumentKind kind) { RunParts::Current().Get<Kinds>().kinds.push_back(std::move(kind)); }
 
-IDataBase* OpenDocumentByContent(const std::string& path, bool asUntitledCopy, std::string& error) {
+bool IsTemplateName(const std::string& path) {
+    const std::string lower = textsupport::AsciiLower(textsupport::FileName(path));
+    for (const std::string ext : {".indt", ".inx"}) {
+        if (lower.size() > ext.size() && lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<OpenableKind> OpenableKinds() {
+    std::vector<OpenableKind> kinds{{"Documents", "phd"}};
+    for (const DocumentKind& k : RunParts::Current().Get<Kinds>().kinds) {
+        for (const std::string& ext : k.extensions) kinds.push_back({k.filterName, ext});
+    }
+    for (const char* ext : {"indt", "inx"}) kinds.push_back({"Templates", ext});
+    return kinds;
+}
+
+IDataBase* OpenDocumentByContent(const std::string& path, OpenAs as, std::string& error,
+                                 std::vector<std::string>* warnings) {
     std::vector<uint8> bytes;
     if (file::ReadWholeFile(path, file::kMaxDocumentBytes, bytes, error) != file::ReadResult::kRead)
         return nullptr;
@@ -29,7 +48,7 @@ IDataBase* OpenDocumentByContent(const std::string& path, bool asUntitledCopy, s
                            bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kHeadBytes)));
     IDataBase* db = nullptr;
     if (IsDocumentFile(head)) {
-        db = OpenDocumentBytes(path, bytes, error);
+        db = OpenDocumentBytes(path, bytes, error, warnings);
     } else {
         const DocumentKind* kind = nullptr;
         for (const DocumentKind& k : RunParts::Current().Get<Kinds>().kinds) {
@@ -42,9 +61,11 @@ IDataBase* OpenDocumentByContent(const std::string& path, bool asUntitledCopy, s
             error = textsupport::FileName(path) + " is no document this host can open";
             return nullptr;
         }
-        db = kind->openBytes ? kind->openBytes(path, bytes, error) : kind->open(path, error);
+        std::vector<std::string> told;
+        db = kind->openBytes ? kind->openBytes(path, bytes, error, told) : kind->open(path, error);
+        if (db && warnings) warnings->insert(warnings->end(), told.begin(), told.end());
     }
-    if (db && asUntitledCopy) MakeUntitled(db);
+    if (db && (as == OpenAs::kCopy || (as == OpenAs::kDefault && IsTemplateName(path)))) MakeUntitled(db);
     return db;
 }
 

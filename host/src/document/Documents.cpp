@@ -258,6 +258,117 @@ std::string RefusedObjects(const std::vector<Record>& records) {
     return {};
 }
 
+// Opening a document file takes four steps: its records are parsed, the objects they name are
+// made and read, an implementation whose bytes cannot be read goes back to its defaults, and
+// every record this host cannot apply is kept to be written back.
+
+// The records of a document file; false with `error` set for a file that is no record file or
+// makes objects no document can hold.
+bool ParseDocument(const std::string& path, const std::vector<uint8>& bytes, std::vector<Record>& records,
+                   std::string& error) {
+    std::string why;
+    if (db::ParseRecordFile(bytes, kMagic, "document file", records, why)) why = RefusedObjects(records);
+    if (why.empty()) return true;
+    error = path + " is damaged (" + why + ")";
+    return false;
+}
+
+// Reads `bytes` into an implementation. A read that fails part-way leaves part of the data
+// read, so the implementation goes back to `defaults` and false is answered.
+bool ReadOrRestoreDefaults(IPMUnknown* boss, const db::PersistentBinding& binding,
+                           const std::vector<uint8>& bytes, const std::vector<uint8>& defaults) {
+    if (db::ReadImplementation(boss, binding, bytes)) return true;
+    db::ReadImplementation(boss, binding, defaults);
+    return false;
+}
+
+std::string DamagedWarning(const std::string& path, const Record& r) {
+    return "The saved data of implementation " + textsupport::HexID(r.impl.Get()) + " of object " +
+           std::to_string(r.uid.Get()) + " in \"" + textsupport::FileName(path) +
+           "\" cannot be read; the object starts from its defaults, and the data is kept as it was and "
+           "written back when the document is saved.";
+}
+
+enum class Applied {
+    kApplied,
+    kUnknown,           // no object or implementation here takes it: kept as it was
+    kRestoredDefaults,  // its bytes could not be read: the implementation has its defaults, the record is
+                        // kept
+};
+
+// Makes the objects of a document's records in a new database and reads their implementations.
+class Instantiator {
+public:
+    Instantiator(IDataBase* db, Lookups& lookups)
+        : db_(db), model_(ObjectModel::Current()), lookups_(lookups) {}
+
+    Applied Apply(const Record& r) {
+        if (r.impl == kInvalidImpl) return MakeObject(r) ? Applied::kApplied : Applied::kUnknown;
+        PluginID plugin;
+        res::Version current;
+        const bool known = lookups_.Owner(r.impl, plugin, current) && model_ && model_->HasClass(r.cls) &&
+                           current.major == r.major && current.minor == r.minor;
+        if (!known || !MakeObject(r)) return Applied::kUnknown;
+        InterfacePtr<IPMUnknown> boss(db_->Instantiate(r.uid, IID_IUNKNOWN));
+        const db::PersistentBinding* binding =
+            boss && db_->GetClass(r.uid) == r.cls ? lookups_.Binding(r.cls, boss.get(), r.impl) : nullptr;
+        if (!binding) return Applied::kUnknown;
+        return ReadOrRestoreDefaults(boss.get(), *binding, r.bytes, DefaultsOf(r, boss.get(), *binding))
+                   ? Applied::kApplied
+                   : Applied::kRestoredDefaults;
+    }
+
+private:
+    // The object a record names, made when it does not exist yet; false when it exists with
+    // another class or cannot be made.
+    bool MakeObject(const Record& r) {
+        if (db_->IsValidUID(r.uid)) return db_->GetClass(r.uid) == r.cls;
+        if (!model_ || !model_->HasClass(r.cls) || !db::NewUIDWithID(db_, r.uid, r.cls)) return false;
+        made_.insert(r.uid.Get());
+        return true;
+    }
+
+    // What the implementation holds before the record is read. A freshly made object's
+    // implementation starts from its constructor's state, the same for every object: its bytes
+    // are written once per class and implementation, not once per record.
+    const std::vector<uint8>& DefaultsOf(const Record& r, IPMUnknown* boss,
+                                         const db::PersistentBinding& binding) {
+        if (!made_.count(r.uid.Get())) {
+            db::WriteImplementation(boss, binding, defaults_);
+            return defaults_;
+        }
+        auto [cached, fresh] = freshDefaults_.try_emplace(std::make_pair(r.cls.Get(), r.impl.Get()));
+        if (fresh) db::WriteImplementation(boss, binding, cached->second);
+        return cached->second;
+    }
+
+    IDataBase* db_;
+    ObjectModel* model_;
+    Lookups& lookups_;
+    std::vector<uint8> defaults_;
+    std::map<std::pair<uint32, uint32>, std::vector<uint8>> freshDefaults_;  // (class, implementation)
+    std::unordered_set<uint32> made_;
+};
+
+// For each kept record whose object and implementation exist here: the implementation's bytes
+// as opened, so that a save writes the kept record back while they are unchanged.
+std::map<std::pair<UID, ImplementationID>, OpenDocument::KeptOver> KeptOver(IDataBase* db,
+                                                                            const std::vector<Record>& kept,
+                                                                            Lookups& lookups) {
+    std::map<std::pair<UID, ImplementationID>, OpenDocument::KeptOver> keptOver;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const Record& k = kept[i];
+        InterfacePtr<IPMUnknown> boss(k.impl == kInvalidImpl ? nullptr
+                                                             : db->Instantiate(k.uid, IID_IUNKNOWN));
+        const db::PersistentBinding* binding =
+            boss ? lookups.Binding(db->GetClass(k.uid), boss.get(), k.impl) : nullptr;
+        OpenDocument::KeptOver over{i, {}};
+        if (binding && db::WriteImplementation(boss.get(), *binding, over.bytes))
+            keptOver.emplace(std::make_pair(k.uid, k.impl), std::move(over));
+    }
+    return keptOver;
+}
+
 }  // namespace
 
 IDataBase* NewDocument() {
@@ -289,74 +400,20 @@ IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector
 IDataBase* OpenDocumentBytes(const std::string& path, const std::vector<uint8>& bytes, std::string& error,
                              std::vector<std::string>* warnings) {
     std::vector<Record> records;
-    std::string why;
-    if (!db::ParseRecordFile(bytes, kMagic, "document file", records, why)) {
-        error = path + " is damaged (" + why + ")";
-        return nullptr;
-    }
-    if (why = RefusedObjects(records); !why.empty()) {
-        error = path + " is damaged (" + why + ")";
-        return nullptr;
-    }
+    if (!ParseDocument(path, bytes, records, error)) return nullptr;
     IDataBase* db = db::NewDataBase(kDocBoss, textsupport::FileName(path));
     if (!db) {
         error = "cannot make a document";
         return nullptr;
     }
+    Lookups lookups(GetState().run);
+    Instantiator objects(db, lookups);
     std::vector<Record> kept;
     std::vector<std::string> damaged;
-    ObjectModel* model = ObjectModel::Current();
-    Lookups lookups(GetState().run);
-    std::vector<uint8> defaults;
-    // A freshly made object's implementation starts from its constructor's state, the same for
-    // every object: its default bytes are written once per implementation, not once per record.
-    std::map<std::pair<uint32, uint32>, std::vector<uint8>> freshDefaults;  // (class, implementation)
-    std::unordered_set<uint32> made;
     for (Record& r : records) {
-        if (r.impl == kInvalidImpl) {
-            const bool existed = db->IsValidUID(r.uid);
-            const bool ok = existed ? db->GetClass(r.uid) == r.cls
-                                    : model && model->HasClass(r.cls) && db::NewUIDWithID(db, r.uid, r.cls);
-            if (!ok) kept.push_back(std::move(r));
-            if (ok && !existed) made.insert(r.uid.Get());
-            continue;
-        }
-        PluginID plugin;
-        res::Version current;
-        const bool known = lookups.Owner(r.impl, plugin, current) && model && model->HasClass(r.cls) &&
-                           current.major == r.major && current.minor == r.minor;
-        if (known && !db->IsValidUID(r.uid)) {
-            if (!db::NewUIDWithID(db, r.uid, r.cls)) {
-                kept.push_back(std::move(r));
-                continue;
-            }
-            made.insert(r.uid.Get());
-        }
-        InterfacePtr<IPMUnknown> boss(known ? db->Instantiate(r.uid, IID_IUNKNOWN) : nullptr);
-        const db::PersistentBinding* binding =
-            boss && db->GetClass(r.uid) == r.cls ? lookups.Binding(r.cls, boss.get(), r.impl) : nullptr;
-        if (!binding) {
-            kept.push_back(std::move(r));
-            continue;
-        }
-        const std::vector<uint8>* start = &defaults;
-        if (made.count(r.uid.Get())) {
-            auto [cached, fresh] = freshDefaults.try_emplace(std::make_pair(r.cls.Get(), r.impl.Get()));
-            if (fresh) db::WriteImplementation(boss.get(), *binding, cached->second);
-            start = &cached->second;
-        } else {
-            db::WriteImplementation(boss.get(), *binding, defaults);
-        }
-        if (!db::ReadImplementation(boss.get(), *binding, r.bytes)) {
-            // A read that fails part-way leaves part of the data read: back to the defaults.
-            db::ReadImplementation(boss.get(), *binding, *start);
-            damaged.push_back("The saved data of implementation " + textsupport::HexID(r.impl.Get()) +
-                              " of object " + std::to_string(r.uid.Get()) + " in \"" +
-                              textsupport::FileName(path) +
-                              "\" cannot be read; the object starts from its defaults, and the data is kept "
-                              "as it was and written back when the document is saved.");
-            kept.push_back(std::move(r));
-        }
+        const Applied applied = objects.Apply(r);
+        if (applied == Applied::kRestoredDefaults) damaged.push_back(DamagedWarning(path, r));
+        if (applied != Applied::kApplied) kept.push_back(std::move(r));
     }
     DocumentImpl* doc = DocumentOf(db);
     if (!doc || db->GetClass(doc->GetDocWorkSpace().GetUID()) != kDocWorkspaceBoss) {
@@ -364,24 +421,13 @@ IDataBase* OpenDocumentBytes(const std::string& path, const std::vector<uint8>& 
         error = path + " is damaged (no document or workspace in it)";
         return nullptr;
     }
-    std::map<std::pair<UID, ImplementationID>, OpenDocument::KeptOver> keptOver;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        const Record& k = kept[i];
-        InterfacePtr<IPMUnknown> boss(k.impl == kInvalidImpl ? nullptr
-                                                             : db->Instantiate(k.uid, IID_IUNKNOWN));
-        const db::PersistentBinding* binding =
-            boss ? lookups.Binding(db->GetClass(k.uid), boss.get(), k.impl) : nullptr;
-        OpenDocument::KeptOver over{i, {}};
-        if (binding && db::WriteImplementation(boss.get(), *binding, over.bytes))
-            keptOver.emplace(std::make_pair(k.uid, k.impl), std::move(over));
-    }
     doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
     Remember(db, path);
     auto& opened = GetState().docs[db];
+    opened.keptOver = KeptOver(db, kept, lookups);
     opened.kept = std::move(kept);
     opened.size = bytes.size();
-    opened.keptOver = std::move(keptOver);
     if (warnings) warnings->insert(warnings->end(), damaged.begin(), damaged.end());
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));
     service::SendDocumentSignal(kAfterOpenDocSignal, RootOf(db));

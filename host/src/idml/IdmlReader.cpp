@@ -36,13 +36,15 @@ bool ReadResources(IdmlContext& context) {
     return true;
 }
 
-void ShowReport(const IdmlContext& context) {
+// What was left out, one warning, appended to `warnings` when given, else shown in an alert.
+void ShowReport(const IdmlContext& context, std::vector<std::string>* warnings = nullptr) {
     const std::vector<std::string> lines = context.Report();
     if (lines.empty()) return;
     alert::AlertRequest request;
     request.kind = alert::AlertKind::Warning;
     request.text = context.name + " was opened without what this host cannot represent:";
     for (const std::string& line : lines) request.text += "\n" + line;
+    if (warnings) return warnings->push_back(std::move(request.text));
     alert::ShowAlert(std::move(request));
 }
 
@@ -67,7 +69,8 @@ bool LooksLikeIdml(const std::string& head) { return head.compare(0, 4, "PK\x03\
 namespace {
 
 // Opens the package whose bytes were read from `path`.
-IDataBase* OpenIdmlBytes(const std::string& path, std::vector<uint8> bytes, std::string& error) {
+IDataBase* OpenIdmlBytes(const std::string& path, std::vector<uint8> bytes, std::string& error,
+                         std::vector<std::string>* warnings = nullptr) {
     IdmlPackage package;
     if (!package.Open(std::move(bytes), error)) return nullptr;
     IdmlContext context;
@@ -93,7 +96,7 @@ IDataBase* OpenIdmlBytes(const std::string& path, std::vector<uint8> bytes, std:
         error);
     if (!db) return nullptr;
     document::MakeUntitled(db);
-    ShowReport(context);
+    ShowReport(context, warnings);
     return db;
 }
 
@@ -108,9 +111,19 @@ IDataBase* OpenIdml(const std::string& path, std::string& error) {
 
 void AddIdmlDocumentKind() {
     document::AddDocumentKind(
-        document::DocumentKind{"package", LooksLikeIdml, OpenIdml,
+        document::DocumentKind{"package",
+                               LooksLikeIdml,
+                               OpenIdml,
                                [](const std::string& path, const std::vector<uint8>& bytes,
-                                  std::string& error) { return OpenIdmlBytes(path, bytes, error); }});
+                                  std::string& error, std::vector<std::string>& warnings) {
+                                   // The package's own reasons name a part, not the file.
+                                   IDataBase* db = OpenIdmlBytes(path, bytes, error, &warnings);
+                                   if (!db)
+                                       error = "cannot open " + textsupport::FileName(path) + ": " + error;
+                                   return db;
+                               },
+                               "Packages",
+                               {"idml"}});
 }
 
 }  // namespace pagehost::idml

@@ -1,5 +1,8 @@
 // The document commands (0x16309): opening by content, templates as untitled copies, errors as
 // the host's own alert.
+#include <string>
+#include <vector>
+
 #include "alert/CAlert.h"
 #include "command/CmdUtils.h"
 #include "document/DocumentKinds.h"
@@ -13,15 +16,6 @@ namespace {
 
 constexpr ImplementationID kDocumentCommandsImpl{0x3E004};
 
-bool IsTemplateName(const std::string& path) {
-    const std::string lower = textsupport::AsciiLower(textsupport::FileName(path));
-    for (const char* ext : {".indt", ".inx"}) {
-        const std::string e(ext);
-        if (lower.size() > e.size() && lower.compare(lower.size() - e.size(), e.size(), e) == 0) return true;
-    }
-    return false;
-}
-
 class DocumentCommands : public CPMUnknown<IDocumentCommands> {
 public:
     explicit DocumentCommands(IPMUnknown* boss) : CPMUnknown<IDocumentCommands>(boss) {}
@@ -29,16 +23,30 @@ public:
     UIDRef Open(const IDFile& file, int32 uiFlags, int32 openAs, int32 lockPolicy, int32 visible,
                 int32 reserved) override {
         const std::string& path = file.GetPath();
-        const bool copy = openAs == kOpenCopy || (openAs == kOpenDefault && IsTemplateName(path));
+        const document::OpenAs as = openAs == kOpenCopy       ? document::OpenAs::kCopy
+                                    : openAs == kOpenOriginal ? document::OpenAs::kOriginal
+                                                              : document::OpenAs::kDefault;
         std::string error;
-        IDataBase* db = path.empty() ? nullptr : document::OpenDocumentByContent(path, copy, error);
+        std::vector<std::string> warnings;
+        IDataBase* db = path.empty() ? nullptr : document::OpenDocumentByContent(path, as, error, &warnings);
         if (!db) {
-            PMString message("Cannot open " + textsupport::FileName(path) + ": " +
-                             (error.empty() ? std::string("no file given") : error));
+            const std::string prefix = "cannot open " + textsupport::FileName(path) + ": ";
+            // A package's reasons already say which file could not be opened.
+            const std::string reason = error.empty()                 ? std::string("no file given")
+                                       : error.rfind(prefix, 0) == 0 ? error.substr(prefix.size())
+                                                                     : error;
+            PMString message("Cannot open " + textsupport::FileName(path) + ": " + reason);
             message.SetTranslatable(kFalse);
             ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
             if (uiFlags != kSuppressUI) CAlert::ErrorAlert(message);
             return UIDRef::gNull;
+        }
+        if (uiFlags != kSuppressUI) {
+            for (const std::string& warning : warnings) {
+                PMString text(warning);
+                text.SetTranslatable(kFalse);
+                CAlert::WarningAlert(text);
+            }
         }
         return UIDRef(db, db->GetRootUID());
     }

@@ -285,7 +285,8 @@ TEST_F(TextImportTest, DocumentCommandsOpenTemplatesByContentAsUntitledCopies) {
     EXPECT_EQ(commands->Open(IDFile(other), 0, 0, 0, 1, 0).GetDataBase(), nullptr);
     ErrorUtils::PMResetGlobalErrorCode();
     EXPECT_EQ(pagehost::alert::AlertLog().size(), 1u);  // nothing shown without the user interface
-    EXPECT_EQ(pagehost::document::OpenDocumentByContent(other, false, error), nullptr);
+    EXPECT_EQ(pagehost::document::OpenDocumentByContent(other, pagehost::document::OpenAs::kDefault, error),
+              nullptr);
     EXPECT_EQ(error, "notes.inx is no document this host can open");
 }
 
@@ -294,19 +295,24 @@ TEST_F(TextImportTest, OpeningByContentReadsTheFileOnce) {
     std::vector<uint8> handed;
     int32 reopened = 0;
     pagehost::document::AddDocumentKind(pagehost::document::DocumentKind{
-        "probe", [](const std::string& head) { return head.rfind("PROBE", 0) == 0; },
+        "probe",
+        [](const std::string& head) { return head.rfind("PROBE", 0) == 0; },
         [&](const std::string&, std::string& why) {
             ++reopened;
             why = "read again";
             return static_cast<IDataBase*>(nullptr);
         },
-        [&](const std::string&, const std::vector<uint8>& bytes, std::string& why) {
+        [&](const std::string&, const std::vector<uint8>& bytes, std::string&, std::vector<std::string>&) {
             handed = bytes;
             return pagehost::document::NewDocument();
-        }});
+        },
+        "Probes",
+        {}});
     const std::string path = Write("probe.doc", "PROBE with its body");
     std::string error;
-    EXPECT_NE(pagehost::document::OpenDocumentByContent(path, false, error), nullptr) << error;
+    EXPECT_NE(pagehost::document::OpenDocumentByContent(path, pagehost::document::OpenAs::kDefault, error),
+              nullptr)
+        << error;
     EXPECT_EQ(std::string(handed.begin(), handed.end()), "PROBE with its body");
     EXPECT_EQ(reopened, 0);
 }

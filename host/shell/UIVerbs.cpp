@@ -149,9 +149,8 @@ void Panel(Context& context, const Args& args) {
     if (args.size() == 2 && args[0] == "menu") {
         const std::string menu = ui::PanelMenuName(PanelNamed(args[1]));
         if (menu.empty()) throw CommandError{"panel " + args[1] + " has no fly-out menu"};
-        const Command* command = context.commands.Find("context-menu");
-        if (!command) throw CommandError{"no menus in this pagehost"};
-        command->run(context, {args[1]});
+        if (!context.commands.Has("context-menu")) throw CommandError{"no menus in this pagehost"};
+        context.commands.Run(context, "context-menu", {args[1]});
         return;
     }
     if (args.size() != 1)
@@ -333,9 +332,11 @@ void RegisterUICommands(CommandTable& table) {
                "a tree's selection)",
                ClickCommand});
     table.Add({"check", "check WIDGET on|off [in PANEL]", "checks or unchecks a check box", CheckCommand});
+    // `select` and `type` have further forms: the selection's (`select items ...`) and typing at
+    // the text selection (`type TEXT`, one word); the widget's take the others.
     table.Add({"select", "select WIDGET INDEX|TEXT [in PANEL]",
-               "chooses an entry of a list, drop-down or tree view", SelectCommand});
-    table.Add({"type", "type WIDGET TEXT [in PANEL]", "types a text into a field", TypeCommand});
+               "chooses an entry of a list, drop-down or tree view", SelectCommand, "", 1});
+    table.Add({"type", "type WIDGET TEXT [in PANEL]", "types a text into a field", TypeCommand, "", 2});
     table.Add({"nudge", "nudge WIDGET up|down [large] [in PANEL]",
                "presses an up/down nudge button (large: with the shift key)", NudgeCommand});
     table.Add({"focus", "focus", "prints the widget that has the keyboard focus", FocusCommand});

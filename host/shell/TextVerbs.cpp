@@ -1,6 +1,6 @@
 // pagehost commands for text: `story` makes and prints stories with their runs, `styles` lists
-// the paragraph and character styles, `select` and `type` insert text at a text selection through
-// the insert command, as typing does; `place` imports a tagged-text file into a text frame.
+// the paragraph and character styles, `type` inserts text at the text selection through the
+// insert command, as typing does; `place` imports a tagged-text file into a text frame.
 #include <memory>
 #include <ostream>
 
@@ -20,8 +20,9 @@
 #include "ITextAttributes.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
-#include "ITextSelectionUtils.h"
+#include "ISelectionManager.h"
 #include "InterfacePtr.h"
+#include "Selection.h"
 #include "Shell.h"
 #include "TextEdit.h"
 #include "TextImportIDs.h"
@@ -171,38 +172,28 @@ void StylesCommand(Context& context, const Args& args) {
     }
 }
 
-InterfacePtr<ITextSelectionUtils> Selection() {
-    InterfacePtr<ITextSelectionUtils> utils(
-        static_cast<ITextSelectionUtils*>(UtilsBoss::QueryUtils(IID_ITEXTSELECTIONUTILS)));
-    if (!utils) throw CommandError{"no text selection utilities"};
-    return utils;
-}
-
-void SelectCommand(Context& context, const Args& args) {
-    if (args.size() < 2 || args.size() > 3) throw CommandError{"usage: select-text STORY START [LENGTH]"};
-    IDataBase* db = Front();
-    const UID story = StoryArg(db, args[0]);
-    const TextRange range(UIDRef(db, story), Number(args[1], "position"),
-                          args.size() == 3 ? Number(args[2], "length") : 0);
-    if (!Selection()->SelectTextRange(range)) throw CommandError{"the range lies outside the story"};
-    context.out << "selected " << Range(range.Start(), range.End()) << " of story " << args[0] << "\n";
-}
-
+// type TEXT: at the front document's text selection, the one `select text` and `select caret`
+// make and `selection` prints.
 void TypeCommand(Context& context, const Args& args) {
     if (args.size() != 1) throw CommandError{"usage: type TEXT"};
-    const TextRange range = Selection()->GetSelectedRange();
-    if (!range.IsValid() || range.GetStoryRef().GetDataBase() != document::FrontDocument())
-        throw CommandError{"no text is selected in the front document (select-text STORY START)"};
-    IDataBase* db = range.GetStoryRef().GetDataBase();
-    auto cmds = Get<ITextModelCmds>(db, range.GetStoryRef().GetUID(), IID_ITEXTMODELCMDS);
+    ISelectionManager* manager = selection::ActiveSelection();
+    UIDRef story;
+    RangeData range;
+    if (!manager || !manager->GetTextSelection(story, range) ||
+        story.GetDataBase() != document::FrontDocument())
+        throw CommandError{"no text is selected in the front document (select text STORY START END)"};
+    IDataBase* db = story.GetDataBase();
+    auto cmds = Get<ITextModelCmds>(db, story.GetUID(), IID_ITEXTMODELCMDS);
+    if (!cmds) throw CommandError{"the story has no text commands"};
     auto typed = std::make_shared<WideString>(args[0].c_str());
     std::string error;
     // Typing over a selection replaces it; at a caret it inserts.
-    ICommand* cmd = range.IsEmpty() ? cmds->InsertCmd(range.Start(), typed)
-                                    : cmds->ReplaceCmd(range.Start(), range.Length(), typed, nullptr, kTrue);
+    ICommand* cmd = range.Length() == 0
+                        ? cmds->InsertCmd(range.Start(), typed)
+                        : cmds->ReplaceCmd(range.Start(), range.Length(), typed, nullptr, kTrue);
     if (!text::ProcessText(cmd, error)) throw CommandError{error};
-    const TextIndex caret = range.Start() + typed->CharCount();
-    Selection()->SelectTextRange(TextRange(range.GetStoryRef(), caret, 0));
+    const int32 caret = range.Start() + typed->CharCount();
+    manager->SelectTextRange(story, RangeData::Caret(caret));
     context.out << "typed " << typed->CharCount() << " at " << range.Start() << "\n";
 }
 
@@ -252,19 +243,11 @@ void RegisterTextCommands(CommandTable& table) {
          PlaceCommand});
     table.Add({"styles", "styles [paragraph|character]",
                "lists the front document's paragraph and character styles in their groups", StylesCommand});
-    table.Add({"select-text", "select-text STORY START [LENGTH]", "selects a range of a story's text",
-               SelectCommand});
-    // `type WIDGET TEXT` types into a widget (the user interface's command); one word types text.
-    const Command* widgets = table.Find("type");
-    std::function<void(Context&, const Args&)> typeInWidget = widgets ? widgets->run : nullptr;
-    const std::string usage = widgets ? widgets->usage + " | type TEXT" : "type TEXT";
+    // `type WIDGET TEXT [in PANEL]` is the user interface's form.
     table.Add(
-        {"type", usage,
-         "types TEXT at the text selection (an insertion, undoable), or into a widget of a dialog or panel",
-         [typeInWidget](Context& context, const Args& args) {
-             if (args.size() == 1 || !typeInWidget) return TypeCommand(context, args);
-             typeInWidget(context, args);
-         }});
+        {"type", "type TEXT",
+         "types TEXT at the text selection of the front document (an insertion or replacement, undoable)",
+         TypeCommand, "", 1, 1});
 }
 
 }  // namespace pagehost::shell

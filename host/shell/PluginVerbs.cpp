@@ -44,16 +44,18 @@ void PrintBindings(std::ostream& out, const std::vector<res::InterfaceBinding>& 
 }  // namespace
 
 void RegisterPluginCommands(CommandTable& table) {
-    table.Add({"help", "help [COMMAND]", "lists the commands, or shows how to use one",
+    table.Add({"help", "help [COMMAND]", "lists the commands, or shows how to use one (each of its forms)",
                [](Context& context, const Args& args) {
+                   const auto show = [&](const std::string& verb) {
+                       for (const Command* form : context.commands.Forms(verb))
+                           context.out << form->usage << "  -- " << form->summary << '\n';
+                   };
                    if (args.empty()) {
-                       for (const auto& [name, command] : context.commands.All())
-                           context.out << command.usage << "  -- " << command.summary << '\n';
+                       for (const auto& [name, forms] : context.commands.All()) show(name);
                        return;
                    }
-                   const Command* found = context.commands.Find(args[0]);
-                   if (!found) throw CommandError{"unknown command: " + args[0]};
-                   context.out << found->usage << "  -- " << found->summary << '\n';
+                   if (!context.commands.Has(args[0])) throw CommandError{"unknown command: " + args[0]};
+                   show(args[0]);
                }});
 
     table.Add({"quit", "quit", "runs shut-down and ends pagehost",

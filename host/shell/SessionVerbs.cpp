@@ -12,14 +12,13 @@
 
 #include "AlertAnswers.h"
 #include "CreateObject.h"
+#include "DocumentKinds.h"
 #include "Documents.h"
 #include "HostFolders.h"
 #include "IApplication.h"
 #include "IDocument.h"
 #include "IFileDialogs.h"
-#include "Idml.h"
 #include "ISession.h"
-#include "Fixture.h"
 #include "CmdUtils.h"
 #include "ILayoutControlData.h"
 #include "InterfacePtr.h"
@@ -60,57 +59,27 @@ void New(Context& context, const Args& args) {
     if (!document::NewDocument()) throw CommandError{"cannot make a document"};
 }
 
-// What the document dialogs offer: this host's document files.
+// What the save dialog offers: this host's document files.
 const char* const kDocumentFilter = "Documents";
 const char* const kDocumentExtension = "phd";
 
 PMString Literal(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
-std::string Extension(const std::string& path) {
-    const size_t dot = path.rfind('.');
-    return dot == std::string::npos ? std::string() : textsupport::AsciiLower(path.substr(dot));
-}
-
-bool IsFixture(const std::string& path) {
-    const std::string ext = Extension(path);
-    return ext == ".yaml" || ext == ".yml";
-}
-
-void OpenOne(const std::string& path) {
-    std::string error;
-    if (IsFixture(path)) {
-        if (!fixture::OpenFixture(PathOf(path), error)) throw CommandError{error};
-        return;
-    }
-    if (Extension(path) == ".idml") {
-        if (!idml::OpenIdml(PathOf(path), error))
-            throw CommandError{"cannot open " + textsupport::FileName(path) + ": " + error};
-        return;
-    }
-    std::vector<std::string> warnings;
-    if (!document::OpenDocument(PathOf(path), error, &warnings)) throw CommandError{error};
-    // Said once, when the document opens: data kept as it was but not read.
-    for (std::string& warning : warnings) {
-        alert::AlertRequest request;
-        request.kind = alert::AlertKind::Warning;
-        request.text = std::move(warning);
-        alert::ShowAlert(request);
-    }
-}
-
 void Open(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"usage: open [FILE]"};
-    if (args.size() == 1) return OpenOne(args[0]);
+    if (args.size() == 1) return OpenDocumentFile(PathOf(args[0]));
     InterfacePtr<IOpenFileDialog> dialog(static_cast<IOpenFileDialog*>(
         ::CreateObject(kOpenFileDialogBoss, PMIID(IOpenFileDialog::kDefaultIID))));
     if (!dialog) throw CommandError{"the open-file dialog cannot be made"};
-    dialog->AddFilter(Literal(kDocumentFilter), Literal(kDocumentExtension));
+    for (const document::OpenableKind& kind : document::OpenableKinds())
+        dialog->AddFilter(Literal(kind.name.c_str()), Literal(kind.extension.c_str()));
     if (!dialog->DoDialog(Literal("Open a File"))) {
         context.out << "open cancelled: nothing opened\n";
         return;
     }
     // Every chosen file opens, in the order chosen; the first that fails stops the rest.
-    for (int32 i = 0; i < dialog->GetFileCount(); ++i) OpenOne(dialog->GetNthFile(i).GetPath());
+    for (int32 i = 0; i < dialog->GetFileCount(); ++i)
+        OpenDocumentFile(PathOf(dialog->GetNthFile(i).GetPath()));
 }
 
 void Save(Context&, const Args& args) {
@@ -234,14 +203,30 @@ void Application(Context& context, const Args& args) {
 
 }  // namespace
 
+void OpenDocumentFile(const std::string& path) {
+    std::string error;
+    std::vector<std::string> warnings;
+    if (!document::OpenDocumentByContent(path, document::OpenAs::kDefault, error, &warnings))
+        throw CommandError{error};
+    // Said once, when the document opens: data kept as it was but not read, what a package held
+    // that the host cannot represent.
+    for (std::string& warning : warnings) {
+        alert::AlertRequest request;
+        request.kind = alert::AlertKind::Warning;
+        request.text = std::move(warning);
+        alert::ShowAlert(request);
+    }
+}
+
 void RegisterSessionCommands(CommandTable& table) {
     table.Add({"new", "new | new document [OPTION...] | new page [COUNT] | new layer NAME",
                "makes a new empty document and puts it in front; new document makes one with pages, a master "
                "and a layer; new page and new layer add to the front document",
                New});
     table.Add({"open", "open [FILE]",
-               "opens a saved document and puts it in front; without FILE, asks in the "
-               "open-file dialog",
+               "opens a document by what the file holds (this host's document .phd, a fixture .yaml or "
+               ".yml, a package .idml, a template .indt or .inx as an untitled copy) and puts it in front; "
+               "without FILE, asks in the open-file dialog",
                Open});
     table.Add(
         {"save", "save [DOCUMENT]", "saves a document (by number, default the front one) to its file", Save});

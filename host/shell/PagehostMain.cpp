@@ -17,11 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "AlertAnswers.h"
 #include "DialogAnswers.h"
 #include "HostClock.h"
 #include "HostRuntime.h"
-#include "Documents.h"
 #include "Fixture.h"
 #include "HostSettings.h"
 #include "Shell.h"
@@ -303,17 +301,11 @@ int RunInteractive(shell::Context& context) {
 // fails stops the run, as a failed command would.
 int OpenDocuments(const std::vector<std::string>& documents) {
     for (const std::string& path : documents) {
-        std::string error;
-        std::vector<std::string> warnings;
-        if (!document::OpenDocument(path, error, &warnings)) {
-            std::cerr << "error: " << path << ": " << error << '\n';
+        try {
+            shell::OpenDocumentFile(path);
+        } catch (const shell::CommandError& e) {
+            std::cerr << "error: " << path << ": " << e.message << '\n';
             return kExitCommandFailed;
-        }
-        for (std::string& warning : warnings) {
-            alert::AlertRequest request;
-            request.kind = alert::AlertKind::Warning;
-            request.text = std::move(warning);
-            alert::ShowAlert(request);
         }
     }
     return kExitOk;
@@ -324,13 +316,12 @@ int OpenDocuments(const std::vector<std::string>& documents) {
 // Queues each `--answer` as the `answer` command would, without the after-command hooks of a
 // host that has not started. Answers false (the error printed) for one the command refuses.
 bool QueueAnswers(shell::Context& context, const std::vector<std::string>& answers) {
-    const shell::Command* answer = context.commands.Find("answer");
     for (const std::string& text : answers) {
         std::string error;
         const std::optional<shell::Args> words = shell::Tokenize(text, error);
         try {
             if (!words) throw shell::CommandError{error};
-            if (answer) answer->run(context, *words);
+            if (context.commands.Has("answer")) context.commands.Run(context, "answer", *words);
         } catch (const shell::CommandError& e) {
             std::cerr << "error: --answer " << text << ": " << e.message << '\n';
             return false;
@@ -377,21 +368,15 @@ int main(int argc, char** argv) {
     // Hooks run in the order added: held keys are let go, then the idle pump, then closed
     // dialogs are collected.
     shell::CommandTable commands;
-    shell::RegisterActionCommands(commands);
-    shell::RegisterCommandCommands(commands);
-    shell::RegisterComposeCommands(commands);
-    shell::RegisterFileCommands(commands);
-    shell::RegisterGraphicsCommands(commands);
-    shell::RegisterLayoutCommands(commands);
-    shell::RegisterOutsideCommands(commands);
-    shell::RegisterPanelCommands(commands);
-    shell::RegisterPluginCommands(commands);
-    shell::RegisterSessionCommands(commands);
-    shell::RegisterSwatchCommands(commands);
-    shell::RegisterUICommands(commands);
-    // After the user interface's: `select` also chooses list entries, by widget.
-    shell::RegisterSelectionCommands(commands);
-    shell::RegisterTextCommands(commands);  // after the user interface's: `type` takes both forms
+    try {
+        for (const shell::CommandGroup& group : shell::CommandGroups())
+            commands.Register(group.owner, group.add);
+    } catch (const shell::DuplicateCommand& duplicate) {
+        // A fault of this build, not of the run: nothing may start with a command table that
+        // depends on which group came last.
+        std::cerr << "error: pagehost: " << duplicate.message << '\n';
+        return kExitCommandFailed;
+    }
 
     shell::Context context{host, std::cout, commands};
     // Alerts and dialogs of the start-up itself come before any command can queue their answers.

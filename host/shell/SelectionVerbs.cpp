@@ -74,28 +74,17 @@ void SelectCells(const Args& args) {
                            " over " + args[4] + " x " + args[5] + " in the front document"};
 }
 
-constexpr const char* kUsage =
-    "select items ID... | select text STORY START END | select caret STORY POS | select cells TABLE ROW COL "
-    "ROWS COLS | select none";
-
-void Select(Context& context, const Args& args) {
-    if (args.size() >= 2 && args[0] == "items") {
-        SelectItems(args);
-    } else if ((args.size() == 4 && args[0] == "text") || (args.size() == 3 && args[0] == "caret")) {
-        SelectText(args);
-    } else if (args.size() == 6 && args[0] == "cells") {
-        SelectCells(args);
-    } else if (args.size() == 1 && args[0] == "none") {
-        Active()->DeselectAll();
-    } else {
-        throw CommandError{std::string("usage: ") + kUsage};
-    }
-    PrintSelection(context);
-}
-
-bool IsSelectionWord(const Args& args) {
-    return !args.empty() && (args[0] == "items" || args[0] == "text" || args[0] == "caret" ||
-                             args[0] == "cells" || args[0] == "none");
+// A form of `select` that takes `words` words after the verb (its own word included).
+Command SelectForm(const char* form, const char* usage, const char* summary, size_t words,
+                   void (*select)(const Args&)) {
+    Command command{"select", usage, summary, nullptr, form};
+    command.run = [usage, words, select, atLeast = words == kAnyCount](Context& context, const Args& args) {
+        if (atLeast ? args.size() < 2 : args.size() != words)
+            throw CommandError{std::string("usage: ") + usage};
+        select(args);
+        PrintSelection(context);
+    };
+    return command;
 }
 
 void SelectionCommand(Context& context, const Args& args) {
@@ -107,22 +96,20 @@ void SelectionCommand(Context& context, const Args& args) {
 }  // namespace
 
 void RegisterSelectionCommands(CommandTable& table) {
-    // Widgets are named by ID, so the words "items", "text", "caret" and "none" tell the two
-    // forms apart.
-    const Command* widgets = table.Find("select");
-    if (!widgets) {
-        table.Add({"select", kUsage,
-                   "selects page items of the front document (replacing the selection), or nothing", Select});
-    } else {
-        Command both = *widgets;
-        both.usage = std::string(kUsage) + " | " + widgets->usage;
-        both.summary = "selects page items of the front document, or nothing; or " + widgets->summary;
-        both.run = [widget = widgets->run](Context& context, const Args& args) {
-            if (IsSelectionWord(args)) return Select(context, args);
-            widget(context, args);
-        };
-        table.Add(both);
-    }
+    // Widgets are named by ID, so these words never name one (`select WIDGET ...` is the user
+    // interface's form).
+    table.Add(SelectForm("items", "select items ID...",
+                         "selects page items of the front document, replacing the selection", kAnyCount,
+                         SelectItems));
+    table.Add(SelectForm("text", "select text STORY START END",
+                         "selects a range of a story's text (STORY its UID), replacing the selection", 4,
+                         SelectText));
+    table.Add(SelectForm("caret", "select caret STORY POS", "puts the text caret in a story (STORY its UID)",
+                         3, SelectText));
+    table.Add(SelectForm("cells", "select cells TABLE ROW COL ROWS COLS",
+                         "selects cells of a table, replacing the selection", 6, SelectCells));
+    table.Add(SelectForm("none", "select none", "deselects everything", 1,
+                         [](const Args&) { Active()->DeselectAll(); }));
     table.Add({"selection", "selection", "prints what is selected and the concrete suites that serve it",
                SelectionCommand});
     table.Add({"tables", "tables",
