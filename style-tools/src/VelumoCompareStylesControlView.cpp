@@ -49,6 +49,17 @@ void Line(IGraphicsPort* port, PMReal x1, PMReal y1, PMReal x2, PMReal y2) {
     port->stroke();
 }
 
+/// Strokes the two lines from `a` through `b` to `c`.
+void Corner(IGraphicsPort* port, const RGBColor& color, const PMPoint& a, const PMPoint& b,
+            const PMPoint& c) {
+    SetColor(port, color);
+    port->newpath();
+    port->moveto(a.X(), a.Y());
+    port->lineto(b.X(), b.Y());
+    port->lineto(c.X(), c.Y());
+    port->stroke();
+}
+
 /// Draws `text` in `cell`, inset 5 left and right, centred in its height.
 void DrawCell(IGraphicsPort* port, const PMString& text, PMRect cell, const InterfaceFontInfo& font,
               int32 justification, int32 option) {
@@ -94,18 +105,11 @@ void VelumoCompareStylesControlView::Draw(IViewPort* viewPort, SysRgn updateRgn)
     PMRect frame = GetFrame();
     frame.MoveTo(0, 0);
 
-    SetColor(port.get(), colors->GetRGBColor(kTopLeftBorderColor));
-    port->newpath();
-    port->moveto(frame.Left(), frame.Bottom());
-    port->lineto(frame.Left(), frame.Top());
-    port->lineto(frame.Right(), frame.Top());
-    port->stroke();
-    SetColor(port.get(), colors->GetRGBColor(kBottomRightBorderColor));
-    port->newpath();
-    port->moveto(frame.Right(), frame.Top());
-    port->lineto(frame.Right(), frame.Bottom());
-    port->lineto(frame.Left(), frame.Bottom());
-    port->stroke();
+    // A sunken edge: dark top and left, light bottom and right.
+    const PMPoint leftBottom(frame.Left(), frame.Bottom()), rightTop(frame.Right(), frame.Top());
+    Corner(port.get(), colors->GetRGBColor(kTopLeftBorderColor), leftBottom, frame.LeftTop(), rightTop);
+    Corner(port.get(), colors->GetRGBColor(kBottomRightBorderColor), rightTop, frame.RightBottom(),
+           leftBottom);
 
     const InterfaceFontInfo fontA = fonts->GetFont(kFontA);
     const InterfaceFontInfo fontB = fonts->GetFont(kFontB);
@@ -133,11 +137,9 @@ void VelumoCompareStylesControlView::Draw(IViewPort* viewPort, SysRgn updateRgn)
         }
     }
 
-    InterfacePtr<IPanelControlData> panel(velumo::GridPanel(this));
-    InterfacePtr<ICounterControlData> vertical(
-        velumo::GridScrollBar(panel.get(), kVelumoCompareStylesVScrollWidgetID));
-    InterfacePtr<ICounterControlData> horizontal(
-        velumo::GridScrollBar(panel.get(), kVelumoCompareStylesHScrollWidgetID));
+    const velumo::GridScrollBars bars = velumo::FindGridScrollBars(this);
+    ICounterControlData* vertical = bars.vertical.get();
+    ICounterControlData* horizontal = bars.horizontal.get();
     if (!vertical || !horizontal) return;
     const int32 verticalMax =
         velumo::GridVerticalMaximum(static_cast<int32>(rows.size()), velumo::GridVisibleRows(frame.Height()));

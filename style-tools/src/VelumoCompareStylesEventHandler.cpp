@@ -42,11 +42,9 @@ int32 VelumoCompareStylesEventHandler::HitTestRow(IEvent* e) const {
     if (!view || !e || !window) return -1;
     // The grid's top in window coordinates, where the event's position is.
     const PMReal y = window->GlobalToWindow(e->GlobalWhere()).Y() - view->GetBBox().Top();
-    InterfacePtr<IPanelControlData> panel(velumo::GridPanel(this));
-    InterfacePtr<ICounterControlData> vertical(
-        velumo::GridScrollBar(panel.get(), kVelumoCompareStylesVScrollWidgetID));
-    if (!vertical) return -1;
-    return velumo::GridRowAt(y, vertical->GetValue());
+    const velumo::GridScrollBars bars = velumo::FindGridScrollBars(this);
+    if (!bars.vertical) return -1;
+    return velumo::GridRowAt(y, bars.vertical->GetValue());
 }
 
 bool16 VelumoCompareStylesEventHandler::LButtonDn(IEvent* e) {

@@ -7,10 +7,8 @@
 #include "VelumoID.h"
 
 void VelumoCompareStylesObserver::AttachToBars(bool attach) {
-    InterfacePtr<IPanelControlData> panel(velumo::GridPanel(this));
     for (const WidgetID bar : {kVelumoCompareStylesVScrollWidgetID, kVelumoCompareStylesHScrollWidgetID}) {
-        InterfacePtr<ISubject> subject(panel ? panel->FindWidget(bar, kVelumoWidgetSearchDepth) : nullptr,
-                                       IID_ISUBJECT);
+        InterfacePtr<ISubject> subject(velumo::GridScrollBarSubject(this, bar));
         if (!subject) return;
         if (attach)
             subject->AttachObserver(this, IID_ICOUNTERCONTROLDATA, IID_IOBSERVER);
@@ -25,14 +23,10 @@ void VelumoCompareStylesObserver::AutoDetach() { AttachToBars(false); }
 
 void VelumoCompareStylesObserver::Update(const ClassID& change, ISubject*, const PMIID&, void*) {
     if (change != kCounterChangedMessage) return;
-    InterfacePtr<IPanelControlData> panel(velumo::GridPanel(this));
-    InterfacePtr<ICounterControlData> vertical(
-        velumo::GridScrollBar(panel.get(), kVelumoCompareStylesVScrollWidgetID));
-    InterfacePtr<ICounterControlData> horizontal(
-        velumo::GridScrollBar(panel.get(), kVelumoCompareStylesHScrollWidgetID));
-    if (!vertical || !horizontal) return;
-    const int32 v = vertical->GetValue();
-    const int32 h = horizontal->GetValue();
+    const velumo::GridScrollBars bars = velumo::FindGridScrollBars(this);
+    if (!bars.vertical || !bars.horizontal) return;
+    const int32 v = bars.vertical->GetValue();
+    const int32 h = bars.horizontal->GetValue();
     if (havePositions_ && v == lastVertical_ && h == lastHorizontal_) return;
     InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
     if (view) view->Invalidate();

@@ -2,14 +2,20 @@
 // The comparison grid's sibling widgets in its dialog.
 #include "ICounterControlData.h"
 #include "IPanelControlData.h"
+#include "ISubject.h"
 #include "InterfacePtr.h"
 
 namespace velumo {
 
-/// The panel data of the dialog holding `grid` (the nearest ancestor that has one).
-InterfacePtr<IPanelControlData> GridPanel(const IPMUnknown* grid);
+/// The grid's two scroll bars, found in the panel of the dialog holding it (the nearest ancestor
+/// with panel data); either may be null.
+struct GridScrollBars {
+    InterfacePtr<ICounterControlData> vertical;
+    InterfacePtr<ICounterControlData> horizontal;
+};
+GridScrollBars FindGridScrollBars(const IPMUnknown* grid);
 
-/// A scroll bar of that panel by widget ID, or null.
-InterfacePtr<ICounterControlData> GridScrollBar(const IPanelControlData* panel, const WidgetID& bar);
+/// The subject of one scroll bar (by widget ID) of the grid's dialog, or null.
+InterfacePtr<ISubject> GridScrollBarSubject(const IPMUnknown* grid, const WidgetID& bar);
 
 }  // namespace velumo

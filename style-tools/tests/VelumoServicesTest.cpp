@@ -13,14 +13,11 @@
 #include "ISelectionManager.h"
 #include "ISelectionUtils.h"
 #include "ISession.h"
-#include "ISpread.h"
-#include "ISpreadList.h"
 #include "IStyleInfo.h"
 #include "ITextAttrValues.h"
 #include "IVelumoSelectionSuite.h"
 #include "IVelumoStyleUtils.h"
 #include "InterfacePtr.h"
-#include "LayoutIDs.h"
 #include "TextIDs.h"
 #include "TextRange.h"
 
@@ -81,15 +78,7 @@ protected:
             static_cast<IVelumoStyleUtils*>(UtilsBoss::QueryUtils(IID_IVELUMOSTYLEUTILS)));
     }
     UID StoryUID(int32 n) const { return NthStoryUID(db_, n); }
-    UID Item(int32 n) const {
-        InterfacePtr<ISpreadList> spreads(
-            static_cast<ISpreadList*>(db_->Instantiate(db_->GetRootUID(), IID_ISPREADLIST)));
-        InterfacePtr<ISpread> spread(
-            static_cast<ISpread*>(db_->Instantiate(spreads->GetNthSpreadUID(0), IID_ISPREAD)));
-        UIDList items(db_);
-        spread->GetItemsOnPage(0, &items);
-        return n < items.Length() ? items[n] : kInvalidUID;
-    }
+    UID Item(int32 n) const { return NthFirstPageItemUID(db_, n); }
     void SelectText(int32 n, int32 start, int32 end) {
         ASSERT_TRUE(Selection()->SelectTextRange(TextRange(UIDRef(db_, StoryUID(n)), start, end - start)));
     }
