@@ -47,11 +47,11 @@ pagehost::res::ClassDescription Class(ClassID id, PMIID iid, uint32_t impl) {
 
 }  // namespace
 
-BenchHost::BenchHost()
+BenchHost::BenchHost(const std::string& pluginsDir)
     : root_(std::filesystem::temp_directory_path() / ("pagehost-bench-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
-    host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{"", root_.string()});
+    host_ = std::make_unique<pagehost::HostRuntime>(pagehost::HostOptions{pluginsDir, root_.string()});
     host_->Start();
     pagehost::res::ResourceSet set;
     set.classes = {Class(kBenchObjectBoss, IID_IINTDATA, kPersistIntDataImpl.Get()),

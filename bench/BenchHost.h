@@ -1,5 +1,5 @@
 #pragma once
-// What the benchmarks share: a running host without a plug-ins folder, on a temporary root,
+// What the benchmarks share: a running host (without plug-ins unless asked), on a temporary root,
 // with the benchmarks' own classes registered from this program's factory list (an object
 // carrying persistent data, and a command that runs a function), and a clock for the timed part
 // of an iteration whose set-up must not count.
@@ -25,7 +25,8 @@ constexpr ClassID kBenchCmdBoss{0x7F4100};
 
 class BenchHost {
 public:
-    BenchHost();
+    /// With the plug-ins of `pluginsDir` loaded (none when empty).
+    explicit BenchHost(const std::string& pluginsDir = "");
     ~BenchHost();
     BenchHost(const BenchHost&) = delete;
     BenchHost& operator=(const BenchHost&) = delete;

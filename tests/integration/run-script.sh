@@ -21,6 +21,9 @@
 #                    output, after "--- served", one a line as "GET /PATH STATUS"
 #   # serve-runK: DIR  run K (from 1) is served DIR instead (the server restarts on another
 #                    port; its requests join the same list)
+#   # samples: FILE...  copy the named sample packages from the samples folder (the
+#                    environment's PAGEHOST_IDML_SAMPLES, which CMake sets for such scripts) into
+#                    the root before the first run
 #
 # Nothing goes to the network: without "# serve:" the plug-ins' server is a closed port on
 # 127.0.0.1, so a download fails at once.
@@ -50,6 +53,7 @@ declare -A run_args=()
 declare -A run_serve=()
 setup=()
 extra=()
+samples=()
 serve=""
 while IFS= read -r line; do
   case "$line" in
@@ -65,6 +69,7 @@ while IFS= read -r line; do
       run_args[${key%%: *}]="${key#*: }" ;;
     "# runs: "*) runs=${line#\# runs: } ;;
     "# setup: "*) setup+=("${line#\# setup: }") ;;
+    "# samples: "*) read -r -a more <<< "${line#\# samples: }"; samples+=("${more[@]}") ;;
     "# args: "*) read -r -a extra <<< "${line#\# args: }" ;;
     "# serve: "*) serve="$(cd "$(dirname "$script")" && pwd)/${line#\# serve: }" ;;
     "# serve-run"[0-9]*": "*)
@@ -74,6 +79,11 @@ while IFS= read -r line; do
     *) break ;;
   esac
 done < "$script"
+
+for sample in "${samples[@]+"${samples[@]}"}"; do
+  [ -n "${PAGEHOST_IDML_SAMPLES:-}" ] || { echo "no samples folder for $sample"; exit 1; }
+  cp "$PAGEHOST_IDML_SAMPLES/$sample" "$root/" || { echo "no sample $sample"; exit 1; }
+done
 
 for command in "${setup[@]+"${setup[@]}"}"; do
   (cd "$root" && bash -c "$command") || { echo "setup failed: $command"; exit 1; }

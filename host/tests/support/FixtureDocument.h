@@ -7,7 +7,10 @@
 
 #include "Fixture.h"
 #include "IDataBase.h"
+#include "ISpread.h"
+#include "ISpreadList.h"
 #include "IStoryList.h"
+#include "LayoutIDs.h"
 #include "InterfacePtr.h"
 
 /// The document built from fixture text `yaml` (called `name` in messages), or null with a
@@ -25,4 +28,17 @@ inline UID NthStoryUID(IDataBase* db, int32 n) {
         db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), PMIID(IStoryList::kDefaultIID)))
            : nullptr);
     return stories ? stories->GetNthUserAccessibleStoryUID(n) : kInvalidUID;
+}
+
+/// Item `n` (from 0) of the page items on the first page of `db`'s first spread, in the order the
+/// fixture listed them; kInvalidUID when there is none.
+inline UID NthFirstPageItemUID(IDataBase* db, int32 n) {
+    InterfacePtr<ISpreadList> spreads(
+        db ? static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)) : nullptr);
+    InterfacePtr<ISpread> spread(
+        spreads ? static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(0), IID_ISPREAD)) : nullptr);
+    if (!spread) return kInvalidUID;
+    UIDList items(db);
+    spread->GetItemsOnPage(0, &items);
+    return n < items.Length() ? items[n] : kInvalidUID;
 }

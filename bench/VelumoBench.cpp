@@ -1,0 +1,150 @@
+// The style tools' override scan over a whole document: GetSelectionOverrides of the front
+// document's stories (scope 2) on the character strand and on the paragraph strand, for the
+// generated package of N pages (one threaded story, twenty paragraphs a page) opened in front and
+// given, untimed, a local character override every 50 characters (size, colour and a bold font
+// style in turn). Floor: the same strands walked run by run with GetLocalOverrides, collecting
+// nothing. Growth: 100 and 1,000 pages; the 1,000-page time should stay within twelve times the
+// 100-page one.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "AttributeBossList.h"
+#include "BenchHost.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "Documents.h"
+#include "GeneratedPackage.h"
+#include "IAttributeStrand.h"
+#include "IDocument.h"
+#include "ISession.h"
+#include "IStoryList.h"
+#include "ISwatchList.h"
+#include "SwatchIDs.h"
+#include "ITextAttrValues.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "IVelumoStyleUtils.h"
+#include "Idml.h"
+#include "IdmlTestSupport.h"
+#include "InterfacePtr.h"
+#include "PreferenceUtils.h"
+#include "TextIDs.h"
+
+namespace bench {
+namespace {
+
+constexpr int32 kOverrideEvery = 50;
+
+std::vector<InterfacePtr<ITextModel>> Stories(IDataBase* db) {
+    std::vector<InterfacePtr<ITextModel>> texts;
+    InterfacePtr<IStoryList> stories(
+        static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)));
+    for (int32 i = 0; stories && i < stories->GetUserAccessibleStoryCount(); ++i)
+        texts.emplace_back(static_cast<ITextModel*>(
+            db->Instantiate(stories->GetNthUserAccessibleStoryUID(i), IID_ITEXTMODEL)));
+    return texts;
+}
+
+// One character of override every kOverrideEvery: size, colour, bold in turn.
+void AddOverrides(IDataBase* db) {
+    InterfacePtr<IDocument> document(
+        static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), PMIID(0xE02))));
+    InterfacePtr<ISwatchList> swatches(
+        static_cast<ISwatchList*>(QueryPreferences(IID_ISWATCHLIST, document.get())));
+    const UID black = swatches ? swatches->FindSwatch(PMString("Black")).GetUID() : kInvalidUID;
+    for (const InterfacePtr<ITextModel>& text : Stories(db)) {
+        InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
+        for (int32 at = 0, n = 0; at + 1 < text->TotalLength(); at += kOverrideEvery, ++n) {
+            auto list = std::make_shared<AttributeBossList>();
+            if (n % 3 == 0) {
+                InterfacePtr<ITextAttrRealNumber> size(
+                    CreateObject2<ITextAttrRealNumber>(kTextAttrPointSizeBoss));
+                size->Set(PMReal(14));
+                list->ApplyAttribute(size.get());
+            } else if (n % 3 == 1) {
+                InterfacePtr<ITextAttrUID> color(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
+                color->Set(black);
+                list->ApplyAttribute(color.get());
+            } else {
+                InterfacePtr<ITextAttrFontStyle> bold(
+                    CreateObject2<ITextAttrFontStyle>(kTextAttrFontStyleBoss, IID_ITEXTATTRFONTSTYLE));
+                bold->SetFontStyleName(PMString("Bold"));
+                list->ApplyAttribute(bold.get());
+            }
+            InterfacePtr<ICommand> cmd(commands->ApplyCmd(at, 1, list, kCharAttrStrandBoss));
+            CmdUtils::ProcessCommand(cmd.get());
+        }
+    }
+}
+
+// The generated document of `pages` pages opened in front, with its overrides.
+IDataBase* Document(const BenchHost& host, int64_t pages) {
+    const std::string path = host.File("velumo.idml");
+    idml_test::WriteFile(path, GeneratedPackage(pages));
+    std::string error;
+    IDataBase* db = pagehost::idml::OpenIdml(path, error);
+    if (db) AddOverrides(db);
+    return db;
+}
+
+void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    IDataBase* db = Document(host, state.range(0));
+    InterfacePtr<IVelumoStyleUtils> utils(
+        static_cast<IVelumoStyleUtils*>(UtilsBoss::QueryUtils(IID_IVELUMOSTYLEUTILS)));
+    if (!db || !utils) {
+        state.SkipWithError("no document or no style tools");
+        return;
+    }
+    const std::vector<InterfacePtr<ITextModel>> texts = Stories(db);
+    size_t found = 0;
+    for (auto _ : state) {
+        Timed timed(state);
+        if (floor) {
+            // The same runs, visited and left alone.
+            for (const InterfacePtr<ITextModel>& text : texts) {
+                InterfacePtr<IAttributeStrand> runs(
+                    static_cast<IAttributeStrand*>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
+                const int32 end = text->TotalLength();
+                for (int32 at = 0; runs && at < end;) {
+                    int32 length = 0;
+                    const AttributeBossList* list = runs->GetLocalOverrides(at, &length);
+                    benchmark::DoNotOptimize(list);
+                    if (!list || length <= 0) break;
+                    at += length;
+                }
+            }
+        } else {
+            std::set<ClassID> classes;
+            std::set<PMString> names;
+            utils->GetSelectionOverrides(2, strand, classes, names);
+            found = classes.size() + names.size();
+        }
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.counters["pages"] = static_cast<double>(state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+void Pages(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void BM_VelumoCharOverrides(benchmark::State& state) { OverridesBench(state, kCharAttrStrandBoss, false); }
+BENCHMARK(BM_VelumoCharOverrides)->Apply(Pages);
+void BM_VelumoCharOverrides_Floor(benchmark::State& state) {
+    OverridesBench(state, kCharAttrStrandBoss, true);
+}
+BENCHMARK(BM_VelumoCharOverrides_Floor)->Apply(Pages);
+void BM_VelumoParaOverrides(benchmark::State& state) { OverridesBench(state, kParaAttrStrandBoss, false); }
+BENCHMARK(BM_VelumoParaOverrides)->Apply(Pages);
+void BM_VelumoParaOverrides_Floor(benchmark::State& state) {
+    OverridesBench(state, kParaAttrStrandBoss, true);
+}
+BENCHMARK(BM_VelumoParaOverrides_Floor)->Apply(Pages);
+
+}  // namespace
+}  // namespace bench

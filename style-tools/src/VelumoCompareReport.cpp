@@ -1,0 +1,75 @@
+#include "VelumoCompareReport.h"
+
+#include <cstdio>
+
+#include "CAlert.h"
+#include "CreateObject.h"
+#include "IFileDialogs.h"
+#include "IPMStream.h"
+#include "InterfacePtr.h"
+#include "StreamUtil.h"
+#include "VelumoID.h"
+
+namespace {
+
+constexpr uint32 kSaveDialogOptions = 0x8006;
+
+PMString Fixed(const char* text) { return PMString(text, PMString::kNoTranslate); }
+
+}  // namespace
+
+namespace velumo {
+
+PMString CompareReportText(const VelumoCompareRows& rows) {
+    PMString text;
+    for (const VelumoCompareRow& row : rows) {
+        if (text.IsEmpty()) {
+            PMString key(kVelumoStyleKey);
+            key.Translate();
+            text.Append(key);
+            for (const auto& entry : row.values) {
+                text.Append(UTF16TextChar('\t'));
+                text.Append(entry.first);
+            }
+        }
+        text.Append(UTF16TextChar('\n'));
+        text.Append(row.styleName);
+        for (const auto& entry : row.values) {
+            text.Append(UTF16TextChar('\t'));
+            text.Append(entry.second);
+        }
+    }
+    return text;
+}
+
+void SaveCompareReport(const VelumoCompareRows& rows) {
+    InterfacePtr<ISaveFileDialog> dialog(CreateObject2<ISaveFileDialog>(kSaveFileDialogBoss));
+    if (!dialog) return;
+    dialog->SetOptions(kSaveDialogOptions);
+    dialog->AddFilter(Fixed("Text Files (*.txt)"), Fixed("txt"));
+    IDFile chosen("Compare Styles Report.txt");
+    if (!dialog->DoDialog(&chosen, Fixed("Save Style Report"))) return;
+
+    // Every byte of the UTF-8 form is written, beside the chosen file first and then renamed into
+    // place, so that a failed write keeps the file that was there.
+    std::string bytes = CompareReportText(rows).GetUTF8String();
+    const IDFile partial(chosen.GetPath() + ".part");
+    bool written = false;
+    {
+        InterfacePtr<IPMStream> stream(
+            StreamUtil::CreateFileStreamWrite(partial, StreamUtil::kOpenOut | StreamUtil::kOpenTrunc,
+                                              StreamUtil::kAnyFileType, StreamUtil::kAnyFileType));
+        if (stream) {
+            stream->XferByte(reinterpret_cast<uint8*>(bytes.data()), static_cast<int32>(bytes.size()));
+            stream->Flush();
+            written = stream->GetStreamState() == kStreamStateGood;
+            stream->Close();
+        }
+    }
+    if (!written || std::rename(partial.GetPath().c_str(), chosen.GetPath().c_str()) != 0) {
+        std::remove(partial.GetPath().c_str());
+        CAlert::ErrorAlert(Fixed("Can't create the file."));
+    }
+}
+
+}  // namespace velumo
