@@ -449,9 +449,11 @@ void RefreshLeadingField(IPanelControlData* panel, IRanvikSelectionSuite* suite)
     } else if (!sizeUnique && automatic) {
         text = PMString("Auto", PMString::kNoTranslate);
     } else if (automatic) {
-        PMReal factor = 1.2;
+        // The host keeps the automatic leading in percent of the size.
+        PMReal percent = 120.0;
         bool16 factorUnique = kFalse;
-        ReadReal(suite, kTextAttrAutoLeadBoss, factor, factorUnique);
+        ReadReal(suite, kTextAttrAutoLeadBoss, percent, factorUnique);
+        const PMReal factor = percent / 100.0;
         text = PMString("(", PMString::kNoTranslate);
         text.AppendNumber(factor * size, 2, kTrue, kTrue);
         text.Append(PMString(" pt)", PMString::kNoTranslate));

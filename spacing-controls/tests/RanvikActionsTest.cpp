@@ -8,8 +8,7 @@
 #include "CommandProcessor.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
-#include "FixtureDocument.h"
-#include "HostFixture.h"
+#include "RanvikDocumentTest.h"
 #include "IActionComponent.h"
 #include "IActionManager.h"
 #include "IActionStateList.h"
@@ -68,16 +67,9 @@ private:
     std::vector<PMString> titles_;
 };
 
-class RanvikActionsTest : public HostFixture {
+class RanvikActionsTest : public RanvikDocumentTest {
 protected:
-    void SetUp() override {
-        MakeHostFolder("ranvik-actions");
-        AddSuitePlugins({"Ranvik.so"});
-        Start();
-        db_ = OpenFixtureDocument(kDocument, "actions.yaml");
-        ASSERT_NE(db_, nullptr);
-    }
-    static IActiveContext* Context() { return GetExecutionContextSession()->GetActiveContext(); }
+    void SetUp() override { OpenDocument("ranvik-actions", kDocument); }
     static InterfacePtr<IActionManager> Actions() {
         InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
         return InterfacePtr<IActionManager>(application->QueryActionManager());
@@ -112,21 +104,6 @@ protected:
         data->Set(PMString(name.c_str(), PMString::kNoTranslate), kTrue);
         ASSERT_EQ(CmdUtils::ProcessCommand(copy), kSuccess);
     }
-    double RealAt(ClassID cls, int32 position) const {
-        InterfacePtr<IComposeScanner> scanner(static_cast<IComposeScanner*>(
-            db_->Instantiate(NthStoryUID(db_, 0), PMIID(IComposeScanner::kDefaultIID))));
-        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
-            scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
-        return value ? value->Get().GetValue() : -100;
-    }
-    void SelectText(int32 start, int32 end) {
-        InterfacePtr<ISelectionUtils> selection(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
-        ASSERT_TRUE(
-            selection->SelectTextRange(TextRange(UIDRef(db_, NthStoryUID(db_, 0)), start, end - start)));
-    }
-
-    IDataBase* db_ = nullptr;
 };
 
 TEST_F(RanvikActionsTest, TheLanguageMenuFollowsTheListUpToForty) {
@@ -162,7 +139,7 @@ TEST_F(RanvikActionsTest, TheLanguageMenuFollowsTheListUpToForty) {
 
 TEST_F(RanvikActionsTest, StatesComeFromTheSelectionAndForeignActionsAreDisabled) {
     Rebuild();
-    SelectText(0, 3);
+    SelectText(0, 0, 3);
     InterfacePtr<IActionComponent> component(Component(), UseDefaultIID());
     ASSERT_TRUE(component);
     InterfacePtr<StateList> list(new StateList);
@@ -185,7 +162,7 @@ TEST_F(RanvikActionsTest, NudgesAddTheirShareOfTheStep) {
     InterfacePtr<IRealNumberData> value(step, UseDefaultIID());
     value->Set(6);
     CmdUtils::ProcessCommand(step);
-    SelectText(0, 2);
+    SelectText(0, 0, 2);
     struct Case {
         uint32 action;
         double spaceBefore;
@@ -193,7 +170,7 @@ TEST_F(RanvikActionsTest, NudgesAddTheirShareOfTheStep) {
     const Case cases[] = {{0x11B40B, 1.8}, {0x11B40C, 7.8}, {0x11B40D, 67.8}, {0x11B410, 7.8}, {0x11B40E, 6}};
     for (const Case& c : cases) {
         Actions()->PerformAction(Context(), ActionID(c.action));
-        EXPECT_NEAR(RealAt(kTextAttrSpaceBeforeBoss, 0), c.spaceBefore, 1e-9) << std::hex << c.action;
+        EXPECT_NEAR(RealAt(kTextAttrSpaceBeforeBoss, 0, 0), c.spaceBefore, 1e-9) << std::hex << c.action;
     }
     // A language item applies its entry of the list.
     Rebuild();

@@ -3,8 +3,7 @@
 // the bound on the trials, and the layout suite's one undo step per story.
 #include "CommandProcessor.h"
 #include "CreateObject.h"
-#include "FixtureDocument.h"
-#include "HostFixture.h"
+#include "RanvikDocumentTest.h"
 #include "IActiveContext.h"
 #include "IComposeScanner.h"
 #include "IDataBase.h"
@@ -59,26 +58,12 @@ constexpr const char* kDocument =
     "  - text: \"Fits\"\n"
     "  - text: \"Fits too\"\n";
 
-class RanvikFitTextTest : public HostFixture {
+class RanvikFitTextTest : public RanvikDocumentTest {
 protected:
-    void SetUp() override {
-        MakeHostFolder("ranvik-fit");
-        AddSuitePlugins({"Ranvik.so"});
-        Start();
-        db_ = OpenFixtureDocument(kDocument, "fit.yaml");
-        ASSERT_NE(db_, nullptr);
-        pagehost::cmd::ClearUndoHistory();
-    }
+    void SetUp() override { OpenDocument("ranvik-fit", kDocument); }
     InterfacePtr<ITextModel> Text(int32 n) const {
         return InterfacePtr<ITextModel>(
             static_cast<ITextModel*>(db_->Instantiate(NthStoryUID(db_, n), IID_ITEXTMODEL)));
-    }
-    double RealAt(ClassID cls, int32 n, int32 position) const {
-        InterfacePtr<IComposeScanner> scanner(static_cast<IComposeScanner*>(
-            db_->Instantiate(NthStoryUID(db_, n), PMIID(IComposeScanner::kDefaultIID))));
-        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
-            scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
-        return value ? value->Get().GetValue() : -100;
     }
     bool Overset(int32 n) const {
         InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
@@ -89,17 +74,6 @@ protected:
         EXPECT_TRUE(RanvikFitText::FitStory(Text(n), attribute, &trials));
         return trials;
     }
-    /// The graphic frame that shows story `n` first.
-    UID FrameOf(int32 n) const {
-        InterfacePtr<IFrameList> frames(
-            static_cast<IFrameList*>(db_->Instantiate(NthStoryUID(db_, n), IID_IFRAMELIST)));
-        InterfacePtr<ITextColumns> column(
-            static_cast<ITextColumns*>(db_->Instantiate(frames->GetNthFrameUID(0), IID_ITEXTCOLUMNS)));
-        return column->GetGraphicFrameUID();
-    }
-    static std::vector<std::string> History() { return pagehost::cmd::UndoHistory(); }
-
-    IDataBase* db_ = nullptr;
 };
 
 TEST_F(RanvikFitTextTest, AStoryWithRoomGrowsByTheTwelfthAmountInOneStep) {
@@ -152,15 +126,8 @@ TEST_F(RanvikFitTextTest, AutomaticLeadingBecomesFixedFirstThenFits) {
 }
 
 TEST_F(RanvikFitTextTest, SelectedFramesOfTwoStoriesFitInAStepEach) {
-    UIDList frames(db_);
-    frames.Append(FrameOf(4));
-    frames.Append(FrameOf(5));
-    InterfacePtr<ISelectionUtils> selection(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
-    selection->SelectPageItems(frames);
-    ISelectionManager* manager = GetExecutionContextSession()->GetActiveContext()->GetContextSelection();
-    InterfacePtr<IRanvikSelectionSuite> suite(static_cast<IRanvikSelectionSuite*>(
-        manager->QueryInterface(PMIID(IRanvikSelectionSuite::kDefaultIID))));
+    SelectFramesOf({4, 5});
+    InterfacePtr<IRanvikSelectionSuite> suite = Suite();
     ASSERT_TRUE(suite);
     suite->FitTextToFrame(kTextAttrPointSizeBoss);
     EXPECT_GT(RealAt(kTextAttrPointSizeBoss, 4, 0), 12);

@@ -5,8 +5,7 @@
 #include "CommandProcessor.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
-#include "FixtureDocument.h"
-#include "HostFixture.h"
+#include "RanvikDocumentTest.h"
 #include "IActionManager.h"
 #include "IActiveContext.h"
 #include "IApplication.h"
@@ -49,48 +48,14 @@ constexpr const char* kDocument =
     "  - text: \"Second\"\n"
     "  - text: \"Third\"\n";
 
-class RanvikTextAttributeUtilsTest : public HostFixture {
+class RanvikTextAttributeUtilsTest : public RanvikDocumentTest {
 protected:
-    void SetUp() override {
-        MakeHostFolder("ranvik-utils");
-        AddSuitePlugins({"Ranvik.so"});
-        Start();
-        db_ = OpenFixtureDocument(kDocument, "utils.yaml");
-        ASSERT_NE(db_, nullptr);
-        pagehost::cmd::ClearUndoHistory();
-    }
-    static InterfacePtr<ISelectionUtils> Selection() {
-        return InterfacePtr<ISelectionUtils>(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
-    }
-    void SelectText(int32 n, int32 start, int32 end) {
-        ASSERT_TRUE(
-            Selection()->SelectTextRange(TextRange(UIDRef(db_, NthStoryUID(db_, n)), start, end - start)));
-    }
-    UID FrameOf(int32 n) const {
-        InterfacePtr<IFrameList> frames(
-            static_cast<IFrameList*>(db_->Instantiate(NthStoryUID(db_, n), IID_IFRAMELIST)));
-        InterfacePtr<ITextColumns> column(
-            static_cast<ITextColumns*>(db_->Instantiate(frames->GetNthFrameUID(0), IID_ITEXTCOLUMNS)));
-        return column->GetGraphicFrameUID();
-    }
-    void SelectFrames(std::initializer_list<int32> stories) {
-        UIDList items(db_);
-        for (int32 n : stories) items.Append(FrameOf(n));
-        Selection()->SelectPageItems(items);
-    }
+    void SetUp() override { OpenDocument("ranvik-utils", kDocument); }
     static double Default(ClassID cls) {
         PMReal value = -100;
         bool16 found = kFalse;
         Utils::GetDefaultRealAttribute(cls, value, found);
         return found ? value.GetValue() : -100;
-    }
-    double RealAt(ClassID cls, int32 n, int32 position) const {
-        InterfacePtr<IComposeScanner> scanner(static_cast<IComposeScanner*>(
-            db_->Instantiate(NthStoryUID(db_, n), PMIID(IComposeScanner::kDefaultIID))));
-        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
-            scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
-        return value ? value->Get().GetValue() : -100;
     }
     static InterfacePtr<IActionManager> Actions() {
         InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
@@ -110,8 +75,6 @@ protected:
         cmd->SetItemList(UIDList(db_, db_->GetRootUID()));
         ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
     }
-
-    IDataBase* db_ = nullptr;
 };
 
 TEST_F(RanvikTextAttributeUtilsTest, WithoutASelectionTheDefaultsChange) {
@@ -165,7 +128,7 @@ TEST_F(RanvikTextAttributeUtilsTest, LockFirstLineIsMixedUntilSetForAll) {
 }
 
 TEST_F(RanvikTextAttributeUtilsTest, TheItemFlagOfSelectedFramesIsATriState) {
-    SelectFrames({1, 2});
+    SelectFramesOf({1, 2});
     EXPECT_EQ(Utils::GetItemFlagState(), Utils::kOff);
     Utils::SetItemFlag(UIDRef(db_, FrameOf(1)), kTrue, kTrue);
     EXPECT_EQ(Utils::GetItemFlagState(), Utils::kMixed);
