@@ -1,12 +1,19 @@
 // pagehost commands for text: `story` makes and prints stories with their runs, `styles` lists
 // the paragraph and character styles, `type` inserts text at the text selection through the
-// insert command, as typing does; `place` imports a tagged-text file into a text frame.
+// insert command, as typing does; `place` imports a tagged-text file into a text frame;
+// `text-defaults` prints the session workspace's text defaults and `units` the units of the front
+// document's workspace (else the session's).
 #include <memory>
 #include <ostream>
 
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "Documents.h"
+#include "Fixture.h"
+#include "ILayoutUIUtils.h"
+#include "IMeasurementSystem.h"
+#include "ISession.h"
+#include "SessionWorkspace.h"
 #include "ComposeIDs.h"
 #include "HostFolders.h"
 #include "IAttributeStrand.h"
@@ -230,9 +237,56 @@ void PlaceCommand(Context& context, const Args& args) {
     PrintStory(context, db, story, static_cast<int32>(at - stories.begin()) + 1);
 }
 
+void TextDefaultsCommand(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"usage: text-defaults"};
+    std::string text, error;
+    if (!fixture::DumpDocument(db::GetWorkspaceDataBase(), "textDefaults", text, error))
+        throw CommandError{error};
+    context.out << text;
+}
+
+void UnitsCommand(Context& context, const Args& args) {
+    static const char* const kAxes[] = {"horizontal", "vertical", "type"};
+    static const char* const kUnits[] = {"pt", "pc", "c", "in", "mm", "cm"};
+    InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), IID_IMEASUREMENTSYSTEM);
+    // The front document's workspace, else the session's: the units the person works in now.
+    InterfacePtr<ILayoutUIUtils> layout(
+        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    IPMUnknown* workspace = layout ? layout->GetActiveWorkspace() : nullptr;
+    InterfacePtr<IUnitOfMeasurePrefs> prefs(workspace, IID_IUNITOFMEASUREPREFS);
+    if (!units || !prefs) throw CommandError{"no units"};
+    if (!args.empty()) {
+        const auto axis = std::find(std::begin(kAxes), std::end(kAxes), args[0]);
+        const auto unit =
+            args.size() == 2 ? std::find(std::begin(kUnits), std::end(kUnits), args[1]) : std::end(kUnits);
+        if (args.size() != 2 || axis == std::end(kAxes) || unit == std::end(kUnits))
+            throw CommandError{"usage: units [horizontal|vertical|type pt|pc|c|in|mm|cm]"};
+        ClassID classes[3] = {kInvalidClass, kInvalidClass, kInvalidClass};
+        classes[axis - std::begin(kAxes)] =
+            ClassID(kPointsUnitBoss.Get() + static_cast<uint32>(unit - std::begin(kUnits)));
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetUnitsCmdBoss));
+        InterfacePtr<IUnitsCmdData> data(cmd, IID_IUNITSCMDDATA);
+        if (!cmd || !data) throw CommandError{"no units command"};
+        data->Set(classes[0], classes[1], classes[2]);
+        cmd->SetItemList(UIDList(GetUIDRef(workspace)));
+        if (CmdUtils::ProcessCommand(cmd) != kSuccess) throw CommandError{"the units command failed"};
+    }
+    const int32 indexes[3] = {prefs->GetXUnitIndex(), prefs->GetYUnitIndex(), prefs->GetTypeSizeUnitIndex()};
+    for (int32 n = 0; n < 3; ++n) {
+        InterfacePtr<IUnitOfMeasure> unit(units->QueryUnitOfMeasure(indexes[n]));
+        context.out << kAxes[n] << " " << (unit ? unit->GetName().GetUTF8String() : std::string("?")) << "\n";
+    }
+}
+
 }  // namespace
 
 void RegisterTextCommands(CommandTable& table) {
+    table.Add({"text-defaults", "text-defaults",
+               "prints the session workspace's text defaults in the fixture format", TextDefaultsCommand});
+    table.Add(
+        {"units", "units [horizontal|vertical|type UNIT]",
+         "prints the units of the front document (else of the session), after setting one (pt pc c in mm cm)",
+         UnitsCommand});
     table.Add({"story", "story [N] | story new TEXT",
                "prints the front document's stories (or story N, from 1) with their paragraphs and runs, or "
                "makes a story",

@@ -12,9 +12,16 @@ public:
     bool16 IsTextSelection() const override;
     bool16 IsLayoutSelection() const override;
     void GetStories(UIDList& stories) const override;
+    void GetTextFrames(UIDList& frames) const override;
+    void GetLanguage(PMString& name, bool16& unique) const override;
+    void SetLanguage(PMString name, ClassID strand) override;
     void GetBoolTextAttribute(ClassID attribute, bool16& value, bool16& unique) const override;
     void SetBoolTextAttribute(ClassID attribute, bool16 value, ClassID strand) override;
     void GetRealTextAttribute(ClassID attribute, PMReal& value, bool16& unique) const override;
     void SetRealTextAttribute(ClassID attribute, PMReal value, ClassID strand) override;
+    void GetStringTextAttribute(ClassID attribute, PMString& value, bool16& unique) const override;
+    void SetStringTextAttribute(ClassID attribute, PMString value) override;
+    void FitTextToFrame(ClassID attribute) override;
+    void ClearAllOverrides() override;
     bool16 CanFitTextToFrame() const override;
 };

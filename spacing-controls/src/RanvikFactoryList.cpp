@@ -2,6 +2,9 @@
 // registration hands them to the host from the head of the list, the last pushed first.
 #include "FactoryEntry.h"
 #include "RanvikASB.h"
+#include "RanvikActionComponent.h"
+#include "RanvikAttrReport.h"
+#include "RanvikDynamicMenu.h"
 #include "RanvikID.h"
 #include "RanvikLayoutCSB.h"
 #include "RanvikNudgePrefs.h"
@@ -13,6 +16,8 @@
 #include "RanvikSetSpaceBeforeCmd.h"
 #include "RanvikTextCSB.h"
 
+CREATE_PMINTERFACE(RanvikActionComponent, kRanvikActionComponentImpl);
+CREATE_PMINTERFACE(RanvikDynamicMenu, kRanvikDynamicMenuImpl);
 CREATE_PMINTERFACE(RanvikASB, kRanvikASBImpl);
 CREATE_PMINTERFACE(RanvikTextCSB, kRanvikTextCSBImpl);
 CREATE_PMINTERFACE(RanvikLayoutCSB, kRanvikLayoutCSBImpl);
@@ -23,3 +28,5 @@ CREATE_PMINTERFACE(RanvikSetLIndentNudgeCmd, kRanvikSetLIndentNudgeCmdImpl);
 CREATE_PMINTERFACE(RanvikSetSpaceBeforeCmd, kRanvikSetSpaceBeforeCmdImpl);
 CREATE_PMINTERFACE(RanvikSetRIndentNudgeCmd, kRanvikSetRIndentNudgeCmdImpl);
 CREATE_PMINTERFACE(RanvikSetSpaceAfterCmd, kRanvikSetSpaceAfterCmdImpl);
+CREATE_PMINTERFACE(RanvikLock1LinePosAttrReport, kRanvikLock1LinePosAttrReportImpl);
+CREATE_PMINTERFACE(RanvikApplyLeadToEntireParAttrReport, kRanvikApplyLeadToEntireParAttrReportImpl);

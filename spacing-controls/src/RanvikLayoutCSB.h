@@ -17,15 +17,24 @@ public:
     bool16 IsTextSelection() const override { return kFalse; }
     bool16 IsLayoutSelection() const override { return kTrue; }
     void GetStories(UIDList& stories) const override;
+    void GetTextFrames(UIDList& frames) const override;
+    void GetLanguage(PMString& name, bool16& unique) const override;
+    void SetLanguage(PMString name, ClassID strand) override;
     void GetBoolTextAttribute(ClassID attribute, bool16& value, bool16& unique) const override;
     void SetBoolTextAttribute(ClassID attribute, bool16 value, ClassID strand) override;
     void GetRealTextAttribute(ClassID attribute, PMReal& value, bool16& unique) const override;
     void SetRealTextAttribute(ClassID attribute, PMReal value, ClassID strand) override;
+    void GetStringTextAttribute(ClassID, PMString&, bool16&) const override {}
+    void SetStringTextAttribute(ClassID, PMString) override {}
+    void FitTextToFrame(ClassID attribute) override;
+    void ClearAllOverrides() override;
     bool16 CanFitTextToFrame() const override;
 
 private:
-    /// One selected text frame: its story (adopted) and the range of the story it shows.
-    using FrameVisitor = std::function<bool(IDataBase* db, UID story, ITextModel* text, RangeData range)>;
+    /// One selected text frame: its story (adopted), the range of the story it shows and the
+    /// selected item itself.
+    using FrameVisitor =
+        std::function<bool(IDataBase* db, UID story, ITextModel* text, RangeData range, UID item)>;
     /// Calls `visit` for each selected text frame in order until it answers false.
     void VisitFrames(const FrameVisitor& visit) const;
 };

@@ -1,5 +1,6 @@
 #include "RanvikTextAccess.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "AttributeBossList.h"
@@ -7,13 +8,18 @@
 #include "ComposeIDs.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
+#include "IAttributeStrand.h"
 #include "IComposeScanner.h"
 #include "IDataBase.h"
+#include "IDocument.h"
 #include "IFrameList.h"
 #include "ITextAttrValues.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
 #include "ITextUtils.h"
+#include "IWorkspace.h"
+#include "ILanguageList.h"
+#include "ISession.h"
 #include "InterfacePtr.h"
 #include "TextIDs.h"
 
@@ -82,6 +88,97 @@ bool ReadInt16(ITextModel* text, RangeData range, ClassID attribute, bool16& val
 
 bool ReadReal(ITextModel* text, RangeData range, ClassID attribute, PMReal& value, bool16& unique) {
     return Read<ITextAttrRealNumber>(text, range, attribute, value, unique);
+}
+
+bool ReadString(ITextModel* text, RangeData range, ClassID attribute, PMString& value, bool16& unique) {
+    return Read<ITextAttrString>(text, range, attribute, value, unique);
+}
+
+bool ReadLanguage(ITextModel* text, RangeData range, PMString& name, bool16& unique) {
+    UID language = kInvalidUID;
+    bool16 whole = kFalse;
+    if (!Read<ITextAttrUID>(text, range, kTextAttrLanguageBoss, language, whole)) return false;
+    IDataBase* db = ::GetDataBase(text);
+    InterfacePtr<ILanguage> found(db && language != kInvalidUID
+                                      ? static_cast<ILanguage*>(db->Instantiate(language, IID_ILANGUAGE))
+                                      : nullptr);
+    if (!found) return false;
+    name = found->GetName();
+    unique = whole;
+    return true;
+}
+
+UID FindOrCopyLanguage(IDataBase* db, const PMString& name) {
+    InterfacePtr<IDocument> document(
+        db ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), PMIID(IDocument::kDefaultIID)))
+           : nullptr);
+    if (!document) return kInvalidUID;
+    const UIDRef workspace = document->GetDocWorkSpace();
+    InterfacePtr<ILanguageList> languages(
+        workspace.GetDataBase() ? static_cast<ILanguageList*>(workspace.GetDataBase()->Instantiate(
+                                      workspace.GetUID(), IID_ILANGUAGELIST))
+                                : nullptr);
+    if (!languages) return kInvalidUID;
+    const UID known = languages->FindLanguageUID(name);
+    if (known != kInvalidUID) return known;
+
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IWorkspace> sessionWorkspace(session ? session->QueryWorkSpace() : nullptr);
+    InterfacePtr<ILanguageList> sessionLanguages(sessionWorkspace, IID_ILANGUAGELIST);
+    const LanguageEntry* offered = sessionLanguages ? sessionLanguages->FindLanguage(name) : nullptr;
+    if (!offered) return kInvalidUID;
+    InterfacePtr<ICommand> copy(CmdUtils::CreateCommand(kCopyLanguageCmdBoss));
+    InterfacePtr<ILanguage> data(copy, IID_ILANGUAGE);
+    if (!copy || !data) return kInvalidUID;
+    copy->SetItemList(UIDList(workspace));
+    data->Set(offered->GetName(), offered->IsValid());
+    CmdUtils::ProcessCommand(copy);
+    return languages->FindLanguageUID(name);
+}
+
+void ApplyLanguage(ITextModel* text, RangeData range, UID language, ClassID strand) {
+    if (language != kInvalidUID) Apply<ITextAttrUID>(text, range, kTextAttrLanguageBoss, language, strand);
+}
+
+void ClearAllOverrides(ITextModel* text, RangeData range) {
+    InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
+    if (!text || !commands) return;
+    InterfacePtr<IStrand> characters(
+        static_cast<IStrand*>(text->QueryStrand(kCharAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> paragraphs(
+        static_cast<IStrand*>(text->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IAttributeStrand> characterStyles(
+        static_cast<IAttributeStrand*>(text->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    InterfacePtr<IAttributeStrand> paragraphStyles(
+        static_cast<IAttributeStrand*>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    if (!characters || !paragraphs || !characterStyles || !paragraphStyles) return;
+    IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
+    if (!sequence) return;
+    sequence->SetName(PMString("Clear All Overrides", PMString::kNoTranslate));
+    sequence->SetUndoability(ICommand::kAutoUndo);
+
+    // Each step clears the whole run (and paragraph) that holds the position, then jumps to the
+    // next paragraph; steps stop at the range's end, and a caret makes exactly one step. Run
+    // lengths come from the strands' runs, not from the style's extent, which spans every
+    // following run of the same style.
+    const auto clear = [&](IStrand* strand, IAttributeStrand* styles, ClassID kind, TextIndex position) {
+        TextIndex start = position;
+        const int32 rest = strand->GetRunLength(position, &start);
+        if (rest < 1) return 0;
+        InterfacePtr<ICommand> cmd(commands->ApplyStyleCmd(
+            start, position + rest - start, styles->GetStyleUID(position), kind, kTrue, kTrue, kFalse));
+        if (!cmd || CmdUtils::ProcessCommand(cmd) != kSuccess) return 0;
+        return rest;
+    };
+    const TextIndex end = std::min(range.End(), text->TotalLength());
+    TextIndex position = range.Start();
+    do {
+        if (clear(characters, characterStyles, kCharAttrStrandBoss, position) < 1) break;
+        const int32 paragraph = clear(paragraphs, paragraphStyles, kParaAttrStrandBoss, position);
+        if (paragraph < 1) break;
+        position += paragraph;
+    } while (position < end);
+    CmdUtils::EndCommandSequence(sequence);
 }
 
 void ApplyInt16(ITextModel* text, RangeData range, ClassID attribute, int16 value, ClassID strand) {

@@ -14,10 +14,17 @@ public:
     bool16 IsTextSelection() const override { return kTrue; }
     bool16 IsLayoutSelection() const override { return kFalse; }
     void GetStories(UIDList& stories) const override;
+    void GetTextFrames(UIDList& frames) const override;
+    void GetLanguage(PMString& name, bool16& unique) const override;
+    void SetLanguage(PMString name, ClassID strand) override;
     void GetBoolTextAttribute(ClassID attribute, bool16& value, bool16& unique) const override;
     void SetBoolTextAttribute(ClassID attribute, bool16 value, ClassID strand) override;
     void GetRealTextAttribute(ClassID attribute, PMReal& value, bool16& unique) const override;
     void SetRealTextAttribute(ClassID attribute, PMReal value, ClassID strand) override;
+    void GetStringTextAttribute(ClassID attribute, PMString& value, bool16& unique) const override;
+    void SetStringTextAttribute(ClassID, PMString) override {}
+    void FitTextToFrame(ClassID attribute) override;
+    void ClearAllOverrides() override;
     bool16 CanFitTextToFrame() const override { return kTrue; }
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
 // Utilities on the utilities boss: page items (0x2C2F: telling a document's observers about a
-// change to items; an item's corners on the pasteboard), paths (0x2C39: making a rectangle) and
-// the current layer (0x4803).
+// change to items; an item's corners on the pasteboard), the item flag (0x2C38: whether command
+// 0x3716 may set it on an item), paths (0x2C39: making a rectangle) and the current layer
+// (0x4803).
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "types/PMPoint.h"
@@ -10,6 +11,7 @@
 #include "types/UIDRef.h"
 
 constexpr PMIID IID_IPAGEITEMUTILS{0x2C2F};
+constexpr PMIID IID_IITEMFLAGUTILS{0x2C38};
 constexpr PMIID IID_IPATHUTILS{0x2C39};
 constexpr PMIID IID_ICURRENTLAYERUTILS{0x4803};
 
@@ -23,6 +25,14 @@ public:
     /// The item's bounds on the pasteboard as two points, top-left and bottom-right (the view's
     /// coordinates, one point per pixel). False for no page item.
     virtual bool16 GetPasteboardCorners(const UIDRef& item, PMPoint& topLeft, PMPoint& bottomRight) const = 0;
+};
+
+class IItemFlagUtils : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x2C38 };
+    /// Whether the item flag command (0x3716) can set `item`'s flag: a page item carrying the
+    /// flag (0x370D). False for other objects (a text frame's inner items, spreads, layers).
+    virtual bool16 CanSetItemFlag(const UIDRef& item) const = 0;
 };
 
 class IPathUtils : public IPMUnknown {

@@ -8,6 +8,10 @@
 constexpr PMIID IID_IUNITOFMEASUREPREFS{0x1202};
 constexpr PMIID IID_IMEASUREMENTSYSTEM{0x1203};
 constexpr PMIID IID_IUNITOFMEASURE{0x34100};
+constexpr PMIID IID_IUNITSCMDDATA{0x1204};
+/// Sets a workspace's units (IUnitOfMeasurePrefs): its item list names the session's or a
+/// document's workspace (a document stands for its workspace), its IUnitsCmdData the units.
+constexpr ClassID kSetUnitsCmdBoss{0x1208};
 
 /// Unit classes, in the measurement system's index order (index 0 is points).
 constexpr ClassID kPointsUnitBoss{0x1202};
@@ -47,4 +51,15 @@ public:
     virtual int32 GetTypeSizeUnitIndex() const = 0;
     /// Commands only.
     virtual void SetUnits(int32 x, int32 y, int32 typeSize) = 0;
+};
+
+/// The data of command 0x1208: the unit classes (kPointsUnitBoss ... kCentimetersUnitBoss) for the
+/// horizontal, vertical and type-size units; kInvalidClass leaves that one as it is.
+class IUnitsCmdData : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x1204 };
+    virtual void Set(ClassID horizontal, ClassID vertical, ClassID typeSize) = 0;
+    virtual ClassID GetHorizontal() const = 0;
+    virtual ClassID GetVertical() const = 0;
+    virtual ClassID GetTypeSize() const = 0;
 };

@@ -19,6 +19,7 @@ namespace {
 constexpr ImplementationID kPageItemUtilsImpl{0x7C28};
 constexpr ImplementationID kPathUtilsImpl{0x7C29};
 constexpr ImplementationID kCurrentLayerUtilsImpl{0x7C2A};
+constexpr ImplementationID kItemFlagUtilsImpl{0x7C2B};
 
 class PageItemUtils : public CPMUnknown<IPageItemUtils> {
 public:
@@ -43,6 +44,18 @@ public:
     }
 };
 CREATE_PMINTERFACE(PageItemUtils, kPageItemUtilsImpl);
+
+class ItemFlagUtils : public CPMUnknown<IItemFlagUtils> {
+public:
+    explicit ItemFlagUtils(IPMUnknown* boss) : CPMUnknown<IItemFlagUtils>(boss) {}
+    bool16 CanSetItemFlag(const UIDRef& item) const override {
+        IDataBase* db = item.GetDataBase();
+        if (!db || item.GetUID() == kInvalidUID || !db->IsValidUID(item.GetUID())) return kFalse;
+        InterfacePtr<IPMUnknown> flag(db->Instantiate(item.GetUID(), IID_IITEMFLAG));
+        return flag ? kTrue : kFalse;
+    }
+};
+CREATE_PMINTERFACE(ItemFlagUtils, kItemFlagUtilsImpl);
 
 class PathUtils : public CPMUnknown<IPathUtils> {
 public:

@@ -10,6 +10,7 @@
 #include "database/DataInterfaces.h"
 #include "object/FactoryEntry.h"
 #include "object/HostIDs.h"
+#include "object/ISession.h"
 #include "prefs/ICompositionPrefs.h"
 #include "document/IDocument.h"
 #include "prefs/ILanguageList.h"
@@ -40,6 +41,8 @@ constexpr ImplementationID kUnitOfMeasureImpl{0x3400C};
 constexpr ImplementationID kPrefsServiceProviderImpl{0x3400D};
 constexpr ImplementationID kPrefsResponderImpl{0x3400E};
 constexpr ImplementationID kPrefsStartupImpl{0x3400F};
+constexpr ImplementationID kUnitsCmdDataImpl{0x34011};
+constexpr ImplementationID kSetUnitsCmdImpl{0x34012};
 
 // The workspace a command's UIDRef names: a document's workspace, or the workspace itself.
 IPMUnknown* QueryWorkspacePrefs(const UIDRef& target, PMIID iid) {
@@ -109,6 +112,53 @@ private:
     }
 };
 CREATE_PMINTERFACE(CompositionFlagCmd, kCompositionFlagCmdImpl);
+
+class UnitsCmdData : public CPMUnknown<IUnitsCmdData> {
+public:
+    explicit UnitsCmdData(IPMUnknown* boss) : CPMUnknown<IUnitsCmdData>(boss) {}
+    void Set(ClassID horizontal, ClassID vertical, ClassID typeSize) override {
+        horizontal_ = horizontal;
+        vertical_ = vertical;
+        typeSize_ = typeSize;
+    }
+    ClassID GetHorizontal() const override { return horizontal_; }
+    ClassID GetVertical() const override { return vertical_; }
+    ClassID GetTypeSize() const override { return typeSize_; }
+
+private:
+    ClassID horizontal_ = kInvalidClass, vertical_ = kInvalidClass, typeSize_ = kInvalidClass;
+};
+CREATE_PMINTERFACE(UnitsCmdData, kUnitsCmdDataImpl);
+
+// 0x1208: the item list's workspace takes the units of the command's data; a class that names
+// no unit of the measurement system fails the command and changes nothing.
+class SetUnitsCmd : public Command {
+public:
+    explicit SetUnitsCmd(IPMUnknown* boss) : Command(boss) {}
+    PMString* CreateName() override { return new PMString("Units & Increments", PMString::kNoTranslate); }
+    void Do() override {
+        InterfacePtr<IUnitsCmdData> data(this, IID_IUNITSCMDDATA);
+        const UIDList* items = GetItemList();
+        InterfacePtr<IUnitOfMeasurePrefs> prefs(items && items->GetDataBase() && items->Length() > 0
+                                                    ? static_cast<IUnitOfMeasurePrefs*>(QueryWorkspacePrefs(
+                                                          items->GetRef(0), IID_IUNITOFMEASUREPREFS))
+                                                    : nullptr);
+        InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), IID_IMEASUREMENTSYSTEM);
+        if (!data || !prefs || !units) return Fail();
+        const auto index = [&](ClassID cls, int32 current) {
+            return cls == kInvalidClass ? current : units->Location(cls);
+        };
+        const int32 x = index(data->GetHorizontal(), prefs->GetXUnitIndex());
+        const int32 y = index(data->GetVertical(), prefs->GetYUnitIndex());
+        const int32 type = index(data->GetTypeSize(), prefs->GetTypeSizeUnitIndex());
+        if (x < 0 || y < 0 || type < 0) return Fail();
+        prefs->SetUnits(x, y, type);
+    }
+
+private:
+    static void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
+};
+CREATE_PMINTERFACE(SetUnitsCmd, kSetUnitsCmdImpl);
 
 class LayoutAdjustPrefs : public CPMUnknown<ILayoutAdjustPrefs> {
 public:

@@ -453,21 +453,27 @@ private:
 };
 CREATE_PMINTERFACE(TextStyleUtils, kTextStyleUtilsImpl);
 
-// 0x1BC8: the item list's workspace takes the attributes of the command's data as defaults.
+// 0x1BC8: the item list's workspace takes the attributes of the command's data as defaults: the
+// driver's parameters (0x3A101) when they hold a list, else the list on the command's own
+// ITextAttributes (0x21B), which is how plug-ins hand it over.
 class SetTextDefaultsCmd : public Command {
 public:
     explicit SetTextDefaultsCmd(IPMUnknown* boss) : Command(boss) {}
     PMString* CreateName() override { return new PMString("Set Text Defaults", PMString::kNoTranslate); }
     void Do() override {
         InterfacePtr<ITextCmdData> data(this, UseDefaultIID());
+        InterfacePtr<ITextAttributes> given(this, IID_ITEXTATTRIBUTES);
+        const AttributeBossList* list = data && data->Params().attributes   ? data->Params().attributes.get()
+                                        : given && given->CountBosses() > 0 ? given->GetBossList()
+                                                                            : nullptr;
         const UIDList* items = GetItemList();
         auto attrs = items ? Get<ITextAttributes>(items->GetDataBase(), items->First(), IID_ITEXTATTRIBUTES)
                            : InterfacePtr<ITextAttributes>();
-        if (!data || !attrs || !data->Params().attributes) {
+        if (!attrs || !list) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
             return;
         }
-        attrs->ApplyAttributes(data->Params().attributes.get());
+        attrs->ApplyAttributes(list);
     }
 };
 CREATE_PMINTERFACE(SetTextDefaultsCmd, kSetTextDefaultsCmdImpl);

@@ -33,6 +33,7 @@
 #include "IK2ServiceRegistry.h"
 #include "IPageItemIterator.h"
 #include "IMargins.h"
+#include "IPageItemUtils.h"
 #include "IPageList.h"
 #include "DataInterfaces.h"
 #include "ISession.h"
@@ -572,6 +573,22 @@ TEST_F(LayoutTest, OpaqueCallsRecordWhatTheyWereGiven) {
                                         "0x2C29 on " + item + ": true", "0x267 on " + item + ": 2 18",
                                         "0x2C59 on " + item + ": 30001 75"}));
     EXPECT_EQ(pagehost::cmd::UndoHistory().size(), steps);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, TheItemFlagUtilityAcceptsPageItemsOnly) {
+    IDataBase* db = NewDoc(1, false);
+    const UID frame = Frame(db, 0, PMRect(10, 10, 100, 100));
+    InterfacePtr<IItemFlagUtils> utils(
+        static_cast<IItemFlagUtils*>(UtilsBoss::QueryUtils(IID_IITEMFLAGUTILS)));
+    ASSERT_TRUE(utils);
+    EXPECT_TRUE(utils->CanSetItemFlag(UIDRef(db, frame)));
+    EXPECT_FALSE(utils->CanSetItemFlag(UIDRef(db, layout::Spreads(db)[0])));
+    EXPECT_FALSE(utils->CanSetItemFlag(UIDRef(db, UID(987654))));
+    EXPECT_FALSE(utils->CanSetItemFlag(UIDRef::gNull));
 }
 
 }  // namespace

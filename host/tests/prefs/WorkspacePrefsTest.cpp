@@ -214,3 +214,39 @@ TEST_F(WorkspacePrefsTest, LanguageListsAreEachWorkspacesOwnAndTakeCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkspacePrefsTest, TheUnitsCommandSetsTheUnitsItNamesOnItsWorkspace) {
+    const auto setUnits = [](const UIDRef& target, ClassID x, ClassID y, ClassID type) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetUnitsCmdBoss));
+        InterfacePtr<IUnitsCmdData> data(cmd, IID_IUNITSCMDDATA);
+        if (!cmd || !data) return kFailure;
+        data->Set(x, y, type);
+        cmd->SetItemList(UIDList(target));
+        return CmdUtils::ProcessCommand(cmd);
+    };
+    auto units = Prefs<IUnitOfMeasurePrefs>(IID_IUNITOFMEASUREPREFS);
+    auto session = SessionPrefs<IUnitOfMeasurePrefs>(IID_IUNITOFMEASUREPREFS);
+    ASSERT_TRUE(units && session);
+    // The document stands for its workspace; an invalid class leaves its unit.
+    ASSERT_EQ(setUnits(UIDRef(db_, db_->GetRootUID()), kInvalidClass, kInchesUnitBoss, kInvalidClass),
+              kSuccess);
+    EXPECT_EQ(units->GetXUnitIndex(), 0);
+    EXPECT_EQ(units->GetYUnitIndex(), 3);
+    EXPECT_EQ(units->GetTypeSizeUnitIndex(), 0);
+    EXPECT_EQ(session->GetYUnitIndex(), 0);
+    EXPECT_TRUE(Undo());
+    EXPECT_EQ(units->GetYUnitIndex(), 0);
+    // A class that is no unit changes nothing.
+    EXPECT_NE(setUnits(UIDRef(db_, db_->GetRootUID()), kPicasUnitBoss, ClassID{0x1208}, kInvalidClass),
+              kSuccess);
+    EXPECT_EQ(units->GetXUnitIndex(), 0);
+    IDataBase* ws = pagehost::db::GetWorkspaceDataBase();
+    ASSERT_EQ(setUnits(UIDRef(ws, ws->GetRootUID()), kMillimetersUnitBoss, kInvalidClass, kPicasUnitBoss),
+              kSuccess);
+    EXPECT_EQ(session->GetXUnitIndex(), 4);
+    EXPECT_EQ(session->GetTypeSizeUnitIndex(), 1);
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "Documents.h"
 #include "IAttributeStrand.h"
 #include "IStyleGroupManager.h"
+#include "IDocument.h"
 #include "ITextAttributes.h"
 #include "ITextSelectionUtils.h"
 #include "InterfacePtr.h"
@@ -90,6 +91,23 @@ TEST_F(TextPartsTest, DefaultsCommandsSetTheWorkspacesDefaults) {
     ASSERT_TRUE(pagehost::cmd::Undo());  // the size
     const UID other = tx::NewStory(db_, WideString("y"), error);
     EXPECT_EQ(SizeAt(db_, other, 0), 12.0);
+}
+
+TEST_F(TextPartsTest, PluginsHandTheDefaultsCommandItsListOnItsOwnAttributes) {
+    const auto process = [&](const std::vector<tx::TextAttrValue>& values) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetTextDefaultsCmdBoss));
+        InterfacePtr<ITextAttributes> given(cmd, IID_ITEXTATTRIBUTES);
+        if (!cmd || !given) return kFailure;
+        given->ApplyAttributes(ListOf(values).get());
+        InterfacePtr<IDocument> document(Query<IDocument>(db_, db_->GetRootUID()));
+        cmd->SetItemList(UIDList(document->GetDocWorkSpace()));
+        return CmdUtils::ProcessCommand(cmd);
+    };
+    ASSERT_EQ(process({Real(kTextAttrPointSizeBoss, 9)}), kSuccess);
+    std::string error;
+    const UID story = tx::NewStory(db_, WideString("x"), error);
+    EXPECT_EQ(SizeAt(db_, story, 0), 9.0);
+    EXPECT_NE(process({}), kSuccess);  // no list at all
 }
 
 TEST_F(TextPartsTest, AnchoredItemsMoveWithTheirTextAndGoWithIt) {
