@@ -13,12 +13,6 @@ ITextModel* RanvikTextCSB::QueryText(RangeData& range) const {
     return text;
 }
 
-void RanvikTextCSB::GetStories(UIDList& stories) const {
-    InterfacePtr<ITextTarget> target(this, UseDefaultIID());
-    if (!target) return;
-    stories = UIDList(target->GetTextModel());
-}
-
 void RanvikTextCSB::GetBoolTextAttribute(ClassID attribute, bool16& value, bool16& unique) const {
     RangeData range;
     InterfacePtr<ITextModel> text(QueryText(range));
