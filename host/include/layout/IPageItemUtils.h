@@ -1,7 +1,7 @@
 #pragma once
 // Utilities on the utilities boss: page items (0x2C2F: telling a document's observers about a
-// change to items; an item's corners on the pasteboard), paths (0x2C39: making a rectangle) and
-// the current layer (0x4803).
+// change to items; an item's corners on the pasteboard and in its port), paths (0x2C39: making a rectangle)
+// and the current layer (0x4803).
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "types/PMPoint.h"
@@ -23,6 +23,10 @@ public:
     /// The item's bounds on the pasteboard as two points, top-left and bottom-right (the view's
     /// coordinates, one point per pixel). False for no page item.
     virtual bool16 GetPasteboardCorners(const UIDRef& item, PMPoint& topLeft, PMPoint& bottomRight) const = 0;
+    /// Two corners of the area a frame draws in, as its port sees it, from its shape (`shape`,
+    /// the frame's interface 0x16CB): bottom-left, then top-right. False without a shape.
+    virtual bool16 GetPortAreaCorners(const IPMUnknown* shape, PMPoint& bottomLeft,
+                                      PMPoint& topRight) const = 0;
 };
 
 class IPathUtils : public IPMUnknown {
