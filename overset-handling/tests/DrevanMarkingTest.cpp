@@ -179,6 +179,11 @@ TEST_F(MarkingTest, TheMarkerIsDrawnAtTheFrameLowerRightWhileItsStoryIsMarked) {
                   frame.Bottom().GetValue() - 4);
     EXPECT_NE(drawn.find("1 1 1 setrgbcolor"), std::string::npos) << drawn;
     EXPECT_NE(drawn.find(square), std::string::npos) << drawn;
+    // The view clips the marker to the bounds it reports as painted.
+    char clip[96];
+    std::snprintf(clip, sizeof clip, "%g %g 200 200 rectpath\nclip", frame.Right().GetValue() - 100,
+                  frame.Bottom().GetValue() - 20);
+    EXPECT_NE(drawn.find(clip), std::string::npos) << drawn;
 
     // Unmarked (the marker stays in the list): nothing of it is drawn.
     ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kFalse), kSuccess);
