@@ -62,7 +62,8 @@ void UnmarkChangedFrame(ICommand* cause) {
 
 void DrevanDocumentObserver::Update(const ClassID& change, ISubject* subject, const PMIID& protocol,
                                     void* changedBy) {
-    if (change == kBeforeDoMessage && changedBy) {
+    // Before-do messages come under the command protocol, the command itself as the cause.
+    if (change == kBeforeDoMessage && protocol == IID_ICOMMANDNOTIFICATION && changedBy) {
         UnmarkChangedFrame(static_cast<ICommand*>(changedBy));
     } else if (change == kRecomposeFrameChange && protocol == IID_ITEXTFRAMEPROTOCOL) {
         CheckOverset(subject);
