@@ -3,57 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "ComposeIDs.h"
 #include "CreateObject.h"
-#include "DataInterfaces.h"
+#include "FractionsSelectedTextFrames.h"
 #include "IDataBase.h"
 #include "ILayoutTarget.h"
-#include "IMultiColumnTextFrame.h"
 #include "ITextUtils.h"
 #include "InterfacePtr.h"
-#include "LayoutIDs.h"
 
-namespace {
-
-/// The frame kinds of text frames (horizontal and vertical text).
-constexpr int32 kTextFrameKind = 4, kVerticalTextFrameKind = 5;
-
-enum class Walk { kStory, kSkip, kStop };
-
-/// The story of selected item `item`: kStory with `story` set, kSkip for an item that is no
-/// text frame, kStop for one without a frame kind (`stopWithoutKind`) or a text frame without
-/// its story.
-Walk StoryOf(IDataBase* db, UID item, ITextFrameUtils* frames, bool stopWithoutKind, UID& story) {
-    InterfacePtr<IIntData> kind(static_cast<IIntData*>(db->Instantiate(item, IID_IFRAMEKIND)));
-    if (!kind) return stopWithoutKind ? Walk::kStop : Walk::kSkip;
-    if (kind->Get() != kTextFrameKind && kind->Get() != kVerticalTextFrameKind) return Walk::kSkip;
-    const UID container = frames->GetTextFrameUID(UIDRef(db, item), 0);
-    InterfacePtr<IMultiColumnTextFrame> frame(
-        container == kInvalidUID
-            ? nullptr
-            : static_cast<IMultiColumnTextFrame*>(db->Instantiate(container, IID_IMULTICOLUMNTEXTFRAME)));
-    if (!frame || frame->GetTextModelUID() == kInvalidUID) return Walk::kStop;
-    story = frame->GetTextModelUID();
-    return Walk::kStory;
-}
-
-}  // namespace
-
-void FractionsLayoutCSB::CollectSelectedTextFrames(const IPMUnknown* suite, UIDList& stories) {
-    InterfacePtr<ILayoutTarget> target(suite, UseDefaultIID());
-    if (!target) return;
-    const UIDList items = target->GetUIDList(ILayoutTarget::kStandardFilter);
-    IDataBase* db = stories.GetDataBase();
-    InterfacePtr<ITextFrameUtils> frames(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
-    if (!db || !frames) return;
-    for (int32 n = 0; n < items.Length(); ++n) {
-        UID story = kInvalidUID;
-        const Walk step = StoryOf(db, items[n], frames.get(), true, story);
-        if (step == Walk::kStop) return;
-        if (step == Walk::kStory) stories.Append(story);
-    }
-}
+using namespace FractionsSelectedTextFrames;
 
 int32 FractionsLayoutCSB::CountStories() const {
     InterfacePtr<ILayoutTarget> target(this, UseDefaultIID());

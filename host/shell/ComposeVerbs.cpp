@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "CmdUtils.h"
+#include "ComposeIDs.h"
+#include "DataInterfaces.h"
 #include "Documents.h"
 #include "IFrameComposer.h"
 #include "IFrameList.h"
@@ -36,8 +39,27 @@ UID ItemArg(IDataBase* db, const std::string& text) {
     return uid;
 }
 
+// textframe options FRAME columns N: the text-frame options command (0x265) on the frame.
+void TextFrameOptions(Context& context, const Args& args) {
+    if (args.size() != 4 || args[2] != "columns")
+        throw CommandError{"usage: textframe options FRAME columns N"};
+    IDataBase* db = Front();
+    const UID mc = compose::MultiColumnItemOf(db, ItemArg(db, args[1]));
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTextFrameOptionsCmdBoss));
+    InterfacePtr<IIntData> columns(cmd, IID_IINTDATA);
+    if (!cmd || !columns) throw CommandError{"cannot make the text-frame options command"};
+    columns->Set(static_cast<int32>(NumberArg(args[3], "columns")));
+    cmd->SetItemList(UIDList(db, mc));
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) {
+        ErrorUtils::PMResetGlobalErrorCode();
+        throw CommandError{"cannot set the options of " + args[1]};
+    }
+    context.out << "frame " << args[1] << ": " << args[3] << " columns\n";
+}
+
 // textframe PAGE LEFT TOP RIGHT BOTTOM (text TEXT | story N | after FRAME) [layer NAME]
 void TextFrame(Context& context, const Args& args) {
+    if (!args.empty() && args[0] == "options") return TextFrameOptions(context, args);
     if (args.size() < 7 || (args.size() != 7 && args.size() != 9))
         throw CommandError{
             "usage: textframe PAGE LEFT TOP RIGHT BOTTOM text TEXT|story N|after FRAME [layer NAME]"};
@@ -142,9 +164,13 @@ void Compose(Context& context, const Args& args) {
 }  // namespace
 
 void RegisterComposeCommands(CommandTable& table) {
-    table.Add({"textframe", "textframe PAGE LEFT TOP RIGHT BOTTOM text TEXT|story N|after FRAME [layer NAME]",
-               "makes a text frame on a page with a new story, on a story (from 1) or threaded after a frame",
-               TextFrame});
+    table.Add(
+        {"textframe",
+         "textframe PAGE LEFT TOP RIGHT BOTTOM text TEXT|story N|after FRAME [layer NAME] | textframe "
+         "options FRAME columns N",
+         "makes a text frame on a page with a new story, on a story (from 1) or threaded after a frame; "
+         "sets a frame's column count",
+         TextFrame});
     table.Add(
         {"link", "link FRAME AFTER", "threads a text frame without text of its own after another", Link});
     table.Add({"compose", "compose [lines]",

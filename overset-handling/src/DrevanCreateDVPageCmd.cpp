@@ -36,9 +36,6 @@
 
 namespace {
 
-constexpr ClassID kNewPageCmdBoss{0x508};
-constexpr ClassID kPageSizeCmdBoss{0xF040A};
-
 template <typename T>
 InterfacePtr<T> Get(IDataBase* db, UID uid, PMIID iid) {
     return InterfacePtr<T>(static_cast<T*>(db->Instantiate(uid, iid)));
@@ -76,55 +73,101 @@ UIDRef NewPage(const UIDRef& spread, int32 position, UID masterSource) {
     return cmd->GetItemList()->GetRef(0);
 }
 
-/// Gives `page` the size of `source`.
+/// Gives `page` the size of `source`. The offset is the source page's horizontal place in its
+/// spread (its vertical one in a spread that says so); this host's page-size command reads only
+/// the size.
 void CopyPageSize(IDataBase* db, UID source, UID page) {
+    InterfacePtr<IBoolData> vertical = Get<IBoolData>(db, SpreadOfPage(db, source), IID_ISPREADFLAG2);
     InterfacePtr<IGeometry> geometry = Get<IGeometry>(db, source, IID_IGEOMETRY);
-    if (!geometry) return;
+    InterfacePtr<ITransform> transform = Get<ITransform>(db, source, IID_ITRANSFORM);
+    if (!vertical || !geometry || !transform) return;
+    const PMMatrix matrix = transform->GetInnerToParentMatrix();
+    const PMReal offset = vertical->Get() ? matrix.GetYTranslation() : matrix.GetXTranslation();
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPageSizeCmdBoss));
     InterfacePtr<ILayoutCmdData> data(cmd, IID_IPAGESIZECMDDATA);
     if (!data) return;
     const PMRect bounds = geometry->GetPathBoundingBox();
     data->Edit().rect = PMRect(PMPoint(0, 0), bounds.RightBottom());
+    data->Edit().offset = PMPoint(offset, 0);
     cmd->SetItemList(UIDList(UIDRef(db, page)));
     cmd->SetUndoability(ICommand::kRegularUndo);
     CmdUtils::ProcessCommand(cmd.get());
 }
 
-/// Threads an empty copy of each frame of `story` that lies on `page` (last first, so the copies
-/// keep their sources' order) after the story's current last frame. False when a copy failed.
-bool CopyStoryFrames(IDataBase* db, UID story, UID page, int32 pageIndex, const UIDRef& spreadLayer,
-                     PMReal dx) {
+/// Recomposes the story until a pass leaves its first frame still to compose where it was (or
+/// none is left): a frame that can take nothing would otherwise be composed again and again.
+void ComposeOn(IDataBase* db, UID story) {
+    InterfacePtr<IFrameComposer> composer = Get<IFrameComposer>(db, story, IID_IFRAMECOMPOSER);
+    InterfacePtr<IFrameList> list = Get<IFrameList>(db, story, IID_IFRAMELIST);
+    if (!composer || !list) return;
+    for (int32 damaged = list->GetFirstDamagedFrameIndex(); damaged >= 0;) {
+        composer->RecomposeThruLastFrame();
+        const int32 next = list->GetFirstDamagedFrameIndex();
+        if (next == damaged) break;
+        damaged = next;
+    }
+}
+
+/// A text frame on the source page and where it stands in its story's thread.
+struct SourceFrame {
+    UID graphicFrame;
+    UID story;
+    int32 threadIndex;
+};
+
+/// The text frames among `items` (the page's own items) with their stories and their last
+/// column's index in the story's frame list.
+std::vector<SourceFrame> TextFramesOf(IDataBase* db, const UIDList& items) {
+    std::vector<SourceFrame> found;
+    InterfacePtr<ITextFrameUtils> frameUtils(
+        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    if (!frameUtils) return found;
+    for (int32 i = 0; i < items.Length(); ++i) {
+        InterfacePtr<IIntData> kind = Get<IIntData>(db, items[i], IID_IFRAMEKIND);
+        if (!kind || (kind->Get() != 4 && kind->Get() != 5)) continue;
+        const UID mcItem = frameUtils->GetTextFrameUID(items.GetRef(i), 0);
+        InterfacePtr<IMultiColumnTextFrame> multiColumn =
+            Get<IMultiColumnTextFrame>(db, mcItem, IID_IMULTICOLUMNTEXTFRAME);
+        InterfacePtr<IHierarchy> columns = Get<IHierarchy>(db, mcItem, IID_IHIERARCHY);
+        if (!multiColumn || !columns) continue;
+        const UID story = multiColumn->GetTextModelUID();
+        InterfacePtr<IFrameList> list = Get<IFrameList>(db, story, IID_IFRAMELIST);
+        int32 index = -1;
+        for (int32 c = 0; list && c < columns->GetChildCount(); ++c)
+            index = std::max(index, list->GetFrameIndex(columns->GetChildUID(c)));
+        found.push_back(SourceFrame{items[i], story, index});
+    }
+    return found;
+}
+
+/// Threads an empty copy of each of `sources` (frames of `story` on `page`, last in the thread
+/// first, so the copies keep their sources' order) after the story's current last frame, and
+/// notes each copy in `added`. False when a copy failed.
+bool CopyStoryFrames(IDataBase* db, UID story, UID page, const std::vector<UID>& sources,
+                     const UIDRef& spreadLayer, PMReal dx, UIDList& added) {
     InterfacePtr<IFrameList> frames = Get<IFrameList>(db, story, IID_IFRAMELIST);
     InterfacePtr<ILayoutUtils> layout(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
     InterfacePtr<IDuplicateUtils> duplicate(
         static_cast<IDuplicateUtils*>(UtilsBoss::QueryUtils(IID_IDUPLICATEUTILS)));
     InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
-    if (!frames || !layout || !duplicate || !text || frames->GetFrameCount() == 0) return false;
-    (void)pageIndex;
+    InterfacePtr<ITextFrameUtils> frameUtils(
+        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    if (!frames || !layout || !duplicate || !text || !frameUtils || frames->GetFrameCount() == 0)
+        return false;
     InterfacePtr<ITextColumns> last =
         Get<ITextColumns>(db, frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_ITEXTCOLUMNS);
     if (!last) return false;
     const UIDRef after(db, last->GetMultiColumnItemUID());
-    std::vector<UID> sources;
-    for (int32 i = frames->GetFrameCount() - 1; i >= 0; --i) {
-        InterfacePtr<ITextColumns> column =
-            Get<ITextColumns>(db, frames->GetNthFrameUID(i), IID_ITEXTCOLUMNS);
-        if (!column) continue;
-        const UID graphic = column->GetGraphicFrameUID();
-        if (layout->GetOwnerPageUID(UIDRef(db, graphic)) != page) continue;
-        if (std::find(sources.begin(), sources.end(), graphic) == sources.end()) sources.push_back(graphic);
-    }
     for (UID source : sources) {
+        if (layout->GetOwnerPageUID(UIDRef(db, source)) != page) continue;
         InterfacePtr<ICommand> cmd(
             duplicate->CreateDuplicateCommand(UIDList(UIDRef(db, source)), PMPoint(dx, 0), spreadLayer));
         if (!cmd || CmdUtils::ProcessCommand(cmd.get()) != kSuccess || cmd->GetItemList()->Length() == 0)
             return false;
         const UIDRef copy = cmd->GetItemList()->GetRef(0);
-        InterfacePtr<ITextFrameUtils> frameUtils(
-            static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
-        if (!frameUtils) return false;
+        const UID mcItem = frameUtils->GetTextFrameUID(copy, 0);
         InterfacePtr<IMultiColumnTextFrame> multiColumn =
-            Get<IMultiColumnTextFrame>(db, frameUtils->GetTextFrameUID(copy, 0), IID_IMULTICOLUMNTEXTFRAME);
+            Get<IMultiColumnTextFrame>(db, mcItem, IID_IMULTICOLUMNTEXTFRAME);
         if (!multiColumn) return false;
         InterfacePtr<ITextModel> copyStory =
             Get<ITextModel>(db, multiColumn->GetTextModelUID(), IID_ITEXTMODEL);
@@ -137,40 +180,47 @@ bool CopyStoryFrames(IDataBase* db, UID story, UID page, int32 pageIndex, const 
             if (!del || CmdUtils::ProcessCommand(del.get()) != kSuccess) return false;
         }
         if (text->LinkTextFrameAfter(copy, after, 0) != kSuccess) return false;
-        InterfacePtr<IFrameComposer> composer = Get<IFrameComposer>(db, story, IID_IFRAMECOMPOSER);
-        InterfacePtr<IFrameList> list = Get<IFrameList>(db, story, IID_IFRAMELIST);
-        while (composer && list && list->GetFirstDamagedFrameIndex() >= 0 &&
-               composer->RecomposeThruLastFrame() > 0) {
-        }
+        added.Append(mcItem);
+        ComposeOn(db, story);
     }
     return true;
 }
 
-/// Copies the text frames of marked stories on `page` (index `pageIndex` of `spread`) onto
-/// `spreadLayer`, moved by `dx`; each story once.
-void CopyFrames(IDataBase* db, UID spread, UID page, const UIDRef& spreadLayer, PMReal dx) {
+/// Copies the text frames of marked stories on `page` (of `spread`) onto `spreadLayer`, moved by
+/// `dx`; each story once. The copies of `story` (the one being handled) go into `added`.
+void CopyFrames(IDataBase* db, UID spread, UID page, const UIDRef& spreadLayer, PMReal dx, UID story,
+                UIDList& added) {
     InterfacePtr<ISpread> source = Get<ISpread>(db, spread, IID_ISPREAD);
     if (!source) return;
-    const int32 pageIndex = source->GetPageIndex(page);
     UIDList items(db);
-    source->GetItemsOnPage(pageIndex, &items, kFalse, kTrue);
-    InterfacePtr<ITextFrameUtils> frameUtils(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
-    if (!frameUtils) return;
+    source->GetItemsOnPage(source->GetPageIndex(page), &items, kFalse, kTrue);
+    const std::vector<SourceFrame> frames = TextFramesOf(db, items);
     std::vector<UID> handled;
-    for (int32 i = 0; i < items.Length(); ++i) {
-        InterfacePtr<IIntData> kind = Get<IIntData>(db, items[i], IID_IFRAMEKIND);
-        if (!kind || (kind->Get() != 4 && kind->Get() != 5)) continue;
-        InterfacePtr<IMultiColumnTextFrame> multiColumn = Get<IMultiColumnTextFrame>(
-            db, frameUtils->GetTextFrameUID(items.GetRef(i), 0), IID_IMULTICOLUMNTEXTFRAME);
-        if (!multiColumn) continue;
-        const UID story = multiColumn->GetTextModelUID();
-        InterfacePtr<ITextModel> model = Get<ITextModel>(db, story, IID_ITEXTMODEL);
+    for (const SourceFrame& frame : frames) {
+        InterfacePtr<ITextModel> model = Get<ITextModel>(db, frame.story, IID_ITEXTMODEL);
         InterfacePtr<IDrevanPluginData> mark(model, IID_IDREVANSTORYDATA);
-        if (!mark || std::find(handled.begin(), handled.end(), story) != handled.end() || !mark->GetFlag())
+        if (!mark || std::find(handled.begin(), handled.end(), frame.story) != handled.end() ||
+            !mark->GetFlag())
             continue;
-        handled.push_back(story);
-        CopyStoryFrames(db, story, page, pageIndex, spreadLayer, dx);
+        handled.push_back(frame.story);
+        // The story's frames on this page, the last in its thread first.
+        std::vector<SourceFrame> ofStory;
+        for (const SourceFrame& other : frames) {
+            if (other.story == frame.story && other.threadIndex >= 0) ofStory.push_back(other);
+        }
+        std::stable_sort(ofStory.begin(), ofStory.end(), [](const SourceFrame& a, const SourceFrame& b) {
+            return a.threadIndex > b.threadIndex;
+        });
+        std::vector<UID> sources;
+        for (const SourceFrame& f : ofStory) {
+            if (std::find(sources.begin(), sources.end(), f.graphicFrame) == sources.end())
+                sources.push_back(f.graphicFrame);
+        }
+        UIDList copies(db);
+        CopyStoryFrames(db, frame.story, page, sources, spreadLayer, dx, copies);
+        if (frame.story == story) {
+            for (int32 i = 0; i < copies.Length(); ++i) added.Append(copies[i]);
+        }
     }
 }
 
@@ -212,6 +262,117 @@ Place Insertion(IDataBase* db, UID sourceSpread, UID sourcePage, int32 placement
     return place;
 }
 
+/// Whether the frames the last page creation added to `story` are all still in its thread and
+/// all still empty: then a further page would take no more of its text either.
+bool NoProgress(IDataBase* db, UID story, const IUIDListData* added) {
+    if (!added || added->GetRef().Length() == 0 || added->GetRef().GetDataBase() != db) return false;
+    for (int32 i = 0; i < added->GetRef().Length(); ++i) {
+        InterfacePtr<IMultiColumnTextFrame> frame =
+            Get<IMultiColumnTextFrame>(db, added->GetRef()[i], IID_IMULTICOLUMNTEXTFRAME);
+        if (!frame || frame->GetTextModelUID() != story || frame->GetTextSpan() > 0) return false;
+    }
+    return true;
+}
+
+/// What page creation works from: the source page and spread and the last frame's document layer.
+struct Source {
+    UID page;
+    UID spread;
+    UID docLayer;
+};
+
+/// The new spread of template mode, built like the source spread after the insertion place; the
+/// copies of `story`'s frames go into `added`.
+void AddTemplateSpread(IDataBase* db, IDocument* document, const Source& from, const Place& place,
+                       int32 placement, UID story, UIDList& added) {
+    InterfacePtr<ISpread> source = Get<ISpread>(db, from.spread, IID_ISPREAD);
+    InterfacePtr<IBoolData> flag = Get<IBoolData>(db, from.spread, IID_ISPREADFLAG);
+    InterfacePtr<ILayoutUtils> layout(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    if (!source || !flag || !layout || source->GetNumPages() == 0) return;
+    auto kind = [&](int32 n) { return layout->GetPagePosition(UIDRef(db, source->GetNthPageUID(n))); };
+    const ILayoutUtils::PagePosition first = kind(0), last = kind(source->GetNumPages() - 1);
+    const bool complete = (first == ILayoutUtils::kLeftPage && last == ILayoutUtils::kRightPage) ||
+                          first == ILayoutUtils::kSinglePage;
+    bool pad = false;
+    if (!complete) {
+        InterfacePtr<IDocSetupPrefs> setup(
+            static_cast<IDocSetupPrefs*>(QueryPreferences(IID_IDOCSETUPPREFS, document)));
+        if (!setup) return;
+        if (!flag->Get() && setup->IsFacingPages()) {
+            if (last == ILayoutUtils::kRightPage)
+                pad = true;
+            else
+                NewPage(UIDRef(db, from.spread), source->GetNumPages(), from.page);
+        }
+    }
+    const int32 sourceCount = source->GetNumPages();
+    int32 limit = source->GetPageIndex(from.page);
+    InterfacePtr<ISpreadList> spreads = Get<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST);
+    const int32 insertion = spreads ? spreads->GetSpreadIndex(place.spread) : -1;
+    if (insertion < 0) return;
+    if (insertion != spreads->GetSpreadCount() - 1) limit = sourceCount - 1;
+
+    InterfacePtr<ICommand> make(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+    InterfacePtr<ILayoutCmdData> spreadData(make, IID_INEWSPREADCMDDATA);
+    if (!make || !spreadData) return;
+    make->SetItemList(UIDList(::GetUIDRef(document)));
+    spreadData->Edit().target = ::GetUIDRef(document);
+    spreadData->Edit().count = sourceCount;
+    spreadData->Edit().position = placement == 2 ? spreads->GetSpreadCount() : insertion + 1;
+    if (CmdUtils::ProcessCommand(make.get()) != kSuccess || make->GetItemList()->Length() == 0) return;
+    const UIDRef newSpreadRef = make->GetItemList()->GetRef(0);
+
+    InterfacePtr<ICommand> copyFlag(CmdUtils::CreateCommand(kSpreadFlagCmdBoss));
+    InterfacePtr<IBoolData> flagValue(copyFlag, UseDefaultIID());
+    if (!copyFlag || !flagValue) return;
+    flagValue->Set(flag->Get());
+    copyFlag->SetItemList(UIDList(newSpreadRef));
+    if (CmdUtils::ProcessCommand(copyFlag.get()) != kSuccess) return;
+
+    // Pages move so that the new spread has the source's balance of left and right pages.
+    int32 balance = 0;
+    for (int32 n = 0; n < sourceCount; ++n) {
+        if (kind(n) == ILayoutUtils::kRightPage) ++balance;
+        if (kind(n) == ILayoutUtils::kLeftPage) --balance;
+    }
+    InterfacePtr<ISpread> newSpread = Get<ISpread>(db, newSpreadRef.GetUID(), IID_ISPREAD);
+    if (!newSpread) return;
+    const int32 moves = balance > 0 ? balance / 2 : (-balance + 1) / 2;
+    for (int32 m = 0; m < moves; ++m) {
+        InterfacePtr<ICommand> move(CmdUtils::CreateCommand(kMovePageCmdBoss));
+        InterfacePtr<ILayoutCmdData> moveData(move, IID_IMOVEPAGECMDDATA);
+        if (!move || !moveData) break;
+        const UID page = newSpread->GetNthPageUID(balance > 0 ? 0 : sourceCount - 1);
+        moveData->Edit().target = newSpreadRef;
+        moveData->Edit().position = balance > 0 ? sourceCount - 1 : 0;
+        move->SetItemList(UIDList(db, page));
+        if (CmdUtils::ProcessCommand(move.get()) != kSuccess) break;
+    }
+
+    UID lastSource = from.page;
+    for (int32 i = 0; i <= limit && i < newSpread->GetNumPages(); ++i) {
+        const UID layer = newSpread->QueryLayerUID(from.docLayer, kFalse);
+        if (layer == kInvalidUID) break;
+        const UID page = newSpread->GetNthPageUID(i);
+        const UID sourcePage = source->GetNthPageUID(i < source->GetNumPages() ? i : 0);
+        CopyPageSize(db, sourcePage, page);
+        InterfacePtr<IMasterPage> master = Get<IMasterPage>(db, sourcePage, IID_IMASTERPAGE);
+        if (!master) break;
+        if (master->GetMasterSpreadUID() != kInvalidUID) {
+            InterfacePtr<ICommand> apply(CmdUtils::CreateCommand(kApplyMasterCmdBoss));
+            InterfacePtr<ILayoutCmdData> masterData(apply, IID_IMASTERCMDDATA);
+            if (!apply || !masterData) break;
+            masterData->Edit().target = UIDRef(db, master->GetMasterSpreadUID());
+            apply->SetItemList(UIDList(db, page));
+            if (CmdUtils::ProcessCommand(apply.get()) != kSuccess) break;
+        }
+        lastSource = sourcePage;
+        const PMReal dx = PageBounds(db, page).Left() - PageBounds(db, sourcePage).Left();
+        CopyFrames(db, from.spread, sourcePage, UIDRef(db, layer), dx, story, added);
+    }
+    if (pad) NewPage(newSpreadRef, 0, lastSource);
+}
+
 }  // namespace
 
 void DrevanCreateDVPageCmd::Do() {
@@ -221,6 +382,9 @@ void DrevanCreateDVPageCmd::Do() {
     InterfacePtr<IFrameList> frames = Get<IFrameList>(db, items[0], IID_IFRAMELIST);
     InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
     if (!frames || !text || !text->IsOverset(items.GetRef(0)) || frames->GetFrameCount() == 0) return;
+    const UID story = frames->GetTextModelUID();
+    InterfacePtr<IUIDListData> added = Get<IUIDListData>(db, story, IID_IDREVANADDEDFRAMES);
+    if (NoProgress(db, story, added.get())) return;
     InterfacePtr<IDocument> document = Get<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT);
     InterfacePtr<IDrevanPluginData> prefs = QueryDrevanPrefs();
     if (!document || !prefs) return;
@@ -236,25 +400,30 @@ void DrevanCreateDVPageCmd::Do() {
     InterfacePtr<ISpreadLayer> lastLayer =
         Get<ISpreadLayer>(db, layers->GetSpreadLayerUID(lastFrame), IID_ISPREADLAYER);
     if (!lastLayer) return;
-    const UID docLayer = lastLayer->GetDocLayerUID();
-    const UID sourceSpread = SpreadOfPage(db, sourcePage);
-    if (!Get<ISpread>(db, sourceSpread, IID_ISPREAD)) return;
+    const Source from{sourcePage, SpreadOfPage(db, sourcePage), lastLayer->GetDocLayerUID()};
+    if (!Get<ISpread>(db, from.spread, IID_ISPREAD)) return;
 
-    const Place place = Insertion(db, sourceSpread, sourcePage, prefs->GetPagePlacement());
+    const Place place = Insertion(db, from.spread, sourcePage, prefs->GetPagePlacement());
     if (place.spread == kInvalidUID) return;
     InterfacePtr<IPageSetupPrefs> setup(
         static_cast<IPageSetupPrefs*>(QueryPreferences(IID_IPAGESETUPPREFS, document.get())));
     if (!setup) return;
 
-    const UIDRef page = NewPage(UIDRef(db, place.spread), place.position, sourcePage);
-    if (page == UIDRef::gNull) return;
-    CopyPageSize(db, sourcePage, page.GetUID());
-    const PMReal dx = PageBounds(db, page.GetUID()).Left() - PageBounds(db, sourcePage).Left();
-    InterfacePtr<ISpread> newSpread = Get<ISpread>(db, SpreadOfPage(db, page.GetUID()), IID_ISPREAD);
-    if (!newSpread) return;
-    const UID spreadLayer = newSpread->QueryLayerUID(docLayer, kFalse);
-    if (spreadLayer == kInvalidUID) return;
-    CopyFrames(db, sourceSpread, sourcePage, UIDRef(db, spreadLayer), dx);
+    UIDList copies(db);
+    if (prefs->GetUseTemplate()) {
+        AddTemplateSpread(db, document.get(), from, place, prefs->GetPagePlacement(), story, copies);
+    } else {
+        const UIDRef page = NewPage(UIDRef(db, place.spread), place.position, sourcePage);
+        if (page == UIDRef::gNull) return;
+        CopyPageSize(db, sourcePage, page.GetUID());
+        const PMReal dx = PageBounds(db, page.GetUID()).Left() - PageBounds(db, sourcePage).Left();
+        InterfacePtr<ISpread> newSpread = Get<ISpread>(db, SpreadOfPage(db, page.GetUID()), IID_ISPREAD);
+        if (!newSpread) return;
+        const UID spreadLayer = newSpread->QueryLayerUID(from.docLayer, kFalse);
+        if (spreadLayer == kInvalidUID) return;
+        CopyFrames(db, from.spread, sourcePage, UIDRef(db, spreadLayer), dx, story, copies);
+    }
+    if (added) added->Set(copies);
 }
 
 PMString* DrevanCreateDVPageCmd::CreateName() {

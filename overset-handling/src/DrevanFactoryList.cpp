@@ -1,9 +1,16 @@
 // The factory entries of Drevan, pushed in this order; registration hands them to the host from
 // the head of the list, the last pushed first.
+#include "DrevanActionComponent.h"
 #include "DrevanCreateDVPageCmd.h"
+#include "DrevanDocumentObserver.h"
+#include "DrevanFrameAdornment.h"
 #include "DrevanHandleOversetCmd.h"
 #include "DrevanID.h"
 #include "DrevanPluginData.h"
+#include "DrevanPrefsPanel.h"
+#include "DrevanResponder.h"
+#include "DrevanSelectionSuites.h"
+#include "DrevanServiceProvider.h"
 #include "DrevanSetAppendPageCmd.h"
 #include "DrevanSetDVFlagCmd.h"
 #include "DrevanSetPagePlacementCmd.h"
@@ -12,7 +19,12 @@
 #include "DrevanSetTemplateCmd.h"
 #include "FactoryEntry.h"
 
+CREATE_PMINTERFACE(DrevanActionComponent, kDrevanActionComponentImpl);
+CREATE_PMINTERFACE(DrevanDocumentObserver, kDrevanDocumentObserverImpl);
+CREATE_PMINTERFACE(DrevanFrameAdornment, kDrevanFrameAdornmentImpl);
 CREATE_PMINTERFACE(DrevanPluginData, kDrevanPluginDataImpl);
+CREATE_PMINTERFACE(DrevanResponder, kDrevanResponderImpl);
+CREATE_PMINTERFACE(DrevanServiceProvider, kDrevanServiceProviderImpl);
 CREATE_PMINTERFACE(DrevanCreateDVPageCmd, kDrevanCreateDVPageCmdImpl);
 CREATE_PMINTERFACE(DrevanHandleOversetCmd, kDrevanHandleOversetCmdImpl);
 CREATE_PMINTERFACE(DrevanSetDVFlagCmd, kDrevanSetDVFlagCmdImpl);
@@ -21,3 +33,9 @@ CREATE_PMINTERFACE(DrevanSetPagePlacementCmd, kDrevanSetPagePlacementCmdImpl);
 CREATE_PMINTERFACE(DrevanSetRemoveDVFlagCmd, kDrevanSetRemoveDVFlagCmdImpl);
 CREATE_PMINTERFACE(DrevanSetResizeFrameCmd, kDrevanSetResizeFrameCmdImpl);
 CREATE_PMINTERFACE(DrevanSetTemplateCmd, kDrevanSetTemplateCmdImpl);
+CREATE_PMINTERFACE(DrevanPrefsDialogController, kDrevanPrefsDialogControllerImpl);
+CREATE_PMINTERFACE(DrevanPrefsDialogObserver, kDrevanPrefsDialogObserverImpl);
+CREATE_PMINTERFACE(DrevanPrefsPanelCreator, kDrevanPrefsPanelCreatorImpl);
+CREATE_PMINTERFACE(DrevanASB, kDrevanASBImpl);
+CREATE_PMINTERFACE(DrevanLayoutCSB, kDrevanLayoutCSBImpl);
+CREATE_PMINTERFACE(DrevanTextCSB, kDrevanTextCSBImpl);

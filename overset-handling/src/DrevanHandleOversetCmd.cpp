@@ -104,6 +104,9 @@ bool FitLastFrame(IDataBase* db, IFrameComposer* composer, ITextUtils* text, con
     PMReal delta, height;
     if (!DistanceToMargin(geometry.get(), at, delta, height)) return false;
     const PMReal target = height + delta;
+    // A frame whose top already lies below the margin line cannot reach it: it keeps its height
+    // and page creation decides.
+    if (!(target > PMReal(0))) return true;
     ResizeFrame(geometry.get(), at.frame, target);
     composer->RecomposeThruLastFrame();
     if (text->IsOverset(frameList)) return true;

@@ -2,6 +2,7 @@
 // grows to the bottom margin and shrinks back to the text, pages are added with empty threaded
 // copies of the frame.
 #include <string>
+#include <vector>
 
 #include "CommandProcessor.h"
 #include "CreateObject.h"
@@ -13,6 +14,9 @@
 #include "IPageList.h"
 #include "ITextColumns.h"
 #include "ITextUtils.h"
+#include "IObserver.h"
+#include "ISpread.h"
+#include "ISpreadList.h"
 #include "LayoutIDs.h"
 
 namespace drevan_test {
@@ -72,6 +76,37 @@ protected:
         ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
     }
     void Handle(int32 n = 0) { Handle(UIDList(UIDRef(db_, StoryUID(n)))); }
+    /// Processes page creation for story `n` at once; answers the pages added.
+    int32 CreatePage(int32 n = 0) {
+        const int32 before = PageCount();
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDrevanCreateDVPageCmdBoss));
+        cmd->SetItemList(UIDList(UIDRef(db_, StoryUID(n))));
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+        return PageCount() - before;
+    }
+    /// Takes the document observer off, so that one handling or page creation runs alone, without
+    /// the cycle that the story's overset starts again.
+    void StopWatching() const {
+        InterfacePtr<IObserver> observer(
+            static_cast<IObserver*>(db_->Instantiate(db_->GetRootUID(), IID_IDREVANDOCOBSERVER)));
+        ASSERT_TRUE(observer);
+        observer->AutoDetach();
+    }
+    int32 SpreadCount() const {
+        InterfacePtr<ISpreadList> spreads(
+            static_cast<ISpreadList*>(db_->Instantiate(db_->GetRootUID(), IID_ISPREADLIST)));
+        return spreads->GetSpreadCount();
+    }
+    /// The pages of spread `n`.
+    std::vector<UID> PagesOfSpread(int32 n) const {
+        InterfacePtr<ISpreadList> spreads(
+            static_cast<ISpreadList*>(db_->Instantiate(db_->GetRootUID(), IID_ISPREADLIST)));
+        InterfacePtr<ISpread> spread(
+            static_cast<ISpread*>(db_->Instantiate(spreads->GetNthSpreadUID(n), IID_ISPREAD)));
+        std::vector<UID> pages;
+        for (int32 i = 0; spread && i < spread->GetNumPages(); ++i) pages.push_back(spread->GetNthPageUID(i));
+        return pages;
+    }
 };
 
 TEST_F(OversetTest, TheLastFrameGrowsToTheMarginAndShrinksBackToTheText) {
@@ -155,6 +190,7 @@ TEST_F(OversetTest, PageCreationAddsAPageWithEmptyThreadedCopiesOfMarkedFrames) 
     InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db_->Instantiate(StoryUID(0), IID_ITEXTMODEL)));
     const int32 length = text->TotalLength();
     SetPrefs(kFalse, kTrue);
+    StopWatching();
     Handle();
     ASSERT_EQ(pagehost::cmd::CountScheduled(), 1);
     pagehost::cmd::RunIdle();
@@ -186,6 +222,7 @@ TEST_F(OversetTest, ThePagePlacementChoosesWhereTheNewPageGoes) {
         ASSERT_TRUE(Open(yaml));
         ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kTrue), kSuccess);
         SetPrefs(kFalse, kTrue, c[0]);
+        StopWatching();
         Handle();
         pagehost::cmd::RunIdle();
         ASSERT_EQ(PageCount(), 4);
@@ -198,6 +235,74 @@ TEST_F(OversetTest, ThePagePlacementChoosesWhereTheNewPageGoes) {
             static_cast<IPageList*>(db_->Instantiate(db_->GetRootUID(), IID_IPAGELIST)));
         EXPECT_EQ(pages->GetPageIndex(layout->GetOwnerPageUID(UIDRef(db_, copy->GetGraphicFrameUID()))),
                   c[1]);
+    }
+}
+
+TEST_F(OversetTest, PageCreationStopsWhenTheLastCopiesTookNothing) {
+    // A frame too short for any line: no frame of its size can take the text. One page is added,
+    // its copy stays empty, and the cycle of handling and page creation stops there.
+    ASSERT_TRUE(Open(Document(50, "[36, 36, 300, 40]")));
+    ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kTrue), kSuccess);
+    SetPrefs(kFalse, kTrue);
+    Handle();
+    pagehost::cmd::RunIdle();
+    EXPECT_EQ(PageCount(), 2);
+    EXPECT_EQ(Frames()->GetFrameCount(), 2);
+    EXPECT_TRUE(Overset());
+    // Text that the copies take keeps the pages coming: each creation makes progress.
+    Restart();
+    ASSERT_TRUE(Open(Document(160)));
+    ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kTrue), kSuccess);
+    SetPrefs(kFalse, kTrue);
+    Handle();
+    pagehost::cmd::RunIdle();
+    EXPECT_FALSE(Overset());
+    EXPECT_GT(PageCount(), 2);
+}
+
+TEST_F(OversetTest, AFrameWhoseTopLiesBelowTheMarginIsNotResized) {
+    ASSERT_TRUE(Open(Document(400, "[36, 760, 300, 780]")));
+    SetPrefs(kTrue, kTrue);
+    StopWatching();
+    Handle();
+    EXPECT_NEAR(FrameBounds().Height().GetValue(), 20.0, 0.01);
+    EXPECT_EQ(pagehost::cmd::CountScheduled(), 1);  // page creation decides
+}
+
+TEST_F(OversetTest, TemplateModeBuildsANewSpreadLikeTheSourceSpread) {
+    std::string text;
+    for (int32 i = 0; i < 2000; ++i) text += "word ";
+    struct Case {
+        const char* what;
+        std::string yaml;
+        int32 spreads, newSpreadPages, copies;
+    } cases[] = {
+        // Facing pages, one right page, flag false: a new spread of one page and a pad page before it.
+        {"one right page",
+         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n    items:\n      - {type: "
+         "spline, bounds: [36, 36, 300, 100], frameKind: 4, story: 1}\nstories:\n  - text: \"" +
+             text + "\"\n",
+         2, 2, 1},
+        // A left-right spread with the frame on its right page: both pages copied, no pad.
+        {"left and right",
+         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n  - pages: [{}, {}]\n    "
+         "items:\n      - {type: spline, bounds: [36, 36, 300, 100], frameKind: 4, story: "
+         "1}\nstories:\n  - text: \"" +
+             text + "\"\n",
+         3, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ASSERT_TRUE(Open(c.yaml));
+        ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kTrue), kSuccess);
+        QueryDrevanPrefs()->SetUseTemplate(kTrue);
+        StopWatching();
+        const int32 before = Frames()->GetFrameCount();
+        CreatePage();
+        EXPECT_EQ(SpreadCount(), c.spreads);
+        EXPECT_EQ(static_cast<int32>(PagesOfSpread(c.spreads - 1).size()), c.newSpreadPages);
+        EXPECT_EQ(Frames()->GetFrameCount() - before, c.copies);
     }
 }
 

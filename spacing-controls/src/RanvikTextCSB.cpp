@@ -18,12 +18,6 @@ ITextModel* RanvikTextCSB::QueryText(RangeData& range) const {
     return text;
 }
 
-void RanvikTextCSB::GetStories(UIDList& stories) const {
-    InterfacePtr<ITextTarget> target(this, UseDefaultIID());
-    if (!target) return;
-    stories = UIDList(target->GetTextModel());
-}
-
 void RanvikTextCSB::GetTextFrames(UIDList& frames) const {
     RangeData range;
     InterfacePtr<ITextModel> text(QueryText(range));

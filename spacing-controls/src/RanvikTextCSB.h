@@ -2,6 +2,7 @@
 #include "CPMUnknown.h"
 #include "IRanvikSelectionSuite.h"
 #include "RangeData.h"
+#include "RanvikTextStories.h"
 
 class ITextModel;
 
@@ -13,7 +14,7 @@ public:
 
     bool16 IsTextSelection() const override { return kTrue; }
     bool16 IsLayoutSelection() const override { return kFalse; }
-    void GetStories(UIDList& stories) const override;
+    void GetStories(UIDList& stories) const override { RanvikTextStories::GetStories(this, stories); }
     void GetTextFrames(UIDList& frames) const override;
     void GetLanguage(PMString& name, bool16& unique) const override;
     void SetLanguage(PMString name, ClassID strand) override;

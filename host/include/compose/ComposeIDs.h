@@ -15,6 +15,8 @@ constexpr ClassID kLinkTextFramesCmdBoss{0x3B012};
 constexpr ClassID kNewTextFrameCmdBoss{0x3B013};
 /// Flows a story no frame shows into a text frame: item list (the story, the frame).
 constexpr ClassID kPlaceTextCmdBoss{0x3B014};
+/// Text-frame options: item list, multi-column items (0xCA12); IIntData (0x1002), the column count.
+constexpr ClassID kTextFrameOptionsCmdBoss{0x265};
 /// The change under which a recomposed frame notifies (protocol IID_ITEXTFRAMECOLUMNS).
 constexpr ClassID kRecomposeFrameChange{0x22A};
 

@@ -48,3 +48,4 @@ constexpr ImplementationID kInterfaceColorsImpl{0x2203};
 constexpr ImplementationID kDrawingContextImpl{0x1619};
 constexpr ImplementationID kEventUtilsImpl{0x16424};
 constexpr ImplementationID kInterfaceFontUtilsImpl{0x680};
+constexpr ImplementationID kDrawingUtilsImpl{0x5A03};

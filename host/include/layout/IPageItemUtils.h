@@ -1,8 +1,8 @@
 #pragma once
 // Utilities on the utilities boss: page items (0x2C2F: telling a document's observers about a
-// change to items; an item's corners on the pasteboard), the item flag (0x2C38: whether command
-// 0x3716 may set it on an item), paths (0x2C39: making a rectangle) and the current layer
-// (0x4803).
+// change to items; an item's corners on the pasteboard and in its port), the item flag (0x2C38:
+// whether command 0x3716 may set it on an item), paths (0x2C39: making a rectangle) and the
+// current layer (0x4803).
 #include "database/IDataBase.h"
 #include "object/IPMUnknown.h"
 #include "types/PMPoint.h"
@@ -25,6 +25,10 @@ public:
     /// The item's bounds on the pasteboard as two points, top-left and bottom-right (the view's
     /// coordinates, one point per pixel). False for no page item.
     virtual bool16 GetPasteboardCorners(const UIDRef& item, PMPoint& topLeft, PMPoint& bottomRight) const = 0;
+    /// Two corners of the area a frame draws in, as its port sees it, from its shape (`shape`,
+    /// the frame's interface 0x16CB): bottom-left, then top-right. False without a shape.
+    virtual bool16 GetPortAreaCorners(const IPMUnknown* shape, PMPoint& bottomLeft,
+                                      PMPoint& topRight) const = 0;
 };
 
 class IItemFlagUtils : public IPMUnknown {

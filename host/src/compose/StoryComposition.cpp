@@ -459,6 +459,36 @@ public:
 };
 CREATE_PMINTERFACE(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
 
+constexpr ImplementationID kTextFrameOptionsCmdImpl{0x3B00F};
+constexpr int32 kMaxColumns = 40;
+
+// Sets the column count of the item list's text frames (their multi-column items); their stories
+// compose again.
+class TextFrameOptionsCmd : public Command {
+public:
+    explicit TextFrameOptionsCmd(IPMUnknown* boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<IIntData> columns(this, IID_IINTDATA);
+        const UIDList* items = GetItemList();
+        IDataBase* db = items ? items->GetDataBase() : nullptr;
+        if (!columns || !db || items->Length() == 0 || columns->Get() < 1 || columns->Get() > kMaxColumns)
+            return Fail();
+        for (int32 i = 0; i < items->Length(); ++i) {
+            InterfacePtr<IMultiColumnTextFrame> mc = QueryObject<IMultiColumnTextFrame>(db, (*items)[i]);
+            if (!mc) return Fail();
+            TextFrameOptions options = mc->GetOptions();
+            if (options.columns == columns->Get()) continue;
+            options.columns = columns->Get();
+            mc->SetOptions(options);
+            InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, mc->GetTextModelUID());
+            InterfacePtr<ITextModel> text = QueryObject<ITextModel>(db, mc->GetTextModelUID());
+            if (list && text) NoteStoryChanged(list.get(), -1, 0, text->TotalLength());
+        }
+    }
+    PMString* CreateName() override { return new PMString("Text Frame Options", PMString::kNoTranslate); }
+};
+CREATE_PMINTERFACE(TextFrameOptionsCmd, kTextFrameOptionsCmdImpl);
+
 constexpr ImplementationID kPlaceTextCmdImpl{0x3B00D};
 
 // Discards a story no frame shows: its strands, its entry in the document's story list and the

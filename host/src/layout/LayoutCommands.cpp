@@ -346,7 +346,8 @@ public:
 CREATE_PMINTERFACE(SpreadFlagCmd, kSpreadFlagCmdImpl);
 
 // Item list: the document. Data 0x516: the spread-list index (-1: last) and the page count
-// (pages with the first master). Made: the spread.
+// (pages with the first master). Made: the spread, which also becomes the item list (as the
+// new-page command's page does).
 class NewSpreadCmd : public Command {
 public:
     explicit NewSpreadCmd(IPMUnknown* boss) : Command(boss) {}
@@ -363,6 +364,7 @@ public:
         }
         LayOut(db);
         data->SetMade(spread);
+        SetItemList(UIDList(db, spread));
     }
     PMString* CreateName() override { return new PMString(Name("New Spread")); }
 };

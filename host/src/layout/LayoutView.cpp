@@ -30,17 +30,26 @@ namespace pagehost::layout {
 namespace {
 
 // Each attached adornment draws itself through its class's drawing interface, in its own
-// graphics state, after the item.
-void DrawAdornments(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view) {
+// graphics state, after the item. What it paints is the area it reports as painted (the area a
+// view repaints for it): the drawing is clipped to those bounds.
+void DrawAdornments(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view,
+                    const PMMatrix& toPasteboard) {
     InterfacePtr<IAdornmentList> list = QueryObject<IAdornmentList>(db, item);
     InterfacePtr<IPMUnknown> object = QueryObject<IPMUnknown>(db, item, IID_IUNKNOWN);
     if (!list || !object) return;
+    InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+    const PMRect inner = geometry ? geometry->GetPathBoundingBox() : PMRect();
     for (const IAdornmentList::Entry& e : list->GetAdornments()) {
         InterfacePtr<IAdornmentShape> shape(
             static_cast<IAdornmentShape*>(::CreateObject(e.cls, IID_IADORNMENTSHAPE)));
         if (!shape) continue;
         GraphicsData gd(port, view);
+        const PMRect painted =
+            shape->GetPaintedAdornmentBounds(object.get(), toPasteboard.Transform(inner), toPasteboard);
         port->gsave();
+        port->newpath();
+        port->rectpath(painted);
+        port->clip();
         shape->DrawAdornment(object.get(), e.drawOrder, &gd, kAdornmentDrawOnScreen);
         port->grestore();
     }
@@ -146,7 +155,7 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
         m.Concat(toPasteboard);
         DrawItem(db, child, port, view, m, r, g, b);
     }
-    DrawAdornments(db, item, port, view);
+    DrawAdornments(db, item, port, view, toPasteboard);
 }
 
 PMMatrix InnerToPasteboard(IDataBase* db, UID item) {

@@ -6,6 +6,7 @@
 #include "layout/IHierarchy.h"
 #include "layout/ILayoutCmdData.h"
 #include "layout/IPageItemUtils.h"
+#include "layout/IShape.h"
 #include "layout/Layout.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
@@ -20,6 +21,18 @@ constexpr ImplementationID kPageItemUtilsImpl{0x7C28};
 constexpr ImplementationID kPathUtilsImpl{0x7C29};
 constexpr ImplementationID kCurrentLayerUtilsImpl{0x7C2A};
 constexpr ImplementationID kItemFlagUtilsImpl{0x7C2B};
+constexpr ImplementationID kShapeImpl{0x7C5F};
+
+// A graphic frame's shape: its bounds on the pasteboard, where the layout view draws it.
+class Shape : public CPMUnknown<IShape> {
+public:
+    explicit Shape(IPMUnknown* boss) : CPMUnknown<IShape>(boss) {}
+    PMRect GetPortArea() const override {
+        IDataBase* db = ::GetDataBase(this);
+        return db ? PasteboardBounds(db, ::GetUID(this)) : PMRect();
+    }
+};
+CREATE_PMINTERFACE(Shape, kShapeImpl);
 
 class PageItemUtils : public CPMUnknown<IPageItemUtils> {
 public:
@@ -40,6 +53,15 @@ public:
         const PMRect r = PasteboardBounds(db, item.GetUID());
         topLeft = r.LeftTop();
         bottomRight = PMPoint(r.Right(), r.Bottom());
+        return kTrue;
+    }
+    bool16 GetPortAreaCorners(const IPMUnknown* shape, PMPoint& bottomLeft,
+                              PMPoint& topRight) const override {
+        InterfacePtr<IShape> area(shape, IID_ISHAPE);
+        if (!area) return kFalse;
+        const PMRect r = area->GetPortArea();
+        bottomLeft = PMPoint(r.Left(), r.Bottom());
+        topRight = PMPoint(r.Right(), r.Top());
         return kTrue;
     }
 };

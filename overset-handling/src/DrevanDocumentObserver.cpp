@@ -1,0 +1,91 @@
+#include "DrevanDocumentObserver.h"
+
+#include "CmdUtils.h"
+#include "ComposeIDs.h"
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "DrevanHandleOversetCmd.h"
+#include "DrevanPrefs.h"
+#include "ICommand.h"
+#include "IDataBase.h"
+#include "IMultiColumnTextFrame.h"
+#include "ISubject.h"
+#include "ITextColumns.h"
+#include "ITextModel.h"
+#include "ITextUtils.h"
+#include "InterfacePtr.h"
+#include "TextIDs.h"
+
+namespace {
+
+/// The host's text-frame options command, whose changes may unmark the frame's story.
+constexpr ClassID kTextFrameOptionsCmdBoss{0x265};
+
+/// The protocols the observer listens under, in the order of attaching.
+const PMIID kProtocols[] = {IID_ITEXTFRAMEPROTOCOL, IID_ICOMMANDNOTIFICATION, IID_IDREVANNOTIFICATION};
+
+/// A text frame was recomposed: when its story is marked and oversets, its handling is scheduled.
+void CheckOverset(ISubject* subject) {
+    InterfacePtr<ITextColumns> column(subject, IID_ITEXTCOLUMNS);
+    IDataBase* db = column ? ::GetDataBase(column.get()) : nullptr;
+    if (!db) return;
+    const UIDRef story(db, column->GetTextModelUID());
+    InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story.GetUID(), IID_ITEXTMODEL)));
+    InterfacePtr<IDrevanPluginData> mark(text, IID_IDREVANSTORYDATA);
+    if (!mark || !mark->GetFlag()) return;
+    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    if (utils && utils->IsOverset(story))
+        DrevanHandleOversetCmd::Schedule(kDrevanHandleOversetCmdBoss, story);
+}
+
+/// The text-frame options command is about to change a frame: its story loses its mark.
+void UnmarkChangedFrame(ICommand* cause) {
+    InterfacePtr<IDrevanPluginData> prefs = QueryDrevanPrefs();
+    if (!prefs || !prefs->GetRemoveFlag()) return;
+    if (::GetClass(cause) != kTextFrameOptionsCmdBoss) return;
+    const UIDList* items = cause->GetItemList();
+    IDataBase* db = items ? items->GetDataBase() : nullptr;
+    if (!db || items->Length() == 0) return;
+    InterfacePtr<IMultiColumnTextFrame> frame(
+        static_cast<IMultiColumnTextFrame*>(db->Instantiate((*items)[0], IID_IMULTICOLUMNTEXTFRAME)));
+    if (!frame) return;
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDrevanSetDVFlagCmdBoss));
+    InterfacePtr<IBoolData> value(cmd, UseDefaultIID());
+    if (!cmd || !value) return;
+    cmd->SetItemList(UIDList(db, frame->GetTextModelUID()));
+    cmd->SetName(PMString(kDrevanDisableDVKey));
+    value->Set(kFalse);
+    CmdUtils::ProcessCommand(cmd.get());
+}
+
+}  // namespace
+
+void DrevanDocumentObserver::Update(const ClassID& change, ISubject* subject, const PMIID& protocol,
+                                    void* changedBy) {
+    // Before-do messages come under the command protocol, the command itself as the cause.
+    if (change == kBeforeDoMessage && protocol == IID_ICOMMANDNOTIFICATION && changedBy) {
+        UnmarkChangedFrame(static_cast<ICommand*>(changedBy));
+    } else if (change == kRecomposeFrameChange && protocol == IID_ITEXTFRAMEPROTOCOL) {
+        CheckOverset(subject);
+    }
+}
+
+void DrevanDocumentObserver::AutoAttach() {
+    CObserver::AutoAttach();
+    InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
+    if (!subject) return;
+    for (const PMIID& protocol : kProtocols) {
+        if (!subject->IsAttached(this, protocol, IID_IDREVANDOCOBSERVER))
+            subject->AttachObserver(this, protocol, IID_IDREVANDOCOBSERVER);
+    }
+}
+
+void DrevanDocumentObserver::AutoDetach() {
+    CObserver::AutoDetach();
+    InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
+    if (!subject) return;
+    for (const PMIID& protocol : kProtocols) {
+        if (subject->IsAttached(this, protocol, IID_IDREVANDOCOBSERVER))
+            subject->DetachObserver(this, protocol, IID_IDREVANDOCOBSERVER);
+    }
+}
