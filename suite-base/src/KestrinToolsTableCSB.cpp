@@ -68,11 +68,11 @@ void KestrinToolsTableCSB::ApplyTableOrCellStyle(IActiveContext* context, StyleT
     if (uid == kInvalidUID) return;
     const UIDRef style(GetDataBase(workspace), uid);
     if (kind == kTableStyle) {
-        InterfacePtr<ITableStyleSuite> suite(static_cast<ITableStyleSuite*>(
+        InterfacePtr<ITableStyleSuite> suite(AdoptAs<ITableStyleSuite>(
             KestrinToolsContext::QuerySelectionInterface(context, IID_ITABLESTYLESUITE)));
         if (suite) suite->ApplyTableStyle(style, 0, 0);
     } else {
-        InterfacePtr<ICellStyleSuite> suite(static_cast<ICellStyleSuite*>(
+        InterfacePtr<ICellStyleSuite> suite(AdoptAs<ICellStyleSuite>(
             KestrinToolsContext::QuerySelectionInterface(context, IID_ICELLSTYLESUITE)));
         if (suite) suite->ApplyCellStyle(style, 0);
     }
@@ -93,10 +93,9 @@ bool16 KestrinToolsTableCSB::IsClipContentsToCell() const {
 bool16 KestrinToolsTableCSB::ClipsContents(ITableModel* model, const GridArea& area) {
     InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
     InterfacePtr<ITableAttrAccessor> accessor(modifier, UseDefaultIID());
-    InterfacePtr<ITableAttrBoolean> clip(
-        accessor ? static_cast<ITableAttrBoolean*>(accessor->QueryCellAttributeCommon(
-                       area, kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN))
-                 : nullptr);
+    InterfacePtr<ITableAttrBoolean> clip(AdoptAs<ITableAttrBoolean>(
+        accessor ? accessor->QueryCellAttributeCommon(area, kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN)
+                 : nullptr));
     return clip ? clip->Get() : kFalse;
 }
 
