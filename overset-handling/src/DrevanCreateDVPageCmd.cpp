@@ -53,8 +53,7 @@ UID ParentOf(IDataBase* db, UID uid) {
 UID SpreadOfPage(IDataBase* db, UID page) { return ParentOf(db, ParentOf(db, page)); }
 
 PMRect PageBounds(IDataBase* db, UID page) {
-    InterfacePtr<IGeometryUtils> geometry(
-        static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     return geometry ? geometry->GetItemsBounds(UIDList(UIDRef(db, page)), PMMatrix(), 0) : PMRect();
 }
 
@@ -95,10 +94,9 @@ void CopyPageSize(IDataBase* db, UID source, UID page) {
 bool CopyStoryFrames(IDataBase* db, UID story, UID page, int32 pageIndex, const UIDRef& spreadLayer,
                      PMReal dx) {
     InterfacePtr<IFrameList> frames = Get<IFrameList>(db, story, IID_IFRAMELIST);
-    InterfacePtr<ILayoutUtils> layout(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
-    InterfacePtr<IDuplicateUtils> duplicate(
-        static_cast<IDuplicateUtils*>(UtilsBoss::QueryUtils(IID_IDUPLICATEUTILS)));
-    InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
+    InterfacePtr<IDuplicateUtils> duplicate(UtilsBoss::QueryUtils<IDuplicateUtils>());
+    InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     if (!frames || !layout || !duplicate || !text || frames->GetFrameCount() == 0) return false;
     (void)pageIndex;
     InterfacePtr<ITextColumns> last =
@@ -120,8 +118,7 @@ bool CopyStoryFrames(IDataBase* db, UID story, UID page, int32 pageIndex, const 
         if (!cmd || CmdUtils::ProcessCommand(cmd.get()) != kSuccess || cmd->GetItemList()->Length() == 0)
             return false;
         const UIDRef copy = cmd->GetItemList()->GetRef(0);
-        InterfacePtr<ITextFrameUtils> frameUtils(
-            static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+        InterfacePtr<ITextFrameUtils> frameUtils(UtilsBoss::QueryUtils<ITextFrameUtils>());
         if (!frameUtils) return false;
         InterfacePtr<IMultiColumnTextFrame> multiColumn =
             Get<IMultiColumnTextFrame>(db, frameUtils->GetTextFrameUID(copy, 0), IID_IMULTICOLUMNTEXTFRAME);
@@ -154,8 +151,7 @@ void CopyFrames(IDataBase* db, UID spread, UID page, const UIDRef& spreadLayer, 
     const int32 pageIndex = source->GetPageIndex(page);
     UIDList items(db);
     source->GetItemsOnPage(pageIndex, &items, kFalse, kTrue);
-    InterfacePtr<ITextFrameUtils> frameUtils(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    InterfacePtr<ITextFrameUtils> frameUtils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!frameUtils) return;
     std::vector<UID> handled;
     for (int32 i = 0; i < items.Length(); ++i) {
@@ -219,7 +215,7 @@ void DrevanCreateDVPageCmd::Do() {
     IDataBase* db = items.GetDataBase();
     if (items.Length() != 1 || !db) return;
     InterfacePtr<IFrameList> frames = Get<IFrameList>(db, items[0], IID_IFRAMELIST);
-    InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     if (!frames || !text || !text->IsOverset(items.GetRef(0)) || frames->GetFrameCount() == 0) return;
     InterfacePtr<IDocument> document = Get<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT);
     InterfacePtr<IDrevanPluginData> prefs = QueryDrevanPrefs();
@@ -227,8 +223,8 @@ void DrevanCreateDVPageCmd::Do() {
 
     InterfacePtr<ITextColumns> last =
         Get<ITextColumns>(db, frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_ITEXTCOLUMNS);
-    InterfacePtr<ILayoutUtils> layout(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
-    InterfacePtr<ILayerUtils> layers(static_cast<ILayerUtils*>(UtilsBoss::QueryUtils(IID_ILAYERUTILS)));
+    InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
+    InterfacePtr<ILayerUtils> layers(UtilsBoss::QueryUtils<ILayerUtils>());
     if (!last || last->IsOnLockedLayer() || !layout || !layers) return;
     const UIDRef lastFrame(db, last->GetGraphicFrameUID());
     const UID sourcePage = layout->GetOwnerPageUID(lastFrame);
@@ -243,7 +239,7 @@ void DrevanCreateDVPageCmd::Do() {
     const Place place = Insertion(db, sourceSpread, sourcePage, prefs->GetPagePlacement());
     if (place.spread == kInvalidUID) return;
     InterfacePtr<IPageSetupPrefs> setup(
-        static_cast<IPageSetupPrefs*>(QueryPreferences(IID_IPAGESETUPPREFS, document.get())));
+        AdoptAs<IPageSetupPrefs>(QueryPreferences(IID_IPAGESETUPPREFS, document.get())));
     if (!setup) return;
 
     const UIDRef page = NewPage(UIDRef(db, place.spread), place.position, sourcePage);
