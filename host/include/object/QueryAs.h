@@ -45,7 +45,8 @@ inline void CheckAnswerIs([[maybe_unused]] const IPMUnknown* answer) {
     if constexpr (HasDefaultIID<T>::value) {
         if (!answer) return;
         const PMIID recorded = ImplementedInterface(answer);
-        if (recorded.IsValid() && recorded != DefaultIIDOf<T>()) QueriedAsWrongType(answer, DefaultIIDOf<T>());
+        if (recorded.IsValid() && recorded != DefaultIIDOf<T>())
+            QueriedAsWrongType(answer, DefaultIIDOf<T>());
     }
 #endif
 }
