@@ -231,7 +231,7 @@ void BM_SwatchUsedTest(benchmark::State& state) {
                 if (InterfacePtr<IGraphicStyleDescriptor> attrs =
                         layout::QueryObject<IGraphicStyleDescriptor>(db, item))
                     attrs->SetValue(fill);
-    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<ISwatchUtils> utils(UtilsBoss::QueryUtils<ISwatchUtils>());
     int64_t used = 0;
     for (auto _ : state) {
         used = 0;

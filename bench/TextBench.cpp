@@ -69,7 +69,7 @@ void ResolveRuns(benchmark::State& state, bool resolve) {
     const UID story = BuildStory(db, state.range(0));
     InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
     InterfacePtr<IAttributeStrand> chars(
-        static_cast<IAttributeStrand*>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        AdoptAs<IAttributeStrand>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     InterfacePtr<IComposeScanner> scanner(
         static_cast<IComposeScanner*>(db->Instantiate(story, IID_ICOMPOSESCANNER)));
     int64_t runs = 0;

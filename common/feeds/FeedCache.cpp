@@ -20,8 +20,7 @@ bool CachedFile(const char* folder, const PMString& name, bool create, IDFile* f
 
 bool DownloadToFile(const PMString& url, const IDFile& file) {
     const IDFile partial(file.GetPath() + ".download");
-    InterfacePtr<IQuarnelDownloadUtils> download(
-        static_cast<IQuarnelDownloadUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELDOWNLOADUTILS)));
+    InterfacePtr<IQuarnelDownloadUtils> download(UtilsBoss::QueryUtils<IQuarnelDownloadUtils>());
     if (!download) return false;
     ErrorCode result = kFailure;
     {

@@ -127,7 +127,7 @@ void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager) {
         InterfacePtr<ITextAttributes> attributes = NimbalInstantiate<ITextAttributes>(db, styles[i]);
         if (!attributes) break;
         InterfacePtr<ITextAttrUID> font(
-            static_cast<ITextAttrUID*>(attributes->QueryByClassID(kFontFamilyAttribute, IID_ITEXTATTRUID)));
+            AdoptAs<ITextAttrUID>(attributes->QueryByClassID(kFontFamilyAttribute, IID_ITEXTATTRUID)));
         if (!font) continue;
         if (used.count(font->Get()) == 0)
             NimbalAppendError(

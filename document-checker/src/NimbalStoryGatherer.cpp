@@ -72,15 +72,14 @@ void NimbalStoryGatherer::CheckLocalCharacterFormatting(const NimbalOptionValues
                                                         const ITextModel* model) {
     if (!options.localCharacterFormatting || model->TotalLength() <= 1) return;
     InterfacePtr<IAttributeStrand> strand(
-        static_cast<IAttributeStrand*>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        AdoptAs<IAttributeStrand>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     if (!strand) return;
     for (int32 p = 0;;) {
         int32 n = 0;
         const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
         int32 reported = 0;
         for (int32 i = 0; overrides && i < overrides->CountBosses(); ++i) {
-            InterfacePtr<IAttrReport> report(
-                static_cast<IAttrReport*>(overrides->QueryBossN(i, IID_IATTRREPORT)));
+            InterfacePtr<IAttrReport> report(AdoptAs<IAttrReport>(overrides->QueryBossN(i, IID_IATTRREPORT)));
             if (report && report->IsReported()) ++reported;
         }
         if (n > 0 && reported > 0)
@@ -95,7 +94,7 @@ void NimbalStoryGatherer::CheckLocalParagraphFormatting(const NimbalOptionValues
                                                         const ITextModel* model) {
     if (!options.localParagraphFormatting || model->TotalLength() <= 1) return;
     InterfacePtr<IAttributeStrand> strand(
-        static_cast<IAttributeStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        AdoptAs<IAttributeStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     if (!strand) return;
     IDataBase* db = ::GetDataBase(this);
     for (int32 p = 0;;) {
@@ -116,8 +115,7 @@ void NimbalStoryGatherer::CheckLocalParagraphFormatting(const NimbalOptionValues
 
 void NimbalStoryGatherer::CheckRunts(const NimbalOptionValues& options, const ITextModel* model) {
     if (!options.runts) return;
-    InterfacePtr<IStrand> paragraphs(
-        static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> paragraphs(AdoptAs<IStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
     InterfacePtr<IFrameList> frames(this, UseDefaultIID());
     InterfacePtr<IWaxStrand> wax(this, UseDefaultIID());
     if (!paragraphs || !frames || !wax) return;

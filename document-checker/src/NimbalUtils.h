@@ -13,7 +13,7 @@ class IDocument;
 /// The host's utilities interface T (null when nobody adds it).
 template <class T>
 InterfacePtr<T> NimbalQueryUtils() {
-    return InterfacePtr<T>(static_cast<T*>(UtilsBoss::QueryUtils(InterfacePtr<T>::DefaultIID())));
+    return InterfacePtr<T>(UtilsBoss::QueryUtils<T>());
 }
 
 /// Object `uid` of `db` as T under `iid` (by default T's own); null for a null database or an

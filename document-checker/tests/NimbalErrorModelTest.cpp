@@ -19,8 +19,7 @@ namespace {
 class ErrorModelTest : public NimbalHostTest {
 protected:
     static InterfacePtr<INimbalErrorUtils> Utils() {
-        return InterfacePtr<INimbalErrorUtils>(
-            static_cast<INimbalErrorUtils*>(UtilsBoss::QueryUtils(IID_INIMBALERRORUTILS)));
+        return InterfacePtr<INimbalErrorUtils>(UtilsBoss::QueryUtils<INimbalErrorUtils>());
     }
     static InterfacePtr<INimbalError> TextError(const UIDRef& story, int32 start) {
         return InterfacePtr<INimbalError>(Utils()->CreateTextError(

@@ -14,12 +14,11 @@ namespace {
 class SelectionSuiteTest : public NimbalHostTest {
 protected:
     static InterfacePtr<ISelectionUtils> Selection() {
-        return InterfacePtr<ISelectionUtils>(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
     }
     static InterfacePtr<INimbalSelectionSuite> Suite() {
         return InterfacePtr<INimbalSelectionSuite>(
-            static_cast<INimbalSelectionSuite*>(Selection()->QuerySuite(IID_INIMBALSELECTIONSUITE)));
+            AdoptAs<INimbalSelectionSuite>(Selection()->QuerySuite(IID_INIMBALSELECTIONSUITE)));
     }
 };
 

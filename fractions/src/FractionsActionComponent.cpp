@@ -29,7 +29,7 @@ namespace {
 /// The session's automatic-fractions flag (adopted).
 IBoolData* QueryAutomaticFlag() {
     ISession* session = PlugInSession();
-    return session ? static_cast<IBoolData*>(session->QueryInterface(IID_IFRACTIONSAUTOMATICDATA)) : nullptr;
+    return QueryAs<IBoolData>(session, IID_IFRACTIONSAUTOMATICDATA).forget();
 }
 
 ErrorCode ProcessDocument(IDocument* document) {
@@ -40,8 +40,7 @@ ErrorCode ProcessDocument(IDocument* document) {
 }
 
 void ShowPreferences() {
-    InterfacePtr<IQuarnelCoreUtils> core(
-        static_cast<IQuarnelCoreUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELCOREUTILS)));
+    InterfacePtr<IQuarnelCoreUtils> core(UtilsBoss::QueryUtils<IQuarnelCoreUtils>());
     if (core) core->ShowPreferencesPanel(kFractionsPrefsPanelWidgetID);
 }
 
@@ -51,7 +50,7 @@ void ToggleAutomatic() {
     const bool16 on = flag->Get() ? kFalse : kTrue;
     flag->Set(on);
     // The panel's check box follows without its observer acting on it.
-    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
     InterfacePtr<IPanelControlData> panel(panels ? panels->QueryPanelByWidgetID(kFractionsPanelWidgetID)
                                                  : nullptr);
     InterfacePtr<ITriStateControlData> box(

@@ -47,7 +47,7 @@ struct Bounds {
 
 /// The fractions panel and its automatic-fractions check box must be there for a run.
 bool PanelIsThere() {
-    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
     InterfacePtr<IPanelControlData> panel(panels ? panels->QueryPanelByWidgetID(kFractionsPanelWidgetID)
                                                  : nullptr);
     IControlView* box = panel ? panel->FindWidget(kFractionsAutomaticWidgetID, 9999) : nullptr;
@@ -155,7 +155,7 @@ void FractionsHandleFractionsInStoryCmd::Do() {
         // Characters still marked as a fraction where none is found any more lose the look.
         for (int32 n = bounds.from; n < bounds.to;) {
             int32 run = 0;
-            InterfacePtr<ITextAttrInt16> mark(static_cast<ITextAttrInt16*>(scanner->QueryAttributeAt(
+            InterfacePtr<ITextAttrInt16> mark(AdoptAs<ITextAttrInt16>(scanner->QueryAttributeAt(
                 n, bounds.to, kFractionsFractionStatusAttrBoss, &run, IID_ITEXTATTRINT16)));
             if (!mark) break;
             if (mark->Get() == 0) {

@@ -54,7 +54,7 @@ void EnableIf(IControlView* view, bool enable) {
 }  // namespace
 
 IPanelControlData* QueryPanel() {
-    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
     return panels ? panels->QueryPanelByWidgetID(kFractionsPanelWidgetID) : nullptr;
 }
 

@@ -54,7 +54,7 @@ const char* const kRangeKeys[] = {"#ZK#11AFkFractionsRangeAllDocumentsKey",
 
 IBoolData* QuerySessionFlag() {
     ISession* session = PlugInSession();
-    return session ? static_cast<IBoolData*>(session->QueryInterface(IID_IFRACTIONSAUTOMATICDATA)) : nullptr;
+    return QueryAs<IBoolData>(session, IID_IFRACTIONSAUTOMATICDATA).forget();
 }
 
 int32 StoryLength(IDataBase* db, UID story) {
@@ -414,14 +414,11 @@ void FractionsPanelWidgetObserver::Find(int32 index) {
 
 void FractionsPanelWidgetObserver::SelectFound(const UIDRef& story, const RangeData& range) {
     ISession* session = PlugInSession();
-    InterfacePtr<IObserver> observer(
-        session ? static_cast<IObserver*>(session->QueryInterface(IID_IFRACTIONSSELECTIONOBSERVER))
-                : nullptr);
+    InterfacePtr<IObserver> observer(QueryAs<IObserver>(session, IID_IFRACTIONSSELECTIONOBSERVER));
     if (observer) observer->SetEnabled(kFalse);
     InterfacePtr<IBoolData> foundByFind(this, IID_IFRACTIONSFOUNDBYFIND);
     if (foundByFind) foundByFind->Set(kTrue);
-    InterfacePtr<ISelectionUtils> selection(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+    InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
     if (selection) selection->SelectTextRange(TextRange(story, range.Start(), range.Length()));
     if (observer) observer->SetEnabled(kTrue);
     // This host tells observers of a selection at once, so the disabled selection observer never

@@ -52,8 +52,7 @@ void FractionsPrefsDialogController::ApplyDialogFields(IActiveContext* context, 
     CDialogController::ApplyDialogFields(context, widget);
     if (FractionsOptionsFields::Apply(GetPanel()) != kSuccess) return;
     ISession* session = PlugInSession();
-    InterfacePtr<IBoolData> automatic(
-        session ? static_cast<IBoolData*>(session->QueryInterface(IID_IFRACTIONSAUTOMATICDATA)) : nullptr);
+    InterfacePtr<IBoolData> automatic(QueryAs<IBoolData>(session, IID_IFRACTIONSAUTOMATICDATA));
     if (!automatic || !automatic->Get()) return;
     RangeProgressBar bar(PMString(kFractionsProgressBarTitleKey), 0, AllStoriesLength());
     FractionsActionComponent::ProcessAllDocuments(&bar);

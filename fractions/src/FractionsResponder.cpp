@@ -26,8 +26,7 @@ constexpr PMIID kTextModelProtocol{0x202};
 /// The session's selection observer (adopted).
 IObserver* QuerySelectionObserver() {
     ISession* session = PlugInSession();
-    return session ? static_cast<IObserver*>(session->QueryInterface(IID_IFRACTIONSSELECTIONOBSERVER))
-                   : nullptr;
+    return QueryAs<IObserver>(session, IID_IFRACTIONSSELECTIONOBSERVER).forget();
 }
 
 /// Attaches the selection observer to the text of `story` unless it is there already; false

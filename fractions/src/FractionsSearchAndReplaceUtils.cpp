@@ -40,8 +40,7 @@ struct Scan {
 
 IFractionsOptionsData* QueryOptions() {
     ISession* session = PlugInSession();
-    return session ? static_cast<IFractionsOptionsData*>(session->QueryInterface(IID_IFRACTIONSOPTIONSDATA))
-                   : nullptr;
+    return QueryAs<IFractionsOptionsData>(session).forget();
 }
 
 /// Adds an attribute of class `cls` with `wanted` to `list` unless the run over [start, end)
@@ -49,7 +48,7 @@ IFractionsOptionsData* QueryOptions() {
 bool AddRealUnlessSet(IComposeScanner* scanner, int32 start, int32 end, ClassID cls, PMReal wanted,
                       AttributeBossList& list) {
     int32 run = 0;
-    InterfacePtr<ITextAttrRealNumber> current(static_cast<ITextAttrRealNumber*>(
+    InterfacePtr<ITextAttrRealNumber> current(AdoptAs<ITextAttrRealNumber>(
         scanner->QueryAttributeAt(start, end, cls, &run, IID_ITEXTATTRREALNUMBER)));
     if (!current) return false;
     if (run >= end - start && std::fabs((current->Get() - wanted).GetValue()) < kRealTolerance) return true;
@@ -61,7 +60,7 @@ bool AddRealUnlessSet(IComposeScanner* scanner, int32 start, int32 end, ClassID 
 }
 
 bool ReadReal(IComposeScanner* scanner, int32 start, int32 end, ClassID cls, PMReal& value) {
-    InterfacePtr<ITextAttrRealNumber> current(static_cast<ITextAttrRealNumber*>(
+    InterfacePtr<ITextAttrRealNumber> current(AdoptAs<ITextAttrRealNumber>(
         scanner->QueryAttributeAt(start, end, cls, nullptr, IID_ITEXTATTRREALNUMBER)));
     if (!current) return false;
     value = current->Get();
@@ -251,7 +250,7 @@ int32 FractionsSearchAndReplaceUtils::MakeFraction(ITextModel* text, int32 start
         break;
     }
 
-    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     if (options->GetUseOpenTypeFractions() && utils && utils->IsOpenTypeFont(font.get()) &&
         font->HasOpenTypeFeature(PMString("frac", PMString::kNoTranslate), 0,
                                  PMString("dflt", PMString::kNoTranslate)) &&
@@ -290,7 +289,7 @@ void FractionsSearchAndReplaceUtils::SetOpenTypeFraction(ITextModel* text, int32
     InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
     if (!scanner) return;
     int32 run = 0;
-    InterfacePtr<ITextAttrInt16> current(static_cast<ITextAttrInt16*>(
+    InterfacePtr<ITextAttrInt16> current(AdoptAs<ITextAttrInt16>(
         scanner->QueryAttributeAt(start, start + length, kTextAttrOTFractionBoss, &run, IID_ITEXTATTRINT16)));
     const bool16 wanted = remove ? kFalse : kTrue;
     if (current && run >= length && (current->Get() != 0) == (wanted != 0)) return;

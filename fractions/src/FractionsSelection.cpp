@@ -27,9 +27,7 @@ IDocument* FrontDocument() {
 IFractionsSelectionSuite* QuerySuite() {
     IActiveContext* context = Context();
     ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-    return selection ? static_cast<IFractionsSelectionSuite*>(
-                           selection->QueryInterface(IID_IFRACTIONSSELECTIONSUITE))
-                     : nullptr;
+    return QueryAs<IFractionsSelectionSuite>(selection).forget();
 }
 
 bool SelectionStory(UIDRef& story) {
@@ -60,8 +58,7 @@ bool SelectedText(UIDList& stories, RangeData& range) {
 }
 
 IFractionsSearchAndReplaceUtils* QueryEngine() {
-    return static_cast<IFractionsSearchAndReplaceUtils*>(
-        UtilsBoss::QueryUtils(IID_IFRACTIONSSEARCHANDREPLACEUTILS));
+    return UtilsBoss::QueryUtils<IFractionsSearchAndReplaceUtils>().forget();
 }
 
 }  // namespace FractionsSelection

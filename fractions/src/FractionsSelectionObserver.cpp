@@ -130,8 +130,7 @@ void FractionsSelectionObserver::Update(const ClassID& change, ISubject* subject
     if (suite && !FractionsPanelState::UpdateMarkButtons()) return;
     if (protocol != kTextModelProtocol || !subject) return;
     ISession* session = PlugInSession();
-    InterfacePtr<IBoolData> automatic(
-        session ? static_cast<IBoolData*>(session->QueryInterface(IID_IFRACTIONSAUTOMATICDATA)) : nullptr);
+    InterfacePtr<IBoolData> automatic(QueryAs<IBoolData>(session, IID_IFRACTIONSAUTOMATICDATA));
     if (!automatic || !automatic->Get()) return;
 
     auto* changer = static_cast<IPMUnknown*>(changedBy);

@@ -11,9 +11,7 @@
 
 void FractionsStartupShutdownProvider::Startup() {
     ISession* session = PlugInSession();
-    InterfacePtr<IObserver> observer(
-        session ? static_cast<IObserver*>(session->QueryInterface(IID_IFRACTIONSSELECTIONOBSERVER))
-                : nullptr);
+    InterfacePtr<IObserver> observer(QueryAs<IObserver>(session, IID_IFRACTIONSSELECTIONOBSERVER));
     InterfacePtr<ISubject> subject(FractionsSelection::Context(), UseDefaultIID());
     if (!observer || !subject) return;
     if (!subject->IsAttached(observer.get(), hostid::kActiveContext, IID_IFRACTIONSSELECTIONOBSERVER))

@@ -20,8 +20,7 @@ void FractionsTextCSB::GetTextRange(RangeData& range) const {
 
 void FractionsTextCSB::SelectTextRange(UIDRef story, RangeData range) {
     InterfacePtr<ITextTarget> target(this, UseDefaultIID());
-    InterfacePtr<ISelectionUtils> selection(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+    InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
     if (!target || !selection) return;
     selection->SelectTextRange(TextRange(story, range.Start(), range.Length()));
 }

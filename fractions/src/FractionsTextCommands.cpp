@@ -65,7 +65,7 @@ ErrorCode ExpandPrecomposed(ITextModel* text, int32 position) {
 
 bool ReadFlag(IComposeScanner* scanner, int32 position, ClassID cls, bool16& value) {
     if (!scanner) return false;
-    InterfacePtr<ITextAttrInt16> attribute(static_cast<ITextAttrInt16*>(
+    InterfacePtr<ITextAttrInt16> attribute(AdoptAs<ITextAttrInt16>(
         scanner->QueryAttributeAt(position, position + 1, cls, nullptr, IID_ITEXTATTRINT16)));
     if (!attribute) return false;
     value = attribute->Get() != 0 ? kTrue : kFalse;
@@ -75,7 +75,7 @@ bool ReadFlag(IComposeScanner* scanner, int32 position, ClassID cls, bool16& val
 IPMFont* QueryFontAt(ITextModel* text, IComposeScanner* scanner, int32 position) {
     TextDrawStyle style;
     if (!text || !scanner || !scanner->GetDrawStyle(position, style)) return nullptr;
-    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     return utils ? utils->QueryDrawStyleFont(::GetDataBase(text), style) : nullptr;
 }
 

@@ -19,8 +19,7 @@ protected:
         return FractionsActionComponent::ProcessStories(UIDList(db_, StoryUID()), &range, selectionOnly);
     }
     void Select(int32 start, int32 end) {
-        InterfacePtr<ISelectionUtils> selection(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
         ASSERT_TRUE(selection->SelectTextRange(TextRange(UIDRef(db_, StoryUID()), start, end - start)));
     }
     ErrorCode RunOnSelection(ClassID cls, int32 start, int32 end) {

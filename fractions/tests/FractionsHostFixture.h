@@ -60,7 +60,7 @@ protected:
     }
     double Real(ClassID cls, int32 position, int32 n = 0) const {
         InterfacePtr<IComposeScanner> scanner(Text(n).get(), UseDefaultIID());
-        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
+        InterfacePtr<ITextAttrRealNumber> value(AdoptAs<ITextAttrRealNumber>(
             scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : -12345;
     }
@@ -83,8 +83,8 @@ protected:
         ASSERT_EQ(FractionsTextCommands::Apply(text.get(), 0, text->TotalLength(), list), kSuccess);
     }
     static InterfacePtr<IFractionsSearchAndReplaceUtils> Engine() {
-        return InterfacePtr<IFractionsSearchAndReplaceUtils>(static_cast<IFractionsSearchAndReplaceUtils*>(
-            UtilsBoss::QueryUtils(IID_IFRACTIONSSEARCHANDREPLACEUTILS)));
+        return InterfacePtr<IFractionsSearchAndReplaceUtils>(
+            UtilsBoss::QueryUtils<IFractionsSearchAndReplaceUtils>());
     }
 
     IDataBase* db_ = nullptr;

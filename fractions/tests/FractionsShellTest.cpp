@@ -33,8 +33,7 @@ protected:
                 o->GetDenominatorBaselineShift().GetValue(),   o->GetDenominatorTracking().GetValue()};
     }
     void Select(int32 start, int32 end, int32 n = 0) {
-        InterfacePtr<ISelectionUtils> selection(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
         ASSERT_TRUE(selection->SelectTextRange(TextRange(UIDRef(db_, StoryUID(n)), start, end - start)));
     }
     /// Types `text` at `position` of story `n` as the host's insertion command does.

@@ -120,7 +120,7 @@ void Compose(Context& context, const Args& args) {
     if (args.size() > 1 || (args.size() == 1 && args[0] != "lines"))
         throw CommandError{"usage: compose [lines]"};
     IDataBase* db = Front();
-    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     int32 index = 0;
     for (const UID story : text::Stories(db)) {
         ++index;

@@ -201,7 +201,7 @@ void KeyTo(Context& context, const Args& args) {
     if (count != 2) throw CommandError{"usage: key-to WIDGET KEY [in PANEL]"};
     IPMUnknown* widget = FindWidget(roots, args[0]);
     InterfacePtr<IShortcutUtils> utils(
-        static_cast<IShortcutUtils*>(context.host.QueryUtils(PMIID(IShortcutUtils::kDefaultIID))));
+        AdoptAs<IShortcutUtils>(context.host.QueryUtils(PMIID(IShortcutUtils::kDefaultIID))));
     VirtualKey key;
     int32 modifiers = kNoModifiers;
     if (!utils || !utils->ParseShortcutString(PMString(args[1]), &key, &modifiers)) {

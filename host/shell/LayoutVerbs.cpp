@@ -96,7 +96,7 @@ std::string PageName(IDataBase* db, UID page) {
 
 std::string PageLine(IDataBase* db, UID page) {
     InterfacePtr<IPageList> list = QueryObject<IPageList>(db, db->GetRootUID());
-    InterfacePtr<ILayoutUtils> utils(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     InterfacePtr<IMasterPage> master = QueryObject<IMasterPage>(db, page);
     static const char* const kPositions[] = {"left", "single", "right"};
     const int32 position = utils ? utils->GetPagePosition(UIDRef(db, page)) : 1;
@@ -121,7 +121,7 @@ std::string ItemLine(IDataBase* db, UID item) {
     for (const auto& [cls, word] : kTypes) {
         if (db->GetClass(item) == cls) type = word;
     }
-    InterfacePtr<ILayerUtils> layers(static_cast<ILayerUtils*>(UtilsBoss::QueryUtils(IID_ILAYERUTILS)));
+    InterfacePtr<ILayerUtils> layers(UtilsBoss::QueryUtils<ILayerUtils>());
     InterfacePtr<ISpreadLayer> sl =
         QueryObject<ISpreadLayer>(db, layers ? layers->GetSpreadLayerUID(UIDRef(db, item)) : kInvalidUID);
     const UID owner = OwnerPage(db, item);

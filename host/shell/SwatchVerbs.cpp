@@ -199,7 +199,7 @@ void Edit(Context& context, const Args& args) {
     } else if (verb == "name-unnamed") {
         need(rest.empty());
         InterfacePtr<ISwatchList> list(sw::QuerySwatchList(db));
-        InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+        InterfacePtr<ISwatchUtils> utils(UtilsBoss::QueryUtils<ISwatchUtils>());
         if (!list || !utils) throw CommandError{"no swatch list"};
         for (int32 i = 0; i < list->CountColors(); ++i) {
             const UID uid = list->GetNthColor(i);

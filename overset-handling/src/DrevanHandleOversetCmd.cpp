@@ -38,8 +38,7 @@ PMRect FrameBounds(IGeometryUtils* geometry, const UIDList& frame) {
 
 /// Sets the frame's height to `height`, its top-left corner staying where it is.
 void ResizeFrame(IGeometryUtils* geometry, const UIDList& frame, PMReal height) {
-    InterfacePtr<IReferencePointUtils> reference(
-        static_cast<IReferencePointUtils*>(UtilsBoss::QueryUtils(IID_IREFERENCEPOINTUTILS)));
+    InterfacePtr<IReferencePointUtils> reference(UtilsBoss::QueryUtils<IReferencePointUtils>());
     InterfacePtr<IHierarchy> hierarchy(
         static_cast<IHierarchy*>(frame.GetDataBase()->Instantiate(frame[0], IID_IHIERARCHY)));
     if (!reference || !hierarchy) return;
@@ -64,7 +63,7 @@ bool FindLastFrame(IDataBase* db, const IFrameList* frames, FrameOnPage& found) 
         static_cast<IHierarchy*>(db->Instantiate(columnHierarchy->GetParentUID(), IID_IHIERARCHY)));
     if (!multiColumn) return false;
     const UID graphicFrame = multiColumn->GetParentUID();
-    InterfacePtr<ILayoutUtils> layout(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
     if (!layout || graphicFrame == kInvalidUID) return false;
     const UID page = layout->GetOwnerPageUID(UIDRef(db, graphicFrame));
     if (page == kInvalidUID) return false;
@@ -98,8 +97,7 @@ bool FitLastFrame(IDataBase* db, IFrameComposer* composer, ITextUtils* text, con
                   const IFrameList* frames) {
     FrameOnPage at;
     if (!FindLastFrame(db, frames, at)) return false;
-    InterfacePtr<IGeometryUtils> geometry(
-        static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     if (!geometry) return false;
     PMReal delta, height;
     if (!DistanceToMargin(geometry.get(), at, delta, height)) return false;
@@ -155,7 +153,7 @@ void DrevanHandleOversetCmd::Do() {
     InterfacePtr<IFrameList> frames(story, IID_IFRAMELIST);
     InterfacePtr<IFrameComposer> composer(story, IID_IFRAMECOMPOSER);
     InterfacePtr<IDrevanPluginData> prefs = QueryDrevanPrefs();
-    InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     if (frames && composer && prefs && text) {
         const UIDRef frameList(db, items[0]);
         const bool goOn =

@@ -26,8 +26,7 @@ void DrevanSetDVFlagCmd::Do() {
 void DrevanSetDVFlagCmd::DoNotify() {
     const UIDList& items = *GetItemList();
     if (items.Length() == 0) return;
-    InterfacePtr<IPageItemUtils> utils(
-        static_cast<IPageItemUtils*>(UtilsBoss::QueryUtils(IID_IPAGEITEMUTILS)));
+    InterfacePtr<IPageItemUtils> utils(UtilsBoss::QueryUtils<IPageItemUtils>());
     if (utils)
         utils->NotifyDocumentObservers(items, kDrevanMarkChangedMessage, IID_IDREVANNOTIFICATION, this);
 }

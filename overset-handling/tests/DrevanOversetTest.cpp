@@ -55,12 +55,11 @@ protected:
     PMRect FrameBounds(int32 i = 0, int32 n = 0) const {
         InterfacePtr<ITextColumns> column(
             static_cast<ITextColumns*>(db_->Instantiate(Frames(n)->GetNthFrameUID(i), IID_ITEXTCOLUMNS)));
-        InterfacePtr<IGeometryUtils> geometry(
-            static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+        InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
         return geometry->GetItemsBounds(UIDList(UIDRef(db_, column->GetGraphicFrameUID())), PMMatrix(), 1);
     }
     bool Overset(int32 n = 0) const {
-        InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+        InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
         return text->IsOverset(UIDRef(db_, StoryUID(n)));
     }
     int32 PageCount() const {
@@ -120,8 +119,7 @@ TEST_F(OversetTest, TheLastFrameGrowsToTheMarginAndShrinksBackToTheText) {
     EXPECT_GT(bounds.Height().GetValue(), 64.0);    // grown
     EXPECT_EQ(pagehost::cmd::CountScheduled(), 0);  // no page needed
     // The bisection ends within a couple of points of the smallest height: 3 less oversets.
-    InterfacePtr<IGeometryUtils> geometry(
-        static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     SetPrefs(kFalse, kFalse);
     InterfacePtr<ITextColumns> column(
         static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(0), IID_ITEXTCOLUMNS)));
@@ -229,8 +227,7 @@ TEST_F(OversetTest, ThePagePlacementChoosesWhereTheNewPageGoes) {
         ASSERT_EQ(Frames()->GetFrameCount(), 2);
         InterfacePtr<ITextColumns> copy(
             static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(1), IID_ITEXTCOLUMNS)));
-        InterfacePtr<ILayoutUtils> layout(
-            static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+        InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
         InterfacePtr<IPageList> pages(
             static_cast<IPageList*>(db_->Instantiate(db_->GetRootUID(), IID_IPAGELIST)));
         EXPECT_EQ(pages->GetPageIndex(layout->GetOwnerPageUID(UIDRef(db_, copy->GetGraphicFrameUID()))),

@@ -12,8 +12,7 @@ public:
 
     void DoAction(IActiveContext*, ActionID actionID, GSysPoint, IPMUnknown*) override {
         if (actionID != kZedovoviPrefsActionID) return;
-        InterfacePtr<IQuarnelCoreUtils> core(
-            static_cast<IQuarnelCoreUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELCOREUTILS)));
+        InterfacePtr<IQuarnelCoreUtils> core(UtilsBoss::QueryUtils<IQuarnelCoreUtils>());
         if (core) core->ShowPreferencesPanel(kZedovoviPrefsPanelWidgetID);
     }
 };

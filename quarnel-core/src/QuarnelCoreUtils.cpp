@@ -18,8 +18,7 @@ public:
     ErrorCode ShowPreferencesPanel(WidgetID panel) override {
         // The host falls back to its first page for an unknown one; callers name a page of
         // their own, so opening another would only mislead.
-        InterfacePtr<IPreferencesDialogUtils> prefs(
-            static_cast<IPreferencesDialogUtils*>(UtilsBoss::QueryUtils(IID_IPREFERENCESDIALOGUTILS)));
+        InterfacePtr<IPreferencesDialogUtils> prefs(UtilsBoss::QueryUtils<IPreferencesDialogUtils>());
         if (!prefs || !prefs->IsPreferencePage(panel)) return kFailure;
         return prefs->ShowPreferences(panel);
     }

@@ -59,7 +59,7 @@ protected:
 
     template <class T>
     static T* QueryUtils() {
-        return static_cast<T*>(UtilsBoss::QueryUtils(PMIID(static_cast<uint32_t>(T::kDefaultIID))));
+        return UtilsBoss::QueryUtils<T>().forget();
     }
 
     // Downloads `url` into a zeroed buffer of `capacity` bytes followed by guard bytes, and

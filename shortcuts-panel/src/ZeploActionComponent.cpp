@@ -210,8 +210,7 @@ void ZeploActionComponent::ShowAbout() const {
     }
     ISession* session = PlugInSession();
     InterfacePtr<IQuarnelProductList> products(session, IID_IQUARNELPRODUCTLIST);
-    InterfacePtr<IQuarnelCoreUtils> core(
-        static_cast<IQuarnelCoreUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELCOREUTILS)));
+    InterfacePtr<IQuarnelCoreUtils> core(UtilsBoss::QueryUtils<IQuarnelCoreUtils>());
     if (!products || !core) return;
     core->ShowProductInfo(products->GetProduct(kZeploPluginID));
 }

@@ -289,8 +289,7 @@ void ZeploExportDialogController::PlaceIntoTemplate(const IDFile& exported) {
     if (!adobe::afl::AFile(path).Exists()) return;
     if (zeplo::AskYesNo(Key("0x1099#ZK#kZeploOpenTemplateQuestionKey"), 1) != 1) return;
 
-    InterfacePtr<IDocumentCommands> documents(
-        static_cast<IDocumentCommands*>(UtilsBoss::QueryUtils(IID_IDOCUMENTCOMMANDS)));
+    InterfacePtr<IDocumentCommands> documents(UtilsBoss::QueryUtils<IDocumentCommands>());
     if (!documents) return;
     const UIDRef document = documents->Open(path, 1, 0, 0, 1, 0);
     if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess) ErrorUtils::PMResetGlobalErrorCode();
@@ -313,7 +312,7 @@ void ZeploExportDialogController::PlaceIntoTemplate(const IDFile& exported) {
     }
     if (body == kInvalidUID) return;
 
-    InterfacePtr<IURIUtils> uris(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
     InterfacePtr<ICommand> import(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
     InterfacePtr<IImportFileCmdData> data(import, UseDefaultIID());
     URI uri;

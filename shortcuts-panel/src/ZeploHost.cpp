@@ -34,9 +34,7 @@ IShortcutManager* QueryShortcutManager() {
     return shortcuts.forget();
 }
 
-IShortcutUtils* QueryShortcutUtils() {
-    return static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(PMIID(IShortcutUtils::kDefaultIID)));
-}
+IShortcutUtils* QueryShortcutUtils() { return UtilsBoss::QueryUtils<IShortcutUtils>().forget(); }
 
 IWorkspace* QueryWorkspace() {
     ISession* session = PlugInSession();

@@ -9,13 +9,13 @@
 #include "ZeploID.h"
 
 IEventHandler* ZeploIconButtonEH::QueryWrapped() const {
-    return static_cast<IEventHandler*>(QueryInterface(IID_IZEPLOBUTTONEVENTHANDLER));
+    return AdoptAs<IEventHandler>(QueryInterface(IID_IZEPLOBUTTONEVENTHANDLER)).forget();
 }
 
 bool16 ZeploIconButtonEH::LButtonDn(IEvent* e) {
     InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
     InterfacePtr<IPanelControlData> panel(
-        parent ? static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)) : nullptr);
+        AdoptAs<IPanelControlData>(parent ? parent->QueryParentFor(IID_IPANELCONTROLDATA) : nullptr));
     InterfacePtr<IListBoxController> commands(panel ? panel->FindWidget(kZeploCommandListWidgetID) : nullptr,
                                               IID_ILISTBOXCONTROLLER);
     InterfacePtr<IListBoxController> shortcuts(

@@ -347,8 +347,7 @@ void ZeploPalettePanelWidgetObserver::OpenBannerLink() {
     IPanelControlData* panel = OwnPanel();
     InterfacePtr<IStringData> link(panel ? panel->FindWidget(kZeploBannerWidgetID) : nullptr,
                                    IID_IZEPLOBANNERLINK);
-    InterfacePtr<IQuarnelBrowserUtils> browser(
-        static_cast<IQuarnelBrowserUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELBROWSERUTILS)));
+    InterfacePtr<IQuarnelBrowserUtils> browser(UtilsBoss::QueryUtils<IQuarnelBrowserUtils>());
     if (!link || !browser) return;
     browser->OpenURL(link->GetString());
 }

@@ -26,11 +26,10 @@ bool16 ZeploSearchFieldEH::KeyDown(IEvent* e) {
     if (!e || !panels || !panels->IsPanelWithWidgetIDShown(kZeploPanelWidgetID))
         return WEditBoxEventHandler::KeyDown(e);
 
-    InterfacePtr<IEventUtils> events(
-        static_cast<IEventUtils*>(UtilsBoss::QueryUtils(PMIID(IEventUtils::kDefaultIID))));
+    InterfacePtr<IEventUtils> events(UtilsBoss::QueryUtils<IEventUtils>());
     InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
     InterfacePtr<IPanelControlData> panel(
-        parent ? static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)) : nullptr);
+        AdoptAs<IPanelControlData>(parent ? parent->QueryParentFor(IID_IPANELCONTROLDATA) : nullptr));
     IControlView* field = panel ? panel->FindWidget(kZeploSearchFieldWidgetID) : nullptr;
     InterfacePtr<ITextControlData> text(field, IID_ITEXTCONTROLDATA);
     if (!events || !panel || !field || !text) return WEditBoxEventHandler::KeyDown(e);
@@ -39,7 +38,7 @@ bool16 ZeploSearchFieldEH::KeyDown(IEvent* e) {
 
     if (key == kVirtualDownArrowKey) {
         InterfacePtr<IKeyboardFocus> focus(
-            parent ? static_cast<IKeyboardFocus*>(parent->QueryParentFor(IID_IWINDOWFOCUS)) : nullptr);
+            AdoptAs<IKeyboardFocus>(parent ? parent->QueryParentFor(IID_IWINDOWFOCUS) : nullptr));
         InterfacePtr<IEventHandler> list(panel->FindWidget(kZeploCommandListWidgetID), UseDefaultIID());
         if (focus && list) focus->SetKeyFocus(list, kFalse);
         return WEditBoxEventHandler::KeyDown(e);

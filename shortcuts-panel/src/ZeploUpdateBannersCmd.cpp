@@ -40,8 +40,7 @@ void ZeploUpdateBannersCmd::Do() {
     std::vector<char> buffer(kFeedBufferSize, 0);
     ErrorCode downloaded = kFailure;
     {
-        InterfacePtr<IQuarnelDownloadUtils> download(
-            static_cast<IQuarnelDownloadUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELDOWNLOADUTILS)));
+        InterfacePtr<IQuarnelDownloadUtils> download(UtilsBoss::QueryUtils<IQuarnelDownloadUtils>());
         InterfacePtr<IPMStream> stream(StreamUtil::CreatePointerStreamWrite(buffer.data(), buffer.size()));
         PMString url(kQuarnelServerHost, PMString::kNoTranslate);
         url.Append("/zeplo/zeplo.xml");

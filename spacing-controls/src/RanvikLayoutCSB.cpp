@@ -28,8 +28,7 @@ void RanvikLayoutCSB::VisitFrames(const FrameVisitor& visit) const {
     if (!target) return;
     const UIDList items = target->GetUIDList(ILayoutTarget::kStandardFilter);
     IDataBase* db = items.GetDataBase();
-    InterfacePtr<ITextFrameUtils> utils(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(PMIID(ITextFrameUtils::kDefaultIID))));
+    InterfacePtr<ITextFrameUtils> utils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!db || !utils) return;
     for (int32 n = 0; n < items.Length(); ++n) {
         InterfacePtr<IIntData> kind(static_cast<IIntData*>(db->Instantiate(items[n], IID_IFRAMEKIND)));

@@ -55,7 +55,7 @@ void Apply(ITextModel* text, RangeData range, IPMUnknown* attribute, ClassID str
 template <class Value, class Result>
 bool Read(ITextModel* text, RangeData range, ClassID attribute, Result& value, bool16& unique) {
     bool16 whole = kFalse;
-    InterfacePtr<Value> found(static_cast<Value*>(
+    InterfacePtr<Value> found(AdoptAs<Value>(
         QueryAt(text, range, attribute, PMIID(static_cast<uint32>(Value::kDefaultIID)), whole)));
     if (!found) return false;
     value = found->Get();
@@ -192,8 +192,7 @@ void ApplyReal(ITextModel* text, RangeData range, ClassID attribute, PMReal valu
 bool HeldByOneFrame(IDataBase* db, UID story) {
     InterfacePtr<IFrameList> frames(
         db ? static_cast<IFrameList*>(db->Instantiate(story, PMIID(IFrameList::kDefaultIID))) : nullptr);
-    InterfacePtr<ITextFrameUtils> utils(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(PMIID(ITextFrameUtils::kDefaultIID))));
+    InterfacePtr<ITextFrameUtils> utils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!frames || !utils || frames->GetFrameCount() < 1) return false;
     const UID first = frames->GetNthFrameUID(0), last = frames->GetNthFrameUID(frames->GetFrameCount() - 1);
     if (first == kInvalidUID || last == kInvalidUID) return false;

@@ -87,17 +87,13 @@ protected:
     }
 
     static InterfacePtr<ISelectionUtils> Selection() {
-        return InterfacePtr<ISelectionUtils>(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
     }
     static InterfacePtr<IRanvikSelectionSuite> Suite() {
         ISession* session = GetExecutionContextSession();
         IActiveContext* context = session ? session->GetActiveContext() : nullptr;
         ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-        return InterfacePtr<IRanvikSelectionSuite>(
-            selection ? static_cast<IRanvikSelectionSuite*>(
-                            selection->QueryInterface(PMIID(IRanvikSelectionSuite::kDefaultIID)))
-                      : nullptr);
+        return InterfacePtr<IRanvikSelectionSuite>(QueryAs<IRanvikSelectionSuite>(selection));
     }
     UID StoryUID(int32 n) const { return NthStoryUID(db_, n); }
     /// The `n`-th page item of the first page (from 0), in the fixture's order.
@@ -121,7 +117,7 @@ protected:
     double RealAt(ClassID cls, int32 n, int32 position) const {
         InterfacePtr<IComposeScanner> scanner(static_cast<IComposeScanner*>(
             db_->Instantiate(StoryUID(n), PMIID(IComposeScanner::kDefaultIID))));
-        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
+        InterfacePtr<ITextAttrRealNumber> value(AdoptAs<ITextAttrRealNumber>(
             scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : -1;
     }

@@ -29,7 +29,7 @@ PMString LayerRowName(IPMUnknown* widget) {
     // The clicked name cell sits inside the row that carries the layer.
     InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID());
     if (!parent) return PMString();
-    InterfacePtr<IUIDData> row(static_cast<IUIDData*>(parent->QueryParentFor(IID_IUIDDATA)));
+    InterfacePtr<IUIDData> row(AdoptAs<IUIDData>(parent->QueryParentFor(IID_IUIDDATA)));
     if (!row) return PMString();
     InterfacePtr<IDocumentLayer> layer(
         static_cast<IDocumentLayer*>(Instantiate(row->GetRef(), IID_IDOCUMENTLAYER)));
@@ -42,7 +42,7 @@ PMString SwatchRowName(IPMUnknown* widget) {
     const UIDRef ref = data->GetRef();
     IDataBase* db = ref.GetDataBase();
     if (!db || ref.GetUID() == kInvalidUID || db->GetClass(ref.GetUID()) == kInvalidClass) return PMString();
-    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<ISwatchUtils> utils(UtilsBoss::QueryUtils<ISwatchUtils>());
     return utils ? utils->GetSwatchName(db, ref.GetUID()) : PMString();
 }
 
@@ -111,8 +111,9 @@ IPMUnknown* KestrinToolsContext::QuerySelectionInterface(IActiveContext* context
 }
 
 IKestrinToolsSelectionSuite* KestrinToolsContext::QuerySuite(IActiveContext* context) {
-    return static_cast<IKestrinToolsSelectionSuite*>(
-        QuerySelectionInterface(context, IID_IKESTRINTOOLSSELECTIONSUITE));
+    return AdoptAs<IKestrinToolsSelectionSuite>(
+               QuerySelectionInterface(context, IID_IKESTRINTOOLSSELECTIONSUITE))
+        .forget();
 }
 
 PMString KestrinToolsContext::RowName(const KestrinToolsSlotFamily& family, IPMUnknown* widget) {

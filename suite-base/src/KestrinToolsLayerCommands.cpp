@@ -109,7 +109,7 @@ void KestrinToolsLayerCommands::Perform(IActiveContext* context, ActionID action
     IDocument* document = KestrinToolsContext::Document(context);
     InterfacePtr<ILayerList> layers(document, UseDefaultIID());
     IDataBase* db = GetDataBase(document);
-    InterfacePtr<ILayerUtils> layerUtils(static_cast<ILayerUtils*>(UtilsBoss::QueryUtils(IID_ILAYERUTILS)));
+    InterfacePtr<ILayerUtils> layerUtils(UtilsBoss::QueryUtils<ILayerUtils>());
     if (!layers || !db || !layerUtils) return;
     const UID current = layerUtils->GetActiveDocLayerUID(db);
     const uint32 id = action.Get();
@@ -120,8 +120,7 @@ void KestrinToolsLayerCommands::Perform(IActiveContext* context, ActionID action
     }
     if (id == kSelectAll) {
         InterfacePtr<ILayerSuite> suite(KestrinToolsLayerCommands::QueryLayerSuite());
-        InterfacePtr<ICurrentLayerUtils> currentLayer(
-            static_cast<ICurrentLayerUtils*>(UtilsBoss::QueryUtils(IID_ICURRENTLAYERUTILS)));
+        InterfacePtr<ICurrentLayerUtils> currentLayer(UtilsBoss::QueryUtils<ICurrentLayerUtils>());
         InterfacePtr<IDocumentLayer> layer(currentLayer
                                                ? static_cast<IDocumentLayer*>(Instantiate(
                                                      currentLayer->GetCurrentLayer(db), IID_IDOCUMENTLAYER))
@@ -144,9 +143,8 @@ void KestrinToolsLayerCommands::Perform(IActiveContext* context, ActionID action
 }
 
 ILayerSuite* KestrinToolsLayerCommands::QueryLayerSuite() {
-    InterfacePtr<ISelectionUtils> selection(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
-    return selection ? static_cast<ILayerSuite*>(selection->QuerySuite(IID_ILAYERSUITE)) : nullptr;
+    InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
+    return AdoptAs<ILayerSuite>(selection ? selection->QuerySuite(IID_ILAYERSUITE) : nullptr).forget();
 }
 
 ErrorCode KestrinToolsLayerCommands::MoveSelection(const UIDRef& from, const UIDRef& to) {

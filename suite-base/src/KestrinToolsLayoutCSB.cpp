@@ -58,7 +58,7 @@ void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
     }
     if (kind != kObjectStyle) return;
     InterfacePtr<IObjectStylesSuite> styles(
-        static_cast<IObjectStylesSuite*>(KestrinToolsContext::QuerySelectionInterface(
+        AdoptAs<IObjectStylesSuite>(KestrinToolsContext::QuerySelectionInterface(
             session ? session->GetActiveContext() : nullptr, IID_IOBJECTSTYLESSUITE)));
     // A name the document no longer has applies nothing.
     if (!styles || styles->GetObjectStyleIndexByName(name) < 0) return;
@@ -67,8 +67,7 @@ void KestrinToolsLayoutCSB::ApplyStyle(StyleType kind, PMString name) {
 
 void KestrinToolsLayoutCSB::ApplyTextStyleTo(const UIDList& items, UID style, StyleType kind) {
     IDataBase* db = items.GetDataBase();
-    InterfacePtr<ITextFrameUtils> frames(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    InterfacePtr<ITextFrameUtils> frames(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!db || !frames || items.Length() == 0) return;
     const ClassID strand = KestrinToolsStyleRoutines::StrandOf(kind);
     CmdUtils::SequenceContext sequence;
@@ -92,10 +91,8 @@ void KestrinToolsLayoutCSB::ApplyTextStyleTo(const UIDList& items, UID style, St
 void KestrinToolsLayoutCSB::ConvertInlineToAnchored() { ConvertToAnchored(TargetItems()); }
 
 void KestrinToolsLayoutCSB::ApplySwatchTo(const UIDList& items, UID swatch) {
-    InterfacePtr<IFillStrokeActivity> activity(
-        static_cast<IFillStrokeActivity*>(UtilsBoss::QueryUtils(IID_IFILLSTROKEACTIVITY)));
-    InterfacePtr<IGraphicAttributeUtils> utils(
-        static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+    InterfacePtr<IFillStrokeActivity> activity(UtilsBoss::QueryUtils<IFillStrokeActivity>());
+    InterfacePtr<IGraphicAttributeUtils> utils(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
     if (!activity || !utils) return;
     ClassID attribute = kInvalidClass;
     if (activity->IsFillActive())

@@ -106,8 +106,7 @@ bool KestrinToolsLayoutCommands::HighlightOn(const ICompositionPrefs* prefs, uin
 }
 
 void KestrinToolsLayoutCommands::ToggleHighlight(uint32 action) {
-    InterfacePtr<ILayoutUIUtils> layout(
-        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     IPMUnknown* workspace = layout ? layout->GetActiveWorkspace() : nullptr;
     InterfacePtr<ICompositionPrefs> prefs(workspace, UseDefaultIID());
     if (!prefs) return;
@@ -125,11 +124,9 @@ void KestrinToolsLayoutCommands::ToggleHighlight(uint32 action) {
 }
 
 void KestrinToolsLayoutCommands::ToggleLayoutAdjustment(IActiveContext* context) {
-    InterfacePtr<ILayoutUIUtils> layout(
-        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     InterfacePtr<ILayoutAdjustPrefs> prefs(
-        layout ? static_cast<ILayoutAdjustPrefs*>(layout->QueryActiveObject(IID_ILAYOUTADJUSTPREFS))
-               : nullptr);
+        AdoptAs<ILayoutAdjustPrefs>(layout ? layout->QueryActiveObject(IID_ILAYOUTADJUSTPREFS) : nullptr));
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetLayoutAdjustPrefsCmdBoss));
     InterfacePtr<ILayoutAdjustCmdData> data(command, UseDefaultIID());
     if (!prefs || !command || !data) return;
@@ -144,9 +141,8 @@ void KestrinToolsLayoutCommands::ToggleLayoutAdjustment(IActiveContext* context)
 }
 
 void KestrinToolsLayoutCommands::AddGuide(IActiveContext* context, bool horizontal) {
-    InterfacePtr<ILayoutUIUtils> layout(
-        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
-    InterfacePtr<IEventUtils> events(static_cast<IEventUtils*>(UtilsBoss::QueryUtils(IID_IEVENTUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
+    InterfacePtr<IEventUtils> events(UtilsBoss::QueryUtils<IEventUtils>());
     InterfacePtr<IPMUnknown> view(layout ? layout->QueryFrontView() : nullptr);
     InterfacePtr<ILayoutControlData> shown(view, UseDefaultIID());
     if (!events || !shown) return;
@@ -158,7 +154,7 @@ void KestrinToolsLayoutCommands::AddGuide(IActiveContext* context, bool horizont
     InterfacePtr<ISpread> spreadData(static_cast<ISpread*>(db->Instantiate(spread, IID_ISPREAD)));
     const UID guideLayer =
         spreadData ? spreadData->QueryLayerUID(shown->GetActiveLayerUID(), kTrue) : kInvalidUID;
-    InterfacePtr<IGuidePrefs> prefs(static_cast<IGuidePrefs*>(QueryPreferences(IID_IGUIDEPREFS, context)));
+    InterfacePtr<IGuidePrefs> prefs(AdoptAs<IGuidePrefs>(QueryPreferences(IID_IGUIDEPREFS, context)));
     if (guideLayer == kInvalidUID || !prefs) return;
 
     const PMPoint at = layout->ViewToPasteboard(view.get(), events->GetGlobalMouseLocation());
@@ -184,11 +180,9 @@ UIDList KestrinToolsLayoutCommands::Images(const UIDList& items) {
 }
 
 void KestrinToolsLayoutCommands::ClipToFirstPath(const UIDList& items) {
-    InterfacePtr<ISelectionUtils> selection(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
     InterfacePtr<IClippingPathSuite> suite(
-        selection ? static_cast<IClippingPathSuite*>(selection->QuerySuite(IID_ICLIPPINGPATHSUITE))
-                  : nullptr);
+        AdoptAs<IClippingPathSuite>(selection ? selection->QuerySuite(IID_ICLIPPINGPATHSUITE) : nullptr));
     if (!suite || !suite->CanHaveClippingPath() || !suite->CanSetClippingPath()) return;
     const UIDList images = Images(items);
     IDataBase* db = images.GetDataBase();
@@ -232,8 +226,7 @@ void KestrinToolsLayoutCommands::RemoveClippingPaths(const UIDRef& document, con
 
 void KestrinToolsLayoutCommands::SetCorners(IActiveContext* context, const UIDList& items, bool rounded) {
     InterfacePtr<ICornerPrefs> prefs(KestrinToolsContext::Workspace(context), UseDefaultIID());
-    InterfacePtr<IGraphicAttributeUtils> utils(
-        static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+    InterfacePtr<IGraphicAttributeUtils> utils(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
     if (!prefs || !utils || prefs->GetCornerMode() == 0) return;
     const PMReal size = prefs->GetCornerSize(0);
 

@@ -81,8 +81,7 @@ void KestrinToolsShortcutDialogController::InitializeDialogFields(IActiveContext
     InterfacePtr<IDropDownListController> setSelection(setEntries, UseDefaultIID());
     KestrinToolsNewSetZeploDialogController::FillSetList(sets.get(), setEntries.get(), setSelection.get());
 
-    InterfacePtr<IShortcutUtils> texts(
-        static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS)));
+    InterfacePtr<IShortcutUtils> texts(UtilsBoss::QueryUtils<IShortcutUtils>());
     if (texts)
         SetTextControlData(kKestrinShortcutNewShortcutWidgetID, texts->GetShortcutStringForAction(action));
     SetTextControlData(kKestrinShortcutHolderWidgetID, PMString());
@@ -126,8 +125,7 @@ WidgetID KestrinToolsShortcutDialogController::ValidateDialogFields(IActiveConte
 void KestrinToolsShortcutDialogController::ApplyDialogFields(IActiveContext*, const WidgetID&) {
     InterfacePtr<IActionIDData> actionData(this, UseDefaultIID());
     InterfacePtr<IShortcutManager> shortcuts(QueryShortcutManager());
-    InterfacePtr<IShortcutUtils> texts(
-        static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS)));
+    InterfacePtr<IShortcutUtils> texts(UtilsBoss::QueryUtils<IShortcutUtils>());
     if (!actionData || !shortcuts || !texts) return;
     const ActionID action = actionData->Get();
 
@@ -164,8 +162,7 @@ void KestrinToolsShortcutDialogController::ApplyDialogFields(IActiveContext*, co
     }
 
     if (GetTriStateControlData(kKestrinShortcutDontShowAgainWidgetID)) {
-        InterfacePtr<IShowDialogUtils> showDialog(
-            static_cast<IShowDialogUtils*>(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)));
+        InterfacePtr<IShowDialogUtils> showDialog(UtilsBoss::QueryUtils<IShowDialogUtils>());
         if (showDialog) showDialog->SetShowDialog(kKestrinShortcutDialogShowKey, 0);
     }
 

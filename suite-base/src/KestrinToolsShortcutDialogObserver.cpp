@@ -108,8 +108,7 @@ void KestrinToolsShortcutDialogObserver::SetChosen() {
     if (name == sets->GetCurrentSetName() && kind == sets->GetCurrentSetKind()) return;
     if (sets->SetCurrentSet(name, kind) != kSuccess) return;
     InterfacePtr<IActionIDData> action(this, UseDefaultIID());
-    InterfacePtr<IShortcutUtils> texts(
-        static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS)));
+    InterfacePtr<IShortcutUtils> texts(UtilsBoss::QueryUtils<IShortcutUtils>());
     if (action && texts)
         SetTextControlData(kKestrinShortcutNewShortcutWidgetID,
                            texts->GetShortcutStringForAction(action->Get()));
@@ -133,8 +132,7 @@ void KestrinToolsShortcutDialogObserver::ShowHolder() {
     if (!contexts || !selection || selection->GetSelected() < 0) return;
     IControlView* label = panel->FindWidget(kKestrinShortcutHolderLabelWidgetID);
 
-    InterfacePtr<IShortcutUtils> texts(
-        static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS)));
+    InterfacePtr<IShortcutUtils> texts(UtilsBoss::QueryUtils<IShortcutUtils>());
     InterfacePtr<IActionManager> actions(KestrinToolsShortcutDialogController::QueryActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     if (!texts || !shortcuts) return;

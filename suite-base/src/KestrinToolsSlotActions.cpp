@@ -123,8 +123,7 @@ void KestrinToolsSlotActions::Assign(const KestrinToolsSlotFamily& family, int32
     }
     ResetOtherTitle(actions.get(), family, slot, name);
 
-    InterfacePtr<IShowDialogUtils> showDialog(
-        static_cast<IShowDialogUtils*>(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)));
+    InterfacePtr<IShowDialogUtils> showDialog(UtilsBoss::QueryUtils<IShowDialogUtils>());
     if (showDialog && showDialog->GetShowDialog(kKestrinShortcutDialogShowKey) != 0 && !OfferShortcut(apply))
         return;
 
@@ -148,7 +147,7 @@ void KestrinToolsSlotActions::Remove(const KestrinToolsSlotFamily& family, IPMUn
 }
 
 void KestrinToolsSlotActions::SendActionsChanged() {
-    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
     if (!panels) return;
     InterfacePtr<IPanelControlData> panel(panels->QueryPanelByWidgetID(kZeploPanelWidgetID));
     if (!panel) return;
@@ -204,7 +203,7 @@ void KestrinToolsSlotActions::ApplyStyleWithoutSuite(IActiveContext* context,
             return;
         }
         case IKestrinToolsSelectionSuite::kObjectStyle: {
-            InterfacePtr<IObjectStylesSuite> styles(static_cast<IObjectStylesSuite*>(
+            InterfacePtr<IObjectStylesSuite> styles(AdoptAs<IObjectStylesSuite>(
                 KestrinToolsContext::QuerySelectionInterface(context, IID_IOBJECTSTYLESSUITE)));
             if (styles && styles->GetObjectStyleIndexByName(name) >= 0)
                 styles->ApplyObjectStyle(name, 0, 0, 0, 0);

@@ -395,7 +395,7 @@ protected:
     UID StyleAt(ClassID strand, TextIndex position) const {
         InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(story_, IID_ITEXTMODEL)));
         InterfacePtr<IAttributeStrand> runs(
-            static_cast<IAttributeStrand*>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
+            AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
         return runs ? runs->GetStyleUID(position) : kInvalidUID;
     }
     UID Style(bool paragraph, const char* name) const {
@@ -445,12 +445,12 @@ TEST_F(TextStylesTest, TheTextSuiteColoursTheSelectedText) {
     suite->ApplySwatch(red);
     InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(story_, IID_ITEXTMODEL)));
     InterfacePtr<IAttributeStrand> runs(
-        static_cast<IAttributeStrand*>(text->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        AdoptAs<IAttributeStrand>(text->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     int32 length = 0;
     const AttributeBossList* overrides = runs->GetLocalOverrides(0, &length);
     ASSERT_NE(overrides, nullptr);
     InterfacePtr<ITextAttrUID> colour(
-        static_cast<ITextAttrUID*>(overrides->QueryByClassID(kTextAttrColorBoss, IID_ITEXTATTRUID)));
+        AdoptAs<ITextAttrUID>(overrides->QueryByClassID(kTextAttrColorBoss, IID_ITEXTATTRUID)));
     ASSERT_TRUE(colour);
     EXPECT_EQ(colour->Get(), red.GetUID());
     EXPECT_EQ(length, 3);
@@ -500,7 +500,7 @@ protected:
         InterfacePtr<ITextModel> text(
             static_cast<ITextModel*>(Instantiate(stories->GetNthUserAccessibleStoryRef(n), IID_ITEXTMODEL)));
         InterfacePtr<IAttributeStrand> runs(
-            static_cast<IAttributeStrand*>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+            AdoptAs<IAttributeStrand>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
         return runs->GetStyleUID(0);
     }
     UID Body() const {
@@ -580,12 +580,12 @@ TEST_F(FrameCommandsTest, GuidesGoThroughTheMousePointWithTheGuidePreferences) {
     InterfacePtr<ICommand> open(CmdUtils::CreateCommand(kOpenLayoutWinCmdBoss));
     open->SetItemList(UIDList(db_, db_->GetRootUID()));
     ASSERT_EQ(CmdUtils::ProcessCommand(open.get()), kSuccess);
-    InterfacePtr<ILayoutUIUtils> ui(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> ui(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     InterfacePtr<IPMUnknown> view(ui->QueryFrontView());
     ASSERT_TRUE(view);
     pagehost::graphics::SetMouseLocation(PMPoint(200, 60));
     const PMPoint at = ui->ViewToPasteboard(view.get(), PMPoint(200, 60));
-    InterfacePtr<IGuidePrefs> prefs(static_cast<IGuidePrefs*>(QueryPreferences(IID_IGUIDEPREFS, context_)));
+    InterfacePtr<IGuidePrefs> prefs(AdoptAs<IGuidePrefs>(QueryPreferences(IID_IGUIDEPREFS, context_)));
     ASSERT_TRUE(prefs);
     ASSERT_LT(prefs->GetGuideColorIndex(), 0);
 
@@ -796,7 +796,7 @@ TEST_F(ActionsTest, TheTableSuiteStylesTheSelectedCellsTextAndReadsTheirCommonCl
     const auto styleOf = [&](int32 n) {
         InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(texts[n], IID_ITEXTMODEL)));
         InterfacePtr<IAttributeStrand> runs(
-            static_cast<IAttributeStrand*>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+            AdoptAs<IAttributeStrand>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
         return runs->GetStyleUID(0);
     };
     EXPECT_EQ(styleOf(0), body) << "the merged cell over the selected column";

@@ -283,8 +283,7 @@ TEST_F(ShortcutDialogsTest, DontShowAgainIsKeptOnlyWhenTheDialogIsApplied) {
         int32 kept;  // the show-dialog value afterwards, and after a restart
     };
     const auto showDialog = [] {
-        InterfacePtr<IShowDialogUtils> utils(
-            static_cast<IShowDialogUtils*>(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)));
+        InterfacePtr<IShowDialogUtils> utils(UtilsBoss::QueryUtils<IShowDialogUtils>());
         return utils ? utils->GetShowDialog(kKestrinShortcutDialogShowKey) : -1;
     };
     // An empty shortcut applies nothing, yet the choice is still kept.

@@ -130,8 +130,7 @@ PMString HintoraContentHandler::ShortcutText(ActionID action) {
     const int32 count = shortcuts->GetNumShortcutsForAction(action);
     // The misspelling is the feed's own wording; stored tips carry it.
     if (count < 1) return PMString("(Shortcut underfined)", PMString::kNoTranslate);
-    InterfacePtr<IShortcutUtils> utils(
-        static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS)));
+    InterfacePtr<IShortcutUtils> utils(UtilsBoss::QueryUtils<IShortcutUtils>());
     if (!utils) return PMString();
     std::vector<PMString> texts;
     for (int32 n = 0; n < count; ++n) {

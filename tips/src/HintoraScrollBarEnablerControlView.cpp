@@ -10,7 +10,7 @@
 void HintoraScrollBarEnablerControlView::Draw(IViewPort*, SysRgn) {
     InterfacePtr<IWidgetParent> parent(this, UseDefaultIID());
     InterfacePtr<IPanelControlData> panel(
-        parent ? static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)) : nullptr);
+        AdoptAs<IPanelControlData>(parent ? parent->QueryParentFor(IID_IPANELCONTROLDATA) : nullptr));
     if (!panel) return;
     IControlView* bar = panel->FindWidget(kHintoraScrollBarWidgetID);
     IControlView* text = panel->FindWidget(kHintoraTipTextWidgetID);

@@ -122,14 +122,12 @@ void HintoraTipDialogObserver::OpenLink(IPMUnknown* widget) {
 void HintoraTipDialogObserver::ShowProductInfo() {
     ISession* session = PlugInSession();
     InterfacePtr<IQuarnelProductList> products(session, UseDefaultIID());
-    InterfacePtr<IQuarnelCoreUtils> utils(
-        static_cast<IQuarnelCoreUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELCOREUTILS)));
+    InterfacePtr<IQuarnelCoreUtils> utils(UtilsBoss::QueryUtils<IQuarnelCoreUtils>());
     if (!products || !utils) return;
     utils->ShowProductInfo(products->GetProduct(kHintoraPluginID));
 }
 
 void HintoraTipDialogObserver::ShowOptions() {
-    InterfacePtr<IQuarnelCoreUtils> utils(
-        static_cast<IQuarnelCoreUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELCOREUTILS)));
+    InterfacePtr<IQuarnelCoreUtils> utils(UtilsBoss::QueryUtils<IQuarnelCoreUtils>());
     if (utils) utils->ShowPreferencesPanel(kQuarnelPrefsPanelWidgetID);
 }

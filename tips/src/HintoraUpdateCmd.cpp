@@ -38,8 +38,7 @@ void HintoraUpdateCmd::Do() {
     std::vector<char> buffer(kBufferSize, 0);
     ErrorCode downloaded = kFailure;
     {
-        InterfacePtr<IQuarnelDownloadUtils> download(
-            static_cast<IQuarnelDownloadUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELDOWNLOADUTILS)));
+        InterfacePtr<IQuarnelDownloadUtils> download(UtilsBoss::QueryUtils<IQuarnelDownloadUtils>());
         InterfacePtr<IPMStream> stream(StreamUtil::CreatePointerStreamWrite(buffer.data(), buffer.size()));
         if (download && stream)
             downloaded = download->DownloadURL(HintoraAddresses::FeedURL(), stream.get(), 0);

@@ -21,8 +21,7 @@ void HintoraVersatileTextControlView::Draw(IViewPort* viewPort, SysRgn updateRgn
     InterfacePtr<IGraphicsPort> port(gc.GetViewPort(), UseDefaultIID());
     InterfacePtr<ITextControlData> text(this, UseDefaultIID());
     InterfacePtr<ITextJustification> justification(this, UseDefaultIID());
-    InterfacePtr<IInterfaceFontUtils> fonts(
-        static_cast<IInterfaceFontUtils*>(UtilsBoss::QueryUtils(PMIID(IInterfaceFontUtils::kDefaultIID))));
+    InterfacePtr<IInterfaceFontUtils> fonts(UtilsBoss::QueryUtils<IInterfaceFontUtils>());
     if (!port || !text || !justification || !fonts) return;
     PMRect frame = GetFrame();
     frame.MoveTo(0, -1);

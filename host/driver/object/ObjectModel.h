@@ -46,6 +46,14 @@ public:
     /// (a class or alias ID declared twice). Answers an empty string or the reason.
     std::string CheckClasses(PluginID plugin, const res::ResourceSet& resources) const;
 
+    /// Checks that every binding of a plug-in's classes and add-ins names an implementation of
+    /// the bound interface: a binding whose interface ID is the default ID of an interface that
+    /// a known implementation records (FactoryEntry::iid), other than the one its own
+    /// implementation records, is refused. `entries` are the plug-in's own, not yet accepted.
+    /// Answers an empty string or the reason, naming class, interface and implementation.
+    std::string CheckBindings(const std::vector<const FactoryEntry*>& entries,
+                              const res::ResourceSet& resources) const;
+
     /// Accepts a plug-in's factory entries and its classes, add-ins and aliases. Call only after
     /// the two checks above answered empty.
     void AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,

@@ -21,6 +21,9 @@ PreDirtyHook GetPreDirtyHook();
 template <class I>
 class CPMUnknown : public I {
 public:
+    /// The interface this implementation is, whose kDefaultIID its factory entry records.
+    using ImplementedInterface = I;
+
     /// `boss` is the boss the host builds this implementation for; it outlives the
     /// implementation, so no reference is taken.
     explicit CPMUnknown(IPMUnknown* boss) : boss_(boss) {}

@@ -4,6 +4,7 @@
 // interfaces is asked for.
 #include "object/HostIDs.h"
 #include "object/IPMUnknown.h"
+#include "object/QueryAs.h"
 
 /// Creates a boss of class `cls` and answers its interface `iid` with one reference (the
 /// caller adopts it). Answers null when no host runs, the class is unknown, or the boss does
@@ -23,4 +24,14 @@ public:
     /// Answers the utilities boss's interface `iid` with one reference, or null when no host
     /// runs or nobody adds that interface.
     static IPMUnknown* QueryUtils(PMIID iid);
+
+    /// Typed forms: T under its default ID, or under `iid` (checked in debug builds).
+    template <class T>
+    static InterfacePtr<T> QueryUtils() {
+        return InterfacePtr<T>(static_cast<T*>(QueryUtils(pagehost::DefaultIIDOf<T>())));
+    }
+    template <class T>
+    static InterfacePtr<T> QueryUtils(PMIID iid) {
+        return AdoptAs<T>(QueryUtils(iid));
+    }
 };

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
 #include "object/IPMUnknown.h"
 
@@ -28,6 +29,11 @@ struct FactoryEntry {
     uint32_t zero1;  // always 0
     uint32_t zero2;  // always 0
     FactoryEntry* next;
+    /// Added after the seven fixed fields, so that their layout stays as it is: the kDefaultIID
+    /// of the interface the class implements (its CPMUnknown<I> base), which the loader checks
+    /// the class descriptions' bindings against. kInvalidInterfaceID for a class implementing
+    /// no single interface that declares one; such an implementation is bound unchecked.
+    PMIID iid;
 };
 
 #if defined(_WIN32)
@@ -51,6 +57,17 @@ struct PushEntry {
         entry.next = gModuleHead;
         gModuleHead = &entry;
     }
+};
+
+/// The kDefaultIID of the interface T implements through CPMUnknown<I>; kInvalidInterfaceID when
+/// T has no single such base (or its interface declares no kDefaultIID).
+template <class T, class = void>
+struct ImplementedIID {
+    static constexpr PMIID value = kInvalidInterfaceID;
+};
+template <class T>
+struct ImplementedIID<T, std::void_t<decltype(T::ImplementedInterface::kDefaultIID)>> {
+    static constexpr PMIID value = PMIID(static_cast<uint32_t>(T::ImplementedInterface::kDefaultIID));
 };
 
 template <class T>
@@ -77,15 +94,16 @@ void ReadWrite(IPMUnknown* object, IPMStream* stream, ImplementationID prop) {
 }  // namespace factory
 }  // namespace pagehost
 
-#define PAGEHOST_FACTORY_ENTRY_(ClassName, ImplID, ReadWriteFn)                             \
-    static FactoryEntry ClassName##_FactoryEntry = {ImplementationID(ImplID),               \
-                                                    &pagehost::factory::Create<ClassName>,  \
-                                                    &pagehost::factory::Destroy<ClassName>, \
-                                                    &pagehost::factory::Size<ClassName>,    \
-                                                    ReadWriteFn,                            \
-                                                    0,                                      \
-                                                    0,                                      \
-                                                    nullptr};                               \
+#define PAGEHOST_FACTORY_ENTRY_(ClassName, ImplID, ReadWriteFn)                                           \
+    static FactoryEntry ClassName##_FactoryEntry = {ImplementationID(ImplID),                             \
+                                                    &pagehost::factory::Create<ClassName>,                \
+                                                    &pagehost::factory::Destroy<ClassName>,               \
+                                                    &pagehost::factory::Size<ClassName>,                  \
+                                                    ReadWriteFn,                                          \
+                                                    0,                                                    \
+                                                    0,                                                    \
+                                                    nullptr,                                              \
+                                                    pagehost::factory::ImplementedIID<ClassName>::value}; \
     static const pagehost::factory::PushEntry ClassName##_FactoryPush(ClassName##_FactoryEntry)
 
 /// Defines the factory entry of a non-persistent implementation class and pushes it on the

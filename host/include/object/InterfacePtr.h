@@ -72,3 +72,6 @@ private:
     }
     T* p_ = nullptr;
 };
+
+// The typed queries (QueryAs, AdoptAs) come with every InterfacePtr.
+#include "object/QueryAs.h"

@@ -22,7 +22,6 @@ public:
 /// The host setting `name` read through the utilities boss; `fallback` when it is not set or no
 /// host runs.
 inline std::string QueryHostSetting(const std::string& name, const std::string& fallback = std::string()) {
-    InterfacePtr<IHostSettingsUtils> settings(
-        static_cast<IHostSettingsUtils*>(UtilsBoss::QueryUtils(IID_IHOSTSETTINGSUTILS)));
+    InterfacePtr<IHostSettingsUtils> settings(UtilsBoss::QueryUtils<IHostSettingsUtils>());
     return settings ? settings->GetHostSetting(name, fallback) : fallback;
 }

@@ -276,7 +276,7 @@ CREATE_PMINTERFACE(ShortcutUtilsImpl, kShortcutUtilsImpl);
 template <class T>
 T* QueryManager(PMIID iid) {
     ActionEngine* e = ActionEngine::Get();
-    return e ? static_cast<T*>(e->QueryManagers(iid)) : nullptr;
+    return AdoptAs<T>(e ? e->QueryManagers(iid) : nullptr).forget();
 }
 
 }  // namespace
@@ -288,11 +288,9 @@ IShortcutManager* QueryShortcutManager() { return QueryManager<IShortcutManager>
 IShortcutSetList* QueryShortcutSetList() {
     ActionEngine* engine = ActionEngine::Get();
     ISession* session = engine ? engine->Run().Session() : nullptr;
-    return session ? static_cast<IShortcutSetList*>(session->QueryInterface(IID_ISHORTCUTSETLIST)) : nullptr;
+    return QueryAs<IShortcutSetList>(session).forget();
 }
 
-IShortcutUtils* QueryShortcutUtils() {
-    return static_cast<IShortcutUtils*>(UtilsBoss::QueryUtils(IID_ISHORTCUTUTILS));
-}
+IShortcutUtils* QueryShortcutUtils() { return UtilsBoss::QueryUtils<IShortcutUtils>().forget(); }
 
 }  // namespace pagehost::action

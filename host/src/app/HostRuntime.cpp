@@ -130,7 +130,7 @@ void ConnectAreas() {
     const auto queryPanels = []() -> IPanelMgr* {
         ISession* session = GetExecutionContextSession();
         InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-        return app ? static_cast<IPanelMgr*>(app->QueryInterface(IID_IPANELMGR)) : nullptr;
+        return QueryAs<IPanelMgr>(app).forget();
     };
     actionHooks.panelOfShowAction = [queryPanels](ActionID id) {
         InterfacePtr<IPanelMgr> panels(queryPanels());
@@ -279,6 +279,7 @@ bool HostRuntime::Impl::LoadOne(Module& module, const std::map<PluginID, loader:
     if (!registered) return fail("could not register its implementations");
     reason = model.CheckRegistrations(entries, module.resources.implementations);
     if (reason.empty()) reason = model.CheckClasses(info.id, module.resources);
+    if (reason.empty()) reason = model.CheckBindings(entries, module.resources);
     if (!reason.empty()) return fail(reason);
 
     model.AddPlugin(info.id, entries, module.resources);
@@ -363,6 +364,12 @@ void HostRuntime::Start() {
     }
     std::vector<const FactoryEntry*> entries;
     for (const FactoryEntry* e = factory::ModuleFactoryList(); e; e = e->next) entries.push_back(e);
+    // A wrong binding of the host's own is a fault of this build: nothing starts on it.
+    error = d.model.CheckBindings(entries, host);
+    if (!error.empty()) {
+        d.messages.push_back("pagehost: host resources: " + error);
+        return;
+    }
     d.model.AddPlugin(kHostPluginID, entries, host);
     res::RegisterStringTables(kHostPluginID.Get(), host);
     d.resources[kHostPluginID] = std::move(host);

@@ -303,7 +303,7 @@ public:
         // (tables), and the page items that lie in no spread (a package's), at their anchors.
         InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story);
         InterfacePtr<IStrand> owned(
-            model ? static_cast<IStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)) : nullptr);
+            AdoptAs<IStrand>(model ? model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND) : nullptr));
         UIDList anchored(db);
         K2Vector<TextIndex> positions;
         if (owned) owned->GetOwnedItems(start, span, anchored, &positions);
@@ -626,7 +626,7 @@ bool AttachTextFrame(IDataBase* db, UID frame, UID story) {
 }
 
 bool ProcessLinkTextFrames(IDataBase* db, UID frame, UID after, std::string& error) {
-    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     if (!utils || utils->LinkTextFrameAfter(UIDRef(db, frame), UIDRef(db, after), 0) != kSuccess) {
         error = "cannot thread that frame there (it must be a text frame without text of its own)";
         return false;

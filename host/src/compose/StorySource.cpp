@@ -103,8 +103,8 @@ public:
 
 private:
     double Real(int32 pos, ClassID cls) const {
-        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
-            scanner_->QueryAttributeAtChar(pos, cls, IID_ITEXTATTRREALNUMBER)));
+        InterfacePtr<ITextAttrRealNumber> value(
+            AdoptAs<ITextAttrRealNumber>(scanner_->QueryAttributeAtChar(pos, cls, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : 0.0;
     }
 
@@ -123,8 +123,7 @@ std::unique_ptr<ComposeSource> MakeStorySource(IDataBase* db, UID story) {
     InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
     InterfacePtr<IComposeScanner> scanner = layout::QueryObject<IComposeScanner>(db, story);
     if (!model || !scanner) return nullptr;
-    InterfacePtr<IStrand> paragraphs(
-        static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> paragraphs(AdoptAs<IStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
     if (!paragraphs) return nullptr;
     return std::make_unique<StorySource>(db, model.forget(), scanner.forget(), paragraphs.forget());
 }
@@ -156,7 +155,7 @@ public:
         const text::TextCmdParams& p = data->Params();
         TextIndex start = std::max<TextIndex>(0, p.start);
         InterfacePtr<IStrand> paragraphs(
-            static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+            AdoptAs<IStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
         TextIndex paragraph = start;
         if (paragraphs && start < model->TotalLength()) paragraphs->GetRunLength(start, &paragraph);
         // An undone command put back what was in its range: what it had made there goes.

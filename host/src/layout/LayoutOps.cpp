@@ -547,7 +547,7 @@ UID FindMaster(IDataBase* db, const PMString& name) {
 }
 
 UID OwnerPage(IDataBase* db, UID item) {
-    InterfacePtr<ILayoutUtils> utils(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     return utils ? utils->GetOwnerPageUID(UIDRef(db, item)) : kInvalidUID;
 }
 

@@ -107,8 +107,7 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
     const std::vector<ItemPath> paths = TransformPaths(OwnPaths(db, item), toPasteboard);
     if (db->GetClass(item) != kGroupItemBoss) {
         InterfacePtr<IGraphicStyleDescriptor> holder = QueryObject<IGraphicStyleDescriptor>(db, item);
-        InterfacePtr<IGraphicAttributeUtils> attrs(
-            static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+        InterfacePtr<IGraphicAttributeUtils> attrs(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
         UID fill, stroke;
         const bool filled = holder && attrs && attrs->GetFillRenderingUID(fill, holder) == kSuccess;
         const bool stroked = holder && attrs && attrs->GetStrokeRenderingUID(stroke, holder) == kSuccess;

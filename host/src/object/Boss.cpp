@@ -1,10 +1,13 @@
 #include "object/Boss.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "object/HostIDs.h"
 #include "object/LedgerInternal.h"
 #include "object/ObjectModel.h"
+#include "object/QueryAs.h"
+#include "types/TextSupport.h"
 
 namespace pagehost {
 
@@ -102,6 +105,37 @@ ImplementationID Boss::ImplementationOf(const IPMUnknown* object) const {
         if (instance.object == object) return instance.impl;
     }
     return ImplementationID();
+}
+
+const FactoryEntry* Boss::EntryOf(const IPMUnknown* object) const {
+    for (const Instance& instance : instances_) {
+        if (instance.object == object) return instance.entry;
+    }
+    return nullptr;
+}
+
+PMIID ImplementedInterface(const IPMUnknown* object) {
+    if (!object) return kInvalidInterfaceID;
+    // Every implementation answers its boss for IID_IUNKNOWN.
+    const IPMUnknown* boss = object->QueryInterface(IID_IUNKNOWN);
+    if (!boss) return kInvalidInterfaceID;
+    const auto* made = dynamic_cast<const Boss*>(boss);
+    const FactoryEntry* entry = made ? made->EntryOf(object) : nullptr;
+    boss->Release();
+    return entry ? entry->iid : kInvalidInterfaceID;
+}
+
+void QueriedAsWrongType(const IPMUnknown* answer, PMIID expected) {
+    const IPMUnknown* boss = answer->QueryInterface(IID_IUNKNOWN);
+    const auto* made = dynamic_cast<const Boss*>(boss);
+    std::fprintf(
+        stderr,
+        "pagehost: implementation %s of class %s implements interface %s, not the %s it is taken for\n",
+        textsupport::HexID(made ? made->ImplementationOf(answer).Get() : 0).c_str(),
+        textsupport::HexID(made ? made->GetClass().Get() : 0).c_str(),
+        textsupport::HexID(ImplementedInterface(answer).Get()).c_str(),
+        textsupport::HexID(expected.Get()).c_str());
+    std::abort();
 }
 
 ImplementationID InstanceImplementation(const IPMUnknown* boss, const IPMUnknown* object) {

@@ -32,6 +32,8 @@ public:
     ClassID GetClass() const { return class_; }
     /// See pagehost::InstanceImplementation.
     ImplementationID ImplementationOf(const IPMUnknown* object) const;
+    /// The factory entry `object` was made from, if it is one of this boss's instances.
+    const FactoryEntry* EntryOf(const IPMUnknown* object) const;
 
 private:
     ~Boss() override;

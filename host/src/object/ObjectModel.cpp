@@ -111,6 +111,44 @@ std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& r
     return {};
 }
 
+std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& entries,
+                                       const res::ResourceSet& resources) const {
+    std::map<ImplementationID, const FactoryEntry*> own;
+    std::set<PMIID> known;  // interfaces some implementation records as the one it implements
+    for (const FactoryEntry* entry : entries) {
+        own[entry->id] = entry;
+        if (entry->iid.IsValid()) known.insert(entry->iid);
+    }
+    for (const auto& [impl, factory] : factories_) {
+        if (factory.entry->iid.IsValid()) known.insert(factory.entry->iid);
+    }
+    std::map<ImplementationID, ImplementationID> ownAliases;
+    for (const res::ImplementationAlias& alias : resources.aliases)
+        ownAliases[ImplementationID(alias.aliasID)] = ImplementationID(alias.targetID);
+    // The plug-in's own entries and aliases first, then what is accepted already.
+    auto entryOf = [&](ImplementationID impl) -> const FactoryEntry* {
+        for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
+            if (const auto e = own.find(impl); e != own.end()) return e->second;
+            const auto a = ownAliases.find(impl);
+            if (a == ownAliases.end()) return FindFactory(impl);
+            impl = a->second;
+        }
+        return nullptr;
+    };
+    for (const res::ClassDescription& cls : resources.classes) {
+        for (const res::InterfaceBinding& b : cls.bindings) {
+            const PMIID iid(b.interfaceID);
+            const FactoryEntry* entry = entryOf(ImplementationID(b.implementationID));
+            if (!entry || !entry->iid.IsValid() || entry->iid == iid || !known.count(iid)) continue;
+            return std::string(cls.addIn ? "add-in onto class " : "class ") +
+                   textsupport::HexID(cls.classID) + " binds interface " + textsupport::HexID(b.interfaceID) +
+                   " to implementation " + textsupport::HexID(b.implementationID) +
+                   ", which implements interface " + textsupport::HexID(entry->iid.Get());
+        }
+    }
+    return {};
+}
+
 void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
                             const res::ResourceSet& resources) {
     ++generation_;

@@ -85,9 +85,8 @@ public:
     void Do() override {
         InterfacePtr<IUIDData> target(this, IID_IUIDDATA);
         InterfacePtr<IBoolData> on(this, IID_IBOOLDATA);
-        InterfacePtr<ICompositionPrefs> prefs(target ? static_cast<ICompositionPrefs*>(QueryWorkspacePrefs(
-                                                           target->GetRef(), IID_ICOMPOSITIONPREFS))
-                                                     : nullptr);
+        InterfacePtr<ICompositionPrefs> prefs(AdoptAs<ICompositionPrefs>(
+            target ? QueryWorkspacePrefs(target->GetRef(), IID_ICOMPOSITIONPREFS) : nullptr));
         if (!prefs || !on) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
             return;
@@ -214,9 +213,8 @@ public:
     PMString* CreateName() override { return new PMString("Layout Adjustment", PMString::kNoTranslate); }
     void Do() override {
         InterfacePtr<ILayoutAdjustCmdData> data(this, IID_ILAYOUTADJUSTCMDDATA);
-        InterfacePtr<ILayoutAdjustPrefs> prefs(data ? static_cast<ILayoutAdjustPrefs*>(QueryWorkspacePrefs(
-                                                          data->GetTarget(), IID_ILAYOUTADJUSTPREFS))
-                                                    : nullptr);
+        InterfacePtr<ILayoutAdjustPrefs> prefs(AdoptAs<ILayoutAdjustPrefs>(
+            data ? QueryWorkspacePrefs(data->GetTarget(), IID_ILAYOUTADJUSTPREFS) : nullptr));
         // A negative snap zone is no distance.
         if (!prefs || data->GetSettings().snapZone.ToDouble() < 0) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);

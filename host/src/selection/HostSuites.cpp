@@ -153,8 +153,7 @@ public:
 
     ErrorCode ApplyObjectStyle(const PMString& name, int32 clearOverrides, int32, int32, int32) override {
         InterfacePtr<IObjectStyleGroupManager> styles(Styles());
-        InterfacePtr<IObjectStyleUtils> utils(
-            static_cast<IObjectStyleUtils*>(UtilsBoss::QueryUtils(IID_IOBJECTSTYLEUTILS)));
+        InterfacePtr<IObjectStyleUtils> utils(UtilsBoss::QueryUtils<IObjectStyleUtils>());
         const UID style = styles ? styles->FindByName(name) : kInvalidUID;
         if (!utils || style == kInvalidUID) return kFailure;
         const UIDList selected = LayoutItemsOf(this);
@@ -172,9 +171,7 @@ private:
     // The object styles of the selection's document.
     IObjectStyleGroupManager* Styles() const {
         InterfacePtr<IPMUnknown> workspace(QueryDocWorkspace(LayoutItemsOf(this).GetDataBase()));
-        return workspace ? static_cast<IObjectStyleGroupManager*>(
-                               workspace->QueryInterface(IID_IOBJECTSTYLEGROUPMANAGER))
-                         : nullptr;
+        return QueryAs<IObjectStyleGroupManager>(workspace).forget();
     }
 };
 CREATE_PMINTERFACE(ObjectStylesSuite, kObjectStylesSuiteImpl);

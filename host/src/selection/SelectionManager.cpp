@@ -86,11 +86,11 @@ public:
     void WatchDocument(IDataBase* db) {
         if (db == watched_) return;
         if (watched_) {
-            InterfacePtr<ISubject> old(static_cast<ISubject*>(QueryDocumentSubject(watched_)));
+            InterfacePtr<ISubject> old(AdoptAs<ISubject>(QueryDocumentSubject(watched_)));
             if (old) old->DetachObserver(this, IID_ICOMMANDNOTIFICATION, IID_ISELECTIONWATCHER);
         }
         watched_ = db;
-        InterfacePtr<ISubject> subject(static_cast<ISubject*>(QueryDocumentSubject(db)));
+        InterfacePtr<ISubject> subject(AdoptAs<ISubject>(QueryDocumentSubject(db)));
         if (subject) subject->AttachObserver(this, IID_ICOMMANDNOTIFICATION, IID_ISELECTIONWATCHER);
     }
     void Update(const ClassID& change, ISubject*, const PMIID& protocol, void*) override {
@@ -451,7 +451,7 @@ public:
     GridArea GetCellArea() const override {
         InterfacePtr<ITextTarget> target(this, UseDefaultIID());
         InterfacePtr<ITextModel> model(target ? target->QueryTextModel() : nullptr);
-        InterfacePtr<ITableUtils> utils(static_cast<ITableUtils*>(UtilsBoss::QueryUtils(IID_ITABLEUTILS)));
+        InterfacePtr<ITableUtils> utils(UtilsBoss::QueryUtils<ITableUtils>());
         return model && utils ? utils->GetCellArea(model.get(), target->GetRange().Start()) : GridArea();
     }
 
@@ -459,7 +459,7 @@ private:
     ITableModel* Query() const {
         InterfacePtr<ITextTarget> target(this, UseDefaultIID());
         InterfacePtr<ITextModel> model(target ? target->QueryTextModel() : nullptr);
-        InterfacePtr<ITableUtils> utils(static_cast<ITableUtils*>(UtilsBoss::QueryUtils(IID_ITABLEUTILS)));
+        InterfacePtr<ITableUtils> utils(UtilsBoss::QueryUtils<ITableUtils>());
         return model && utils ? utils->QueryTableModel(model.get(), target->GetRange().Start()) : nullptr;
     }
 };

@@ -152,7 +152,7 @@ public:
 
 private:
     static IK2ServiceProvider* Query(const Provider* p) {
-        return static_cast<IK2ServiceProvider*>(QueryProvider(p, IID_IK2SERVICEPROVIDER));
+        return AdoptAs<IK2ServiceProvider>(QueryProvider(p, IID_IK2SERVICEPROVIDER)).forget();
     }
 };
 CREATE_PMINTERFACE(ServiceRegistryImpl, kServiceRegistryImpl);
@@ -205,7 +205,7 @@ CREATE_PMINTERFACE(StorySignalDataImpl, kStorySignalDataImpl);
 int32 Dispatch(ISignalMgr* mgr) {
     int32 called = 0;
     for (const Provider* p : ProvidersOf(mgr->GetSignal())) {
-        InterfacePtr<IResponder> responder(static_cast<IResponder*>(QueryProvider(p, IID_IRESPONDER)));
+        InterfacePtr<IResponder> responder(AdoptAs<IResponder>(QueryProvider(p, IID_IRESPONDER)));
         if (!responder) continue;
         responder->Respond(mgr);
         ++called;
@@ -228,7 +228,7 @@ int32 Send(ClassID signalBoss, ServiceID signal, const UIDRef& ref) {
 void RunStartupServices() {
     for (const Provider* p : ProvidersOf(kStartupShutdownService)) {
         InterfacePtr<IStartupShutdownService> service(
-            static_cast<IStartupShutdownService*>(QueryProvider(p, IID_ISTARTUPSHUTDOWN)));
+            AdoptAs<IStartupShutdownService>(QueryProvider(p, IID_ISTARTUPSHUTDOWN)));
         if (service) service->Startup();
     }
 }
@@ -237,7 +237,7 @@ void RunShutdownServices() {
     const auto found = ProvidersOf(kStartupShutdownService);
     for (auto it = found.rbegin(); it != found.rend(); ++it) {
         InterfacePtr<IStartupShutdownService> service(
-            static_cast<IStartupShutdownService*>(QueryProvider(*it, IID_ISTARTUPSHUTDOWN)));
+            AdoptAs<IStartupShutdownService>(QueryProvider(*it, IID_ISTARTUPSHUTDOWN)));
         if (service) service->Shutdown();
     }
 }

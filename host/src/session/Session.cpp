@@ -91,7 +91,7 @@ IWorkspace* WorkspaceOf(IDataBase* db, UID uid) {
 template <class T>
 T* QueryWorkspacePart() {
     InterfacePtr<IPMUnknown> ws(db::QuerySessionWorkspace());
-    return ws ? static_cast<T*>(ws->QueryInterface(PMIID(static_cast<uint32_t>(T::kDefaultIID)))) : nullptr;
+    return QueryAs<T>(ws).forget();
 }
 
 class SessionImpl : public CPMUnknown<ISession> {
@@ -105,11 +105,11 @@ public:
     }
     IApplication* QueryApplication() override {
         IPMUnknown* boss = GetState().application;
-        return boss ? static_cast<IApplication*>(boss->QueryInterface(IID_IAPPLICATION)) : nullptr;
+        return QueryAs<IApplication>(boss).forget();
     }
     IWorkspace* QueryWorkSpace() override {
         InterfacePtr<IPMUnknown> ws(db::QuerySessionWorkspace());
-        return ws ? static_cast<IWorkspace*>(ws->QueryInterface(IID_IWORKSPACE)) : nullptr;
+        return QueryAs<IWorkspace>(ws).forget();
     }
     IPMUnknown* QueryCommandProcessor() override { return cmd::QueryCommandProcessor(); }
 };
@@ -125,7 +125,7 @@ public:
     }
 
     IDocumentList* QueryDocumentList() override {
-        return static_cast<IDocumentList*>(QueryInterface(IID_IDOCUMENTLIST));
+        return AdoptAs<IDocumentList>(QueryInterface(IID_IDOCUMENTLIST)).forget();
     }
     IActionManager* QueryActionManager() override {
         const auto& query = GetState().hooks.queryActionManager;

@@ -62,9 +62,7 @@ CREATE_PERSIST_PMINTERFACE(ShowDialogPrefs, kShowDialogPrefsImpl);
 
 IShowDialogPrefs* QueryPrefs() {
     InterfacePtr<IPMUnknown> ws(db::QuerySessionWorkspace());
-    return ws ? static_cast<IShowDialogPrefs*>(
-                    ws->QueryInterface(PMIID(static_cast<uint32_t>(IShowDialogPrefs::kDefaultIID))))
-              : nullptr;
+    return QueryAs<IShowDialogPrefs>(ws).forget();
 }
 
 class ShowDialogUtils : public CPMUnknown<IShowDialogUtils> {

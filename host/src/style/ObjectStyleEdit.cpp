@@ -192,8 +192,7 @@ bool MakeStandardObjectStyles(IDataBase* db) {
             MakeStyle(db, manager, PMString("[Basic Text Frame]", PMString::kNoTranslate), none, root, why);
         if (graphic == kInvalidUID || text == kInvalidUID) return false;
         manager->SetStandardStyles(root, none, graphic, text);
-        InterfacePtr<ISwatchUtils> swatches(
-            static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+        InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
         if (!swatches) return false;
         // Graphic frames: a black 1 pt stroke and no fill; text frames: neither.
         auto set = [&](UID style, ClassID cls, UID swatch) {

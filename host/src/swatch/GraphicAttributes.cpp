@@ -179,7 +179,7 @@ public:
 
 private:
     IGraphicStyleDescriptor* Descriptor() const {
-        return static_cast<IGraphicStyleDescriptor*>(GetBoss()->QueryInterface(IID_IGRAPHICSTYLEDESCRIPTOR));
+        return QueryAs<IGraphicStyleDescriptor>(GetBoss()).forget();
     }
 };
 CREATE_PMINTERFACE(GraphicAttrList, kGraphicAttrListImpl);
@@ -215,7 +215,7 @@ public:
             if (!holder) continue;
             for (int32 n = 0; n < list.CountBosses(); ++n) {
                 InterfacePtr<IGraphicAttrValue> value(
-                    static_cast<IGraphicAttrValue*>(list.QueryBossN(n, IID_IGRAPHICATTRVALUE)));
+                    AdoptAs<IGraphicAttrValue>(list.QueryBossN(n, IID_IGRAPHICATTRVALUE)));
                 if (!value) continue;
                 const GraphicAttrValue& v = value->Get();
                 // A swatch of another database would name whatever has that UID here.

@@ -163,7 +163,7 @@ class GraphicState : public CPMUnknown<IGraphicState> {
 public:
     explicit GraphicState(IPMUnknown* boss) : CPMUnknown<IGraphicState>(boss) {}
     ICurrentSwatch* QueryCurrentSwatch() const override {
-        return static_cast<ICurrentSwatch*>(GetBoss()->QueryInterface(IID_ICURRENTSWATCH));
+        return QueryAs<ICurrentSwatch>(GetBoss()).forget();
     }
 };
 CREATE_PMINTERFACE(GraphicState, kGraphicStateImpl);

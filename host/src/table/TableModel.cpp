@@ -75,7 +75,7 @@ public:
     int32 GetAnchorPosition() const override {
         InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(::GetDataBase(this), data_.story);
         InterfacePtr<IStrand> owned(
-            model ? static_cast<IStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)) : nullptr);
+            AdoptAs<IStrand>(model ? model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND) : nullptr));
         if (!owned) return -1;
         UIDList items(::GetDataBase(this));
         K2Vector<TextIndex> positions;
@@ -520,7 +520,7 @@ private:
         IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ITextModel> text(this, UseDefaultIID());
         InterfacePtr<IStrand> owned(
-            text ? static_cast<IStrand*>(text->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)) : nullptr);
+            AdoptAs<IStrand>(text ? text->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND) : nullptr));
         if (!owned) return models;
         UIDList items(db);
         owned->GetOwnedItems(0, text->TotalLength(), items, nullptr);

@@ -231,8 +231,7 @@ PMString Number(PMReal value) {
 PMString NameOf(IDataBase* db, UID uid) {
     if (uid == kInvalidUID) return PMString("None", PMString::kNoTranslate);
     if (db) {
-        InterfacePtr<ISwatchUtils> swatches(
-            static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+        InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
         if (swatches) {
             PMString name = swatches->GetSwatchName(db, uid);
             if (!name.IsEmpty()) return name;

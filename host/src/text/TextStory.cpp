@@ -300,10 +300,10 @@ StoryRef FindStory(IDataBase* db, UID story) {
     s.model = dynamic_cast<TextModelImpl*>(model.get());
     if (!s.model) return s;
     InterfacePtr<IAttributeStrand> chars(
-        static_cast<IAttributeStrand*>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        AdoptAs<IAttributeStrand>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     InterfacePtr<IAttributeStrand> paras(
-        static_cast<IAttributeStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
-    InterfacePtr<IStrand> owned(static_cast<IStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
+        AdoptAs<IAttributeStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    InterfacePtr<IStrand> owned(AdoptAs<IStrand>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
     s.chars = dynamic_cast<AttrStrandImpl*>(chars.get());
     s.paras = dynamic_cast<AttrStrandImpl*>(paras.get());
     s.owned = dynamic_cast<OwnedStrandImpl*>(owned.get());

@@ -660,8 +660,7 @@ bool MakeStandardTextStyles(IDataBase* db) {
         defaults->SetStyles(basic, charRoot);
         // Text is black and in the workspace's first real language unless told otherwise.
         AttrSet values;
-        InterfacePtr<ISwatchUtils> swatches(
-            static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+        InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
         TextAttrValue color = DefaultTextValue(kTextAttrColorBoss);
         if (swatches) color.uid = swatches->GetBlackSwatchUID(db);
         values.push_back(color);

@@ -127,7 +127,7 @@ public:
         data->SetError(PMString());
         IDataBase* db = data->GetDataBase();
         if (!db) return Fail(data.get(), "no database to import into");
-        InterfacePtr<IURIUtils> uris(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+        InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
         IDFile file;
         if (!uris || !uris->URIToIDFile(data->GetFile(), file))
             return Fail(data.get(), "\"" + data->GetFile().GetURI() + "\" is no file URI");

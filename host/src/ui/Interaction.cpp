@@ -122,11 +122,11 @@ bool RowOf(IPMUnknown* widget, InterfacePtr<ITreeViewMgr>& tree, NodeID& node, s
     InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
     if (!row && parent)
         row = InterfacePtr<ITreeNodeIDData>(
-            static_cast<ITreeNodeIDData*>(parent->QueryParentFor(IID_ITREENODEIDDATA)));
+            AdoptAs<ITreeNodeIDData>(parent->QueryParentFor(IID_ITREENODEIDDATA)));
     if (row) {
         InterfacePtr<IWidgetParent> rowParent(row, IID_IWIDGETPARENT);
         tree = InterfacePtr<ITreeViewMgr>(
-            rowParent ? static_cast<ITreeViewMgr*>(rowParent->QueryParentFor(IID_ITREEVIEWMGR)) : nullptr);
+            AdoptAs<ITreeViewMgr>(rowParent ? rowParent->QueryParentFor(IID_ITREEVIEWMGR) : nullptr));
     }
     if (!row || !tree) {
         error = row ? "the row is in no tree view" : "the widget is in no tree row";
@@ -192,8 +192,7 @@ bool ClickWidgetHolding(IPMUnknown* widget, ClickKeys keys, std::string& error) 
     if (InterfacePtr<ITreeNodeIDData> row{widget, IID_ITREENODEIDDATA}) {
         InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
         InterfacePtr<ITreeViewController> tree(
-            parent ? static_cast<ITreeViewController*>(parent->QueryParentFor(IID_ITREEVIEWCONTROLLER))
-                   : nullptr);
+            AdoptAs<ITreeViewController>(parent ? parent->QueryParentFor(IID_ITREEVIEWCONTROLLER) : nullptr));
         if (!tree) {
             error = "the row is in no tree view";
             return false;

@@ -57,7 +57,7 @@ public:
                  up = InterfacePtr<IWidgetNode>(root, UseDefaultIID()))
                 root = up->GetParentBoss();
             IPMUnknown* field = FindFirst(root, id);
-            return field ? static_cast<IControlView*>(field->QueryInterface(IID_ICONTROLVIEW)) : nullptr;
+            return QueryAs<IControlView>(field).forget();
         }
         IPMUnknown* previous = nullptr;
         for (IPMUnknown* sibling : parentNode->Children()) {
@@ -65,7 +65,7 @@ public:
             InterfacePtr<ITextValue> value(sibling, IID_ITEXTVALUE);
             if (value) previous = sibling;
         }
-        return previous ? static_cast<IControlView*>(previous->QueryInterface(IID_ICONTROLVIEW)) : nullptr;
+        return QueryAs<IControlView>(previous).forget();
     }
     bool16 IsUpDirection() const override {
         InterfacePtr<INudgeButtonData> press(this, IID_INUDGEBUTTONDATA);
@@ -173,7 +173,7 @@ CREATE_PMINTERFACE(WindowFocus, kWindowFocusImpl);
 IKeyboardFocus* QueryApplicationFocus() {
     ISession* session = GetExecutionContextSession();
     InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    return app ? static_cast<IKeyboardFocus*>(app->QueryInterface(IID_IAPPLICATIONFOCUS)) : nullptr;
+    return QueryAs<IKeyboardFocus>(app).forget();
 }
 
 bool PressNudgeButton(IPMUnknown* widget, bool up, bool large, std::string& error) {

@@ -52,8 +52,9 @@ public:
     explicit PanelUtils(IPMUnknown* boss) : CPMUnknown<IPanelUtils>(boss) {}
     IPanelControlData* QueryPanelByWidgetID(const WidgetID& panelWidget) const override {
         PanelRecord* panel = FindPanelRecord(panelWidget);
-        return panel ? static_cast<IPanelControlData*>(panel->boss->QueryInterface(IID_IPANELCONTROLDATA))
-                     : nullptr;
+        return AdoptAs<IPanelControlData>(panel ? panel->boss->QueryInterface(IID_IPANELCONTROLDATA)
+                                                : nullptr)
+            .forget();
     }
 };
 CREATE_PMINTERFACE(PanelUtils, kPanelUtilsImpl);

@@ -294,8 +294,7 @@ public:
             InterfacePtr<IPMUnknown> attribute(tx::NewTextAttribute(v));
             if (attribute) list.ApplyAttribute(attribute.get());
         }
-        InterfacePtr<ITextStyleUtils> utils(
-            static_cast<ITextStyleUtils*>(UtilsBoss::QueryUtils(IID_ITEXTSTYLEUTILS)));
+        InterfacePtr<ITextStyleUtils> utils(UtilsBoss::QueryUtils<ITextStyleUtils>());
         InterfacePtr<IPMUnknown> workspace(c.db->Instantiate(c.db->GetRootUID(), IID_IUNKNOWN));
         if (!utils || utils->RedefineStyle(workspace.get(), c.style, &list, &info, 1) != kSuccess)
             CAlert::ErrorAlert(PMString("The style could not be changed.", PMString::kNoTranslate));

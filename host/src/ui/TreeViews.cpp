@@ -75,7 +75,7 @@ IControlView* CTreeViewWidgetMgr::CreateWidgetForNode(const NodeID&) const {
         run && rsrc.IsValid() ? pagehost::ui::FindView(*run, plugin, rsrc, error) : nullptr;
     if (!view) return nullptr;
     InterfacePtr<IPMUnknown> row(pagehost::ui::BuildWidgetTree(plugin, view->root, true, error));
-    return row ? static_cast<IControlView*>(row->QueryInterface(IID_ICONTROLVIEW)) : nullptr;
+    return QueryAs<IControlView>(row).forget();
 }
 
 bool16 CTreeViewWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, IControlView* widget,

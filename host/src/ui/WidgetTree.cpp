@@ -106,8 +106,7 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
     } else if (InterfacePtr<ITreeNodeIDData> row{widget, IID_ITREENODEIDDATA}) {
         InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
         InterfacePtr<ITreeViewController> owner(
-            parent ? static_cast<ITreeViewController*>(parent->QueryParentFor(IID_ITREEVIEWCONTROLLER))
-                   : nullptr);
+            AdoptAs<ITreeViewController>(parent ? parent->QueryParentFor(IID_ITREEVIEWCONTROLLER) : nullptr));
         out.value = owner && owner->IsSelected(row->Get()) ? "selected" : "-";
     } else if (res::WidgetKindNamed(out.kind) == res::WidgetKind::NumberField ||
                res::WidgetKindNamed(out.kind) == res::WidgetKind::ComboBox) {

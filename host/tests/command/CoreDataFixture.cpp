@@ -158,7 +158,7 @@ IObserver* CoreDataTest::NewObserver(PMIID iid) {
 
 ITestPrefs* CoreDataTest::QueryPrefs() {
     InterfacePtr<IPMUnknown> workspace(pagehost::db::QuerySessionWorkspace());
-    return workspace ? static_cast<ITestPrefs*>(workspace->QueryInterface(IID_ITESTPREFS)) : nullptr;
+    return QueryAs<ITestPrefs>(workspace).forget();
 }
 
 ErrorCode CoreDataTest::SetNumber(int32 number, const PMString& name) {

@@ -125,7 +125,7 @@ TEST_F(StoryCompositionTest, AStoryThreadsAcrossTwoPagesAndOversets) {
     EXPECT_EQ(start1, 0);
     EXPECT_GT(span1, 0);
     EXPECT_EQ(start2, span1);
-    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     ASSERT_TRUE(utils);
     EXPECT_TRUE(utils->IsOverset(UIDRef(db_, story)));
     EXPECT_GT(utils->GetOversetLineCount(UIDRef(db_, story)), 0);
@@ -225,7 +225,7 @@ TEST_F(StoryCompositionTest, UndoAndRedoOfAnyTextCommandLeaveNoStaleLines) {
     const UID story = Story("alpha beta gamma\rdelta");
     Frame(1, PMRect(20, 20, 300, 200), story);
     Recompose(story);
-    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
     ASSERT_TRUE(swatches);
     pagehost::text::TextAttrValue size = pagehost::text::DefaultTextValue(kTextAttrPointSizeBoss);
     size.real = 20;

@@ -48,8 +48,7 @@ TEST_F(TextFrameTest, FrameUtilitiesLeadFromEachPartToTheOthers) {
     ASSERT_NE(mc, kInvalidUID);
     ASSERT_NE(column, kInvalidUID);
     EXPECT_EQ(layout::Children(db_, frame_).front(), mc);
-    InterfacePtr<ITextFrameUtils> utils(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    InterfacePtr<ITextFrameUtils> utils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     ASSERT_TRUE(utils);
     EXPECT_EQ(utils->GetTextFrameUID(UIDRef(db_, frame_), 0), mc);
     EXPECT_EQ(utils->GetTextFrameUID(UIDRef(db_, mc), 0), mc);

@@ -136,7 +136,7 @@ TEST_F(HostPanelsTest, SwatchUtilitiesNameSwatchesOnly) {
     IDataBase* db = doc::NewDocument();
     const UID red = NewSwatch(db, "Red");
     const UID style = Add(db, ContentKind::kParagraphStyle, "Body");
-    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<ISwatchUtils> utils(UtilsBoss::QueryUtils<ISwatchUtils>());
     ASSERT_TRUE(utils);
     EXPECT_EQ(utils->GetSwatchName(db, red).GetUTF8String(), "Red");
     EXPECT_TRUE(utils->GetSwatchName(db, style).IsEmpty());
@@ -154,7 +154,7 @@ TEST_F(HostPanelsTest, RowsCarryWhatTheContextMenusRead) {
     // each as the swatch list does, which is what the slot actions look up.
     ASSERT_EQ(Texts("Swatches"), Standard({"Red"}));
     const std::vector<IPMUnknown*> rows = Rows("Swatches");
-    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<ISwatchUtils> utils(UtilsBoss::QueryUtils<ISwatchUtils>());
     const char* const names[] = {"None", "Registration", "Paper", "Black", "Red"};
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(GetClass(rows[i]), pagehost::ui::kSwatchRowWidgetBoss) << i;
@@ -175,7 +175,7 @@ TEST_F(HostPanelsTest, RowsCarryWhatTheContextMenusRead) {
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell, layers[0]);
     InterfacePtr<IWidgetParent> parent(cell, UseDefaultIID());
-    InterfacePtr<IUIDData> row(static_cast<IUIDData*>(parent->QueryParentFor(IID_IUIDDATA)));
+    InterfacePtr<IUIDData> row(AdoptAs<IUIDData>(parent->QueryParentFor(IID_IUIDDATA)));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->GetRef(), UIDRef(db, layer));
 }

@@ -62,7 +62,7 @@ TEST_F(EventDeliveryTest, KeysGoDownAndUpAndTheUtilitiesReadThem) {
     };
     EXPECT_EQ(log_->Events(), expected);
 
-    InterfacePtr<IEventUtils> utils(static_cast<IEventUtils*>(host_->QueryUtils(IID_IEVENTUTILS)));
+    InterfacePtr<IEventUtils> utils(AdoptAs<IEventUtils>(host_->QueryUtils(IID_IEVENTUTILS)));
     ASSERT_TRUE(utils);
     HostEvent key = HostEvent::Key(IEvent::kKeyDown, VirtualKey(0xFFFF, u'q'), kOptionModifier);
     EXPECT_EQ(utils->GetModifierKeys(&key), kOptionModifier);

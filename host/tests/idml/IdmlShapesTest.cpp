@@ -203,8 +203,7 @@ TEST_F(IdmlShapesTest, ResizingStretchesThePathWithItsBounds) {
     ASSERT_NE(db, nullptr);
     const UID triangle = Item(db, "triangle");
     const std::vector<ItemPath> before = layout::OwnPaths(db, triangle);
-    InterfacePtr<IGeometryUtils> geometry(
-        static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     ASSERT_TRUE(geometry);
     const PMPoint corner = layout::PasteboardBounds(db, triangle).LeftTop();
     ASSERT_EQ(geometry->ResizeItems(UIDList(db, triangle), PMMatrix(), 1, corner, 50, 200), kSuccess);

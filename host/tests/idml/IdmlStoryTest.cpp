@@ -123,7 +123,7 @@ TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReports
     EXPECT_EQ(model->CopyRange(0, model->TotalLength()).GetUTF16(),
               u"Page \u0018\tend\rtagged+new Note twoafter\uFFFCx\r");
     // The rectangle is kept at its anchor, above the line as the package places it.
-    InterfacePtr<IStrand> owned(static_cast<IStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> owned(AdoptAs<IStrand>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
     UIDList anchored(db);
     K2Vector<TextIndex> positions;
     owned->GetOwnedItems(0, model->TotalLength(), anchored, &positions);

@@ -294,9 +294,9 @@ TEST_F(IdmlTableTest, ATableOpensWithItsGridSpansStylesOverridesAndCellText) {
     InterfacePtr<ITextModel> title(texts->QueryTextModel(GridAddress(0, 0)));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->CopyRange(0, title->TotalLength()).GetUTF16(), u"Title\r");
-    InterfacePtr<IAttributeStrand> paragraphs(static_cast<IAttributeStrand*>(
+    InterfacePtr<IAttributeStrand> paragraphs(AdoptAs<IAttributeStrand>(
         title->QueryStrand(kParaAttrStrandBoss, PMIID(IAttributeStrand::kDefaultIID))));
-    InterfacePtr<IAttributeStrand> characters(static_cast<IAttributeStrand*>(
+    InterfacePtr<IAttributeStrand> characters(AdoptAs<IAttributeStrand>(
         title->QueryStrand(kCharAttrStrandBoss, PMIID(IAttributeStrand::kDefaultIID))));
     InterfacePtr<IStyleGroupManager> paragraphStyles(text::QueryStyleManager(db, true));
     InterfacePtr<IStyleGroupManager> characterStyles(text::QueryStyleManager(db, false));

@@ -102,7 +102,7 @@ TEST_F(LayoutTest, NewDocumentHasOneMasterOneLayerAndItsPages) {
 
 TEST_F(LayoutTest, FacingPagesSitAroundTheBindingAndSpreadsStackOnThePasteboard) {
     IDataBase* db = NewDoc(4, true);
-    InterfacePtr<ILayoutUtils> utils(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     ASSERT_TRUE(utils);
     std::vector<int32> positions;
     for (const UID page : layout::Pages(db)) positions.push_back(utils->GetPagePosition(UIDRef(db, page)));
@@ -246,7 +246,7 @@ TEST_F(LayoutTest, LayersStackWithTheirSpreadLayersAndHierarchyWalks) {
     InterfacePtr<IHierarchy> fh = layout::QueryObject<IHierarchy>(db, frame);
     EXPECT_EQ(fh->GetSpreadUID(), spread);
     EXPECT_EQ(fh->GetLayerUID(), s->QueryLayerUID(top, kFalse));
-    InterfacePtr<ILayerUtils> lu(static_cast<ILayerUtils*>(UtilsBoss::QueryUtils(IID_ILAYERUTILS)));
+    InterfacePtr<ILayerUtils> lu(UtilsBoss::QueryUtils<ILayerUtils>());
     EXPECT_EQ(lu->GetSpreadLayerUID(UIDRef(db, frame)), fh->GetLayerUID());
     EXPECT_EQ(lu->GetActiveDocLayerUID(db), top);
     UIDList frames(db);
@@ -271,9 +271,8 @@ TEST_F(LayoutTest, LayersStackWithTheirSpreadLayersAndHierarchyWalks) {
 TEST_F(LayoutTest, PageItemsCarryGraphicAttributesAndAnAppliedStyle) {
     IDataBase* db = NewDoc(1, false);
     const UID frame = Frame(db, 0, PMRect(10, 10, 110, 60));
-    InterfacePtr<IGraphicAttributeUtils> attrs(
-        static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
-    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<IGraphicAttributeUtils> attrs(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
+    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
     ASSERT_TRUE(attrs && swatches);
     const UID black = swatches->GetBlackSwatchUID(db);
     ASSERT_NE(black, kInvalidUID) << "a new document has the standard swatches";
@@ -477,12 +476,9 @@ TEST_F(LayoutTest, FrameSettingsCommandsAndPersistence) {
 // members onto another spread's layer, undone as one step.
 TEST_F(LayoutTest, ItemUtilitiesMeasureResizeAndDuplicate) {
     IDataBase* db = NewDoc(2, false);
-    InterfacePtr<IGeometryUtils> geometry(
-        static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
-    InterfacePtr<IReferencePointUtils> points(
-        static_cast<IReferencePointUtils*>(UtilsBoss::QueryUtils(IID_IREFERENCEPOINTUTILS)));
-    InterfacePtr<IDuplicateUtils> duplicate(
-        static_cast<IDuplicateUtils*>(UtilsBoss::QueryUtils(IID_IDUPLICATEUTILS)));
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
+    InterfacePtr<IReferencePointUtils> points(UtilsBoss::QueryUtils<IReferencePointUtils>());
+    InterfacePtr<IDuplicateUtils> duplicate(UtilsBoss::QueryUtils<IDuplicateUtils>());
     ASSERT_TRUE(geometry && points && duplicate);
     const UID a = Frame(db, 0, PMRect(10, 10, 110, 60));
     const UID b = Frame(db, 0, PMRect(200, 100, 250, 300));
@@ -562,8 +558,7 @@ TEST_F(LayoutTest, OpaqueCallsRecordWhatTheyWereGiven) {
     process(kFrameOptionCmdBoss, [](ICommand* cmd) {
         InterfacePtr<IRecordedCmdData>(cmd, IID_IFRAMEOPTIONCMDDATA)->Set(2, 18.0);
     });
-    InterfacePtr<IItemEntryUtils> entries(
-        static_cast<IItemEntryUtils*>(UtilsBoss::QueryUtils(IID_IITEMENTRYUTILS)));
+    InterfacePtr<IItemEntryUtils> entries(UtilsBoss::QueryUtils<IItemEntryUtils>());
     entries->Apply(UIDRef(db, frame), {{30001, 75.0}});
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(frame.Get()));

@@ -34,8 +34,7 @@ protected:
         db_ = layout::NewLayoutDocument(options, error);
         ASSERT_NE(db_, nullptr) << error;
         manager_ = InterfacePtr<IObjectStyleGroupManager>(st::QueryObjectStyleManager(db_));
-        utils_ = InterfacePtr<IObjectStyleUtils>(
-            static_cast<IObjectStyleUtils*>(UtilsBoss::QueryUtils(IID_IOBJECTSTYLEUTILS)));
+        utils_ = InterfacePtr<IObjectStyleUtils>(UtilsBoss::QueryUtils<IObjectStyleUtils>());
         ASSERT_TRUE(manager_ && utils_);
     }
     void TearDown() override {
@@ -110,8 +109,7 @@ TEST_F(StyleSettingsTest, StylesCarryTheSettingsAndTheUtilitiesCopyThem) {
     EXPECT_EQ(frameOptions->GetValues().columnCount, 1);
 
     // The working object takes a style's settings and gives them to another style.
-    InterfacePtr<IObjectStylePrepUtils> prep(
-        static_cast<IObjectStylePrepUtils*>(UtilsBoss::QueryUtils(IID_IOBJECTSTYLEPREPUTILS)));
+    InterfacePtr<IObjectStylePrepUtils> prep(UtilsBoss::QueryUtils<IObjectStylePrepUtils>());
     InterfacePtr<IPMUnknown> working(CreateObject(kObjectStyleWorkingBoss, PMIID(0x101)));
     ASSERT_TRUE(prep && working);
     InterfacePtr<ITextWrap> workingWrap(working, UseDefaultIID());

@@ -171,13 +171,11 @@ TEST_F(WindowsPagesClipTest, WindowsOpenForADocumentComeToTheFrontWithItAndClose
 // pasteboard coordinates and a change told to the document's observers.
 TEST_F(WindowsPagesClipTest, UtilitiesAnswerFromTheFrontWindowAndMakeRectangles) {
     IDataBase* db = NewDoc(2);
-    InterfacePtr<ILayoutUIUtils> ui(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
-    InterfacePtr<IPathUtils> paths(static_cast<IPathUtils*>(UtilsBoss::QueryUtils(IID_IPATHUTILS)));
-    InterfacePtr<IPageItemUtils> items(
-        static_cast<IPageItemUtils*>(UtilsBoss::QueryUtils(IID_IPAGEITEMUTILS)));
-    InterfacePtr<ICurrentLayerUtils> layers(
-        static_cast<ICurrentLayerUtils*>(UtilsBoss::QueryUtils(IID_ICURRENTLAYERUTILS)));
-    InterfacePtr<IEventUtils> events(static_cast<IEventUtils*>(UtilsBoss::QueryUtils(IID_IEVENTUTILS)));
+    InterfacePtr<ILayoutUIUtils> ui(UtilsBoss::QueryUtils<ILayoutUIUtils>());
+    InterfacePtr<IPathUtils> paths(UtilsBoss::QueryUtils<IPathUtils>());
+    InterfacePtr<IPageItemUtils> items(UtilsBoss::QueryUtils<IPageItemUtils>());
+    InterfacePtr<ICurrentLayerUtils> layers(UtilsBoss::QueryUtils<ICurrentLayerUtils>());
+    InterfacePtr<IEventUtils> events(UtilsBoss::QueryUtils<IEventUtils>());
     ASSERT_TRUE(ui && paths && items && layers && events);
 
     EXPECT_EQ(InterfacePtr<IPMUnknown>(ui->QueryFrontView()), nullptr) << "no window yet";

@@ -21,6 +21,7 @@ TEST(FactoryEntry, FieldsLieInTheirFixedOrder) {
     for (size_t i = 1; i < std::size(offsets); ++i) EXPECT_LT(offsets[i - 1], offsets[i]) << "field " << i;
     EXPECT_EQ(sizeof(FactoryEntry().id), 4u);
     EXPECT_EQ(offsets[6], offsets[5] + 4) << "the two zero words are 32-bit and adjacent";
+    EXPECT_GT(offsetof(FactoryEntry, iid), offsets[7]) << "the interface comes after the fixed fields";
 }
 
 class IDummy : public IPMUnknown {
@@ -44,8 +45,22 @@ public:
     void ReadWrite(IPMStream*, ImplementationID prop) { gStreamed = static_cast<int>(prop.Get()); }
 };
 
+// Implements no interface of its own.
+class BareDummy : public CPMUnknown<IPMUnknown> {
+public:
+    explicit BareDummy(IPMUnknown* boss) : CPMUnknown<IPMUnknown>(boss) {}
+};
+
+// An implementation derived from another keeps its base's interface.
+class DerivedDummy : public PersistentDummy {
+public:
+    using PersistentDummy::PersistentDummy;
+};
+
 CREATE_PMINTERFACE(PlainDummy, 0x7E0F01);
 CREATE_PERSIST_PMINTERFACE(PersistentDummy, 0x7E0F02);
+CREATE_PMINTERFACE(BareDummy, 0x7E0F03);
+CREATE_PMINTERFACE(DerivedDummy, 0x7E0F04);
 
 const FactoryEntry* Find(uint32_t id) {
     for (const FactoryEntry* e = pagehost::factory::ModuleFactoryList(); e; e = e->next) {
@@ -65,6 +80,21 @@ TEST(FactoryEntry, MacrosFillTheEntryAndPushOnTheHead) {
     EXPECT_EQ(plain->zero1 | plain->zero2 | persistent->zero1 | persistent->zero2, 0u);
     EXPECT_EQ(plain->size(), sizeof(PlainDummy));
     EXPECT_EQ(plain->create(nullptr, nullptr), nullptr) << "no memory, no object";
+}
+
+TEST(FactoryEntry, EachEntryRecordsTheInterfaceItsClassImplements) {
+    const struct {
+        uint32_t impl;
+        PMIID iid;
+    } cases[] = {{0x7E0F01, PMIID(IDummy::kDefaultIID)},
+                 {0x7E0F02, PMIID(IDummy::kDefaultIID)},
+                 {0x7E0F03, kInvalidInterfaceID},
+                 {0x7E0F04, PMIID(IDummy::kDefaultIID)}};
+    for (const auto& c : cases) {
+        const FactoryEntry* entry = Find(c.impl);
+        ASSERT_TRUE(entry) << std::hex << c.impl;
+        EXPECT_EQ(entry->iid, c.iid) << std::hex << c.impl;
+    }
 }
 
 TEST(FactoryEntry, CreateConstructsInPlaceDestroyDoesNotFree) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,21 @@ protected:
         return nullptr;
     }
 
+    struct Expected {
+        const char* file;
+        PluginState state;
+        const char* reason;  // the start of it
+    };
+    /// Each plug-in named is found in the state and with the reason expected.
+    static void ExpectPlugins(const HostRuntime& host, std::initializer_list<Expected> cases) {
+        for (const Expected& c : cases) {
+            const PluginInfo* info = Find(host, c.file);
+            ASSERT_TRUE(info) << c.file;
+            EXPECT_EQ(info->state, c.state) << c.file;
+            EXPECT_EQ(info->reason.rfind(c.reason, 0), 0u) << c.file << ": " << info->reason;
+        }
+    }
+
     fs::path dir_;
 };
 
@@ -76,8 +92,7 @@ TEST_F(LoaderTest, GoodPlugInLoadsItsBossesAddInsAndAliases) {
     EXPECT_EQ(alias->Tag(), 0x7E5100u);
     EXPECT_NE(alias.get(), child.get());
 
-    InterfacePtr<IFixtureProbe> utils(
-        static_cast<IFixtureProbe*>(UtilsBoss::QueryUtils(IID_IFIXTUREUTILSPROBE)));
+    InterfacePtr<IFixtureProbe> utils(UtilsBoss::QueryUtils<IFixtureProbe>(IID_IFIXTUREUTILSPROBE));
     ASSERT_TRUE(utils);
     EXPECT_EQ(utils->Tag(), 0x7E5102u);
     EXPECT_EQ(UtilsBoss::QueryUtils(IID_IFIXTUREPROBE), nullptr);
@@ -92,26 +107,18 @@ TEST_F(LoaderTest, EachBadPlugInIsRefusedWithOneMessageAndTheOthersLoad) {
     HostRuntime host(Options());
     host.Start();
 
-    struct Case {
-        const char* file;
-        PluginState state;
-        const char* reason;  // the start of it
-    } cases[] = {
-        {"fixture_good.so", PluginState::Loaded, ""},
-        {"no_getplugin.so", PluginState::Refused, "exports no GetPlugIn"},
-        {"fixture_needs_missing.so", PluginState::Refused,
-         "requires plug-in 0x7E5F00 \"Fixture Absent\" 1.0, which is not installed"},
-        {"fixture_mismatch.so", PluginState::Refused,
-         "implementation list differs from the registered implementations: listed but not registered "
-         "0x7E5401; registered but not listed 0x7E5402"},
-        {"fixture_corrupt.so", PluginState::Refused, "unreadable resources: "},
-    };
-    for (const Case& c : cases) {
-        const PluginInfo* info = Find(host, c.file);
-        ASSERT_TRUE(info) << c.file;
-        EXPECT_EQ(info->state, c.state) << c.file;
-        EXPECT_EQ(info->reason.rfind(c.reason, 0), 0u) << c.file << ": " << info->reason;
-    }
+    ExpectPlugins(
+        host,
+        {
+            {"fixture_good.so", PluginState::Loaded, ""},
+            {"no_getplugin.so", PluginState::Refused, "exports no GetPlugIn"},
+            {"fixture_needs_missing.so", PluginState::Refused,
+             "requires plug-in 0x7E5F00 \"Fixture Absent\" 1.0, which is not installed"},
+            {"fixture_mismatch.so", PluginState::Refused,
+             "implementation list differs from the registered implementations: listed but not registered "
+             "0x7E5401; registered but not listed 0x7E5402"},
+            {"fixture_corrupt.so", PluginState::Refused, "unreadable resources: "},
+        });
     EXPECT_EQ(host.Messages().size(), 4u);
     for (const std::string& message : host.Messages()) {
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
@@ -122,6 +129,38 @@ TEST_F(LoaderTest, EachBadPlugInIsRefusedWithOneMessageAndTheOthersLoad) {
     }
     InterfacePtr<IFixtureProbe> child(CreateObject2<IFixtureProbe>(kFixtureChildBoss));
     EXPECT_TRUE(child);
+}
+
+// A binding under an interface's default ID must name an implementation of that interface;
+// under another ID (fixture_good's secondary probe IDs) anything goes.
+TEST_F(LoaderTest, ABindingToAnImplementationOfAnotherInterfaceIsRefused) {
+    Install("fixture_good");
+    Install("fixture_miswired_class");
+    Install("fixture_miswired_addin");
+    Install("fixture_miswired_alias");
+    HostRuntime host(Options());
+    host.Start();
+
+    ExpectPlugins(
+        host,
+        {
+            {"fixture_good.so", PluginState::Loaded, ""},
+            {"fixture_miswired_class.so", PluginState::Refused,
+             "class 0x7EB100 binds interface 0x7E5101 to implementation 0x7EB101, which implements interface "
+             "0x7EB1F1"},
+            {"fixture_miswired_addin.so", PluginState::Refused,
+             "add-in onto class 0x1C9 binds interface 0x16108 to implementation 0x7EB200, which implements "
+             "interface 0x7E5101"},
+            {"fixture_miswired_alias.so", PluginState::Refused,
+             "class 0x7EB300 binds interface 0x7E5101 to implementation 0x7EB310, which implements interface "
+             "0x1003"},
+        });
+    ASSERT_EQ(host.Messages().size(), 3u);
+    EXPECT_EQ(host.Messages()[0],
+              "fixture_miswired_addin.so: " + Find(host, "fixture_miswired_addin.so")->reason);
+    // The host's swatch utilities are still its own.
+    InterfacePtr<IPMUnknown> swatchUtils(UtilsBoss::QueryUtils(PMIID(0x16108)));
+    EXPECT_EQ(pagehost::ImplementedInterface(swatchUtils.get()), PMIID(0x16108));
 }
 
 TEST_F(LoaderTest, DependentLoadsAfterItsDependencyAndFallsWithIt) {

@@ -46,6 +46,17 @@ CREATE_PMINTERFACE(ProbeA, 0x7E0A01);
 CREATE_PMINTERFACE(ProbeB, 0x7E0A02);
 CREATE_PMINTERFACE(ProbeC, 0x7E0A03);
 
+// A second interface, for bindings that name the wrong one.
+class IOtherProbe : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x7E0005 };
+};
+class OtherProbe : public CPMUnknown<IOtherProbe> {
+public:
+    explicit OtherProbe(IPMUnknown* boss) : CPMUnknown<IOtherProbe>(boss) {}
+};
+CREATE_PMINTERFACE(OtherProbe, 0x7E0A05);
+
 constexpr PluginID kTestHost{0x7E0000};
 constexpr PluginID kTestPlugin{0x7E0100};
 constexpr PMIID kIID1{0x7E0001}, kIID2{0x7E0002}, kIID3{0x7E0003}, kIID4{0x7E0004};
@@ -226,7 +237,8 @@ TEST_F(ObjectModelTest, RemovingAPluginTakesItsClassesAddInsAndAliasesAway) {
 }
 
 FactoryEntry MakeEntry(uint32_t id) {
-    return FactoryEntry{ImplementationID(id), nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr};
+    return FactoryEntry{ImplementationID(id), nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr,
+                        kInvalidInterfaceID};
 }
 
 TEST_F(ObjectModelTest, RegistrationChecks) {
@@ -266,6 +278,61 @@ TEST_F(ObjectModelTest, ClassChecksRefuseDuplicateClassesAndAliases) {
     pagehost::res::ResourceSet alias;
     alias.aliases = {{kImplA, kImplB}};
     EXPECT_EQ(model_.CheckClasses(kTestPlugin, alias), "implementation alias 0x7E0A01 is already in use");
+}
+
+TEST_F(ObjectModelTest, BindingChecksRefuseAnInterfacesDefaultIDBoundToAnotherInterface) {
+    constexpr uint32_t kOther = 0x7E0A05, kIIDOther = 0x7E0005;
+    FactoryEntry bare = MakeEntry(0x7E6001);  // records no interface: bound unchecked
+    auto set = [](std::vector<pagehost::res::ClassDescription> classes,
+                  std::vector<pagehost::res::ImplementationAlias> aliases = {}) {
+        pagehost::res::ResourceSet r;
+        r.classes = std::move(classes);
+        r.aliases = std::move(aliases);
+        return r;
+    };
+    struct Case {
+        pagehost::res::ResourceSet resources;
+        std::string reason;  // empty: accepted
+    } cases[] = {
+        {set({Class(0x7E7000, 0, {{kIID1.Get(), kImplA}, {kIID2.Get(), kImplA}, {kIIDOther, kOther}})}), ""},
+        {set({Class(0x7E7000, 0, {{0x7E0009, kOther}, {kIID1.Get(), 0x7E6001}, {kIIDOther, 0x7E6001}})}), ""},
+        {set({Class(0x7E7000, 0, {{kIIDOther, kImplA}})}),
+         "class 0x7E7000 binds interface 0x7E0005 to implementation 0x7E0A01, which implements interface "
+         "0x7E0001"},
+        {set({Class(0x7E1000, 0, {{kIID1.Get(), kOther}}, true)}),
+         "add-in onto class 0x7E1000 binds interface 0x7E0001 to implementation 0x7E0A05, which implements "
+         "interface 0x7E0005"},
+        {set({Class(0x7E7000, 0, {{kIIDOther, 0x7E0AA9}})}, {{0x7E0AA9, kImplB}}),
+         "class 0x7E7000 binds interface 0x7E0005 to implementation 0x7E0AA9, which implements interface "
+         "0x7E0001"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(model_.CheckBindings({&bare}, c.resources), c.reason);
+}
+
+TEST_F(ObjectModelTest, TypedQueriesAnswerTheirTypeAndStopOnAnotherInDebugBuilds) {
+    pagehost::res::ResourceSet plugin;
+    plugin.classes = {Class(0x7E7100, 0x7E1000, {{kIID3.Get(), 0x7E0A05}})};
+    model_.AddPlugin(kTestPlugin, {}, plugin);
+    InterfacePtr<IPMUnknown> boss(CreateObject(ClassID(0x7E7100)));
+    ASSERT_TRUE(boss);
+    InterfacePtr<ITestProbe> byDefault = QueryAs<ITestProbe>(boss);
+    InterfacePtr<ITestProbe> byOther = QueryAs<ITestProbe>(boss, kIID2);
+    ASSERT_TRUE(byDefault && byOther);
+    EXPECT_EQ(byDefault->Tag(), 1u);
+    EXPECT_EQ(byOther->Tag(), 2u);
+    EXPECT_EQ(pagehost::ImplementedInterface(byOther), kIID1);
+    EXPECT_EQ(pagehost::ImplementedInterface(boss), kInvalidInterfaceID) << "the boss is no implementation";
+    EXPECT_FALSE(QueryAs<ITestProbe>(nullptr));
+    EXPECT_FALSE(QueryAs<ITestProbe>(boss, kIID4));
+    EXPECT_TRUE(QueryAs<IOtherProbe>(boss, kIID3));
+#ifdef NDEBUG
+    GTEST_SKIP() << "the type check is made in debug builds";
+#else
+    EXPECT_DEATH(QueryAs<ITestProbe>(boss, kIID3),
+                 "implementation 0x7E0A05 of class 0x7E7100 implements interface 0x7E0005, not the 0x7E0001 "
+                 "it is taken for");
+    EXPECT_DEATH(AdoptAs<ITestProbe>(boss->QueryInterface(kIID3)), "not the 0x7E0001 it is taken for");
+#endif
 }
 
 }  // namespace

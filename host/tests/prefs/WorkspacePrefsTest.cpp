@@ -41,7 +41,7 @@ protected:
     }
     template <class I>
     InterfacePtr<I> Prefs(PMIID iid) {
-        return InterfacePtr<I>(static_cast<I*>(QueryPreferences(iid, doc_.get())));
+        return InterfacePtr<I>(AdoptAs<I>(QueryPreferences(iid, doc_.get())));
     }
     template <class I>
     InterfacePtr<I> SessionPrefs(PMIID iid) {

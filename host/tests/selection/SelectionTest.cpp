@@ -186,8 +186,7 @@ TEST_F(SelectionTest, ErrorWalkStopsAtTheFirstFailureAndLeavesItAsTheGlobalError
 TEST_F(SelectionTest, AnEmptySelectionHasNoSuites) {
     ISelectionManager* selection = Selection();
     ASSERT_NE(selection, nullptr);
-    InterfacePtr<ISelectionUtils> utils(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
     ASSERT_TRUE(utils);
     EXPECT_EQ(utils->GetActiveSelection(), selection);
     EXPECT_TRUE(utils->IsActiveSelection(selection));
@@ -249,8 +248,7 @@ TEST_F(SelectionTest, ALayoutSelectionCarriesTheLayoutSuiteAndItsItemsInOrder) {
     // The context hands the same selection out by ID.
     InterfacePtr<ISelectionManager> byID(pagehost::selection::ActiveContextBoss(), UseDefaultIID());
     ASSERT_TRUE(byID);
-    InterfacePtr<ISelectionUtils> utils(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
     EXPECT_TRUE(utils->IsActiveSelection(byID));
     InterfacePtr<IProbeSuite> probeByID(byID, UseDefaultIID());
     EXPECT_EQ(probeByID.get(), probe.get());
@@ -348,8 +346,7 @@ TEST_F(SelectionTest, TheTextSelectionSuiteSelectsFromAnEmptySelection) {
     EXPECT_EQ(selecting->GetSelectedRange(), TextRange());
 
     // The selection utilities select the same way.
-    InterfacePtr<ISelectionUtils> utils(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
     EXPECT_FALSE(utils->SelectTextRange(TextRange(UIDRef(db, story), 15, 0)));
     EXPECT_TRUE(utils->SelectTextRange(TextRange(UIDRef(db, story), 0, 9)));
     EXPECT_EQ(SelectedRange(), RangeData(0, 9));

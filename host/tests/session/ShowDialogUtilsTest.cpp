@@ -23,8 +23,7 @@ class ShowDialogUtilsTest : public HostFixture {
 protected:
     void SetUp() override { MakeHostFolder("showdialog", ""); }
     static InterfacePtr<IShowDialogUtils> Utils() {
-        return InterfacePtr<IShowDialogUtils>(
-            static_cast<IShowDialogUtils*>(UtilsBoss::QueryUtils(IID_ISHOWDIALOGUTILS)));
+        return InterfacePtr<IShowDialogUtils>(UtilsBoss::QueryUtils<IShowDialogUtils>());
     }
 };
 

@@ -89,7 +89,7 @@ TEST_F(FixtureSectionsTest, ADocumentWrittenAndReadBackWritesTheSame) {
     SwatchValues mix;
     mix.name = Name("Mix");
     mix.kind = kMixedInkSwatchKind;
-    InterfacePtr<ISwatchUtils> utils(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<ISwatchUtils> utils(UtilsBoss::QueryUtils<ISwatchUtils>());
     mix.inks = {{red, 50}, {utils->GetBlackSwatchUID(db), 25}};
     make(mix);
     ASSERT_TRUE(sw::MoveSwatch(db, fade, 1, error)) << error;

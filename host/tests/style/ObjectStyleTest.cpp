@@ -49,10 +49,8 @@ protected:
         ASSERT_NE(db_, nullptr);
         manager_ = InterfacePtr<IObjectStyleGroupManager>(st::QueryObjectStyleManager(db_));
         ASSERT_TRUE(manager_);
-        swatches_ =
-            InterfacePtr<ISwatchUtils>(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
-        attrs_ = InterfacePtr<IGraphicAttributeUtils>(
-            static_cast<IGraphicAttributeUtils*>(UtilsBoss::QueryUtils(IID_IGRAPHICATTRIBUTEUTILS)));
+        swatches_ = InterfacePtr<ISwatchUtils>(UtilsBoss::QueryUtils<ISwatchUtils>());
+        attrs_ = InterfacePtr<IGraphicAttributeUtils>(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
     }
     void TearDown() override {
         manager_.reset();
@@ -182,8 +180,7 @@ TEST_F(ObjectStyleTest, GroupsNamesAndDeletingAreUndoneAndRedone) {
 
     // An item applying Framed; deleting Framed: Inner takes its based-on, the item the root.
     const UID item = db_->NewUID(kTestItemBoss);
-    InterfacePtr<IObjectStyleUtils> utils(
-        static_cast<IObjectStyleUtils*>(UtilsBoss::QueryUtils(IID_IOBJECTSTYLEUTILS)));
+    InterfacePtr<IObjectStyleUtils> utils(UtilsBoss::QueryUtils<IObjectStyleUtils>());
     InterfacePtr<IPMUnknown> ws(::Instantiate(pagehost::swatch::WorkspaceOf(db_), IID_IUNKNOWN));
     ASSERT_EQ(utils->ApplyObjectStyle(UIDList(db_, item), ws, boxed, nullptr, kFalse), kSuccess);
     InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db_->Instantiate(item, IID_IAPPLIEDOBJECTSTYLE)));
@@ -209,12 +206,9 @@ TEST_F(ObjectStyleTest, GroupsNamesAndDeletingAreUndoneAndRedone) {
 }
 
 TEST_F(ObjectStyleTest, TheWorkingObjectMakesAStyleThatItemsTake) {
-    InterfacePtr<IObjectStylePrepUtils> prep(
-        static_cast<IObjectStylePrepUtils*>(UtilsBoss::QueryUtils(IID_IOBJECTSTYLEPREPUTILS)));
-    InterfacePtr<IObjectStyleUtils> utils(
-        static_cast<IObjectStyleUtils*>(UtilsBoss::QueryUtils(IID_IOBJECTSTYLEUTILS)));
-    InterfacePtr<ITransparencyAttrUtils> effects(
-        static_cast<ITransparencyAttrUtils*>(UtilsBoss::QueryUtils(IID_ITRANSPARENCYATTRUTILS)));
+    InterfacePtr<IObjectStylePrepUtils> prep(UtilsBoss::QueryUtils<IObjectStylePrepUtils>());
+    InterfacePtr<IObjectStyleUtils> utils(UtilsBoss::QueryUtils<IObjectStyleUtils>());
+    InterfacePtr<ITransparencyAttrUtils> effects(UtilsBoss::QueryUtils<ITransparencyAttrUtils>());
     ASSERT_TRUE(prep && utils && effects);
     InterfacePtr<IPMUnknown> ws(::Instantiate(pagehost::swatch::WorkspaceOf(db_), IID_IUNKNOWN));
     InterfacePtr<IPMUnknown> settings(::CreateObject(kObjectStyleWorkingBoss, PMIID{0x101}));

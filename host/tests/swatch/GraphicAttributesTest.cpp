@@ -33,7 +33,7 @@ constexpr ClassID kTestItemBoss{0x7F5000};
 
 template <class I>
 InterfacePtr<I> Utils(PMIID iid) {
-    return InterfacePtr<I>(static_cast<I*>(UtilsBoss::QueryUtils(iid)));
+    return InterfacePtr<I>(UtilsBoss::QueryUtils<I>(iid));
 }
 
 class GraphicAttributesTest : public HostFixture {
@@ -167,7 +167,7 @@ TEST_F(GraphicAttributesTest, NamesValueTextsAndTheListView) {
         {"Fill Color", "Red"}, {"Stroke Weight", "2pt"}, {"Stroke Alignment", "Inside"}};
     for (int32 i = 0; i < 3; ++i) {
         InterfacePtr<IGraphicAttrInfo> info(
-            static_cast<IGraphicAttrInfo*>(view->QueryNthAttribute(i, IID_IGRAPHICATTRINFO)));
+            AdoptAs<IGraphicAttrInfo>(view->QueryNthAttribute(i, IID_IGRAPHICATTRINFO)));
         ASSERT_TRUE(info);
         std::unique_ptr<PMString> name(info->CreateName());
         EXPECT_EQ(name->GetUTF8String(), expected[static_cast<size_t>(i)].first);

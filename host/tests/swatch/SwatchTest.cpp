@@ -65,8 +65,7 @@ protected:
         ASSERT_NE(db_, nullptr);
         list_ = InterfacePtr<ISwatchList>(sw::QuerySwatchList(db_));
         ASSERT_TRUE(list_);
-        utils_ =
-            InterfacePtr<ISwatchUtils>(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+        utils_ = InterfacePtr<ISwatchUtils>(UtilsBoss::QueryUtils<ISwatchUtils>());
         ASSERT_TRUE(utils_);
     }
     void TearDown() override {
@@ -357,7 +356,7 @@ TEST_F(SwatchTest, CopyingASwatchBringsWhatItRestsOnAndReusesEqualColours) {
         Make(Gradient("Red to Black", {{red, 0, 50}, {utils_->GetBlackSwatchUID(db_), 100, 50}}));
     IDataBase* other = pagehost::document::NewDocument();
     ASSERT_NE(other, nullptr);
-    InterfacePtr<IColorUtils> colors(static_cast<IColorUtils*>(UtilsBoss::QueryUtils(IID_ICOLORUTILS)));
+    InterfacePtr<IColorUtils> colors(UtilsBoss::QueryUtils<IColorUtils>());
     ASSERT_TRUE(colors);
     InterfacePtr<ISwatchList> otherList(sw::QuerySwatchList(other));
     const int32 before = otherList->CountColors();

@@ -140,7 +140,7 @@ TEST_F(TableTest, TheGridKeepsMergedCellsInHostOrderWithTheirTextAndLinks) {
               WideString("Big\rTwo"));
     // Cell stories are no stories of the document's list.
     EXPECT_EQ(pagehost::text::Stories(db).size(), 1u);
-    InterfacePtr<ITableUtils> utils(static_cast<ITableUtils*>(UtilsBoss::QueryUtils(IID_ITABLEUTILS)));
+    InterfacePtr<ITableUtils> utils(UtilsBoss::QueryUtils<ITableUtils>());
     ASSERT_TRUE(utils);
     EXPECT_TRUE(utils->InsideTable(big.get(), 2));
     EXPECT_EQ(utils->GetCellArea(big.get(), 2), GridArea(1, 1, 3, 3));
@@ -178,7 +178,7 @@ TEST_F(TableTest, AttributeReadsGiveTheCommonValueOrNothingWhenMixed) {
         EXPECT_EQ(UIDOf(common.get()), c.fill) << c.area.topRow << "," << c.area.leftCol;
     }
     // Defaults: black 1-point strokes at 100% tint, no clipping; the table's own attributes.
-    InterfacePtr<ITableAttrRealNumber> weight(static_cast<ITableAttrRealNumber*>(accessor->QueryCellAttribute(
+    InterfacePtr<ITableAttrRealNumber> weight(AdoptAs<ITableAttrRealNumber>(accessor->QueryCellAttribute(
         GridAddress(0, 0), CellEdgeStrokeWeightClass(kCellEdgeBottom), IID_ITABLEATTRREALNUMBER)));
     ASSERT_TRUE(weight);
     EXPECT_EQ(weight->Get(), 1.0);
@@ -190,7 +190,7 @@ TEST_F(TableTest, AttributeReadsGiveTheCommonValueOrNothingWhenMixed) {
 
     // Clipping over a mixed area: applied to part of it, the common value goes; over all, it comes.
     auto clip = [&](const GridArea& area) {
-        InterfacePtr<ITableAttrBoolean> v(static_cast<ITableAttrBoolean*>(
+        InterfacePtr<ITableAttrBoolean> v(AdoptAs<ITableAttrBoolean>(
             accessor->QueryCellAttributeCommon(area, kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN)));
         return v ? (v->Get() ? 1 : 0) : -1;
     };
@@ -407,8 +407,7 @@ TEST_F(TableSelection, ATableSelectionCarriesTheTableSuiteWithItsTableAndArea) {
     const AttributeBossList red = List(kCellAttrFillColorBoss, Swatch(db, "Red"));
     ASSERT_EQ(modifier->ApplyOverrides(GridArea(2, 0, 3, 1), &red), kSuccess);
     EXPECT_EQ(Told(), (std::vector<std::string>{"attributes 1"}));
-    InterfacePtr<ISelectionUtils> utils(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
     ASSERT_TRUE(utils->SelectTable(model.get()));
     EXPECT_TRUE(Told().empty());  // the whole table was selected already
     const UID story = model->GetStoryRef().GetUID();

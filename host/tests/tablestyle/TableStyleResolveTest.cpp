@@ -73,8 +73,7 @@ protected:
         StartHost("tablestyleresolve", "");
         db_ = pagehost::document::NewDocument();
         ASSERT_NE(db_, nullptr);
-        InterfacePtr<ISwatchUtils> swatches(
-            static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+        InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
         black_ = swatches->GetBlackSwatchUID(db_);
         paper_ = swatches->GetPaperSwatchUID(db_);
         registration_ = swatches->GetRegistrationSwatchUID(db_);
@@ -104,7 +103,7 @@ protected:
     UID Fill(UID table, int32 row, int32 col) {
         InterfacePtr<ITableAttrAccessor> accessor(
             static_cast<ITableAttrAccessor*>(db_->Instantiate(table, IID_ITABLEATTRACCESSOR)));
-        InterfacePtr<ITableAttrUID> fill(static_cast<ITableAttrUID*>(
+        InterfacePtr<ITableAttrUID> fill(AdoptAs<ITableAttrUID>(
             accessor ? accessor->QueryCellAttribute(GridAddress(row, col), kCellAttrFillColorBoss,
                                                     IID_ITABLEATTRUID)
                      : nullptr));
@@ -133,8 +132,7 @@ TEST_F(TableStyleResolveTest, EditCommandTakesTheAttributesSetTwiceTheSecondOver
     cmd->SetItemList(UIDList(pagehost::swatch::WorkspaceOf(db_)));
     target->Set(UIDRef(db_, head));
     settings->SetName(Name("Head"));
-    InterfacePtr<ITableStyleUtils> utils(
-        static_cast<ITableStyleUtils*>(UtilsBoss::QueryUtils(IID_ITABLESTYLEUTILS)));
+    InterfacePtr<ITableStyleUtils> utils(UtilsBoss::QueryUtils<ITableStyleUtils>());
     AttributeBossList current;
     ASSERT_EQ(utils->GetStyleAttributes(UIDRef(db_, head), current), kSuccess);
     EXPECT_EQ(current.CountBosses(), 2);
@@ -144,7 +142,7 @@ TEST_F(TableStyleResolveTest, EditCommandTakesTheAttributesSetTwiceTheSecondOver
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
 
     auto fill = [&] {
-        InterfacePtr<ITableAttrUID> v(static_cast<ITableAttrUID*>(
+        InterfacePtr<ITableAttrUID> v(AdoptAs<ITableAttrUID>(
             tb::QueryStyleChainAttribute(db_, head, kCellAttrFillColorBoss, IID_ITABLEATTRUID)));
         return v ? v->Get() : kInvalidUID;
     };
@@ -188,8 +186,7 @@ TEST_F(TableStyleResolveTest, SuitesApplyStylesToTheSelectedTableAndCells) {
     const UID head = Style(StyleKind::kCell, "Head", kInvalidUID, {Swatch(kCellAttrFillColorBoss, paper_)});
     const UID table = Table(kInvalidUID, {});
     InterfacePtr<ITableModel> model(static_cast<ITableModel*>(db_->Instantiate(table, IID_ITABLEMODEL)));
-    InterfacePtr<ISelectionUtils> utils(
-        static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+    InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
     ASSERT_TRUE(model && utils);
 
     // Nothing selected: the manager answers neither suite.
@@ -226,10 +223,10 @@ TEST_F(TableStyleResolveTest, StyleAttributesAreSwatchUsesAndGoToNoneWithTheirSw
     const UID red = pagehost::swatch::NewSwatch(db_, values, true, error);
     ASSERT_NE(red, kInvalidUID) << error;
     const UID head = Style(StyleKind::kCell, "Head", kInvalidUID, {Swatch(kCellAttrFillColorBoss, red)});
-    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
     EXPECT_TRUE(swatches->IsUsed(db_, red, kFalse));
     ASSERT_TRUE(pagehost::swatch::DeleteSwatch(db_, red, error)) << error;
-    InterfacePtr<ITableAttrUID> fill(static_cast<ITableAttrUID*>(
+    InterfacePtr<ITableAttrUID> fill(AdoptAs<ITableAttrUID>(
         tb::QueryStyleChainAttribute(db_, head, kCellAttrFillColorBoss, IID_ITABLEATTRUID)));
     ASSERT_TRUE(fill);
     EXPECT_EQ(fill->Get(), none_);

@@ -122,8 +122,7 @@ TEST_F(TableStyleTest, ManagersKeepTheirOwnStylesAndGroups) {
               kInvalidUID);
 
     // The utilities make styles too, and tell the kinds apart.
-    InterfacePtr<ITableStyleUtils> utils(
-        static_cast<ITableStyleUtils*>(UtilsBoss::QueryUtils(IID_ITABLESTYLEUTILS)));
+    InterfacePtr<ITableStyleUtils> utils(UtilsBoss::QueryUtils<ITableStyleUtils>());
     ASSERT_TRUE(utils);
     InterfacePtr<IPMUnknown> workspace(::Instantiate(pagehost::swatch::WorkspaceOf(db_), IID_IUNKNOWN));
     UID made;

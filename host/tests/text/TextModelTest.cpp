@@ -103,7 +103,7 @@ TEST_F(TextModelTest, QueriesAnswerTheRunToItsEndAndNothingPastTheStory) {
 
     InterfacePtr<IComposeScanner> scanner(Query<IComposeScanner>(db_, uid));
     ASSERT_TRUE(scanner);
-    InterfacePtr<ITextAttrRealNumber> size(static_cast<ITextAttrRealNumber*>(
+    InterfacePtr<ITextAttrRealNumber> size(AdoptAs<ITextAttrRealNumber>(
         scanner->QueryAttributeAt(0, -1, kTextAttrPointSizeBoss, &length, IID_ITEXTATTRREALNUMBER)));
     ASSERT_TRUE(size);
     EXPECT_EQ(ToDouble(size->Get()), 12.0);

@@ -54,8 +54,8 @@ TEST_F(TextPartsTest, APluginsAttributeLivesInTextAndInTheDocumentFile) {
 
     auto markAt = [&](IDataBase* db, UID uid, TextIndex at) {
         InterfacePtr<IComposeScanner> scanner(Query<IComposeScanner>(db, uid));
-        InterfacePtr<ITextAttrInt16> v(static_cast<ITextAttrInt16*>(
-            scanner->QueryAttributeAtChar(at, kMarkAttrBoss, IID_ITEXTATTRINT16)));
+        InterfacePtr<ITextAttrInt16> v(
+            AdoptAs<ITextAttrInt16>(scanner->QueryAttributeAtChar(at, kMarkAttrBoss, IID_ITEXTATTRINT16)));
         return v ? v->Get() : -1;
     };
     EXPECT_EQ(markAt(db_, story, 5), 1);
@@ -146,10 +146,8 @@ TEST_F(TextPartsTest, AnchoredItemsMoveWithTheirTextAndGoWithIt) {
 TEST_F(TextPartsTest, SelectionIsRecordedAndTheStoryEditorIsNeverInUse) {
     std::string error;
     const UID story = tx::NewStory(db_, WideString("abc"), error);
-    InterfacePtr<ITextSelectionUtils> select(
-        static_cast<ITextSelectionUtils*>(UtilsBoss::QueryUtils(IID_ITEXTSELECTIONUTILS)));
-    InterfacePtr<IStoryEditorUtils> editor(
-        static_cast<IStoryEditorUtils*>(UtilsBoss::QueryUtils(IID_ISTORYEDITORUTILS)));
+    InterfacePtr<ITextSelectionUtils> select(UtilsBoss::QueryUtils<ITextSelectionUtils>());
+    InterfacePtr<IStoryEditorUtils> editor(UtilsBoss::QueryUtils<IStoryEditorUtils>());
     ASSERT_TRUE(select && editor);
     EXPECT_FALSE(select->GetSelectedRange().IsValid());
     const UIDRef ref(db_, story);

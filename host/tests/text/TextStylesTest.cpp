@@ -86,8 +86,8 @@ TEST_F(TextStylesTest, EveryDocumentHasTheRootStylesAndBasicParagraph) {
     EXPECT_EQ(c->GetStyleUID(0), chars_->GetRootStyleUID());
     InterfacePtr<IComposeScanner> scanner(Query<IComposeScanner>(db_, story));
     InterfacePtr<ITextAttrUID> color(
-        static_cast<ITextAttrUID*>(scanner->QueryAttributeAtChar(0, kTextAttrColorBoss, IID_ITEXTATTRUID)));
-    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+        AdoptAs<ITextAttrUID>(scanner->QueryAttributeAtChar(0, kTextAttrColorBoss, IID_ITEXTATTRUID)));
+    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
     ASSERT_TRUE(color && swatches);
     EXPECT_EQ(color->Get(), swatches->GetBlackSwatchUID(db_));
 }
@@ -127,8 +127,8 @@ TEST_F(TextStylesTest, ChainsResolveRootFirstAndFollowChanges) {
 
     auto real = [&](TextIndex at, ClassID cls) {
         InterfacePtr<IComposeScanner> scanner(Query<IComposeScanner>(db_, story));
-        InterfacePtr<ITextAttrRealNumber> v(static_cast<ITextAttrRealNumber*>(
-            scanner->QueryAttributeAtChar(at, cls, IID_ITEXTATTRREALNUMBER)));
+        InterfacePtr<ITextAttrRealNumber> v(
+            AdoptAs<ITextAttrRealNumber>(scanner->QueryAttributeAtChar(at, cls, IID_ITEXTATTRREALNUMBER)));
         return v ? ToDouble(v->Get()) : -99;
     };
     EXPECT_EQ(real(0, kTextAttrPointSizeBoss), 30);     // the override
@@ -138,8 +138,7 @@ TEST_F(TextStylesTest, ChainsResolveRootFirstAndFollowChanges) {
     EXPECT_EQ(real(1, kTextAttrXGlyphScaleBoss), 100);  // the text default
 
     // Changing the based-on style shows at once.
-    InterfacePtr<ITextStyleUtils> utils(
-        static_cast<ITextStyleUtils*>(UtilsBoss::QueryUtils(IID_ITEXTSTYLEUTILS)));
+    InterfacePtr<ITextStyleUtils> utils(UtilsBoss::QueryUtils<ITextStyleUtils>());
     ASSERT_TRUE(utils);
     auto list = ListOf({Real(kTextAttrLeadBoss, 16)});
     ASSERT_EQ(utils->RedefineStyle(nullptr, body, list.get(), nullptr, 1), kFailure);  // no workspace
@@ -159,8 +158,7 @@ TEST_F(TextStylesTest, ChainsResolveRootFirstAndFollowChanges) {
 }
 
 TEST_F(TextStylesTest, StyleUtilitiesMakeStylesWithTheirAttributes) {
-    InterfacePtr<ITextStyleUtils> utils(
-        static_cast<ITextStyleUtils*>(UtilsBoss::QueryUtils(IID_ITEXTSTYLEUTILS)));
+    InterfacePtr<ITextStyleUtils> utils(UtilsBoss::QueryUtils<ITextStyleUtils>());
     InterfacePtr<IPMUnknown> ws(::Instantiate(UIDRef(db_, db_->GetRootUID()), IID_IUNKNOWN));
     tx::TextAttrValue bold = tx::DefaultTextValue(kTextAttrFontStyleBoss);
     bold.string = Name("Bold");
@@ -172,8 +170,8 @@ TEST_F(TextStylesTest, StyleUtilitiesMakeStylesWithTheirAttributes) {
     InterfacePtr<ITextAttributes> own(Query<ITextAttributes>(db_, made));
     ASSERT_TRUE(own);
     EXPECT_EQ(own->CountBosses(), 1);
-    InterfacePtr<ITextAttrFontStyle> face(static_cast<ITextAttrFontStyle*>(
-        own->QueryByClassID(kTextAttrFontStyleBoss, IID_ITEXTATTRFONTSTYLE)));
+    InterfacePtr<ITextAttrFontStyle> face(
+        AdoptAs<ITextAttrFontStyle>(own->QueryByClassID(kTextAttrFontStyleBoss, IID_ITEXTATTRFONTSTYLE)));
     ASSERT_TRUE(face);
     EXPECT_EQ(face->GetFontStyleName().GetUTF8String(), "Bold");
     // A taken name, a based-on style of the other kind: refused, nothing made.
@@ -195,8 +193,7 @@ TEST_F(TextStylesTest, StyleUtilitiesMakeStylesWithTheirAttributes) {
 // The manager's name index is kept one change at a time: after every step, undo and redo it must
 // answer what an index built afresh from every style answers.
 TEST_F(TextStylesTest, NamesAreFoundThroughMakingRenamingUndoAndRedo) {
-    InterfacePtr<ITextStyleUtils> utils(
-        static_cast<ITextStyleUtils*>(UtilsBoss::QueryUtils(IID_ITEXTSTYLEUTILS)));
+    InterfacePtr<ITextStyleUtils> utils(UtilsBoss::QueryUtils<ITextStyleUtils>());
     InterfacePtr<IPMUnknown> ws(::Instantiate(UIDRef(db_, db_->GetRootUID()), IID_IUNKNOWN));
     const std::vector<const char*> names = {"A", "B", "C", "D", "E"};
     using Expected = std::map<std::string, UID>;
@@ -287,7 +284,7 @@ TEST_F(TextStylesTest, AttributeListsCompareByValueAndDropWhatNoStyleHolds) {
 }
 
 TEST_F(TextStylesTest, ReportsDescribeLabelAndValueAndJoinWithAPlus) {
-    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(IID_ISWATCHUTILS)));
+    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
     tx::TextAttrValue black = tx::DefaultTextValue(kTextAttrColorBoss);
     black.uid = swatches->GetBlackSwatchUID(db_);
     tx::TextAttrValue bold = tx::DefaultTextValue(kTextAttrFontStyleBoss);

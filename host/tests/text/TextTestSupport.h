@@ -18,7 +18,7 @@ inline I* Query(IDataBase* db, UID uid) {
 
 template <class I>
 inline I* Strand(const InterfacePtr<ITextModel>& model, ClassID strand) {
-    return static_cast<I*>(model->QueryStrand(strand, PMIID(static_cast<uint32_t>(I::kDefaultIID))));
+    return AdoptAs<I>(model->QueryStrand(strand, PMIID(static_cast<uint32_t>(I::kDefaultIID)))).forget();
 }
 
 inline pagehost::text::TextAttrValue Real(ClassID cls, double value) {
@@ -63,7 +63,7 @@ inline ICommand* ApplyCmd(IDataBase* db, UID story, TextIndex at, int32 length,
 /// The point size in effect at `position`.
 inline double SizeAt(IDataBase* db, UID story, TextIndex position) {
     InterfacePtr<IComposeScanner> scanner(Query<IComposeScanner>(db, story));
-    InterfacePtr<ITextAttrRealNumber> size(static_cast<ITextAttrRealNumber*>(
+    InterfacePtr<ITextAttrRealNumber> size(AdoptAs<ITextAttrRealNumber>(
         scanner ? scanner->QueryAttributeAtChar(position, kTextAttrPointSizeBoss, IID_ITEXTATTRREALNUMBER)
                 : nullptr));
     return size ? ToDouble(size->Get()) : -1;

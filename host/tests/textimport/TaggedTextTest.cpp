@@ -239,8 +239,7 @@ TEST_F(TextImportTest, FileURIsRoundTripAndRefuseWhatIsNoLocalFile) {
 // host's own open error.
 TEST_F(TextImportTest, DocumentCommandsOpenTemplatesByContentAsUntitledCopies) {
     pagehost::fixture::AddFixtureDocumentKind();
-    InterfacePtr<IDocumentCommands> commands(
-        static_cast<IDocumentCommands*>(UtilsBoss::QueryUtils(IID_IDOCUMENTCOMMANDS)));
+    InterfacePtr<IDocumentCommands> commands(UtilsBoss::QueryUtils<IDocumentCommands>());
     ASSERT_TRUE(commands);
     std::string error;
     const std::string saved = Write("Saved Template.inx", "");
@@ -361,8 +360,7 @@ protected:
 
 TEST_F(PlaceTextTest, ATaggedTextFileFlowsIntoTheTemplatesBodyFrameAsOneUndoStep) {
     pagehost::fixture::AddFixtureDocumentKind();
-    InterfacePtr<IDocumentCommands> commands(
-        static_cast<IDocumentCommands*>(UtilsBoss::QueryUtils(IID_IDOCUMENTCOMMANDS)));
+    InterfacePtr<IDocumentCommands> commands(UtilsBoss::QueryUtils<IDocumentCommands>());
     const std::string path =
         Write("Body Template.inx",
               "document: { pageWidth: 612, pageHeight: 792 }\n"

@@ -205,8 +205,7 @@ TEST_F(UIPanelsTest, RefillRedrawsTheListOnceAndFocusGoesToWidgetsThatTakeIt) {
     // The focus through the panel: the list takes it; no handler leaves nobody with it.
     EXPECT_EQ(pagehost::ui::KeyFocusWidget(), nullptr);
     InterfacePtr<IWidgetParent> parent(list, IID_IWIDGETPARENT);
-    InterfacePtr<IKeyboardFocus> focus(
-        static_cast<IKeyboardFocus*>(parent->QueryParentFor(IID_IWINDOWFOCUS)));
+    InterfacePtr<IKeyboardFocus> focus(AdoptAs<IKeyboardFocus>(parent->QueryParentFor(IID_IWINDOWFOCUS)));
     ASSERT_TRUE(focus);
     InterfacePtr<IEventHandler> listHandler(list, IID_IEVENTHANDLER);
     focus->SetKeyFocus(listHandler, kFalse);
@@ -221,8 +220,7 @@ TEST_F(UIPanelsTest, FocusGivenInADialogIsTheDialogsFocusWidget) {
     dialog->Open();
     IPMUnknown* name = Widget(pagehost::ui::BossOf(dialog), "0x7C0101");
     InterfacePtr<IWidgetParent> parent(name, IID_IWIDGETPARENT);
-    InterfacePtr<IKeyboardFocus> focus(
-        static_cast<IKeyboardFocus*>(parent->QueryParentFor(IID_IWINDOWFOCUS)));
+    InterfacePtr<IKeyboardFocus> focus(AdoptAs<IKeyboardFocus>(parent->QueryParentFor(IID_IWINDOWFOCUS)));
     ASSERT_TRUE(focus);
     InterfacePtr<IEventHandler> handler(name, IID_IEVENTHANDLER);
     focus->SetKeyFocus(handler, kTrue);

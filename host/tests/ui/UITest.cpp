@@ -161,7 +161,7 @@ TEST_F(UIHostTest, ModalDialogWithoutAnswerTakesOKAndCancelsWhenRefused) {
 }
 
 TEST_F(UIHostTest, PanelsExistHiddenAndAreFoundByWidgetIDAndWidgetsFindTheirParents) {
-    InterfacePtr<IPanelUtils> utils(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelUtils> utils(UtilsBoss::QueryUtils<IPanelUtils>());
     ASSERT_TRUE(utils);
     InterfacePtr<IPanelControlData> panel(utils->QueryPanelByWidgetID(WidgetID(0x7C0140)));
     ASSERT_TRUE(panel);
@@ -173,7 +173,7 @@ TEST_F(UIHostTest, PanelsExistHiddenAndAreFoundByWidgetIDAndWidgetsFindTheirPare
     EXPECT_EQ(panel->FindWidget(WidgetID(0x7C0143), 0), nullptr);
     InterfacePtr<IWidgetParent> parent(label, IID_IWIDGETPARENT);
     InterfacePtr<IPanelControlData> up(
-        static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)));
+        AdoptAs<IPanelControlData>(parent->QueryParentFor(IID_IPANELCONTROLDATA)));
     EXPECT_EQ(pagehost::ui::BossOf(up), pagehost::ui::BossOf(panel));
     EXPECT_EQ(parent->QueryParentFor(IID_ITREEVIEWCONTROLLER), nullptr);
     // Hidden, the panel's observer is not attached: the drop-down's choice changes no label.
@@ -255,8 +255,7 @@ TEST_F(UIHostTest, TextWidgetsAnswerTheirJustificationAndTheFontUtilityTheirFont
     justification->SetJustification(7);
     EXPECT_EQ(justification->GetJustification(), 7);
 
-    InterfacePtr<IInterfaceFontUtils> fonts(
-        static_cast<IInterfaceFontUtils*>(UtilsBoss::QueryUtils(IID_IINTERFACEFONTUTILS)));
+    InterfacePtr<IInterfaceFontUtils> fonts(UtilsBoss::QueryUtils<IInterfaceFontUtils>());
     ASSERT_TRUE(fonts);
     EXPECT_EQ(fonts->GetFontForView(label).GetFontID(), 0x107);
     InterfacePtr<IUIFontSpec> spec(label, IID_IUIFONTSPEC);
