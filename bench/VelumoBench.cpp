@@ -53,7 +53,7 @@ void AddOverrides(IDataBase* db) {
     InterfacePtr<IDocument> document(
         static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), PMIID(0xE02))));
     InterfacePtr<ISwatchList> swatches(
-        static_cast<ISwatchList*>(QueryPreferences(IID_ISWATCHLIST, document.get())));
+        AdoptAs<ISwatchList>(QueryPreferences(IID_ISWATCHLIST, document.get())));
     const UID black = swatches ? swatches->FindSwatch(PMString("Black")).GetUID() : kInvalidUID;
     for (const InterfacePtr<ITextModel>& text : Stories(db)) {
         InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
@@ -93,8 +93,7 @@ IDataBase* Document(const BenchHost& host, int64_t pages) {
 void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     IDataBase* db = Document(host, state.range(0));
-    InterfacePtr<IVelumoStyleUtils> utils(
-        static_cast<IVelumoStyleUtils*>(UtilsBoss::QueryUtils(IID_IVELUMOSTYLEUTILS)));
+    InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
     if (!db || !utils) {
         state.SkipWithError("no document or no style tools");
         return;
@@ -107,7 +106,7 @@ void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
             // The same runs, visited and left alone.
             for (const InterfacePtr<ITextModel>& text : texts) {
                 InterfacePtr<IAttributeStrand> runs(
-                    static_cast<IAttributeStrand*>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
+                    AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
                 const int32 end = text->TotalLength();
                 for (int32 at = 0; runs && at < end;) {
                     int32 length = 0;

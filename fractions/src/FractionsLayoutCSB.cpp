@@ -17,8 +17,7 @@ int32 FractionsLayoutCSB::CountStories() const {
     if (!target) return 0;
     const UIDList items = target->GetUIDList(ILayoutTarget::kStandardFilter);
     IDataBase* db = items.GetDataBase();
-    InterfacePtr<ITextFrameUtils> frames(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    InterfacePtr<ITextFrameUtils> frames(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!db || !frames) return 0;
     std::vector<UID> found;
     for (int32 n = 0; n < items.Length(); ++n) {

@@ -37,8 +37,7 @@ void CollectSelectedTextFrames(const IPMUnknown* suite, UIDList& stories) {
     if (!target) return;
     const UIDList items = target->GetUIDList(ILayoutTarget::kStandardFilter);
     IDataBase* db = stories.GetDataBase();
-    InterfacePtr<ITextFrameUtils> frames(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    InterfacePtr<ITextFrameUtils> frames(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!db || !frames) return;
     for (int32 n = 0; n < items.Length(); ++n) {
         UID story = kInvalidUID;

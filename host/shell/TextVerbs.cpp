@@ -58,7 +58,7 @@ std::string ShownName(IDataBase* db, UID uid) {
 std::string Describe(const AttributeBossList* list, IDataBase* db) {
     PMString text;
     for (int32 i = 0; list && i < list->CountBosses(); ++i) {
-        InterfacePtr<IAttrReport> report(static_cast<IAttrReport*>(list->QueryBossN(i, IID_IATTRREPORT)));
+        InterfacePtr<IAttrReport> report(AdoptAs<IAttrReport>(list->QueryBossN(i, IID_IATTRREPORT)));
         if (report) report->AppendDescription(text, db);
     }
     return text.GetUTF8String();
@@ -91,11 +91,10 @@ void PrintStory(Context& context, IDataBase* db, UID uid, int32 number) {
     auto model = Get<ITextModel>(db, uid, IID_ITEXTMODEL);
     if (!model) throw CommandError{"no such story"};
     InterfacePtr<IAttributeStrand> paras(
-        static_cast<IAttributeStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        AdoptAs<IAttributeStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     InterfacePtr<IAttributeStrand> chars(
-        static_cast<IAttributeStrand*>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
-    InterfacePtr<IStrand> paraRuns(
-        static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+        AdoptAs<IAttributeStrand>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+    InterfacePtr<IStrand> paraRuns(AdoptAs<IStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
     if (!paras || !chars || !paraRuns) throw CommandError{"the story has no strands"};
     const int32 total = model->TotalLength();
     context.out << "story " << number << " " << textsupport::HexID(uid.Get()) << " length " << total
@@ -211,7 +210,7 @@ void PlaceCommand(Context& context, const Args& args) {
     const UID frame(static_cast<uint32_t>(Number(args[1], "frame")));
     InterfacePtr<IPlaceBehavior> place(Get<IPlaceBehavior>(db, frame, IID_IPLACEBEHAVIOR));
     if (!place) throw CommandError{args[1] + " is no frame"};
-    InterfacePtr<IURIUtils> uris(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
     std::string path;
     if (!file::PathUnderRoot(args[0], path))
         throw CommandError{args[0] + ": a relative path must stay under the root folder"};
@@ -250,8 +249,7 @@ void UnitsCommand(Context& context, const Args& args) {
     static const char* const kUnits[] = {"pt", "pc", "c", "in", "mm", "cm"};
     InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), IID_IMEASUREMENTSYSTEM);
     // The front document's workspace, else the session's: the units the person works in now.
-    InterfacePtr<ILayoutUIUtils> layout(
-        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     IPMUnknown* workspace = layout ? layout->GetActiveWorkspace() : nullptr;
     InterfacePtr<IUnitOfMeasurePrefs> prefs(workspace, IID_IUNITOFMEASUREPREFS);
     if (!units || !prefs) throw CommandError{"no units"};

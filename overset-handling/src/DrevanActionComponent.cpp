@@ -31,16 +31,14 @@ namespace {
 UIDList SelectedStories(IActiveContext* context, IDataBase* db) {
     UIDList stories(db);
     ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-    InterfacePtr<IDrevanSelectionSuite> suite(
-        selection ? static_cast<IDrevanSelectionSuite*>(selection->QueryInterface(IID_IDREVANSELECTIONSUITE))
-                  : nullptr);
+    InterfacePtr<IDrevanSelectionSuite> suite(QueryAs<IDrevanSelectionSuite>(selection));
     if (suite && db) suite->CollectStories(stories);
     return stories;
 }
 
 /// The front document's database, null without one.
 IDataBase* FrontDataBase() {
-    InterfacePtr<ILayoutUIUtils> ui(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> ui(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     IDocument* front = ui ? ui->GetFrontDocument() : nullptr;
     return front ? ::GetDataBase(front) : nullptr;
 }
@@ -121,7 +119,7 @@ void UpdateMarkers(const UIDList& stories, bool16 enable) {
 /// Recomposes the stories in turn and schedules the handling of the first that oversets.
 void HandleFirstOverset(const UIDList& stories) {
     IDataBase* db = stories.GetDataBase();
-    InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     if (!text) return;
     for (int32 i = 0; i < stories.Length(); ++i) {
         InterfacePtr<ITextModel> story(static_cast<ITextModel*>(db->Instantiate(stories[i], IID_ITEXTMODEL)));
@@ -173,8 +171,7 @@ void DrevanActionComponent::UpdateActionStates(IActiveContext* context, IActionS
 
 void DrevanActionComponent::DoAction(IActiveContext* context, ActionID action, GSysPoint, IPMUnknown*) {
     if (action == kDrevanPrefsActionID) {
-        InterfacePtr<IQuarnelCoreUtils> core(
-            static_cast<IQuarnelCoreUtils*>(UtilsBoss::QueryUtils(IID_IQUARNELCOREUTILS)));
+        InterfacePtr<IQuarnelCoreUtils> core(UtilsBoss::QueryUtils<IQuarnelCoreUtils>());
         if (core) core->ShowPreferencesPanel(WidgetID(kDrevanPrefix));
     } else if (action == kDrevanMarkActionID) {
         MarkSelectedStories(context, AllMarked(SelectedStories(context, FrontDataBase())) ? kFalse : kTrue);

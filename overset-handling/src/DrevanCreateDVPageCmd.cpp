@@ -50,8 +50,7 @@ UID ParentOf(IDataBase* db, UID uid) {
 UID SpreadOfPage(IDataBase* db, UID page) { return ParentOf(db, ParentOf(db, page)); }
 
 PMRect PageBounds(IDataBase* db, UID page) {
-    InterfacePtr<IGeometryUtils> geometry(
-        static_cast<IGeometryUtils*>(UtilsBoss::QueryUtils(IID_IGEOMETRYUTILS)));
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     return geometry ? geometry->GetItemsBounds(UIDList(UIDRef(db, page)), PMMatrix(), 0) : PMRect();
 }
 
@@ -119,8 +118,7 @@ struct SourceFrame {
 /// column's index in the story's frame list.
 std::vector<SourceFrame> TextFramesOf(IDataBase* db, const UIDList& items) {
     std::vector<SourceFrame> found;
-    InterfacePtr<ITextFrameUtils> frameUtils(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    InterfacePtr<ITextFrameUtils> frameUtils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!frameUtils) return found;
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<IIntData> kind = Get<IIntData>(db, items[i], IID_IFRAMEKIND);
@@ -146,12 +144,10 @@ std::vector<SourceFrame> TextFramesOf(IDataBase* db, const UIDList& items) {
 bool CopyStoryFrames(IDataBase* db, UID story, UID page, const std::vector<UID>& sources,
                      const UIDRef& spreadLayer, PMReal dx, UIDList& added) {
     InterfacePtr<IFrameList> frames = Get<IFrameList>(db, story, IID_IFRAMELIST);
-    InterfacePtr<ILayoutUtils> layout(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
-    InterfacePtr<IDuplicateUtils> duplicate(
-        static_cast<IDuplicateUtils*>(UtilsBoss::QueryUtils(IID_IDUPLICATEUTILS)));
-    InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
-    InterfacePtr<ITextFrameUtils> frameUtils(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(IID_ITEXTFRAMEUTILS)));
+    InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
+    InterfacePtr<IDuplicateUtils> duplicate(UtilsBoss::QueryUtils<IDuplicateUtils>());
+    InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
+    InterfacePtr<ITextFrameUtils> frameUtils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!frames || !layout || !duplicate || !text || !frameUtils || frames->GetFrameCount() == 0)
         return false;
     InterfacePtr<ITextColumns> last =
@@ -287,7 +283,7 @@ void AddTemplateSpread(IDataBase* db, IDocument* document, const Source& from, c
                        int32 placement, UID story, UIDList& added) {
     InterfacePtr<ISpread> source = Get<ISpread>(db, from.spread, IID_ISPREAD);
     InterfacePtr<IBoolData> flag = Get<IBoolData>(db, from.spread, IID_ISPREADFLAG);
-    InterfacePtr<ILayoutUtils> layout(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
+    InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
     if (!source || !flag || !layout || source->GetNumPages() == 0) return;
     auto kind = [&](int32 n) { return layout->GetPagePosition(UIDRef(db, source->GetNthPageUID(n))); };
     const ILayoutUtils::PagePosition first = kind(0), last = kind(source->GetNumPages() - 1);
@@ -296,7 +292,7 @@ void AddTemplateSpread(IDataBase* db, IDocument* document, const Source& from, c
     bool pad = false;
     if (!complete) {
         InterfacePtr<IDocSetupPrefs> setup(
-            static_cast<IDocSetupPrefs*>(QueryPreferences(IID_IDOCSETUPPREFS, document)));
+            AdoptAs<IDocSetupPrefs>(QueryPreferences(IID_IDOCSETUPPREFS, document)));
         if (!setup) return;
         if (!flag->Get() && setup->IsFacingPages()) {
             if (last == ILayoutUtils::kRightPage)
@@ -380,7 +376,7 @@ void DrevanCreateDVPageCmd::Do() {
     IDataBase* db = items.GetDataBase();
     if (items.Length() != 1 || !db) return;
     InterfacePtr<IFrameList> frames = Get<IFrameList>(db, items[0], IID_IFRAMELIST);
-    InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     if (!frames || !text || !text->IsOverset(items.GetRef(0)) || frames->GetFrameCount() == 0) return;
     const UID story = frames->GetTextModelUID();
     InterfacePtr<IUIDListData> added = Get<IUIDListData>(db, story, IID_IDREVANADDEDFRAMES);
@@ -391,8 +387,8 @@ void DrevanCreateDVPageCmd::Do() {
 
     InterfacePtr<ITextColumns> last =
         Get<ITextColumns>(db, frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_ITEXTCOLUMNS);
-    InterfacePtr<ILayoutUtils> layout(static_cast<ILayoutUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUTILS)));
-    InterfacePtr<ILayerUtils> layers(static_cast<ILayerUtils*>(UtilsBoss::QueryUtils(IID_ILAYERUTILS)));
+    InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
+    InterfacePtr<ILayerUtils> layers(UtilsBoss::QueryUtils<ILayerUtils>());
     if (!last || last->IsOnLockedLayer() || !layout || !layers) return;
     const UIDRef lastFrame(db, last->GetGraphicFrameUID());
     const UID sourcePage = layout->GetOwnerPageUID(lastFrame);
@@ -406,7 +402,7 @@ void DrevanCreateDVPageCmd::Do() {
     const Place place = Insertion(db, from.spread, sourcePage, prefs->GetPagePlacement());
     if (place.spread == kInvalidUID) return;
     InterfacePtr<IPageSetupPrefs> setup(
-        static_cast<IPageSetupPrefs*>(QueryPreferences(IID_IPAGESETUPPREFS, document.get())));
+        AdoptAs<IPageSetupPrefs>(QueryPreferences(IID_IPAGESETUPPREFS, document.get())));
     if (!setup) return;
 
     UIDList copies(db);

@@ -33,7 +33,7 @@ void CheckOverset(ISubject* subject) {
     InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story.GetUID(), IID_ITEXTMODEL)));
     InterfacePtr<IDrevanPluginData> mark(text, IID_IDREVANSTORYDATA);
     if (!mark || !mark->GetFlag()) return;
-    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     if (utils && utils->IsOverset(story))
         DrevanHandleOversetCmd::Schedule(kDrevanHandleOversetCmdBoss, story);
 }

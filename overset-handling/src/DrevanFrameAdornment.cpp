@@ -42,10 +42,8 @@ void DrevanFrameAdornment::DrawAdornment(IPMUnknown* item, int32, GraphicsData* 
     if (!item || !::GetDataBase(item) || !StoryMarked(item)) return;
     IGraphicsPort* port = gd ? gd->GetGraphicsPort() : nullptr;
     if (!port || !gd->GetView()) return;
-    InterfacePtr<IPageItemUtils> items(
-        static_cast<IPageItemUtils*>(UtilsBoss::QueryUtils(IID_IPAGEITEMUTILS)));
-    InterfacePtr<IDrawingUtils> drawing(
-        static_cast<IDrawingUtils*>(UtilsBoss::QueryUtils(IID_IDRAWINGUTILS)));
+    InterfacePtr<IPageItemUtils> items(UtilsBoss::QueryUtils<IPageItemUtils>());
+    InterfacePtr<IDrawingUtils> drawing(UtilsBoss::QueryUtils<IDrawingUtils>());
     InterfacePtr<IShape> shape(item, IID_ISHAPE);
     PMPoint bottomLeft, topRight;
     if (!items || !drawing || !items->GetPortAreaCorners(shape.get(), bottomLeft, topRight)) return;

@@ -31,8 +31,7 @@ const WidgetID kObservedRadios[] = {kTemplateOnWidgetID, kTemplateOffWidgetID, k
 
 ITriStateControlData* QueryTriState(IPanelControlData* panel, WidgetID widget) {
     IControlView* view = panel ? panel->FindWidget(widget, kSearchDepth) : nullptr;
-    return view ? static_cast<ITriStateControlData*>(view->QueryInterface(IID_ITRISTATECONTROLDATA))
-                : nullptr;
+    return QueryAs<ITriStateControlData>(view).forget();
 }
 
 /// Selects `button` in `cluster` and deselects its other buttons.

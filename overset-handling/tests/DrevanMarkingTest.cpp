@@ -87,8 +87,7 @@ protected:
         return count;
     }
     void SelectFrames(std::initializer_list<UID> frames) const {
-        InterfacePtr<ISelectionUtils> selection(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
         UIDList items(db_);
         for (const UID f : frames) items.Append(f);
         selection->SelectPageItems(items);
@@ -161,7 +160,7 @@ TEST_F(MarkingTest, MarkingAnOversetStorySchedulesItsHandling) {
     // the story fits.
     EXPECT_GE(pagehost::cmd::CountScheduled(), 1);
     pagehost::cmd::RunIdle();
-    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     EXPECT_FALSE(utils->IsOverset(UIDRef(db_, StoryUID(0))));
     InterfacePtr<IFrameList> frames(static_cast<IFrameList*>(db_->Instantiate(StoryUID(0), IID_IFRAMELIST)));
     EXPECT_GT(frames->GetFrameCount(), 1);
@@ -281,7 +280,7 @@ TEST_F(MarkingTest, MarkingTheThreadedFramesOfThePackagedSample) {
     pagehost::cmd::RunIdle();
     EXPECT_EQ(Mark(threaded), 1);
     for (int32 i = 0; i < frames->GetFrameCount(); ++i) EXPECT_EQ(Markers(GraphicFrame(threaded, i)), 1) << i;
-    InterfacePtr<ITextUtils> text(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     EXPECT_FALSE(text->IsOverset(UIDRef(db_, StoryUID(threaded))));
     SelectFrames({GraphicFrame(threaded, 0)});
     EXPECT_EQ(State(kDrevanMarkActionID), kEnabledAndChecked);

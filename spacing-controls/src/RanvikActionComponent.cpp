@@ -48,16 +48,16 @@ bool LanguageName(int32 index, PMString& name) {
 
 /// The spacing panel when it is open (adopt it).
 IPanelControlData* QueryPanel() {
-    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
     return panels ? panels->QueryPanelByWidgetID(kRanvikPanelWidgetID) : nullptr;
 }
 
 /// The host's option suite of the context's selection (adopt it).
 ISelectionOptionSuite* QueryOptionSuite(IActiveContext* context) {
     ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-    return selection ? static_cast<ISelectionOptionSuite*>(
-                           selection->QueryIntegratorSuite(IID_ISELECTIONOPTIONSUITE, 0))
-                     : nullptr;
+    return AdoptAs<ISelectionOptionSuite>(
+               selection ? selection->QueryIntegratorSuite(IID_ISELECTIONOPTIONSUITE, 0) : nullptr)
+        .forget();
 }
 
 /// The nudge actions in groups of six: the attribute, the step, and the word-spacing deltas.
@@ -76,8 +76,7 @@ constexpr double kNudgeFactors[] = {0.3, 1.0, 10.0, -0.3, -1.0, -10.0};
 constexpr double kWordSpacingDeltas[] = {0.01, 0.1, 0.5, -0.01, -0.1, -0.5};
 
 void ToggleItemFlag() {
-    InterfacePtr<ILayoutUIUtils> layout(
-        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     IDataBase* db = layout ? ::GetDataBase(layout->GetFrontDocument()) : nullptr;
     if (!db) return;
     UIDList frames(db);

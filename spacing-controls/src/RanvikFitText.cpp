@@ -63,7 +63,7 @@ std::shared_ptr<AttributeBossList> ListOf(ClassID attribute, PMReal value) {
 bool ReadAt(IComposeScanner* scanner, TextIndex position, TextIndex end, ClassID attribute, PMReal& value,
             int32& length) {
     length = 0;
-    InterfacePtr<ITextAttrRealNumber> found(static_cast<ITextAttrRealNumber*>(
+    InterfacePtr<ITextAttrRealNumber> found(AdoptAs<ITextAttrRealNumber>(
         scanner->QueryAttributeAt(position, end, attribute, &length, IID_ITEXTATTRREALNUMBER)));
     if (!found) return false;
     value = found->Get();
@@ -107,7 +107,7 @@ std::vector<Run> Runs(const ITextModel* text, ClassID attribute) {
     for (TextAttributeRunIterator it(text, 0, text->TotalLength(), {attribute, kTextAttrTrackKernBoss});
          it.IsValid(); ++it) {
         InterfacePtr<ITextAttrRealNumber> value(
-            static_cast<ITextAttrRealNumber*>(it.QueryByClassID(attribute, IID_ITEXTATTRREALNUMBER)));
+            AdoptAs<ITextAttrRealNumber>(it.QueryByClassID(attribute, IID_ITEXTATTRREALNUMBER)));
         const double v = value ? ToDouble(value->Get()) : 0.0;
         runs.push_back({it.GetRange(), value && v >= -kEpsilon, v});
     }
@@ -134,7 +134,7 @@ bool FitStory(ITextModel* text, ClassID attribute, int32* trials) {
     if (byLeading) FixAutomaticLeading(text, scanner, commands);
 
     InterfacePtr<IFrameList> frames(text, UseDefaultIID());
-    InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     if (!frames || !utils) return false;
     InterfacePtr<IFrameComposer> composer(text, UseDefaultIID());
     const UIDRef story = GetUIDRef(frames);

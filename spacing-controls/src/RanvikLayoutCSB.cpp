@@ -150,8 +150,7 @@ bool16 RanvikLayoutCSB::CanFitTextToFrame() const {
 }
 
 void RanvikLayoutCSB::FitTextToFrame(ClassID attribute) {
-    InterfacePtr<ILayoutUIUtils> layout(
-        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(PMIID(ILayoutUIUtils::kDefaultIID))));
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     IDataBase* db = layout ? ::GetDataBase(layout->GetFrontDocument()) : nullptr;
     if (!db) return;
     UIDList stories(db);

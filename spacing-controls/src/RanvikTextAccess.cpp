@@ -143,14 +143,12 @@ void ApplyLanguage(ITextModel* text, RangeData range, UID language, ClassID stra
 void ClearAllOverrides(ITextModel* text, RangeData range) {
     InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
     if (!text || !commands) return;
-    InterfacePtr<IStrand> characters(
-        static_cast<IStrand*>(text->QueryStrand(kCharAttrStrandBoss, IID_ISTRAND)));
-    InterfacePtr<IStrand> paragraphs(
-        static_cast<IStrand*>(text->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> characters(AdoptAs<IStrand>(text->QueryStrand(kCharAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> paragraphs(AdoptAs<IStrand>(text->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
     InterfacePtr<IAttributeStrand> characterStyles(
-        static_cast<IAttributeStrand*>(text->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        AdoptAs<IAttributeStrand>(text->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     InterfacePtr<IAttributeStrand> paragraphStyles(
-        static_cast<IAttributeStrand*>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
+        AdoptAs<IAttributeStrand>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     if (!characters || !paragraphs || !characterStyles || !paragraphStyles) return;
     IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
     if (!sequence) return;

@@ -118,7 +118,7 @@ void ReadReal(IRanvikSelectionSuite* suite, ClassID attribute, PMReal& value, bo
 template <class I>
 I* QueryWidget(IPanelControlData* panel, WidgetID widget) {
     IControlView* view = panel ? panel->FindWidget(widget, 9999) : nullptr;
-    return view ? static_cast<I*>(view->QueryInterface(PMIID(static_cast<uint32>(I::kDefaultIID)))) : nullptr;
+    return QueryAs<I>(view, PMIID(static_cast<uint32>(I::kDefaultIID))).forget();
 }
 
 /// The unit object of the measurement system for unit class `unit` (adopt it).
@@ -142,9 +142,7 @@ int32 TriStateOf(bool16 value, bool16 unique) { return !unique ? kMixed : value 
 IRanvikSelectionSuite* QueryCurrentSuite() {
     IActiveContext* context = ActiveContext();
     ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-    return selection
-               ? static_cast<IRanvikSelectionSuite*>(selection->QueryInterface(IID_IRANVIKSELECTIONSUITE))
-               : nullptr;
+    return QueryAs<IRanvikSelectionSuite>(selection).forget();
 }
 
 // --- The text defaults.
@@ -152,10 +150,8 @@ IRanvikSelectionSuite* QueryCurrentSuite() {
 void GetDefaultRealAttribute(ClassID attribute, PMReal& value, bool16& found) {
     InterfacePtr<IWorkspace> workspace(QueryWorkspace());
     InterfacePtr<ITextDefaults> defaults(workspace, UseDefaultIID());
-    InterfacePtr<ITextAttrRealNumber> real(
-        defaults
-            ? static_cast<ITextAttrRealNumber*>(defaults->QueryDefault(attribute, IID_ITEXTATTRREALNUMBER))
-            : nullptr);
+    InterfacePtr<ITextAttrRealNumber> real(AdoptAs<ITextAttrRealNumber>(
+        defaults ? defaults->QueryDefault(attribute, IID_ITEXTATTRREALNUMBER) : nullptr));
     found = real ? kTrue : kFalse;
     if (real) value = real->Get();
 }
@@ -164,8 +160,7 @@ void GetDefaultBoolAttribute(ClassID attribute, bool16& value, bool16& found) {
     InterfacePtr<IWorkspace> workspace(QueryWorkspace());
     InterfacePtr<ITextDefaults> defaults(workspace, UseDefaultIID());
     InterfacePtr<ITextAttrInt16> integer(
-        defaults ? static_cast<ITextAttrInt16*>(defaults->QueryDefault(attribute, IID_ITEXTATTRINT16))
-                 : nullptr);
+        AdoptAs<ITextAttrInt16>(defaults ? defaults->QueryDefault(attribute, IID_ITEXTATTRINT16) : nullptr));
     value = integer && integer->Get() == 1 ? kTrue : kFalse;
     found = kTrue;
 }
@@ -237,9 +232,8 @@ void GetCurrentLanguage(PMString& name, bool16& unique) {
     }
     InterfacePtr<IWorkspace> workspace(QueryWorkspace());
     InterfacePtr<ITextAttributes> defaults(workspace, UseDefaultIID());
-    InterfacePtr<ITextAttrUID> language(defaults ? static_cast<ITextAttrUID*>(defaults->QueryByClassID(
-                                                       kTextAttrLanguageBoss, IID_ITEXTATTRUID))
-                                                 : nullptr);
+    InterfacePtr<ITextAttrUID> language(AdoptAs<ITextAttrUID>(
+        defaults ? defaults->QueryByClassID(kTextAttrLanguageBoss, IID_ITEXTATTRUID) : nullptr));
     IDataBase* db = ::GetDataBase(workspace);
     InterfacePtr<ILanguage> named(
         language && db && language->Get() != kInvalidUID
@@ -289,8 +283,7 @@ void SetCompositionFlag(bool16 on) {
 
 int32 GetItemFlagState() {
     InterfacePtr<IRanvikSelectionSuite> suite(QueryCurrentSuite());
-    InterfacePtr<ILayoutUIUtils> layout(
-        static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     IDataBase* db = layout ? ::GetDataBase(layout->GetFrontDocument()) : nullptr;
     if (!suite || !db) return kOff;
     UIDList frames(db);
@@ -311,8 +304,7 @@ int32 GetItemFlagState() {
 void SetItemFlag(const UIDRef& item, bool16 on, bool16 recurse) {
     IDataBase* db = item.GetDataBase();
     if (!db || item.GetUID() == kInvalidUID || db->GetClass(item.GetUID()) == kInvalidClass) return;
-    InterfacePtr<IItemFlagUtils> utils(
-        static_cast<IItemFlagUtils*>(UtilsBoss::QueryUtils(IID_IITEMFLAGUTILS)));
+    InterfacePtr<IItemFlagUtils> utils(UtilsBoss::QueryUtils<IItemFlagUtils>());
     if (utils && utils->CanSetItemFlag(item)) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kItemFlagCmdBoss));
         InterfacePtr<IBoolData> value(cmd, IID_IITEMFLAG);
@@ -358,7 +350,7 @@ void RefreshNudgeMenuNames() {
     InterfacePtr<IRanvikNudgePrefs> steps(workspace, UseDefaultIID());
     InterfacePtr<IActionManager> actions(QueryActionManager());
     InterfacePtr<IUnitOfMeasurePrefs> prefs(
-        static_cast<IUnitOfMeasurePrefs*>(QueryPreferences(IID_IUNITOFMEASUREPREFS, ActiveContext())));
+        AdoptAs<IUnitOfMeasurePrefs>(QueryPreferences(IID_IUNITOFMEASUREPREFS, ActiveContext())));
     InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), UseDefaultIID());
     if (!steps || !actions || !prefs || !units) return;
     // One unit, the vertical one, for all four groups, the indents included.
@@ -397,7 +389,7 @@ void RefreshNudgeMenuNames() {
             actions->SetActionName(ActionID(action++), MakePercentMenuName(PMString(key), percent));
     }
 
-    InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
     InterfacePtr<IPanelControlData> zeplo(panels ? panels->QueryPanelByWidgetID(kZeploPanelWidgetID)
                                                  : nullptr);
     InterfacePtr<ISubject> subject(
@@ -507,10 +499,8 @@ void RefreshItemFlagSwitch(IPanelControlData* panel) {
 void RefreshSuiteOptionSwitch(IPanelControlData* panel) {
     IActiveContext* context = ActiveContext();
     ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-    InterfacePtr<ISelectionOptionSuite> option(
-        selection ? static_cast<ISelectionOptionSuite*>(
-                        selection->QueryIntegratorSuite(IID_ISELECTIONOPTIONSUITE, 0))
-                  : nullptr);
+    InterfacePtr<ISelectionOptionSuite> option(AdoptAs<ISelectionOptionSuite>(
+        selection ? selection->QueryIntegratorSuite(IID_ISELECTIONOPTIONSUITE, 0) : nullptr));
     if (!option) return;
     const int32 value = option->GetOption();
     SetWidgetTriState(kRanvikSuiteOptionWidgetID,
@@ -538,7 +528,7 @@ void SetFieldNudgeAmounts(IPanelControlData* panel, WidgetID widget, ClassID uni
 void ApplyNudgeStepToField(IPanelControlData* panel, WidgetID widget, PMReal step, bool16 isDistance,
                            bool16 isHorizontal) {
     InterfacePtr<IUnitOfMeasurePrefs> prefs(
-        static_cast<IUnitOfMeasurePrefs*>(QueryPreferences(IID_IUNITOFMEASUREPREFS, ActiveContext())));
+        AdoptAs<IUnitOfMeasurePrefs>(QueryPreferences(IID_IUNITOFMEASUREPREFS, ActiveContext())));
     InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), UseDefaultIID());
     if (!prefs || !units) return;
     const int32 index = !isDistance    ? prefs->GetTypeSizeUnitIndex()

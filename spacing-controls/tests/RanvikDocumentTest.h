@@ -47,14 +47,13 @@ protected:
     double RealAt(ClassID cls, int32 n, int32 position) const {
         InterfacePtr<IComposeScanner> scanner(
             static_cast<IComposeScanner*>(db_->Instantiate(Story(n), PMIID(IComposeScanner::kDefaultIID))));
-        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
+        InterfacePtr<ITextAttrRealNumber> value(AdoptAs<ITextAttrRealNumber>(
             scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : -100;
     }
 
     static InterfacePtr<ISelectionUtils> Selection() {
-        return InterfacePtr<ISelectionUtils>(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
     }
     void SelectText(int32 n, int32 start, int32 end) {
         ASSERT_TRUE(Selection()->SelectTextRange(TextRange(UIDRef(db_, Story(n)), start, end - start)));
@@ -69,8 +68,7 @@ protected:
     /// The selection's spacing suite; null when the selection has none.
     static InterfacePtr<IRanvikSelectionSuite> Suite() {
         ISelectionManager* manager = Context()->GetContextSelection();
-        return InterfacePtr<IRanvikSelectionSuite>(static_cast<IRanvikSelectionSuite*>(
-            manager->QueryInterface(PMIID(IRanvikSelectionSuite::kDefaultIID))));
+        return InterfacePtr<IRanvikSelectionSuite>(QueryAs<IRanvikSelectionSuite>(manager));
     }
     static std::vector<std::string> History() { return pagehost::cmd::UndoHistory(); }
 

@@ -66,7 +66,7 @@ protected:
             static_cast<ITextModel*>(db_->Instantiate(NthStoryUID(db_, n), IID_ITEXTMODEL)));
     }
     bool Overset(int32 n) const {
-        InterfacePtr<ITextUtils> utils(static_cast<ITextUtils*>(UtilsBoss::QueryUtils(IID_ITEXTUTILS)));
+        InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
         return utils->IsOverset(UIDRef(db_, NthStoryUID(db_, n)));
     }
     int32 Fit(int32 n, ClassID attribute) {

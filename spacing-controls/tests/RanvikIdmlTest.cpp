@@ -55,20 +55,18 @@ protected:
     double SizeAt(UID story, int32 position) const {
         InterfacePtr<IComposeScanner> scanner(
             static_cast<IComposeScanner*>(db_->Instantiate(story, PMIID(IComposeScanner::kDefaultIID))));
-        InterfacePtr<ITextAttrRealNumber> value(static_cast<ITextAttrRealNumber*>(
+        InterfacePtr<ITextAttrRealNumber> value(AdoptAs<ITextAttrRealNumber>(
             scanner->QueryAttributeAtChar(position, kTextAttrPointSizeBoss, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : -1;
     }
     static InterfacePtr<IRanvikSelectionSuite> Suite() {
         ISelectionManager* manager = GetExecutionContextSession()->GetActiveContext()->GetContextSelection();
-        return InterfacePtr<IRanvikSelectionSuite>(static_cast<IRanvikSelectionSuite*>(
-            manager->QueryInterface(PMIID(IRanvikSelectionSuite::kDefaultIID))));
+        return InterfacePtr<IRanvikSelectionSuite>(QueryAs<IRanvikSelectionSuite>(manager));
     }
     void Select(const std::vector<UID>& frames) {
         UIDList items(db_);
         for (UID frame : frames) items.Append(frame);
-        InterfacePtr<ISelectionUtils> selection(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
         selection->SelectPageItems(items);
     }
 

@@ -55,7 +55,7 @@ class RanvikPanelFunctionsTest : public RanvikDocumentTest {
 protected:
     void SetUp() override {
         OpenDocument("ranvik-panel", kDocument, {"fixture_ranvik_panel_probe"});
-        InterfacePtr<IPanelUtils> panels(static_cast<IPanelUtils*>(UtilsBoss::QueryUtils(IID_IPANELUTILS)));
+        InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
         panel_ = InterfacePtr<IPanelControlData>(panels->QueryPanelByWidgetID(kProbePanel));
         ASSERT_TRUE(panel_);
     }
@@ -142,7 +142,7 @@ TEST_F(RanvikPanelFunctionsTest, RealFieldsSwitchesAndEnabling) {
     // The host's option suite: 1 shows off, 2 on.
     ISelectionManager* manager = Context()->GetContextSelection();
     InterfacePtr<ISelectionOptionSuite> option(
-        static_cast<ISelectionOptionSuite*>(manager->QueryIntegratorSuite(IID_ISELECTIONOPTIONSUITE, 0)));
+        AdoptAs<ISelectionOptionSuite>(manager->QueryIntegratorSuite(IID_ISELECTIONOPTIONSUITE, 0)));
     if (option) {
         Utils::RefreshSuiteOptionSwitch(panel_.get());
         EXPECT_EQ(TriState(kRanvikSuiteOptionWidgetID), 0);

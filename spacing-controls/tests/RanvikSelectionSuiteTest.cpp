@@ -168,7 +168,7 @@ protected:
         InterfacePtr<ITextModel> text(
             static_cast<ITextModel*>(db_->Instantiate(StoryUID(n), IID_ITEXTMODEL)));
         InterfacePtr<IAttributeStrand> runs(
-            static_cast<IAttributeStrand*>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
+            AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
         const AttributeBossList* list = runs->GetLocalOverrides(position);
         return list ? list->CountBosses() : -1;
     }
@@ -292,8 +292,7 @@ TEST_F(RanvikSelectionSuiteTest, TextFramesAreThoseShowingTheSelectedRange) {
         int32 start, end;
         std::vector<int32> items;
     };
-    InterfacePtr<ITextFrameUtils> utils(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(PMIID(ITextFrameUtils::kDefaultIID))));
+    InterfacePtr<ITextFrameUtils> utils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     InterfacePtr<IMultiColumnTextFrame> first(static_cast<IMultiColumnTextFrame*>(
         db_->Instantiate(utils->GetTextFrameUID(UIDRef(db_, Item(2)), 0), IID_IMULTICOLUMNTEXTFRAME)));
     ASSERT_TRUE(first);

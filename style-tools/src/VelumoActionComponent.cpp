@@ -42,12 +42,11 @@ ITreeViewController* VelumoActionComponent::FindStyleTreeController(IPMUnknown* 
     for (const StylePanel& known : kStylePanels) {
         if (known.panel != id) continue;
         IControlView* tree = panel->FindWidget(WidgetID(known.tree), kVelumoWidgetSearchDepth);
-        return tree ? static_cast<ITreeViewController*>(tree->QueryInterface(IID_ITREEVIEWCONTROLLER))
-                    : nullptr;
+        return QueryAs<ITreeViewController>(tree).forget();
     }
     InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
-    return parent ? static_cast<ITreeViewController*>(parent->QueryParentFor(IID_ITREEVIEWCONTROLLER))
-                  : nullptr;
+    return AdoptAs<ITreeViewController>(parent ? parent->QueryParentFor(IID_ITREEVIEWCONTROLLER) : nullptr)
+        .forget();
 }
 
 void VelumoActionComponent::UpdateActionStates(IActiveContext*, IActionStateList* list, GSysPoint,
@@ -73,8 +72,7 @@ void VelumoActionComponent::DoAction(IActiveContext* ac, ActionID action, GSysPo
         CompareSelectedStyles(ac, widget);
     } else if (id >= kVelumoCreateBasicCharStylesActionID.Get() &&
                id <= kVelumoCreateAllObjectStylesActionID.Get()) {
-        InterfacePtr<IVelumoStyleUtils> utils(
-            static_cast<IVelumoStyleUtils*>(UtilsBoss::QueryUtils(IID_IVELUMOSTYLEUTILS)));
+        InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
         if (!utils) return;
         if (id == kVelumoCreateBasicCharStylesActionID.Get())
             utils->CreateBasicCharacterStyles(ac);
@@ -112,8 +110,7 @@ void VelumoActionComponent::CompareSelectedStyles(IActiveContext* ac, IPMUnknown
         styles.Append(uidNode->GetUID());
     }
 
-    InterfacePtr<IVelumoStyleUtils> utils(
-        static_cast<IVelumoStyleUtils*>(UtilsBoss::QueryUtils(IID_IVELUMOSTYLEUTILS)));
+    InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
     if (!utils) return;
     const VelumoCompareRows rows = treeClass == kObjectStyleTreeClass ? utils->CompareObjectStyles(ac, styles)
                                                                       : utils->CompareTextStyles(ac, styles);

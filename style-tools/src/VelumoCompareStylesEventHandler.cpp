@@ -83,8 +83,7 @@ bool16 VelumoCompareStylesEventHandler::ButtonDblClk(IEvent* e) {
     dialog->WaitForDialog();
 
     ISession* session = PlugInSession();
-    InterfacePtr<IVelumoStyleUtils> utils(
-        static_cast<IVelumoStyleUtils*>(UtilsBoss::QueryUtils(IID_IVELUMOSTYLEUTILS)));
+    InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
     if (utils) {
         const VelumoCompareRows rows =
             utils->CompareTextStyles(session ? session->GetActiveContext() : nullptr, styles);

@@ -12,7 +12,7 @@ namespace {
 InterfacePtr<IPanelControlData> GridPanel(const IPMUnknown* grid) {
     InterfacePtr<IWidgetParent> parent(grid, IID_IWIDGETPARENT);
     return InterfacePtr<IPanelControlData>(
-        parent ? static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)) : nullptr);
+        AdoptAs<IPanelControlData>(parent ? parent->QueryParentFor(IID_IPANELCONTROLDATA) : nullptr));
 }
 
 IControlView* Bar(const IPanelControlData* panel, const WidgetID& bar) {

@@ -280,7 +280,7 @@ void AddObjectStyleAttributes(const IPMUnknown* workspace, const AttributeBossLi
     if (!list) return;
     for (int32 n = list->CountBosses() - 1; n >= 0; --n) {
         InterfacePtr<IGraphicAttrInfo> info(
-            static_cast<IGraphicAttrInfo*>(list->QueryBossN(n, PMIID(IGraphicAttrInfo::kDefaultIID))));
+            AdoptAs<IGraphicAttrInfo>(list->QueryBossN(n, PMIID(IGraphicAttrInfo::kDefaultIID))));
         if (!info) return;
         const ClassID cls = list->GetClassIDN(n);
         if (!IsComparableAttributeClass(cls)) continue;
@@ -337,7 +337,7 @@ VelumoCompareRows VelumoStyleUtils::CompareObjectStyles(IActiveContext* context,
             ISession* session = PlugInSession();
             InterfacePtr<IMeasurementSystem> units(session, UseDefaultIID());
             InterfacePtr<IUnitOfMeasurePrefs> prefs(
-                static_cast<IUnitOfMeasurePrefs*>(QueryPreferences(IID_IUNITOFMEASUREPREFS, context)));
+                AdoptAs<IUnitOfMeasurePrefs>(QueryPreferences(IID_IUNITOFMEASUREPREFS, context)));
             if (!units || !prefs) break;
             InterfacePtr<IUnitOfMeasure> unitH(units->QueryUnitOfMeasure(prefs->GetXUnitIndex()));
             InterfacePtr<IUnitOfMeasure> unitV(units->QueryUnitOfMeasure(prefs->GetYUnitIndex()));

@@ -100,8 +100,7 @@ void VelumoStyleUtils::CollectRangeOverrides(const ITextModel* text, int32 start
                                              ClassID strandClass, std::set<ClassID>& classes,
                                              std::set<PMString>& fontStyles) {
     InterfacePtr<IAttributeStrand> strand(
-        text ? static_cast<IAttributeStrand*>(text->QueryStrand(strandClass, IID_IATTRIBUTESTRAND))
-             : nullptr);
+        AdoptAs<IAttributeStrand>(text ? text->QueryStrand(strandClass, IID_IATTRIBUTESTRAND) : nullptr));
     if (!strand) return;
     int32 position = start;
     for (;;) {
@@ -110,7 +109,7 @@ void VelumoStyleUtils::CollectRangeOverrides(const ITextModel* text, int32 start
         if (!overrides) return;
         for (int32 i = 0; i < overrides->CountBosses(); ++i) classes.insert(overrides->GetClassIDN(i));
         if (overrides->ContainsClass(kTextAttrFontStyleBoss)) {
-            InterfacePtr<ITextAttrFontStyle> fontStyle(static_cast<ITextAttrFontStyle*>(
+            InterfacePtr<ITextAttrFontStyle> fontStyle(AdoptAs<ITextAttrFontStyle>(
                 overrides->QueryByClassID(kTextAttrFontStyleBoss, IID_ITEXTATTRFONTSTYLE)));
             if (!fontStyle) return;
             fontStyles.insert(fontStyle->GetFontStyleName());

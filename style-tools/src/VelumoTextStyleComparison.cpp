@@ -29,7 +29,7 @@ void AddTextStyleAttributes(IDataBase* db, const AttributeBossList* list,
         // The definition nearest to the compared style wins; its own list is read first.
         if (values.count(name)) continue;
         InterfacePtr<IAttrReport> report(
-            static_cast<IAttrReport*>(list->QueryBossN(n, PMIID(IAttrReport::kDefaultIID))));
+            AdoptAs<IAttrReport>(list->QueryBossN(n, PMIID(IAttrReport::kDefaultIID))));
         if (!report || !report->IsReported()) continue;
         PMString value = velumo::AttributeValueText(report.get(), db);
         value.Append(inherited ? "*" : "  ");

@@ -64,8 +64,7 @@ protected:
     }
 
     static InterfacePtr<ISelectionUtils> Selection() {
-        return InterfacePtr<ISelectionUtils>(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
     }
     static InterfacePtr<IVelumoSelectionSuite> Suite() {
         ISession* session = GetExecutionContextSession();
@@ -74,8 +73,7 @@ protected:
                                                    UseDefaultIID());
     }
     static InterfacePtr<IVelumoStyleUtils> Utils() {
-        return InterfacePtr<IVelumoStyleUtils>(
-            static_cast<IVelumoStyleUtils*>(UtilsBoss::QueryUtils(IID_IVELUMOSTYLEUTILS)));
+        return InterfacePtr<IVelumoStyleUtils>(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
     }
     UID StoryUID(int32 n) const { return NthStoryUID(db_, n); }
     UID Item(int32 n) const { return NthFirstPageItemUID(db_, n); }
@@ -179,7 +177,7 @@ TEST_F(VelumoServicesTest, EffectiveAttributesTakeTheNearestDefinition) {
     ASSERT_TRUE(list);
     const auto real = [&](ClassID cls) {
         InterfacePtr<ITextAttrRealNumber> value(
-            static_cast<ITextAttrRealNumber*>(list->QueryByClassID(cls, IID_ITEXTATTRREALNUMBER)));
+            AdoptAs<ITextAttrRealNumber>(list->QueryByClassID(cls, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : -1.0;
     };
     EXPECT_EQ(real(kSize), 10.0);        // its own

@@ -70,11 +70,11 @@ void ApplyTableOrCellStyle(IActiveContext* context, StyleType kind, const PMStri
     if (uid == kInvalidUID) return;
     const UIDRef style(GetDataBase(workspace), uid);
     if (kind == Suite::kTableStyle) {
-        InterfacePtr<ITableStyleSuite> suite(static_cast<ITableStyleSuite*>(
+        InterfacePtr<ITableStyleSuite> suite(AdoptAs<ITableStyleSuite>(
             KestrinToolsContext::QuerySelectionInterface(context, IID_ITABLESTYLESUITE)));
         if (suite) suite->ApplyTableStyle(style, 0, 0);
     } else {
-        InterfacePtr<ICellStyleSuite> suite(static_cast<ICellStyleSuite*>(
+        InterfacePtr<ICellStyleSuite> suite(AdoptAs<ICellStyleSuite>(
             KestrinToolsContext::QuerySelectionInterface(context, IID_ICELLSTYLESUITE)));
         if (suite) suite->ApplyCellStyle(style, 0);
     }
@@ -83,10 +83,9 @@ void ApplyTableOrCellStyle(IActiveContext* context, StyleType kind, const PMStri
 bool16 ClipsContents(ITableModel* model, const GridArea& area) {
     InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
     InterfacePtr<ITableAttrAccessor> accessor(modifier, UseDefaultIID());
-    InterfacePtr<ITableAttrBoolean> clip(
-        accessor ? static_cast<ITableAttrBoolean*>(accessor->QueryCellAttributeCommon(
-                       area, kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN))
-                 : nullptr);
+    InterfacePtr<ITableAttrBoolean> clip(AdoptAs<ITableAttrBoolean>(
+        accessor ? accessor->QueryCellAttributeCommon(area, kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN)
+                 : nullptr));
     return clip ? clip->Get() : kFalse;
 }
 

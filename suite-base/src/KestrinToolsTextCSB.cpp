@@ -87,10 +87,8 @@ void KestrinToolsTextCSB::ApplyStyle(StyleType kind, PMString name) {
 int32 KestrinToolsTextCSB::EditStyle(StyleType kind) const {
     int32 start = 0, length = 0;
     InterfacePtr<ITextModel> text(QuerySelectedText(start, length));
-    InterfacePtr<IAttributeStrand> runs(
-        text ? static_cast<IAttributeStrand*>(
-                   text->QueryStrand(KestrinToolsStyleRoutines::StrandOf(kind), IID_IATTRIBUTESTRAND))
-             : nullptr);
+    InterfacePtr<IAttributeStrand> runs(AdoptAs<IAttributeStrand>(
+        text ? text->QueryStrand(KestrinToolsStyleRoutines::StrandOf(kind), IID_IATTRIBUTESTRAND) : nullptr));
     IDataBase* db = GetDataBase(text.get());
     if (!runs || !db) return kFailure;
     const UID style = runs->GetStyleUID(start);
@@ -122,7 +120,7 @@ ITableModel* KestrinToolsTextCSB::QueryCellOfText(GridArea& area) const {
     if (!inTable || !inTable->IsTextSelectionInTable()) return nullptr;
     int32 start = 0, length = 0;
     InterfacePtr<ITextModel> text(QuerySelectedText(start, length));
-    InterfacePtr<ITableUtils> tables(static_cast<ITableUtils*>(UtilsBoss::QueryUtils(IID_ITABLEUTILS)));
+    InterfacePtr<ITableUtils> tables(UtilsBoss::QueryUtils<ITableUtils>());
     if (!text || !tables) return nullptr;
     area = inTable->GetCellArea();
     return tables->QueryTableModel(text.get(), start);

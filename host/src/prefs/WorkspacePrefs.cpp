@@ -138,10 +138,10 @@ public:
     void Do() override {
         InterfacePtr<IUnitsCmdData> data(this, IID_IUNITSCMDDATA);
         const UIDList* items = GetItemList();
-        InterfacePtr<IUnitOfMeasurePrefs> prefs(items && items->GetDataBase() && items->Length() > 0
-                                                    ? static_cast<IUnitOfMeasurePrefs*>(QueryWorkspacePrefs(
-                                                          items->GetRef(0), IID_IUNITOFMEASUREPREFS))
-                                                    : nullptr);
+        InterfacePtr<IUnitOfMeasurePrefs> prefs(
+            AdoptAs<IUnitOfMeasurePrefs>(items && items->GetDataBase() && items->Length() > 0
+                                             ? QueryWorkspacePrefs(items->GetRef(0), IID_IUNITOFMEASUREPREFS)
+                                             : nullptr));
         InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), IID_IMEASUREMENTSYSTEM);
         if (!data || !prefs || !units) return Fail();
         const auto index = [&](ClassID cls, int32 current) {

@@ -577,8 +577,7 @@ namespace {
 TEST_F(LayoutTest, TheItemFlagUtilityAcceptsPageItemsOnly) {
     IDataBase* db = NewDoc(1, false);
     const UID frame = Frame(db, 0, PMRect(10, 10, 100, 100));
-    InterfacePtr<IItemFlagUtils> utils(
-        static_cast<IItemFlagUtils*>(UtilsBoss::QueryUtils(IID_IITEMFLAGUTILS)));
+    InterfacePtr<IItemFlagUtils> utils(UtilsBoss::QueryUtils<IItemFlagUtils>());
     ASSERT_TRUE(utils);
     EXPECT_TRUE(utils->CanSetItemFlag(UIDRef(db, frame)));
     EXPECT_FALSE(utils->CanSetItemFlag(UIDRef(db, layout::Spreads(db)[0])));

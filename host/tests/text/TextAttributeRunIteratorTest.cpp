@@ -38,7 +38,7 @@ protected:
     std::vector<Run> Walk(TextIndex start, TextIndex end, const std::vector<ClassID>& classes) const {
         std::vector<Run> runs;
         for (TextAttributeRunIterator it(text_.get(), start, end, classes); it.IsValid(); ++it) {
-            InterfacePtr<ITextAttrRealNumber> size(static_cast<ITextAttrRealNumber*>(
+            InterfacePtr<ITextAttrRealNumber> size(AdoptAs<ITextAttrRealNumber>(
                 it.QueryByClassID(kTextAttrPointSizeBoss, IID_ITEXTATTRREALNUMBER)));
             runs.push_back({it.GetRange().Start(), it.GetRange().End(), size ? ToDouble(size->Get()) : -1});
         }
