@@ -11,6 +11,7 @@
 #include "SorlinSelectionObserver.h"
 #include "SorlinServiceProvider.h"
 #include "SorlinSetPrefsCmd.h"
+#include "SorlinSwatchUtils.h"
 #include "SorlinTableCSB.h"
 #include "SorlinTextCSB.h"
 
@@ -26,3 +27,4 @@ CREATE_PMINTERFACE(SorlinTableCSB, kSorlinTableCSBImpl);
 CREATE_PMINTERFACE(SorlinSetPrefsCmd, kSorlinSetPrefsCmdImpl);
 CREATE_PMINTERFACE(SorlinSetPrefsData, kSorlinSetPrefsDataImpl);
 CREATE_PERSIST_PMINTERFACE(SorlinCreateReportData, kSorlinCreateReportDataImpl);
+CREATE_PMINTERFACE(SorlinSwatchUtils, kSorlinSwatchUtilsImpl);
