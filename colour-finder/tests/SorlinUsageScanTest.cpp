@@ -5,7 +5,6 @@
 #include <map>
 #include <vector>
 
-#include "IEmbeddedColorList.h"
 #include "IPageList.h"
 #include "LayoutIDs.h"
 #include "SorlinHostTest.h"
@@ -112,18 +111,15 @@ TEST_F(UsageScanTest, RecordsCountEachUseOnceAndThePagesItLiesOn) {
 }
 
 TEST_F(UsageScanTest, PlacedGraphicsCountTheirEmbeddedColoursAndAreFoundAsGraphics) {
+    // The image has no colour list; the EPS inside a frame counts through the frame's children.
     IDataBase* db = Open(
         "swatches:\n  - name: Ink\n    color: {space: cmyk, values: [10, 20, 30, 40]}\n"
-        "spreads:\n  - pages: [{}]\n    items:\n      - {type: eps, bounds: [10, 10, 50, 50]}\n"
+        "spreads:\n  - pages: [{}]\n    items:\n"
+        "      - {type: spline, bounds: [10, 10, 50, 50], items: [{type: eps, bounds: [10, 10, 50, 50], "
+        "colors: [Ink]}]}\n"
         "      - {type: image, bounds: [60, 10, 90, 50]}\n");
     ASSERT_NE(db, nullptr);
     const UID ink = Swatch(db, "Ink");
-    UIDList items = ItemsOfFirstPage(db);
-    ASSERT_EQ(items.Length(), 2);
-    InterfacePtr<IEmbeddedColorList> colours(
-        static_cast<IEmbeddedColorList*>(db->Instantiate(items[0], IID_IEPSCOLORLIST)));
-    ASSERT_TRUE(colours);
-    colours->SetColors({ink});
     InterfacePtr<ISorlinSwatchUtils> utils = Utils();
     utils->CollectUsage();
     EXPECT_TRUE(utils->IsUsedInGraphics(UIDRef(db, ink)));
