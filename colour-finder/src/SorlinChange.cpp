@@ -96,13 +96,7 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
     IActiveContext* context = session ? session->GetActiveContext() : nullptr;
     IWorkspace* workspace = context ? context->GetContextWorkspace() : nullptr;
     if (!db || !workspace) return;
-    InterfacePtr<ISwatchList> list = ActiveSwatchList();
-    InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
-    if (tints && list && swatches) {
-        const int32 count = sources.Length();
-        for (int32 i = 0; i < count; ++i)
-            sources.Append(swatches->GetTintsOf(::GetDataBase(list.get()), sources[i]));
-    }
+    if (tints) AppendTints(sources);
 
     // Every style list is gathered before anything changes.
     const UID workspaceUID = ::GetUID(workspace);

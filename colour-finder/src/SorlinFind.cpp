@@ -88,6 +88,20 @@ ITableSelectionSuite* QueryTableSuite(const ISelectionUtils* selection) {
 
 }  // namespace
 
+void SorlinSwatchUtils::ReadSelection(UIDRef& item, TextRange& range, UIDRef& table, GridArea& area) const {
+    item = table = UIDRef::gNull;
+    range = TextRange();
+    area = GridArea();
+    InterfacePtr<ISelectionUtils> selection = Utils<ISelectionUtils>();
+    InterfacePtr<ISorlinSelectionSuite> suite(
+        selection ? static_cast<ISorlinSelectionSuite*>(selection->QuerySuite(IID_ISORLINSELECTIONSUITE))
+                  : nullptr);
+    if (!suite) return;
+    suite->GetSelectedItem(item);
+    suite->GetTextRange(range);
+    suite->GetTableSelection(table, area);
+}
+
 void SorlinSwatchUtils::ResetCursors() { cursors_.fill(TextRange()); }
 
 void SorlinSwatchUtils::StartNewFind() {
@@ -142,21 +156,14 @@ bool SorlinSwatchUtils::MatchPageItem(const UIDRef& item, const UIDList& sources
 }
 
 bool SorlinSwatchUtils::MatchPlacedGraphic(const UIDRef& item, const UIDList& sources) {
-    IDataBase* db = item.GetDataBase();
-    const ClassID cls = db->GetClass(item.GetUID());
-    PMIID listIID = kInvalidInterfaceID;
-    if (cls == kPlacedPDFItemBoss) listIID = IID_IPDFCOLORLIST;
-    if (cls == kEPSItemBoss || cls == kWMFItemBoss) listIID = IID_IEPSCOLORLIST;
-    if (listIID != kInvalidInterfaceID) {
-        if (InterfacePtr<IEmbeddedColorList> colors =
-                Object<IEmbeddedColorList>(db, item.GetUID(), listIID)) {
-            for (const UID uid : colors->GetColors()) {
-                if (!sources.Contains(uid)) continue;
-                found_.insert(attrs::kPlacedGraphicMark);
-                return true;
-            }
+    if (InterfacePtr<IEmbeddedColorList> colors = QueryEmbeddedColors(item)) {
+        for (const UID uid : colors->GetColors()) {
+            if (!sources.Contains(uid)) continue;
+            found_.insert(attrs::kPlacedGraphicMark);
+            return true;
         }
     }
+    IDataBase* db = item.GetDataBase();
     InterfacePtr<IHierarchy> hierarchy = Object<IHierarchy>(db, item.GetUID(), IID_IHIERARCHY);
     for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i)
         if (MatchPlacedGraphic(UIDRef(db, hierarchy->GetChildUID(i)), sources)) return true;
@@ -346,27 +353,13 @@ int32 SorlinSwatchUtils::FindNextUse(UIDList sources, bool16 restart, bool16, bo
         previousFoundEffects_.clear();
         ResetCursors();
     }
-    InterfacePtr<ISwatchList> list = ActiveSwatchList();
-    InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
-    if (tints && list && swatches) {
-        const int32 count = sources.Length();
-        for (int32 i = 0; i < count; ++i)
-            sources.Append(swatches->GetTintsOf(::GetDataBase(list.get()), sources[i]));
-    }
+    if (tints) AppendTints(sources);
     const Options options{gradients, stroke, fill, gap, text, tables, effects};
 
-    InterfacePtr<ISelectionUtils> selection = Utils<ISelectionUtils>();
-    InterfacePtr<ISorlinSelectionSuite> suite(
-        selection ? static_cast<ISorlinSelectionSuite*>(selection->QuerySuite(IID_ISORLINSELECTIONSUITE))
-                  : nullptr);
-    UIDRef selectedItem = UIDRef::gNull, selectedTable = UIDRef::gNull;
+    UIDRef selectedItem, selectedTable;
     TextRange current;
     GridArea area;
-    if (suite) {
-        suite->GetSelectedItem(selectedItem);
-        suite->GetTextRange(current);
-        suite->GetTableSelection(selectedTable, area);
-    }
+    ReadSelection(selectedItem, current, selectedTable, area);
     IDataBase* db = FrontDataBase();
     if (current.IsValid() || selectedTable.GetDataBase()) selectedItem = UIDRef::gNull;
 
@@ -422,18 +415,10 @@ void SorlinSwatchUtils::SelectFind(const UIDRef& item, const TextRange& range, c
 }
 
 void SorlinSwatchUtils::ApplyToSelection(UID target) {
-    InterfacePtr<ISelectionUtils> selection = Utils<ISelectionUtils>();
-    InterfacePtr<ISorlinSelectionSuite> suite(
-        selection ? static_cast<ISorlinSelectionSuite*>(selection->QuerySuite(IID_ISORLINSELECTIONSUITE))
-                  : nullptr);
-    UIDRef item = UIDRef::gNull, table = UIDRef::gNull;
+    UIDRef item, table;
     TextRange range;
     GridArea area;
-    if (suite) {
-        suite->GetSelectedItem(item);
-        suite->GetTextRange(range);
-        suite->GetTableSelection(table, area);
-    }
+    ReadSelection(item, range, table, area);
     // Effects are applied with the page item they were found on, fill or stroke matched or not.
     if (FoundAny(&attrs::IsGraphicClass) || !foundEffects_.empty()) ApplyToPageItem(item, target);
     if (FoundAny(&attrs::IsTextClass)) ApplyToText(range, target, kTrue, kTrue);

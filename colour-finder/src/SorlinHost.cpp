@@ -5,6 +5,8 @@
 #include "IStyleGroupHierarchy.h"
 #include "IStyleGroupManager.h"
 #include "ISwatchList.h"
+#include "ISwatchUtils.h"
+#include "LayoutIDs.h"
 #include "KestrinIDs.h"
 
 namespace SorlinHost {
@@ -36,6 +38,24 @@ bool CollectStyles(IDataBase* db, UID workspace, PMIID manager, PMIID styleIID, 
     root->GetDescendants(found, styleIID);
     for (int32 i = 0; i < found.Length(); ++i) out.Append(found[i]);
     return true;
+}
+
+InterfacePtr<IEmbeddedColorList> QueryEmbeddedColors(const UIDRef& item) {
+    IDataBase* db = item.GetDataBase();
+    const ClassID cls = db ? db->GetClass(item.GetUID()) : kInvalidClass;
+    if (cls == kPlacedPDFItemBoss) return Object<IEmbeddedColorList>(db, item.GetUID(), IID_IPDFCOLORLIST);
+    if (cls == kEPSItemBoss || cls == kWMFItemBoss)
+        return Object<IEmbeddedColorList>(db, item.GetUID(), IID_IEPSCOLORLIST);
+    return InterfacePtr<IEmbeddedColorList>();
+}
+
+void AppendTints(UIDList& sources) {
+    InterfacePtr<ISwatchList> list = ActiveSwatchList();
+    InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
+    if (!list || !swatches) return;
+    const int32 count = sources.Length();
+    for (int32 i = 0; i < count; ++i)
+        sources.Append(swatches->GetTintsOf(::GetDataBase(list.get()), sources[i]));
 }
 
 IPMUnknown* QueryDocument(IDataBase* db) {

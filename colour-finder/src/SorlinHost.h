@@ -4,8 +4,10 @@
 #include "IDataBase.h"
 #include "IPMUnknown.h"
 #include "InterfacePtr.h"
+#include "IEmbeddedColorList.h"
 #include "UIDList.h"
 
+class IEmbeddedColorList;
 class ISwatchList;
 
 namespace SorlinHost {
@@ -30,6 +32,11 @@ InterfacePtr<ISwatchList> ActiveSwatchList();
 /// descendant of its root group carrying `styleIID`, appended to `out`. False without the
 /// manager.
 bool CollectStyles(IDataBase* db, UID workspace, PMIID manager, PMIID styleIID, UIDList& out);
+/// The colours a placed graphic brings with it (a PDF's 0x2503, an EPS or WMF item's 0x6604);
+/// null for any other item.
+InterfacePtr<IEmbeddedColorList> QueryEmbeddedColors(const UIDRef& item);
+/// Appends to `sources` the tints of each of them (in the active workspace's swatch list).
+void AppendTints(UIDList& sources);
 /// The document of `db` (its root); null when `db` holds none.
 IPMUnknown* QueryDocument(IDataBase* db);
 

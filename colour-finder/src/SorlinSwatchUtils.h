@@ -72,6 +72,9 @@ private:
     void ApplyToText(const TextRange& range, UID target, bool16 fill, bool16 stroke);
     void ApplyToTable(const UIDRef& table, const GridArea& area, UID target);
 
+    /// The selected page item, text range, table and cell area (null, empty, null and bad when
+    /// the selection has none).
+    void ReadSelection(UIDRef& item, TextRange& range, UIDRef& table, GridArea& area) const;
     void SelectFind(const UIDRef& item, const TextRange& range, const UIDRef& table, const GridArea& area);
     void ResetCursors();
     void StartNewFind();

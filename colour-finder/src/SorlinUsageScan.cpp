@@ -261,22 +261,15 @@ void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
 }
 
 void SorlinSwatchUtils::CountGraphics(const UIDRef& item, const UIDRef& owner) {
-    IDataBase* db = item.GetDataBase();
-    const ClassID cls = db->GetClass(item.GetUID());
-    PMIID listIID = kInvalidInterfaceID;
-    if (cls == kPlacedPDFItemBoss) listIID = IID_IPDFCOLORLIST;
-    if (cls == kEPSItemBoss || cls == kWMFItemBoss) listIID = IID_IEPSCOLORLIST;
-    if (listIID != kInvalidInterfaceID) {
-        if (InterfacePtr<IEmbeddedColorList> colors =
-                Object<IEmbeddedColorList>(db, item.GetUID(), listIID)) {
-            for (const UID uid : colors->GetColors()) {
-                const auto it = usage_.find(uid);
-                if (it == usage_.end()) continue;
-                ++it->second.graphics;
-                AddOwnerPage(owner, it->second);
-            }
+    if (InterfacePtr<IEmbeddedColorList> colors = QueryEmbeddedColors(item)) {
+        for (const UID uid : colors->GetColors()) {
+            const auto it = usage_.find(uid);
+            if (it == usage_.end()) continue;
+            ++it->second.graphics;
+            AddOwnerPage(owner, it->second);
         }
     }
+    IDataBase* db = item.GetDataBase();
     InterfacePtr<IHierarchy> hierarchy = Object<IHierarchy>(db, item.GetUID(), IID_IHIERARCHY);
     if (!hierarchy) return;
     for (int32 i = 0; i < hierarchy->GetChildCount(); ++i)

@@ -42,12 +42,12 @@ protected:
             static_cast<ISwatchList*>(db->Instantiate(workspace.GetUID(), PMIID(ISwatchList::kDefaultIID))));
     }
 
-    /// The items of the first spread's first page.
-    static UIDList ItemsOfFirstPage(IDataBase* db) {
+    /// The items of the first page of spread `n`.
+    static UIDList ItemsOfFirstPage(IDataBase* db, int32 n = 0) {
         InterfacePtr<ISpreadList> spreads(
             static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
         InterfacePtr<ISpread> spread(
-            static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(0), IID_ISPREAD)));
+            static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(n), IID_ISPREAD)));
         UIDList items(db);
         spread->GetItemsOnPage(0, &items);
         return items;

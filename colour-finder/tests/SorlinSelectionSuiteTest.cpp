@@ -53,15 +53,7 @@ protected:
             static_cast<ISorlinSelectionSuite*>(Selection()->QuerySuite(IID_ISORLINSELECTIONSUITE)));
     }
     /// The graphic frame that the n-th frame of story 1's thread is (spread n's first item).
-    static UID FrameOnSpread(IDataBase* db, int32 n) {
-        InterfacePtr<ISpreadList> spreads(
-            static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
-        InterfacePtr<ISpread> spread(
-            static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(n), IID_ISPREAD)));
-        UIDList items(db);
-        spread->GetItemsOnPage(0, &items);
-        return items[0];
-    }
+    static UID FrameOnSpread(IDataBase* db, int32 n) { return ItemsOfFirstPage(db, n)[0]; }
 };
 
 TEST_F(SelectionSuiteTest, EachKindOfSelectionTellsWhereASearchStarts) {
