@@ -1,0 +1,35 @@
+#include "SorlinSelectionObserver.h"
+
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "IActiveContext.h"
+#include "IApplication.h"
+#include "IDialog.h"
+#include "IDialogMgr.h"
+#include "ILayoutUIUtils.h"
+#include "ISession.h"
+#include "InterfacePtr.h"
+#include "PlugIn.h"
+#include "SorlinID.h"
+#include "SorlinShell.h"
+
+SorlinSelectionObserver::SorlinSelectionObserver(IPMUnknown* boss)
+    : ActiveSelectionObserver(boss, IID_ISORLINSELECTIONOBSERVER), last_(nullptr, kInvalidUID) {}
+
+void SorlinSelectionObserver::HandleSelectionChanged(const ISelectionMessage*) {
+    InterfacePtr<ILayoutUIUtils> layout(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(PMIID(0x1D03E))));
+    if (!layout) return;
+    const UIDRef current = layout->GetCurrentObject();
+    if (current == last_) return;
+    ISession* session = PlugInSession();
+    IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDialogList> dialogs(app, UseDefaultIID());
+    if (!context || !dialogs) return;
+    if (IDialog* dialog = dialogs->FindDialog(kSorlinInfoDialogBoss)) {
+        SorlinShell::ShowInDialog(dialog, SorlinShell::CurrentSwatch(context), context);
+        InterfacePtr<IIntData> position(SorlinShell::QueryFindPosition());
+        if (position) position->Set(0);
+    }
+    last_ = current;
+}

@@ -1,0 +1,64 @@
+#include "SorlinShell.h"
+
+#include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "IActiveContext.h"
+#include "IApplication.h"
+#include "ICurrentSwatch.h"
+#include "IDialog.h"
+#include "IDialogController.h"
+#include "IDialogMgr.h"
+#include "ISession.h"
+#include "ISorlinSwatchUtils.h"
+#include "IWorkspace.h"
+#include "InterfacePtr.h"
+#include "PlugIn.h"
+#include "SorlinID.h"
+#include "UIDList.h"
+
+namespace SorlinShell {
+
+IIntData* QueryFindPosition() {
+    ISession* session = PlugInSession();
+    return session ? static_cast<IIntData*>(session->QueryInterface(IID_ISORLINFINDPOSITION)) : nullptr;
+}
+
+UIDRef CurrentSwatch(IActiveContext* context) {
+    IWorkspace* workspace = context ? context->GetContextWorkspace() : nullptr;
+    InterfacePtr<IGraphicState> state(workspace, UseDefaultIID());
+    InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
+    if (!current) return UIDRef::gNull;
+    return UIDRef(::GetDataBase(current.get()), current->GetCurrentSwatch());
+}
+
+IDialog* FindInfoDialog() {
+    ISession* session = PlugInSession();
+    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDialogList> dialogs(app, UseDefaultIID());
+    return dialogs ? dialogs->FindDialog(kSorlinInfoDialogBoss) : nullptr;
+}
+
+void ShowInDialog(IDialog* dialog, const UIDRef& swatch, IActiveContext* context) {
+    InterfacePtr<IUIDData> shown(dialog, UseDefaultIID());
+    if (shown) shown->Set(swatch);
+    InterfacePtr<IDialogController> controller(dialog, UseDefaultIID());
+    if (controller) controller->InitializeDialogFields(context);
+}
+
+bool SwatchExists(const UIDRef& swatch) {
+    IDataBase* db = swatch.GetDataBase();
+    return db && swatch.GetUID() != kInvalidUID && db->IsValidUID(swatch.GetUID()) &&
+           db->GetClass(swatch.GetUID()) != kInvalidClass;
+}
+
+void FindNextUseOf(const UIDRef& swatch, IIntData* position) {
+    InterfacePtr<ISorlinSwatchUtils> utils(
+        static_cast<ISorlinSwatchUtils*>(UtilsBoss::QueryUtils(IID_ISORLINSWATCHUTILS)));
+    if (!utils || !position) return;
+    const bool16 restart = position->Get() == 0 ? kTrue : kFalse;
+    const int32 found = utils->FindNextUse(UIDList(swatch), restart, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                           kTrue, kTrue, kTrue);
+    position->Set(found);
+}
+
+}  // namespace SorlinShell

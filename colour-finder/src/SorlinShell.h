@@ -1,0 +1,28 @@
+#pragma once
+// What the action component and the selection observer share: the session's find position, the
+// context's current swatch, the open info dialog and the call of Find Next Use.
+#include "IDataBase.h"
+#include "UIDRef.h"
+
+class IActiveContext;
+class IDialog;
+class IIntData;
+
+namespace SorlinShell {
+
+/// The session's find position (adopted); null without a session.
+IIntData* QueryFindPosition();
+/// The current swatch of the context's workspace: (that workspace's database, the swatch of the
+/// current attribute); gNull when there is none.
+UIDRef CurrentSwatch(IActiveContext* context);
+/// The open info dialog, without a new reference; null when none is open.
+IDialog* FindInfoDialog();
+/// Shows `swatch` in the info dialog and fills its fields again.
+void ShowInDialog(IDialog* dialog, const UIDRef& swatch, IActiveContext* context);
+/// Whether `swatch` names an object of its database.
+bool SwatchExists(const UIDRef& swatch);
+/// Find Next Use of `swatch` with every option on; restarts when the position is 0 and stores
+/// the answer as the new position.
+void FindNextUseOf(const UIDRef& swatch, IIntData* position);
+
+}  // namespace SorlinShell

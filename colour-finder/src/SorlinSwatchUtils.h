@@ -1,0 +1,88 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <set>
+
+#include "CPMUnknown.h"
+#include "ISorlinSwatchUtils.h"
+#include "TableTypes.h"
+#include "TextRange.h"
+
+class ITextModel;
+class IComposeScanner;
+class ISwatchList;
+
+/// The colour finder's engine (ISorlinSwatchUtils), one on the utilities boss. Keeps the usage
+/// cache of the last scan, the attribute classes and effect codes the last find matched, and a
+/// text cursor per text colour class from which the next story search resumes.
+class SorlinSwatchUtils : public CPMUnknown<ISorlinSwatchUtils> {
+public:
+    explicit SorlinSwatchUtils(IPMUnknown* boss) : CPMUnknown<ISorlinSwatchUtils>(boss) {}
+
+    bool16 CollectUsage() override;
+    int32 FindNextUse(UIDList sources, bool16 restart, bool16 redefineStyle, bool16 tints, bool16 gradients,
+                      bool16 stroke, bool16 fill, bool16 gap, bool16 text, bool16 tables,
+                      bool16 effects) override;
+    void ApplyToSelection(UID target) override;
+    void ChangeSwatches(UIDList sources, UID target, bool16 redefineStyle, bool16 tints, bool16 gradients,
+                        bool16 stroke, bool16 fill, bool16 gap, bool16 text, bool16 tables,
+                        bool16 effects) override;
+    void AddUnnamedColors(IDataBase* db, UID document) override;
+
+    bool16 IsUsedInGraphics(const UIDRef& swatch) const override;
+    bool16 IsUsedInPageItems(const UIDRef& swatch) const override;
+    bool16 IsUsedInContent(const UIDRef& swatch) const override;
+    bool16 IsUsedInGraphicsAndElsewhere(const UIDRef& swatch) const override;
+    bool16 IsUsed(const UIDRef& swatch) const override;
+    void GetStatistics(int32& total, int32& used, int32& unnamed, int32& spot, int32& gradient, int32& tinted,
+                       int32& inGraphics) const override;
+    void CopyUsage(SorlinUsageMap& usage) const override;
+
+private:
+    /// The options a search takes.
+    struct Options {
+        bool16 gradients, stroke, fill, gap, text, tables, effects;
+    };
+
+    // Scan passes.
+    void CountStory(IDataBase* db, UID story);
+    /// `advance` moves the progress bar on at each new spread.
+    void CountPageItems(IDataBase* db, const std::function<void()>& advance);
+    void CountGraphics(const UIDRef& item, const UIDRef& owner);
+
+    // Matches (they add what they match to the found sets).
+    bool Matches(IDataBase* db, UID swatch, const UIDList& sources, bool16 gradients) const;
+    bool MatchPageItem(const UIDRef& item, const UIDList& sources, const Options& options);
+    bool MatchPlacedGraphic(const UIDRef& item, const UIDList& sources);
+    bool MatchTable(const UIDRef& table, const UIDList& sources, const Options& options);
+    bool MatchCells(const UIDRef& table, GridArea& area, const UIDList& sources, const Options& options);
+    /// The run of `cls` using a source from `start` on; false when none.
+    bool MatchRun(const UIDRef& story, uint32 cls, int32 start, const UIDList& sources, bool16 gradients,
+                  TextRange& found) const;
+
+    // Searches: 0 nothing, else 1 or 2 (2 after moving on to another spread or story).
+    int32 SearchPageItems(const UIDRef& start, const UIDRef& stop, UIDRef& out, const UIDList& sources,
+                          const Options& options);
+    int32 SearchStories(IDataBase* db, const UIDRef& startTable, const UIDRef& stopTable, UIDRef& out,
+                        GridArea& area, TextRange& current, const TextRange& stopRange,
+                        const UIDList& sources, const Options& options);
+
+    // Applies of the found classes.
+    void ApplyToPageItem(const UIDRef& item, UID target);
+    void ApplyToText(const TextRange& range, UID target, bool16 fill, bool16 stroke);
+    void ApplyToTable(const UIDRef& table, const GridArea& area, UID target);
+
+    /// The selected page item, text range, table and cell area (null, empty, null and bad when
+    /// the selection has none).
+    void ReadSelection(UIDRef& item, TextRange& range, UIDRef& table, GridArea& area) const;
+    void SelectFind(const UIDRef& item, const TextRange& range, const UIDRef& table, const GridArea& area);
+    void ResetCursors();
+    void StartNewFind();
+    bool FoundAny(bool (*test)(uint32)) const;
+
+    SorlinUsageMap usage_;
+    IDataBase* usageDb_ = nullptr;
+    std::set<uint32> found_, previousFound_;
+    std::set<int32> foundEffects_, previousFoundEffects_;
+    std::array<TextRange, 10> cursors_;
+};

@@ -1,0 +1,383 @@
+// The usage scan, the tests and statistics on its cache, and the adding of unnamed colours.
+#include <algorithm>
+#include <vector>
+
+#include "DataInterfaces.h"
+#include "GraphicAttrTypes.h"
+#include "IComposeScanner.h"
+#include "IDocument.h"
+#include "IEmbeddedColorList.h"
+#include "IObjectStyleInfo.h"
+#include "KestrinIDs.h"
+#include "IGradientData.h"
+#include "IGraphicAttributeUtils.h"
+#include "IGraphicStyleDescriptor.h"
+#include "IHierarchy.h"
+#include "IK2ServiceProvider.h"
+#include "IK2ServiceRegistry.h"
+#include "ILayoutUtils.h"
+#include "IPageItemIterator.h"
+#include "IPageList.h"
+#include "ISession.h"
+#include "ISpreadList.h"
+#include "IStoryList.h"
+#include "ISwatchList.h"
+#include "ISwatchUtils.h"
+#include "ITableAttributes.h"
+#include "ITableStyleUtils.h"
+#include "ITextAttrValues.h"
+#include "ITextAttributes.h"
+#include "ITextModel.h"
+#include "ITransparencyAttrUtils.h"
+#include "AttributeBossList.h"
+#include "LayoutIDs.h"
+#include "ObjectStyleIDs.h"
+#include "PlugIn.h"
+#include "ProgressBar.h"
+#include "SorlinColorAttrs.h"
+#include "SorlinHost.h"
+#include "SorlinSwatchUtils.h"
+#include "SorlinText.h"
+#include "TableIDs.h"
+#include "TableStyleIDs.h"
+#include "TextIDs.h"
+
+using namespace SorlinHost;
+namespace attrs = SorlinColorAttrs;
+
+namespace {
+
+/// An unnamed colour: a used colour-list entry that is neither excluded nor a named swatch.
+bool IsUnnamedColor(const ISwatchUtils* swatches, const ISwatchList* list, IDataBase* db, UID uid) {
+    return swatches->IsUsed(db, uid, kTrue) && !swatches->IsExcluded(db, uid) && list->IndexOfSwatch(uid) < 0;
+}
+
+/// The swatch a text attribute holds, read through its UID value; kInvalidUID without one.
+UID TextAttrSwatch(const IPMUnknown* attribute) {
+    InterfacePtr<ITextAttrUID> value(attribute, UseDefaultIID());
+    return value ? value->Get() : kInvalidUID;
+}
+
+InterfacePtr<IPageItemIterator> StartPageItems(IDataBase* db) {
+    ISession* session = PlugInSession();
+    InterfacePtr<IK2ServiceRegistry> registry(session, IID_IK2SERVICEREGISTRY);
+    InterfacePtr<IK2ServiceProvider> provider(
+        registry ? registry->QueryDefaultServiceProvider(kPageItemIteratorService) : nullptr);
+    InterfacePtr<IPageItemIterator> items(provider, UseDefaultIID());
+    if (items) items->Start(db, IPageItemIterator::Options());
+    return items;
+}
+
+/// Index and UID of `item`'s owner page; false for an item without one (on the pasteboard).
+bool OwnerPage(const UIDRef& item, int32& index, UID& page) {
+    InterfacePtr<ILayoutUtils> layout = Utils<ILayoutUtils>();
+    InterfacePtr<IPageList> pages = Object<IPageList>(item.GetDataBase(), item.GetDataBase()->GetRootUID());
+    if (!layout || !pages) return false;
+    page = layout->GetOwnerPageUID(item);
+    if (page == kInvalidUID) return false;
+    index = pages->GetPageIndex(page);
+    return index >= 0;
+}
+
+void AddOwnerPage(const UIDRef& item, SorlinUsageRecord& record) {
+    int32 index = 0;
+    UID page;
+    if (OwnerPage(item, index, page)) record.pages.emplace(index, page);
+}
+
+}  // namespace
+
+bool16 SorlinSwatchUtils::CollectUsage() {
+    usage_.clear();
+    usageDb_ = nullptr;
+    IPMUnknown* workspace = ActiveWorkspace();
+    InterfacePtr<ISwatchList> list(workspace, UseDefaultIID());
+    InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
+    if (!list || !swatches) return kFalse;
+    IDataBase* db = ::GetDataBase(list.get());
+    usageDb_ = db;
+    for (int32 i = 0; i < list->CountSwatches(); ++i)
+        usage_.emplace(list->GetNthSwatch(i), SorlinUsageRecord());
+    for (int32 i = 0; i < list->CountColors(); ++i) {
+        const UID uid = list->GetNthColor(i);
+        if (IsUnnamedColor(swatches.get(), list.get(), db, uid)) usage_.emplace(uid, SorlinUsageRecord());
+    }
+
+    const UID workspaceUID = ::GetUID(workspace);
+    UIDList textStyles(db), objectStyles(db), tableStyles(db);
+    if (!CollectStyles(db, workspaceUID, IID_IPARASTYLEGROUPMANAGER, IID_ISTYLEINFO_TEXT, textStyles) ||
+        !CollectStyles(db, workspaceUID, IID_ICHARSTYLEGROUPMANAGER, IID_ISTYLEINFO_TEXT, textStyles) ||
+        !CollectStyles(db, workspaceUID, IID_IOBJECTSTYLEGROUPMANAGER, IID_IOBJECTSTYLEINFO, objectStyles) ||
+        !CollectStyles(db, workspaceUID, IID_ITABLESTYLEGROUPMANAGER, IID_ISTYLEINFO_TEXT, tableStyles) ||
+        !CollectStyles(db, workspaceUID, IID_ICELLSTYLEGROUPMANAGER, IID_ISTYLEINFO_TEXT, tableStyles))
+        return kFalse;
+
+    InterfacePtr<IPMUnknown> document(QueryDocument(db));
+    InterfacePtr<IStoryList> stories(document, IID_ISTORYLIST);
+    InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+    const int32 storyCount = stories ? stories->GetUserAccessibleStoryCount() : 0;
+    const int32 spreadCount = spreads ? spreads->GetSpreadCount() : 0;
+    RangeProgressBar bar(PMString("Getting swatches info", PMString::kNoTranslate), 0,
+                         static_cast<int32>(usage_.size()) + textStyles.Length() + objectStyles.Length() +
+                             tableStyles.Length() + storyCount + spreadCount);
+    int32 step = 0;
+    auto advance = [&bar, &step] { bar.SetPosition(step++); };
+
+    // Swatches: gradient stops and tints.
+    for (auto& [uid, record] : usage_) {
+        advance();
+        const int32 kind = swatches->GetSwatchKind(db, uid);
+        if (kind == kGradientSwatchKind) {
+            // A gradient without its stops is skipped; the swatches after it still count.
+            InterfacePtr<IGradientData> gradient = Object<IGradientData>(db, uid);
+            if (!gradient) continue;
+            for (int32 s = 0; s < gradient->CountStops(); ++s) {
+                const auto stop = usage_.find(gradient->GetNthStopSwatch(s));
+                if (stop != usage_.end()) ++stop->second.gradientStops;
+            }
+        } else if (kind != kNoneSwatchKind && kind != kTintSwatchKind) {
+            record.tints = swatches->GetTintsOf(db, uid).Length();
+        }
+    }
+
+    // Text styles: fill, then a stroke of another swatch.
+    for (int32 i = 0; i < textStyles.Length(); ++i) {
+        advance();
+        InterfacePtr<ITextAttributes> attributes = Object<ITextAttributes>(db, textStyles[i]);
+        if (!attributes) continue;
+        InterfacePtr<IPMUnknown> fillAttr(
+            attributes->QueryByClassID(ClassID(attrs::kTextFill), IID_IUNKNOWN));
+        InterfacePtr<IPMUnknown> strokeAttr(
+            attributes->QueryByClassID(ClassID(attrs::kTextStroke), IID_IUNKNOWN));
+        const UID fill = TextAttrSwatch(fillAttr.get());
+        UID counted = kInvalidUID;
+        if (auto it = usage_.find(fill); fill != kInvalidUID && it != usage_.end()) {
+            ++it->second.textStyles;
+            counted = fill;
+        }
+        const UID stroke = TextAttrSwatch(strokeAttr.get());
+        if (auto it = usage_.find(stroke); stroke != kInvalidUID && stroke != counted && it != usage_.end())
+            ++it->second.textStyles;
+    }
+
+    // Object styles: each swatch once a style, whether fill, stroke, gap or an effect colour.
+    InterfacePtr<IGraphicAttributeUtils> graphics = Utils<IGraphicAttributeUtils>();
+    InterfacePtr<ITransparencyAttrUtils> effects = Utils<ITransparencyAttrUtils>();
+    for (int32 i = 0; i < objectStyles.Length(); ++i) {
+        advance();
+        InterfacePtr<IGraphicStyleDescriptor> holder = Object<IGraphicStyleDescriptor>(db, objectStyles[i]);
+        if (!holder || !graphics) continue;
+        std::vector<UID> counted;
+        auto count = [this, &counted](UID swatch) {
+            if (swatch == kInvalidUID || std::find(counted.begin(), counted.end(), swatch) != counted.end())
+                return;
+            const auto it = usage_.find(swatch);
+            if (it == usage_.end()) return;
+            ++it->second.objectStyles;
+            counted.push_back(swatch);
+        };
+        UID fill, stroke, gap;
+        if (graphics->GetFillRenderingUID(fill, holder.get()) == kSuccess) count(fill);
+        if (graphics->GetStrokeRenderingUID(stroke, holder.get()) == kSuccess) count(stroke);
+        if (graphics->GetGapRenderingUID(gap, holder.get()) == kSuccess) count(gap);
+        for (const int32 code : attrs::kEffectCodes) {
+            if (!effects) break;
+            const EffectAttrValue value = effects->GetEffectValue(code, holder.get());
+            if (value.kind == 0) count(value.swatch);
+        }
+    }
+
+    // Table and cell styles: each swatch once a style.
+    InterfacePtr<ITableStyleUtils> tableUtils = Utils<ITableStyleUtils>();
+    for (int32 i = 0; i < tableStyles.Length(); ++i) {
+        advance();
+        AttributeBossList attributes;
+        if (!tableUtils || tableUtils->GetStyleAttributes(UIDRef(db, tableStyles[i]), attributes) != kSuccess)
+            continue;
+        std::vector<UID> counted;
+        auto countClass = [&](uint32 cls) {
+            InterfacePtr<ITableAttrUID> value(
+                static_cast<ITableAttrUID*>(attributes.QueryByClassID(ClassID(cls), IID_ITABLEATTRUID)));
+            const UID swatch = value ? value->Get() : kInvalidUID;
+            const auto it = usage_.find(swatch);
+            if (it == usage_.end() || std::find(counted.begin(), counted.end(), swatch) != counted.end())
+                return;
+            ++it->second.tableStyles;
+            counted.push_back(swatch);
+        };
+        for (const uint32 cls : attrs::kCellStyleOrder) countClass(cls);
+        for (const uint32 cls : attrs::kTableFill) countClass(cls);
+        for (const uint32 cls : attrs::kTableStroke) countClass(cls);
+        for (const uint32 cls : attrs::kTableGap) countClass(cls);
+    }
+
+    for (int32 i = 0; i < storyCount; ++i) {
+        advance();
+        CountStory(db, stories->GetNthUserAccessibleStoryUID(i));
+    }
+    if (document) CountPageItems(db, advance);
+    return kTrue;
+}
+
+void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
+    const UIDRef storyRef(db, story);
+    InterfacePtr<ITextModel> text = Object<ITextModel>(db, story);
+    InterfacePtr<IComposeScanner> runs = Object<IComposeScanner>(db, story);
+    if (!text || !runs) return;
+    const int32 length = text->TotalLength();
+    auto count = [&](UID swatch, int32 position) {
+        const auto it = usage_.find(swatch);
+        if (swatch == kInvalidUID || it == usage_.end()) return;
+        ++it->second.textRuns;
+        // The frame showing the run's start and every later frame of the story.
+        const int32 first = SorlinText::FrameIndexShowing(storyRef, position);
+        for (int32 n = first; first >= 0; ++n) {
+            const UID frame = SorlinText::GraphicFrameOf(storyRef, n);
+            if (frame == kInvalidUID) break;
+            AddOwnerPage(UIDRef(db, frame), it->second);
+        }
+    };
+    // Each walk moves by whole runs; a run of no length ends it rather than loop.
+    UID lastFill = kInvalidUID;
+    for (int32 position = 0; position < length - 1;) {
+        int32 run = 0;
+        InterfacePtr<IPMUnknown> attribute(
+            runs->QueryAttributeAt(position, -1, ClassID(attrs::kTextFill), &run));
+        if (!attribute || run <= 0) break;
+        lastFill = TextAttrSwatch(attribute.get());
+        count(lastFill, position);
+        position += run;
+    }
+    if (length - 2 <= 0) return;
+    for (int32 position = 0; position < length - 2;) {
+        int32 run = 0;
+        InterfacePtr<IPMUnknown> attribute(
+            runs->QueryAttributeAt(position, -1, ClassID(attrs::kTextStroke), &run));
+        if (!attribute || run <= 0) break;
+        const UID stroke = TextAttrSwatch(attribute.get());
+        if (stroke != lastFill) count(stroke, position);
+        position += run;
+    }
+}
+
+void SorlinSwatchUtils::CountGraphics(const UIDRef& item, const UIDRef& owner) {
+    if (InterfacePtr<IEmbeddedColorList> colors = QueryEmbeddedColors(item)) {
+        for (const UID uid : colors->GetColors()) {
+            const auto it = usage_.find(uid);
+            if (it == usage_.end()) continue;
+            ++it->second.graphics;
+            AddOwnerPage(owner, it->second);
+        }
+    }
+    IDataBase* db = item.GetDataBase();
+    InterfacePtr<IHierarchy> hierarchy = Object<IHierarchy>(db, item.GetUID(), IID_IHIERARCHY);
+    if (!hierarchy) return;
+    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i)
+        CountGraphics(UIDRef(db, hierarchy->GetChildUID(i)), owner);
+}
+
+void SorlinSwatchUtils::CountPageItems(IDataBase* db, const std::function<void()>& advance) {
+    InterfacePtr<IPageItemIterator> items = StartPageItems(db);
+    InterfacePtr<IGraphicAttributeUtils> graphics = Utils<IGraphicAttributeUtils>();
+    if (!items || !graphics) return;
+    for (int32 status = items->Next(); status != IPageItemIterator::kDone; status = items->Next()) {
+        if (status == IPageItemIterator::kNewSpread) advance();
+        if (status != IPageItemIterator::kItem) continue;
+        const UIDRef item = items->GetItem();
+        CountGraphics(item, item);
+        InterfacePtr<IGraphicStyleDescriptor> holder = Object<IGraphicStyleDescriptor>(db, item.GetUID());
+        if (!holder) continue;
+        UID fill, stroke;
+        graphics->GetStrokeRenderingUID(stroke, holder.get());
+        graphics->GetFillRenderingUID(fill, holder.get());
+        auto count = [&](UID swatch) {
+            const auto it = usage_.find(swatch);
+            if (swatch == kInvalidUID || it == usage_.end()) return;
+            ++it->second.pageItems;
+            AddOwnerPage(item, it->second);
+        };
+        // The stroke counts before the fill; one swatch in both counts once.
+        if (stroke != fill) count(stroke);
+        count(fill);
+    }
+}
+
+bool16 SorlinSwatchUtils::IsUsedInGraphics(const UIDRef& swatch) const {
+    const auto it = usage_.find(swatch.GetUID());
+    return it != usage_.end() && it->second.graphics > 0;
+}
+
+bool16 SorlinSwatchUtils::IsUsedInPageItems(const UIDRef& swatch) const {
+    const auto it = usage_.find(swatch.GetUID());
+    return it != usage_.end() && it->second.pageItems > 0;
+}
+
+bool16 SorlinSwatchUtils::IsUsedInContent(const UIDRef& swatch) const {
+    const auto it = usage_.find(swatch.GetUID());
+    if (it == usage_.end()) return kFalse;
+    const SorlinUsageRecord& r = it->second;
+    return r.gradientStops > 0 || r.tints > 0 || r.textRuns > 0 || r.pageItems > 0;
+}
+
+bool16 SorlinSwatchUtils::IsUsedInGraphicsAndElsewhere(const UIDRef& swatch) const {
+    const auto it = usage_.find(swatch.GetUID());
+    if (it == usage_.end()) return kFalse;
+    const SorlinUsageRecord& r = it->second;
+    return r.graphics > 0 && (r.gradientStops > 0 || r.tints > 0 || r.textRuns > 0 || r.pageItems > 0 ||
+                              r.textStyles > 0 || r.objectStyles > 0);
+}
+
+bool16 SorlinSwatchUtils::IsUsed(const UIDRef& swatch) const {
+    return IsUsedInContent(swatch) || IsUsedInGraphics(swatch);
+}
+
+void SorlinSwatchUtils::GetStatistics(int32& total, int32& used, int32& unnamed, int32& spot, int32& gradient,
+                                      int32& tinted, int32& inGraphics) const {
+    InterfacePtr<ISwatchList> list = ActiveSwatchList();
+    InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
+    if (!list || !swatches) return;
+    IDataBase* db = ::GetDataBase(list.get());
+    total = list->CountSwatches();
+    used = unnamed = spot = gradient = tinted = 0;
+    for (int32 i = 0; i < list->CountColors(); ++i) {
+        const UID uid = list->GetNthColor(i);
+        const bool named = list->IndexOfSwatch(uid) >= 0;
+        const bool isUnnamed = !named && IsUnnamedColor(swatches.get(), list.get(), db, uid);
+        if (!named && !isUnnamed) continue;
+        if (swatches->GetSwatchKind(db, uid) == kGradientSwatchKind) ++gradient;
+        if (swatches->IsTint(db, uid)) ++tinted;
+        if (swatches->IsUsed(db, uid, kTrue)) ++used;
+        if (swatches->IsSpotColor(db, uid)) ++spot;
+        if (IsUsedInGraphics(UIDRef(db, uid))) ++inGraphics;
+        if (isUnnamed) {
+            ++unnamed;
+            ++total;
+        }
+    }
+}
+
+void SorlinSwatchUtils::CopyUsage(SorlinUsageMap& usage) const {
+    for (auto& [uid, record] : usage) {
+        const auto it = usage_.find(uid);
+        if (it != usage_.end()) record = it->second;
+    }
+}
+
+void SorlinSwatchUtils::AddUnnamedColors(IDataBase* db, UID documentUID) {
+    InterfacePtr<IDocument> document = Object<IDocument>(db, documentUID, hostid::kDocument);
+    if (!document) return;
+    const UIDRef workspace = document->GetDocWorkSpace();
+    InterfacePtr<ISwatchList> list = Object<ISwatchList>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
+    if (!list || !swatches) return;
+    std::vector<UID> collected;
+    for (int32 i = 0; i < list->CountColors(); ++i) {
+        const UID uid = list->GetNthColor(i);
+        if (IsUnnamedColor(swatches.get(), list.get(), db, uid)) collected.push_back(uid);
+        if (swatches->GetSwatchKind(db, uid) == kGradientSwatchKind) collected.push_back(uid);
+    }
+    for (const UID uid : collected) {
+        UID added = kInvalidUID;
+        swatches->AddToSwatchList(list.get(), uid, added);
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The colour finder's tests run Sorlin in a host with the plug-ins it requires, on documents
+// built from fixture text, and read its swatch utilities.
+#include <string>
+
+#include "CreateObject.h"
+#include "FixtureDocument.h"
+#include "HostFixture.h"
+#include "IDataBase.h"
+#include "IDocument.h"
+#include "ISorlinSwatchUtils.h"
+#include "ISpread.h"
+#include "ISpreadList.h"
+#include "LayoutIDs.h"
+#include "ISwatchList.h"
+#include "InterfacePtr.h"
+#include "KestrinIDs.h"
+#include "SorlinID.h"
+
+namespace sorlin_test {
+
+class SorlinHostTest : public HostFixture {
+protected:
+    void SetUp() override {
+        MakeHostFolder("sorlin");
+        AddSuitePlugins({"Sorlin.so", "KestrinTools.so", "QuarnelCore.so"});
+        Start();
+    }
+
+    IDataBase* Open(const std::string& yaml) { return OpenFixtureDocument(yaml, "colours.yaml"); }
+
+    static InterfacePtr<ISorlinSwatchUtils> Utils() {
+        return InterfacePtr<ISorlinSwatchUtils>(
+            static_cast<ISorlinSwatchUtils*>(UtilsBoss::QueryUtils(IID_ISORLINSWATCHUTILS)));
+    }
+
+    static InterfacePtr<ISwatchList> Swatches(IDataBase* db) {
+        InterfacePtr<IDocument> document(
+            static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), hostid::kDocument)));
+        const UIDRef workspace = document->GetDocWorkSpace();
+        return InterfacePtr<ISwatchList>(
+            static_cast<ISwatchList*>(db->Instantiate(workspace.GetUID(), PMIID(ISwatchList::kDefaultIID))));
+    }
+
+    /// The items of the first page of spread `n`.
+    static UIDList ItemsOfFirstPage(IDataBase* db, int32 n = 0) {
+        InterfacePtr<ISpreadList> spreads(
+            static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
+        InterfacePtr<ISpread> spread(
+            static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(n), IID_ISPREAD)));
+        UIDList items(db);
+        spread->GetItemsOnPage(0, &items);
+        return items;
+    }
+
+    /// The named swatch `name` of the document.
+    static UID Swatch(IDataBase* db, const char* name) {
+        return Swatches(db)->FindSwatch(PMString(name, PMString::kNoTranslate)).GetUID();
+    }
+};
+
+}  // namespace sorlin_test
