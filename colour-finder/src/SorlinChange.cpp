@@ -71,13 +71,13 @@ ICommand* CreateEditStyleCommand(ClassID cls, IDataBase* db, UID workspace, UID 
 
 UID TextAttrSwatch(const ITextAttributes* holder, uint32 cls) {
     InterfacePtr<ITextAttrUID> value(
-        static_cast<ITextAttrUID*>(holder->QueryByClassID(ClassID(cls), PMIID(ITextAttrUID::kDefaultIID))));
+        AdoptAs<ITextAttrUID>(holder->QueryByClassID(ClassID(cls), PMIID(ITextAttrUID::kDefaultIID))));
     return value ? value->Get() : kInvalidUID;
 }
 
 UID TableAttrSwatch(const ITableAttributes* holder, uint32 cls) {
     InterfacePtr<ITableAttrUID> value(
-        static_cast<ITableAttrUID*>(holder->QueryByClassID(ClassID(cls), IID_ITABLEATTRUID)));
+        AdoptAs<ITableAttrUID>(holder->QueryByClassID(ClassID(cls), IID_ITABLEATTRUID)));
     return value ? value->Get() : kInvalidUID;
 }
 

@@ -83,7 +83,7 @@ IDataBase* FrontDataBase() {
 
 /// The table selection suite of the active selection (adopted).
 ITableSelectionSuite* QueryTableSuite(const ISelectionUtils* selection) {
-    return static_cast<ITableSelectionSuite*>(selection->QuerySuite(IID_ITABLESELECTIONSUITE));
+    return AdoptAs<ITableSelectionSuite>(selection->QuerySuite(IID_ITABLESELECTIONSUITE)).forget();
 }
 
 }  // namespace
@@ -93,9 +93,8 @@ void SorlinSwatchUtils::ReadSelection(UIDRef& item, TextRange& range, UIDRef& ta
     range = TextRange();
     area = GridArea();
     InterfacePtr<ISelectionUtils> selection = Utils<ISelectionUtils>();
-    InterfacePtr<ISorlinSelectionSuite> suite(
-        selection ? static_cast<ISorlinSelectionSuite*>(selection->QuerySuite(IID_ISORLINSELECTIONSUITE))
-                  : nullptr);
+    InterfacePtr<ISorlinSelectionSuite> suite(AdoptAs<ISorlinSelectionSuite>(
+        selection ? selection->QuerySuite(IID_ISORLINSELECTIONSUITE) : nullptr));
     if (!suite) return;
     suite->GetSelectedItem(item);
     suite->GetTextRange(range);
@@ -179,7 +178,7 @@ bool SorlinSwatchUtils::MatchRun(const UIDRef& story, uint32 cls, int32 start, c
     const int32 length = text->TotalLength();
     for (int32 position = start; position < length - 1;) {
         int32 run = 0;
-        InterfacePtr<ITextAttrUID> attribute(static_cast<ITextAttrUID*>(
+        InterfacePtr<ITextAttrUID> attribute(AdoptAs<ITextAttrUID>(
             runs->QueryAttributeAt(position, -1, ClassID(cls), &run, PMIID(ITextAttrUID::kDefaultIID))));
         // A run of no length would never move on.
         if (!attribute || run <= 0) return false;
@@ -394,14 +393,14 @@ void SorlinSwatchUtils::SelectFind(const UIDRef& item, const TextRange& range, c
     if (active->SelectionExists()) active->DeselectAll();
     if (FoundAny(&attrs::IsGraphicClass) || found_.count(attrs::kPlacedGraphicMark) ||
         !foundEffects_.empty()) {
-        InterfacePtr<ILayoutSelectionSuite> layout(static_cast<ILayoutSelectionSuite*>(
-            selection->QuerySuite(PMIID(ILayoutSelectionSuite::kDefaultIID))));
+        InterfacePtr<ILayoutSelectionSuite> layout(
+            AdoptAs<ILayoutSelectionSuite>(selection->QuerySuite(PMIID(ILayoutSelectionSuite::kDefaultIID))));
         if (layout && item.GetDataBase())
             layout->SelectPageItems(UIDList(item), ISelectionManager::kReplaceSelection,
                                     ILayoutSelectionSuite::kScrollIntoView);
     } else if (FoundAny(&attrs::IsTextClass)) {
         InterfacePtr<ITextSelectionUtils> text(
-            static_cast<ITextSelectionUtils*>(selection->QuerySuite(IID_ITEXTSELECTIONSUITE)));
+            AdoptAs<ITextSelectionUtils>(selection->QuerySuite(IID_ITEXTSELECTIONSUITE)));
         if (text) text->SelectTextRange(range);
     } else if (FoundAny(&attrs::IsTableClass) || FoundAny(&attrs::IsCellClass)) {
         InterfacePtr<ITableSelectionSuite> tables(QueryTableSuite(selection.get()));

@@ -15,8 +15,7 @@ namespace SorlinHost {
 /// Utilities interface `T` of the utilities boss (its default IID).
 template <class T>
 InterfacePtr<T> Utils() {
-    return InterfacePtr<T>(
-        static_cast<T*>(UtilsBoss::QueryUtils(PMIID(static_cast<uint32>(T::kDefaultIID)))));
+    return InterfacePtr<T>(UtilsBoss::QueryUtils<T>(PMIID(static_cast<uint32>(T::kDefaultIID))));
 }
 
 /// Object `uid` of `db` as `T` (its default IID, or `iid`); null for a null database.

@@ -21,8 +21,7 @@ int32 SorlinLayoutCSB::GetTextIndex() const {
     if (!db) return -1;
     InterfacePtr<IIntData> kind(static_cast<IIntData*>(db->Instantiate(item.GetUID(), IID_IFRAMEKIND)));
     if (!kind || (kind->Get() != 4 && kind->Get() != 5)) return -1;
-    InterfacePtr<ITextFrameUtils> frames(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(PMIID(ITextFrameUtils::kDefaultIID))));
+    InterfacePtr<ITextFrameUtils> frames(UtilsBoss::QueryUtils<ITextFrameUtils>());
     const UID container = frames ? frames->GetTextFrameUID(item, 0) : kInvalidUID;
     InterfacePtr<IMultiColumnTextFrame> frame(
         container != kInvalidUID

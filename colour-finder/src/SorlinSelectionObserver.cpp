@@ -17,7 +17,7 @@ SorlinSelectionObserver::SorlinSelectionObserver(IPMUnknown* boss)
     : ActiveSelectionObserver(boss, IID_ISORLINSELECTIONOBSERVER), last_(nullptr, kInvalidUID) {}
 
 void SorlinSelectionObserver::HandleSelectionChanged(const ISelectionMessage*) {
-    InterfacePtr<ILayoutUIUtils> layout(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(PMIID(0x1D03E))));
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     if (!layout) return;
     const UIDRef current = layout->GetCurrentObject();
     if (current == last_) return;

@@ -20,7 +20,7 @@ namespace SorlinShell {
 
 IIntData* QueryFindPosition() {
     ISession* session = PlugInSession();
-    return session ? static_cast<IIntData*>(session->QueryInterface(IID_ISORLINFINDPOSITION)) : nullptr;
+    return QueryAs<IIntData>(session, IID_ISORLINFINDPOSITION).forget();
 }
 
 UIDRef CurrentSwatch(IActiveContext* context) {
@@ -52,8 +52,7 @@ bool SwatchExists(const UIDRef& swatch) {
 }
 
 void FindNextUseOf(const UIDRef& swatch, IIntData* position) {
-    InterfacePtr<ISorlinSwatchUtils> utils(
-        static_cast<ISorlinSwatchUtils*>(UtilsBoss::QueryUtils(IID_ISORLINSWATCHUTILS)));
+    InterfacePtr<ISorlinSwatchUtils> utils(UtilsBoss::QueryUtils<ISorlinSwatchUtils>());
     if (!utils || !position) return;
     const bool16 restart = position->Get() == 0 ? kTrue : kFalse;
     const int32 found = utils->FindNextUse(UIDList(swatch), restart, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,

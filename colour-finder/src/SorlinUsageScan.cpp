@@ -197,7 +197,7 @@ bool16 SorlinSwatchUtils::CollectUsage() {
         std::vector<UID> counted;
         auto countClass = [&](uint32 cls) {
             InterfacePtr<ITableAttrUID> value(
-                static_cast<ITableAttrUID*>(attributes.QueryByClassID(ClassID(cls), IID_ITABLEATTRUID)));
+                AdoptAs<ITableAttrUID>(attributes.QueryByClassID(ClassID(cls), IID_ITABLEATTRUID)));
             const UID swatch = value ? value->Get() : kInvalidUID;
             const auto it = usage_.find(swatch);
             if (it == usage_.end() || std::find(counted.begin(), counted.end(), swatch) != counted.end())

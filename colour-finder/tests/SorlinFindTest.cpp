@@ -59,8 +59,7 @@ protected:
     }
 
     static ISelectionManager* Selection() {
-        InterfacePtr<ISelectionUtils> utils(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
         return utils->GetActiveSelection();
     }
 
@@ -79,8 +78,7 @@ protected:
     UID FillOf(int32 n) const {
         InterfacePtr<IGraphicStyleDescriptor> holder(
             static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(items_[n], IID_IGRAPHICSTYLEDESCRIPTOR)));
-        InterfacePtr<IGraphicAttributeUtils> graphics(static_cast<IGraphicAttributeUtils*>(
-            UtilsBoss::QueryUtils(PMIID(IGraphicAttributeUtils::kDefaultIID))));
+        InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
         UID fill;
         graphics->GetFillRenderingUID(fill, holder.get());
         return fill;
@@ -89,7 +87,7 @@ protected:
     UID TextColour(ClassID cls, int32 position) const {
         InterfacePtr<IComposeScanner> runs(
             static_cast<IComposeScanner*>(db_->Instantiate(NthStoryUID(db_, 0), IID_ICOMPOSESCANNER)));
-        InterfacePtr<ITextAttrUID> value(static_cast<ITextAttrUID*>(
+        InterfacePtr<ITextAttrUID> value(AdoptAs<ITextAttrUID>(
             runs->QueryAttributeAtChar(position, cls, PMIID(ITextAttrUID::kDefaultIID))));
         return value ? value->Get() : kInvalidUID;
     }

@@ -30,8 +30,7 @@ protected:
     IDataBase* Open(const std::string& yaml) { return OpenFixtureDocument(yaml, "colours.yaml"); }
 
     static InterfacePtr<ISorlinSwatchUtils> Utils() {
-        return InterfacePtr<ISorlinSwatchUtils>(
-            static_cast<ISorlinSwatchUtils*>(UtilsBoss::QueryUtils(IID_ISORLINSWATCHUTILS)));
+        return InterfacePtr<ISorlinSwatchUtils>(UtilsBoss::QueryUtils<ISorlinSwatchUtils>());
     }
 
     static InterfacePtr<ISwatchList> Swatches(IDataBase* db) {

@@ -45,12 +45,11 @@ spreads:
 class SelectionSuiteTest : public SorlinHostTest {
 protected:
     static InterfacePtr<ISelectionUtils> Selection() {
-        return InterfacePtr<ISelectionUtils>(
-            static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(PMIID(ISelectionUtils::kDefaultIID))));
+        return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
     }
     static InterfacePtr<ISorlinSelectionSuite> Suite() {
         return InterfacePtr<ISorlinSelectionSuite>(
-            static_cast<ISorlinSelectionSuite*>(Selection()->QuerySuite(IID_ISORLINSELECTIONSUITE)));
+            AdoptAs<ISorlinSelectionSuite>(Selection()->QuerySuite(IID_ISORLINSELECTIONSUITE)));
     }
     /// The graphic frame that the n-th frame of story 1's thread is (spread n's first item).
     static UID FrameOnSpread(IDataBase* db, int32 n) { return ItemsOfFirstPage(db, n)[0]; }
@@ -63,8 +62,7 @@ TEST_F(SelectionSuiteTest, EachKindOfSelectionTellsWhereASearchStarts) {
 
     // A caret in the text each frame shows: the graphic frame of the thread that shows it, the
     // caret as text index and range.
-    InterfacePtr<ITextFrameUtils> frames(
-        static_cast<ITextFrameUtils*>(UtilsBoss::QueryUtils(PMIID(ITextFrameUtils::kDefaultIID))));
+    InterfacePtr<ITextFrameUtils> frames(UtilsBoss::QueryUtils<ITextFrameUtils>());
     for (const int32 spread : {0, 1, 2}) {
         SCOPED_TRACE(spread);
         const UID frame = FrameOnSpread(db, spread);
@@ -127,8 +125,8 @@ TEST_F(SelectionSuiteTest, FillAndStrokeColourTheSelectedText) {
     InterfacePtr<IComposeScanner> runs(
         static_cast<IComposeScanner*>(db->Instantiate(story.GetUID(), IID_ICOMPOSESCANNER)));
     auto colour = [&](ClassID cls, int32 at) {
-        InterfacePtr<ITextAttrUID> value(static_cast<ITextAttrUID*>(
-            runs->QueryAttributeAtChar(at, cls, PMIID(ITextAttrUID::kDefaultIID))));
+        InterfacePtr<ITextAttrUID> value(
+            AdoptAs<ITextAttrUID>(runs->QueryAttributeAtChar(at, cls, PMIID(ITextAttrUID::kDefaultIID))));
         return value ? value->Get() : kInvalidUID;
     };
     EXPECT_EQ(colour(kTextAttrColorBoss, 6), red);
