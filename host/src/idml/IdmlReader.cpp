@@ -37,7 +37,7 @@ bool ReadResources(IdmlContext& context) {
 }
 
 void ShowReport(const IdmlContext& context) {
-    const std::vector<std::string> lines = context.Report();
+    const std::vector<std::string> lines = context.Report(alert::VerboseReports());
     if (lines.empty()) return;
     alert::AlertRequest request;
     request.kind = alert::AlertKind::Warning;
