@@ -60,10 +60,10 @@ int MatchButton(const std::vector<std::string>& buttons, const std::string& answ
 
 void PrintAlert(std::ostream& out, const AlertRequest& request) {
     // A text of several lines prints its first with the buttons and each further one on a line of
-    // its own, indented.
-    const size_t newline = request.text.find('\n');
-    out << "alert " << KindName(request.kind) << ' ' << textsupport::Quoted(request.text.substr(0, newline))
-        << " [";
+    // its own, indented; line breaks that end the text print nothing.
+    const std::string text = request.text.substr(0, request.text.find_last_not_of('\n') + 1);
+    const size_t newline = text.find('\n');
+    out << "alert " << KindName(request.kind) << ' ' << textsupport::Quoted(text.substr(0, newline)) << " [";
     for (size_t i = 0; i < request.buttons.size(); ++i) {
         if (i) out << '|';
         out << request.buttons[i];
@@ -73,7 +73,7 @@ void PrintAlert(std::ostream& out, const AlertRequest& request) {
     if (request.hasDontShowAgain) out << " (don't show again box)";
     out << '\n';
     for (size_t start = newline; start != std::string::npos;) {
-        const size_t end = request.text.find('\n', start + 1);
+        const size_t end = text.find('\n', start + 1);
         out << "  "
             << textsupport::Quoted(
                    request.text.substr(start + 1, end == std::string::npos ? end : end - start - 1))
