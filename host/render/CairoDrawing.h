@@ -1,5 +1,5 @@
 #pragma once
-// The drawing module's parts: pictures of widget trees and recordings, and PNG decoding.
+// The drawing module's parts: pictures of widget trees and recordings, and PNG and JPEG decoding.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,5 +15,6 @@ bool RenderWidgets(const std::vector<RenderWidget>& widgets, const PMRect& area,
 bool RenderRecording(const std::vector<GraphicsOp>& ops, const PMRect& area, double scale,
                      const std::string& file, std::string& error);
 DecodedPNG DecodePNG(const uint8_t* data, size_t size);
+DecodedPNG DecodeJPEG(const uint8_t* data, size_t size, int32_t maxSide, int64_t maxPixels);
 
 }  // namespace pagehost::graphics::cairo

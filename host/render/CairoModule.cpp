@@ -12,6 +12,11 @@ PAGEHOST_DRAWING_ENTRY pagehost::graphics::DecodedPNG PageHostDecodePNG(const ui
     return cairo::DecodePNG(data, size);
 }
 
+PAGEHOST_DRAWING_ENTRY pagehost::graphics::DecodedPNG PageHostDecodeJPEG(const uint8_t* data, size_t size,
+                                                                         int32_t maxSide, int64_t maxPixels) {
+    return cairo::DecodeJPEG(data, size, maxSide, maxPixels);
+}
+
 PAGEHOST_DRAWING_ENTRY bool PageHostRenderRecording(const std::vector<GraphicsOp>& ops, const PMRect& area,
                                                     double scale, const std::string& file,
                                                     std::string& error) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,77 @@ void ShowText(cairo_t* cr, const std::u16string& text, double x, double y, const
         }
         x += advance;
     }
+}
+
+// The family of an installed outline font matching `face`, as fontconfig finds it; empty when
+// the machine has none (no fonts, or only bitmap ones). Looked up once per face.
+const std::string& OutlineFamily(const GlyphFace& face) {
+    static std::map<std::string, std::string> found;
+    const std::string key = face.family + (face.bold ? "/b" : "/") + (face.italic ? "i" : "");
+    const auto known = found.find(key);
+    if (known != found.end()) return known->second;
+    ReleaseFontCachesAtExit();
+    std::string family;
+    if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.family.c_str()))) {
+        FcPatternAddInteger(pattern, FC_WEIGHT, face.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, face.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcBool outline = FcFalse;
+            FcChar8* name = nullptr;
+            FcChar8* file = nullptr;
+            if (FcPatternGetBool(match, FC_OUTLINE, 0, &outline) == FcResultMatch && outline &&
+                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+                family = reinterpret_cast<const char*>(name);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    return found.emplace(key, family).first->second;
+}
+
+// A glyph of a document's text in its box (x, baseline, advance, ascent, descent): the outline
+// glyph squeezed or stretched to the advance and scaled so that the font's ascent and descent
+// fit the face's, clipped to the box so that ink never spills onto a neighbour.
+void DrawGlyph(cairo_t* cr, const GraphicsOp& op) {
+    const auto& a = op.args;
+    const double x = D(a[0]), y = D(a[1]), width = D(a[2]), ascent = D(a[3]), descent = D(a[4]);
+    const double size = D(op.fontSize);
+    const std::u16string& units = op.text.GetUTF16();
+    if (units.empty() || width <= 0.0 || size <= 0.0) return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    SetColor(cr, op.color, D(op.opacity));
+    const std::string& family = OutlineFamily(op.face);
+    if (family.empty()) {
+        const PMRect box = GlyphFallbackBox(units[0], a[0], a[1], a[2], op.fontSize, a[3]);
+        cairo_rectangle(cr, D(box.Left()), D(box.Top()), D(box.Width()), D(box.Height()));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_select_font_face(cr, family.c_str(),
+                           op.face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           op.face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    const std::string utf8 = op.text.GetUTF8String();
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    cairo_text_extents_t glyph;
+    cairo_text_extents(cr, utf8.c_str(), &glyph);
+    const double sx = glyph.x_advance > 0.0 ? width / glyph.x_advance : 1.0;
+    const double tall = font.ascent + font.descent;
+    const double sy = tall > ascent + descent ? (ascent + descent) / tall : 1.0;
+    cairo_rectangle(cr, x, y - ascent, width, ascent + descent);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, 0.0, 0.0);
+    cairo_show_text(cr, utf8.c_str());
+    cairo_restore(cr);
 }
 
 void DrawImage(cairo_t* cr, const PNGImage& image, bool dimmed) {
@@ -209,6 +281,10 @@ void Replay(cairo_t* cr, const std::vector<GraphicsOp>& ops, const cairo_matrix_
                 cairo_restore(cr);
                 break;
             }
+            case GraphicsOp::kGlyph:
+                place(op);
+                DrawGlyph(cr, op);
+                break;
             default:
                 break;  // state-setting calls: their effect travels with the later operations
         }

@@ -35,7 +35,7 @@ constexpr int kExitBadArguments = 2;
 
 const char* const kUsage =
     "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"] [--echo] "
-    "[--clock SECONDS] [--seed N] [--setting NAME=VALUE] [--locale WORD] [--answer \"KIND ...\"] "
+    "[--verbose] [--clock SECONDS] [--seed N] [--setting NAME=VALUE] [--locale WORD] [--answer \"KIND ...\"] "
     "[FILE...]\n";
 
 struct Arguments {
@@ -101,6 +101,8 @@ Arguments ParseArguments(int argc, char** argv) {
             args.hasCommands = true;
         } else if (arg == "--echo") {
             args.echo = true;
+        } else if (arg == "--verbose") {
+            args.runSetUp.push_back([] { pagehost::alert::SetVerboseReports(true); });
         } else if (arg == "--clock") {
             args.runSetUp.push_back(
                 [seconds = WholeNumber(arg, value("SECONDS"))] { pagehost::clock::SetFixedTime(seconds); });

@@ -62,6 +62,10 @@ void ClearAlertLog();
 
 /// Where shown alerts are printed; null (the default) prints nothing.
 void SetAlertOutput(std::ostream* out);
+/// Whether reports name everything they count (pagehost's --verbose) or only the first few
+/// things of each kind (the default).
+void SetVerboseReports(bool verbose);
+bool VerboseReports();
 /// Where the person's answers are read when nothing is queued; null (the default) means nobody
 /// is there to ask. pagehost sets it when a terminal is attached.
 void SetInteractiveInput(std::istream* in);

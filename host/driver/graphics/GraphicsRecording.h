@@ -16,6 +16,14 @@ class IViewPort;
 
 namespace pagehost::graphics {
 
+/// The outline font a document face's glyphs are drawn with: a fontconfig family ("sans-serif",
+/// "serif", "monospace" or a family's own name) in the face's weight and slant.
+struct GlyphFace {
+    std::string family = "sans-serif";
+    bool bold = false;
+    bool italic = false;
+};
+
 struct GraphicsOp {
     enum Kind {
         kGSave,
@@ -45,6 +53,8 @@ struct GraphicsOp {
         kSelectFont,
         kShow,
         kDrawImage,
+        // A glyph of a document's text (ShowGlyph): args x, baseline, width, ascent, descent.
+        kGlyph,
         // Not port calls: a graphics context opened (args: the view's origin in the window) or
         // closed for a view. The state between them is the view's own.
         kBeginView,
@@ -63,6 +73,8 @@ struct GraphicsOp {
     int32 fontID = 0;
     PMReal fontSize = 0.0;
     PMString text;
+    /// kGlyph: the outline font it is drawn with (its size is fontSize).
+    GlyphFace face;
     /// kDrawImage: the picture and whether it was drawn dimmed.
     PNGImage image;
     bool dimmed = false;
@@ -75,6 +87,18 @@ struct GraphicsOp {
     /// The operator's name ("setrgbcolor", "rectfill", ...).
     static const char* KindName(Kind kind);
 };
+
+/// Shows the character `glyph` (one code point, UTF-16) of a document's text in the box from `x` to `x +
+/// width` along the baseline `y`, `ascent` above and `descent` below it: the face's fixed metrics at `size`,
+/// so a picture keeps the composer's geometry whatever outline font the machine has. A recording port keeps
+/// it as one `glyph`; a picture draws it with an installed outline font matching `face`, scaled into the box,
+/// and fills a box of the glyph's height where none is found. Another port gets that box.
+void ShowGlyph(IGraphicsPort* port, const std::u16string& glyph, PMReal x, PMReal y, PMReal width,
+               PMReal size, PMReal ascent, PMReal descent, const GlyphFace& face);
+/// The box a glyph is drawn as where no outline font is found, in the glyph's coordinates:
+/// capitals and digits as tall as the ascent, other characters half the size, 80 % of the
+/// advance wide.
+PMRect GlyphFallbackBox(char16_t c, PMReal x, PMReal y, PMReal width, PMReal size, PMReal ascent);
 
 /// The operations recorded on `port` since it was made or last cleared; null when `port` is
 /// null or is not one of the host's recording ports.

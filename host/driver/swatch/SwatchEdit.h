@@ -2,6 +2,7 @@
 // pagehost's own use of swatches (its commands, fixtures, tests): making and changing swatches
 // of a document or of the session workspace, each change one command with undo. Plug-ins use
 // the interfaces and utilities instead.
+#include <map>
 #include <string>
 
 #include "database/IDataBase.h"
@@ -23,6 +24,14 @@ IDataBase* ActiveSwatchDataBase();
 ISwatchList* QuerySwatchList(IDataBase* db);
 /// The swatch values of `uid`, or null when it is no swatch of `db`.
 const SwatchValues* ValuesOf(IDataBase* db, UID uid);
+
+/// How lists, reports and dumps name each colour of `db`'s colour list: a swatch of the list by
+/// its name; a colour kept out of the list by its name when no other colour bears it, else by
+/// "u" and a number ("u6", counting those colours in list order and skipping words taken), the
+/// id that dumps give it.
+std::map<UID, std::string> SwatchWords(IDataBase* db);
+/// The word SwatchWords gives `uid`; empty when it is no colour of `db`.
+std::string SwatchWord(IDataBase* db, UID uid);
 
 /// Checks `values` as the data of swatch `self` (kInvalidUID for a new one) of `db`: known kind
 /// and colour space, component count and ranges, existing swatches of a fitting kind for a

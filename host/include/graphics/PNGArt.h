@@ -29,6 +29,9 @@ public:
     static PNGImage Decode(const std::vector<uint8_t>& data, std::string* error = nullptr) {
         return Decode(data.data(), data.size(), error);
     }
+    /// Decodes JPEG bytes (baseline or progressive, greyscale, RGB or CMYK) the same way, under
+    /// the same caps.
+    static PNGImage DecodeJPEG(const uint8_t* data, size_t size, std::string* error = nullptr);
 
     bool IsValid() const { return pixels_ != nullptr; }
     int32 Width() const { return width_; }
@@ -41,6 +44,9 @@ public:
     void SetSource(std::string source) { source_ = std::move(source); }
 
 private:
+    static PNGImage FromPixels(int32 width, int32 height, int32 stride,
+                               std::shared_ptr<const std::vector<uint8_t>> pixels);
+
     std::shared_ptr<const std::vector<uint8_t>> pixels_;
     int32 width_ = 0;
     int32 height_ = 0;
@@ -58,8 +64,9 @@ public:
     /// empty when the plug-in is not loaded, has no such picture (a missing rollover variant
     /// does not fall back to the normal one) or the picture does not decode.
     bool16 SetRsrc(PluginID pluginID, RsrcID rsrcID, bool16 rollover = kFalse);
-    /// Loads a PNG file. Answers kFalse and leaves the art empty when the file cannot be read
-    /// (not a regular file, above file::kMaxPictureBytes) or does not decode.
+    /// Loads a PNG or JPEG file (told apart by their first bytes). Answers kFalse and leaves the
+    /// art empty when the file cannot be read (not a regular file, above
+    /// file::kMaxPictureBytes) or does not decode.
     bool16 SetFile(const IDFile& file);
     /// Empties the art.
     void Clear() { image_ = PNGImage(); }

@@ -52,4 +52,8 @@ public:
     /// A colour index; negative means the host's default (6).
     virtual int32 GetGuideColorIndex() const = 0;
     virtual void Set(PMReal viewThreshold, int32 colourIndex) = 0;
+    /// Whether the layout view draws ruler guides behind the page items (else over them, the
+    /// default).
+    virtual bool16 GetGuidesInBack() const = 0;
+    virtual void SetGuidesInBack(bool16 inBack) = 0;
 };

@@ -142,3 +142,9 @@ private:
     bool translated_ = false;
     mutable std::string cString_;  // backing store of GrabCString()
 };
+
+/// The name a person sees for a stored name (a style's, a group's, a swatch's): a translation
+/// key ("$ID/[No paragraph style]", "$ID/Listen") shows its text in the loaded string tables,
+/// or what follows "$ID/" when they have none; any other name shows as stored, never looked up.
+/// The answer is marked translated.
+PMString ShownNameOf(const PMString& stored);

@@ -28,6 +28,10 @@ struct DecodedPNG {
 /// The module's entries and their types (the widget picture's is declared beside its caller).
 constexpr const char* kDecodePNGEntry = "PageHostDecodePNG";
 using DecodePNGEntry = DecodedPNG (*)(const uint8_t* data, size_t size);
+/// A JPEG decoded the same way, refused before any pixel is decoded when its header gives more
+/// than `maxSide` pixels a side or `maxPixels` in all.
+constexpr const char* kDecodeJPEGEntry = "PageHostDecodeJPEG";
+using DecodeJPEGEntry = DecodedPNG (*)(const uint8_t* data, size_t size, int32_t maxSide, int64_t maxPixels);
 constexpr const char* kRenderRecordingEntry = "PageHostRenderRecording";
 using RenderRecordingEntry = bool (*)(const std::vector<GraphicsOp>& ops, const PMRect& area, double scale,
                                       const std::string& file, std::string& error);

@@ -31,6 +31,7 @@ struct AlertState : RunPart {
     std::istream* in = nullptr;
     InMemoryStore inMemory;
     DontShowAgainStore* store = nullptr;
+    bool verbose = false;
 };
 
 AlertState& State() { return RunParts::Current().Get<AlertState>(); }
@@ -58,7 +59,11 @@ int MatchButton(const std::vector<std::string>& buttons, const std::string& answ
 }
 
 void PrintAlert(std::ostream& out, const AlertRequest& request) {
-    out << "alert " << KindName(request.kind) << ' ' << textsupport::Quoted(request.text) << " [";
+    // A text of several lines prints its first with the buttons and each further one on a line of
+    // its own, indented; line breaks that end the text print nothing.
+    const std::string text = request.text.substr(0, request.text.find_last_not_of('\n') + 1);
+    const size_t newline = text.find('\n');
+    out << "alert " << KindName(request.kind) << ' ' << textsupport::Quoted(text.substr(0, newline)) << " [";
     for (size_t i = 0; i < request.buttons.size(); ++i) {
         if (i) out << '|';
         out << request.buttons[i];
@@ -67,6 +72,14 @@ void PrintAlert(std::ostream& out, const AlertRequest& request) {
     out << ']';
     if (request.hasDontShowAgain) out << " (don't show again box)";
     out << '\n';
+    for (size_t start = newline; start != std::string::npos;) {
+        const size_t end = text.find('\n', start + 1);
+        out << "  "
+            << textsupport::Quoted(
+                   request.text.substr(start + 1, end == std::string::npos ? end : end - start - 1))
+            << '\n';
+        start = end;
+    }
 }
 
 // Reads the person's answer: a button number or text, Enter for the default, a trailing "!"
@@ -122,6 +135,8 @@ const std::vector<AlertRecord>& AlertLog() { return State().log; }
 void ClearAlertLog() { State().log.clear(); }
 
 void SetAlertOutput(std::ostream* out) { State().out = out; }
+void SetVerboseReports(bool verbose) { State().verbose = verbose; }
+bool VerboseReports() { return State().verbose; }
 void SetInteractiveInput(std::istream* in) { State().in = in; }
 
 DontShowAgainStore* SetDontShowAgainStore(DontShowAgainStore* store) {

@@ -11,6 +11,7 @@
 #include "document/IDocumentLayer.h"
 #include "font/BuiltInFonts.h"
 #include "font/IPMFont.h"
+#include "graphics/GraphicsRecording.h"
 #include "layout/IFrameSettings.h"
 #include "layout/IGeometry.h"
 #include "layout/IHierarchy.h"
@@ -103,6 +104,21 @@ UID MakeTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, UID sto
     return AddTextFrameParts(db, layout::MakeItem(db, parent, kSplineItemBoss, spreadBounds, 4), story);
 }
 
+namespace {
+
+// The outline look-alike of a built-in face, found with fontconfig when a page is drawn: the
+// families' own names are the library's, no installed font bears them.
+graphics::GlyphFace LookalikeOf(const font::BuiltInFace& face) {
+    graphics::GlyphFace look;
+    if (face.Family() == "Brask") look.family = "serif";
+    if (face.Family() == "Lintel Mono" || face.Family() == "Quill Bitmap") look.family = "monospace";
+    look.bold = face.IsBold();
+    look.italic = face.IsItalic();
+    return look;
+}
+
+}  // namespace
+
 void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std::vector<WaxLine>& lines,
                int32 frameTextStart, const std::u16string& text, int32 textOffset) {
     port->gsave();
@@ -110,17 +126,22 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
     for (const WaxLine& line : lines) {
         for (const WaxRun& run : line.runs) {
             port->setrgbcolor(run.format.red, run.format.green, run.format.blue);
+            const font::BuiltInFace& face = *run.format.face;
+            const graphics::GlyphFace look = LookalikeOf(face);
+            const double size = run.format.size;
             double x = line.x + run.x;
             const int32 first = frameTextStart + line.start + run.start - textOffset;
             for (int32 i = first; i < first + run.length && i < static_cast<int32>(text.size()); ++i) {
                 const UTF32TextChar c = text[static_cast<size_t>(i)];
                 if (c >= 0xDC00 && c <= 0xDFFF) continue;  // the second half of a pair
-                const double advance = run.format.face->Advance(c) * run.format.size;
-                const bool tall = (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
-                const double height = run.format.size * (tall ? run.format.face->Ascent() : 0.5);
+                const double advance = face.Advance(c) * size;
                 // Anchor characters stand for the items anchored there, which draw themselves.
-                if (c != U' ' && c != U'\t' && c != 0xFFFC && advance > 0)
-                    port->rectfill(x + advance * 0.1, line.baseline - height, advance * 0.8, height);
+                if (c != U' ' && c != U'\t' && c != 0xFFFC && advance > 0) {
+                    const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < static_cast<int32>(text.size());
+                    graphics::ShowGlyph(port, text.substr(static_cast<size_t>(i), pair ? 2 : 1), x,
+                                        line.baseline, advance, size, face.Ascent() * size,
+                                        face.Descent() * size, look);
+                }
                 x += advance;
             }
         }

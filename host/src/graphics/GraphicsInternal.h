@@ -23,6 +23,9 @@ public:
     /// Drops every state the view left pushed, restores what BeginView saved and records an end
     /// marker.
     virtual void EndView(const PortMark& mark) = 0;
+    /// Records a glyph (ShowGlyph).
+    virtual void Glyph(const std::u16string& glyph, PMReal x, PMReal y, PMReal width, PMReal size,
+                       PMReal ascent, PMReal descent, const GlyphFace& face) = 0;
 };
 
 /// The port's internals, or null for a port that is not the host's recording port.

@@ -50,12 +50,33 @@ PNGImage PNGImage::Decode(const uint8_t* data, size_t size, std::string* error) 
     if (!decode) return fail(why.c_str());
     pagehost::graphics::DecodedPNG decoded = decode(data, size);
     if (!decoded.pixels) return fail(decoded.error.c_str());
+    return FromPixels(decoded.width, decoded.height, decoded.stride, std::move(decoded.pixels));
+}
+
+PNGImage PNGImage::FromPixels(int32 width, int32 height, int32 stride,
+                              std::shared_ptr<const std::vector<uint8_t>> pixels) {
     PNGImage image;
-    image.width_ = decoded.width;
-    image.height_ = decoded.height;
-    image.stride_ = decoded.stride;
-    image.pixels_ = std::move(decoded.pixels);
+    image.width_ = width;
+    image.height_ = height;
+    image.stride_ = stride;
+    image.pixels_ = std::move(pixels);
     return image;
+}
+
+PNGImage PNGImage::DecodeJPEG(const uint8_t* data, size_t size, std::string* error) {
+    auto fail = [error](const char* why) {
+        if (error) *error = why;
+        return PNGImage();
+    };
+    if (!data || size < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF)
+        return fail("not a JPEG picture (bad signature)");
+    std::string why;
+    auto decode = reinterpret_cast<pagehost::graphics::DecodeJPEGEntry>(
+        pagehost::graphics::DrawingEntry(pagehost::graphics::kDecodeJPEGEntry, why));
+    if (!decode) return fail(why.c_str());
+    pagehost::graphics::DecodedPNG decoded = decode(data, size, kMaxSide, kMaxPixels);
+    if (!decoded.pixels) return fail(decoded.error.c_str());
+    return FromPixels(decoded.width, decoded.height, decoded.stride, std::move(decoded.pixels));
 }
 
 bool16 PNGArt::SetRsrc(PluginID pluginID, RsrcID rsrcID, bool16 rollover) {
@@ -81,7 +102,8 @@ bool16 PNGArt::SetFile(const IDFile& file) {
     if (pagehost::file::ReadWholeFile(file.GetPath(), pagehost::file::kMaxPictureBytes, bytes, error) !=
         pagehost::file::ReadResult::kRead)
         return kFalse;
-    PNGImage image = PNGImage::Decode(bytes);
+    const bool jpeg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+    PNGImage image = jpeg ? PNGImage::DecodeJPEG(bytes.data(), bytes.size()) : PNGImage::Decode(bytes);
     if (!image.IsValid()) return kFalse;
     image.SetSource(file.GetFileName());
     image_ = image;

@@ -186,6 +186,14 @@ public:
         Record(GraphicsOp::kEndView, {});
     }
 
+    void Glyph(const std::u16string& glyph, PMReal x, PMReal y, PMReal width, PMReal size, PMReal ascent,
+               PMReal descent, const GlyphFace& face) override {
+        GraphicsOp& op = Record(GraphicsOp::kGlyph, {x, y, width, ascent, descent});
+        op.text = PMString(glyph);
+        op.fontSize = size;
+        op.face = face;
+    }
+
 private:
     GraphicsOp& Record(GraphicsOp::Kind kind, std::vector<PMReal> args) {
         GraphicsOp op;
@@ -240,6 +248,19 @@ RecordingPort* AsRecording(IGraphicsPort* port) { return dynamic_cast<RecordingP
 }  // namespace
 
 RecordingPortAccess* AccessRecordingPort(IGraphicsPort* port) { return AsRecording(port); }
+
+PMRect GlyphFallbackBox(char16_t c, PMReal x, PMReal y, PMReal width, PMReal size, PMReal ascent) {
+    const bool tall = (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+    const PMReal height = tall ? ascent : size * 0.5;
+    return PMRect(x + width * 0.1, y - height, x + width * 0.9, y);
+}
+
+void ShowGlyph(IGraphicsPort* port, const std::u16string& glyph, PMReal x, PMReal y, PMReal width,
+               PMReal size, PMReal ascent, PMReal descent, const GlyphFace& face) {
+    if (RecordingPort* recording = AsRecording(port))
+        return recording->Glyph(glyph, x, y, width, size, ascent, descent, face);
+    if (port) port->rectfill(GlyphFallbackBox(glyph.empty() ? u' ' : glyph[0], x, y, width, size, ascent));
+}
 
 const std::vector<GraphicsOp>* RecordedOps(IGraphicsPort* port) {
     RecordingPort* p = AsRecording(port);
@@ -323,6 +344,8 @@ const char* GraphicsOp::KindName(Kind kind) {
             return "show";
         case kDrawImage:
             return "image";
+        case kGlyph:
+            return "glyph";
         case kBeginView:
             return "beginview";
         case kEndView:
@@ -347,6 +370,12 @@ std::string GraphicsOp::ToString() const {
             out << "image " << image.Width() << 'x' << image.Height() << ' ' << image.Source() << " at "
                 << FormatNumber(args[4]) << ' ' << FormatNumber(args[5]);
             if (dimmed) out << " dimmed";
+            return out.str();
+        case kGlyph:
+            out << FormatNumber(args[0]) << ' ' << FormatNumber(args[1]) << " (" << text.GetUTF8String()
+                << ") " << FormatNumber(args[2]) << ' ' << FormatNumber(args[3]) << ' '
+                << FormatNumber(args[4]) << ' ' << FormatNumber(fontSize) << " glyph " << face.family
+                << (face.bold ? " bold" : "") << (face.italic ? " italic" : "");
             return out.str();
         case kBeginView: {
             out << "% view #" << textsupport::HexID(view.Get()) << " at " << FormatNumber(args[0]) << ' '

@@ -24,24 +24,33 @@ void IdmlContext::NotRepresented(const std::string& one, const std::string& many
             return;
         }
     }
-    notRepresented_.push_back(Kind{one, many, count, {}});
+    notRepresented_.push_back(Kind{one, many, count, {}, {}});
 }
 
 void IdmlContext::NotRepresentedOnce(const std::string& one, const std::string& many,
                                      const std::string& key) {
     for (Kind& kind : notRepresented_) {
         if (kind.many == many) {
-            if (kind.keys.insert(key).second) ++kind.count;
+            if (kind.keys.insert(key).second) {
+                ++kind.count;
+                kind.named.push_back(key);
+            }
             return;
         }
     }
-    notRepresented_.push_back(Kind{one, many, 1, {key}});
+    notRepresented_.push_back(Kind{one, many, 1, {key}, {key}});
 }
 
-std::vector<std::string> IdmlContext::Report() const {
+std::vector<std::string> IdmlContext::Report(bool all) const {
+    constexpr size_t kNamed = 5;
     std::vector<std::string> lines;
-    for (const Kind& kind : notRepresented_)
-        lines.push_back(std::to_string(kind.count) + " " + (kind.count == 1 ? kind.one : kind.many));
+    for (const Kind& kind : notRepresented_) {
+        std::string line = std::to_string(kind.count) + " " + (kind.count == 1 ? kind.one : kind.many);
+        for (size_t i = 0; i < kind.named.size() && (all || i < kNamed); ++i)
+            line += (i == 0 ? ": " : ", ") + kind.named[i];
+        if (!all && kind.named.size() > kNamed) line += ", ...";
+        lines.push_back(line);
+    }
     return lines;
 }
 

@@ -65,8 +65,10 @@ struct IdmlContext {
     /// Counts `key` once for a kind however often it is met ("PointSize" for the text settings
     /// the model has no class for).
     void NotRepresentedOnce(const std::string& one, const std::string& many, const std::string& key);
-    /// The report's lines, one per kind: "3 text paths opened as plain frames".
-    std::vector<std::string> Report() const;
+    /// The report's lines, one per kind: "3 text paths opened as plain frames"; a kind counted by
+    /// key names its first five keys in the order met ("3 font families ...: A, B, C"), every one
+    /// with `all`.
+    std::vector<std::string> Report(bool all = false) const;
 
 private:
     struct Kind {
@@ -74,6 +76,7 @@ private:
         std::string many;
         int count = 0;
         std::set<std::string> keys;
+        std::vector<std::string> named;  // the keys in the order met
     };
     std::vector<Kind> notRepresented_;
 };

@@ -6,7 +6,9 @@
 #include "idml/IdmlResources.h"
 #include "idml/IdmlTextAttributes.h"
 #include "idml/IdmlValues.h"
+#include "document/IDocument.h"
 #include "layout/IDocumentLayout.h"
+#include "layout/IGuide.h"
 #include "object/InterfacePtr.h"
 #include "text/TextEdit.h"
 
@@ -71,6 +73,17 @@ bool ReadIdmlPreferences(IdmlContext& context, const std::string& part, const Id
             PMReal columns = m.columns;
             if (Number(node, "ColumnCount", columns) && columns >= PMReal(1) && columns <= PMReal(216))
                 m.columns = static_cast<int32>(columns.GetValue());
+        } else if (node.name == "GuidePreference") {
+            InterfacePtr<IDocument> document(static_cast<IDocument*>(
+                context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocument::kDefaultIID))));
+            const UIDRef workspace = document ? document->GetDocWorkSpace() : UIDRef();
+            InterfacePtr<IGuidePrefs> guides(document
+                                                 ? static_cast<IGuidePrefs*>(context.db->Instantiate(
+                                                       workspace.GetUID(), PMIID(IGuidePrefs::kDefaultIID)))
+                                                 : nullptr);
+            bool inBack = false;
+            if (guides && ParseBool(node.Get("GuidesInBack", "false"), inBack))
+                guides->SetGuidesInBack(inBack ? kTrue : kFalse);
         } else if (node.name == "TextDefault") {
             const text::AttrSet values = ReadTextAttributes(context, node);
             std::string why;

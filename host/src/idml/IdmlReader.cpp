@@ -38,7 +38,7 @@ bool ReadResources(IdmlContext& context) {
 
 // What was left out, one warning, appended to `warnings` when given, else shown in an alert.
 void ShowReport(const IdmlContext& context, std::vector<std::string>* warnings = nullptr) {
-    const std::vector<std::string> lines = context.Report();
+    const std::vector<std::string> lines = context.Report(alert::VerboseReports());
     if (lines.empty()) return;
     alert::AlertRequest request;
     request.kind = alert::AlertKind::Warning;

@@ -12,6 +12,7 @@
 #include "idml/IdmlContext.h"
 #include "idml/IdmlItems.h"
 #include "idml/IdmlValues.h"
+#include "layout/IDocumentLayout.h"
 #include "layout/IGeometry.h"
 #include "layout/IGuide.h"
 #include "layout/IMargins.h"
@@ -105,6 +106,12 @@ void ReadGuides(IdmlContext& context, const IdmlNode& node, UID spread, UID page
         values.horizontal = guide.Get("Orientation") != "Vertical";
         values.position = location + (values.horizontal ? pageBounds.Top() : pageBounds.Left());
         Number(guide, "ViewThreshold", values.viewThreshold);
+        // The layers' list of colours, by the names packages give them.
+        static const char* const kColours[] = {"LightBlue", "Red",     "Green", "Blue",
+                                               "Yellow",    "Magenta", "Cyan",  "Gray"};
+        for (int32 i = 0; i < 8; ++i) {
+            if (guide.Get("GuideColor") == kColours[i]) values.colour = i;
+        }
         const auto layer = context.layers.find(guide.Get("ItemLayer"));
         layout::MakeGuide(db,
                           layout::SpreadLayerOf(
@@ -142,14 +149,38 @@ bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, 
     return true;
 }
 
+// The top-left corner of the spread's first page in the package's spread coordinates. A page
+// without a transform of its own (older writers leave it and its bounds out) lies where the
+// format's writers lay pages out: centred vertically on the origin, the pages side by side in
+// the document's page size with the binding (the spread's BindingLocation, else after half the
+// pages of a facing spread and before the first page of any other) at the origin.
+PMPoint PackagePageCorner(IDataBase* db, const IdmlNode& spread, const IdmlNode& page, UID madePage,
+                          size_t pageCount) {
+    PMRect bounds;
+    const bool hasBounds = IdmlGeometricBounds(page, bounds);
+    if (page.Find("ItemTransform"))
+        return IdmlItemTransform(page).Transform(hasBounds ? bounds.LeftTop() : PMPoint());
+    const PMRect size = layout::SpreadBounds(db, madePage);
+    InterfacePtr<IDocumentLayout> layout = QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    const bool facing = layout && layout->Get().facingPages;
+    PMReal binding = facing ? static_cast<double>(pageCount / 2) : 0.0;
+    PMReal given;
+    if (Number(spread, "BindingLocation", given) && given >= PMReal(0) &&
+        given <= PMReal(static_cast<double>(pageCount)))
+        binding = given;
+    PMPoint corner(-binding * size.Width(), -size.Height() / 2);
+    if (hasBounds) corner = PMPoint(corner.X() + bounds.Left(), corner.Y() + bounds.Top());
+    return corner;
+}
+
 void ReadSpreadItems(IdmlContext& context, const SpreadPart& part, UID activeLayer) {
     IDataBase* db = context.db;
     // The package's spread coordinates have their origin at the binding and the pages' vertical
     // centre; the host's at the binding (or the first page's left edge) and the pages' top.
     PMMatrix toHost;
-    PMRect first;
-    if (!part.pages.empty() && IdmlGeometricBounds(*part.pages.front().first, first)) {
-        const PMPoint there = IdmlItemTransform(*part.pages.front().first).Transform(first.LeftTop());
+    if (!part.pages.empty()) {
+        const PMPoint there = PackagePageCorner(db, *part.node, *part.pages.front().first,
+                                                part.pages.front().second, part.pages.size());
         const PMPoint here = layout::SpreadBounds(db, part.pages.front().second).LeftTop();
         toHost = PMMatrix(1, 0, 0, 1, here.X() - there.X(), here.Y() - there.Y());
     }

@@ -43,14 +43,27 @@ public:
         threshold_ = threshold;
         colour_ = colour;
     }
+    bool16 GetGuidesInBack() const override { return inBack_; }
+    void SetGuidesInBack(bool16 inBack) override {
+        PreDirty();
+        inBack_ = inBack ? kTrue : kFalse;
+    }
     void ReadWrite(IPMStream* s, ImplementationID) {
         s->XferReal(threshold_);
         s->XferInt32(colour_);
+        // Documents saved before the setting existed end here: they keep guides in front.
+        const StreamState before = s->GetStreamState();
+        s->XferBool(inBack_);
+        if (s->IsReading() && s->GetStreamState() != before) {
+            s->SetStreamState(before);
+            inBack_ = kFalse;
+        }
     }
 
 private:
     PMReal threshold_ = 5;
     int32 colour_ = -1;
+    bool16 inBack_ = kFalse;
 };
 CREATE_PERSIST_PMINTERFACE(GuidePrefs, kGuidePrefsImpl);
 

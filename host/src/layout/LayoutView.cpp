@@ -4,8 +4,7 @@
 // at 1 point.
 #include "layout/LayoutView.h"
 
-#include <array>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "object/CreateObject.h"
@@ -15,12 +14,21 @@
 #include "document/IDocumentLayer.h"
 #include "layout/IHierarchy.h"
 #include "layout/IGeometry.h"
+#include "layout/IGuide.h"
+#include "document/IDocument.h"
+#include "document/Documents.h"
+#include "file/IURIUtils.h"
+#include "graphics/InterfaceFonts.h"
+#include "graphics/PNGArt.h"
+#include "layout/IPageItemLabel.h"
+#include "layout/LayoutIDs.h"
 #include "layout/IMargins.h"
 #include "layout/ISpreadLayer.h"
 #include "layout/ItemPaths.h"
 #include "graphics/IViewPort.h"
 #include "object/InterfacePtr.h"
 #include "layout/Layout.h"
+#include "LayoutImpls.h"
 #include "swatch/IGraphicAttributeUtils.h"
 #include "swatch/IGraphicStyleDescriptor.h"
 #include "swatch/ISwatchRendering.h"
@@ -95,6 +103,65 @@ void FillWith(IGraphicsPort* port, ISwatchRendering* swatch, const std::vector<I
     port->grestore();
 }
 
+// The file a link names: an absolute path, a "file:" URI, or a path relative to the folder of
+// the document's own file. Empty when it names none of these.
+std::string LinkedFile(IDataBase* db, const std::string& link) {
+    if (link.rfind("file:", 0) == 0) {
+        // Packages write "file:/a/b" as often as "file:///a/b".
+        const std::string uri = link.rfind("file://", 0) == 0 ? link : "file://" + link.substr(5);
+        InterfacePtr<IURIUtils> uris(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+        IDFile file;
+        return uris && uris->URIToIDFile(URI(uri), file) ? file.GetPath() : std::string();
+    }
+    if (link.empty() || link.front() == '/') return link;
+    const std::string own = document::DocumentFile(db);
+    const size_t slash = own.rfind('/');
+    return slash == std::string::npos ? std::string() : own.substr(0, slash + 1) + link;
+}
+
+// An image or placed graphic: the picture its link names, stretched over the item's bounds,
+// when that is a PNG or JPEG the picture reader takes; else the placeholder, an outline of
+// `frame` (pasteboard coordinates) crossed corner to corner, with the link's file name.
+void DrawContent(IDataBase* db, UID item, IGraphicsPort* port, const PMMatrix& toPasteboard,
+                 const PMRect& frame) {
+    InterfacePtr<IPageItemLabel> link = QueryObject<IPageItemLabel>(db, item, IID_ILINKPATH);
+    const std::string name = link ? link->GetLabel().GetUTF8String() : std::string();
+    InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+    const PMRect inner = geometry ? geometry->GetPathBoundingBox() : PMRect();
+    const std::string path = LinkedFile(db, name);
+    PNGArt art;
+    if (!path.empty() && art.SetFile(IDFile(path)) && inner.Width() > PMReal(0) &&
+        inner.Height() > PMReal(0)) {
+        PMMatrix where(inner.Width() / art.GetWidth(), 0, 0, inner.Height() / art.GetHeight(), inner.Left(),
+                       inner.Top());
+        where.Concat(toPasteboard);
+        art.Draw(port, where);
+        return;
+    }
+    port->gsave();
+    port->setgray(0.45);
+    port->setlinewidth(0.5);
+    port->rectstroke(frame);
+    port->newpath();
+    port->moveto(frame.Left(), frame.Top());
+    port->lineto(frame.Right(), frame.Bottom());
+    port->moveto(frame.Right(), frame.Top());
+    port->lineto(frame.Left(), frame.Bottom());
+    port->stroke();
+    const size_t slash = name.find_last_of("/\\");
+    const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (!file.empty()) {
+        port->newpath();
+        port->rectpath(frame);
+        port->clip();
+        port->setgray(0.2);
+        port->selectfont(kPaletteWindowFontId, 9);
+        port->moveto(frame.Left() + 3, frame.Top() + 11);
+        port->show(PMString(file.c_str(), PMString::kNoTranslate));
+    }
+    port->grestore();
+}
+
 // An item drawn with its inner coordinates mapped to the pasteboard by `toPasteboard`. A spline
 // with a path of its own is filled inside its closed paths and stroked along all of them; any
 // other item is its bounds' rectangle.
@@ -104,6 +171,11 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
     if (flags && (flags->Get() & kItemHidden)) return;
     InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
     const PMRect bounds = geometry ? geometry->GetBBox(toPasteboard) : PMRect();
+    if (IsContentClass(db->GetClass(item))) {
+        // Content straight on a layer is its own frame.
+        DrawContent(db, item, port, toPasteboard, bounds);
+        return DrawAdornments(db, item, port, view);
+    }
     const std::vector<ItemPath> paths = TransformPaths(OwnPaths(db, item), toPasteboard);
     if (db->GetClass(item) != kGroupItemBoss) {
         InterfacePtr<IGraphicStyleDescriptor> holder = QueryObject<IGraphicStyleDescriptor>(db, item);
@@ -152,6 +224,17 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
         InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, child);
         PMMatrix m = transform ? transform->GetInnerToParentMatrix() : PMMatrix();
         m.Concat(toPasteboard);
+        if (IsContentClass(db->GetClass(child))) {
+            // A frame's picture shows inside the frame only.
+            port->gsave();
+            port->newpath();
+            if (!AddPaths(port, paths, true)) port->rectpath(bounds);
+            port->clip();
+            DrawContent(db, child, port, m, bounds);
+            port->grestore();
+            DrawAdornments(db, child, port, view);
+            continue;
+        }
         DrawItem(db, child, port, view, m, r, g, b);
     }
     DrawAdornments(db, item, port, view, toPasteboard);
@@ -176,6 +259,20 @@ void ColourOfLayer(IDataBase* db, UID layer, double& r, double& g, double& b) {
 UID SpreadOf(IDataBase* db, UID page) {
     InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
     return h ? h->GetSpreadUID() : kInvalidUID;
+}
+
+// A guide's colour: its colour index in the layers' list of colours (6, Cyan, by default); an
+// index outside the list takes the colour of the guide's layer.
+void GuideColour(int32 index, int32 userIndex, double& r, double& g, double& b) {
+    if (index >= 0 && index < 8) return LayerColour(index + 1, r, g, b);
+    LayerColour(userIndex, r, g, b);
+}
+
+bool GuidesInBack(IDataBase* db) {
+    InterfacePtr<IDocument> document = QueryObject<IDocument>(db, db->GetRootUID());
+    InterfacePtr<IGuidePrefs> prefs =
+        QueryObject<IGuidePrefs>(db, document ? document->GetDocWorkSpace().GetUID() : kInvalidUID);
+    return prefs && prefs->GetGuidesInBack();
 }
 
 }  // namespace
@@ -225,8 +322,48 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
             }
         }
     }
+    // Each visible layer's ruler guides, drawn behind every layer's items or over them.
+    struct Guide {
+        GuideValues values;
+        double r, g, b;
+    };
+    std::vector<Guide> guides;
     int32 userIndex = 0;
-    std::vector<std::pair<UID, std::array<double, 3>>> guides;
+    for (const UID layer : Layers(db)) {
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        if (!l || !l->IsUserLayer()) continue;
+        ++userIndex;
+        if (!l->IsVisible()) continue;
+        for (const UID guide : Children(db, SpreadLayerOf(db, spread, layer, true))) {
+            InterfacePtr<IGuideData> data = QueryObject<IGuideData>(db, guide);
+            if (!data) continue;
+            Guide made{data->Get(), 0, 0, 0};
+            GuideColour(made.values.colour, userIndex, made.r, made.g, made.b);
+            guides.push_back(made);
+        }
+    }
+    const PMRect pasteboard = PasteboardBounds(db, spread);
+    const PMMatrix spreadToPasteboard = InnerToPasteboard(db, spread);
+    const auto drawGuides = [&] {
+        port->setlinewidth(0.5);
+        for (const Guide& guide : guides) {
+            const PMPoint at =
+                spreadToPasteboard.Transform(PMPoint(guide.values.position, guide.values.position));
+            port->setrgbcolor(guide.r, guide.g, guide.b);
+            port->newpath();
+            if (guide.values.horizontal) {
+                port->moveto(pasteboard.Left(), at.Y());
+                port->lineto(pasteboard.Right(), at.Y());
+            } else {
+                port->moveto(at.X(), pasteboard.Top());
+                port->lineto(at.X(), pasteboard.Bottom());
+            }
+            port->stroke();
+        }
+    };
+    const bool inBack = GuidesInBack(db);
+    if (inBack) drawGuides();
+    userIndex = 0;
     for (const UID layer : Layers(db)) {
         InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
         if (!l || !l->IsUserLayer()) continue;
@@ -237,6 +374,7 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
         for (const UID item : Children(db, SpreadLayerOf(db, spread, layer, false)))
             DrawItem(db, item, port, view, InnerToPasteboard(db, item), r, g, b);
     }
+    if (!inBack) drawGuides();
     port->grestore();
 }
 

@@ -166,7 +166,8 @@ public:
         else if (InterfacePtr<IStyleGroupInfo> group(this, IID_ISTYLEGROUPINFO); group)
             name = group->GetName();
         if (translate && name.IsTranslatable() && !name.IsTranslated()) name.Translate();
-        return name;
+        // A key that no string table holds (a package's "$ID/Listen") shows without its prefix.
+        return translate ? ShownNameOf(name) : name;
     }
     void GetDescendants(UIDList& out, PMIID iid) const override {
         IDataBase* db = ::GetDataBase(this);

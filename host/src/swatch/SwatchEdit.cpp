@@ -480,6 +480,40 @@ bool SwatchRGB(IDataBase* db, UID uid, PMReal& red, PMReal& green, PMReal& blue)
     return true;
 }
 
+std::map<UID, std::string> SwatchWords(IDataBase* db) {
+    std::map<UID, std::string> words;
+    InterfacePtr<ISwatchList> list(QuerySwatchList(db));
+    if (!list) return words;
+    std::map<std::string, int32> bearers;
+    for (int32 i = 0; i < list->CountColors(); ++i) {
+        const SwatchValues* v = ValuesOf(db, list->GetNthColor(i));
+        if (v && !v->name.IsEmpty()) ++bearers[v->name.GetUTF8String()];
+    }
+    int32 n = 0;
+    for (int32 i = 0; i < list->CountColors(); ++i) {
+        const UID uid = list->GetNthColor(i);
+        const SwatchValues* v = ValuesOf(db, uid);
+        if (!v) continue;
+        const std::string name = v->name.GetUTF8String();
+        if (list->IndexOfSwatch(uid) >= 0 || (!name.empty() && bearers[name] == 1)) {
+            words[uid] = name;
+            continue;
+        }
+        std::string word;
+        do {
+            word = "u" + std::to_string(++n);
+        } while (bearers.count(word));
+        words[uid] = word;
+    }
+    return words;
+}
+
+std::string SwatchWord(IDataBase* db, UID uid) {
+    const std::map<UID, std::string> words = SwatchWords(db);
+    const auto found = words.find(uid);
+    return found == words.end() ? std::string() : found->second;
+}
+
 PMString NameFromValues(const SwatchValues& v) {
     std::string name;
     const auto& c = v.components;

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "database/IDataBase.h"
-#include "document/ISwatchUtils.h"
 #include "document/IStyleInfo.h"
 #include "font/IFontFamily.h"
 #include "object/CPMUnknown.h"
@@ -13,6 +12,7 @@
 #include "object/InterfacePtr.h"
 #include "prefs/ILanguageList.h"
 #include "swatch/AttributeBossList.h"
+#include "swatch/SwatchEdit.h"
 #include "text/ITextAttrValues.h"
 #include "text/TextAttrValue.h"
 #include "text/TextPrivate.h"
@@ -231,11 +231,9 @@ PMString Number(PMReal value) {
 PMString NameOf(IDataBase* db, UID uid) {
     if (uid == kInvalidUID) return PMString("None", PMString::kNoTranslate);
     if (db) {
-        InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
-        if (swatches) {
-            PMString name = swatches->GetSwatchName(db, uid);
-            if (!name.IsEmpty()) return name;
-        }
+        // A colour as the swatch lists and dumps name it, so a report reads as a dump does.
+        if (swatch::ValuesOf(db, uid))
+            return PMString(swatch::SwatchWord(db, uid).c_str(), PMString::kNoTranslate);
         if (InterfacePtr<ILanguage> language(static_cast<ILanguage*>(db->Instantiate(uid, IID_ILANGUAGE)));
             language)
             return language->GetName();
@@ -245,9 +243,7 @@ PMString NameOf(IDataBase* db, UID uid) {
             return family->GetFamilyName();
         if (InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
             style) {
-            PMString name = style->GetName();
-            name.Translate();
-            return name;
+            return ShownNameOf(style->GetName());
         }
         if (InterfacePtr<ITextAttrString> named(
                 static_cast<ITextAttrString*>(db->Instantiate(uid, IID_ITEXTATTRSTRING)));

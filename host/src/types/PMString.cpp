@@ -333,6 +333,17 @@ void PMString::Translate() {
     translated_ = true;
 }
 
+PMString ShownNameOf(const PMString& stored) {
+    static const std::u16string kKey = u"$ID/";
+    PMString shown(stored.GetUTF16());
+    if (stored.GetUTF16().compare(0, kKey.size(), kKey) == 0) {
+        shown.Translate();
+        if (!shown.IsTranslated()) shown = PMString(stored.GetUTF16().substr(kKey.size()));
+    }
+    shown.SetTranslated(kTrue);
+    return shown;
+}
+
 namespace StringUtils {
 
 void ReplaceStringParameters(PMString* s, const PMString& p1, const PMString& p2, const PMString& p3) {

@@ -94,19 +94,21 @@ InterfacePtr<IStyleGroupHierarchy> HierarchyOf(IDataBase* db, StyleKind kind, UI
     return InterfacePtr<IStyleGroupHierarchy>(static_cast<IStyleGroupHierarchy*>(db->Instantiate(uid, iid)));
 }
 
+// Standard styles and a package's groups are stored by translation key ("$ID/..."): they show
+// translated, every other name as the person gave it.
 PMString StyleOrGroupName(IDataBase* db, StyleKind kind, UID uid) {
     if (!db || uid == kInvalidUID) return PMString();
     if (kind == StyleKind::kObject) {
         if (InterfacePtr<IObjectStyleInfo> style{
                 static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO))})
-            return style->GetName();
+            return ShownNameOf(style->GetName());
     } else if (InterfacePtr<IStyleInfo> style{
                    static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO))}) {
-        return style->GetName();
+        return ShownNameOf(style->GetName());
     }
     InterfacePtr<IStyleGroupInfo> group(
         static_cast<IStyleGroupInfo*>(db->Instantiate(uid, IID_ISTYLEGROUPINFO)));
-    return group ? group->GetName() : PMString();
+    return group ? ShownNameOf(group->GetName()) : PMString();
 }
 
 // The front document's styles and groups of one kind: the root is the manager's root group.
@@ -166,7 +168,7 @@ public:
         IDataBase* db = document::FrontDocument();
         const UIDRef ref(db, NodeUID(node));
         IPMUnknown* row = BossOf(widgetList);
-        // Names are the person's own: shown as stored, never looked up as translation keys.
+        // Names are the person's own: shown as stored, only "$ID/" keys looked up.
         if (InterfacePtr<ITextControlData> text{row, IID_ITEXTCONTROLDATA}) {
             PMString name = StyleOrGroupName(db, kKind, ref.GetUID());
             name.SetTranslatable(kFalse);

@@ -381,7 +381,7 @@ TEST_F(StoryCompositionTest, ParagraphSpacingAndTheLayoutViewDrawTheLines) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1], before);
 
-    // The layout view draws the glyph boxes inside the frame.
+    // The layout view draws the glyphs inside the frame.
     const UID page = layout::Pages(db_).front();
     const PMRect area = layout::SpreadViewArea(db_, page);
     InterfacePtr<IViewPort> viewPort(pagehost::graphics::CreateRecordingViewPort(area));
@@ -391,9 +391,9 @@ TEST_F(StoryCompositionTest, ParagraphSpacingAndTheLayoutViewDrawTheLines) {
     const PMRect frameBounds = layout::PasteboardBounds(db_, frame);
     int32 glyphs = 0;
     for (const pagehost::graphics::GraphicsOp& op : *pagehost::graphics::RecordedOps(port.get())) {
-        if (op.kind != pagehost::graphics::GraphicsOp::kRectFill || op.args.size() != 4) continue;
+        if (op.kind != pagehost::graphics::GraphicsOp::kGlyph) continue;
         const PMPoint corner = op.ctm.Transform(PMPoint(op.args[0], op.args[1]));
-        if (frameBounds.Contains(corner) && op.args[3] < 10.0) ++glyphs;
+        if (frameBounds.Contains(corner)) ++glyphs;
     }
     EXPECT_EQ(glyphs, 22);  // the story's letters, no spaces or returns
 }

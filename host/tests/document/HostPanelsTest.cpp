@@ -380,13 +380,13 @@ TEST_F(HostPanelsTest, StylePanelsAreTreesOfTheirKindWithTheirOwnWidgetsAndRowCl
         EXPECT_EQ(data->GetRef(), UIDRef(db, head)) << c.panel;
         EXPECT_EQ(ref->GetRef(), UIDRef(db, head)) << c.panel;
     }
-    // The table styles tree starts with the standard styles (rows show names as stored).
+    // The table styles tree starts with the standard styles, their stored keys shown translated.
     InterfacePtr<pagehost::ui::IWidgetNode> tables(
         pagehost::ui::FindWidgetBoss(pagehost::ui::FindPanel("Table Styles"), WidgetID(0x7B5A)),
         UseDefaultIID());
     ASSERT_GE(tables->Children().size(), 2u);
-    EXPECT_EQ(Text(tables->Children()[0]), "$ID/[No table style]");
-    EXPECT_EQ(Text(tables->Children()[1]), "$ID/[Basic Table]");
+    EXPECT_EQ(Text(tables->Children()[0]), "[No Table Style]");
+    EXPECT_EQ(Text(tables->Children()[1]), "[Basic Table]");
 }
 
 TEST_F(HostPanelsTest, AStylesTreeMakesOnlyTheRowsInViewButEveryRowCanBeNamedSelectedAndIsListed) {

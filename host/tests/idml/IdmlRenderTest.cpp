@@ -15,6 +15,7 @@
 #include "HostFixture.h"
 #include "IGraphicsPort.h"
 #include "IMultiColumnTextFrame.h"
+#include "IPageItemLabel.h"
 #include "IViewPort.h"
 #include "Idml.h"
 #include "IdmlTestSupport.h"
@@ -179,6 +180,50 @@ TEST_F(IdmlRenderTest, ShapesAreDrawnAlongTheirPathsAndInlineItemsOnTheirLines) 
         EXPECT_TRUE(Near(picture.At(x, y), p.colour))
             << "at " << p.x << ", " << p.y << ": " << std::hex << picture.At(x, y) << " not " << p.colour;
     }
+    pagehost::document::CloseDocument(db);
+}
+
+// Pages without bounds or a transform of their own: each lies where the spread's arrangement
+// puts it, so every square lands on its page at its place and the picture shows it there.
+TEST_F(IdmlRenderTest, PagesWithoutAPlaceOfTheirOwnHoldTheirItems) {
+    const std::string path = (dir_ / "unplaced.idml").string();
+    idml_test::WriteFile(path, idml_test::PagesWithoutPlacePackage());
+    PMRect area;
+    std::string file;
+    IDataBase* db = Render("unplaced", area, file, path);
+    ASSERT_NE(db, nullptr);
+    const std::vector<UID> pages = layout::Pages(db);
+    ASSERT_EQ(pages.size(), 3u);
+    struct Expect {
+        const char* name;
+        size_t page;
+        double left, top;
+    };
+    const std::vector<Expect> squares = {{"r1", 0, 50, 50}, {"r2", 1, 50, 50}, {"r3", 2, 100, 420.945}};
+    for (const Expect& e : squares) {
+        SCOPED_TRACE(e.name);
+        UID found = kInvalidUID;
+        for (const UID spread : layout::Spreads(db)) {
+            for (const UID item :
+                 layout::Children(db, layout::SpreadLayerOf(db, spread, layout::Layers(db).back(), false))) {
+                InterfacePtr<IPageItemLabel> label = layout::QueryObject<IPageItemLabel>(db, item);
+                if (label && label->GetLabel().GetUTF8String() == e.name) found = item;
+            }
+        }
+        ASSERT_NE(found, kInvalidUID);
+        const PMRect page = layout::PasteboardBounds(db, pages[e.page]);
+        const PMRect item = layout::PasteboardBounds(db, found);
+        EXPECT_NEAR((item.Left() - page.Left()).GetValue(), e.left, 0.01);
+        EXPECT_NEAR((item.Top() - page.Top()).GetValue(), e.top, 0.01);
+        EXPECT_NEAR(item.Width().GetValue(), 100, 0.01);
+        EXPECT_TRUE(item.Right() <= page.Right() && item.Bottom() <= page.Bottom());
+    }
+    Picture picture(file);
+    ASSERT_TRUE(picture.Ok());
+    const PMRect page = layout::PasteboardBounds(db, pages[0]);
+    EXPECT_TRUE(Near(picture.At(static_cast<int>((page.Left() - area.Left()).GetValue()) + 100,
+                                static_cast<int>((page.Top() - area.Top()).GetValue()) + 100),
+                     0xFF0000));
     pagehost::document::CloseDocument(db);
 }
 

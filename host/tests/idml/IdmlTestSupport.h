@@ -150,4 +150,60 @@ inline std::string ShapesPackage() {
                     {"Stories/Story_st1.xml", story}});
 }
 
+/// A package as older writers make it: its `<Page>`s carry neither bounds nor a transform, so
+/// their size comes from the preferences (A4, 595.276 x 841.89, facing pages) and their place
+/// from the spread (centred on the origin vertically, the binding at the origin). Spread 1 has
+/// page 1 alone, right of the binding, with the red square "r1" at 50 50 on it; spread 2 pages
+/// 2 and 3 (no BindingLocation: the binding between them), the green square "r2" at 50 50 on
+/// page 2 and the blue "r3" at 100 420.945 on page 3. Every square is 100 points a side.
+inline std::string PagesWithoutPlacePackage() {
+    const std::string graphic = R"(<idPkg:Graphic xmlns:idPkg="p">
+ <Color Self="Color/Red" Model="Process" Space="RGB" ColorValue="255 0 0" Name="Red"/>
+ <Color Self="Color/Green" Model="Process" Space="RGB" ColorValue="0 255 0" Name="Green"/>
+ <Color Self="Color/Blue" Model="Process" Space="RGB" ColorValue="0 0 255" Name="Blue"/>
+ <Swatch Self="Swatch/None" Name="None"/>
+</idPkg:Graphic>
+)";
+    const std::string preferences = R"(<idPkg:Preferences xmlns:idPkg="p">
+ <DocumentPreference PageWidth="595.2755905511812" PageHeight="841.8897637795276" FacingPages="true"/>
+</idPkg:Preferences>
+)";
+    auto square = [](const std::string& name, const std::string& colour, double x, double y) {
+        auto at = [](double px, double py) {
+            return "<PathPointType Anchor=\"" + std::to_string(px) + " " + std::to_string(py) + "\"/>";
+        };
+        return "<Rectangle Self=\"" + name + "\" Name=\"" + name + "\" ItemLayer=\"l1\" " +
+               "ItemTransform=\"1 0 0 1 0 0\" StrokeColor=\"Swatch/None\" StrokeWeight=\"0\" " +
+               "FillColor=\"Color/" + colour + "\"><Properties><PathGeometry><GeometryPathType " +
+               "PathOpen=\"false\"><PathPointArray>" + at(x, y) + at(x, y + 100) + at(x + 100, y + 100) +
+               at(x + 100, y) +
+               "</PathPointArray></GeometryPathType></PathGeometry></Properties></Rectangle>\n";
+    };
+    const double top = -841.8897637795276 / 2;
+    const std::string spread1 =
+        "<idPkg:Spread xmlns:idPkg=\"p\"><Spread Self=\"s1\" PageCount=\"1\">\n"
+        "<Page Self=\"p1\"/>\n" +
+        square("r1", "Red", 50, top + 50) + "</Spread></idPkg:Spread>\n";
+    const std::string spread2 =
+        "<idPkg:Spread xmlns:idPkg=\"p\"><Spread Self=\"s2\" PageCount=\"2\" "
+        "ItemTransform=\"1 0 0 1 0 900\">\n<Page Self=\"p2\"/>\n<Page Self=\"p3\"/>\n" +
+        square("r2", "Green", -595.2755905511812 + 50, top + 50) + square("r3", "Blue", 100, 0) +
+        "</Spread></idPkg:Spread>\n";
+    const std::string designmap = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Document xmlns:idPkg="p" Self="d" ActiveLayer="l1">
+ <Layer Self="l1" Name="Art" Visible="true" Locked="false"/>
+ <idPkg:Graphic src="Resources/Graphic.xml"/>
+ <idPkg:Preferences src="Resources/Preferences.xml"/>
+ <idPkg:Spread src="Spreads/Spread_s1.xml"/>
+ <idPkg:Spread src="Spreads/Spread_s2.xml"/>
+</Document>
+)";
+    return MakeZip({{"mimetype", kMimetype, true},
+                    {"designmap.xml", designmap},
+                    {"Resources/Graphic.xml", graphic},
+                    {"Resources/Preferences.xml", preferences},
+                    {"Spreads/Spread_s1.xml", spread1},
+                    {"Spreads/Spread_s2.xml", spread2}});
+}
+
 }  // namespace idml_test
