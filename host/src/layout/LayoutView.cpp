@@ -109,7 +109,7 @@ std::string LinkedFile(IDataBase* db, const std::string& link) {
     if (link.rfind("file:", 0) == 0) {
         // Packages write "file:/a/b" as often as "file:///a/b".
         const std::string uri = link.rfind("file://", 0) == 0 ? link : "file://" + link.substr(5);
-        InterfacePtr<IURIUtils> uris(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+        InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
         IDFile file;
         return uris && uris->URIToIDFile(URI(uri), file) ? file.GetPath() : std::string();
     }
