@@ -174,7 +174,7 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
     if (IsContentClass(db->GetClass(item))) {
         // Content straight on a layer is its own frame.
         DrawContent(db, item, port, toPasteboard, bounds);
-        return DrawAdornments(db, item, port, view);
+        return DrawAdornments(db, item, port, view, toPasteboard);
     }
     const std::vector<ItemPath> paths = TransformPaths(OwnPaths(db, item), toPasteboard);
     if (db->GetClass(item) != kGroupItemBoss) {
@@ -232,7 +232,7 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
             port->clip();
             DrawContent(db, child, port, m, bounds);
             port->grestore();
-            DrawAdornments(db, child, port, view);
+            DrawAdornments(db, child, port, view, m);
             continue;
         }
         DrawItem(db, child, port, view, m, r, g, b);
