@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertAnswers.h"
 #include "DialogAnswers.h"
 #include "HostClock.h"
 #include "HostRuntime.h"
