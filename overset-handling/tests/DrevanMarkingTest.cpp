@@ -262,7 +262,8 @@ TEST_F(MarkingTest, MarkingTheThreadedFramesOfThePackagedSample) {
     if (samples.empty() || !std::filesystem::exists(samples + "/textframe.idml"))
         GTEST_SKIP() << "no sample packages beside this checkout";
     std::string error;
-    db_ = pagehost::document::OpenDocumentByContent(samples + "/textframe.idml", false, error);
+    db_ = pagehost::document::OpenDocumentByContent(samples + "/textframe.idml",
+                                                    pagehost::document::OpenAs::kDefault, error);
     ASSERT_NE(db_, nullptr) << error;
     // The story whose frames are threaded.
     int32 threaded = -1;
