@@ -15,14 +15,11 @@
 #include "TextIDs.h"
 
 void FractionsIgnoreFractionCmd::Do() {
-    InterfacePtr<IRangeData> rangeData(this, IID_IRANGEDATA);
     UIDRef story;
-    InterfacePtr<ITextModel> text(FractionsSelection::QuerySelectionText(story));
-    InterfacePtr<IFractionsSearchAndReplaceUtils> engine(FractionsSelection::QueryEngine());
-    if (!rangeData || !text || !engine) return;
-    const int32 start = rangeData->GetStart();
-    int32 end = rangeData->GetEnd();
-    engine->RemoveFraction(text.get(), RangeData(start, end));
+    InterfacePtr<IFractionsSearchAndReplaceUtils> engine;
+    int32 start = 0, end = 0;
+    InterfacePtr<ITextModel> text(FractionsSelection::QueryRangeCommandText(this, story, engine, start, end));
+    if (!text) return;
     for (int32 pos = start; pos < end;) {
         int32 units = 1;
         if (!FractionsCharacters::IsPrecomposed(text->GetChar(pos, &units))) {

@@ -17,14 +17,11 @@
 using namespace FractionsCharacters;
 
 void FractionsMakeFractionCmd::Do() {
-    InterfacePtr<IRangeData> rangeData(this, IID_IRANGEDATA);
     UIDRef story;
-    InterfacePtr<ITextModel> text(FractionsSelection::QuerySelectionText(story));
-    InterfacePtr<IFractionsSearchAndReplaceUtils> engine(FractionsSelection::QueryEngine());
-    if (!rangeData || !text || !engine) return;
-    const int32 start = rangeData->GetStart();
-    int32 end = rangeData->GetEnd();
-    engine->RemoveFraction(text.get(), RangeData(start, end));
+    InterfacePtr<IFractionsSearchAndReplaceUtils> engine;
+    int32 start = 0, end = 0;
+    InterfacePtr<ITextModel> text(FractionsSelection::QueryRangeCommandText(this, story, engine, start, end));
+    if (!text) return;
 
     // Everything before the first slash is the numerator, everything after it the denominator.
     PMString numerator, denominator;

@@ -1,6 +1,7 @@
 #include "FractionsSelection.h"
 
 #include "CreateObject.h"
+#include "DataInterfaces.h"
 #include "IActiveContext.h"
 #include "IDataBase.h"
 #include "IDocument.h"
@@ -59,6 +60,19 @@ bool SelectedText(UIDList& stories, RangeData& range) {
 
 IFractionsSearchAndReplaceUtils* QueryEngine() {
     return UtilsBoss::QueryUtils<IFractionsSearchAndReplaceUtils>().forget();
+}
+
+ITextModel* QueryRangeCommandText(const IPMUnknown* command, UIDRef& story,
+                                  InterfacePtr<IFractionsSearchAndReplaceUtils>& engine, int32& start,
+                                  int32& end) {
+    InterfacePtr<IRangeData> rangeData(command, IID_IRANGEDATA);
+    InterfacePtr<ITextModel> text(QuerySelectionText(story));
+    engine.reset(QueryEngine());
+    if (!rangeData || !text || !engine) return nullptr;
+    start = rangeData->GetStart();
+    end = rangeData->GetEnd();
+    engine->RemoveFraction(text.get(), RangeData(start, end));
+    return text.forget();
 }
 
 }  // namespace FractionsSelection

@@ -1,6 +1,8 @@
 #pragma once
 // Where the plug-in's actions, commands and panel find the front document and what is selected
 // in it: always through the session's active context.
+#include "IFractionsSearchAndReplaceUtils.h"
+#include "InterfacePtr.h"
 #include "RangeData.h"
 #include "UIDList.h"
 #include "UIDRef.h"
@@ -8,7 +10,6 @@
 class IActiveContext;
 class IDocument;
 class IFractionsSelectionSuite;
-class IFractionsSearchAndReplaceUtils;
 class ITextModel;
 
 namespace FractionsSelection {
@@ -30,5 +31,12 @@ ITextModel* QuerySelectionText(UIDRef& story);
 bool SelectedText(UIDList& stories, RangeData& range);
 /// The fraction engine from the host's utilities (adopted).
 IFractionsSearchAndReplaceUtils* QueryEngine();
+/// What a command over a range of the selection's story starts with: the story's text
+/// (adopted), the story, the engine and the range its range data names, the fractions in that
+/// range already removed. Null, with nothing done, without the range data, the text or the
+/// engine.
+ITextModel* QueryRangeCommandText(const IPMUnknown* command, UIDRef& story,
+                                  InterfacePtr<IFractionsSearchAndReplaceUtils>& engine, int32& start,
+                                  int32& end);
 
 }  // namespace FractionsSelection

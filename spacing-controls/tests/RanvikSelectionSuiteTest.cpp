@@ -90,10 +90,7 @@ protected:
         return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
     }
     static InterfacePtr<IRanvikSelectionSuite> Suite() {
-        ISession* session = GetExecutionContextSession();
-        IActiveContext* context = session ? session->GetActiveContext() : nullptr;
-        ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-        return InterfacePtr<IRanvikSelectionSuite>(QueryAs<IRanvikSelectionSuite>(selection));
+        return QueryAs<IRanvikSelectionSuite>(ContextSelection());
     }
     UID StoryUID(int32 n) const { return NthStoryUID(db_, n); }
     /// The `n`-th page item of the first page (from 0), in the fixture's order.

@@ -67,10 +67,7 @@ protected:
         return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
     }
     static InterfacePtr<IVelumoSelectionSuite> Suite() {
-        ISession* session = GetExecutionContextSession();
-        IActiveContext* context = session ? session->GetActiveContext() : nullptr;
-        return InterfacePtr<IVelumoSelectionSuite>(context ? context->GetContextSelection() : nullptr,
-                                                   UseDefaultIID());
+        return QueryAs<IVelumoSelectionSuite>(ContextSelection());
     }
     static InterfacePtr<IVelumoStyleUtils> Utils() {
         return InterfacePtr<IVelumoStyleUtils>(UtilsBoss::QueryUtils<IVelumoStyleUtils>());

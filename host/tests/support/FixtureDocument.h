@@ -6,7 +6,9 @@
 #include <string>
 
 #include "Fixture.h"
+#include "IActiveContext.h"
 #include "IDataBase.h"
+#include "ISession.h"
 #include "ISpread.h"
 #include "ISpreadList.h"
 #include "IStoryList.h"
@@ -20,6 +22,13 @@ inline IDataBase* OpenFixtureDocument(const std::string& yaml, const std::string
     IDataBase* db = pagehost::fixture::OpenFixtureText(yaml, name, error);
     EXPECT_NE(db, nullptr) << error;
     return db;
+}
+
+/// The selection manager of the session's active context, no new reference; null without one.
+inline ISelectionManager* ContextSelection() {
+    ISession* session = GetExecutionContextSession();
+    IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+    return context ? context->GetContextSelection() : nullptr;
 }
 
 /// Story `n` (from 0) of the user-accessible stories of `db`, kInvalidUID when there is none.
