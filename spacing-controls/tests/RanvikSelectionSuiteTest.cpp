@@ -86,9 +86,6 @@ protected:
         ASSERT_NE(db_, nullptr);
     }
 
-    static InterfacePtr<ISelectionUtils> Selection() {
-        return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
-    }
     static InterfacePtr<IRanvikSelectionSuite> Suite() {
         return QueryAs<IRanvikSelectionSuite>(ContextSelection());
     }
@@ -104,12 +101,13 @@ protected:
         return n < items.Length() ? items[n] : kInvalidUID;
     }
     void SelectText(int32 n, int32 start, int32 end) {
-        ASSERT_TRUE(Selection()->SelectTextRange(TextRange(UIDRef(db_, StoryUID(n)), start, end - start)));
+        ASSERT_TRUE(
+            SelectionUtils()->SelectTextRange(TextRange(UIDRef(db_, StoryUID(n)), start, end - start)));
     }
     void SelectFrames(std::initializer_list<UID> items) {
         UIDList list(db_);
         for (UID item : items) list.Append(item);
-        Selection()->SelectPageItems(list);
+        SelectionUtils()->SelectPageItems(list);
     }
     double RealAt(ClassID cls, int32 n, int32 position) const {
         InterfacePtr<IComposeScanner> scanner(static_cast<IComposeScanner*>(
@@ -145,7 +143,7 @@ protected:
         return ReadLanguage().name;
     }
     void SelectTextAt(int32 n, int32 position) const {
-        Selection()->SelectTextRange(TextRange(UIDRef(db_, StoryUID(n)), position, 0));
+        SelectionUtils()->SelectTextRange(TextRange(UIDRef(db_, StoryUID(n)), position, 0));
     }
     static InterfacePtr<ILanguageList> SessionLanguages() {
         InterfacePtr<IWorkspace> workspace(GetExecutionContextSession()->QueryWorkSpace());
@@ -174,7 +172,7 @@ protected:
 };
 
 TEST_F(RanvikSelectionSuiteTest, WithNothingSelectedQueriesSayNoAndOutArgumentsStay) {
-    Selection()->DeselectAll();
+    SelectionUtils()->DeselectAll();
     InterfacePtr<IRanvikSelectionSuite> suite = Suite();
     if (!suite) return;  // no suite at all is as good: callers fall back
     EXPECT_FALSE(suite->IsTextSelection());

@@ -63,9 +63,6 @@ protected:
         ASSERT_NE(db_, nullptr);
     }
 
-    static InterfacePtr<ISelectionUtils> Selection() {
-        return InterfacePtr<ISelectionUtils>(UtilsBoss::QueryUtils<ISelectionUtils>());
-    }
     static InterfacePtr<IVelumoSelectionSuite> Suite() {
         return QueryAs<IVelumoSelectionSuite>(ContextSelection());
     }
@@ -75,7 +72,8 @@ protected:
     UID StoryUID(int32 n) const { return NthStoryUID(db_, n); }
     UID Item(int32 n) const { return NthFirstPageItemUID(db_, n); }
     void SelectText(int32 n, int32 start, int32 end) {
-        ASSERT_TRUE(Selection()->SelectTextRange(TextRange(UIDRef(db_, StoryUID(n)), start, end - start)));
+        ASSERT_TRUE(
+            SelectionUtils()->SelectTextRange(TextRange(UIDRef(db_, StoryUID(n)), start, end - start)));
     }
     UID Style(const char* name) const {
         for (UID uid(1); uid.Get() < static_cast<uint32>(db_->CountUIDs()) + 64; uid = UID(uid.Get() + 1)) {
@@ -128,11 +126,11 @@ TEST_F(VelumoServicesTest, TheSuiteTellsCaretRangeItemsAndNothingApart) {
     // Page items and nothing: no concrete suite answers, so the selection offers none.
     UIDList items(db_);
     items.Append(Item(0));
-    Selection()->SelectPageItems(items);
+    SelectionUtils()->SelectPageItems(items);
     EXPECT_FALSE(Suite());
     EXPECT_TRUE(Overrides(0, kCharStrand).classes.empty());
     EXPECT_TRUE(Overrides(1, kCharStrand).classes.empty());
-    Selection()->DeselectAll();
+    SelectionUtils()->DeselectAll();
     EXPECT_FALSE(Suite());
     EXPECT_TRUE(Overrides(1, kCharStrand).classes.empty());
 }

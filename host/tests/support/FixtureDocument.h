@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "CreateObject.h"
 #include "Fixture.h"
 #include "IActiveContext.h"
 #include "IDataBase.h"
+#include "ISelectionUtils.h"
 #include "ISession.h"
 #include "ISpread.h"
 #include "ISpreadList.h"
@@ -23,6 +25,9 @@ inline IDataBase* OpenFixtureDocument(const std::string& yaml, const std::string
     EXPECT_NE(db, nullptr) << error;
     return db;
 }
+
+/// The host's selection utilities (adopted), which select and deselect in the active context.
+inline InterfacePtr<ISelectionUtils> SelectionUtils() { return UtilsBoss::QueryUtils<ISelectionUtils>(); }
 
 /// The selection manager of the session's active context, no new reference; null without one.
 inline ISelectionManager* ContextSelection() {
