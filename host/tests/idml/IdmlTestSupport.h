@@ -73,6 +73,15 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+/// The graphic part of the generated packages: red, green and blue RGB colours and None.
+inline const char* const kRgbGraphicPart = R"(<idPkg:Graphic xmlns:idPkg="p">
+ <Color Self="Color/Red" Model="Process" Space="RGB" ColorValue="255 0 0" Name="Red"/>
+ <Color Self="Color/Green" Model="Process" Space="RGB" ColorValue="0 255 0" Name="Green"/>
+ <Color Self="Color/Blue" Model="Process" Space="RGB" ColorValue="0 0 255" Name="Blue"/>
+ <Swatch Self="Swatch/None" Name="None"/>
+</idPkg:Graphic>
+)";
+
 /// A package of one 400 x 300 page (the package's spread coordinates are the host's) holding
 /// shapes with their paths: a red circle (Name "oval", centre 100 100, radius 50), a blue
 /// triangle ("triangle", 200 50 / 250 150 / 150 150), an open green line 4 points wide ("line",
@@ -82,13 +91,7 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
 /// 10-point square, "cd", on layer "Art"; above it the empty layer "Notes", locked and not
 /// printing.
 inline std::string ShapesPackage() {
-    const std::string graphic = R"(<idPkg:Graphic xmlns:idPkg="p">
- <Color Self="Color/Red" Model="Process" Space="RGB" ColorValue="255 0 0" Name="Red"/>
- <Color Self="Color/Green" Model="Process" Space="RGB" ColorValue="0 255 0" Name="Green"/>
- <Color Self="Color/Blue" Model="Process" Space="RGB" ColorValue="0 0 255" Name="Blue"/>
- <Swatch Self="Swatch/None" Name="None"/>
-</idPkg:Graphic>
-)";
+    const std::string graphic = kRgbGraphicPart;
     auto corners = [](const std::string& points) {
         return "<GeometryPathType PathOpen=\"false\"><PathPointArray>" + points +
                "</PathPointArray></GeometryPathType>";
@@ -157,13 +160,7 @@ inline std::string ShapesPackage() {
 /// 2 and 3 (no BindingLocation: the binding between them), the green square "r2" at 50 50 on
 /// page 2 and the blue "r3" at 100 420.945 on page 3. Every square is 100 points a side.
 inline std::string PagesWithoutPlacePackage() {
-    const std::string graphic = R"(<idPkg:Graphic xmlns:idPkg="p">
- <Color Self="Color/Red" Model="Process" Space="RGB" ColorValue="255 0 0" Name="Red"/>
- <Color Self="Color/Green" Model="Process" Space="RGB" ColorValue="0 255 0" Name="Green"/>
- <Color Self="Color/Blue" Model="Process" Space="RGB" ColorValue="0 0 255" Name="Blue"/>
- <Swatch Self="Swatch/None" Name="None"/>
-</idPkg:Graphic>
-)";
+    const std::string graphic = kRgbGraphicPart;
     const std::string preferences = R"(<idPkg:Preferences xmlns:idPkg="p">
  <DocumentPreference PageWidth="595.2755905511812" PageHeight="841.8897637795276" FacingPages="true"/>
 </idPkg:Preferences>
