@@ -9,7 +9,8 @@
 #                    removed between runs)
 #   # runs: N        run the script N times over the same root; outputs follow each other,
 #                    each run after the first introduced by "--- run K"
-#   # setup: CMD     run the shell command CMD in the root folder before the first run
+#   # setup: CMD     run the shell command CMD in the root folder before the first run (SCRIPT_DIR
+#                    names the folder of SCRIPT)
 #   # args: ARGS     further pagehost arguments (words)
 #   # setup-runK: CMD  run the shell command CMD in the root folder before run K (from 1), after
 #                    the "# setup:" commands when K is 1
@@ -21,20 +22,38 @@
 #                    output, after "--- served", one a line as "GET /PATH STATUS"
 #   # serve-runK: DIR  run K (from 1) is served DIR instead (the server restarts on another
 #                    port; its requests join the same list)
+#   # script-runK: FILE  run K (from 1) runs FILE (beside SCRIPT) instead of SCRIPT (what a later
+#                    start of the host shows, e.g. after a setup step damaged a file)
 #   # samples: FILE...  copy the named sample packages from the samples folder (the
 #                    environment's PAGEHOST_IDML_SAMPLES, which CMake sets for such scripts) into
 #                    the root before the first run
+#
+# With RUN_SCRIPT_SHOW=1 the output is printed as it comes instead of compared, in the root
+# RUN_SCRIPT_ROOT (made when missing, emptied first, kept afterwards) with its real path, each
+# run after the first introduced by "--- the host started again"; the status is the first
+# failing run's (the main job's sample session runs this way).
 #
 # Nothing goes to the network: without "# serve:" the plug-ins' server is a closed port on
 # 127.0.0.1, so a download fails at once.
 set -uo pipefail
 pagehost=$1 plugins=$2 script=$3
 expected="${script%.phs}.out"
+# The setup commands may name files beside the script through SCRIPT_DIR.
+SCRIPT_DIR=$(cd "$(dirname "$script")" && pwd)
+export SCRIPT_DIR
 build=$(cd "$(dirname "$plugins")" && pwd)
 # The root's path has the same length on every machine (not under $TMPDIR), so that files
 # recording paths under it keep their size and, with the root shown as ROOT by pagehost's `files`
 # and `cat`, their checksum.
-root=$(mktemp -d /tmp/pagehost-root.XXXXXXXX)
+show=${RUN_SCRIPT_SHOW:-0}
+if [ "$show" = 1 ]; then
+  root=${RUN_SCRIPT_ROOT:?RUN_SCRIPT_SHOW needs RUN_SCRIPT_ROOT}
+  rm -rf "$root"
+  mkdir -p "$root"
+  root=$(cd "$root" && pwd)
+else
+  root=$(mktemp -d /tmp/pagehost-root.XXXXXXXX)
+fi
 work=$(mktemp -d)  # the server's port and request log, outside the root the script sees
 server_pid=""
 stop_server() {
@@ -44,13 +63,18 @@ stop_server() {
     server_pid=""
   fi
 }
-trap 'stop_server; rm -rf "$root" "$work"' EXIT
+if [ "$show" = 1 ]; then
+  trap 'stop_server; rm -rf "$work"' EXIT
+else
+  trap 'stop_server; rm -rf "$root" "$work"' EXIT
+fi
 
 runs=1
 declare -A run_plugins=()
 declare -A run_setup=()
 declare -A run_args=()
 declare -A run_serve=()
+declare -A run_script=()
 setup=()
 extra=()
 samples=()
@@ -67,6 +91,9 @@ while IFS= read -r line; do
     "# args-run"[0-9]*": "*)
       key=${line#\# args-run}
       run_args[${key%%: *}]="${key#*: }" ;;
+    "# script-run"[0-9]*": "*)
+      key=${line#\# script-run}
+      run_script[${key%%: *}]="${key#*: }" ;;
     "# runs: "*) runs=${line#\# runs: } ;;
     "# setup: "*) setup+=("${line#\# setup: }") ;;
     "# samples: "*) read -r -a more <<< "${line#\# samples: }"; samples+=("${more[@]}") ;;
@@ -108,6 +135,7 @@ start_server() {
 }
 
 actual=""
+status=0
 for ((run = 1; run <= runs; run++)); do
   while IFS= read -r command; do
     [ -n "$command" ] || continue
@@ -116,14 +144,21 @@ for ((run = 1; run <= runs; run++)); do
   run_extra=()
   # Double quotes group words here, so that an argument may hold blanks (--answer "alert No").
   [ -n "${run_args[$run]:-}" ] && mapfile -t run_extra < <(xargs printf '%s\n' <<< "${run_args[$run]}")
-  [ "$run" -gt 1 ] && actual+=$'\n'"--- run $run"$'\n'
   wanted=${run_serve[$run]:-$serve}
   if [ -n "$wanted" ] && [ "$wanted" != "$served" ]; then
     stop_server
     start_server "$wanted"
   fi
-  actual+=$(cd "$(dirname "$script")" && "$pagehost" --plugins "${run_plugins[$run]:-$plugins}" --root "$root" "${server_setting[@]}" --script "$(basename "$script")" "${extra[@]+"${extra[@]}"}" "${run_extra[@]+"${run_extra[@]}"}" 2>&1; echo "exit $?")
+  command=("$pagehost" --plugins "${run_plugins[$run]:-$plugins}" --root "$root" "${server_setting[@]}" --script "${run_script[$run]:-$(basename "$script")}" "${extra[@]+"${extra[@]}"}" "${run_extra[@]+"${run_extra[@]}"}")
+  if [ "$show" = 1 ]; then
+    [ "$run" -gt 1 ] && printf '\n--- the host started again\n'
+    (cd "$(dirname "$script")" && "${command[@]}" 2>&1) || { code=$?; [ "$status" = 0 ] && status=$code; }
+    continue
+  fi
+  [ "$run" -gt 1 ] && actual+=$'\n'"--- run $run"$'\n'
+  actual+=$(cd "$(dirname "$script")" && "${command[@]}" 2>&1; echo "exit $?")
 done
+[ "$show" = 1 ] && exit $status
 if [ -n "$served" ]; then
   stop_server
   actual+=$'\n'"--- served"
