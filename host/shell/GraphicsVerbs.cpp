@@ -109,10 +109,17 @@ pagehost::graphics::RenderWidget ToRender(const ui::WidgetInfo& info) {
     return w;
 }
 
+// The optional SCALE at args[at]: 1 when left out.
+double ScaleArg(const Args& args, size_t at) {
+    const double scale = args.size() > at ? ParseNumber(args[at]) : 1.0;
+    if (!(scale > 0.0 && scale <= 8.0)) throw CommandError{"the scale must lie above 0 and at most 8"};
+    return scale;
+}
+
 void Render(Context& context, const Args& args) {
     if (!args.empty() && args[0] == "page") {
-        if (args.size() != 3) throw CommandError{"usage: render page N FILE"};
-        return RenderPage(context, args[1], PictureFile(context, args[2]));
+        if (args.size() < 3 || args.size() > 4) throw CommandError{"usage: render page N FILE [SCALE]"};
+        return RenderPage(context, args[1], PictureFile(context, args[2]), ScaleArg(args, 3));
     }
     if (args.size() < 2 || args.size() > 3)
         throw CommandError{"usage: render dialog|PANEL|WIDGET FILE [SCALE]"};
@@ -124,8 +131,7 @@ void Render(Context& context, const Args& args) {
         size_t count = 0;
         root = FindWidget(RootsOf({args[0]}, count), args[0]);
     }
-    const double scale = args.size() == 3 ? ParseNumber(args[2]) : 1.0;
-    if (!(scale > 0.0 && scale <= 8.0)) throw CommandError{"the scale must lie above 0 and at most 8"};
+    const double scale = ScaleArg(args, 2);
     // The walk counts from the widget it starts at; views draw where their window has them.
     InterfacePtr<IControlView> rootView(root, UseDefaultIID());
     const PMPoint origin = rootView ? rootView->GetBBox().LeftTop() : PMPoint();
@@ -256,7 +262,7 @@ void Picture(Context& context, const Args& args) {
 }  // namespace
 
 void RegisterGraphicsCommands(CommandTable& table) {
-    table.Add({"render", "render dialog|PANEL|WIDGET FILE [SCALE] | render page N FILE",
+    table.Add({"render", "render dialog|PANEL|WIDGET FILE [SCALE] | render page N FILE [SCALE]",
                "draws a dialog, panel or widget, or the front document's spread holding page N, into a PNG "
                "picture (FILE under the root)",
                Render});

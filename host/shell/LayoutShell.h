@@ -20,6 +20,6 @@ UID LayerArg(IDataBase* db, const std::string& name);
 void NewInDocument(Context& context, const Args& args);
 
 /// `render page N FILE`: the spread holding page N of the front document into `path`.
-void RenderPage(Context& context, const std::string& page, const std::string& path);
+void RenderPage(Context& context, const std::string& page, const std::string& path, double scale);
 
 }  // namespace pagehost::shell

@@ -388,7 +388,7 @@ void Dump(Context& context, const Args& args) {
 
 }  // namespace
 
-void RenderPage(Context& context, const std::string& page, const std::string& path) {
+void RenderPage(Context& context, const std::string& page, const std::string& path, double scale) {
     IDataBase* db = Front();
     const UID uid = PageArg(db, page);
     const PMRect area = SpreadViewArea(db, uid);
@@ -397,11 +397,11 @@ void RenderPage(Context& context, const std::string& page, const std::string& pa
     if (!port) throw CommandError{"no graphics port"};
     DrawSpread(db, uid, port.get(), viewPort.get());
     std::string error;
-    if (!graphics::RenderRecordingToPNG(*graphics::RecordedOps(port.get()), area, 1.0, path, error))
+    if (!graphics::RenderRecordingToPNG(*graphics::RecordedOps(port.get()), area, scale, path, error))
         throw CommandError{error};
-    context.out << "rendered page " << page << " " << static_cast<int>(std::ceil(area.Width().GetValue()))
-                << "x" << static_cast<int>(std::ceil(area.Height().GetValue())) << " from " << RectText(area)
-                << "\n";
+    context.out << "rendered page " << page << " " << static_cast<int>(std::ceil(area.Width().GetValue() * scale))
+                << "x" << static_cast<int>(std::ceil(area.Height().GetValue() * scale)) << " from "
+                << RectText(area) << "\n";
 }
 
 void NewInDocument(Context& context, const Args& args) {
