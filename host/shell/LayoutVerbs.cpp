@@ -399,9 +399,10 @@ void RenderPage(Context& context, const std::string& page, const std::string& pa
     std::string error;
     if (!graphics::RenderRecordingToPNG(*graphics::RecordedOps(port.get()), area, scale, path, error))
         throw CommandError{error};
-    context.out << "rendered page " << page << " " << static_cast<int>(std::ceil(area.Width().GetValue() * scale))
-                << "x" << static_cast<int>(std::ceil(area.Height().GetValue() * scale)) << " from "
-                << RectText(area) << "\n";
+    context.out << "rendered page " << page << " "
+                << static_cast<int>(std::ceil(area.Width().GetValue() * scale)) << "x"
+                << static_cast<int>(std::ceil(area.Height().GetValue() * scale)) << " from " << RectText(area)
+                << "\n";
 }
 
 void NewInDocument(Context& context, const Args& args) {
