@@ -57,8 +57,8 @@ void PrintForm(std::ostream& out, const Command& form, const char* indent) {
 }
 
 // Every form under the topic of the group that added it (a verb whose forms come from several
-// groups shows each under its own); forms of a group pagehost does not list come last, under
-// their owner's name.
+// groups shows each under its own); a group without a topic, and forms of a group pagehost does
+// not list (last), are shown under their owner's name.
 void Help(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"usage: help [COMMAND]"};
     if (args.size() == 1) {
@@ -67,7 +67,8 @@ void Help(Context& context, const Args& args) {
         return;
     }
     std::vector<std::pair<std::string, std::string>> topics;  // owner, title
-    for (const CommandGroup& group : CommandGroups()) topics.emplace_back(group.owner, group.topic);
+    for (const CommandGroup& group : CommandGroups())
+        topics.emplace_back(group.owner, group.topic ? group.topic : group.owner);
     for (const auto& [verb, forms] : context.commands.All()) {
         for (const Command& form : forms) {
             const bool listed = std::any_of(topics.begin(), topics.end(),

@@ -180,7 +180,10 @@ TEST_F(CommandTableTest, HelpListsEveryFormOnceUnderItsGroupsTopic) {
     EXPECT_NE(text.find("`panels`"), std::string::npos);
     size_t previous = 0;
     std::vector<std::string> headings;
-    for (const shell::CommandGroup& group : shell::CommandGroups()) headings.push_back(group.topic);
+    for (const shell::CommandGroup& group : shell::CommandGroups()) {
+        ASSERT_NE(group.topic, nullptr) << group.owner << " has no topic for help";
+        headings.push_back(group.topic);
+    }
     headings.push_back("Probe.cpp");
     for (const std::string& topic : headings) {
         const size_t at = text.find("\n\n" + topic + ":\n");
@@ -199,7 +202,7 @@ TEST_F(CommandTableTest, HelpListsEveryFormOnceUnderItsGroupsTopic) {
             const size_t start = text.rfind("\n\n", heading) + 2;
             const std::string topic = text.substr(start, heading - start);
             const auto group = std::find_if(shell::CommandGroups().begin(), shell::CommandGroups().end(),
-                                            [&](const shell::CommandGroup& g) { return g.topic == topic; });
+                                            [&](const shell::CommandGroup& g) { return topic == g.topic; });
             EXPECT_EQ(group == shell::CommandGroups().end() ? topic : std::string(group->owner), form.owner)
                 << form.usage;
         }
