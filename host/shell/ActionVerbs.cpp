@@ -156,8 +156,9 @@ void Do(Context& context, const Args& given) {
     if (!(state & kEnabledAction))
         throw CommandError{"action " + textsupport::HexID(id.Get()) + " is disabled"};
     const auto& activeContext = action::GetActionHooks().activeContext;
-    ActionManager()->PerformAction(activeContext ? activeContext() : nullptr, id, kInvalidMousePoint,
-                                   widget.get());
+    InterfacePtr<IActionManager> manager = ActionManager();
+    manager->PerformAction(activeContext ? activeContext() : nullptr, id, kInvalidMousePoint, widget.get());
+    context.out << "done: " << textsupport::Printable(NameOf(manager, id)) << '\n';
 }
 
 void Actions(Context& context, const Args& args) {

@@ -2,6 +2,8 @@
 // idle pump also runs after every command line.
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "CommandProcessor.h"
 #include "SessionWorkspace.h"
@@ -23,14 +25,19 @@ std::string HexBytes(const std::vector<uint8>& bytes) {
 }  // namespace
 
 void RegisterCommandCommands(CommandTable& table) {
-    table.Add({"undo", "undo", "undo the newest undo step", [](Context&, const Args& args) {
+    // Each says which step it took back or made again: the one now at the end of the other list.
+    table.Add({"undo", "undo", "undo the newest undo step", [](Context& context, const Args& args) {
                    if (!args.empty()) throw CommandError{"usage: undo"};
                    if (!cmd::Undo()) throw CommandError{"nothing to undo"};
+                   const std::vector<std::string> redo = cmd::RedoHistory();
+                   if (!redo.empty()) context.out << "undone: " << redo.back() << "\n";
                }});
 
-    table.Add({"redo", "redo", "redo the newest undone step", [](Context&, const Args& args) {
+    table.Add({"redo", "redo", "redo the newest undone step", [](Context& context, const Args& args) {
                    if (!args.empty()) throw CommandError{"usage: redo"};
                    if (!cmd::Redo()) throw CommandError{"nothing to redo"};
+                   const std::vector<std::string> undo = cmd::UndoHistory();
+                   if (!undo.empty()) context.out << "redone: " << undo.back() << "\n";
                }});
 
     table.Add(

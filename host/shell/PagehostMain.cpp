@@ -24,6 +24,7 @@
 #include "Fixture.h"
 #include "HostSettings.h"
 #include "Shell.h"
+#include "WidgetTree.h"
 
 namespace fs = std::filesystem;
 using namespace pagehost;
@@ -278,6 +279,26 @@ int RunCommandString(shell::Context& context, const std::string& commands, Echo&
     return CommandStringLines(context, echo, commands).RunAll();
 }
 
+// The prompt names the modal dialog the commands act in while one is open.
+std::string Prompt() {
+    ui::WidgetInfo info;
+    IPMUnknown* dialog = ui::FrontDialog();
+    if (dialog && ui::DescribeWidget(dialog, info))
+        return "pagehost [" + textsupport::Printable(info.text) + "]> ";
+    return "pagehost> ";
+}
+
+// Reads and runs one line from the person; false at the end of the input.
+bool RunTypedLine(shell::Context& context, int& status) {
+    char* raw = readline(Prompt().c_str());
+    if (!raw) return false;
+    const std::string line = raw;
+    std::free(raw);
+    if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
+    if (!shell::RunLine(context, line, std::cerr, "")) status = kExitCommandFailed;
+    return true;
+}
+
 int RunInteractive(shell::Context& context) {
     size_t loaded = 0;
     for (const auto& info : context.host.Plugins()) loaded += info.state == PluginState::Loaded ? 1 : 0;
@@ -286,14 +307,16 @@ int RunInteractive(shell::Context& context) {
     const std::string historyFile = (fs::path(context.host.Options().rootDir) / "pagehost_history").string();
     read_history(historyFile.c_str());
     int status = kExitOk;
-    while (!context.quitRequested) {
-        char* raw = readline("pagehost> ");
-        if (!raw) break;
-        const std::string line = raw;
-        std::free(raw);
-        if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
-        if (!shell::RunLine(context, line, std::cerr, "")) status = kExitCommandFailed;
+    // A modal dialog that no queued answer closes stays open as it would before a person: the
+    // lines typed next act in it (a failed one too) until one closes it; the end of the input
+    // or `quit` cancels it.
+    ui::SetUnansweredDialogsStay(true);
+    const ui::DialogStepRunner previous = ui::SetDialogStepRunner(
+        [&context, &status] { return !context.quitRequested && RunTypedLine(context, status); });
+    while (!context.quitRequested && RunTypedLine(context, status)) {
     }
+    ui::SetDialogStepRunner(previous);
+    ui::SetUnansweredDialogsStay(false);
     std::error_code ec;
     fs::create_directories(context.host.Options().rootDir, ec);
     write_history(historyFile.c_str());

@@ -3,6 +3,7 @@
 // `do ... on WIDGET` are looked up in the front dialog or the shown panels, host panels
 // refreshed first.
 #include <cctype>
+#include <ostream>
 
 #include "ActionServices.h"
 #include "CmdUtils.h"
@@ -14,6 +15,7 @@
 #include "TextEdit.h"
 #include "Shell.h"
 #include "TableStyleEdit.h"
+#include "TextSupport.h"
 
 namespace pagehost::shell {
 namespace {
@@ -78,7 +80,7 @@ void Add(Context& context, const Args& args) {
         throw CommandError{error};
     }
     CmdUtils::EndCommandSequence(sequence);
-    (void)context;
+    context.out << "added " << word << (style ? " style " : " ") << textsupport::Quoted(args.back()) << "\n";
 }
 
 }  // namespace

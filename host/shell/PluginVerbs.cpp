@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "HostRuntime.h"
 #include "Shell.h"
@@ -41,22 +44,57 @@ void PrintBindings(std::ostream& out, const std::vector<res::InterfaceBinding>& 
             << '\n';
 }
 
+// Where a person starts: the suite's menu and the plug-ins' panels.
+const char* const kHelpIntroduction =
+    "pagehost runs the Kestrin suite's plug-ins in a stand-in page-layout host. The suite starts\n"
+    "from its menu, \"Kestrin Tools\": `menu \"Kestrin Tools > The Kestrin Suite\"` lists each\n"
+    "plug-in's entry, `do \"Kestrin Tools > The Kestrin Suite > TITLE\"` opens it; and from the\n"
+    "plug-ins' panels: `panels` lists them, `panel show NAME` shows one, `panel NAME` prints it.\n"
+    "`new document` makes a document to work on; `help COMMAND` shows one command's forms.\n";
+
+void PrintForm(std::ostream& out, const Command& form, const char* indent) {
+    out << indent << form.usage << "  -- " << form.summary << '\n';
+}
+
+// Every form under the topic of the group that added it (a verb whose forms come from several
+// groups shows each under its own); a group without a topic, and forms of a group pagehost does
+// not list (last), are shown under their owner's name.
+void Help(Context& context, const Args& args) {
+    if (args.size() > 1) throw CommandError{"usage: help [COMMAND]"};
+    if (args.size() == 1) {
+        if (!context.commands.Has(args[0])) throw CommandError{"unknown command: " + args[0]};
+        for (const Command* form : context.commands.Forms(args[0])) PrintForm(context.out, *form, "");
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> topics;  // owner, title
+    for (const CommandGroup& group : CommandGroups())
+        topics.emplace_back(group.owner, group.topic ? group.topic : group.owner);
+    for (const auto& [verb, forms] : context.commands.All()) {
+        for (const Command& form : forms) {
+            const bool listed = std::any_of(topics.begin(), topics.end(),
+                                            [&](const auto& topic) { return topic.first == form.owner; });
+            if (!listed) topics.emplace_back(form.owner, form.owner.empty() ? "Other" : form.owner);
+        }
+    }
+    context.out << kHelpIntroduction;
+    for (const auto& [owner, title] : topics) {
+        bool headed = false;
+        for (const auto& verb : context.commands.All()) {
+            for (const Command* form : context.commands.Forms(verb.first)) {
+                if (form->owner != owner) continue;
+                if (!headed) context.out << '\n' << title << ":\n";
+                headed = true;
+                PrintForm(context.out, *form, "  ");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterPluginCommands(CommandTable& table) {
-    table.Add({"help", "help [COMMAND]", "lists the commands, or shows how to use one (each of its forms)",
-               [](Context& context, const Args& args) {
-                   const auto show = [&](const std::string& verb) {
-                       for (const Command* form : context.commands.Forms(verb))
-                           context.out << form->usage << "  -- " << form->summary << '\n';
-                   };
-                   if (args.empty()) {
-                       for (const auto& [name, forms] : context.commands.All()) show(name);
-                       return;
-                   }
-                   if (!context.commands.Has(args[0])) throw CommandError{"unknown command: " + args[0]};
-                   show(args[0]);
-               }});
+    table.Add({"help", "help [COMMAND]",
+               "lists the commands by topic, or shows how to use one (each of its forms)", Help});
 
     table.Add({"quit", "quit", "runs shut-down and ends pagehost",
                [](Context& context, const Args&) { context.quitRequested = true; }});

@@ -56,7 +56,9 @@ IDataBase* DocumentArg(const Args& args, size_t at) {
 
 void New(Context& context, const Args& args) {
     if (!args.empty()) return NewInDocument(context, args);
-    if (!document::NewDocument()) throw CommandError{"cannot make a document"};
+    IDataBase* db = document::NewDocument();
+    if (!db) throw CommandError{"cannot make a document"};
+    context.out << "new document " << textsupport::Quoted(NameOf(db)) << "\n";
 }
 
 // What the save dialog offers: this host's document files.
@@ -116,11 +118,18 @@ void SaveAs(Context& context, const Args& args) {
     }
     std::string error;
     if (!document::SaveDocument(db, path, error)) throw CommandError{error};
+    context.out << "saved " << textsupport::Printable(textsupport::FileName(path)) << "\n";
 }
 
-void Close(Context&, const Args& args) {
+// `closed N "NAME"`: the number the document had in `documents`.
+void Close(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"usage: close [DOCUMENT]"};
-    document::CloseDocument(DocumentArg(args, 0));
+    IDataBase* db = DocumentArg(args, 0);
+    const auto& docs = document::OpenDocuments();
+    const size_t number = static_cast<size_t>(std::find(docs.begin(), docs.end(), db) - docs.begin()) + 1;
+    const std::string name = NameOf(db);
+    document::CloseDocument(db);
+    context.out << "closed " << number << ' ' << textsupport::Quoted(name) << "\n";
 }
 
 void Documents(Context& context, const Args& args) {

@@ -123,13 +123,16 @@ void RegisterSwatchCommands(CommandTable& table);
 void RegisterTextCommands(CommandTable& table);
 void RegisterUICommands(CommandTable& table);
 
-/// A command group and the file that holds it, named as its owner.
+/// A command group and the file that holds it, named as its owner, with the topic `help` lists
+/// its commands under.
 struct CommandGroup {
     const char* owner;
     void (*add)(CommandTable&);
+    const char* topic;
 };
-/// Every command group of pagehost (CommandGroups.cpp), in the order `main` registers them (which orders only
-/// the after-command hooks: held keys let go, the idle pump, closed dialogs collected).
+/// Every command group of pagehost (CommandGroups.cpp), in the order `main` registers them and
+/// `help` shows their topics (the order also sets the after-command hooks': held keys let go,
+/// the idle pump, closed dialogs collected).
 const std::vector<CommandGroup>& CommandGroups();
 
 /// Opens a document file by what it holds, through the host's one open (templates as untitled

@@ -25,6 +25,22 @@
 namespace pagehost::shell {
 namespace {
 
+IPMUnknown* PanelNamed(const std::string& name) {
+    IPMUnknown* panel = ui::FindPanel(name);
+    if (!panel) throw CommandError{"no panel named " + name};
+    return panel;
+}
+
+// A panel a command acts in as a person would: a hidden one is out of a person's reach, so the
+// command says so instead of acting unseen.
+IPMUnknown* ShownPanelNamed(const std::string& name) {
+    IPMUnknown* panel = PanelNamed(name);
+    InterfacePtr<IControlView> view(panel, IID_ICONTROLVIEW);
+    if (view && !view->IsVisible())
+        throw CommandError{"panel " + name + " is hidden (panel show " + name + " shows it)"};
+    return panel;
+}
+
 // The widget tree a command works on: the named panel after `in`, else the front dialog, else
 // the shown panels one after the other.
 struct Target {
@@ -35,8 +51,7 @@ struct Target {
 Target TargetOf(const Args& args, size_t& count) {
     count = args.size();
     if (count >= 2 && args[count - 2] == "in") {
-        IPMUnknown* panel = ui::FindPanel(args[count - 1]);
-        if (!panel) throw CommandError{"no panel named " + args[count - 1]};
+        IPMUnknown* panel = ShownPanelNamed(args[count - 1]);
         count -= 2;
         return {{panel}, "panel " + args[count + 1]};
     }
@@ -104,12 +119,6 @@ void HoverCommand(Context&, const Args& args) {
     view->Invalidate();
 }
 
-IPMUnknown* PanelNamed(const std::string& name) {
-    IPMUnknown* panel = ui::FindPanel(name);
-    if (!panel) throw CommandError{"no panel named " + name};
-    return panel;
-}
-
 double Number(const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
@@ -131,13 +140,14 @@ void Panel(Context& context, const Args& args) {
     }
     if (args.size() == 4 && args[0] == "resize") {
         PMPoint taken;
-        ui::ResizePanel(PanelNamed(args[1]), PMPoint(Number(args[2]), Number(args[3])), taken);
+        ui::ResizePanel(ShownPanelNamed(args[1]), PMPoint(Number(args[2]), Number(args[3])), taken);
         context.out << "panel " << textsupport::Quoted(args[1]) << " is " << Points(taken.X()) << " x "
                     << Points(taken.Y()) << '\n';
         return;
     }
     if (args.size() == 3 && args[0] == "scroll") {
-        const int32_t first = ui::ScrollListPanel(PanelNamed(args[1]), static_cast<int32_t>(Number(args[2])));
+        const int32_t first =
+            ui::ScrollListPanel(ShownPanelNamed(args[1]), static_cast<int32_t>(Number(args[2])));
         if (first < 0) throw CommandError{"panel " + args[1] + " is no list"};
         context.out << "panel " << textsupport::Quoted(args[1]) << " from row " << first << '\n';
         return;
@@ -158,6 +168,17 @@ void Panel(Context& context, const Args& args) {
             "usage: panel NAME | panel show|hide|layout|menu NAME | panel resize NAME W H | panel scroll "
             "NAME ROW"};
     ui::PrintWidgetTree(PanelNamed(args[0]), context.out);
+}
+
+// panels: `#WIDGETID "NAME" shown|hidden`, one a panel of the loaded plug-ins, in load order.
+void PanelsCommand(Context& context, const Args& args) {
+    if (!args.empty()) throw CommandError{"usage: panels"};
+    for (IPMUnknown* panel : ui::Panels()) {
+        ui::WidgetInfo info;
+        if (!ui::DescribeWidget(panel, info)) continue;
+        context.out << '#' << textsupport::HexID(info.id.Get()) << ' ' << textsupport::Quoted(info.text)
+                    << ' ' << (info.visible ? "shown" : "hidden") << '\n';
+    }
 }
 
 // list WIDGET [in PANEL]: every entry of a list box or drop-down, translated, the chosen ones
@@ -183,16 +204,24 @@ void ListCommand(Context& context, const Args& args) {
     }
 }
 
-void SetCommand(Context&, const Args& args) {
+// `VERB: #ID KIND "TEXT" value=VALUE`: the widget as the command left it.
+void PrintResult(Context& context, const char* verb, IPMUnknown* widget) {
+    ui::WidgetInfo info;
+    if (ui::DescribeWidget(widget, info)) context.out << verb << ": " << ui::WidgetLine(info) << '\n';
+}
+
+void SetCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
     if (count != 2) throw CommandError{"usage: set WIDGET VALUE [in PANEL]"};
     std::string error;
-    Check(ui::SetWidgetValue(WidgetOf(target, args[0]), args[1], error), error);
+    IPMUnknown* widget = WidgetOf(target, args[0]);
+    Check(ui::SetWidgetValue(widget, args[1], error), error);
+    PrintResult(context, "set", widget);
 }
 
 // click WIDGET [--shift|--ctrl] [in PANEL]: the key held extends or toggles a tree's selection.
-void ClickCommand(Context&, const Args& args) {
+void ClickCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
     ui::ClickKeys keys = ui::ClickKeys::kNone;
@@ -201,7 +230,11 @@ void ClickCommand(Context&, const Args& args) {
     if (count != (keys == ui::ClickKeys::kNone ? 1u : 2u))
         throw CommandError{"usage: click WIDGET [--shift|--ctrl] [in PANEL]"};
     std::string error;
-    Check(ui::ClickWidgetHolding(WidgetOf(target, args[0]), keys, error), error);
+    IPMUnknown* widget = WidgetOf(target, args[0]);
+    // A click that closes the dialog leaves its widgets until the command ends: closed dialogs
+    // are collected after it.
+    Check(ui::ClickWidgetHolding(widget, keys, error), error);
+    PrintResult(context, "clicked", widget);
 }
 
 void CheckCommand(Context&, const Args& args) {
@@ -318,6 +351,8 @@ void RegisterUICommands(CommandTable& table) {
          "prints a panel (widgets or frames), shows, hides, resizes or scrolls it, or shows its fly-out "
          "menu",
          Panel});
+    table.Add(
+        {"panels", "panels", "lists the plug-ins' panels by name, each shown or hidden", PanelsCommand});
     table.Add({"expand", "expand WIDGET [in PANEL]",
                "expands the tree row that holds the widget (e.g. ROWWIDGET@N)",
                [](Context&, const Args& a) { Expand(a, true); }});

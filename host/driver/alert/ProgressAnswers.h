@@ -1,7 +1,9 @@
 #pragma once
 // The host side of progress bars: drawing, cancels prepared by tests and scripts, and the
 // innermost bar for the application's progress interface.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -12,7 +14,15 @@ class RunParts;
 namespace pagehost::progress {
 
 /// Where bars are drawn as one line rewritten with a carriage return; null draws nothing.
+/// pagehost sets it only when its output is a terminal.
 void SetProgressOutput(std::ostream* out);
+
+/// A bar's line is drawn when it is shown, and on a change at most once in kRedrawInterval (a
+/// tight walk would otherwise spend its time writing to the terminal); the clock the interval
+/// is measured by (the steady clock by default; tests set their own, an empty one goes back).
+constexpr std::chrono::milliseconds kRedrawInterval{100};
+using ProgressClock = std::function<std::chrono::steady_clock::time_point()>;
+void SetProgressClock(ProgressClock clock);
 
 /// The next bar that allows cancelling reports a cancel once it reaches step `step` (its
 /// position counted from its minimum, or its number of tasks done; step 0 is there from the

@@ -50,6 +50,10 @@ void SetModalRunner(ModalRunner runner);
 using DialogStepRunner = std::function<bool()>;
 /// Sets the step runner (none by default) and answers the one it replaces.
 DialogStepRunner SetDialogStepRunner(DialogStepRunner runner);
+/// With `stay` set, a dialog with no queued answer stays open for the step runner, as one
+/// answered `stay` does, instead of taking its default (a person at a terminal acts in it).
+/// Queued answers are taken first as always; without a step runner the default is taken.
+void SetUnansweredDialogsStay(bool stay);
 
 /// Sets a widget as a person would (check boxes on/off/mixed, lists by index or entry text,
 /// text and number fields by their text, scroll bars by value), notifying the observers.

@@ -48,6 +48,10 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out);
 void WalkWidgetTree(IPMUnknown* root, const std::function<bool(const WidgetInfo&)>& visit);
 std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root);
 
+/// One widget as the tree prints it, without indent or newline:
+/// `#WIDGETID KIND "TEXT" value=VALUE [disabled] [hidden]`.
+std::string WidgetLine(const WidgetInfo& info);
+
 /// Prints the tree as pagehost does: one line a widget, two spaces of indent per level,
 /// `#WIDGETID KIND "TEXT" value=VALUE [disabled] [hidden]` (value= only for kinds with a value).
 void PrintWidgetTree(IPMUnknown* root, std::ostream& out);

@@ -160,3 +160,56 @@ TEST_F(CommandTableTest, EveryGroupOfPagehostAddsItsOwnFormsOnce) {
                               }));
     EXPECT_FALSE(table.Has("select-text"));
 }
+
+// `help` lists every form once, under the topic of the group that added it, topics in the
+// groups' order after the paragraph on where the suite starts; forms of an owner pagehost does
+// not list come last under its name. `help VERB` stays the forms alone.
+TEST_F(CommandTableTest, HelpListsEveryFormOnceUnderItsGroupsTopic) {
+    MakeHostFolder("shell-help");
+    MakeHost();
+    CommandTable table;
+    for (const shell::CommandGroup& group : shell::CommandGroups()) table.Register(group.owner, group.add);
+    table.Register("Probe.cpp", [](CommandTable& t) { t.Add(Form("probe-verb ARG")); });
+    std::ostringstream out;
+    shell::Context context{*host_, out, table};
+    table.Run(context, "help", {});
+    const std::string text = out.str();
+
+    EXPECT_EQ(text.find("pagehost runs the Kestrin suite"), 0u) << text;
+    EXPECT_NE(text.find("\"Kestrin Tools > The Kestrin Suite\""), std::string::npos);
+    EXPECT_NE(text.find("`panels`"), std::string::npos);
+    size_t previous = 0;
+    std::vector<std::string> headings;
+    for (const shell::CommandGroup& group : shell::CommandGroups()) {
+        ASSERT_NE(group.topic, nullptr) << group.owner << " has no topic for help";
+        headings.push_back(group.topic);
+    }
+    headings.push_back("Probe.cpp");
+    for (const std::string& topic : headings) {
+        const size_t at = text.find("\n\n" + topic + ":\n");
+        ASSERT_NE(at, std::string::npos) << topic;
+        EXPECT_GT(at, previous) << topic;
+        previous = at;
+    }
+    for (const auto& [verb, forms] : table.All()) {
+        for (const Command& form : forms) {
+            const std::string line = "\n  " + form.usage + "  -- ";
+            const size_t at = text.find(line);
+            ASSERT_NE(at, std::string::npos) << form.usage;
+            EXPECT_EQ(text.find(line, at + 1), std::string::npos) << form.usage << " listed twice";
+            // Under its own topic: the nearest heading above it.
+            const size_t heading = text.rfind(":\n", at);
+            const size_t start = text.rfind("\n\n", heading) + 2;
+            const std::string topic = text.substr(start, heading - start);
+            const auto group = std::find_if(shell::CommandGroups().begin(), shell::CommandGroups().end(),
+                                            [&](const shell::CommandGroup& g) { return topic == g.topic; });
+            EXPECT_EQ(group == shell::CommandGroups().end() ? topic : std::string(group->owner), form.owner)
+                << form.usage;
+        }
+    }
+
+    out.str("");
+    table.Run(context, "help", {"select"});
+    EXPECT_EQ(out.str().find("select WIDGET INDEX|TEXT [in PANEL]  -- "), 0u) << out.str();
+    EXPECT_EQ(out.str().find("Selection:"), std::string::npos) << out.str();
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <utility>
 #include <ostream>
 
 #include "alert/ProgressAnswers.h"
@@ -32,7 +33,13 @@ struct ProgressState : RunPart {
     std::vector<BarRecord> log;
     std::ostream* out = nullptr;
     bool lineDrawn = false;
+    ProgressClock clock;
+    std::chrono::steady_clock::time_point lastDrawn;
 };
+
+std::chrono::steady_clock::time_point Now(const ProgressState& state) {
+    return state.clock ? state.clock() : std::chrono::steady_clock::now();
+}
 
 ProgressState& State() { return RunParts::Current().Get<ProgressState>(); }
 
@@ -49,6 +56,14 @@ void Draw(const Bar& bar) {
     if (!bar.task.empty()) *state.out << ' ' << bar.task;
     *state.out << "\x1b[K" << std::flush;
     state.lineDrawn = true;
+    state.lastDrawn = Now(state);
+}
+
+// A change redraws the line only when the last drawing is old enough.
+void Redraw(const Bar& bar) {
+    ProgressState& state = State();
+    if (!state.out || (state.lineDrawn && Now(state) - state.lastDrawn < kRedrawInterval)) return;
+    Draw(bar);
 }
 
 void ClearLine() {
@@ -69,7 +84,7 @@ void Update(int handle) {
     record.lastStep = bar->position - bar->minimum;
     if (bar->allowCancel && bar->cancelAt >= 0 && record.lastStep >= bar->cancelAt) bar->cancelled = true;
     record.cancelled = bar->cancelled;
-    if (bar->shown && !State().stack.empty() && State().stack.back() == handle) Draw(*bar);
+    if (bar->shown && !State().stack.empty() && State().stack.back() == handle) Redraw(*bar);
 }
 
 void Hide(int handle) {
@@ -149,6 +164,7 @@ void AbortBar(int handle) { Hide(handle); }
 void AddProgressPart(RunParts& parts) { parts.Make<ProgressState>(); }
 
 void SetProgressOutput(std::ostream* out) { State().out = out; }
+void SetProgressClock(ProgressClock clock) { State().clock = std::move(clock); }
 void QueueCancelAtStep(int32_t step) { State().cancels.push_back(step); }
 size_t PendingCancels() { return State().cancels.size(); }
 void ClearCancels() { State().cancels.clear(); }

@@ -18,6 +18,7 @@ struct ModalAnswersPart : RunPart {
     ModalRunner runner;
     DialogStepRunner steps;
     int stepping = 0;  // dialogs whose steps are running, innermost last
+    bool unansweredStay = false;
 };
 
 std::deque<QueuedDialogAnswer>& Queue() { return RunParts::Current().Get<ModalAnswersPart>().queue; }
@@ -76,6 +77,10 @@ void RunFromQueue(IDialog* dialog) {
     while (dialog->IsOpen()) {
         const std::string title = TitleOf(dialog);
         if (Queue().empty()) {
+            if (first && RunParts::Current().Get<ModalAnswersPart>().unansweredStay && Steps()) {
+                RunSteps(dialog, title);
+                return;
+            }
             if (first) {
                 if (Output()) *Output() << "dialog \"" << title << "\" answered ok (default)\n";
                 if (PressDialogButton(dialog, true)) return;
@@ -129,6 +134,9 @@ const std::deque<QueuedDialogAnswer>& PendingDialogAnswers() { return Queue(); }
 void ClearDialogAnswers() { Queue().clear(); }
 void SetDialogOutput(std::ostream* out) { Output() = out; }
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
+void SetUnansweredDialogsStay(bool stay) {
+    RunParts::Current().Get<ModalAnswersPart>().unansweredStay = stay;
+}
 DialogStepRunner SetDialogStepRunner(DialogStepRunner runner) {
     DialogStepRunner previous = std::move(Steps());
     Steps() = std::move(runner);

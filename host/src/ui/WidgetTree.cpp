@@ -130,14 +130,18 @@ std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root) {
     return all;
 }
 
+std::string WidgetLine(const WidgetInfo& info) {
+    std::string line =
+        '#' + textsupport::HexID(info.id.Get()) + ' ' + info.kind + ' ' + textsupport::Quoted(info.text);
+    if (!info.value.empty()) line += " value=" + info.value;
+    if (!info.enabled) line += " disabled";
+    if (!info.visible) line += " hidden";
+    return line;
+}
+
 void PrintWidgetTree(IPMUnknown* root, std::ostream& out) {
     std::function<bool(const WidgetInfo&)> print = [&](const WidgetInfo& info) {
-        out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << '#'
-            << textsupport::HexID(info.id.Get()) << ' ' << info.kind << ' ' << textsupport::Quoted(info.text);
-        if (!info.value.empty()) out << " value=" << info.value;
-        if (!info.enabled) out << " disabled";
-        if (!info.visible) out << " hidden";
-        out << '\n';
+        out << std::string(static_cast<size_t>(info.depth) * 2, ' ') << WidgetLine(info) << '\n';
         // A list view lists its data source, not only the rows it has in view.
         if (IsListPanel(info.boss)) {
             PrintListPanelRows(info.boss, info.depth + 1, out);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <string>
 
 #include "ProgressAnswers.h"
 #include "ProgressBar.h"
@@ -82,13 +84,33 @@ TEST_F(ProgressBarTest, PositionsAreClampedAndTheInnermostBarIsCurrent) {
     EXPECT_EQ(pp::CurrentValue(), 7);
 }
 
-TEST_F(ProgressBarTest, DrawsOneUpdatingLineAndClearsIt) {
+// One line rewritten in place: drawn when the bar shows, on changes at most once an interval
+// (a walk of many steps writes a few lines, not one a step), and cleared at the bar's end.
+TEST_F(ProgressBarTest, DrawsOneUpdatingLineAtMostOnceAnIntervalAndClearsIt) {
     std::ostringstream terminal;
     pp::SetProgressOutput(&terminal);
+    std::chrono::steady_clock::time_point now;
+    pp::SetProgressClock([&] { return now; });
+    const auto drawings = [&] {
+        const std::string drawn = terminal.str();
+        size_t count = 0;
+        for (size_t at = drawn.find("\rFractions ["); at != std::string::npos;
+             at = drawn.find("\rFractions [", at + 1))
+            ++count;
+        return count;
+    };
     {
-        RangeProgressBar bar(PMString("Fractions"), 0, 4);
+        RangeProgressBar bar(PMString("Fractions"), 0, 1000);
+        EXPECT_EQ(drawings(), 1u);
+        for (int32 position = 1; position <= 500; ++position) bar.SetPosition(position);
+        EXPECT_EQ(drawings(), 1u);
+        now += pp::kRedrawInterval - std::chrono::milliseconds(1);
+        bar.SetPosition(501);
+        EXPECT_EQ(drawings(), 1u);
+        now += std::chrono::milliseconds(1);
         bar.SetTaskText(PMString("in document"));
-        bar.SetPosition(2);
+        bar.SetPosition(502);
+        EXPECT_EQ(drawings(), 2u);
     }
     const std::string drawn = terminal.str();
     EXPECT_EQ(drawn.find('\n'), std::string::npos);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -158,6 +159,59 @@ TEST_F(UIHostTest, ModalDialogWithoutAnswerTakesOKAndCancelsWhenRefused) {
               "dialog \"Probe Options\" answered ok, refused: focus #0x7C0102\n"
               "dialog \"Probe Options\" still open, cancelled\n");
     EXPECT_EQ(PanelLabel(), "Last applied: -");
+}
+
+// A person at a terminal: a dialog nobody answered stays open while the driver's steps act in
+// it; a queued answer still comes first, and steps that end with the dialog open cancel it.
+TEST_F(UIHostTest, UnansweredDialogsStayOpenForTheStepsWhenAsked) {
+    std::ostringstream out;
+    pagehost::ui::SetDialogOutput(&out);
+    pagehost::ui::SetUnansweredDialogsStay(true);
+    std::vector<std::function<bool()>> steps;
+    const auto previous = pagehost::ui::SetDialogStepRunner([&] {
+        if (steps.empty()) return false;
+        const auto step = steps.front();
+        steps.erase(steps.begin());
+        return step();
+    });
+    const auto run = [&] {
+        IDialog* dialog = Create(100, IDialog::kMovableModal);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return;
+        InterfacePtr<IDialog> keep(dialog, IID_IDIALOG);
+        dialog->Open();
+        dialog->WaitForDialog();
+        EXPECT_FALSE(dialog->IsOpen());
+    };
+    IPMUnknown* front = nullptr;
+    std::string error;
+    steps = {[&] {
+                 front = pagehost::ui::FrontDialog();
+                 return pagehost::ui::TypeIntoWidget(Widget(front, "0x7C0102"), "7", error);
+             },
+             [&] {
+                 InterfacePtr<IDialog> dialog(front, IID_IDIALOG);
+                 return pagehost::ui::PressDialogButton(dialog, true);
+             }};
+    run();
+    EXPECT_EQ(PanelLabel(), "Last applied: Alpha x7 bold Two");
+
+    pagehost::ui::QueueDialogAnswer({{{"0x7C0102", "9"}}, "ok", false});
+    run();
+    EXPECT_EQ(PanelLabel(), "Last applied: Alpha x9 bold Two");
+
+    steps = {[&] { return true; }};
+    run();
+    pagehost::ui::SetDialogStepRunner(previous);
+    pagehost::ui::SetUnansweredDialogsStay(false);
+    pagehost::ui::SetDialogOutput(nullptr);
+    EXPECT_EQ(out.str(),
+              "dialog \"Probe Options\" open\n"
+              "dialog \"Probe Options\" closed\n"
+              "dialog \"Probe Options\" answered ok\n"
+              "dialog \"Probe Options\" open\n"
+              "dialog \"Probe Options\" still open, cancelled\n");
+    EXPECT_EQ(PanelLabel(), "Last applied: Alpha x9 bold Two");
 }
 
 TEST_F(UIHostTest, PanelsExistHiddenAndAreFoundByWidgetIDAndWidgetsFindTheirParents) {

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# terminal-dialog.sh PAGEHOST PLUGINS_DIR: pagehost at a terminal (a pseudo-terminal) keeps a
+# modal dialog open for the person: the prompt names it, the lines typed next act in it (type,
+# dialog, render dialog) and OK closes it through its controller; the plain prompt comes back.
+set -uo pipefail
+pagehost=$1 plugins=$2
+root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
+trap 'rm -rf "$root"' EXIT
+exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
+import os, pty, re, select, sys, time
+
+pagehost, plugins, root = sys.argv[1:4]
+pid, fd = pty.fork()
+if pid == 0:
+    os.environ["TERM"] = "dumb"
+    os.environ["INPUTRC"] = "/dev/null"
+    os.execv(pagehost, [pagehost, "--plugins", plugins, "--root", root])
+
+ESCAPES = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\r")
+buffer = ""
+
+
+def read_until(prompt, seconds=120):
+    """Everything printed up to and including `prompt` (escapes and carriage returns dropped)."""
+    global buffer
+    end = time.time() + seconds
+    while True:
+        at = buffer.find(prompt)
+        if at >= 0:
+            text, buffer = buffer[: at + len(prompt)], buffer[at + len(prompt):]
+            return text
+        left = end - time.time()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            sys.exit("no prompt %r; the terminal shows:\n%s" % (prompt, buffer))
+        try:
+            chunk = os.read(fd, 4096)
+        except OSError:
+            chunk = b""
+        if not chunk:
+            sys.exit("pagehost ended before the prompt %r; the terminal shows:\n%s" % (prompt, buffer))
+        buffer += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
+
+
+PLAIN = "pagehost> "
+IN_DIALOG = "pagehost [Tessaro Options]> "
+failures = []
+
+
+def step(line, prompt, *expected):
+    os.write(fd, (line + "\n").encode())
+    shown = read_until(prompt)
+    for text in expected:
+        if text not in shown:
+            failures.append("after %r: no %r in:\n%s" % (line, text, shown))
+    return shown
+
+
+read_until(PLAIN)
+step("panel show Tessaro", PLAIN)
+step('do "Tessaro > Options..."', IN_DIALOG, 'dialog "Tessaro Options" open')
+step("type 0x11B06E 0.5", IN_DIALOG)
+step("dialog", IN_DIALOG, "value=0.5")
+step("render dialog options.png", IN_DIALOG)
+# A failed line at the terminal leaves the dialog open.
+step("click 0x7FFFFF", IN_DIALOG, "no widget 0x7FFFFF")
+shown = step("ok", PLAIN, 'dialog "Tessaro Options" closed')
+if "answered ok (default)" in shown:
+    failures.append("the dialog took its default answer:\n" + shown)
+# Queued answers still come first at the terminal; the options OK stored are shown.
+step("answer dialog show cancel", PLAIN)
+step('do "Tessaro > Options..."', PLAIN, 'number-field "0.5" value=0.5', 'dialog "Tessaro Options" answered cancel')
+os.write(fd, b"quit\n")
+_, status = os.waitpid(pid, 0)
+
+with open(os.path.join(root, "options.png"), "rb") as picture:
+    if picture.read(8) != b"\x89PNG\r\n\x1a\n":
+        failures.append("render dialog wrote no PNG")
+if os.waitstatus_to_exitcode(status) != 1:
+    failures.append("exit status %d, not 1 (one line failed)" % os.waitstatus_to_exitcode(status))
+if failures:
+    sys.exit("\n".join(failures))
+print("the dialog stayed open for the terminal's lines and closed with OK")
+EOF
