@@ -22,7 +22,9 @@ public:
     ~FactoryRecord() { registry_->ReleaseFactoryRecord(record_); }
     FactoryRecord(const FactoryRecord&) = delete;
     FactoryRecord& operator=(const FactoryRecord&) = delete;
-    explicit operator bool() const { return record_ != nullptr; }
+    /// Whether the record streams its implementation: only such an implementation is saved, so
+    /// only it can need marking.
+    bool Streams() const { return record_ && record_->readWrite; }
 
 private:
     IPlugInRegistry* registry_;
@@ -38,10 +40,14 @@ bool MarkObject(IDataBase* db, IPlugInRegistry* registry, UID uid, std::unordere
     if (!entries) return false;
     for (int32 n = entries->Length() - 1; n >= 0; --n) {
         const FactoryRecord record(registry, entries->ConvertEntry(n));
-        if (!record) continue;
+        if (!record.Streams()) continue;
         const PMIID iid = entries->GetInterfaceID(n);
+        // Asked before the interface is made: an interface the object lacks never needs marking,
+        // and making every implementation of every object only to ask would cost the scan most
+        // of its time.
+        if (!persist->NeedsMarking(iid)) continue;
         InterfacePtr<IPMUnknown> face(db->Instantiate(uid, iid));
-        if (!face || !persist->NeedsMarking(iid)) continue;
+        if (!face) continue;
         // An interface that keeps asking after being marked would otherwise repeat the passes
         // for ever.
         if (!marked.insert(uint64(uid.Get()) << 32 | iid.Get()).second) continue;

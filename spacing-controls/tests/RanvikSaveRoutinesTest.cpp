@@ -92,7 +92,7 @@ class RanvikSaveRoutinesTest : public RanvikDocumentTest {
 protected:
     void SetUp() override { OpenDocument("save-routines", "stories:\n  - {text: \"Some text\"}\n"); }
 
-    // The interfaces of the document object that the scan may mark, last bound first.
+    // The persistent interfaces of the document object, which the scan may mark, last bound first.
     std::vector<uint32> MarkableInterfaces() const {
         InterfacePtr<IPlugInRegistry> registry(GetExecutionContextSession(), UseDefaultIID());
         const InterfaceEntryList* entries = registry->GetInterfaceEntries(db_->GetClass(db_->GetRootUID()));
@@ -100,7 +100,7 @@ protected:
         for (int32 n = entries->Length() - 1; n >= 0; --n) {
             const FactoryEntry* record = registry->QueryFactoryRecord(entries->ConvertEntry(n));
             InterfacePtr<IPMUnknown> face(db_->Instantiate(db_->GetRootUID(), entries->GetInterfaceID(n)));
-            if (record && face) out.push_back(entries->GetInterfaceID(n).Get());
+            if (record && record->readWrite && face) out.push_back(entries->GetInterfaceID(n).Get());
             registry->ReleaseFactoryRecord(record);
         }
         return out;
