@@ -29,6 +29,10 @@
 #include "IPageItemIterator.h"
 #include "ISession.h"
 #include "Layout.h"
+#include "DataInterfaces.h"
+#include "IPMPersist.h"
+#include "RanvikSaveRoutines.h"
+#include "object/ObjectModel.h"
 
 namespace {
 
@@ -253,6 +257,57 @@ void BM_SwatchUsedTest_Floor(benchmark::State& state) {
     state.counters["swatches"] = kSwatches;
 }
 
+// The before-save scan over the generated document, its items made persistent bosses the scan
+// walks: an add-in gives the spline items the persistence interface (0x130 -> 0x14F) and a
+// persistent number of their own. Each iteration starts from an unmodified database, so the
+// first pass marks every item and the second marks nothing.
+void AddPersistentItems() {
+    static const bool added = [] {
+        pagehost::res::ClassDescription addIn;
+        addIn.classID = kSplineItemBoss.Get();
+        addIn.addIn = true;
+        addIn.bindings = {{IID_IPMPERSIST.Get(), kPMPersistImpl.Get()},
+                          {0x7F4B30, kPersistIntDataImpl.Get()}};
+        pagehost::res::ResourceSet set;
+        set.classes = {addIn};
+        pagehost::ObjectModel::Current()->AddPlugin(PluginID(0x7F4B00), {}, set);
+        return true;
+    }();
+    (void)added;
+}
+
+void BM_BeforeSaveScan(benchmark::State& state) {
+    TheHost();
+    AddPersistentItems();
+    IDataBase* db = Build(static_cast<int>(state.range(0)));
+    bool scanned = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db->SetModified(kFalse);
+        state.ResumeTiming();
+        scanned = RanvikSaveRoutines::BeforeSaveScan(db) && scanned;
+    }
+    if (!scanned || !db->IsModified()) state.SkipWithError("the scan marked nothing");
+    Finish(state, db->CountUIDs());
+    pagehost::document::CloseDocument(db);
+}
+
+// The floor: a bare walk of the same database (its UIDs, each one's validity and class).
+void BM_BeforeSaveScan_Floor(benchmark::State& state) {
+    TheHost();
+    AddPersistentItems();
+    IDataBase* db = Build(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::unique_ptr<UIDIterator> uids(db->NewUIDIterator());
+        uint32 classes = 0;
+        for (UID uid = uids->First(); uid != kInvalidUID; uid = uids->Next())
+            if (db->IsValidUID(uid)) classes += db->GetClass(uid).Get();
+        benchmark::DoNotOptimize(classes);
+    }
+    Finish(state, db->CountUIDs());
+    pagehost::document::CloseDocument(db);
+}
+
 BENCHMARK(BM_Build)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -260,5 +315,7 @@ BENCHMARK(BM_Open_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(BM_IterateAndOwnerPages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SwatchUsedTest)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwatchUsedTest_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BeforeSaveScan)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BeforeSaveScan_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "NimbalOptionsData.h"
 #include "NimbalOptionsDialogController.h"
 #include "NimbalOptionsDialogObserver.h"
+#include "NimbalOptionsTreeViewAdapter.h"
+#include "NimbalOptionsTreeViewWidgetMgr.h"
 #include "NimbalPalettePanelWidgetObserver.h"
 #include "NimbalSelectionObserver.h"
 #include "NimbalSetOptionsCmd.h"
@@ -39,6 +41,8 @@ CREATE_PMINTERFACE(NimbalOptionsData, kNimbalOptionsDataImpl);
 CREATE_PMINTERFACE(NimbalTreeViewWidgetMgr, kNimbalTreeViewWidgetMgrImpl);
 CREATE_PMINTERFACE(NimbalTreeViewAdapter, kNimbalTreeViewAdapterImpl);
 CREATE_PMINTERFACE(NimbalTreeViewObserver, kNimbalTreeViewObserverImpl);
+CREATE_PMINTERFACE(NimbalOptionsTreeViewWidgetMgr, kNimbalOptionsTreeViewWidgetMgrImpl);
+CREATE_PMINTERFACE(NimbalOptionsTreeViewAdapter, kNimbalOptionsTreeViewAdapterImpl);
 CREATE_PMINTERFACE(NimbalOptionsDialogController, kNimbalOptionsDialogControllerImpl);
 CREATE_PMINTERFACE(NimbalOptionsDialogObserver, kNimbalOptionsDialogObserverImpl);
 CREATE_PMINTERFACE(NimbalPalettePanelWidgetObserver, kNimbalPalettePanelWidgetObserverImpl);

@@ -38,6 +38,8 @@ constexpr ImplementationID kNimbalOptionsDataImpl{kNimbalPrefix + 0x33};
 constexpr ImplementationID kNimbalTreeViewWidgetMgrImpl{kNimbalPrefix + 0x46};
 constexpr ImplementationID kNimbalTreeViewAdapterImpl{kNimbalPrefix + 0x47};
 constexpr ImplementationID kNimbalTreeViewObserverImpl{kNimbalPrefix + 0x48};
+constexpr ImplementationID kNimbalOptionsTreeViewWidgetMgrImpl{kNimbalPrefix + 0x4B};
+constexpr ImplementationID kNimbalOptionsTreeViewAdapterImpl{kNimbalPrefix + 0x4C};
 constexpr ImplementationID kNimbalOptionsDialogControllerImpl{kNimbalPrefix + 0x50};
 constexpr ImplementationID kNimbalOptionsDialogObserverImpl{kNimbalPrefix + 0x51};
 constexpr ImplementationID kNimbalPalettePanelWidgetObserverImpl{kNimbalPrefix + 0x5A};
@@ -49,6 +51,8 @@ constexpr ClassID kNimbalSetOptionsCmdBoss{kNimbalPrefix + 0x0F};
 constexpr ClassID kNimbalOptionsDialogBoss{kNimbalPrefix + 0x1E};
 constexpr ClassID kNimbalPanelBoss{kNimbalPrefix + 0x28};
 constexpr ClassID kNimbalTreeBoss{kNimbalPrefix + 0x29};
+/// The options tree, which no view of the plug-in shows.
+constexpr ClassID kNimbalOptionsTreeBoss{kNimbalPrefix + 0x2A};
 
 // Error bosses: the base, the four families, and one kind each error is made as. The kind's
 // parent says which target data it carries (text errors a range, page errors a page).
@@ -180,5 +184,8 @@ constexpr WidgetID kNimbalRuntThresholdWidgetID{kNimbalPrefix + 0x79};
 // Resources.
 constexpr RsrcID kNimbalRowRsrcID{3001};            // locale index to the row view 3002
 constexpr RsrcID kNimbalOptionsDialogRsrcID{5000};  // locale index to the dialog view 5001
+// The options tree's rows (locale indexes to views 3011 and 3012, which the plug-in does not ship).
+constexpr RsrcID kNimbalOptionsOddRowRsrcID{3010};
+constexpr RsrcID kNimbalOptionsEvenRowRsrcID{3011};
 /// The tree's row style.
 constexpr int32 kNimbalRowStyle = 2;

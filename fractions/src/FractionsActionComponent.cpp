@@ -23,6 +23,7 @@
 #include "PlugIn.h"
 #include "ProgressBar.h"
 #include "QuarnelCoreInterfaces.h"
+#include "ResourceDialog.h"
 
 namespace {
 
@@ -42,6 +43,15 @@ ErrorCode ProcessDocument(IDocument* document) {
 void ShowPreferences() {
     InterfacePtr<IQuarnelCoreUtils> core(UtilsBoss::QueryUtils<IQuarnelCoreUtils>());
     if (core) core->ShowPreferencesPanel(kFractionsPrefsPanelWidgetID);
+}
+
+// The options dialog, movable modal; its controller reads the options and applies them on OK.
+void OpenOptionsDialog() {
+    IDialog* dialog = CreateResourceDialog(PlugInSession(), kFractionsPluginID, kFractionsOptionsDialogRsrcID,
+                                           IDialog::kMovableModal);
+    if (!dialog) return;
+    dialog->Open();
+    dialog->WaitForDialog();
 }
 
 void ToggleAutomatic() {
@@ -117,6 +127,7 @@ void FractionsActionComponent::UpdateActionStates(IActiveContext*, IActionStateL
             case kFractionsAllDocumentsActionID.Get():
             case kFractionsDocumentActionID.Get():
             case kFractionsPrefsActionID.Get():
+            case kFractionsOptionsActionID.Get():
                 list->SetNthActionState(n, kEnabledAction);
                 break;
             case kFractionsStoryActionID.Get():
@@ -171,6 +182,9 @@ void FractionsActionComponent::DoAction(IActiveContext*, ActionID action, GSysPo
         case kFractionsPrefsActionID.Get():
         case kFractionsPrefs2ActionID.Get():
             ShowPreferences();
+            break;
+        case kFractionsOptionsActionID.Get():
+            OpenOptionsDialog();
             break;
         default:
             break;

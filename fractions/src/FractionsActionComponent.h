@@ -5,7 +5,7 @@
 
 class RangeProgressBar;
 
-/// Performs the plug-in's eight actions and reports their states.
+/// Performs the plug-in's eight actions and the options dialog's, and reports their states.
 class FractionsActionComponent : public CActionComponent {
 public:
     explicit FractionsActionComponent(IPMUnknown* boss) : CActionComponent(boss) {}

@@ -19,6 +19,7 @@
 #include "FractionsPrefsDialogController.h"
 #include "FractionsPrefsDialogObserver.h"
 #include "FractionsPrefsPanelCreator.h"
+#include "RanvikPNGIconControlView.h"
 #include "FractionsResponder.h"
 #include "FractionsSearchAndReplaceUtils.h"
 #include "FractionsSelectionObserver.h"
@@ -49,6 +50,9 @@ CREATE_PMINTERFACE(FractionsOptionsDialogController, kFractionsOptionsDialogCont
 CREATE_PMINTERFACE(FractionsPrefsDialogController, kFractionsPrefsDialogControllerImpl);
 CREATE_PMINTERFACE(FractionsPrefsDialogObserver, kFractionsPrefsDialogObserverImpl);
 CREATE_PMINTERFACE(FractionsPrefsPanelCreator, kFractionsPrefsPanelCreatorImpl);
+// The spacing panel's icon view, compiled in: it draws this plug-in's pictures.
+using FractionsPNGIconControlView = PNGIconControlViewOf<kFractionsPrefix>;
+CREATE_PERSIST_PMINTERFACE(FractionsPNGIconControlView, kFractionsPNGIconControlViewImpl);
 CREATE_PMINTERFACE(FractionsSearchAndReplaceUtils, kFractionsSearchAndReplaceUtilsImpl);
 CREATE_PMINTERFACE(FractionsFractionStatusAttrReport, kFractionsFractionStatusAttrReportImpl);
 CREATE_PMINTERFACE(FractionsIgnoreFractionAttrReport, kFractionsIgnoreFractionAttrReportImpl);

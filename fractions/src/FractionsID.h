@@ -21,6 +21,7 @@ constexpr ClassID kFractionsIgnoreFractionCmdBoss{kFractionsPrefix + 0x68};
 constexpr ClassID kFractionsPanelBoss{kFractionsPrefix + 0x70};
 constexpr ClassID kFractionsOptionsDialogBoss{kFractionsPrefix + 0x71};
 constexpr ClassID kFractionsPrefsPanelBoss{kFractionsPrefix + 0x72};
+constexpr ClassID kFractionsIconBoss{kFractionsPrefix + 0x73};
 // The three marks: custom character attributes (boolean value 0x1B02).
 constexpr ClassID kFractionsFractionStatusAttrBoss{kFractionsPrefix + 0xF0};
 constexpr ClassID kFractionsIgnoreFractionAttrBoss{kFractionsPrefix + 0xF1};
@@ -76,10 +77,17 @@ constexpr ActionID kFractionsToEndOfStoryActionID{kFractionsPrefix + 0x18};
 constexpr ActionID kFractionsAutomaticActionID{kFractionsPrefix + 0x19};
 constexpr ActionID kFractionsPrefsActionID{kFractionsPrefix + 0x1A};
 constexpr ActionID kFractionsPrefs2ActionID{kFractionsPrefix + 0x1B};
+// Opens the options dialog (Edit > Fractions and the panel's fly-out menu).
+constexpr ActionID kFractionsOptionsActionID{kFractionsPrefix + 0x1C};
+
+// The options dialog's view resource (3101 through its locale index) and the panel's picture.
+constexpr RsrcID kFractionsOptionsDialogRsrcID{3000};
+constexpr RsrcID kFractionsPanelIconRsrcID{4000};
 
 // Widgets.
 constexpr WidgetID kFractionsPanelWidgetID{kFractionsPrefix + 0x00};
 constexpr WidgetID kFractionsAutomaticWidgetID{kFractionsPrefix + 0x01};
+constexpr WidgetID kFractionsIconWidgetID{kFractionsPrefix + 0x06};
 constexpr WidgetID kFractionsRangeWidgetID{kFractionsPrefix + 0x03};
 constexpr WidgetID kFractionsProcessWidgetID{kFractionsPrefix + 0x04};
 constexpr WidgetID kFractionsFindWidgetID{kFractionsPrefix + 0x05};

@@ -17,6 +17,7 @@
 #include "InterfacePtr.h"
 #include "PlugIn.h"
 #include "RanvikResponderRoutines.h"
+#include "RanvikSaveRoutines.h"
 #include "TextIDs.h"
 
 namespace {
@@ -92,14 +93,21 @@ void PrepareDocument(IDocument* document) {
 void FractionsResponder::Respond(ISignalMgr* signal) {
     if (!signal) return;
     const ServiceID id = signal->GetSignal();
-    if (id == hostid::kAfterNewDocSignal || id == hostid::kAfterOpenDocSignal) {
+    const bool save = id == hostid::kBeforeSaveDocSignal || id == hostid::kAfterSaveDocSignal ||
+                      id == hostid::kAfterSaveAsDocSignal;
+    if (id == hostid::kAfterNewDocSignal || id == hostid::kAfterOpenDocSignal || save) {
         InterfacePtr<IDocumentSignalData> data(signal, UseDefaultIID());
         if (!data) return;
         const UIDRef ref = data->GetDocument();
         IDataBase* db = ref.GetDataBase();
         InterfacePtr<IDocument> document(
             db ? static_cast<IDocument*>(db->Instantiate(ref.GetUID(), hostid::kDocument)) : nullptr);
-        if (document) PrepareDocument(document.get());
+        if (!document) return;
+        if (!save) return PrepareDocument(document.get());
+        // This host sends the two after-save signals once the file is written and the document
+        // marked unmodified: what the branch marks then must not leave it modified.
+        RanvikSaveRoutines::RespondToSave(document.get(), kFractionsPluginID,
+                                          id != hostid::kBeforeSaveDocSignal);
         return;
     }
     if (id == hostid::kNewStorySignal) {
@@ -108,7 +116,5 @@ void FractionsResponder::Respond(ISignalMgr* signal) {
         if (!data || !observer || !data->GetStory().GetDataBase()) return;
         WatchStory(data->GetStory().GetDataBase(), data->GetStory().GetUID(), observer.get());
     }
-    // The save signals would register the plug-in with the document after the before-save scan;
-    // this host keeps no such registrations (docs/fractions.md). Closing signals: nothing, the
-    // observers stay attached.
+    // Closing signals: nothing, the observers stay attached.
 }

@@ -3,6 +3,8 @@
 #include "ActionServices.h"
 #include "CommandProcessor.h"
 #include "DataInterfaces.h"
+#include "Documents.h"
+#include "IDocumentPlugins.h"
 #include "FractionsHostFixture.h"
 #include "IActionComponent.h"
 #include "IFractionsOptionsData.h"
@@ -78,6 +80,8 @@ TEST_F(ShellTest, ActionStatesFollowTheSelection) {
     EXPECT_EQ(state(kFractionsStoryActionID), kDisabled_Unselected);
     EXPECT_EQ(state(kFractionsToEndOfStoryActionID), kDisabled_Unselected);
     EXPECT_EQ(state(kFractionsPrefs2ActionID), kDisabled_Unselected);
+    EXPECT_EQ(state(kFractionsOptionsActionID), kEnabledAction);
+    EXPECT_EQ(state(ActionID(kFractionsPrefix + 0x1D)), kDisabled_Unselected);
     Select(2, 2);  // a caret
     EXPECT_EQ(state(kFractionsStoryActionID), kEnabledAction);
     EXPECT_EQ(state(kFractionsToEndOfStoryActionID), kEnabledAction);
@@ -99,6 +103,34 @@ TEST_F(ShellTest, PreparingADocumentLeavesItUnmodifiedAndWatchesItsStories) {
         InterfacePtr<ISubject> subject(static_cast<ISubject*>(db_->Instantiate(StoryUID(n), IID_ISUBJECT)));
         EXPECT_TRUE(subject->IsAttached(observer.get(), PMIID(0x202), IID_IFRACTIONSSELECTIONOBSERVER)) << n;
     }
+}
+
+// Every save records the plug-in with the document once, and a saved document stays unmodified
+// although the after-save signals scan it again.
+TEST_F(ShellTest, SavingRecordsThePlugInOnceAndLeavesTheDocumentUnmodified) {
+    namespace doc = pagehost::document;
+    ASSERT_TRUE(OpenStories({"1/2 cup"}));
+    const auto plugins = [](IDataBase* db) {
+        InterfacePtr<IDocumentPlugins> list(
+            static_cast<IDocumentPlugins*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENTPLUGINS)));
+        std::vector<uint32> ids;
+        for (PluginID id : list->GetPlugins()) ids.push_back(id.Get());
+        return ids;
+    };
+    EXPECT_TRUE(plugins(db_).empty());
+    const std::string path = (dir_ / "saved.phd").string();
+    std::string error;
+    for (const std::string& target : {path, std::string(), path}) {
+        SCOPED_TRACE(target.empty() ? "save" : "save as");
+        ASSERT_TRUE(doc::SaveDocument(db_, target, error)) << error;
+        EXPECT_EQ(plugins(db_), std::vector<uint32>{0x11AF00});
+        EXPECT_FALSE(db_->IsModified());
+    }
+    doc::CloseDocument(db_);
+    db_ = doc::OpenDocument(path, error);
+    ASSERT_NE(db_, nullptr) << error;
+    EXPECT_EQ(plugins(db_), std::vector<uint32>{0x11AF00});
+    EXPECT_FALSE(db_->IsModified());
 }
 
 TEST_F(ShellTest, AutomaticFractionsSetWhatIsTyped) {

@@ -5,6 +5,9 @@
 #include "session/LocaleSetting.h"
 #include "types/PMTypes.h"
 
+class IDataBase;
+class IPMUnknown;
+
 class RsrcSpec {
 public:
     RsrcSpec(const PMLocaleId& locale, PluginID plugin, RsrcType type, RsrcID id,
@@ -24,3 +27,8 @@ private:
     RsrcID id_;
     bool16 visible_;
 };
+
+/// A new widget tree built from the view resource `spec` names (shown when the spec says so), as
+/// `iid` of its root with one reference; null, reporting nothing, when the spec names no view of
+/// a loaded plug-in or the root lacks `iid`. Widgets live in no database: `db` is null.
+IPMUnknown* CreateObject(IDataBase* db, const RsrcSpec& spec, PMIID iid);

@@ -17,7 +17,9 @@
 #include "ui/ITreeViewWidgetMgr.h"
 #include "subject/IObserver.h"
 #include "object/InterfacePtr.h"
+#include "ui/RsrcSpec.h"
 #include "ui/UIInternal.h"
+#include "ui/UIIDs.h"
 
 const NodeID kInvalidNodeID;
 
@@ -63,6 +65,18 @@ int32 ListTreeViewAdapter::GetChildIndex(const NodeID& parent, const NodeID& chi
         if (GetListElement(i) == child) return i;
     }
     return -1;
+}
+
+IPMUnknown* CreateObject(IDataBase*, const RsrcSpec& spec, PMIID iid) {
+    const pagehost::RunContext* run = pagehost::ui::UserInterfaceRun();
+    if (!run || spec.GetType() != kViewRsrcType) return nullptr;
+    std::string error;
+    const pagehost::res::View* view =
+        pagehost::ui::FindView(*run, spec.GetPluginID(), spec.GetRsrcID(), error);
+    if (!view) return nullptr;
+    InterfacePtr<IPMUnknown> root(
+        pagehost::ui::BuildWidgetTree(spec.GetPluginID(), view->root, spec.IsInitiallyVisible(), error));
+    return root ? root->QueryInterface(iid) : nullptr;
 }
 
 IControlView* CTreeViewWidgetMgr::CreateWidgetForNode(const NodeID&) const {
