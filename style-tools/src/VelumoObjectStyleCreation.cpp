@@ -1,0 +1,4 @@
+// Object styles from the looks of page items.
+#include "VelumoStyleUtils.h"
+
+void VelumoStyleUtils::CreateAllObjectStyles(IActiveContext*) {}
