@@ -11,6 +11,7 @@
 #include "VelumoCompareStylesObserver.h"
 #include "VelumoID.h"
 #include "VelumoRemoveOverridesDialog.h"
+#include "VelumoStyleReport.h"
 #include "VelumoStyleUtils.h"
 #include "VelumoTextCSB.h"
 #include "VelumoTreeData.h"
@@ -19,6 +20,8 @@
 CREATE_PMINTERFACE(VelumoActionComponent, kVelumoActionComponentImpl);
 CREATE_PMINTERFACE(VelumoCompareStylesDialogController, kVelumoCompareStylesDialogControllerImpl);
 CREATE_PMINTERFACE(VelumoCompareStylesDialogObserver, kVelumoCompareStylesDialogObserverImpl);
+CREATE_PMINTERFACE(VelumoExportStylesTreeViewDialogController,
+                   kVelumoExportStylesTreeViewDialogControllerImpl);
 CREATE_PMINTERFACE(VelumoRemoveOverridesDialogController, kVelumoRemoveOverridesDialogControllerImpl);
 CREATE_PMINTERFACE(VelumoRemoveOverridesDialogObserver, kVelumoRemoveOverridesDialogObserverImpl);
 CREATE_PERSIST_PMINTERFACE(VelumoCharOverrideTreeViewData, kVelumoCharOverrideTreeViewDataImpl);
