@@ -5,6 +5,14 @@
 // style in turn). Floor: the same strands walked run by run with GetLocalOverrides, collecting
 // nothing. Growth: 100 and 1,000 pages; the 1,000-page time should stay within twelve times the
 // 100-page one.
+//
+// The style creations and the removal of overrides change the document, so each iteration opens
+// it afresh (untimed), with the same overrides and its frames given one of ten looks (corner
+// sizes 1 to 10 in turn), and closes it afterwards: the three "all" creations through the style
+// utilities, and the document-wide removal through the remove-overrides action (its dialog
+// answered OK on the document scope). Floors: for the text the same character and paragraph runs
+// walked without work; for the objects the items that can take an object style gathered without
+// comparing (grouping them costs items times groups, ten groups here).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,9 +24,16 @@
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "Documents.h"
+#include "ActionServices.h"
 #include "GeneratedPackage.h"
 #include "IAttributeStrand.h"
+#include "DialogAnswers.h"
+#include "IActionManager.h"
+#include "IActiveContext.h"
 #include "IDocument.h"
+#include "IGraphicAttributeUtils.h"
+#include "IHierarchy.h"
+#include "ISpreadList.h"
 #include "ISession.h"
 #include "IStoryList.h"
 #include "ISwatchList.h"
@@ -128,6 +143,101 @@ void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
     state.SetComplexityN(state.range(0));
 }
 
+/// The items of the document's spreads that can take an object style.
+UIDList StyleableItems(IDataBase* db) {
+    UIDList items(db);
+    InterfacePtr<ISpreadList> spreads(
+        static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
+    for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
+        InterfacePtr<IHierarchy> spread(
+            static_cast<IHierarchy*>(db->Instantiate(spreads->GetNthSpreadUID(i), IID_IHIERARCHY)));
+        if (spread) spread->GetDescendants(&items, PMIID(0xA421));
+    }
+    return items;
+}
+
+// Ten looks: the frames take corner sizes 1 to 10 in turn.
+void AddLooks(IDataBase* db) {
+    InterfacePtr<IGraphicAttributeUtils> attributes(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
+    const UIDList items = StyleableItems(db);
+    for (int32 look = 0; attributes && look < 10; ++look) {
+        UIDList some(db);
+        for (int32 i = look; i < items.Length(); i += 10) some.Append(items.At(i));
+        if (some.Length() == 0) continue;
+        InterfacePtr<ICommand> cmd(
+            attributes->CreateCornerSizeCommand(PMReal(look + 1), &some, kTrue, kTrue));
+        CmdUtils::ProcessCommand(cmd.get());
+    }
+}
+
+enum class Work { kCharStyles, kParaStyles, kObjectStyles, kRemoveOverrides };
+
+/// The runs a text scan cannot avoid: every character and paragraph run of every story.
+void WalkRuns(IDataBase* db) {
+    for (const InterfacePtr<ITextModel>& text : Stories(db)) {
+        for (ClassID strand : {kCharAttrStrandBoss, kParaAttrStrandBoss}) {
+            InterfacePtr<IAttributeStrand> runs(
+                AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
+            const int32 end = text->TotalLength();
+            for (int32 at = 0; runs && at < end;) {
+                int32 length = 0;
+                const AttributeBossList* list = runs->GetLocalOverrides(at, &length);
+                benchmark::DoNotOptimize(list);
+                if (!list || length <= 0) break;
+                at += length;
+            }
+        }
+    }
+}
+
+void DoWork(Work work, IVelumoStyleUtils* utils, IActiveContext* context) {
+    switch (work) {
+        case Work::kCharStyles:
+            utils->CreateAllCharacterStyles(context);
+            break;
+        case Work::kParaStyles:
+            utils->CreateAllParagraphStyles(context);
+            break;
+        case Work::kObjectStyles:
+            utils->CreateAllObjectStyles(context);
+            break;
+        case Work::kRemoveOverrides: {
+            pagehost::ui::QueueDialogAnswer({{}, "ok", false, false});
+            InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+            if (actions) actions->PerformAction(context, ActionID(0x11B619), kInvalidMousePoint, nullptr);
+            break;
+        }
+    }
+}
+
+void CreationBench(benchmark::State& state, Work work, bool floor) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
+    IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    IDataBase* kept = floor ? Document(host, state.range(0)) : nullptr;
+    if (kept) AddLooks(kept);
+    for (auto _ : state) {
+        IDataBase* db = kept ? kept : Document(host, state.range(0));
+        if (!db || !utils) {
+            state.SkipWithError("no document or no style tools");
+            return;
+        }
+        if (!kept) AddLooks(db);
+        {
+            Timed timed(state);
+            if (!floor)
+                DoWork(work, utils.get(), context);
+            else if (work == Work::kObjectStyles)
+                benchmark::DoNotOptimize(StyleableItems(db).Length());
+            else
+                WalkRuns(db);
+        }
+        if (!kept) pagehost::document::CloseDocument(db);
+    }
+    state.counters["pages"] = static_cast<double>(state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
 void Pages(benchmark::internal::Benchmark* b) {
     b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -144,6 +254,41 @@ void BM_VelumoParaOverrides_Floor(benchmark::State& state) {
     OverridesBench(state, kParaAttrStrandBoss, true);
 }
 BENCHMARK(BM_VelumoParaOverrides_Floor)->Apply(Pages);
+
+// Each iteration opens its own document: a few iterations, whatever each takes.
+void FreshPages(benchmark::internal::Benchmark* b) {
+    Pages(b);
+    b->Iterations(3);
+}
+
+void BM_VelumoCreateAllCharStyles(benchmark::State& state) { CreationBench(state, Work::kCharStyles, false); }
+BENCHMARK(BM_VelumoCreateAllCharStyles)->Apply(FreshPages);
+void BM_VelumoCreateAllCharStyles_Floor(benchmark::State& state) {
+    CreationBench(state, Work::kCharStyles, true);
+}
+BENCHMARK(BM_VelumoCreateAllCharStyles_Floor)->Apply(FreshPages);
+void BM_VelumoCreateAllParaStyles(benchmark::State& state) { CreationBench(state, Work::kParaStyles, false); }
+BENCHMARK(BM_VelumoCreateAllParaStyles)->Apply(FreshPages);
+void BM_VelumoCreateAllParaStyles_Floor(benchmark::State& state) {
+    CreationBench(state, Work::kParaStyles, true);
+}
+BENCHMARK(BM_VelumoCreateAllParaStyles_Floor)->Apply(FreshPages);
+void BM_VelumoCreateAllObjectStyles(benchmark::State& state) {
+    CreationBench(state, Work::kObjectStyles, false);
+}
+BENCHMARK(BM_VelumoCreateAllObjectStyles)->Apply(FreshPages);
+void BM_VelumoCreateAllObjectStyles_Floor(benchmark::State& state) {
+    CreationBench(state, Work::kObjectStyles, true);
+}
+BENCHMARK(BM_VelumoCreateAllObjectStyles_Floor)->Apply(FreshPages);
+void BM_VelumoRemoveOverrides(benchmark::State& state) {
+    CreationBench(state, Work::kRemoveOverrides, false);
+}
+BENCHMARK(BM_VelumoRemoveOverrides)->Apply(FreshPages);
+void BM_VelumoRemoveOverrides_Floor(benchmark::State& state) {
+    CreationBench(state, Work::kRemoveOverrides, true);
+}
+BENCHMARK(BM_VelumoRemoveOverrides_Floor)->Apply(FreshPages);
 
 }  // namespace
 }  // namespace bench
