@@ -261,34 +261,24 @@ void FreshPages(benchmark::internal::Benchmark* b) {
     b->Iterations(3);
 }
 
-void BM_VelumoCreateAllCharStyles(benchmark::State& state) { CreationBench(state, Work::kCharStyles, false); }
-BENCHMARK(BM_VelumoCreateAllCharStyles)->Apply(FreshPages);
-void BM_VelumoCreateAllCharStyles_Floor(benchmark::State& state) {
-    CreationBench(state, Work::kCharStyles, true);
-}
-BENCHMARK(BM_VelumoCreateAllCharStyles_Floor)->Apply(FreshPages);
-void BM_VelumoCreateAllParaStyles(benchmark::State& state) { CreationBench(state, Work::kParaStyles, false); }
-BENCHMARK(BM_VelumoCreateAllParaStyles)->Apply(FreshPages);
-void BM_VelumoCreateAllParaStyles_Floor(benchmark::State& state) {
-    CreationBench(state, Work::kParaStyles, true);
-}
-BENCHMARK(BM_VelumoCreateAllParaStyles_Floor)->Apply(FreshPages);
-void BM_VelumoCreateAllObjectStyles(benchmark::State& state) {
-    CreationBench(state, Work::kObjectStyles, false);
-}
-BENCHMARK(BM_VelumoCreateAllObjectStyles)->Apply(FreshPages);
-void BM_VelumoCreateAllObjectStyles_Floor(benchmark::State& state) {
-    CreationBench(state, Work::kObjectStyles, true);
-}
-BENCHMARK(BM_VelumoCreateAllObjectStyles_Floor)->Apply(FreshPages);
-void BM_VelumoRemoveOverrides(benchmark::State& state) {
-    CreationBench(state, Work::kRemoveOverrides, false);
-}
-BENCHMARK(BM_VelumoRemoveOverrides)->Apply(FreshPages);
-void BM_VelumoRemoveOverrides_Floor(benchmark::State& state) {
-    CreationBench(state, Work::kRemoveOverrides, true);
-}
-BENCHMARK(BM_VelumoRemoveOverrides_Floor)->Apply(FreshPages);
+// BM_VelumoCreateAllCharStyles, ...ParaStyles, ...ObjectStyles, BM_VelumoRemoveOverrides and
+// their _Floor twins.
+const bool kCreationBenchmarks = [] {
+    const struct {
+        const char* name;
+        Work work;
+    } works[] = {{"BM_VelumoCreateAllCharStyles", Work::kCharStyles},
+                 {"BM_VelumoCreateAllParaStyles", Work::kParaStyles},
+                 {"BM_VelumoCreateAllObjectStyles", Work::kObjectStyles},
+                 {"BM_VelumoRemoveOverrides", Work::kRemoveOverrides}};
+    for (const auto& w : works)
+        for (bool floor : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string(w.name) + (floor ? "_Floor" : "")).c_str(),
+                [work = w.work, floor](benchmark::State& state) { CreationBench(state, work, floor); })
+                ->Apply(FreshPages);
+    return true;
+}();
 
 }  // namespace
 }  // namespace bench

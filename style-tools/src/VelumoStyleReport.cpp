@@ -5,26 +5,16 @@
 
 #include "AttributeBossList.h"
 #include "CAlert.h"
-#include "CmdUtils.h"
 #include "CreateObject.h"
-#include "FileUtils.h"
-#include "AFile.h"
 #include "IActiveContext.h"
 #include "IApplication.h"
 #include "IDataBase.h"
 #include "IDocument.h"
-#include "IDocumentCommands.h"
 #include "IDocumentList.h"
 #include "IFileDialogs.h"
-#include "IHierarchy.h"
-#include "IImportFileCmdData.h"
-#include "IPageItemLabel.h"
 #include "IControlView.h"
 #include "IPanelControlData.h"
-#include "ComposeIDs.h"
-#include "IPlaceBehavior.h"
 #include "ISession.h"
-#include "ISpreadList.h"
 #include "IStyleGroupHierarchy.h"
 #include "IStyleGroupManager.h"
 #include "IStyleInfo.h"
@@ -32,14 +22,13 @@
 #include "ITextAttributes.h"
 #include "ITextControlData.h"
 #include "ITreeViewMgr.h"
+#include "ShippedTemplate.h"
 #include "ITriStateControlData.h"
-#include "IURIUtils.h"
 #include "IVelumoStyleUtils.h"
 #include "IWindow.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "TextIDs.h"
-#include "TextImportIDs.h"
 #include "UIIDs.h"
 #include "VelumoCompareReport.h"
 #include "VelumoID.h"
@@ -163,65 +152,6 @@ InterfacePtr<IPMUnknown> OpenWorkspaceOf(IDataBase* db) {
     IActiveContext* context = session->GetActiveContext();
     IWorkspace* workspace = context ? context->GetContextWorkspace() : nullptr;
     return InterfacePtr<IPMUnknown>(GetDataBase(workspace) == db ? workspace : nullptr, IID_IUNKNOWN);
-}
-
-/// The first item of the document labelled exactly "Body", kInvalidUID when none.
-UID FindBodyFrame(IDataBase* db, UID document) {
-    InterfacePtr<ISpreadList> spreads(static_cast<ISpreadList*>(db->Instantiate(document, IID_ISPREADLIST)));
-    for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
-        const UID spreadUID = spreads->GetNthSpreadUID(i);
-        InterfacePtr<IPMUnknown> spread(db->Instantiate(spreadUID, IID_ISPREAD));
-        InterfacePtr<IHierarchy> hierarchy(
-            static_cast<IHierarchy*>(db->Instantiate(spreadUID, IID_IHIERARCHY)));
-        if (!spread || !hierarchy) continue;
-        UIDList labelled(db);
-        hierarchy->GetDescendants(&labelled, IID_IPAGEITEMLABEL);
-        for (int32 n = 0; n < labelled.Length(); ++n) {
-            InterfacePtr<IPageItemLabel> label(
-                static_cast<IPageItemLabel*>(db->Instantiate(labelled[n], IID_IPAGEITEMLABEL)));
-            if (label && label->GetLabel() == Fixed("Body")) return labelled[n];
-        }
-    }
-    return kInvalidUID;
-}
-
-/// Offers the shipped template and flows the report into its "Body" frame.
-void PlaceIntoTemplate(const IDFile& report) {
-    IDFile path;
-    if (!FileUtils::GetAppInstallationFolder(&path)) return;
-    FileUtils::AppendPath(&path, Fixed("Plug-Ins"));
-    FileUtils::AppendPath(&path, Fixed("Quarnel"));
-    FileUtils::AppendPath(&path, Fixed("Velumo Template.inx"));
-    if (!adobe::afl::AFile(path).Exists()) return;
-    if (CAlert::ModalAlert(PMString(kVelumoOpenTemplateQuestionKey), Fixed("Yes"), Fixed("No"), PMString(), 1,
-                           CAlert::kNoteIcon) != 1)
-        return;
-    InterfacePtr<IDocumentCommands> documents(UtilsBoss::QueryUtils<IDocumentCommands>());
-    if (!documents) return;
-    const UIDRef document = documents->Open(path, 1, 0, 0, 1, 0);
-    if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess) ErrorUtils::PMResetGlobalErrorCode();
-    IDataBase* db = document.GetDataBase();
-    InterfacePtr<IPMUnknown> opened(db ? db->Instantiate(document.GetUID(), IID_IUNKNOWN) : nullptr);
-    if (!opened) return;
-    const UID body = FindBodyFrame(db, document.GetUID());
-    if (body == kInvalidUID) return;
-
-    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
-    InterfacePtr<ICommand> import(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
-    InterfacePtr<IImportFileCmdData> data(import, UseDefaultIID());
-    URI uri;
-    if (!uris || !import || !data || !uris->IDFileToURI(report, uri)) return;
-    data->Set(db, uri, 0, kTrue, kTrue, kFalse, kInvalidUID);
-    // A refused import or placing leaves the report and the opened template as they are.
-    if (CmdUtils::ProcessCommand(import) != kSuccess || import->GetItemList()->Length() != 1) {
-        ErrorUtils::PMResetGlobalErrorCode();
-        return;
-    }
-    InterfacePtr<IPlaceBehavior> place(
-        static_cast<IPlaceBehavior*>(db->Instantiate(body, IID_IPLACEBEHAVIOR)));
-    if (place &&
-        place->ProcessPlace(UIDRef(db, import->GetItemList()->At(0)), UIDRef(db, body), 0, 0, 0) != kSuccess)
-        ErrorUtils::PMResetGlobalErrorCode();
 }
 
 }  // namespace
@@ -378,5 +308,8 @@ void VelumoExportStylesTreeViewDialogController::ApplyDialogFields(IActiveContex
     request.db = db_;
     request.workspace = workspace.get();
     if (!velumo::WriteFileInPlace(chosen, velumo::StyleReportText(request))) return;
-    PlaceIntoTemplate(chosen);
+    FlowIntoShippedTemplate("Velumo Template.inx", chosen, [] {
+        return CAlert::ModalAlert(PMString(kVelumoOpenTemplateQuestionKey), Fixed("Yes"), Fixed("No"),
+                                  PMString(), 1, CAlert::kNoteIcon) == 1;
+    });
 }
