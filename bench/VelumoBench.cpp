@@ -105,6 +105,26 @@ IDataBase* Document(const BenchHost& host, int64_t pages) {
     return db;
 }
 
+/// Visits every run of `strand` in `text` and leaves it alone: what any scan of the runs costs.
+void WalkRuns(const ITextModel* text, ClassID strand) {
+    InterfacePtr<IAttributeStrand> runs(
+        AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
+    const int32 end = text->TotalLength();
+    for (int32 at = 0; runs && at < end;) {
+        int32 length = 0;
+        const AttributeBossList* list = runs->GetLocalOverrides(at, &length);
+        benchmark::DoNotOptimize(list);
+        if (!list || length <= 0) break;
+        at += length;
+    }
+}
+
+/// The character and paragraph runs of every story.
+void WalkRuns(IDataBase* db) {
+    for (const InterfacePtr<ITextModel>& text : Stories(db))
+        for (ClassID strand : {kCharAttrStrandBoss, kParaAttrStrandBoss}) WalkRuns(text.get(), strand);
+}
+
 void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     IDataBase* db = Document(host, state.range(0));
@@ -119,18 +139,7 @@ void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
         Timed timed(state);
         if (floor) {
             // The same runs, visited and left alone.
-            for (const InterfacePtr<ITextModel>& text : texts) {
-                InterfacePtr<IAttributeStrand> runs(
-                    AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
-                const int32 end = text->TotalLength();
-                for (int32 at = 0; runs && at < end;) {
-                    int32 length = 0;
-                    const AttributeBossList* list = runs->GetLocalOverrides(at, &length);
-                    benchmark::DoNotOptimize(list);
-                    if (!list || length <= 0) break;
-                    at += length;
-                }
-            }
+            for (const InterfacePtr<ITextModel>& text : texts) WalkRuns(text.get(), strand);
         } else {
             std::set<ClassID> classes;
             std::set<PMString> names;
@@ -171,24 +180,6 @@ void AddLooks(IDataBase* db) {
 }
 
 enum class Work { kCharStyles, kParaStyles, kObjectStyles, kRemoveOverrides };
-
-/// The runs a text scan cannot avoid: every character and paragraph run of every story.
-void WalkRuns(IDataBase* db) {
-    for (const InterfacePtr<ITextModel>& text : Stories(db)) {
-        for (ClassID strand : {kCharAttrStrandBoss, kParaAttrStrandBoss}) {
-            InterfacePtr<IAttributeStrand> runs(
-                AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
-            const int32 end = text->TotalLength();
-            for (int32 at = 0; runs && at < end;) {
-                int32 length = 0;
-                const AttributeBossList* list = runs->GetLocalOverrides(at, &length);
-                benchmark::DoNotOptimize(list);
-                if (!list || length <= 0) break;
-                at += length;
-            }
-        }
-    }
-}
 
 void DoWork(Work work, IVelumoStyleUtils* utils, IActiveContext* context) {
     switch (work) {
