@@ -5,6 +5,14 @@
 // style in turn). Floor: the same strands walked run by run with GetLocalOverrides, collecting
 // nothing. Growth: 100 and 1,000 pages; the 1,000-page time should stay within twelve times the
 // 100-page one.
+//
+// The style creations and the removal of overrides change the document, so each iteration opens
+// it afresh (untimed), with the same overrides and its frames given one of ten looks (corner
+// sizes 1 to 10 in turn), and closes it afterwards: the three "all" creations through the style
+// utilities, and the document-wide removal through the remove-overrides action (its dialog
+// answered OK on the document scope). Floors: for the text the same character and paragraph runs
+// walked without work; for the objects the items that can take an object style gathered without
+// comparing (grouping them costs items times groups, ten groups here).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,9 +24,16 @@
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "Documents.h"
+#include "ActionServices.h"
 #include "GeneratedPackage.h"
 #include "IAttributeStrand.h"
+#include "DialogAnswers.h"
+#include "IActionManager.h"
+#include "IActiveContext.h"
 #include "IDocument.h"
+#include "IGraphicAttributeUtils.h"
+#include "IHierarchy.h"
+#include "ISpreadList.h"
 #include "ISession.h"
 #include "IStoryList.h"
 #include "ISwatchList.h"
@@ -90,6 +105,26 @@ IDataBase* Document(const BenchHost& host, int64_t pages) {
     return db;
 }
 
+/// Visits every run of `strand` in `text` and leaves it alone: what any scan of the runs costs.
+void WalkRuns(const ITextModel* text, ClassID strand) {
+    InterfacePtr<IAttributeStrand> runs(
+        AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
+    const int32 end = text->TotalLength();
+    for (int32 at = 0; runs && at < end;) {
+        int32 length = 0;
+        const AttributeBossList* list = runs->GetLocalOverrides(at, &length);
+        benchmark::DoNotOptimize(list);
+        if (!list || length <= 0) break;
+        at += length;
+    }
+}
+
+/// The character and paragraph runs of every story.
+void WalkRuns(IDataBase* db) {
+    for (const InterfacePtr<ITextModel>& text : Stories(db))
+        for (ClassID strand : {kCharAttrStrandBoss, kParaAttrStrandBoss}) WalkRuns(text.get(), strand);
+}
+
 void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     IDataBase* db = Document(host, state.range(0));
@@ -104,18 +139,7 @@ void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
         Timed timed(state);
         if (floor) {
             // The same runs, visited and left alone.
-            for (const InterfacePtr<ITextModel>& text : texts) {
-                InterfacePtr<IAttributeStrand> runs(
-                    AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
-                const int32 end = text->TotalLength();
-                for (int32 at = 0; runs && at < end;) {
-                    int32 length = 0;
-                    const AttributeBossList* list = runs->GetLocalOverrides(at, &length);
-                    benchmark::DoNotOptimize(list);
-                    if (!list || length <= 0) break;
-                    at += length;
-                }
-            }
+            for (const InterfacePtr<ITextModel>& text : texts) WalkRuns(text.get(), strand);
         } else {
             std::set<ClassID> classes;
             std::set<PMString> names;
@@ -124,6 +148,83 @@ void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
         }
     }
     state.counters["found"] = static_cast<double>(found);
+    state.counters["pages"] = static_cast<double>(state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+/// The items of the document's spreads that can take an object style.
+UIDList StyleableItems(IDataBase* db) {
+    UIDList items(db);
+    InterfacePtr<ISpreadList> spreads(
+        static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
+    for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
+        InterfacePtr<IHierarchy> spread(
+            static_cast<IHierarchy*>(db->Instantiate(spreads->GetNthSpreadUID(i), IID_IHIERARCHY)));
+        if (spread) spread->GetDescendants(&items, PMIID(0xA421));
+    }
+    return items;
+}
+
+// Ten looks: the frames take corner sizes 1 to 10 in turn.
+void AddLooks(IDataBase* db) {
+    InterfacePtr<IGraphicAttributeUtils> attributes(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
+    const UIDList items = StyleableItems(db);
+    for (int32 look = 0; attributes && look < 10; ++look) {
+        UIDList some(db);
+        for (int32 i = look; i < items.Length(); i += 10) some.Append(items.At(i));
+        if (some.Length() == 0) continue;
+        InterfacePtr<ICommand> cmd(
+            attributes->CreateCornerSizeCommand(PMReal(look + 1), &some, kTrue, kTrue));
+        CmdUtils::ProcessCommand(cmd.get());
+    }
+}
+
+enum class Work { kCharStyles, kParaStyles, kObjectStyles, kRemoveOverrides };
+
+void DoWork(Work work, IVelumoStyleUtils* utils, IActiveContext* context) {
+    switch (work) {
+        case Work::kCharStyles:
+            utils->CreateAllCharacterStyles(context);
+            break;
+        case Work::kParaStyles:
+            utils->CreateAllParagraphStyles(context);
+            break;
+        case Work::kObjectStyles:
+            utils->CreateAllObjectStyles(context);
+            break;
+        case Work::kRemoveOverrides: {
+            pagehost::ui::QueueDialogAnswer({{}, "ok", false, false});
+            InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+            if (actions) actions->PerformAction(context, ActionID(0x11B619), kInvalidMousePoint, nullptr);
+            break;
+        }
+    }
+}
+
+void CreationBench(benchmark::State& state, Work work, bool floor) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
+    IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    IDataBase* kept = floor ? Document(host, state.range(0)) : nullptr;
+    if (kept) AddLooks(kept);
+    for (auto _ : state) {
+        IDataBase* db = kept ? kept : Document(host, state.range(0));
+        if (!db || !utils) {
+            state.SkipWithError("no document or no style tools");
+            return;
+        }
+        if (!kept) AddLooks(db);
+        {
+            Timed timed(state);
+            if (!floor)
+                DoWork(work, utils.get(), context);
+            else if (work == Work::kObjectStyles)
+                benchmark::DoNotOptimize(StyleableItems(db).Length());
+            else
+                WalkRuns(db);
+        }
+        if (!kept) pagehost::document::CloseDocument(db);
+    }
     state.counters["pages"] = static_cast<double>(state.range(0));
     state.SetComplexityN(state.range(0));
 }
@@ -144,6 +245,31 @@ void BM_VelumoParaOverrides_Floor(benchmark::State& state) {
     OverridesBench(state, kParaAttrStrandBoss, true);
 }
 BENCHMARK(BM_VelumoParaOverrides_Floor)->Apply(Pages);
+
+// Each iteration opens its own document: a few iterations, whatever each takes.
+void FreshPages(benchmark::internal::Benchmark* b) {
+    Pages(b);
+    b->Iterations(3);
+}
+
+// BM_VelumoCreateAllCharStyles, ...ParaStyles, ...ObjectStyles, BM_VelumoRemoveOverrides and
+// their _Floor twins.
+const bool kCreationBenchmarks = [] {
+    const struct {
+        const char* name;
+        Work work;
+    } works[] = {{"BM_VelumoCreateAllCharStyles", Work::kCharStyles},
+                 {"BM_VelumoCreateAllParaStyles", Work::kParaStyles},
+                 {"BM_VelumoCreateAllObjectStyles", Work::kObjectStyles},
+                 {"BM_VelumoRemoveOverrides", Work::kRemoveOverrides}};
+    for (const auto& w : works)
+        for (bool floor : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string(w.name) + (floor ? "_Floor" : "")).c_str(),
+                [work = w.work, floor](benchmark::State& state) { CreationBench(state, work, floor); })
+                ->Apply(FreshPages);
+    return true;
+}();
 
 }  // namespace
 }  // namespace bench

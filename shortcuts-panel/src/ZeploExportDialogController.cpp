@@ -2,21 +2,8 @@
 
 #include <cstdio>
 
-#include "AFile.h"
 #include "CAlert.h"
-#include "CmdUtils.h"
-#include "ComposeIDs.h"
-#include "FileUtils.h"
 #include "ICommand.h"
-#include "IDocumentCommands.h"
-#include "IHierarchy.h"
-#include "IImportFileCmdData.h"
-#include "IPageItemLabel.h"
-#include "IPlaceBehavior.h"
-#include "ISpreadList.h"
-#include "IURIUtils.h"
-#include "LayoutIDs.h"
-#include "TextImportIDs.h"
 #include "CreateObject.h"
 #include "IActionManager.h"
 #include "IControlView.h"
@@ -30,6 +17,7 @@
 #include "IStringListControlData.h"
 #include "ITriStateControlData.h"
 #include "InterfacePtr.h"
+#include "ShippedTemplate.h"
 #include "StreamUtil.h"
 #include "UIIDs.h"
 #include "VirtualKey.h"
@@ -281,54 +269,9 @@ ZeploExportDialogController::ExportedSets ZeploExportDialogController::SetsOfEnt
 }
 
 void ZeploExportDialogController::PlaceIntoTemplate(const IDFile& exported) {
-    IDFile path;
-    if (!FileUtils::GetAppInstallationFolder(&path)) return;
-    FileUtils::AppendPath(&path, PMString("Plug-Ins", PMString::kNoTranslate));
-    FileUtils::AppendPath(&path, PMString("Quarnel", PMString::kNoTranslate));
-    FileUtils::AppendPath(&path, PMString("Zeplo Panel Template.inx", PMString::kNoTranslate));
-    if (!adobe::afl::AFile(path).Exists()) return;
-    if (zeplo::AskYesNo(Key("0x1099#ZK#kZeploOpenTemplateQuestionKey"), 1) != 1) return;
-
-    InterfacePtr<IDocumentCommands> documents(UtilsBoss::QueryUtils<IDocumentCommands>());
-    if (!documents) return;
-    const UIDRef document = documents->Open(path, 1, 0, 0, 1, 0);
-    if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess) ErrorUtils::PMResetGlobalErrorCode();
-    IDataBase* db = document.GetDataBase();
-    InterfacePtr<ISpreadList> spreads(
-        db ? static_cast<ISpreadList*>(db->Instantiate(document.GetUID(), IID_ISPREADLIST)) : nullptr);
-    if (!spreads) return;
-    UID body = kInvalidUID;
-    for (int32 i = 0; i < spreads->GetSpreadCount() && body == kInvalidUID; ++i) {
-        InterfacePtr<IHierarchy> spread(
-            static_cast<IHierarchy*>(db->Instantiate(spreads->GetNthSpreadUID(i), IID_IHIERARCHY)));
-        if (!spread) continue;
-        UIDList labelled(db);
-        spread->GetDescendants(&labelled, IID_IPAGEITEMLABEL);
-        for (int32 n = 0; n < labelled.Length() && body == kInvalidUID; ++n) {
-            InterfacePtr<IPageItemLabel> label(
-                static_cast<IPageItemLabel*>(db->Instantiate(labelled[n], IID_IPAGEITEMLABEL)));
-            if (label && label->GetLabel() == PMString("Body", PMString::kNoTranslate)) body = labelled[n];
-        }
-    }
-    if (body == kInvalidUID) return;
-
-    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
-    InterfacePtr<ICommand> import(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
-    InterfacePtr<IImportFileCmdData> data(import, UseDefaultIID());
-    URI uri;
-    if (!uris || !import || !data || !uris->IDFileToURI(exported, uri)) return;
-    data->Set(db, uri, 0, kTrue, kTrue, kFalse, kInvalidUID);
-    // A refused import or placing leaves the export file and the opened template as they are; the
-    // error it set must not fail the person's next command.
-    if (CmdUtils::ProcessCommand(import) != kSuccess || import->GetItemList()->Length() != 1) {
-        ErrorUtils::PMResetGlobalErrorCode();
-        return;
-    }
-    InterfacePtr<IPlaceBehavior> place(
-        static_cast<IPlaceBehavior*>(db->Instantiate(body, IID_IPLACEBEHAVIOR)));
-    if (place &&
-        place->ProcessPlace(UIDRef(db, import->GetItemList()->At(0)), UIDRef(db, body), 0, 0, 0) != kSuccess)
-        ErrorUtils::PMResetGlobalErrorCode();
+    FlowIntoShippedTemplate("Zeplo Panel Template.inx", exported, [] {
+        return zeplo::AskYesNo(Key("0x1099#ZK#kZeploOpenTemplateQuestionKey"), 1) == 1;
+    });
 }
 
 void ZeploExportDialogController::WriteSetSection(PMString setName, int32 setList, IPMStream* stream) {

@@ -50,10 +50,13 @@ void SaveCompareReport(const VelumoCompareRows& rows) {
     IDFile chosen("Compare Styles Report.txt");
     if (!dialog->DoDialog(&chosen, Fixed("Save Style Report"))) return;
 
-    // Every byte of the UTF-8 form is written, beside the chosen file first and then renamed into
-    // place, so that a failed write keeps the file that was there.
-    std::string bytes = CompareReportText(rows).GetUTF8String();
-    const IDFile partial(chosen.GetPath() + ".part");
+    WriteFileInPlace(chosen, CompareReportText(rows).GetUTF8String());
+}
+
+bool WriteFileInPlace(const IDFile& file, std::string bytes) {
+    // Written beside the chosen file first and then renamed into place, so that a failed write
+    // keeps the file that was there.
+    const IDFile partial(file.GetPath() + ".part");
     bool written = false;
     {
         InterfacePtr<IPMStream> stream(
@@ -66,10 +69,12 @@ void SaveCompareReport(const VelumoCompareRows& rows) {
             stream->Close();
         }
     }
-    if (!written || std::rename(partial.GetPath().c_str(), chosen.GetPath().c_str()) != 0) {
+    if (!written || std::rename(partial.GetPath().c_str(), file.GetPath().c_str()) != 0) {
         std::remove(partial.GetPath().c_str());
         CAlert::ErrorAlert(Fixed("Can't create the file."));
+        return false;
     }
+    return true;
 }
 
 }  // namespace velumo

@@ -2,6 +2,7 @@
 // The compare report: a tab-separated text file of the comparison the grid shows.
 #include <string>
 
+#include "IDFile.h"
 #include "IVelumoStyleUtils.h"
 
 namespace velumo {
@@ -13,5 +14,9 @@ PMString CompareReportText(const VelumoCompareRows& rows);
 /// Asks where to save the report and writes it there (UTF-8); cancelling writes nothing, and a
 /// file that cannot be written shows an error and leaves what was there.
 void SaveCompareReport(const VelumoCompareRows& rows);
+
+/// Writes every byte of `bytes` to `file`, beside it first and then renamed into place; a write
+/// that fails shows "Can't create the file.", leaves what was there and answers false.
+bool WriteFileInPlace(const IDFile& file, std::string bytes);
 
 }  // namespace velumo

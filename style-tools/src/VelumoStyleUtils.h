@@ -13,11 +13,10 @@ public:
 
     VelumoCompareRows CompareTextStyles(IActiveContext* context, UIDList styles) override;
     VelumoCompareRows CompareObjectStyles(IActiveContext* context, UIDList styles) override;
-    // The creations come with the style-creation tools.
-    void CreateBasicCharacterStyles(IActiveContext*) override {}
-    void CreateAllCharacterStyles(IActiveContext*) override {}
-    void CreateAllParagraphStyles(IActiveContext*) override {}
-    void CreateAllObjectStyles(IActiveContext*) override {}
+    void CreateBasicCharacterStyles(IActiveContext* context) override;
+    void CreateAllCharacterStyles(IActiveContext* context) override;
+    void CreateAllParagraphStyles(IActiveContext* context) override;
+    void CreateAllObjectStyles(IActiveContext* context) override;
     PMString GetAttributeName(ClassID attributeClass) override;
     PMString GetAttributeValueText(IAttrReport* report, IDataBase* db) override;
     AttributeBossList* QueryEffectiveStyleAttributes(const UIDRef& style) override;
