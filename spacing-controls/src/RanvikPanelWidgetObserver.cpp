@@ -199,9 +199,12 @@ void StoreStep(IPanelControlData* panel, const Row& row) {
     CmdUtils::ProcessCommand(cmd);
 }
 
-/// A value committed to a combo box: typed, or chosen from its list.
-bool Commits(ClassID change) {
-    return change == kEditBoxChangedMessage || change == kPopupChangeStateMessage;
+/// A value committed to the combo box `view`: typed, or an entry chosen from its list (a list
+/// left without a choice commits nothing: the panel's own refresh does that to mixed values).
+bool Commits(ClassID change, IControlView* view) {
+    if (change == kEditBoxChangedMessage) return true;
+    InterfacePtr<IDropDownListController> dropDown(view, UseDefaultIID());
+    return change == kPopupChangeStateMessage && dropDown && dropDown->GetSelected() >= 0;
 }
 
 void PerformHostAction(IActiveContext* context) {
@@ -273,13 +276,13 @@ void RanvikPanelWidgetObserver::Update(const ClassID& change, ISubject* subject,
     if (row && id == row->button && change == kNudgeWillChangeMessage) {
         if (id == kRanvikLeadingNudgeWidgetID) PrepareLeading(panel);
         ShowValueField(panel, *row);
-    } else if (id == kRanvikPointSizeWidgetID && Commits(change)) {
+    } else if (id == kRanvikPointSizeWidgetID && Commits(change, view.get())) {
         InterfacePtr<ITextValue> box(view, UseDefaultIID());
         const PMReal size = box ? box->GetTextAsValue() : PMReal(0.0);
         if (!box || std::fabs(size.GetValue()) < 1e-8) return;
         SetCharacterSize(suite.get(), kTextAttrPointSizeBoss, size);
         Utils::RefreshLeadingField(panel, suite.get());
-    } else if (id == kRanvikLeadingWidgetID && Commits(change)) {
+    } else if (id == kRanvikLeadingWidgetID && Commits(change, view.get())) {
         InterfacePtr<ITextValue> box(view, UseDefaultIID());
         InterfacePtr<IDropDownListController> dropDown(view, UseDefaultIID());
         InterfacePtr<IStringListControlData> list(view, UseDefaultIID());
