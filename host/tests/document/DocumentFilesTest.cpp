@@ -14,6 +14,7 @@
 #include "IApplication.h"
 #include "IDataBase.h"
 #include "IDocument.h"
+#include "IDocumentPlugins.h"
 #include "InterfacePtr.h"
 #include "PNGArt.h"
 #include "SafeFile.h"
@@ -209,6 +210,66 @@ TEST_F(DocumentFilesTest, RecordsOfAnotherVersionAndDamagedRecordsAreWrittenBack
             static_cast<ITestPrefs*>(Instantiate(reopened->GetDocWorkSpace(), IID_ITESTPREFS)));
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->GetNumber(), 9);
+        doc::CloseDocument(db);
+    }
+}
+
+// A plug-in records itself once; the change marks the document modified, travels in its file,
+// and a damaged list opens empty while its bytes are kept for the next save.
+TEST_F(DocumentFilesTest, ThePlugInListIsSavedWithTheDocumentAndADamagedOneIsKept) {
+    constexpr ImplementationID kPluginListImpl{0x30115};
+    auto listOf = [](IDataBase* db) {
+        std::vector<uint32> ids;
+        InterfacePtr<IDocumentPlugins> plugins(
+            static_cast<IDocumentPlugins*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENTPLUGINS)));
+        EXPECT_TRUE(plugins);
+        for (PluginID id : plugins ? plugins->GetPlugins() : std::vector<PluginID>()) ids.push_back(id.Get());
+        return ids;
+    };
+    IDataBase* db = doc::NewDocument();
+    ASSERT_NE(db, nullptr);
+    db->SetModified(kFalse);
+    {
+        InterfacePtr<IDocumentPlugins> plugins(
+            static_cast<IDocumentPlugins*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENTPLUGINS)));
+        ASSERT_TRUE(plugins);
+        InterfacePtr<IDocumentPlugins> object(plugins->QueryObject());
+        ASSERT_TRUE(object);
+        object->RecordPlugin(PluginID(0x11AF00));
+        EXPECT_TRUE(db->IsModified());
+        db->SetModified(kFalse);
+        object->RecordPlugin(PluginID(0x11AF00));
+        EXPECT_FALSE(db->IsModified()) << "a plug-in listed already changes nothing";
+        object->RecordPlugin(PluginID(0x11B400));
+        object->RecordPlugin(kInvalidPlugin);
+    }
+    EXPECT_EQ(listOf(db), (std::vector<uint32>{0x11AF00, 0x11B400}));
+    std::string error;
+    const std::string path = Path("listed.phd");
+    ASSERT_TRUE(doc::SaveDocument(db, path, error)) << error;
+    doc::CloseDocument(db);
+    db = doc::OpenDocument(path, error);
+    ASSERT_NE(db, nullptr) << error;
+    EXPECT_EQ(listOf(db), (std::vector<uint32>{0x11AF00, 0x11B400}));
+    EXPECT_FALSE(db->IsModified());
+    doc::CloseDocument(db);
+
+    // The same ID twice, and a count below zero (little-endian, as the host writes).
+    const std::vector<std::vector<uint8>> damaged = {{2, 0, 0, 0, 0, 0xAF, 0x11, 0, 0, 0xAF, 0x11, 0},
+                                                     {0xFF, 0xFF, 0xFF, 0xFF}};
+    for (const std::vector<uint8>& bytes : damaged) {
+        std::vector<PersistentRecord> records = Records(path);
+        PersistentRecord& list = RecordOf(records, kPluginListImpl);
+        list.bytes = bytes;
+        WriteRecords(path, records);
+        const std::string written = Bytes(path);
+        std::vector<std::string> warnings;
+        db = doc::OpenDocument(path, error, &warnings);
+        ASSERT_NE(db, nullptr) << error;
+        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(listOf(db).empty());
+        ASSERT_TRUE(doc::SaveDocument(db, std::string(), error)) << error;
+        EXPECT_EQ(Bytes(path), written);
         doc::CloseDocument(db);
     }
 }

@@ -3,12 +3,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
+#include <utility>
+
 #include "CreateObject.h"
+#include "DataInterfaces.h"
+#include "IPlugInRegistry.h"
 #include "HostRuntime.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
@@ -198,6 +205,54 @@ TEST_F(LoaderTest, DependentLoadsAfterItsDependencyAndFallsWithIt) {
     EXPECT_EQ(dependent->reason, "requires plug-in 0x7E5100 \"Fixture Good\", which was refused");
     // A refused plug-in leaves nothing registered: its classes are unknown.
     EXPECT_EQ(CreateObject(kFixtureParentBoss, IID_IUNKNOWN), nullptr);
+}
+
+// The registry answers what a class binds as loaded (parents, add-ins onto a host class and
+// aliases as bound) and the factory behind an implementation, aliases followed.
+TEST_F(LoaderTest, RegistryReadsBindingsAndFactoryRecordsOfLoadedClasses) {
+    using ::testing::Contains;
+    using ::testing::ElementsAre;
+    using ::testing::Pair;
+    Install("fixture_good");
+    HostRuntime host(Options());
+    host.Start();
+    InterfacePtr<IPlugInRegistry> registry(GetExecutionContextSession(), UseDefaultIID());
+    ASSERT_TRUE(registry);
+
+    auto entries = [&](ClassID cls) {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        const InterfaceEntryList* list = registry->GetInterfaceEntries(cls);
+        EXPECT_TRUE(list) << cls.Get();
+        for (int32 n = 0; list && n < list->Length(); ++n)
+            out.emplace_back(list->GetInterfaceID(n).Get(), list->ConvertEntry(n).Get());
+        return out;
+    };
+    EXPECT_THAT(entries(kFixtureChildBoss),
+                ElementsAre(Pair(0x7E5101u, 0x7E5100u), Pair(0x7E5102u, 0x7E5101u),
+                            Pair(0x7E5104u, 0x7E5110u), Pair(0x7E5105u, 0x7E5100u)));
+    const auto utilities = entries(ClassID(0x1C9));
+    EXPECT_THAT(utilities, Contains(Pair(0x7E5103u, 0x7E5102u)));
+    EXPECT_THAT(utilities, Contains(Pair(0x1610Bu, 0xD214u)));
+    EXPECT_TRUE(std::is_sorted(utilities.begin(), utilities.end()));
+    EXPECT_EQ(registry->GetInterfaceEntries(ClassID(0x7E5FFF)), nullptr);
+    const InterfaceEntryList* child = registry->GetInterfaceEntries(kFixtureChildBoss);
+    EXPECT_EQ(child, registry->GetInterfaceEntries(kFixtureChildBoss)) << "one list per class";
+    EXPECT_EQ(child->ConvertEntry(child->Length()), kInvalidImpl);
+    EXPECT_EQ(child->GetInterfaceID(-1), kInvalidInterfaceID);
+
+    struct Record {
+        uint32_t impl;
+        uint32_t made;  // 0: no record
+        bool streams;
+    };
+    for (const Record& r :
+         {Record{0x7E5110, 0x7E5100, false}, Record{0x7E5102, 0x7E5102, false},
+          Record{kPersistIntDataImpl.Get(), kPersistIntDataImpl.Get(), true}, Record{0x7E5FFF, 0, false}}) {
+        const FactoryEntry* record = registry->QueryFactoryRecord(ImplementationID(r.impl));
+        EXPECT_EQ(record ? record->id.Get() : 0u, r.made) << std::hex << r.impl;
+        EXPECT_EQ(record && record->readWrite, r.streams) << std::hex << r.impl;
+        registry->ReleaseFactoryRecord(record);
+    }
 }
 
 TEST_F(LoaderTest, QuitUnloadsAndForgetsEverything) {

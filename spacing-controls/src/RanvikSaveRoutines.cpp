@@ -1,0 +1,91 @@
+#include "RanvikSaveRoutines.h"
+
+#include <memory>
+#include <unordered_set>
+
+#include "IDataBase.h"
+#include "IDocument.h"
+#include "IDocumentPlugins.h"
+#include "IPMPersist.h"
+#include "IPlugInRegistry.h"
+#include "ISession.h"
+#include "InterfacePtr.h"
+
+namespace RanvikSaveRoutines {
+namespace {
+
+// Gives a factory record back however the walk of an entry ends.
+class FactoryRecord {
+public:
+    FactoryRecord(IPlugInRegistry* registry, ImplementationID impl)
+        : registry_(registry), record_(registry->QueryFactoryRecord(impl)) {}
+    ~FactoryRecord() { registry_->ReleaseFactoryRecord(record_); }
+    FactoryRecord(const FactoryRecord&) = delete;
+    FactoryRecord& operator=(const FactoryRecord&) = delete;
+    explicit operator bool() const { return record_ != nullptr; }
+
+private:
+    IPlugInRegistry* registry_;
+    const FactoryEntry* record_;
+};
+
+// Marks the first interface of `uid`, walking its class's entries from the last, that asks to
+// be marked and was not marked earlier in this scan; answers whether it marked one.
+bool MarkObject(IDataBase* db, IPlugInRegistry* registry, UID uid, std::unordered_set<uint64>& marked) {
+    InterfacePtr<IPMPersist> persist(static_cast<IPMPersist*>(db->Instantiate(uid, IID_IPMPERSIST)));
+    if (!persist) return false;
+    const InterfaceEntryList* entries = registry->GetInterfaceEntries(db->GetClass(uid));
+    if (!entries) return false;
+    for (int32 n = entries->Length() - 1; n >= 0; --n) {
+        const FactoryRecord record(registry, entries->ConvertEntry(n));
+        if (!record) continue;
+        const PMIID iid = entries->GetInterfaceID(n);
+        InterfacePtr<IPMUnknown> face(db->Instantiate(uid, iid));
+        if (!face || !persist->NeedsMarking(iid)) continue;
+        // An interface that keeps asking after being marked would otherwise repeat the passes
+        // for ever.
+        if (!marked.insert(uint64(uid.Get()) << 32 | iid.Get()).second) continue;
+        persist->PreDirty(kInvalidImpl, kTrue);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BeforeSaveScan(IDataBase* db) {
+    InterfacePtr<IPlugInRegistry> registry(GetExecutionContextSession(), UseDefaultIID());
+    if (!registry || !db) return false;
+    if (db->BeginTransaction() != kSuccess) return false;
+    std::unordered_set<uint64> marked;
+    for (bool markedInPass = true; markedInPass;) {
+        markedInPass = false;
+        const std::unique_ptr<UIDIterator> uids(db->NewUIDIterator());
+        if (!uids) break;
+        for (UID uid = uids->First(); uid != kInvalidUID; uid = uids->Next()) {
+            if (db->IsValidUID(uid) && MarkObject(db, registry.get(), uid, marked)) markedInPass = true;
+        }
+    }
+    return db->EndTransaction() == kSuccess;
+}
+
+void RegisterWithDocument(IDocument* document, PluginID plugin) {
+    InterfacePtr<IDocumentPlugins> plugins(document, UseDefaultIID());
+    IDataBase* db = ::GetDataBase(document);
+    if (!plugins || !db) return;
+    InterfacePtr<IDocumentPlugins> list(plugins->QueryObject());
+    if (!list) return;
+    const bool open = db->BeginTransaction() == kSuccess;
+    list->RecordPlugin(plugin);
+    if (open) db->EndTransaction();
+}
+
+void RespondToSave(IDocument* document, PluginID plugin, bool afterWrite) {
+    IDataBase* db = ::GetDataBase(document);
+    if (!db) return;
+    const bool wasModified = db->IsModified();
+    if (BeforeSaveScan(db)) RegisterWithDocument(document, plugin);
+    if (afterWrite && !wasModified) db->SetModified(kFalse);
+}
+
+}  // namespace RanvikSaveRoutines
