@@ -15,6 +15,7 @@
 #include "RanvikNudgePrefs.h"
 #include "RanvikNudgeSettingEditBoxControlView.h"
 #include "RanvikNudgeSettingEditBoxEventHandler.h"
+#include "RanvikPNGIconControlView.h"
 #include "RanvikPanelWidgetObserver.h"
 #include "RanvikResponder.h"
 #include "RanvikSelectionObserver.h"
@@ -52,6 +53,8 @@ CREATE_PMINTERFACE(RanvikSetSpaceBeforeCmd, kRanvikSetSpaceBeforeCmdImpl);
 CREATE_PMINTERFACE(RanvikSetRIndentNudgeCmd, kRanvikSetRIndentNudgeCmdImpl);
 CREATE_PMINTERFACE(RanvikSetSpaceAfterCmd, kRanvikSetSpaceAfterCmdImpl);
 CREATE_PMINTERFACE(RanvikStartupCmd, kRanvikStartupCmdImpl);
+using RanvikIconView = PNGIconControlViewOf<kRanvikPrefix>;
+CREATE_PERSIST_PMINTERFACE(RanvikIconView, kRanvikPNGIconControlViewImpl);
 CREATE_PMINTERFACE(RanvikTrackingPNGIconTip, kRanvikTrackingPNGIconTipImpl);
 CREATE_PMINTERFACE(RanvikKerningPNGIconTip, kRanvikKerningPNGIconTipImpl);
 CREATE_PMINTERFACE(RanvikGScalingPNGIconTip, kRanvikGScalingPNGIconTipImpl);

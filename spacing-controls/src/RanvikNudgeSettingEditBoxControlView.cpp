@@ -1,6 +1,9 @@
 #include "RanvikNudgeSettingEditBoxControlView.h"
 
+#include "IDataBase.h"
 #include "IGraphicsContext.h"
+#include "IPlugInRegistry.h"
+#include "ISession.h"
 #include "InterfacePtr.h"
 #include "RanvikID.h"
 #include "RanvikNudgeStepBoxDrawing.h"
@@ -128,4 +131,20 @@ void RanvikNudgeSettingEditBoxControlView::Draw(IViewPort* viewPort, SysRgn upda
     RanvikNudgeStepBoxDrawing::Draw(this, gc);
 }
 
-void RanvikNudgeSettingEditBoxControlView::ReadWrite(IPMStream*, ImplementationID) {}
+void RanvikNudgeSettingEditBoxControlView::ReadWrite(IPMStream* stream, ImplementationID prop) {
+    // The routine of what the boss binds under the host view's interface (the host's edit-box
+    // view), not of this class's own implementation ID: another routine would stream a
+    // different layout into the wrapped view.
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IPlugInRegistry> registry(session, UseDefaultIID());
+    InterfacePtr<IControlView> host(this, IID_IRANVIKHOSTEDITBOXVIEW);
+    const InterfaceEntryList* entries = registry ? registry->GetInterfaceEntries(::GetClass(this)) : nullptr;
+    if (!stream || !host || !entries) return;
+    ImplementationID bound = kInvalidImpl;
+    for (int32 n = 0; n < entries->Length(); ++n) {
+        if (entries->GetInterfaceID(n) == IID_IRANVIKHOSTEDITBOXVIEW) bound = entries->ConvertEntry(n);
+    }
+    const FactoryEntry* record = bound.IsValid() ? registry->QueryFactoryRecord(bound) : nullptr;
+    if (record && record->readWrite) record->readWrite(host.get(), stream, prop);
+    registry->ReleaseFactoryRecord(record);
+}

@@ -14,7 +14,8 @@ PMString RanvikPNGIconTip::GetTipText(const PMPoint&) {
         PMReal value = 0.0;
         bool16 unique = kFalse;
         suite->GetRealTextAttribute(attribute, value, unique);
-        text.AppendNumber(value * 100, 2, kTrue, kTrue);
+        // The host keeps these values in percent already (80 for 80 %): shown as kept.
+        text.AppendNumber(value, 2, kTrue, kTrue);
         text.Append(PMString("% ", PMString::kNoTranslate));
     }
     text.SetTranslatable(kFalse);

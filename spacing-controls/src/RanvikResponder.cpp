@@ -14,6 +14,7 @@
 #include "KestrinIDs.h"
 #include "RanvikID.h"
 #include "RanvikResponderRoutines.h"
+#include "RanvikSaveRoutines.h"
 #include "ServiceIDs.h"
 #include "TextIDs.h"
 
@@ -81,6 +82,8 @@ void RanvikResponder::Respond(ISignalMgr* signal) {
     if (!document) return;
     if (id == kAfterNewDocSignal || id == kAfterOpenDocSignal) {
         PrepareDocument(document.get());
+    } else if (id == kBeforeSaveDocSignal || id == kAfterSaveDocSignal || id == kAfterSaveAsDocSignal) {
+        RanvikSaveRoutines::RespondToSave(document.get(), kRanvikPluginID, id != kBeforeSaveDocSignal);
     } else if (id == kBeforeCloseDocSignal) {
         InterfacePtr<IObserver> observer(document, IID_IRANVIKDOCOBSERVER);
         if (observer) observer->AutoDetach();
