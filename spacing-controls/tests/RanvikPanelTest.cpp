@@ -10,6 +10,9 @@
 #include "INudgeData.h"
 #include "IPanelControlData.h"
 #include "IPanelMgr.h"
+#include "IPlugInRegistry.h"
+#include "IPMStream.h"
+#include "StreamFactory.h"
 #include "IRanvikNudgePrefs.h"
 #include "ISession.h"
 #include "ITextControlData.h"
@@ -136,6 +139,27 @@ TEST_F(RanvikPanelTest, TheLeadingButtonNudgesTheAutomaticValue) {
     Press(kRanvikLeadingNudgeWidgetID, true);
     EXPECT_EQ(Text(kRanvikLeadingWidgetID), "Auto");
     EXPECT_DOUBLE_EQ(RealAt(kTextAttrLeadBoss, 0, 0), 15.4);
+}
+
+TEST_F(RanvikPanelTest, AStepBoxStreamsTheHostViewItWraps) {
+    IControlView* box = Widget(kRanvikSpaceBeforeStepWidgetID);
+    InterfacePtr<IPlugInRegistry> registry(GetExecutionContextSession(), UseDefaultIID());
+    ASSERT_TRUE(box && registry);
+    const FactoryEntry* record = registry->QueryFactoryRecord(kRanvikNudgeSettingEditBoxControlViewImpl);
+    ASSERT_TRUE(record && record->readWrite);
+    InterfacePtr<IPMStream> out(pagehost::stream::NewMemoryWriteStream());
+    record->readWrite(box, out.get(), kRanvikNudgeSettingEditBoxControlViewImpl);
+    const std::vector<uint8> written = *pagehost::stream::MemoryStreamBytes(out.get());
+    EXPECT_FALSE(written.empty());
+
+    // Read back, the wrapped view has its frame and widget ID again.
+    const PMRect frame = box->GetFrame();
+    box->SetFrame(PMRect(1, 2, 3, 4), kFalse);
+    InterfacePtr<IPMStream> in(pagehost::stream::NewMemoryReadStream(written));
+    record->readWrite(box, in.get(), kRanvikNudgeSettingEditBoxControlViewImpl);
+    EXPECT_EQ(box->GetFrame(), frame);
+    EXPECT_EQ(box->GetWidgetID(), kRanvikSpaceBeforeStepWidgetID);
+    registry->ReleaseFactoryRecord(record);
 }
 
 }  // namespace
