@@ -5,11 +5,8 @@
 #include "IActionStateList.h"
 #include "IActiveContext.h"
 #include "IApplication.h"
-#include "IDataBase.h"
 #include "IDocument.h"
-#include "IHierarchy.h"
 #include "ILanguageList.h"
-#include "ILayoutUIUtils.h"
 #include "IPanelControlData.h"
 #include "IPanelMgr.h"
 #include "IRanvikNudgePrefs.h"
@@ -47,11 +44,6 @@ bool LanguageName(int32 index, PMString& name) {
 }
 
 /// The spacing panel when it is open (adopt it).
-IPanelControlData* QueryPanel() {
-    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
-    return panels ? panels->QueryPanelByWidgetID(kRanvikPanelWidgetID) : nullptr;
-}
-
 /// The host's option suite of the context's selection (adopt it).
 ISelectionOptionSuite* QueryOptionSuite(IActiveContext* context) {
     ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
@@ -76,20 +68,8 @@ constexpr double kNudgeFactors[] = {0.3, 1.0, 10.0, -0.3, -1.0, -10.0};
 constexpr double kWordSpacingDeltas[] = {0.01, 0.1, 0.5, -0.01, -0.1, -0.5};
 
 void ToggleItemFlag() {
-    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
-    IDataBase* db = layout ? ::GetDataBase(layout->GetFrontDocument()) : nullptr;
-    if (!db) return;
-    UIDList frames(db);
-    InterfacePtr<IRanvikSelectionSuite> suite(Utils::QueryCurrentSuite());
-    if (suite) suite->GetTextFrames(frames);
-    const bool16 on = Utils::GetItemFlagState() != Utils::kOn;
-    IDataBase* framesDb = frames.GetDataBase();
-    for (int32 n = 0; framesDb && n < frames.Length(); ++n) {
-        InterfacePtr<IHierarchy> hierarchy(
-            static_cast<IHierarchy*>(framesDb->Instantiate(frames[n], IID_IHIERARCHY)));
-        if (hierarchy) Utils::SetItemFlag(hierarchy->GetRootPageItem(), on, kTrue);
-    }
-    InterfacePtr<IPanelControlData> panel(QueryPanel());
+    Utils::SetItemFlagOfSelectedFrames(Utils::GetItemFlagState() != Utils::kOn);
+    InterfacePtr<IPanelControlData> panel(Utils::QueryPanel());
     if (panel) Utils::RefreshItemFlagSwitch(panel);
 }
 
@@ -99,14 +79,14 @@ void ToggleSuiteOption(IActiveContext* context) {
     option->SetOption(option->GetOption() == ISelectionOptionSuite::kOptionOn
                           ? ISelectionOptionSuite::kOptionOff
                           : ISelectionOptionSuite::kOptionOn);
-    InterfacePtr<IPanelControlData> panel(QueryPanel());
+    InterfacePtr<IPanelControlData> panel(Utils::QueryPanel());
     if (panel) Utils::RefreshSuiteOptionSwitch(panel);
 }
 
 void Fit(ClassID attribute) {
     InterfacePtr<IRanvikSelectionSuite> suite(Utils::QueryCurrentSuite());
     if (suite) suite->FitTextToFrame(attribute);
-    InterfacePtr<IPanelControlData> panel(QueryPanel());
+    InterfacePtr<IPanelControlData> panel(Utils::QueryPanel());
     if (!panel) return;
     if (attribute == kTextAttrPointSizeBoss) Utils::RefreshPointSizeField(panel, suite);
     Utils::RefreshLeadingField(panel, suite);

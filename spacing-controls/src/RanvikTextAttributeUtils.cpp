@@ -145,6 +145,19 @@ IRanvikSelectionSuite* QueryCurrentSuite() {
     return QueryAs<IRanvikSelectionSuite>(selection).forget();
 }
 
+ISelectionOptionSuite* QueryOptionSuite() {
+    IActiveContext* context = ActiveContext();
+    ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+    return AdoptAs<ISelectionOptionSuite>(
+               selection ? selection->QueryIntegratorSuite(IID_ISELECTIONOPTIONSUITE, 0) : nullptr)
+        .forget();
+}
+
+IPanelControlData* QueryPanel() {
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
+    return panels ? panels->QueryPanelByWidgetID(kRanvikPanelWidgetID) : nullptr;
+}
+
 // --- The text defaults.
 
 void GetDefaultRealAttribute(ClassID attribute, PMReal& value, bool16& found) {
@@ -319,6 +332,21 @@ void SetItemFlag(const UIDRef& item, bool16 on, bool16 recurse) {
     if (!hierarchy) return;
     const std::vector<UID> children = hierarchy->GetChildren();
     for (const UID child : children) SetItemFlag(UIDRef(db, child), on, recurse);
+}
+
+void SetItemFlagOfSelectedFrames(bool16 on) {
+    InterfacePtr<IRanvikSelectionSuite> suite(QueryCurrentSuite());
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
+    IDataBase* db = layout ? ::GetDataBase(layout->GetFrontDocument()) : nullptr;
+    if (!suite || !db) return;
+    UIDList frames(db);
+    suite->GetTextFrames(frames);
+    IDataBase* framesDb = frames.GetDataBase();
+    for (int32 n = 0; framesDb && n < frames.Length(); ++n) {
+        InterfacePtr<IHierarchy> hierarchy(
+            static_cast<IHierarchy*>(framesDb->Instantiate(frames[n], IID_IHIERARCHY)));
+        if (hierarchy) SetItemFlag(hierarchy->GetRootPageItem(), on, kTrue);
+    }
 }
 
 // --- Menu names.
@@ -497,10 +525,7 @@ void RefreshItemFlagSwitch(IPanelControlData* panel) {
 }
 
 void RefreshSuiteOptionSwitch(IPanelControlData* panel) {
-    IActiveContext* context = ActiveContext();
-    ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-    InterfacePtr<ISelectionOptionSuite> option(AdoptAs<ISelectionOptionSuite>(
-        selection ? selection->QueryIntegratorSuite(IID_ISELECTIONOPTIONSUITE, 0) : nullptr));
+    InterfacePtr<ISelectionOptionSuite> option(QueryOptionSuite());
     if (!option) return;
     const int32 value = option->GetOption();
     SetWidgetTriState(kRanvikSuiteOptionWidgetID,

@@ -10,6 +10,7 @@
 
 class IPanelControlData;
 class IRanvikSelectionSuite;
+class ISelectionOptionSuite;
 class IUnitOfMeasure;
 
 namespace RanvikTextAttributeUtils {
@@ -59,6 +60,8 @@ int32 GetItemFlagState();
 /// Sets the flag of `item` where the host allows it and, with `recurse`, of its children, depth
 /// first; a failed command stops the descent below that item.
 void SetItemFlag(const UIDRef& item, bool16 on, bool16 recurse);
+/// SetItemFlag with `on` for each selected text frame, from its root page item down.
+void SetItemFlagOfSelectedFrames(bool16 on);
 
 // --- Menu names.
 /// The key translated, then `value` (in `unit`'s measure) as the unit writes it; plain digits
@@ -90,5 +93,9 @@ void ApplyNudgeStepToField(IPanelControlData* panel, WidgetID field, PMReal step
 /// The current selection's spacing suite (adopt it); null without a document or selection the
 /// suite serves.
 IRanvikSelectionSuite* QueryCurrentSuite();
+/// The host's option suite of the current selection (adopt it); null without one.
+ISelectionOptionSuite* QueryOptionSuite();
+/// The spacing panel's widgets (adopt them); null when the panel is not there.
+IPanelControlData* QueryPanel();
 
 }  // namespace RanvikTextAttributeUtils

@@ -5,19 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "command/CommandProcessorIDs.h"
 #include "types/IDs.h"
 #include "object/IPMUnknown.h"
 #include "types/PMTypes.h"
 
 class IDataBase;
-
-/// The command processor's boss; plug-ins add observers onto it.
-constexpr ClassID kCommandProcessorBoss{0x1018};
-/// Protocol of the processor's own notifications.
-constexpr PMIID IID_ICOMMANDPROCESSORNOTIFY{0x101A};
-/// Sent after an undo step was undone / redone, with the processor boss as changedBy.
-constexpr ClassID kAfterUndoMessage{0x101B};
-constexpr ClassID kAfterRedoMessage{0x101C};
 
 namespace pagehost {
 class RunParts;

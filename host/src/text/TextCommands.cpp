@@ -11,6 +11,7 @@
 #include "object/FactoryEntry.h"
 #include "object/InterfacePtr.h"
 #include "subject/ISubject.h"
+#include "text/ITextAttrListData.h"
 #include "text/ITextModelCmds.h"
 #include "text/TextPrivate.h"
 #include "text/TextStoryParts.h"
@@ -111,6 +112,7 @@ constexpr ImplementationID kApplyTextAttrCmdImpl{0x3A064};
 constexpr ImplementationID kApplyTextStyleCmdImpl{0x3A065};
 constexpr ImplementationID kClearOverridesCmdImpl{0x3A066};
 constexpr ImplementationID kTextModelCmdsImpl{0x3A067};
+constexpr ImplementationID kTextAttrListDataImpl{0x3A068};
 
 class TextCmdDataImpl : public CPMUnknown<ITextCmdData> {
 public:
@@ -121,6 +123,17 @@ private:
     TextCmdParams params_;
 };
 CREATE_PMINTERFACE(TextCmdDataImpl, kTextCmdDataImpl);
+
+class TextAttrListDataImpl : public CPMUnknown<ITextAttrListData> {
+public:
+    explicit TextAttrListDataImpl(IPMUnknown* boss) : CPMUnknown<ITextAttrListData>(boss) {}
+    std::shared_ptr<AttributeBossList> GetList() const override { return list_; }
+    void SetList(const std::shared_ptr<AttributeBossList>& list) override { list_ = list; }
+
+private:
+    std::shared_ptr<AttributeBossList> list_;
+};
+CREATE_PMINTERFACE(TextAttrListDataImpl, kTextAttrListDataImpl);
 
 // Tells the story's observers of a text command again when its step is undone (`onUndo`, with
 // the command in state kUndone and the story as before it) or redone (with the story as after it).
@@ -245,6 +258,14 @@ public:
 
 protected:
     bool Work(const StoryRef& s, TextCmdParams& p) override {
+        // The range and list as the before-notification's observers left them.
+        InterfacePtr<IRangeData> range(this, UseDefaultIID());
+        InterfacePtr<ITextAttrListData> list(this, UseDefaultIID());
+        if (range) {
+            p.start = range->GetStart();
+            p.length = range->GetEnd() - range->GetStart();
+        }
+        if (list) p.attributes = list->GetList();
         const int32 kind = StrandKind(p.strand);
         if (kind < 0 || !p.attributes || !InStory(s, p.start, p.length)) return false;
         ApplyOverrides(s, kind, p.start, kind == 1 ? p.length : std::max(p.length, 0),
@@ -297,10 +318,16 @@ public:
     ICommand* ApplyCmd(TextIndex start, int32 length, const std::shared_ptr<AttributeBossList>& attributes,
                        ClassID strand) override {
         if (!attributes) return nullptr;
-        return Make(kApplyTextAttrCmdBoss, start, length, [&](TextCmdParams& p) {
+        InterfacePtr<ICommand> cmd(Make(kApplyTextAttrCmdBoss, start, length, [&](TextCmdParams& p) {
             p.attributes = attributes;
             p.strand = strand;
-        });
+        }));
+        InterfacePtr<IRangeData> range(cmd.get(), UseDefaultIID());
+        InterfacePtr<ITextAttrListData> list(cmd.get(), UseDefaultIID());
+        if (!range || !list) return nullptr;
+        range->Set(start, start + length);
+        list->SetList(attributes);
+        return cmd.forget();
     }
     ICommand* ApplyStyleCmd(TextIndex start, int32 length, UID style, ClassID strand, bool16 clearOverrides,
                             bool16 clearAll, bool16) override {

@@ -19,6 +19,9 @@
 #include "ui/IUIFontSpec.h"
 #include "object/CreateObject.h"
 #include "object/InterfacePtr.h"
+#include "object/ObjectModel.h"
+#include "stream/IPMStream.h"
+#include "stream/StreamFactory.h"
 #include "resource/StringTranslation.h"
 #include "resource/WidgetKinds.h"
 #include "ui/UIInternal.h"
@@ -130,6 +133,40 @@ PMString TextOf(const std::string& utf8) {
     return text;
 }
 
+// "data-IMPL": the first persistent data of the widget's implementation IMPL, as 32-bit words
+// (decimal or 0x hex, separated by blanks, commas or semicolons) read through its stream routine,
+// as a saved widget would be read back.
+void ReadInitialData(IPMUnknown* boss, const std::map<std::string, std::string>& props) {
+    ObjectModel* model = ObjectModel::Current();
+    const auto bindings = model ? model->BindingsOf(ClassOfBoss(boss)) : nullptr;
+    if (!bindings) return;
+    for (const auto& [name, value] : props) {
+        if (name.compare(0, 5, "data-") != 0) continue;
+        const ImplementationID impl(static_cast<uint32_t>(std::strtoul(name.c_str() + 5, nullptr, 0)));
+        const ObjectModel::Binding* binding = nullptr;
+        for (const ObjectModel::Binding& b : bindings->persistent) {
+            if (b.impl == impl) binding = &b;
+        }
+        if (!binding || !binding->entry || !binding->entry->readWrite) continue;
+        std::vector<uint8> bytes;
+        const char* at = value.c_str();
+        while (*at) {
+            char* end = nullptr;
+            const unsigned long word = std::strtoul(at, &end, 0);
+            if (end == at) {
+                ++at;
+                continue;
+            }
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.push_back(static_cast<uint8>((word >> shift) & 0xFF));
+            at = end;
+        }
+        InterfacePtr<IPMUnknown> instance(boss->QueryInterface(binding->iid));
+        InterfacePtr<IPMStream> stream(stream::NewMemoryReadStream(std::move(bytes)));
+        if (instance && stream) binding->entry->readWrite(instance.get(), stream.get(), impl);
+    }
+}
+
 // Sets up a widget after its boss is made: everything the view says about its first state.
 void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
     const auto& props = w.properties;
@@ -209,6 +246,7 @@ void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
         if (Number(props, "step", step)) counter->SetSmallIncrement(static_cast<int32>(step));
         if (Number(props, "page", step)) counter->SetLargeIncrement(static_cast<int32>(step));
     }
+    ReadInitialData(boss, props);
     if (InterfacePtr<ITreeViewController> tree{boss, IID_ITREEVIEWCONTROLLER}) {
         const auto it = props.find("selection");
         if (it != props.end()) {
