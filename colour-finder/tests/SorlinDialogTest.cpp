@@ -25,6 +25,8 @@
 #include "ITreeViewController.h"
 #include "ITreeViewMgr.h"
 #include "ITriStateControlData.h"
+#include "IPanelControlData.h"
+#include "IUIFontSpec.h"
 #include "IWorkspace.h"
 #include "SorlinHostTest.h"
 #include "SorlinNodeID.h"
@@ -327,6 +329,115 @@ TEST_F(SorlinDialogTest, TheMultiSwatchStripDrawsEightCellsAndTheMarkForNine) {
     EXPECT_NE(drawn.find("227.375 -1 32.625 31 rectfill"), std::string::npos) << drawn;  // the eighth cell
     EXPECT_EQ(drawn.find("260 -1"), std::string::npos);                                  // no ninth
     EXPECT_NE(drawn.find("248 14 11 11 rectfill"), std::string::npos) << drawn;          // the mark's ground
+}
+
+TEST_F(SorlinDialogTest, RowsShowTheSwatchesTypeModeAndItalicNamesOfUnusedSources) {
+    db_ = Open(kFixture);
+    ASSERT_NE(db_, nullptr);
+    OpenDialog();
+    InterfacePtr<ITreeViewMgr> rows(Widget(kSorlinReplacementTreeWidgetID), UseDefaultIID());
+    struct Case {
+        int32 key;  // sorted by it first, so that the row is in view
+        const char* swatch;
+        bool typeShown;
+        uint32 type;
+        bool modeShown;
+        uint32 mode;
+    } cases[] = {
+        {12, "Fade", false, 0, false, 0},          {12, "Lab Sky", true, 270, true, 275},
+        {12, "Registration", false, 0, true, 267}, {6, "Spot Gold", true, 269, true, 267},
+        {9, "Deep", true, 270, true, 266},
+    };
+    for (const Case& c : cases) {
+        SortBy(kSorlinReplacementTreeWidgetID, c.key);
+        rows->ChangeRoot();
+        IControlView* row = rows->QueryWidgetFromNode(SorlinNodeID::Create(Swatch(db_, c.swatch)));
+        ASSERT_NE(row, nullptr) << c.swatch;
+        InterfacePtr<IPanelControlData> widgets(row, UseDefaultIID());
+        IControlView* type = widgets->FindWidget(kSorlinRowTypeIconWidgetID);
+        IControlView* mode = widgets->FindWidget(kSorlinRowModeIconWidgetID);
+        EXPECT_EQ(type->IsVisible() != kFalse, c.typeShown) << c.swatch;
+        if (c.typeShown) {
+            EXPECT_EQ(type->GetRsrcID().Get(), c.type) << c.swatch;
+        }
+        EXPECT_EQ(mode->IsVisible() != kFalse, c.modeShown) << c.swatch;
+        if (c.modeShown) {
+            EXPECT_EQ(mode->GetRsrcID().Get(), c.mode) << c.swatch;
+        }
+        InterfacePtr<IUIDData> chip(widgets->FindWidget(kSorlinRowChipWidgetID), UseDefaultIID());
+        EXPECT_EQ(chip->GetItem(), Swatch(db_, c.swatch));
+    }
+    // The source side names swatches the scan found no use of in italics.
+    InterfacePtr<ITreeViewMgr> source(Widget(kSorlinSourceTreeWidgetID), UseDefaultIID());
+    for (const auto& named : std::vector<std::pair<const char*, int32>>{{"Red", 0x107}, {"Black", 0x10C}}) {
+        IControlView* row = source->QueryWidgetFromNode(SorlinNodeID::Create(Swatch(db_, named.first)));
+        ASSERT_NE(row, nullptr) << named.first;
+        InterfacePtr<IPanelControlData> widgets(row, UseDefaultIID());
+        InterfacePtr<IUIFontSpec> font(widgets->FindWidget(kSorlinRowNameWidgetID), UseDefaultIID());
+        EXPECT_EQ(font->GetFontID(), named.second) << named.first;
+    }
+}
+
+TEST_F(SorlinDialogTest, WithoutADocumentChangeAllWaitsForRedefineStyle) {
+    db_ = ::GetDataBase(Workspace().get());
+    OpenDialog();
+    EXPECT_FALSE(Enabled(kSorlinReportButtonWidgetID));
+    InterfacePtr<ISwatchList> swatches(Workspace(), UseDefaultIID());
+    const auto select = [&](WidgetID tree, const char* name) {
+        InterfacePtr<ITreeViewController> controller(Widget(tree), UseDefaultIID());
+        const UID uid = swatches->FindSwatch(PMString(name, PMString::kNoTranslate)).GetUID();
+        controller->ClickSelection(SorlinNodeID::Create(uid), kFalse, kFalse);
+    };
+    select(kSorlinSourceTreeWidgetID, "Black");
+    select(kSorlinReplacementTreeWidgetID, "Paper");
+    EXPECT_FALSE(Enabled(kSorlinFindButtonWidgetID));
+    EXPECT_TRUE(Enabled(kSorlinChangeAllButtonWidgetID));
+    Click(kSorlinRedefineStyleWidgetID);  // cleared
+    EXPECT_FALSE(Enabled(kSorlinChangeAllButtonWidgetID));
+    Click(kSorlinRedefineStyleWidgetID);  // selected again: the lists are read again
+    EXPECT_TRUE(Enabled(kSorlinChangeAllButtonWidgetID));
+}
+
+TEST_F(SorlinDialogTest, TheInfoDialogDescribesItsSwatchAndWalksItsUses) {
+    db_ = Open(kFixture);
+    ASSERT_NE(db_, nullptr);
+    IDialog* info = SorlinShell::CreateDialog(kSorlinInfoDialogRsrcID, IDialog::kModeless);
+    ASSERT_NE(info, nullptr);
+    InterfacePtr<IUIDData> shown(info, UseDefaultIID());
+    shown->Set(db_, Swatch(db_, "Fade"));
+    info->Open();
+    const auto text = [&](PMIID iid) {
+        InterfacePtr<IStringData> data(pagehost::ui::FindWidgetBoss(info, kSorlinInfoTextWidgetID), iid);
+        return data ? data->GetString().GetUTF8String() : "<none>";
+    };
+    EXPECT_EQ(text(IID_ISORLINNAMEDATA), "Fade");
+    EXPECT_EQ(text(IID_ISORLINTYPEDATA), "Linear");
+    EXPECT_EQ(text(IID_ISORLINMODEDATA), "");
+
+    shown->Set(db_, Swatch(db_, "Red"));
+    SorlinShell::ShowInDialog(info, shown->GetRef(), host_->Session()->GetActiveContext());
+    EXPECT_EQ(text(IID_ISORLINTYPEDATA), "Process");
+    EXPECT_EQ(text(IID_ISORLINMODEDATA), "CMYK   C:0  M:100  Y:100  K:0");
+    InterfacePtr<IUIDListData> chips(pagehost::ui::FindWidgetBoss(info, kSorlinInfoChipsWidgetID),
+                                     UseDefaultIID());
+    EXPECT_EQ(chips->GetRef().Length(), 1);
+
+    InterfacePtr<IIntData> position(SorlinShell::QueryFindPosition());
+    position->Set(0);
+    std::string error;
+    ASSERT_TRUE(
+        pagehost::ui::ClickWidget(pagehost::ui::FindWidgetBoss(info, kSorlinFindNextColorWidgetID), error))
+        << error;
+    EXPECT_NE(position->Get(), 0);  // Red fills the frame
+
+    // A swatch that is gone: nothing happens.
+    shown->Set(db_, UID(0xFFFFF));
+    position->Set(7);
+    ASSERT_TRUE(
+        pagehost::ui::ClickWidget(pagehost::ui::FindWidgetBoss(info, kSorlinFindNextColorWidgetID), error));
+    EXPECT_EQ(position->Get(), 7);
+    ASSERT_TRUE(pagehost::ui::ClickWidget(pagehost::ui::FindWidgetBoss(info, kOKButtonWidgetID), error));
+    EXPECT_FALSE(info->IsOpen());
 }
 
 class SorlinReportDialogTest : public SorlinDialogTest {};
