@@ -95,21 +95,22 @@ void ListBench(benchmark::State& state, Operation operation) {
                                            UseDefaultIID());
         if (box) box->SetString(PMString("C=50", PMString::kNoTranslate), kFalse, kFalse);
     }
-    // The floor's keys: each row's rank, asked once.
+    // The floor's keys: each row's rank (or a character of its name), asked once.
     std::vector<std::pair<int32, UID>> ranked;
-    for (auto _ : state) {
+    if (operation == Operation::kSortFloor) {
         list->BuildList();
-        if (operation == Operation::kSortFloor && ranked.empty()) {
-            for (int32 n = 0; n < list->Length(); ++n) {
-                InterfacePtr<ISwatchInfo> info(static_cast<ISwatchInfo*>(
-                    db->Instantiate(list->GetNth(n), PMIID(ISwatchInfo::kDefaultIID))));
-                const int32 rank = info
-                                       ? (key <= 2 ? static_cast<int32>(info->GetValues().name.GetUTF16()[7])
-                                                   : info->GetValues().space * 10 + info->GetValues().inkType)
-                                       : 0;
-                ranked.emplace_back(rank, list->GetNth(n));
-            }
+        for (int32 n = 0; n < list->Length(); ++n) {
+            InterfacePtr<ISwatchInfo> info(
+                static_cast<ISwatchInfo*>(db->Instantiate(list->GetNth(n), PMIID(ISwatchInfo::kDefaultIID))));
+            const SwatchValues* values = info ? &info->GetValues() : nullptr;
+            const int32 rank = !values    ? 0
+                               : key <= 2 ? static_cast<int32>(values->name.GetUTF16().back())
+                                          : values->space * 10 + values->inkType;
+            ranked.emplace_back(rank, list->GetNth(n));
         }
+    }
+    for (auto _ : state) {
+        if (operation == Operation::kSort) list->BuildList();
         std::vector<std::pair<int32, UID>> rows = ranked;
         Timed timed(state);
         switch (operation) {

@@ -8,5 +8,6 @@ public:
         : SorlinSwatchInfoTextWidgetControlView(boss) {}
     ~SorlinCompactSwatchInfoWidgetControlView() override = default;
 
-    void Draw(IViewPort* viewPort, SysRgn updateRgn = nullptr) override;
+protected:
+    bool DrawTexts(IGraphicsPort* port, PMReal width) override;
 };

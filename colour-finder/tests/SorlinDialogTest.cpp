@@ -440,6 +440,26 @@ TEST_F(SorlinDialogTest, TheInfoDialogDescribesItsSwatchAndWalksItsUses) {
     EXPECT_FALSE(info->IsOpen());
 }
 
+TEST_F(SorlinDialogTest, TheInfoTextDrawsTypeAndModeRowsOnlyWithText) {
+    db_ = Open(kFixture);
+    ASSERT_NE(db_, nullptr);
+    OpenDialog();
+    IPMUnknown* info = Widget(kSorlinSourceInfoWidgetID);
+    const auto set = [&](PMIID iid, const char* text) {
+        InterfacePtr<IStringData> data(info, iid);
+        data->Set(PMString(text, PMString::kNoTranslate));
+    };
+    set(IID_ISORLINNAMEDATA, "Red");
+    set(IID_ISORLINTYPEDATA, "");
+    set(IID_ISORLINMODEDATA, "RGB   R:255  G:0  B:0");
+    const std::string drawn = Recording(info);
+    EXPECT_NE(drawn.find("(Name: ) show"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("(Red) show"), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find("(Type: )"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("(Mode: ) show"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("0 0 260 50 rectfill"), std::string::npos) << drawn;  // the white ground
+}
+
 class SorlinReportDialogTest : public SorlinDialogTest {};
 
 TEST_F(SorlinReportDialogTest, BothTitlesClearedWarnsAndStoresCancelStoresNothing) {
