@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,186 @@ TEST_F(ReportTest, ColourNamesForTheLegend) {
               unnamed.end());
     EXPECT_NE(std::find(unnamed.begin(), unnamed.end(), "Unnamed RGB (1.00, 0.50, 0.00)"), unnamed.end());
     EXPECT_NE(std::find(unnamed.begin(), unnamed.end(), "Unnamed LAB (50.00, 10.00, -20.00)"), unnamed.end());
+}
+
+}  // namespace
+}  // namespace sorlin_test
+
+namespace sorlin_test {
+namespace {
+
+constexpr const char* kGlobalFixture = R"(swatches:
+  - name: Spot Red
+    color: {space: cmyk, values: [0, 100, 100, 0], ink: spot}
+  - name: Cyan
+    color: {space: cmyk, values: [100, 0, 0, 0]}
+  - name: Screen
+    color: {space: rgb, values: [255, 127.5, 0]}
+  - name: Idle
+    color: {space: cmyk, values: [10, 20, 30, 40]}
+  - unnamed: u1
+    color: {space: rgb, values: [51, 102, 255]}
+  - unnamed: u2
+    color: {space: cmyk, values: [5, 5, 5, 5]}
+stories:
+  - text: "red"
+    characters:
+      - {length: 4, attributes: {Color: Spot Red}}
+spreads:
+  - pages: [{}]
+    items:
+      - {type: spline, bounds: [10, 10, 50, 50], fill: Cyan}
+      - {type: spline, bounds: [60, 10, 90, 50], fill: u1, stroke: u2}
+      - {type: spline, bounds: [10, 100, 300, 200], frameKind: 4, story: 1}
+  - pages: [{}]
+    items:
+      - {type: spline, bounds: [10, 10, 50, 50], fill: Cyan}
+)";
+
+class GlobalReportTest : public SorlinHostTest {
+protected:
+    void SetUp() override {
+        SorlinHostTest::SetUp();
+        source_ = Open(kGlobalFixture);
+        ASSERT_NE(source_, nullptr);
+        Utils()->CollectUsage();
+    }
+
+    static InterfacePtr<ISorlinCreateReportData> Options() {
+        InterfacePtr<IWorkspace> workspace(PlugInSession()->QueryWorkSpace());
+        return InterfacePtr<ISorlinCreateReportData>(workspace, UseDefaultIID());
+    }
+
+    /// Runs the report; answers the report document (the new front document).
+    IDataBase* Run() {
+        const size_t open = pagehost::document::OpenDocuments().size();
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSorlinCreateGlobalReportCmdBoss));
+        EXPECT_TRUE(cmd);
+        if (!cmd) return nullptr;
+        cmd->SetItemList(UIDList(source_, source_->GetRootUID()));
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+        if (pagehost::document::OpenDocuments().size() != open + 1) return nullptr;
+        return pagehost::document::FrontDocument();
+    }
+
+    /// The block texts of the report: the stories of its text frames holding more than "TEXT".
+    static std::vector<std::string> Blocks(IDataBase* db) {
+        std::vector<std::string> blocks;
+        for (const UID story : pagehost::text::Stories(db)) {
+            InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+            const std::string s = PMString(text->CopyRange(0, text->TotalLength() - 1)).GetUTF8String();
+            if (!s.empty() && s != "TEXT") blocks.push_back(s);
+        }
+        return blocks;
+    }
+
+    static const std::string* BlockOf(const std::vector<std::string>& blocks, const std::string& name) {
+        for (const std::string& b : blocks)
+            if (b.rfind(name + "\n", 0) == 0) return &b;
+        return nullptr;
+    }
+
+    IDataBase* source_ = nullptr;
+};
+
+TEST_F(GlobalReportTest, EachSwatchGetsABlockWithItsTypeValuesAndUses) {
+    IDataBase* report = Run();
+    ASSERT_NE(report, nullptr);
+    InterfacePtr<IDocument> doc(
+        static_cast<IDocument*>(report->Instantiate(report->GetRootUID(), hostid::kDocument)));
+    PMString name;
+    doc->GetName(name);
+    EXPECT_EQ(name.GetUTF8String(), "Report: colours.yaml");
+
+    const std::vector<std::string> blocks = Blocks(report);
+    const std::string* spot = BlockOf(blocks, "Spot Red");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(
+        *spot,
+        "Spot Red\nSpot C:0 M:100 Y:100 K:0\nUsed in Text 1\nUsed in Paths or Frames 0\nUsed in Graphics 0\n"
+        "Gradient 0\nTinted 0\nText Styles 0\nObject Styles 0\nTable Styles 0\nPages 1\n");
+    const std::string* cyan = BlockOf(blocks, "Cyan");
+    ASSERT_NE(cyan, nullptr);
+    EXPECT_EQ(cyan->substr(0, cyan->find("Used")), "Cyan\nProcess C:100 M:0 Y:0 K:0\n");
+    EXPECT_NE(cyan->find("Used in Paths or Frames 2\n"), std::string::npos) << *cyan;
+    EXPECT_NE(cyan->find("Pages 1, 2\n"), std::string::npos) << *cyan;
+    const std::string* screen = BlockOf(blocks, "Screen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->substr(0, screen->find("Used")), "Screen\nProcess R:255 G:128 B:0\n") << "half up";
+    // List All: a swatch nothing uses has its block, counts 0, no pages.
+    const std::string* idle = BlockOf(blocks, "Idle");
+    ASSERT_NE(idle, nullptr);
+    EXPECT_NE(idle->find("Pages -\n"), std::string::npos);
+    // The two used unnamed colours come after the named ones' list, each with a block.
+    int unnamed = 0;
+    for (const std::string& b : blocks) unnamed += b.rfind("\n", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(unnamed, 2);
+
+    // Swatches the report document has already (its standard ones) are not copied again.
+    InterfacePtr<ISwatchList> list = Swatches(report);
+    int blacks = 0;
+    for (int32 i = 0; i < list->CountSwatches(); ++i)
+        blacks += Swatches(report)->FindSwatch(PMString("Black", PMString::kNoTranslate)).GetUID() ==
+                          list->GetNthSwatch(i)
+                      ? 1
+                      : 0;
+    EXPECT_EQ(blacks, 1);
+    EXPECT_TRUE(Swatches(report)->FindSwatch(PMString("Spot Red", PMString::kNoTranslate)).GetDataBase());
+}
+
+TEST_F(GlobalReportTest, ListUsedAndTheListOptionsShortenTheReport) {
+    Options()->Set(kTrue, kTrue, kTrue, kTrue, kTrue, kFalse, kFalse, kFalse, kFalse, kFalse);
+    IDataBase* report = Run();
+    ASSERT_NE(report, nullptr);
+    const std::vector<std::string> blocks = Blocks(report);
+    EXPECT_EQ(BlockOf(blocks, "Idle"), nullptr) << "nothing uses it";
+    const std::string* cyan = BlockOf(blocks, "Cyan");
+    ASSERT_NE(cyan, nullptr);
+    EXPECT_EQ(cyan->substr(cyan->size() - std::string("Tinted 0\n").size()), "Tinted 0\n") << *cyan;
+}
+
+TEST_F(GlobalReportTest, BlocksFillTheLeftColumnThenTheRightThenANewPage) {
+    // Enough swatches for more than two columns.
+    std::string yaml = "swatches:\n";
+    for (int i = 0; i < 24; ++i)
+        yaml += "  - name: S" + std::to_string(10 + i) + "\n    color: {space: cmyk, values: [" +
+                std::to_string(i) + ", 0, 0, 0]}\n";
+    source_ = Open(yaml);
+    ASSERT_NE(source_, nullptr);
+    Utils()->CollectUsage();
+    IDataBase* report = Run();
+    ASSERT_NE(report, nullptr);
+    EXPECT_GT(layout::Pages(report).size(), 1u);
+    // Every block's text frame lies inside its page's margins (36 points), in one of two columns.
+    const std::vector<UID> pages = layout::Pages(report);
+    std::set<double> columns;
+    int blocks = 0;
+    for (const UID spread : layout::Spreads(report)) {
+        for (const UID layer : layout::Layers(report)) {
+            const UID holder = layout::SpreadLayerOf(report, spread, layer, false);
+            if (holder == kInvalidUID) continue;
+            for (const UID item : layout::Children(report, holder)) {
+                const PMRect b = layout::PasteboardBounds(report, item);
+                // Chips and samples are narrower; the pages are no page items.
+                if (b.Width() < PMReal(100) || report->GetClass(item) != kSplineItemBoss) continue;
+                ++blocks;
+                bool inside = false;
+                for (const UID page : pages) {
+                    const PMRect p = layout::PasteboardBounds(report, page);
+                    if (b.Left() >= p.Left() + 36 && b.Right() <= p.Right() - 36 && b.Top() >= p.Top() + 36 &&
+                        b.Bottom() <= p.Bottom() - 36 + 0.01) {
+                        inside = true;
+                        columns.insert(ToDouble(b.Left() - p.Left()));
+                    }
+                }
+                EXPECT_TRUE(inside) << "a block frame outside the page's margins: " << ToDouble(b.Left())
+                                    << " " << ToDouble(b.Top()) << " " << ToDouble(b.Right()) << " "
+                                    << ToDouble(b.Bottom()) << " page count " << pages.size();
+            }
+        }
+    }
+    EXPECT_GE(blocks, 24);
+    EXPECT_EQ(columns, (std::set<double>{81, 357}));
 }
 
 }  // namespace
