@@ -3,6 +3,8 @@
 #include "FactoryEntry.h"
 #include "SorlinASB.h"
 #include "SorlinActionComponent.h"
+#include "SorlinCreateGlobalReportCmd.h"
+#include "SorlinCreateReportCmd.h"
 #include "SorlinCreateReportData.h"
 #include "SorlinID.h"
 #include "SorlinLayoutCSB.h"
@@ -48,6 +50,8 @@ CREATE_PMINTERFACE(SorlinTableCSB, kSorlinTableCSBImpl);
 CREATE_PMINTERFACE(SorlinSetPrefsCmd, kSorlinSetPrefsCmdImpl);
 CREATE_PMINTERFACE(SorlinSetPrefsData, kSorlinSetPrefsDataImpl);
 CREATE_PERSIST_PMINTERFACE(SorlinCreateReportData, kSorlinCreateReportDataImpl);
+CREATE_PMINTERFACE(SorlinCreateReportCmd, kSorlinCreateReportCmdImpl);
+CREATE_PMINTERFACE(SorlinCreateGlobalReportCmd, kSorlinCreateGlobalReportCmdImpl);
 CREATE_PMINTERFACE(SorlinSwatchUtils, kSorlinSwatchUtilsImpl);
 
 // The dialogs, the swatch trees and the custom widgets.
