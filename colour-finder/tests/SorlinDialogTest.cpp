@@ -14,6 +14,7 @@
 #include "IViewPort.h"
 #include "IApplication.h"
 #include "IControlView.h"
+#include "ILayoutUIUtils.h"
 #include "IDialog.h"
 #include "IDialogMgr.h"
 #include "ISession.h"
@@ -517,6 +518,28 @@ TEST_F(SorlinReportDialogTest, BothTitlesClearedWarnsAndStoresCancelStoresNothin
     Click(kSorlinReportButtonWidgetID);
     EXPECT_EQ(layerBox.value, "off");
     EXPECT_EQ(used.value, "on");
+}
+
+TEST_F(SorlinReportDialogTest, BothReportsRunAndTheDialogFillsItselfFromTheReport) {
+    db_ = Open(kFixture);
+    ASSERT_NE(db_, nullptr);
+    OpenDialog();
+    // Every option on (the defaults): the layer report, then the global one.
+    pagehost::ui::SetModalRunner([&](IDialog* report) { pagehost::ui::PressDialogButton(report, true); });
+    Click(kSorlinReportButtonWidgetID);
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
+    IDocument* front = layout->GetFrontDocument();
+    ASSERT_NE(front, nullptr);
+    IDataBase* report = ::GetDataBase(front);
+    EXPECT_NE(report, db_);
+    EXPECT_EQ(Text(kSorlinFindButtonWidgetID), "Find First");
+    // The lists were read again, from the report document's swatches.
+    InterfacePtr<ISorlinSwatchList> list(Widget(kSorlinReplacementTreeWidgetID), UseDefaultIID());
+    InterfacePtr<ISwatchList> swatches(static_cast<ISwatchList*>(
+        report->Instantiate(front->GetDocWorkSpace().GetUID(), PMIID(ISwatchList::kDefaultIID))));
+    ASSERT_TRUE(list && swatches);
+    EXPECT_EQ(list->Length(), swatches->CountSwatches());
+    EXPECT_EQ(list->GetNth(0), swatches->GetNthSwatch(0));
 }
 
 }  // namespace
