@@ -3,30 +3,14 @@
 #include "DataInterfaces.h"
 #include "IActionStateList.h"
 #include "IActiveContext.h"
-#include "IApplication.h"
 #include "IDialog.h"
 #include "IDialogHints.h"
-#include "IDialogMgr.h"
 #include "ISession.h"
 #include "IUIDRefData.h"
 #include "InterfacePtr.h"
 #include "PlugIn.h"
-#include "RsrcSpec.h"
 #include "SorlinID.h"
 #include "SorlinShell.h"
-
-namespace {
-
-IDialog* CreateDialog(RsrcID view, IDialog::DialogType type) {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
-    if (!dialogs) return nullptr;
-    return dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kSorlinPluginID, kViewRsrcType, view, kTrue),
-                                    type, kTrue, kTrue);
-}
-
-}  // namespace
 
 void SorlinActionComponent::UpdateActionStates(IActiveContext*, IActionStateList* list, GSysPoint,
                                                IPMUnknown*) {
@@ -47,7 +31,7 @@ void SorlinActionComponent::DoAction(IActiveContext* ac, ActionID action, GSysPo
 
 void SorlinActionComponent::OpenColorsDialog() {
     // The dialog's controller fills it; the dialog runs on its own.
-    IDialog* dialog = CreateDialog(kSorlinDialogRsrcID, IDialog::kMovableModal);
+    IDialog* dialog = SorlinShell::CreateDialog(kSorlinDialogRsrcID, IDialog::kMovableModal);
     if (dialog) dialog->Open();
 }
 
@@ -77,7 +61,7 @@ void SorlinActionComponent::FindNextUse(IActiveContext*, IPMUnknown* widget) {
         return;
     }
 
-    IDialog* dialog = CreateDialog(kSorlinInfoDialogRsrcID, IDialog::kModeless);
+    IDialog* dialog = SorlinShell::CreateDialog(kSorlinInfoDialogRsrcID, IDialog::kModeless);
     if (!dialog) return;
     InterfacePtr<IUIDData> shown(dialog, UseDefaultIID());
     if (shown) shown->Set(swatch);

@@ -3,6 +3,8 @@
 #include "FactoryEntry.h"
 #include "SorlinASB.h"
 #include "SorlinActionComponent.h"
+#include "SorlinCreateGlobalReportCmd.h"
+#include "SorlinCreateReportCmd.h"
 #include "SorlinCreateReportData.h"
 #include "SorlinID.h"
 #include "SorlinLayoutCSB.h"
@@ -13,6 +15,27 @@
 #include "SorlinSetPrefsCmd.h"
 #include "SorlinSwatchUtils.h"
 #include "SorlinTableCSB.h"
+#include "SorlinColorsDialogController.h"
+#include "SorlinColorsDialogObserver.h"
+#include "SorlinCompactSwatchInfoWidgetControlView.h"
+#include "SorlinGraphIconWidgetControlView.h"
+#include "SorlinInfoDialogController.h"
+#include "SorlinInfoDialogObserver.h"
+#include "SorlinMultiSwatchWidgetControlView.h"
+#include "SorlinPanelUtils.h"
+#include "SorlinReportDialogController.h"
+#include "SorlinReportDialogObserver.h"
+#include "SorlinSortBarWidgetControlView.h"
+#include "SorlinSortBarWidgetEventHandler.h"
+#include "SorlinSortFindWidgetControlView.h"
+#include "SorlinSortFindWidgetEventHandler.h"
+#include "SorlinSwatchInfoTextWidgetControlView.h"
+#include "SorlinSwatchList.h"
+#include "SorlinSwatchWidgetControlView.h"
+#include "SorlinTreeViewAdapter.h"
+#include "SorlinTreeViewController.h"
+#include "SorlinTreeViewObserver.h"
+#include "SorlinTreeViewWidgetMgr.h"
 #include "SorlinTextCSB.h"
 
 CREATE_PERSIST_PMINTERFACE(SorlinPrefs, kSorlinPrefsImpl);
@@ -27,4 +50,30 @@ CREATE_PMINTERFACE(SorlinTableCSB, kSorlinTableCSBImpl);
 CREATE_PMINTERFACE(SorlinSetPrefsCmd, kSorlinSetPrefsCmdImpl);
 CREATE_PMINTERFACE(SorlinSetPrefsData, kSorlinSetPrefsDataImpl);
 CREATE_PERSIST_PMINTERFACE(SorlinCreateReportData, kSorlinCreateReportDataImpl);
+CREATE_PMINTERFACE(SorlinCreateReportCmd, kSorlinCreateReportCmdImpl);
+CREATE_PMINTERFACE(SorlinCreateGlobalReportCmd, kSorlinCreateGlobalReportCmdImpl);
 CREATE_PMINTERFACE(SorlinSwatchUtils, kSorlinSwatchUtilsImpl);
+
+// The dialogs, the swatch trees and the custom widgets.
+CREATE_PMINTERFACE(SorlinSwatchList, kSorlinSwatchListImpl);
+CREATE_PMINTERFACE(SorlinColorsDialogController, kSorlinColorsDialogControllerImpl);
+CREATE_PMINTERFACE(SorlinColorsDialogObserver, kSorlinColorsDialogObserverImpl);
+CREATE_PMINTERFACE(SorlinReportDialogController, kSorlinReportDialogControllerImpl);
+CREATE_PMINTERFACE(SorlinReportDialogObserver, kSorlinReportDialogObserverImpl);
+CREATE_PMINTERFACE(SorlinInfoDialogController, kSorlinInfoDialogControllerImpl);
+CREATE_PMINTERFACE(SorlinInfoDialogObserver, kSorlinInfoDialogObserverImpl);
+CREATE_PMINTERFACE(SorlinTreeViewController, kSorlinTreeViewControllerImpl);
+CREATE_PMINTERFACE(SorlinTreeViewWidgetMgr, kSorlinTreeViewWidgetMgrImpl);
+CREATE_PMINTERFACE(SorlinTreeViewAdapter, kSorlinTreeViewAdapterImpl);
+CREATE_PMINTERFACE(SorlinTreeViewObserver, kSorlinTreeViewObserverImpl);
+CREATE_PERSIST_PMINTERFACE(SorlinMultiSwatchWidgetControlView, kSorlinMultiSwatchWidgetControlViewImpl);
+CREATE_PERSIST_PMINTERFACE(SorlinSwatchInfoTextWidgetControlView, kSorlinSwatchInfoTextWidgetControlViewImpl);
+CREATE_PERSIST_PMINTERFACE(SorlinSwatchWidgetControlView, kSorlinSwatchWidgetControlViewImpl);
+CREATE_PERSIST_PMINTERFACE(SorlinSortBarWidgetControlView, kSorlinSortBarWidgetControlViewImpl);
+CREATE_PMINTERFACE(SorlinSortBarWidgetEventHandler, kSorlinSortBarWidgetEventHandlerImpl);
+CREATE_PERSIST_PMINTERFACE(SorlinSortFindWidgetControlView, kSorlinSortFindWidgetControlViewImpl);
+CREATE_PERSIST_PMINTERFACE(SorlinSortFindWidgetEventHandler, kSorlinSortFindWidgetEventHandlerImpl);
+CREATE_PERSIST_PMINTERFACE(SorlinGraphIconWidgetControlView, kSorlinGraphIconWidgetControlViewImpl);
+CREATE_PERSIST_PMINTERFACE(SorlinCompactSwatchInfoWidgetControlView,
+                           kSorlinCompactSwatchInfoWidgetControlViewImpl);
+CREATE_PMINTERFACE(SorlinPanelUtils, kSorlinPanelUtilsImpl);

@@ -13,10 +13,20 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "PlugIn.h"
+#include "RsrcSpec.h"
 #include "SorlinID.h"
 #include "UIDList.h"
 
 namespace SorlinShell {
+
+IDialog* CreateDialog(RsrcID view, int32 type) {
+    ISession* session = PlugInSession();
+    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
+    if (!dialogs) return nullptr;
+    return dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kSorlinPluginID, kViewRsrcType, view, kTrue),
+                                    static_cast<IDialog::DialogType>(type), kTrue, kTrue);
+}
 
 IIntData* QueryFindPosition() {
     ISession* session = PlugInSession();

@@ -10,6 +10,9 @@ class IIntData;
 
 namespace SorlinShell {
 
+/// Makes dialog view `view` (a locale index of this plug-in) of `type`, closed; the host keeps it.
+/// Null when it cannot be made.
+IDialog* CreateDialog(RsrcID view, int32 type);
 /// The session's find position (adopted); null without a session.
 IIntData* QueryFindPosition();
 /// The current swatch of the context's workspace: (that workspace's database, the swatch of the

@@ -3,7 +3,10 @@
 // word is Red and whose first word is underlined in Red.
 #include <gtest/gtest.h>
 
+#include "AlertAnswers.h"
 #include "CmdUtils.h"
+#include "CommandProcessor.h"
+#include "ITransparencyAttrUtils.h"
 #include "IComposeScanner.h"
 #include "IGraphicAttributeUtils.h"
 #include "IGraphicStyleDescriptor.h"
@@ -148,6 +151,92 @@ TEST_F(FindTest, ChangeSwatchesReplacesEveryUseInOneStep) {
     EXPECT_EQ(FillOf(1), blue_);
     EXPECT_EQ(TextColour(kTextAttrColorBoss, 6), blue_);
     EXPECT_EQ(TextColour(ClassID(0x1B8D), 0), blue_);
+}
+
+// A frame whose only Red is an effect colour, and a frame filled with a tint of Red.
+constexpr const char* kEffectsAndTints = R"(swatches:
+  - name: Red
+    color: {space: cmyk, values: [0, 100, 100, 0]}
+  - name: Blue
+    color: {space: cmyk, values: [100, 100, 0, 0]}
+  - name: Red 50
+    tint: {base: Red, percent: 50}
+spreads:
+  - pages: [{}]
+    items:
+      - {type: spline, bounds: [20, 20, 80, 80], attributes: {effectColors: {16: Red}}}
+      - {type: spline, bounds: [100, 20, 160, 80], fill: Red 50}
+      - {type: spline, bounds: [200, 20, 260, 80], items: [{type: eps, bounds: [200, 20, 260, 80], colors: [Red]}]}
+)";
+
+class EffectsTintsTest : public FindTest {
+protected:
+    void SetUp() override {
+        SorlinHostTest::SetUp();
+        db_ = Open(kEffectsAndTints);
+        ASSERT_NE(db_, nullptr);
+        red_ = Swatch(db_, "Red");
+        blue_ = Swatch(db_, "Blue");
+        items_ = ItemsOfFirstPage(db_);
+        ASSERT_EQ(items_.Length(), 3);
+        pagehost::alert::ClearAlertLog();
+    }
+    UID EffectColourOf(int32 n) const {
+        InterfacePtr<IGraphicStyleDescriptor> holder(
+            static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(items_[n], IID_IGRAPHICSTYLEDESCRIPTOR)));
+        InterfacePtr<ITransparencyAttrUtils> effects(UtilsBoss::QueryUtils<ITransparencyAttrUtils>());
+        return effects->GetEffectValue(16, holder.get()).swatch;
+    }
+};
+
+TEST_F(EffectsTintsTest, AnEffectColourAloneIsFoundAndReplacedOnItsItem) {
+    // Tints off, so the tint frame does not match; the placed graphic answers 1.
+    EXPECT_EQ(Find(true, {1}), 2);
+    EXPECT_EQ(Selected(), "item 0");
+    Utils()->ApplyToSelection(blue_);
+    EXPECT_EQ(EffectColourOf(0), blue_);
+    // The next find moves on instead of finding that item again.
+    EXPECT_EQ(Find(false, {1}), 1);
+    EXPECT_EQ(Selected(), "item 2");
+}
+
+TEST_F(EffectsTintsTest, TintsOfTheSourceCountOnlyWithTheTintsOption) {
+    // Effects off: the first frame does not match.
+    EXPECT_EQ(Find(true, {8}), 2);
+    EXPECT_EQ(Selected(), "item 1");
+    EXPECT_EQ(Find(true, {1, 8}), 1);
+    EXPECT_EQ(Selected(), "item 2");
+}
+
+TEST_F(EffectsTintsTest, ChangeIsOneUndoStepAndWarnsOnceACallAboutPlacedGraphics) {
+    const size_t steps = pagehost::cmd::UndoHistory().size();
+    {
+        CmdUtils::SequenceContext sequence(PMString("Change", PMString::kNoTranslate));
+        Utils()->ChangeSwatches(UIDList(db_, red_), blue_, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                kTrue, kTrue);
+    }
+    EXPECT_EQ(EffectColourOf(0), blue_);
+    EXPECT_EQ(FillOf(1), blue_) << "the tint's frame takes the target";
+    EXPECT_EQ(pagehost::cmd::UndoHistory().size(), steps + 1);
+    ASSERT_EQ(pagehost::alert::AlertLog().size(), 1u);
+    EXPECT_EQ(pagehost::alert::AlertLog()[0].dontShowAgainID, kSorlinReplaceGFXAlertID);
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(EffectColourOf(0), red_);
+    EXPECT_EQ(FillOf(1), Swatch(db_, "Red 50"));
+
+    // Told not to show it again, the next change is silent.
+    pagehost::alert::QueueAlertAnswer({"1", true});
+    Utils()->ChangeSwatches(UIDList(db_, red_), blue_, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                            kTrue);
+    Utils()->ChangeSwatches(UIDList(db_, red_), blue_, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                            kTrue);
+    int shown = 0, suppressed = 0;
+    for (const auto& alert : pagehost::alert::AlertLog()) {
+        if (alert.dontShowAgainID != kSorlinReplaceGFXAlertID) continue;
+        ++(alert.source == pagehost::alert::AnswerSource::Suppressed ? suppressed : shown);
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(suppressed, 1);
 }
 
 }  // namespace

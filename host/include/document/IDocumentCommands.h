@@ -11,7 +11,7 @@ constexpr PMIID IID_IDOCUMENTCOMMANDS{0x16309};
 class IDocumentCommands : public IPMUnknown {
 public:
     enum { kDefaultIID = 0x16309 };
-    enum UIFlags : int32 { kSuppressUI = 0, kShowErrors = 1 };
+    enum UIFlags : int32 { kSuppressUI = 0, kShowErrors = 1, kFullUI = 2 };
     enum OpenAs : int32 { kOpenDefault = 0, kOpenOriginal = 1, kOpenCopy = 2 };
 
     /// Opens `file` and puts it in front; answers the document's reference (its database and

@@ -2,6 +2,8 @@
 // The parameters of the layout commands, one carrier for all of them (bound as 0x504 on the
 // new-page command, 0x304 on the new-layer command, 0x7CA3 on the others). Each command says
 // which fields it reads.
+#include <array>
+
 #include "object/IPMUnknown.h"
 #include "layout/LayoutIDs.h"
 #include "types/PMPoint.h"
@@ -30,6 +32,8 @@ public:
         ClassID cls;          ///< a page item class
         bool16 flag = kFalse;
         int32 pageSize = kPMPageSizeDefault;  ///< how new pages are sized
+        /// The seven values after a new layer's name, recorded as passed.
+        std::array<int32, 7> layerOptions{};
     };
     virtual const Values& Get() const = 0;
     virtual Values& Edit() = 0;
@@ -49,6 +53,16 @@ public:
         v.rect = pageRect;
         v.position = position;
         v.pageSize = kPMPageSizeGiven;
+    }
+    /// The new-layer data (0x304): a layer named `name` on top of `document`'s layers. The seven
+    /// values after the name are recorded as passed; this host's layers take none of them.
+    void SetNewLayer(const UIDRef& document, const PMString& name, int32 value1, int32 value2, int32 value3,
+                     int32 value4, UID value5, int32 value6, int32 value7) {
+        Values& v = Edit();
+        v.target = document;
+        v.name = name;
+        v.position = -1;
+        v.layerOptions = {value1, value2, value3, value4, static_cast<int32>(value5.Get()), value6, value7};
     }
     /// The new-page data as page moves use it: `count` pages on `spread` at `position`, sized by
     /// `sizeChoice`. The two options are accepted and not used.

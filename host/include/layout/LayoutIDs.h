@@ -34,6 +34,8 @@ constexpr ClassID kApplyMasterCmdBoss{0x140D};
 constexpr ClassID kSpreadFlagCmdBoss{0x533};
 /// Moves the item list's page items by an offset (ILayoutCmdData's point).
 constexpr ClassID kMoveItemsCmdBoss{0x7C90};
+/// Makes a new document with a layout (data INewDocCmdData, 0x7CAA).
+constexpr ClassID kNewDocCmdBoss{0x7C93};
 
 // --- Interfaces.
 constexpr PMIID IID_ISPREADLIST{0x501};
@@ -74,6 +76,7 @@ constexpr PMIID IID_IDOCUMENTLAYOUT{0x7CA0};
 constexpr PMIID IID_INEWPAGECMDDATA{0x504};
 constexpr PMIID IID_INEWLAYERCMDDATA{0x304};
 constexpr PMIID IID_ILAYOUTCMDDATA{0x7CA3};
+constexpr PMIID IID_INEWDOCCMDDATA{0x7CAA};
 /// ILayoutCmdData as the data of the new-spread (0x516), move-page (0x505) and page-size
 /// (0xF046E) commands.
 constexpr PMIID IID_INEWSPREADCMDDATA{0x516};

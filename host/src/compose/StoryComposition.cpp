@@ -38,6 +38,9 @@
 #include "text/IAttributeStrand.h"
 #include "text/ITextModel.h"
 #include "text/TextIDs.h"
+#include "text/TextEdit.h"
+#include "service/ServiceIDs.h"
+#include "service/ServiceRegistry.h"
 #include "swatch/XferList.h"
 
 namespace pagehost::compose {
@@ -583,7 +586,14 @@ public:
         const UIDList* items = GetItemList();
         IDataBase* db = items ? items->GetDataBase() : nullptr;
         if (!data || !db || items->Length() != 1) return Fail();
-        const UID story = data->Get().target.GetDataBase() == db ? data->Get().target.GetUID() : kInvalidUID;
+        UID story = data->Get().target.GetDataBase() == db ? data->Get().target.GetUID() : kInvalidUID;
+        // The data's flag asks for a story of the frame's own: new, empty and listed.
+        if (story == kInvalidUID && data->Get().flag) {
+            std::string error;
+            story = text::MakeStory(db, WideString(), true, error);
+            if (story == kInvalidUID) return Fail();
+            newStory_ = story;
+        }
         InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
         auto* frames = dynamic_cast<FrameList*>(list.get());
         if (story != kInvalidUID && !frames) return Fail();
@@ -592,7 +602,16 @@ public:
         if (frames) frames->InsertFrame(FrameItemOf(db, frame), -1);
         data->SetMade(frame);
     }
+    // Those who answer the new-story signal hear of the story once it is shown.
+    void DoNotify() override {
+        const UIDList* items = GetItemList();
+        if (newStory_ != kInvalidUID && items && items->GetDataBase())
+            service::SendStorySignal(kNewStorySignal, UIDRef(items->GetDataBase(), newStory_));
+    }
     PMString* CreateName() override { return new PMString("New Text Frame", PMString::kNoTranslate); }
+
+private:
+    UID newStory_;
 };
 CREATE_PMINTERFACE(NewTextFrameCmd, kNewTextFrameCmdImpl);
 

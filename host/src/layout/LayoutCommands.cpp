@@ -13,6 +13,8 @@
 #include "layout/IHierarchy.h"
 #include "document/ILayerList.h"
 #include "layout/ILayoutCmdData.h"
+#include "layout/INewDocCmdData.h"
+#include "layout/INewPageItemCmdData.h"
 #include "layout/IMargins.h"
 #include "layout/ISpreadLayer.h"
 #include "layout/ISpreadList.h"
@@ -38,6 +40,7 @@ constexpr ImplementationID kRenameDocCmdImpl{0x7C48};
 constexpr ImplementationID kItemFlagCmdImpl{0x7C49};
 constexpr ImplementationID kApplyMasterCmdImpl{0x7C4A};
 constexpr ImplementationID kSpreadFlagCmdImpl{0x7C4B};
+constexpr ImplementationID kNewDocCmdImpl{0x7C60};
 
 void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
 
@@ -119,11 +122,13 @@ CREATE_PMINTERFACE(NewPageCmd, kNewPageCmdImpl);
 class NewLayerCmd : public Command {
 public:
     explicit NewLayerCmd(IPMUnknown* boss) : Command(boss) {}
-    // Item list: the document. Data: the name and the layer-list index (-1: on top).
+    // Item list: the document, else the data's target. Data: the name and the layer-list index
+    // (-1: on top). Done, the item list holds the new layer.
     void Do() override {
         InterfacePtr<ILayoutCmdData> data = DataOf(this, IID_INEWLAYERCMDDATA);
         const UIDList* items = GetItemList();
         IDataBase* db = items ? items->GetDataBase() : nullptr;
+        if (!db && data) db = data->Get().target.GetDataBase();
         if (!data || !db) return Fail();
         std::string error;
         // The name comes with the layout data, or alone as string data (the document's content
@@ -136,6 +141,7 @@ public:
             static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
         if (layers) layers->SetActiveLayerUID(layer);
         data->SetMade(layer);
+        SetItemList(UIDList(db, layer));
     }
     PMString* CreateName() override { return new PMString(Name("New Layer")); }
 };
@@ -222,12 +228,19 @@ void ApplyDefaultObjectStyle(IDataBase* db, UID item, int32 frameKind) {
         applied->Set(db, text ? styles->GetDefaultTextStyleUID() : styles->GetDefaultGraphicStyleUID());
 }
 
+// The text-frame command of the composition area (class 0x3B013), which makes a frame with a
+// story; reached by its class as any caller would.
+constexpr ClassID kNewTextFrameCmdClass{0x3B013};
+
 class CreateFrameCmd : public Command {
 public:
     explicit CreateFrameCmd(IPMUnknown* boss) : Command(boss) {}
     // Item list: the spread layer (or group) to hold the frame. Data: bounds in spread
-    // coordinates, the class (default: spline) and the frame kind.
+    // coordinates, the class (default: spline) and the frame kind. Or the new-page-item data
+    // (0x2C0C), which names the parent and two pasteboard corners itself.
     void Do() override {
+        InterfacePtr<INewPageItemCmdData> item(this, IID_INEWPAGEITEMCMDDATA);
+        if (item && item->GetDataBase()) return DoNewPageItem(item.get());
         InterfacePtr<ILayoutCmdData> data = DataOf(this, IID_ILAYOUTCMDDATA);
         const UIDList* items = GetItemList();
         IDataBase* db = items ? items->GetDataBase() : nullptr;
@@ -239,6 +252,50 @@ public:
         data->SetMade(made);
     }
     PMString* CreateName() override { return new PMString(Name("Create Frame")); }
+
+private:
+    bool IntData(PMIID iid, int32 value) const {
+        InterfacePtr<IIntData> data(this, iid);
+        return data && data->Get() == value;
+    }
+    void DoNewPageItem(const INewPageItemCmdData* item) {
+        IDataBase* db = item->GetDataBase();
+        const UID parent = item->GetParent();
+        const std::vector<PMPoint>& points = item->GetPoints();
+        InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, parent);
+        const ClassID parentClass = db->GetClass(parent);
+        if (!holder || points.size() != 2 ||
+            (parentClass != kSpreadLayerBoss && parentClass != kGroupItemBoss))
+            return Fail();
+        const UID spread = holder->GetSpreadUID();
+        if (spread == kInvalidUID) return Fail();
+        // Pasteboard corners, in either order, into the spread's coordinates.
+        PMRect bounds(std::min(points[0].X(), points[1].X()), std::min(points[0].Y(), points[1].Y()),
+                      std::max(points[0].X(), points[1].X()), std::max(points[0].Y(), points[1].Y()));
+        const PMRect spreadBox = SpreadBounds(db, spread), pasteboardBox = PasteboardBounds(db, spread);
+        bounds.MoveRel(spreadBox.Left() - pasteboardBox.Left(), spreadBox.Top() - pasteboardBox.Top());
+        if (bounds.IsEmpty()) return Fail();
+        UID made = kInvalidUID;
+        if (IntData(IID_INEWFRAMESTORYMODE, 0) && IntData(IID_INEWFRAMETEXTKIND, 1)) {
+            // A text frame showing a story of its own.
+            InterfacePtr<ICommand> text(CmdUtils::CreateCommand(kNewTextFrameCmdClass));
+            InterfacePtr<ILayoutCmdData> data(text, UseDefaultIID());
+            if (!text || !data) return Fail();
+            text->SetItemList(UIDList(db, parent));
+            data->Edit().rect = bounds;
+            data->Edit().flag = kTrue;
+            if (CmdUtils::ProcessCommand(text.get()) != kSuccess) return Fail();
+            made = data->GetMade();
+        } else {
+            const ClassID cls = item->GetClass().IsValid() ? item->GetClass() : kSplineItemBoss;
+            made = MakeItem(db, parent, cls, bounds, 0);
+            if (made == kInvalidUID) return Fail();
+            ApplyDefaultObjectStyle(db, made, 0);
+        }
+        if (made == kInvalidUID) return Fail();
+        if (InterfacePtr<ILayoutCmdData> data = DataOf(this, IID_ILAYOUTCMDDATA)) data->SetMade(made);
+        SetItemList(UIDList(db, made));
+    }
 };
 CREATE_PMINTERFACE(CreateFrameCmd, kCreateFrameCmdImpl);
 
@@ -279,6 +336,40 @@ public:
     PMString* CreateName() override { return new PMString(Name("Rename Document")); }
 };
 CREATE_PMINTERFACE(RenameDocCmd, kRenameDocCmdImpl);
+
+// Makes a document as `new document` does and answers it as the first item of its item list.
+// Making a document is no undo step (as opening a file is none): nothing to take back.
+class NewDocCmd : public Command {
+public:
+    explicit NewDocCmd(IPMUnknown* boss) : Command(boss) {
+        SetTarget(kSessionWorkspaceTarget);
+        SetUndoability(kUndoNotRequired);
+    }
+    void Do() override {
+        InterfacePtr<INewDocCmdData> data(this, IID_INEWDOCCMDDATA);
+        if (!data) return Fail();
+        const INewDocCmdData::Values& v = data->Get();
+        NewDocumentOptions options;
+        DocumentLayoutSettings& s = options.settings;
+        s.pageWidth = v.pageRect.Width();
+        s.pageHeight = v.pageRect.Height();
+        s.pagesPerSpread = v.pagesPerSpread;
+        s.margins.left = v.marginLeft;
+        s.margins.top = v.marginTop;
+        s.margins.right = v.marginRight;
+        s.margins.bottom = v.marginBottom;
+        s.margins.columns = v.columns;
+        s.margins.gutter = v.gutter;
+        options.pageCount = v.pageCount;
+        options.landscape = v.wide != kFalse;
+        std::string error;
+        IDataBase* db = NewLayoutDocument(options, error);
+        if (!db) return Fail();
+        SetItemList(UIDList(db, db->GetRootUID()));
+    }
+    PMString* CreateName() override { return new PMString(Name("New Document")); }
+};
+CREATE_PMINTERFACE(NewDocCmd, kNewDocCmdImpl);
 
 // Sets the item flag (0x370D) of the item list's page items to the command's 0x370D value.
 class ItemFlagCmd : public Command {

@@ -10,6 +10,9 @@
 #include "object/FactoryEntry.h"
 #include "document/IDocumentLayer.h"
 #include "layout/IDocumentLayout.h"
+#include "database/DataInterfaces.h"
+#include "layout/INewDocCmdData.h"
+#include "layout/INewPageItemCmdData.h"
 #include "layout/IEmbeddedColorList.h"
 #include "swatch/SwatchUseIndex.h"
 #include "layout/IGeometry.h"
@@ -547,6 +550,57 @@ private:
     UID made_;
 };
 CREATE_PMINTERFACE(LayoutCmdData, kLayoutCmdDataImpl);
+
+class NewDocCmdData : public CPMUnknown<INewDocCmdData> {
+public:
+    explicit NewDocCmdData(IPMUnknown* boss) : CPMUnknown<INewDocCmdData>(boss) {}
+    void Set(int32 uiFlags, bool16 flag1, PMReal left, PMReal top, PMReal right, PMReal bottom, bool16 flag2,
+             int32 columns, PMReal gutter, const PMRect& pageRect, bool16 wide, int32 pageCount,
+             int32 pagesPerSpread) override {
+        values_ = Values{uiFlags, flag1,  left,     top,  right,     bottom,        flag2,
+                         columns, gutter, pageRect, wide, pageCount, pagesPerSpread};
+    }
+    const Values& Get() const override { return values_; }
+
+private:
+    Values values_;
+};
+CREATE_PMINTERFACE(NewDocCmdData, kNewDocCmdDataImpl);
+
+class NewPageItemCmdData : public CPMUnknown<INewPageItemCmdData> {
+public:
+    explicit NewPageItemCmdData(IPMUnknown* boss) : CPMUnknown<INewPageItemCmdData>(boss) {}
+    void Set(IDataBase* db, ClassID cls, UID parent, const std::vector<PMPoint>& points) override {
+        db_ = db;
+        cls_ = cls;
+        parent_ = parent;
+        points_ = points;
+    }
+    IDataBase* GetDataBase() const override { return db_; }
+    ClassID GetClass() const override { return cls_; }
+    UID GetParent() const override { return parent_; }
+    const std::vector<PMPoint>& GetPoints() const override { return points_; }
+
+private:
+    IDataBase* db_ = nullptr;
+    ClassID cls_;
+    UID parent_;
+    std::vector<PMPoint> points_;
+};
+CREATE_PMINTERFACE(NewPageItemCmdData, kNewPageItemCmdDataImpl);
+
+// The create-frame command's second integer switch: an instance apart from its first (one
+// implementation ID gives one instance a boss).
+class FrameSwitchData : public CPMUnknown<IIntData> {
+public:
+    explicit FrameSwitchData(IPMUnknown* boss) : CPMUnknown<IIntData>(boss) {}
+    int32 Get() const override { return value_; }
+    void Set(int32 value) override { value_ = value; }
+
+private:
+    int32 value_ = 0;
+};
+CREATE_PMINTERFACE(FrameSwitchData, kFrameSwitchDataImpl);
 
 }  // namespace
 

@@ -1,0 +1,499 @@
+// The two colour reports: the layer report's labels and legends on a two-page spread, and the
+// global report's document with one block per swatch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AlertAnswers.h"
+#include "CmdUtils.h"
+#include "CommandProcessor.h"
+#include "Documents.h"
+#include "DataInterfaces.h"
+#include "IColorData.h"
+#include "IGeometry.h"
+#include "IHierarchy.h"
+#include "ILayerList.h"
+#include "IRecordedCalls.h"
+#include "ISession.h"
+#include "ISorlinCreateReportData.h"
+#include "ITextModel.h"
+#include "IWorkspace.h"
+#include "Layout.h"
+#include "PlugIn.h"
+#include "ProgressAnswers.h"
+#include "SorlinCreateReportCmd.h"
+#include "SorlinHostTest.h"
+#include "SorlinReport.h"
+#include "TextEdit.h"
+#include "TextFrames.h"
+
+namespace sorlin_test {
+namespace {
+
+namespace layout = pagehost::layout;
+
+// Page 1: two frames of one colour pair, a frame two groups deep, a text frame whose middle word
+// is Red. Page 2: a frame, and a text frame holding a table.
+constexpr const char* kReportFixture = R"(document: {pagesPerSpread: 2}
+swatches:
+  - name: Red
+    color: {space: cmyk, values: [0, 100, 100, 0]}
+  - name: Blue
+    color: {space: cmyk, values: [100, 100, 0, 0]}
+stories:
+  - text: "aa bb cc"
+    characters:
+      - {length: 3}
+      - {length: 2, attributes: {Color: Red}}
+      - {length: 4}
+  - text: "T\uFFFC"
+tables:
+  - story: 2
+    at: 1
+    rows: [20, 20]
+    columns: [40, 40]
+    cells:
+      - {at: [0, 0], attributes: {Fill Color: Red}}
+      - {at: [1, 1], attributes: {Fill Color: Blue}}
+spreads:
+  - pages: [{}, {}]
+    items:
+      - {type: spline, bounds: [50, 50, 150, 150], fill: Red, stroke: Blue}
+      - {type: spline, bounds: [60, 60, 160, 160], fill: Red, stroke: Blue}
+      - type: group
+        bounds: [50, 200, 150, 300]
+        items:
+          - type: group
+            bounds: [50, 200, 150, 300]
+            items:
+              - {type: spline, bounds: [50, 200, 150, 300], fill: Blue}
+      - {type: spline, bounds: [50, 400, 400, 500], frameKind: 4, story: 1}
+      - {type: spline, bounds: [700, 50, 800, 150], fill: Red}
+      - {type: spline, bounds: [700, 400, 1000, 600], frameKind: 4, story: 2}
+)";
+
+/// A frame the report made: its text and where it lies.
+struct Made {
+    std::string text;
+    PMRect bounds;
+    UID uid;
+};
+
+class ReportTest : public SorlinHostTest {
+protected:
+    void SetUp() override {
+        SorlinHostTest::SetUp();
+        db_ = Open(kReportFixture);
+        ASSERT_NE(db_, nullptr);
+        pagehost::alert::ClearAlertLog();
+    }
+
+    static InterfacePtr<ISorlinCreateReportData> Options() {
+        InterfacePtr<IWorkspace> workspace(PlugInSession()->QueryWorkSpace());
+        return InterfacePtr<ISorlinCreateReportData>(workspace, UseDefaultIID());
+    }
+
+    ErrorCode RunLayerReport() {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSorlinCreateReportCmdBoss));
+        if (!cmd) return kFailure;
+        cmd->SetItemList(UIDList(db_, db_->GetRootUID()));
+        return CmdUtils::ProcessCommand(cmd.get());
+    }
+
+    UID ReportLayer() const {
+        InterfacePtr<ILayerList> layers(
+            static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        return layers->FindByName(PMString("Sorlin Report", PMString::kNoTranslate));
+    }
+
+    static std::string StoryText(IDataBase* db, const UIDRef& frame) {
+        const UIDRef story = SorlinReport::StoryOf(frame);
+        InterfacePtr<ITextModel> text(
+            story.GetDataBase() ? static_cast<ITextModel*>(db->Instantiate(story.GetUID(), IID_ITEXTMODEL))
+                                : nullptr);
+        if (!text) {
+            InterfacePtr<IIntData> kind(
+                static_cast<IIntData*>(db->Instantiate(frame.GetUID(), IID_IFRAMEKIND)));
+            return "(no story) cls " + std::to_string(db->GetClass(frame.GetUID()).Get()) + " kind " +
+                   std::to_string(kind ? kind->Get() : -9) + " children " +
+                   std::to_string(layout::Children(db, frame.GetUID()).size()) + " story " +
+                   std::to_string(story.GetUID().Get());
+        }
+        return PMString(text->CopyRange(0, text->TotalLength() - 1)).GetUTF8String();
+    }
+
+    /// The frames on the report layer, in the order made.
+    std::vector<Made> ReportFrames() const {
+        std::vector<Made> made;
+        const UID layer = ReportLayer();
+        for (const UID spread : layout::Spreads(db_)) {
+            const UID holder = layout::SpreadLayerOf(db_, spread, layer, false);
+            for (const UID item : layout::Children(db_, holder))
+                made.push_back(
+                    {StoryText(db_, UIDRef(db_, item)), layout::PasteboardBounds(db_, item), item});
+        }
+        return made;
+    }
+
+    /// Labels (left to right is not kept: in the order made) and legends of page `page` (0 or 1).
+    std::vector<Made> OnPage(int page, bool legends) const {
+        const PMRect pageBounds =
+            layout::PasteboardBounds(db_, layout::Pages(db_)[static_cast<size_t>(page)]);
+        std::vector<Made> out;
+        for (const Made& m : ReportFrames()) {
+            const bool legend = m.bounds.Width() > PMReal(300);
+            const PMReal middle = (m.bounds.Left() + m.bounds.Right()) / 2;
+            // A label may be pushed right past the page's edge: the page it started on counts.
+            const bool onPage =
+                legend ? m.bounds.Left() >= pageBounds.Left() && m.bounds.Right() <= pageBounds.Right()
+                       : m.bounds.Left() + 50 >= pageBounds.Left() && m.bounds.Left() < pageBounds.Right() &&
+                             middle > pageBounds.Left();
+            if (legend == legends && onPage) out.push_back(m);
+        }
+        return out;
+    }
+
+    static std::vector<std::string> Texts(const std::vector<Made>& made) {
+        std::vector<std::string> texts;
+        for (const Made& m : made) texts.push_back(m.text);
+        return texts;
+    }
+
+    IDataBase* db_ = nullptr;
+};
+
+TEST_F(ReportTest, LabelsAndLegendsNumberEachPagesColourPairs) {
+    ASSERT_EQ(RunLayerReport(), kSuccess);
+    ASSERT_NE(ReportLayer(), kInvalidUID);
+    // Page 1: (Blue, Red) twice, the text frame (None, None), the frame two groups deep (opened
+    // after the top level: None, Blue), then the text's runs (None, Black), (None, Red), (None,
+    // Black): each pair numbered once, in first-seen order; the text labels a change of colour.
+    const std::vector<Made> page1 = OnPage(0, false), page2 = OnPage(1, false);
+    const std::vector<std::string> labels1 = Texts(page1);
+    EXPECT_EQ(labels1, (std::vector<std::string>{"1", "1", "2", "3", "4", "5", "4"}));
+    // Frame labels have their left edge on the frame's left edge (before any overlap move).
+    const PMRect first = layout::PasteboardBounds(db_, ItemsOfFirstPage(db_)[0]);
+    EXPECT_EQ(page1[0].bounds.Left(), first.Left());
+    EXPECT_EQ(page1[0].bounds.Top(), first.Top());
+    // The second label would cover the first: it moved right of it, 1 point apart.
+    EXPECT_EQ(page1[1].bounds.Left(), page1[0].bounds.Right() + 1);
+
+    const std::vector<Made> legend1 = OnPage(0, true), legend2 = OnPage(1, true);
+    ASSERT_EQ(legend1.size(), 1u);
+    ASSERT_EQ(legend2.size(), 1u);
+    const int lines1 = static_cast<int>(std::count(legend1[0].text.begin(), legend1[0].text.end(), '\r')) + 1;
+    int highest = 0;
+    for (const std::string& label : labels1) highest = std::max(highest, std::stoi(label));
+    EXPECT_EQ(lines1, highest) << legend1[0].text;
+    EXPECT_EQ(legend1[0].text,
+              "Stroke: Blue; Fill: Red\rStroke: None; Fill: None\rStroke: None; Fill: Blue\r"
+              "Stroke: None; Fill: Black\rStroke: None; Fill: Red");
+
+    // Page 2 starts again at 1; its table follows the page's colour pairs.
+    // A frame (None, Red), the text frame, its text (None, Black), then the table: 4.
+    const std::vector<std::string> labels2 = Texts(page2);
+    EXPECT_EQ(labels2, (std::vector<std::string>{"1", "2", "3", "4"}));
+    const int lines2 = static_cast<int>(std::count(legend2[0].text.begin(), legend2[0].text.end(), '\r')) + 1;
+    EXPECT_EQ(labels2.back(), std::to_string(lines2)) << "the table's label explains the legend's last line";
+    const std::string lastLine = legend2[0].text.substr(legend2[0].text.rfind('\r') + 1);
+    // Cells in order, each colour once; a cell without a fill of its own is None.
+    EXPECT_EQ(lastLine, "Stroke: Black; Fill: Red, None, Blue");
+
+    // The legends sit at the bottom of the page, inside a 3-point inset.
+    const PMRect page = layout::PasteboardBounds(db_, layout::Pages(db_)[0]);
+    EXPECT_NEAR(ToDouble(legend1[0].bounds.Bottom()), ToDouble(page.Bottom()) - 3, 0.01);
+
+    // One information alert.
+    const auto& alerts = pagehost::alert::AlertLog();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].dontShowAgainID, kSorlinReportInfoAlertID);
+    EXPECT_NE(alerts[0].text.find("Removing this layers"), std::string::npos);
+
+    // The host calls it makes are recorded as given.
+    InterfacePtr<IRecordedCalls> calls(
+        static_cast<IRecordedCalls*>(db_->Instantiate(db_->GetRootUID(), IID_IRECORDEDCALLS)));
+    ASSERT_TRUE(calls);
+    int frameLabels = 0, legendOptions = 0;
+    for (const std::string& call : calls->GetCalls()) {
+        if (call.find("0x6242") == 0 && call.find(": 0 0x0 12 6 0") != std::string::npos) ++frameLabels;
+        if (call.find("0x267") == 0 && call.find(": 2 18") != std::string::npos) ++legendOptions;
+    }
+    EXPECT_EQ(legendOptions, 2);
+    EXPECT_GE(frameLabels, 4);
+}
+
+TEST_F(ReportTest, ARerunReplacesTheLayerAndUndoTakesTheWholeReport) {
+    const size_t layers = layout::Layers(db_).size();
+    ASSERT_EQ(RunLayerReport(), kSuccess);
+    const size_t made = ReportFrames().size();
+    ASSERT_EQ(RunLayerReport(), kSuccess);
+    EXPECT_EQ(layout::Layers(db_).size(), layers + 1);
+    EXPECT_EQ(ReportFrames().size(), made);
+    // One step each run.
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    ASSERT_NE(ReportLayer(), kInvalidUID);
+    EXPECT_EQ(ReportFrames().size(), made) << "the first run's report is back";
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(ReportLayer(), kInvalidUID);
+    EXPECT_EQ(layout::Layers(db_).size(), layers);
+}
+
+TEST_F(ReportTest, OptionsChooseWhatIsLabelled) {
+    struct Case {
+        const char* name;
+        bool16 text, objects, tables;
+        int page1Labels;  // -1: not checked
+        int page2Labels;
+    };
+    // Page 1 holds four frames (one a text frame) and two text runs of other colours; page 2 a
+    // frame, a text frame and a table.
+    const Case cases[] = {
+        {"objects only", kFalse, kTrue, kFalse, 4, 2},
+        {"tables only", kFalse, kFalse, kTrue, 0, 1},
+        {"nothing", kFalse, kFalse, kFalse, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options()->Set(kTrue, kTrue, c.text, c.objects, c.tables, kTrue, kTrue, kTrue, kTrue, kTrue);
+        ASSERT_EQ(RunLayerReport(), kSuccess);
+        EXPECT_EQ(static_cast<int>(OnPage(0, false).size()), c.page1Labels);
+        EXPECT_EQ(static_cast<int>(OnPage(1, false).size()), c.page2Labels);
+        // Every page keeps its legend, empty or not.
+        EXPECT_EQ(OnPage(0, true).size(), 1u);
+        EXPECT_EQ(OnPage(1, true).size(), 1u);
+    }
+    EXPECT_EQ(OnPage(0, true)[0].text, "");
+}
+
+TEST_F(ReportTest, CancellingOnPageTwoKeepsPageOneAndStillTells) {
+    pagehost::progress::QueueCancelAtStep(1);
+    ASSERT_EQ(RunLayerReport(), kSuccess);
+    pagehost::progress::ClearCancels();
+    EXPECT_FALSE(OnPage(0, false).empty());
+    EXPECT_EQ(OnPage(0, true).size(), 1u);
+    EXPECT_TRUE(OnPage(1, false).empty());
+    EXPECT_TRUE(OnPage(1, true).empty());
+    EXPECT_EQ(pagehost::alert::AlertLog().size(), 1u);
+}
+
+TEST_F(ReportTest, AnItemListOfTwoMakesNothing) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSorlinCreateReportCmdBoss));
+    UIDList two(db_, db_->GetRootUID());
+    two.Append(db_->GetRootUID());
+    cmd->SetItemList(two);
+    EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    EXPECT_EQ(ReportLayer(), kInvalidUID);
+    EXPECT_TRUE(pagehost::alert::AlertLog().empty());
+}
+
+TEST_F(ReportTest, ColourNamesForTheLegend) {
+    constexpr const char* kColours = R"(swatches:
+  - name: Named
+    color: {space: rgb, values: [255, 0, 0]}
+  - unnamed: u1
+    color: {space: cmyk, values: [0, 100, 100, 0]}
+  - unnamed: u2
+    color: {space: rgb, values: [255, 127.5, 0]}
+  - unnamed: u3
+    color: {space: lab, values: [50, 10, -20]}
+)";
+    IDataBase* db = Open(kColours);
+    ASSERT_NE(db, nullptr);
+    InterfacePtr<ISwatchList> list = Swatches(db);
+    std::vector<std::string> unnamed;
+    for (int32 i = 0; i < list->CountColors(); ++i) {
+        const std::string name = SorlinReport::GetColorName(db, list->GetNthColor(i)).GetUTF8String();
+        if (name.rfind("Unnamed ", 0) == 0) unnamed.push_back(name);
+    }
+    EXPECT_EQ(SorlinReport::GetColorName(db, Swatch(db, "Named")).GetUTF8String(), "Named");
+    EXPECT_NE(std::find(unnamed.begin(), unnamed.end(), "Unnamed CMYK (0.00, 1.00, 1.00, 0.00)"),
+              unnamed.end());
+    EXPECT_NE(std::find(unnamed.begin(), unnamed.end(), "Unnamed RGB (1.00, 0.50, 0.00)"), unnamed.end());
+    EXPECT_NE(std::find(unnamed.begin(), unnamed.end(), "Unnamed LAB (50.00, 10.00, -20.00)"), unnamed.end());
+}
+
+}  // namespace
+}  // namespace sorlin_test
+
+namespace sorlin_test {
+namespace {
+
+constexpr const char* kGlobalFixture = R"(swatches:
+  - name: Spot Red
+    color: {space: cmyk, values: [0, 100, 100, 0], ink: spot}
+  - name: Cyan
+    color: {space: cmyk, values: [100, 0, 0, 0]}
+  - name: Screen
+    color: {space: rgb, values: [255, 127.5, 0]}
+  - name: Idle
+    color: {space: cmyk, values: [10, 20, 30, 40]}
+  - unnamed: u1
+    color: {space: rgb, values: [51, 102, 255]}
+  - unnamed: u2
+    color: {space: cmyk, values: [5, 5, 5, 5]}
+stories:
+  - text: "red"
+    characters:
+      - {length: 4, attributes: {Color: Spot Red}}
+spreads:
+  - pages: [{}]
+    items:
+      - {type: spline, bounds: [10, 10, 50, 50], fill: Cyan}
+      - {type: spline, bounds: [60, 10, 90, 50], fill: u1, stroke: u2}
+      - {type: spline, bounds: [10, 100, 300, 200], frameKind: 4, story: 1}
+  - pages: [{}]
+    items:
+      - {type: spline, bounds: [10, 10, 50, 50], fill: Cyan}
+)";
+
+class GlobalReportTest : public SorlinHostTest {
+protected:
+    void SetUp() override {
+        SorlinHostTest::SetUp();
+        source_ = Open(kGlobalFixture);
+        ASSERT_NE(source_, nullptr);
+        Utils()->CollectUsage();
+    }
+
+    static InterfacePtr<ISorlinCreateReportData> Options() {
+        InterfacePtr<IWorkspace> workspace(PlugInSession()->QueryWorkSpace());
+        return InterfacePtr<ISorlinCreateReportData>(workspace, UseDefaultIID());
+    }
+
+    /// Runs the report; answers the report document (the new front document).
+    IDataBase* Run() {
+        const size_t open = pagehost::document::OpenDocuments().size();
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSorlinCreateGlobalReportCmdBoss));
+        EXPECT_TRUE(cmd);
+        if (!cmd) return nullptr;
+        cmd->SetItemList(UIDList(source_, source_->GetRootUID()));
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+        if (pagehost::document::OpenDocuments().size() != open + 1) return nullptr;
+        return pagehost::document::FrontDocument();
+    }
+
+    /// The block texts of the report: the stories of its text frames holding more than "TEXT".
+    static std::vector<std::string> Blocks(IDataBase* db) {
+        std::vector<std::string> blocks;
+        for (const UID story : pagehost::text::Stories(db)) {
+            InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+            const std::string s = PMString(text->CopyRange(0, text->TotalLength() - 1)).GetUTF8String();
+            if (!s.empty() && s != "TEXT") blocks.push_back(s);
+        }
+        return blocks;
+    }
+
+    static const std::string* BlockOf(const std::vector<std::string>& blocks, const std::string& name) {
+        for (const std::string& b : blocks)
+            if (b.rfind(name + "\n", 0) == 0) return &b;
+        return nullptr;
+    }
+
+    IDataBase* source_ = nullptr;
+};
+
+TEST_F(GlobalReportTest, EachSwatchGetsABlockWithItsTypeValuesAndUses) {
+    IDataBase* report = Run();
+    ASSERT_NE(report, nullptr);
+    InterfacePtr<IDocument> doc(
+        static_cast<IDocument*>(report->Instantiate(report->GetRootUID(), hostid::kDocument)));
+    PMString name;
+    doc->GetName(name);
+    EXPECT_EQ(name.GetUTF8String(), "Report: colours.yaml");
+
+    const std::vector<std::string> blocks = Blocks(report);
+    const std::string* spot = BlockOf(blocks, "Spot Red");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(
+        *spot,
+        "Spot Red\nSpot C:0 M:100 Y:100 K:0\nUsed in Text 1\nUsed in Paths or Frames 0\nUsed in Graphics 0\n"
+        "Gradient 0\nTinted 0\nText Styles 0\nObject Styles 0\nTable Styles 0\nPages 1\n");
+    const std::string* cyan = BlockOf(blocks, "Cyan");
+    ASSERT_NE(cyan, nullptr);
+    EXPECT_EQ(cyan->substr(0, cyan->find("Used")), "Cyan\nProcess C:100 M:0 Y:0 K:0\n");
+    EXPECT_NE(cyan->find("Used in Paths or Frames 2\n"), std::string::npos) << *cyan;
+    EXPECT_NE(cyan->find("Pages 1, 2\n"), std::string::npos) << *cyan;
+    const std::string* screen = BlockOf(blocks, "Screen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->substr(0, screen->find("Used")), "Screen\nProcess R:255 G:128 B:0\n") << "half up";
+    // List All: a swatch nothing uses has its block, counts 0, no pages.
+    const std::string* idle = BlockOf(blocks, "Idle");
+    ASSERT_NE(idle, nullptr);
+    EXPECT_NE(idle->find("Pages -\n"), std::string::npos);
+    // The two used unnamed colours come after the named ones' list, each with a block.
+    int unnamed = 0;
+    for (const std::string& b : blocks) unnamed += b.rfind("\n", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(unnamed, 2);
+
+    // Swatches the report document has already (its standard ones) are not copied again.
+    InterfacePtr<ISwatchList> list = Swatches(report);
+    int blacks = 0;
+    for (int32 i = 0; i < list->CountSwatches(); ++i)
+        blacks += Swatches(report)->FindSwatch(PMString("Black", PMString::kNoTranslate)).GetUID() ==
+                          list->GetNthSwatch(i)
+                      ? 1
+                      : 0;
+    EXPECT_EQ(blacks, 1);
+    EXPECT_TRUE(Swatches(report)->FindSwatch(PMString("Spot Red", PMString::kNoTranslate)).GetDataBase());
+}
+
+TEST_F(GlobalReportTest, ListUsedAndTheListOptionsShortenTheReport) {
+    Options()->Set(kTrue, kTrue, kTrue, kTrue, kTrue, kFalse, kFalse, kFalse, kFalse, kFalse);
+    IDataBase* report = Run();
+    ASSERT_NE(report, nullptr);
+    const std::vector<std::string> blocks = Blocks(report);
+    EXPECT_EQ(BlockOf(blocks, "Idle"), nullptr) << "nothing uses it";
+    const std::string* cyan = BlockOf(blocks, "Cyan");
+    ASSERT_NE(cyan, nullptr);
+    EXPECT_EQ(cyan->substr(cyan->size() - std::string("Tinted 0\n").size()), "Tinted 0\n") << *cyan;
+}
+
+TEST_F(GlobalReportTest, BlocksFillTheLeftColumnThenTheRightThenANewPage) {
+    // Enough swatches for more than two columns.
+    std::string yaml = "swatches:\n";
+    for (int i = 0; i < 24; ++i)
+        yaml += "  - name: S" + std::to_string(10 + i) + "\n    color: {space: cmyk, values: [" +
+                std::to_string(i) + ", 0, 0, 0]}\n";
+    source_ = Open(yaml);
+    ASSERT_NE(source_, nullptr);
+    Utils()->CollectUsage();
+    IDataBase* report = Run();
+    ASSERT_NE(report, nullptr);
+    EXPECT_GT(layout::Pages(report).size(), 1u);
+    // Every block's text frame lies inside its page's margins (36 points), in one of two columns.
+    const std::vector<UID> pages = layout::Pages(report);
+    std::set<double> columns;
+    int blocks = 0;
+    for (const UID spread : layout::Spreads(report)) {
+        for (const UID layer : layout::Layers(report)) {
+            const UID holder = layout::SpreadLayerOf(report, spread, layer, false);
+            if (holder == kInvalidUID) continue;
+            for (const UID item : layout::Children(report, holder)) {
+                const PMRect b = layout::PasteboardBounds(report, item);
+                // Chips and samples are narrower; the pages are no page items.
+                if (b.Width() < PMReal(100) || report->GetClass(item) != kSplineItemBoss) continue;
+                ++blocks;
+                bool inside = false;
+                for (const UID page : pages) {
+                    const PMRect p = layout::PasteboardBounds(report, page);
+                    if (b.Left() >= p.Left() + 36 && b.Right() <= p.Right() - 36 && b.Top() >= p.Top() + 36 &&
+                        b.Bottom() <= p.Bottom() - 36 + 0.01) {
+                        inside = true;
+                        columns.insert(ToDouble(b.Left() - p.Left()));
+                    }
+                }
+                EXPECT_TRUE(inside) << "a block frame outside the page's margins: " << ToDouble(b.Left())
+                                    << " " << ToDouble(b.Top()) << " " << ToDouble(b.Right()) << " "
+                                    << ToDouble(b.Bottom()) << " page count " << pages.size();
+            }
+        }
+    }
+    EXPECT_GE(blocks, 24);
+    EXPECT_EQ(columns, (std::set<double>{81, 357}));
+}
+
+}  // namespace
+}  // namespace sorlin_test
