@@ -78,6 +78,16 @@ protected:
         EXPECT_NE(frame, kInvalidUID) << error;
         return frame;
     }
+    // A story of 300 short words in paragraphs of 25 threaded through eight frames, four a page;
+    // the frames in `frames`.
+    UID EightFrameStory(std::vector<UID>& frames) {
+        std::string text;
+        for (int i = 0; i < 300; ++i) text += "ab" + std::to_string(i % 10) + (i % 25 == 24 ? "\r" : " ");
+        const UID story = Story(text);
+        for (int i = 0; i < 8; ++i)
+            frames.push_back(Frame(1 + i / 4, PMRect(20, 20 + i % 4 * 80.0, 140, 90 + i % 4 * 80.0), story));
+        return story;
+    }
     int32 Recompose(UID story) {
         InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db_, story);
         return composer ? composer->RecomposeThruLastFrame() : -1;
@@ -158,12 +168,8 @@ TEST_F(StoryCompositionTest, AStoryThreadsAcrossTwoPagesAndOversets) {
 }
 
 TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem) {
-    std::string text;
-    for (int i = 0; i < 300; ++i) text += "ab" + std::to_string(i % 10) + (i % 25 == 24 ? "\r" : " ");
-    const UID story = Story(text);
     std::vector<UID> frames;
-    for (int i = 0; i < 8; ++i)
-        frames.push_back(Frame(1 + i / 4, PMRect(20, 20 + i % 4 * 80.0, 140, 90 + i % 4 * 80.0), story));
+    const UID story = EightFrameStory(frames);
     EXPECT_EQ(Recompose(story), 8);
 
     InterfacePtr<ISubject> column = layout::QueryObject<ISubject>(db_, compose::FrameItemOf(db_, frames[4]));
@@ -215,12 +221,8 @@ TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem)
 // that move lines from frame to frame: typing before them, and a frame made smaller with no
 // text changed.
 TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveThem) {
-    std::string text;
-    for (int i = 0; i < 300; ++i) text += "ab" + std::to_string(i % 10) + (i % 25 == 24 ? "\r" : " ");
-    const UID story = Story(text);
     std::vector<UID> frames;
-    for (int i = 0; i < 8; ++i)
-        frames.push_back(Frame(1 + i / 4, PMRect(20, 20 + i % 4 * 80.0, 140, 90 + i % 4 * 80.0), story));
+    const UID story = EightFrameStory(frames);
     InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
     InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
     ASSERT_TRUE(wax && list);
