@@ -71,6 +71,13 @@ size_t WriteSqliteFloor(const std::string& documentPath, const std::string& sqli
 /// The timed part: every row read back as a record; answers how many.
 size_t ReadSqliteFloor(const std::string& sqlitePath);
 
+/// The process's peak resident memory so far, in MB.
+double PeakMB();
+
+/// Runs the program and arguments `args` with its output thrown away; false when it could not
+/// start or failed.
+bool RunQuietly(std::vector<std::string> args);
+
 /// The sizes every growth benchmark runs at, with the complexity fit and manual time.
 void Sizes(benchmark::internal::Benchmark* b);
 

@@ -6,7 +6,6 @@
 // second and 150 MB (floor: SQLite reading the file's records); the swatch used test no dearer
 // at 1,000 pages than at 100.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -40,12 +39,6 @@ namespace fs = std::filesystem;
 namespace layout = pagehost::layout;
 
 constexpr int kItemsPerPage = 20;
-
-double PeakMB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // One host for the whole run, with no plug-ins, in a temporary root.
 struct Host {
@@ -95,7 +88,7 @@ std::string FileFor(int pages) {
 
 void Finish(benchmark::State& state, int64_t items) {
     state.counters["items"] = static_cast<double>(items);
-    state.counters["peakMB"] = PeakMB();
+    state.counters["peakMB"] = bench::PeakMB();
 }
 
 void BM_Build(benchmark::State& state) {

@@ -69,6 +69,15 @@ UID MakePage(IDataBase* db, UID spread, int32 at, UID master);
 /// Places pages side by side in their spreads (facing pages around the binding at x = 0) and
 /// stacks the spreads, then the master spreads, on the pasteboard with a common x origin.
 void LayOut(IDataBase* db);
+/// Where the next spread of a list goes when spreads are laid out one at a time, in order.
+struct SpreadCursor {
+    explicit SpreadCursor(bool master) : pageNumber(master ? 1 : 0) {}
+    double y = 0;
+    int32 pageNumber;  // of the spread's first page; masters of facing documents begin with a left page
+};
+/// Lays out `spread` as LayOut does, as the spread after those `cursor` passed, and moves the
+/// cursor past it: a document read spread by spread is laid out once, not once per spread.
+void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor);
 /// A new page item of class `cls` on `parent` (a spread layer or a group), on top, with bounds
 /// `spreadBounds` in its spread's coordinates. Frames (splines) get `frameKind`.
 UID MakeItem(IDataBase* db, UID parent, ClassID cls, const PMRect& spreadBounds, int32 frameKind = 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -88,10 +89,15 @@ bool RunsLater(const Scheduled& a, const Scheduled& b) {
     return a.priority != b.priority ? a.priority > b.priority : a.serial > b.serial;
 }
 
+// Deques: the undo limit drops the oldest step while new ones come on top.
+using Steps = std::deque<Step>;
+
 struct Processor {
     InterfacePtr<IPMUnknown> boss;
-    std::vector<Step> undo;
-    std::vector<Step> redo;
+    Steps undo;
+    Steps redo;
+    // How many undo steps change each database (null: bosses outside any), kept with `undo`.
+    std::map<const IDataBase*, size_t> undoCounts;
     Step current;
     PMString firstCommandName;
     ICommand::Undoability firstCommandUndoability = ICommand::kRegularUndo;
@@ -128,6 +134,24 @@ bool StepOpen(const Processor& p) { return p.commandDepth > 0 || !p.sequences.em
 
 bool Unrecorded(const Processor& p, const IDataBase* database) {
     return database && std::find(p.unrecorded.begin(), p.unrecorded.end(), database) != p.unrecorded.end();
+}
+
+// Counts `step` into (`delta` 1) or out of (-1) the undo steps of each database it changes.
+void CountUndo(Processor& p, const Step& step, int delta) {
+    for (const IDataBase* db : step.databases) {
+        size_t& count = p.undoCounts[db];
+        count = delta > 0 ? count + 1 : (count > 0 ? count - 1 : 0);
+    }
+}
+
+void PushUndo(Processor& p, Step step) {
+    p.undo.push_back(std::move(step));
+    CountUndo(p, p.undo.back(), 1);
+}
+
+void ClearUndo(Processor& p) {
+    p.undo.clear();
+    p.undoCounts.clear();
 }
 
 void NewSegment(Processor& p) {
@@ -270,18 +294,16 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
         previous = r.db;
         if (!step.Touches(r.db)) step.databases.push_back(r.db);
     }
-    p.undo.push_back(std::move(step));
+    PushUndo(p, std::move(step));
     // The new step adds one to each of its databases: at most one oldest step to drop for each.
-    for (IDataBase* db : p.undo.back().databases) {
-        size_t count = 0;
-        size_t oldest = 0;
-        for (size_t i = p.undo.size(); i > 0; --i) {
-            if (!p.undo[i - 1].Touches(db)) continue;
-            ++count;
-            oldest = i - 1;
-        }
-        if (count > kMaxUndoStepsPerDataBase)
-            p.undo.erase(p.undo.begin() + static_cast<std::ptrdiff_t>(oldest));
+    const std::vector<IDataBase*> databases = p.undo.back().databases;
+    for (IDataBase* db : databases) {
+        if (p.undoCounts[db] <= kMaxUndoStepsPerDataBase) continue;
+        const auto oldest =
+            std::find_if(p.undo.begin(), p.undo.end(), [db](const Step& s) { return s.Touches(db); });
+        if (oldest == p.undo.end()) continue;
+        CountUndo(p, *oldest, -1);
+        p.undo.erase(oldest);
     }
 }
 
@@ -368,6 +390,7 @@ void ForgetDataBase(IDataBase* database) {
             std::remove_if(steps->begin(), steps->end(), [](const Step& s) { return s.records.empty(); }),
             steps->end());
     }
+    p->undoCounts.erase(database);
 }
 
 InterfacePtr<ISubject> TargetSubject(ICommand* cmd) {
@@ -395,7 +418,7 @@ void CommandPart::Drop(Processor*& slot) {
     // Scheduled commands and undo records hold references; let them go while the processor is
     // still reachable, then the processor itself.
     p->queue.clear();
-    p->undo.clear();
+    ClearUndo(*p);
     p->redo.clear();
     p->current = Step{};
     p->sequences.clear();
@@ -504,6 +527,7 @@ bool Undo() {
     if (!p || StepOpen(*p) || p->undo.empty()) return false;
     Step step = std::move(p->undo.back());
     p->undo.pop_back();
+    CountUndo(*p, step, -1);
     p->restoring = true;
     for (size_t i = step.records.size(); i > 0; --i) TakeBack(step.records[i - 1], true);
     p->restoring = false;
@@ -520,13 +544,13 @@ bool Redo() {
     p->restoring = true;
     for (Record& r : step.records) Replay(r);
     p->restoring = false;
-    p->undo.push_back(std::move(step));
+    PushUndo(*p, std::move(step));
     NotifyProcessor(*p, kAfterRedoMessage);
     return true;
 }
 
 namespace {
-std::vector<std::string> Names(const std::vector<Step>& steps) {
+std::vector<std::string> Names(const Steps& steps) {
     std::vector<std::string> names;
     for (const Step& step : steps) {
         PMString name = step.name;
@@ -549,7 +573,7 @@ std::vector<std::string> RedoHistory() {
 void ClearUndoHistory() {
     Processor* p = ProcessorSlot();
     if (!p) return;
-    p->undo.clear();
+    ClearUndo(*p);
     p->redo.clear();
 }
 

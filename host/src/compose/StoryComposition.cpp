@@ -26,6 +26,7 @@
 #include "layout/Layout.h"
 #include "layout/IHierarchy.h"
 #include "layout/LayoutIDs.h"
+#include "database/DataBaseInternal.h"
 #include "database/DataInterfaces.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
@@ -111,6 +112,7 @@ public:
         for (int32 i = 0; i < composer_.FrameCount(); ++i)
             startsBefore.push_back(composer_.Frame(i).textStart);
         const int32 count = composer_.Recompose(*source);
+        firstLinesStale_ = true;
         if (recomposed && from >= 0) {
             // The frames laid out again are those from `from` up to the one where lines stood.
             for (int32 i = from; i < composer_.FrameCount() && static_cast<int32>(recomposed->size()) < count;
@@ -123,26 +125,53 @@ public:
         Sync();
         return composer_;
     }
+    /// Where each frame's lines begin in the story's line numbering, and last the line count:
+    /// running totals kept until the wax changes, so that a line is found by a binary search.
+    const std::vector<int32>& FirstLines() const {
+        const Composer& c = GetComposer();
+        if (firstLinesStale_) {
+            firstLines_.assign(1, 0);
+            for (int32 i = 0; i < c.FrameCount(); ++i)
+                firstLines_.push_back(firstLines_.back() + static_cast<int32>(c.Frame(i).lines.size()));
+            firstLinesStale_ = false;
+        }
+        return firstLines_;
+    }
 
     void ReadWrite(IPMStream* s, ImplementationID) {
         swatch::XferUIDs(s, frames_);
-        if (s->IsReading()) composer_ = Composer();
+        if (s->IsReading()) {
+            composer_ = Composer();
+            synced_ = false;
+            firstLinesStale_ = true;
+        }
     }
 
 private:
-    // The composer's frames follow the list and the frames' shapes as they are now.
+    // The composer's frames follow the list and the frames' shapes as they are now. Reading every
+    // frame's shape costs a walk of the thread, so it is done again only once something in the
+    // document changed (a frame's geometry, the list itself): any walk over lines or frames
+    // would otherwise cost lines times frames.
     void Sync() const {
-        ObserveStory(::GetDataBase(this), ::GetUID(this));
+        IDataBase* db = ::GetDataBase(this);
+        if (synced_ && db::ChangeStamp(db) == syncedStamp_) return;
+        ObserveStory(db, ::GetUID(this));
         std::vector<FrameShape> shapes;
         shapes.reserve(frames_.size());
-        IDataBase* db = ::GetDataBase(this);
         for (const UID f : frames_) shapes.push_back(ShapeOf(db, f));
         composer_.SetFrames(shapes);
+        firstLinesStale_ = true;
+        synced_ = true;
+        syncedStamp_ = db::ChangeStamp(db);
     }
 
     std::vector<UID> frames_;
     mutable Composer composer_;
     int32 knownLength_ = -1;  // the story's length as the composer last heard of it
+    mutable bool synced_ = false;
+    mutable uint64 syncedStamp_ = 0;  // the database's change stamp when the shapes were read
+    mutable std::vector<int32> firstLines_;
+    mutable bool firstLinesStale_ = true;
 };
 CREATE_PERSIST_PMINTERFACE(FrameList, kFrameListImpl);
 
@@ -189,26 +218,20 @@ public:
 
     int32 GetLineCount() const override {
         FrameList* list = ListOf(this);
-        if (!list) return 0;
-        const Composer& c = list->GetComposer();
-        int32 n = 0;
-        for (int32 i = 0; i < c.FrameCount(); ++i) n += static_cast<int32>(c.Frame(i).lines.size());
-        return n;
+        return list ? list->FirstLines().back() : 0;
     }
     bool16 GetLine(int32 index, WaxLineInfo& line) const override {
         FrameList* list = ListOf(this);
         if (!list || index < 0) return kFalse;
-        const Composer& c = list->GetComposer();
-        for (int32 i = 0; i < c.FrameCount(); ++i) {
-            const WaxFrame& f = c.Frame(i);
-            if (index >= static_cast<int32>(f.lines.size())) {
-                index -= static_cast<int32>(f.lines.size());
-                continue;
-            }
-            line = LineInfo(f, list->GetNthFrameUID(i), f.lines[static_cast<size_t>(index)]);
-            return kTrue;
-        }
-        return kFalse;
+        const std::vector<int32>& firsts = list->FirstLines();
+        if (index >= firsts.back()) return kFalse;
+        // The last frame whose first line is at or before the index (frames without lines share
+        // their first line with the next frame).
+        const auto at = std::upper_bound(firsts.begin(), firsts.end(), index) - 1;
+        const int32 i = static_cast<int32>(at - firsts.begin());
+        const WaxFrame& f = list->GetComposer().Frame(i);
+        line = LineInfo(f, list->GetNthFrameUID(i), f.lines[static_cast<size_t>(index - *at)]);
+        return kTrue;
     }
     int32 FindLine(TextIndex position, WaxLineInfo* line, WaxRunInfo* run) const override {
         FrameList* list = ListOf(this);
@@ -246,17 +269,10 @@ public:
         count = 0;
         FrameList* list = ListOf(this);
         if (!list) return -1;
-        const Composer& c = list->GetComposer();
-        int32 first = 0;
-        for (int32 i = 0; i < c.FrameCount(); ++i) {
-            const int32 n = static_cast<int32>(c.Frame(i).lines.size());
-            if (i == frameIndex) {
-                count = n;
-                return first;
-            }
-            first += n;
-        }
-        return -1;
+        const std::vector<int32>& firsts = list->FirstLines();
+        if (frameIndex < 0 || frameIndex + 1 >= static_cast<int32>(firsts.size())) return -1;
+        count = firsts[static_cast<size_t>(frameIndex) + 1] - firsts[static_cast<size_t>(frameIndex)];
+        return firsts[static_cast<size_t>(frameIndex)];
     }
 };
 CREATE_PMINTERFACE(WaxStrand, kWaxStrandImpl);

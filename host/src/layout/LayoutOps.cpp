@@ -385,44 +385,44 @@ UID MakePage(IDataBase* db, UID spread, int32 at, UID master) {
     return page;
 }
 
-void LayOut(IDataBase* db) {
+void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     const DocumentLayoutSettings settings = SettingsOf(db);
+    const std::vector<UID> pages = PagesOf(db, spread);
+    double x = 0;
+    if (settings.facingPages && cursor.pageNumber % 2 == 1 && !pages.empty()) {
+        InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, pages.front());
+        x = g ? -g->GetPathBoundingBox().Width().GetValue() : 0;
+    }
+    PMRect area;
+    bool first = true;
+    for (const UID page : pages) {
+        InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, page);
+        InterfacePtr<ITransform> t = QueryObject<ITransform>(db, page);
+        if (!g || !t) continue;
+        const PMRect r = g->GetPathBoundingBox();
+        t->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, x - r.Left().GetValue(), -r.Top().GetValue()));
+        const PMRect placed(x, 0, x + r.Width().GetValue(), r.Height());
+        area = first
+                   ? placed
+                   : PMRect(std::min(area.Left(), placed.Left()), std::min(area.Top(), placed.Top()),
+                            std::max(area.Right(), placed.Right()), std::max(area.Bottom(), placed.Bottom()));
+        first = false;
+        x += r.Width().GetValue();
+    }
+    if (first) area = PMRect(0, 0, settings.pageWidth, settings.pageHeight);
+    area.Inset(-kPasteboardMarginX, -kPasteboardMarginY);
+    InterfacePtr<IGeometry> sg = QueryObject<IGeometry>(db, spread);
+    InterfacePtr<ITransform> st = QueryObject<ITransform>(db, spread);
+    if (sg) sg->SetPathBoundingBox(area);
+    if (st) st->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, 0, cursor.y - area.Top().GetValue()));
+    cursor.y += area.Height().GetValue() + kSpreadGap;
+    cursor.pageNumber += static_cast<int32>(pages.size());
+}
+
+void LayOut(IDataBase* db) {
     for (const bool master : {false, true}) {
-        double y = 0;
-        int32 pageNumber = master ? 1 : 0;  // masters of facing documents begin with a left page
-        for (const UID spread : master ? MasterSpreads(db) : Spreads(db)) {
-            const std::vector<UID> pages = PagesOf(db, spread);
-            double x = 0;
-            if (settings.facingPages && pageNumber % 2 == 1 && !pages.empty()) {
-                InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, pages.front());
-                x = g ? -g->GetPathBoundingBox().Width().GetValue() : 0;
-            }
-            PMRect area;
-            bool first = true;
-            for (const UID page : pages) {
-                InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, page);
-                InterfacePtr<ITransform> t = QueryObject<ITransform>(db, page);
-                if (!g || !t) continue;
-                const PMRect r = g->GetPathBoundingBox();
-                t->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, x - r.Left().GetValue(), -r.Top().GetValue()));
-                const PMRect placed(x, 0, x + r.Width().GetValue(), r.Height());
-                area = first
-                           ? placed
-                           : PMRect(std::min(area.Left(), placed.Left()), std::min(area.Top(), placed.Top()),
-                                    std::max(area.Right(), placed.Right()),
-                                    std::max(area.Bottom(), placed.Bottom()));
-                first = false;
-                x += r.Width().GetValue();
-            }
-            if (first) area = PMRect(0, 0, settings.pageWidth, settings.pageHeight);
-            area.Inset(-kPasteboardMarginX, -kPasteboardMarginY);
-            InterfacePtr<IGeometry> sg = QueryObject<IGeometry>(db, spread);
-            InterfacePtr<ITransform> st = QueryObject<ITransform>(db, spread);
-            if (sg) sg->SetPathBoundingBox(area);
-            if (st) st->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, 0, y - area.Top().GetValue()));
-            y += area.Height().GetValue() + kSpreadGap;
-            pageNumber += static_cast<int32>(pages.size());
-        }
+        SpreadCursor cursor(master);
+        for (const UID spread : master ? MasterSpreads(db) : Spreads(db)) LayOutNext(db, spread, cursor);
     }
 }
 

@@ -290,6 +290,21 @@ TEST_F(CommandTest, TheHistoryKeepsAtMostTheMaximumOfStepsPerDatabase) {
     history = UndoHistory();
     ASSERT_EQ(history.size(), max);
     EXPECT_EQ(history.front(), "Workspace 2");
+
+    // Undone steps leave the count; redone ones join it again. An undo makes room for one new
+    // step; with the history full again the next step drops the oldest.
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Redo());
+    ASSERT_EQ(SetNumber(100, name("After undo")), kSuccess);
+    history = UndoHistory();
+    ASSERT_EQ(history.size(), max);
+    EXPECT_EQ(history.front(), "Workspace 2");
+    EXPECT_EQ(history.back(), "After undo");
+    ASSERT_EQ(SetNumber(101, name("Full again")), kSuccess);
+    history = UndoHistory();
+    ASSERT_EQ(history.size(), max);
+    EXPECT_EQ(history.front(), "Workspace 3");
 }
 
 TEST_F(CommandTest, NotUndoableCommandsKeepTheirChangeWithoutAStep) {

@@ -20,6 +20,7 @@
 #include "IFrameComposer.h"
 #include "IUsedFontList.h"
 #include "IFrameList.h"
+#include "IGeometry.h"
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
 #include "ISubject.h"
@@ -76,6 +77,16 @@ protected:
         const UID frame = compose::ProcessNewTextFrame(db_, layer, bounds, story, error);
         EXPECT_NE(frame, kInvalidUID) << error;
         return frame;
+    }
+    // A story of 300 short words in paragraphs of 25 threaded through eight frames, four a page;
+    // the frames in `frames`.
+    UID EightFrameStory(std::vector<UID>& frames) {
+        std::string text;
+        for (int i = 0; i < 300; ++i) text += "ab" + std::to_string(i % 10) + (i % 25 == 24 ? "\r" : " ");
+        const UID story = Story(text);
+        for (int i = 0; i < 8; ++i)
+            frames.push_back(Frame(1 + i / 4, PMRect(20, 20 + i % 4 * 80.0, 140, 90 + i % 4 * 80.0), story));
+        return story;
     }
     int32 Recompose(UID story) {
         InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db_, story);
@@ -157,12 +168,8 @@ TEST_F(StoryCompositionTest, AStoryThreadsAcrossTwoPagesAndOversets) {
 }
 
 TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem) {
-    std::string text;
-    for (int i = 0; i < 300; ++i) text += "ab" + std::to_string(i % 10) + (i % 25 == 24 ? "\r" : " ");
-    const UID story = Story(text);
     std::vector<UID> frames;
-    for (int i = 0; i < 8; ++i)
-        frames.push_back(Frame(1 + i / 4, PMRect(20, 20 + i % 4 * 80.0, 140, 90 + i % 4 * 80.0), story));
+    const UID story = EightFrameStory(frames);
     EXPECT_EQ(Recompose(story), 8);
 
     InterfacePtr<ISubject> column = layout::QueryObject<ISubject>(db_, compose::FrameItemOf(db_, frames[4]));
@@ -208,6 +215,71 @@ TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem)
     ASSERT_TRUE(pagehost::cmd::Redo());
     EXPECT_LE(Recompose(story), 3);
     EXPECT_EQ(Lines(story), incremental);
+}
+
+// Lines are found by their index in the story, whichever frame holds them, also after edits
+// that move lines from frame to frame: typing before them, and a frame made smaller with no
+// text changed.
+TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveThem) {
+    std::vector<UID> frames;
+    const UID story = EightFrameStory(frames);
+    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    ASSERT_TRUE(wax && list);
+    // Each frame's lines are the next ones in the story, from its first line on, in its frame,
+    // and each is found again by its position.
+    auto expectConsistent = [&](const char* when) {
+        SCOPED_TRACE(when);
+        int32 next = 0;
+        for (int32 f = 0; f < list->GetFrameCount(); ++f) {
+            int32 count = -1;
+            EXPECT_EQ(wax->GetFirstLineOfFrame(f, count), next);
+            const auto [start, span] = Range(frames[static_cast<size_t>(f)]);
+            int32 end = start;
+            for (int32 i = next; i < next + count; ++i) {
+                WaxLineInfo line;
+                ASSERT_TRUE(wax->GetLine(i, line)) << i;
+                EXPECT_EQ(line.frame, list->GetNthFrameUID(f)) << i;
+                EXPECT_EQ(line.start, end) << i;
+                EXPECT_EQ(wax->FindLine(line.start), i);
+                end = line.start + line.span;
+            }
+            EXPECT_EQ(end, start + span) << "frame " << f;
+            next += count;
+        }
+        EXPECT_EQ(wax->GetLineCount(), next);
+        WaxLineInfo past;
+        EXPECT_FALSE(wax->GetLine(next, past));
+        EXPECT_FALSE(wax->GetLine(-1, past));
+    };
+    Recompose(story);
+    expectConsistent("composed");
+    const std::pair<int32, int32> thirdBefore = Range(frames[2]);
+
+    // Two paragraphs typed into the first frame push lines into the frames after it.
+    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    ASSERT_TRUE(cmds);
+    InterfacePtr<ICommand> insert(
+        cmds->InsertCmd(3, std::make_shared<WideString>(std::u16string(u"one two three\rfour five\r"))));
+    ASSERT_EQ(CmdUtils::ProcessCommand(insert.get()), kSuccess);
+    Recompose(story);
+    EXPECT_NE(Range(frames[2]), thirdBefore);
+    expectConsistent("typed");
+
+    // The second frame made lower holds fewer lines: the rest move on, though no text changed.
+    const std::pair<int32, int32> secondBefore = Range(frames[1]);
+    InterfacePtr<IGeometry> geometry =
+        layout::QueryObject<IGeometry>(db_, compose::GraphicFrameOf(db_, frames[1]));
+    ASSERT_TRUE(geometry);
+    const PMRect bounds = geometry->GetPathBoundingBox();
+    geometry->SetPathBoundingBox(PMRect(bounds.Left(), bounds.Top(), bounds.Right(), bounds.Top() + 30));
+    Recompose(story);
+    EXPECT_LT(Range(frames[1]).second, secondBefore.second);
+    expectConsistent("resized");
+
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    Recompose(story);
+    expectConsistent("undone");
 }
 
 // What the first line's first run shows: "size r,g,b".

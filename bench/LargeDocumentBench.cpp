@@ -1,0 +1,320 @@
+// The large document (LargeDocument.h) at 100 and 1,000 pages, as a person with a long book
+// meets it, each step against its floor in the same run:
+// - opening the saved document (counter "peakMB", the process's peak so far: run it first);
+//   floor: reading the file's bytes and one pass over them;
+// - opening the fixture (the counter "undoSteps" must stay 0);
+// - the document checker over the whole document; floor: a bare walk of the same items (their
+//   bounds) and the story's text;
+// - a line-by-line walk of the story's wax, and `compose lines`' work (every frame's text range,
+//   first line and each line with its runs, printed); floors: the same bare walk, and composing
+//   the document's stories as they are after an open.
+// Targets (release build): the fixture and document opens linear, the document's open under half
+// a second at 1,000 pages and within 20 times its floor, under 150 MB; the checker and the line
+// walks within 3 times their floor, `compose lines` within 2 times the composition.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BenchHost.h"
+#include "CommandProcessor.h"
+#include "Documents.h"
+#include "Fixture.h"
+#include "IFrameComposer.h"
+#include "IFrameList.h"
+#include "IGeometry.h"
+#include "IMultiColumnTextFrame.h"
+#include "INimbalGatherer.h"
+#include "ITextModel.h"
+#include "IWaxStrand.h"
+#include "InterfacePtr.h"
+#include "LargeDocument.h"
+#include "Layout.h"
+#include "TextEdit.h"
+#include "TextFrames.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+namespace layout = pagehost::layout;
+namespace document = pagehost::document;
+
+// The files of the run, kept while it lasts (each host has a root of its own).
+struct Files {
+    Files() : dir(fs::temp_directory_path() / ("pagehost-large-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Files() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+const fs::path& Dir() {
+    static Files files;
+    return files.dir;
+}
+
+std::string FixtureFile(int pages) {
+    const fs::path path = Dir() / ("large-" + std::to_string(pages) + ".yaml");
+    if (!fs::exists(path)) {
+        LargeDocumentOptions options;
+        options.pages = pages;
+        std::ofstream(path, std::ios::binary) << LargeDocumentFixture(options);
+    }
+    return path.string();
+}
+
+// The fixture of `pages` opened once by pagehost and saved as a document file, so that this
+// process's peak memory is the open's own; "" when it cannot be.
+std::string DocumentFile(int pages, std::string& error) {
+    const std::string name = "large-" + std::to_string(pages);
+    const fs::path path = Dir() / (name + ".phd");
+    if (fs::exists(path)) return path.string();
+    FixtureFile(pages);
+    if (!RunQuietly({PAGEHOST_SHELL, "--plugins", PAGEHOST_PLUGINS_DIR, "--root", Dir().string(), "-c",
+                     "open " + name + ".yaml; save-as " + name + ".phd; quit"}) ||
+        !fs::exists(path)) {
+        error = "pagehost could not save " + path.string();
+        return "";
+    }
+    return path.string();
+}
+
+// The saved document of `pages`, open; null with the benchmark skipped when it cannot be.
+IDataBase* OpenLarge(benchmark::State& state) {
+    std::string error;
+    const std::string path = DocumentFile(static_cast<int>(state.range(0)), error);
+    IDataBase* db = path.empty() ? nullptr : document::OpenDocument(path, error);
+    if (!db) state.SkipWithError(error.c_str());
+    return db;
+}
+
+void BM_LargeFixtureOpen(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    const std::string path = FixtureFile(static_cast<int>(state.range(0)));
+    size_t steps = 0;
+    for (auto _ : state) {
+        std::string error;
+        IDataBase* db = nullptr;
+        {
+            Timed timed(state);
+            db = pagehost::fixture::OpenFixture(path, error);
+        }
+        if (!db) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        steps = pagehost::cmd::UndoHistory().size();
+        document::CloseDocument(db);
+    }
+    state.counters["undoSteps"] = static_cast<double>(steps);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LargeOpen(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    std::string error;
+    const std::string path = DocumentFile(static_cast<int>(state.range(0)), error);
+    for (auto _ : state) {
+        IDataBase* db = nullptr;
+        {
+            Timed timed(state);
+            db = document::OpenDocument(path, error);
+        }
+        if (!db) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        document::CloseDocument(db);
+    }
+    state.counters["MB"] = static_cast<double>(fs::file_size(path)) / 1e6;
+    state.counters["peakMB"] = PeakMB();
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LargeOpen_Floor(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    std::string error;
+    const std::string path = DocumentFile(static_cast<int>(state.range(0)), error);
+    for (auto _ : state) {
+        Timed timed(state);
+        const std::vector<uint8> bytes = ReadAll(path);
+        uint32 sum = 0;
+        for (const uint8 b : bytes) sum = sum * 31 + b;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The floor of a scan: every item of every spread asked its bounds, every unit of every story read.
+int64_t BareWalk(IDataBase* db) {
+    int64_t seen = 0;
+    double extent = 0;
+    for (const UID spread : layout::Spreads(db)) {
+        for (const UID layer : layout::Layers(db)) {
+            for (const UID item : layout::Children(db, layout::SpreadLayerOf(db, spread, layer, false))) {
+                if (InterfacePtr<IGeometry> g = layout::QueryObject<IGeometry>(db, item))
+                    extent += g->GetPathBoundingBox().Width().GetValue();
+                ++seen;
+            }
+        }
+    }
+    for (const UID story : pagehost::text::Stories(db)) {
+        InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
+        if (!model) continue;
+        uint32 sum = 0;
+        for (TextIndex i = 0; i < model->TotalLength(); ++i) sum += model->GetUnit(i);
+        seen += model->TotalLength();
+        benchmark::DoNotOptimize(sum);
+    }
+    benchmark::DoNotOptimize(extent);
+    return seen;
+}
+
+void ScanFloor(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    IDataBase* db = OpenLarge(state);
+    if (!db) return;
+    for (auto _ : state) {
+        Timed timed(state);
+        benchmark::DoNotOptimize(BareWalk(db));
+    }
+    document::CloseDocument(db);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LargeCheck_Floor(benchmark::State& state) { ScanFloor(state); }
+void BM_LargeWaxWalk_Floor(benchmark::State& state) { ScanFloor(state); }
+
+// Composes every story once, untimed, so that the timed walks find the wax made.
+void ComposeAll(IDataBase* db) {
+    for (const UID story : pagehost::text::Stories(db))
+        if (InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db, story))
+            composer->RecomposeThruLastFrame();
+}
+
+void BM_LargeCheck(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    IDataBase* db = OpenLarge(state);
+    if (!db) return;
+    ComposeAll(db);
+    InterfacePtr<INimbalGatherer> gatherer(static_cast<INimbalGatherer*>(
+        db->Instantiate(db->GetRootUID(), PMIID(INimbalGatherer::kDefaultIID))));
+    if (!gatherer) state.SkipWithError("the document checker is not loaded");
+    size_t errors = 0;
+    for (auto _ : state) {
+        if (!gatherer) break;
+        Timed timed(state);
+        errors = gatherer->Gather().size();
+    }
+    document::CloseDocument(db);
+    state.counters["errors"] = static_cast<double>(errors);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LargeWaxWalk(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    IDataBase* db = OpenLarge(state);
+    if (!db) return;
+    ComposeAll(db);
+    int64_t lines = 0;
+    for (auto _ : state) {
+        Timed timed(state);
+        lines = 0;
+        for (const UID story : pagehost::text::Stories(db)) {
+            InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
+            double width = 0;
+            for (int32 i = 0; wax && i < wax->GetLineCount(); ++i) {
+                WaxLineInfo line;
+                if (!wax->GetLine(i, line)) break;
+                width += line.runs.empty() ? 0 : line.runs.back().width.GetValue();
+                ++lines;
+            }
+            benchmark::DoNotOptimize(width);
+        }
+    }
+    document::CloseDocument(db);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.SetComplexityN(state.range(0));
+}
+
+// What `compose lines` does but the printing to the terminal: every frame's text range and
+// first line, each line and run formatted.
+void BM_LargeComposeLines(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    IDataBase* db = OpenLarge(state);
+    if (!db) return;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        Timed timed(state);
+        std::ostringstream out;
+        for (const UID story : pagehost::text::Stories(db)) {
+            InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db, story);
+            InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db, story);
+            InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
+            if (!list || !composer || !wax) continue;
+            out << composer->RecomposeThruLastFrame() << wax->GetLineCount() << "\n";
+            for (int32 f = 0; f < list->GetFrameCount(); ++f) {
+                const UID column = list->GetNthFrameUID(f);
+                InterfacePtr<IMultiColumnTextFrame> mc = layout::QueryObject<IMultiColumnTextFrame>(
+                    db, pagehost::compose::MultiColumnItemOf(db, column));
+                int32 count = 0;
+                const int32 first = wax->GetFirstLineOfFrame(f, count);
+                out << (mc ? mc->GetTextStart() : 0) << "+" << (mc ? mc->GetTextSpan() : 0) << "\n";
+                for (int32 l = first; l < first + count; ++l) {
+                    WaxLineInfo line;
+                    if (!wax->GetLine(l, line)) break;
+                    out << line.start << "+" << line.span << " " << line.origin.X().GetValue() << "\n";
+                    for (const WaxRunInfo& run : line.runs)
+                        out << run.start << "+" << run.span << " " << run.family.GetUTF8String() << "\n";
+                }
+            }
+        }
+        bytes = out.str().size();
+    }
+    document::CloseDocument(db);
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+
+// The floor of `compose lines`: composing the document's stories, as they are after an open.
+void BM_LargeComposeLines_Floor(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    for (auto _ : state) {
+        IDataBase* db = OpenLarge(state);
+        if (!db) break;
+        {
+            Timed timed(state);
+            ComposeAll(db);
+        }
+        document::CloseDocument(db);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void Pages(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+// The open first, so that the counter peakMB is its own.
+BENCHMARK(BM_LargeOpen)->Apply(Pages);
+BENCHMARK(BM_LargeOpen_Floor)->Apply(Pages);
+BENCHMARK(BM_LargeFixtureOpen)->Apply(Pages)->Iterations(1);
+BENCHMARK(BM_LargeCheck)->Apply(Pages)->Iterations(1);
+BENCHMARK(BM_LargeCheck_Floor)->Apply(Pages);
+BENCHMARK(BM_LargeWaxWalk)->Apply(Pages);
+BENCHMARK(BM_LargeWaxWalk_Floor)->Apply(Pages);
+BENCHMARK(BM_LargeComposeLines)->Apply(Pages)->Iterations(1);
+BENCHMARK(BM_LargeComposeLines_Floor)->Apply(Pages)->Iterations(1);
+
+}  // namespace
+}  // namespace bench
