@@ -71,6 +71,14 @@ size_t WriteSqliteFloor(const std::string& documentPath, const std::string& sqli
 /// The timed part: every row read back as a record; answers how many.
 size_t ReadSqliteFloor(const std::string& sqlitePath);
 
+/// Page items on each page of BuildItemsDocument's document.
+constexpr int kItemsPerPage = 20;
+/// A new front document of `pages` facing pages, each holding kItemsPerPage rectangles on the
+/// top layer, built without commands (not an undo step).
+IDataBase* BuildItemsDocument(int pages);
+/// The process's peak resident memory so far, in MB.
+double PeakMB();
+
 /// The sizes every growth benchmark runs at, with the complexity fit and manual time.
 void Sizes(benchmark::internal::Benchmark* b);
 

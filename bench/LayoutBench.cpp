@@ -6,7 +6,6 @@
 // second and 150 MB (floor: SQLite reading the file's records); the swatch used test no dearer
 // at 1,000 pages than at 100.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,14 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace layout = pagehost::layout;
 
-constexpr int kItemsPerPage = 20;
-
-double PeakMB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 // One host for the whole run, with no plug-ins, in a temporary root.
 struct Host {
     Host() : dir(fs::temp_directory_path() / ("pagehost-layout-bench-" + std::to_string(::getpid()))) {
@@ -65,25 +56,7 @@ Host& TheHost() {
     return host;
 }
 
-IDataBase* Build(int pages) {
-    layout::NewDocumentOptions options;
-    options.pageCount = pages;
-    options.settings.facingPages = kTrue;
-    std::string error;
-    IDataBase* db = layout::NewLayoutDocument(options, error);
-    const UID layer = layout::Layers(db).back();
-    for (const UID spread : layout::Spreads(db)) {
-        const UID holder = layout::SpreadLayerOf(db, spread, layer, false);
-        for (const UID page : layout::PagesOf(db, spread)) {
-            const PMRect r = layout::SpreadBounds(db, page);
-            for (int i = 0; i < kItemsPerPage; ++i) {
-                const double x = r.Left().GetValue() + 10 + (i % 5) * 100, y = 10 + (i / 5) * 150;
-                layout::MakeItem(db, holder, kSplineItemBoss, PMRect(x, y, x + 90, y + 140));
-            }
-        }
-    }
-    return db;
-}
+IDataBase* Build(int pages) { return bench::BuildItemsDocument(pages); }
 
 std::string FileFor(int pages) {
     return (TheHost().dir / ("bench-" + std::to_string(pages) + ".phd")).string();
@@ -91,7 +64,7 @@ std::string FileFor(int pages) {
 
 void Finish(benchmark::State& state, int64_t items) {
     state.counters["items"] = static_cast<double>(items);
-    state.counters["peakMB"] = PeakMB();
+    state.counters["peakMB"] = bench::PeakMB();
 }
 
 void BM_Build(benchmark::State& state) {
@@ -102,7 +75,7 @@ void BM_Build(benchmark::State& state) {
         pagehost::document::CloseDocument(db);
         state.ResumeTiming();
     }
-    Finish(state, state.range(0) * kItemsPerPage);
+    Finish(state, state.range(0) * bench::kItemsPerPage);
 }
 
 void BM_Save(benchmark::State& state) {
@@ -112,7 +85,7 @@ void BM_Save(benchmark::State& state) {
     for (auto _ : state)
         pagehost::document::SaveDocument(db, FileFor(static_cast<int>(state.range(0))), error);
     pagehost::document::CloseDocument(db);
-    Finish(state, state.range(0) * kItemsPerPage);
+    Finish(state, state.range(0) * bench::kItemsPerPage);
 }
 
 // Opening the saved document of N pages (made and saved here if no earlier step did), timed
@@ -162,7 +135,7 @@ void BM_Open(benchmark::State& state) {
         items = CountItems(db);
         pagehost::document::CloseDocument(db);
     }
-    if (items != expected || items < state.range(0) * kItemsPerPage)
+    if (items != expected || items < state.range(0) * bench::kItemsPerPage)
         state.SkipWithError(("the document opened with " + std::to_string(items) + " items").c_str());
     Finish(state, items);
 }
