@@ -1,6 +1,15 @@
 #include "BenchStory.h"
 
 #include "BuiltInFonts.h"
+#include "CmdUtils.h"
+#include "ComposeIDs.h"
+#include "DataInterfaces.h"
+#include "IFrameComposer.h"
+#include "IHierarchy.h"
+#include "InterfacePtr.h"
+#include "Layout.h"
+#include "TextEdit.h"
+#include "TextFrames.h"
 
 namespace bench {
 
@@ -58,6 +67,47 @@ compose::StringSource MakeStory(int pages) {
     }
     story.SetRuns(std::move(runs));
     return story;
+}
+
+void SetColumns(const DocumentStory& s, int32 columns) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTextFrameOptionsCmdBoss));
+    InterfacePtr<IIntData> count(cmd, IID_IINTDATA);
+    if (!cmd || !count) return;
+    cmd->SetItemList(s.columns);
+    count->Set(columns);
+    CmdUtils::ProcessCommand(cmd.get());
+}
+
+DocumentStory BuildDocumentStory(int pages, int textPages, int framedPages, bool twoColumns) {
+    namespace layout = pagehost::layout;
+    DocumentStory s;
+    layout::NewDocumentOptions options;
+    options.pageCount = pages;
+    std::string error;
+    s.db = layout::NewLayoutDocument(options, error);
+    if (!s.db) return s;
+    s.story = pagehost::text::NewStory(s.db, StoryText(textPages), error);
+    const UID layer = layout::Layers(s.db).back();
+    const compose::FrameShape shape = PageFrame();
+    s.columns = UIDList(s.db);
+    for (const UID page : layout::Pages(s.db)) {
+        if (static_cast<int>(s.frames.size()) >= framedPages) break;
+        InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(s.db->Instantiate(page, IID_IHIERARCHY)));
+        const PMRect p = layout::SpreadBounds(s.db, page);
+        const PMRect r(p.Left() + 36, p.Top() + 36, p.Left() + 36 + shape.right, p.Top() + 36 + shape.bottom);
+        const UID frame = compose::ProcessNewTextFrame(
+            s.db, layout::SpreadLayerOf(s.db, h->GetSpreadUID(), layer, false), r, s.story, error);
+        s.frames.push_back(frame);
+        s.columns.Append(compose::MultiColumnItemOf(s.db, frame));
+    }
+    if (twoColumns) SetColumns(s, 2);
+    return s;
+}
+
+int32 Recompose(const DocumentStory& s) {
+    InterfacePtr<IFrameComposer> composer(
+        static_cast<IFrameComposer*>(s.db->Instantiate(s.story, IID_IFRAMECOMPOSER)));
+    return composer ? composer->RecomposeThruLastFrame() : 0;
 }
 
 }  // namespace bench

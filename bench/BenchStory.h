@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Composer.h"
+#include "IDataBase.h"
+#include "UIDList.h"
 
 namespace bench {
 
@@ -19,5 +21,22 @@ std::u16string StoryText(int pages, std::vector<std::pair<int32, int>>* marks = 
 pagehost::compose::StringSource MakeStory(int pages);
 /// One page's frame for that text: 400 x 440 points, two columns, gutter 12, inset 4.
 pagehost::compose::FrameShape PageFrame();
+
+/// That text in a document story: a new front document of `pages` pages, the first `framedPages`
+/// of them holding one 400 x 440 text frame each (36 points from the page's corner), threaded,
+/// showing a story of `textPages` pages of text. Not composed yet.
+struct DocumentStory {
+    IDataBase* db = nullptr;
+    UID story;
+    std::vector<UID> frames;
+    UIDList columns;  ///< the frames' multi-column items
+};
+/// With `twoColumns` the frames take two columns at once (else one).
+DocumentStory BuildDocumentStory(int pages, int textPages, int framedPages, bool twoColumns = true);
+/// Gives the frames `columns` columns (the text-frame options command): every frame's
+/// composition is damaged.
+void SetColumns(const DocumentStory& s, int32 columns);
+/// Composes what is damaged; answers the frames laid out.
+int32 Recompose(const DocumentStory& s);
 
 }  // namespace bench
