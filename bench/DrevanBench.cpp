@@ -68,10 +68,11 @@ void Watching(benchmark::State& state, bool marked) {
     }
     Recompose(s);
     pagehost::cmd::RunIdle();
-    int32 frames = 0;
+    int32 frames = 0, columns = 1;
     for (auto _ : state) {
-        // Two columns instead of one: every frame is composed again.
-        SetColumns(s, 2);
+        // Two columns instead of one, or back: every frame is composed again.
+        columns = 3 - columns;
+        SetColumns(s, columns);
         Timed timed(state);
         frames = Recompose(s);
         pagehost::cmd::RunIdle();
@@ -124,8 +125,12 @@ void Pages(benchmark::internal::Benchmark* b) {
     b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
-BENCHMARK(BM_DrevanWatching)->Apply(Pages);
-BENCHMARK(BM_DrevanWatching_Floor)->Apply(Pages);
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+}
+
+BENCHMARK(BM_DrevanWatching)->Apply(Repeated);
+BENCHMARK(BM_DrevanWatching_Floor)->Apply(Repeated);
 BENCHMARK(BM_DrevanAddPages)->Apply(Pages);
 
 }  // namespace
