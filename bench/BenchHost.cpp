@@ -22,6 +22,7 @@
 #include "HostIDs.h"
 #include "IPMStream.h"
 #include "InterfacePtr.h"
+#include "Layout.h"
 #include "SessionWorkspace.h"
 #include "object/ObjectModel.h"
 
@@ -77,6 +78,34 @@ BenchHost::~BenchHost() {
 }
 
 std::string BenchHost::File(const std::string& name) const { return (root_ / name).string(); }
+
+IDataBase* BuildItemsDocument(int pages) {
+    namespace layout = pagehost::layout;
+    layout::NewDocumentOptions options;
+    options.pageCount = pages;
+    options.settings.facingPages = kTrue;
+    std::string error;
+    IDataBase* db = layout::NewLayoutDocument(options, error);
+    if (!db) return nullptr;
+    const UID layer = layout::Layers(db).back();
+    for (const UID spread : layout::Spreads(db)) {
+        const UID holder = layout::SpreadLayerOf(db, spread, layer, false);
+        for (const UID page : layout::PagesOf(db, spread)) {
+            const PMRect r = layout::SpreadBounds(db, page);
+            for (int i = 0; i < kItemsPerPage; ++i) {
+                const double x = r.Left().GetValue() + 10 + (i % 5) * 100, y = 10 + (i / 5) * 150;
+                layout::MakeItem(db, holder, kSplineItemBoss, PMRect(x, y, x + 90, y + 140));
+            }
+        }
+    }
+    return db;
+}
+
+double PeakMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 ICommand* NewCommand(std::function<void()> body) {
     ICommand* cmd = CmdUtils::CreateCommand(kBenchCmdBoss);
@@ -147,12 +176,6 @@ size_t ReadSqliteFloor(const std::string& sqlitePath) {
     sqlite3_finalize(select);
     sqlite3_close(in);
     return read.size();
-}
-
-double PeakMB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // Runs `argv` with its output thrown away; false when it could not start or failed.

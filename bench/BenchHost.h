@@ -78,6 +78,12 @@ double PeakMB();
 /// start or failed.
 bool RunQuietly(std::vector<std::string> args);
 
+/// Page items on each page of BuildItemsDocument's document.
+constexpr int kItemsPerPage = 20;
+/// A new front document of `pages` facing pages, each holding kItemsPerPage rectangles on the
+/// top layer, built without commands (not an undo step).
+IDataBase* BuildItemsDocument(int pages);
+
 /// The sizes every growth benchmark runs at, with the complexity fit and manual time.
 void Sizes(benchmark::internal::Benchmark* b);
 

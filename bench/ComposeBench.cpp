@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStory.h"
 #include "BuiltInFonts.h"
 #include "Composer.h"
 
@@ -17,56 +18,8 @@ namespace {
 namespace compose = pagehost::compose;
 namespace font = pagehost::font;
 
-constexpr int kCharsPerPage = 3000;
-
-compose::FrameShape PageFrame() {
-    compose::FrameShape s;
-    s.left = 0;
-    s.top = 0;
-    s.right = 400;
-    s.bottom = 440;
-    s.columns = 2;
-    s.gutter = 12;
-    s.insetLeft = s.insetTop = s.insetRight = s.insetBottom = 4;
-    return s;
-}
-
-// Words of varied length, a paragraph every 60 to 120 words, a run of another face or size
-// every few words.
-compose::StringSource MakeStory(int pages) {
-    static const char* const kWords[] = {"the",   "composer", "lays",     "text",          "into",  "columns",
-                                         "of",    "frames",   "threaded", "across",        "pages", "with",
-                                         "fixed", "metrics",  "and",      "deterministic", "lines", "a"};
-    std::u16string text;
-    const size_t target = static_cast<size_t>(pages) * kCharsPerPage;
-    text.reserve(target + 64);
-    std::vector<std::pair<int32, int>> marks;
-    unsigned word = 0;
-    while (text.size() < target) {
-        const char* w = kWords[(word * 7 + word / 5) % (sizeof kWords / sizeof *kWords)];
-        if (word % 9 == 4) marks.emplace_back(static_cast<int32>(text.size()), static_cast<int>(word % 4));
-        for (const char* c = w; *c; ++c) text += static_cast<char16_t>(*c);
-        text += (word % (60 + word % 61) == 59) ? u'\r' : u' ';
-        ++word;
-    }
-    compose::CharFormat body;
-    body.face = font::FindFace("Orvel Pro", "Regular");
-    body.size = 9;
-    compose::StringSource story(text, body);
-    const font::BuiltInFace* faces[] = {font::FindFace("Orvel Pro", "Bold"),
-                                        font::FindFace("Orvel Pro", "Italic"),
-                                        font::FindFace("Tamsin", "Regular"), body.face};
-    std::vector<std::pair<int32, compose::CharFormat>> runs{{0, body}};
-    for (const auto& [at, kind] : marks) {
-        compose::CharFormat f = body;
-        f.face = faces[kind];
-        if (kind == 3) f.size = 11;
-        runs.emplace_back(at, f);
-        if (static_cast<size_t>(at) + 12 < text.size()) runs.emplace_back(at + 12, body);
-    }
-    story.SetRuns(std::move(runs));
-    return story;
-}
+using bench::MakeStory;
+using bench::PageFrame;
 
 void BM_Compose(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));

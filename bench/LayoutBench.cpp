@@ -38,8 +38,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace layout = pagehost::layout;
 
-constexpr int kItemsPerPage = 20;
-
 // One host for the whole run, with no plug-ins, in a temporary root.
 struct Host {
     Host() : dir(fs::temp_directory_path() / ("pagehost-layout-bench-" + std::to_string(::getpid()))) {
@@ -62,25 +60,7 @@ Host& TheHost() {
     return host;
 }
 
-IDataBase* Build(int pages) {
-    layout::NewDocumentOptions options;
-    options.pageCount = pages;
-    options.settings.facingPages = kTrue;
-    std::string error;
-    IDataBase* db = layout::NewLayoutDocument(options, error);
-    const UID layer = layout::Layers(db).back();
-    for (const UID spread : layout::Spreads(db)) {
-        const UID holder = layout::SpreadLayerOf(db, spread, layer, false);
-        for (const UID page : layout::PagesOf(db, spread)) {
-            const PMRect r = layout::SpreadBounds(db, page);
-            for (int i = 0; i < kItemsPerPage; ++i) {
-                const double x = r.Left().GetValue() + 10 + (i % 5) * 100, y = 10 + (i / 5) * 150;
-                layout::MakeItem(db, holder, kSplineItemBoss, PMRect(x, y, x + 90, y + 140));
-            }
-        }
-    }
-    return db;
-}
+IDataBase* Build(int pages) { return bench::BuildItemsDocument(pages); }
 
 std::string FileFor(int pages) {
     return (TheHost().dir / ("bench-" + std::to_string(pages) + ".phd")).string();
@@ -99,7 +79,7 @@ void BM_Build(benchmark::State& state) {
         pagehost::document::CloseDocument(db);
         state.ResumeTiming();
     }
-    Finish(state, state.range(0) * kItemsPerPage);
+    Finish(state, state.range(0) * bench::kItemsPerPage);
 }
 
 void BM_Save(benchmark::State& state) {
@@ -109,7 +89,7 @@ void BM_Save(benchmark::State& state) {
     for (auto _ : state)
         pagehost::document::SaveDocument(db, FileFor(static_cast<int>(state.range(0))), error);
     pagehost::document::CloseDocument(db);
-    Finish(state, state.range(0) * kItemsPerPage);
+    Finish(state, state.range(0) * bench::kItemsPerPage);
 }
 
 // Opening the saved document of N pages (made and saved here if no earlier step did), timed
@@ -159,7 +139,7 @@ void BM_Open(benchmark::State& state) {
         items = CountItems(db);
         pagehost::document::CloseDocument(db);
     }
-    if (items != expected || items < state.range(0) * kItemsPerPage)
+    if (items != expected || items < state.range(0) * bench::kItemsPerPage)
         state.SkipWithError(("the document opened with " + std::to_string(items) + " items").c_str());
     Finish(state, items);
 }

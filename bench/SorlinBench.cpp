@@ -1,158 +1,218 @@
-// The colour finder's swatch lists: BuildList, ApplyFilter ("C=50", a colour-value token) and
-// SortBy for each key 1-12 of the "Sorlins" dialog's source list, on a new document holding N
-// named swatches (CMYK, RGB and Lab, process and spot in turn). SortBy is timed alone, after an
-// untimed rebuild. Floor: the same UIDs stable-sorted by keys computed once beforehand (the list
-// asks the host its facts at every comparison). Growth: 1,000 and 2,000 swatches; a sort should
-// grow as n log n, a bit over twice.
+// The colour finder on a document of N pages (the layout benchmarks' document: 20 rectangles a
+// page), its items filled and stroked from 200 swatches, one text frame a page whose text runs
+// in 50 colours, and 500 paragraph styles; the build's plug-ins loaded. Timed at 100 and 1,000
+// pages: the usage scan (CollectUsage), the change of every use of one swatch (ChangeSwatches),
+// and the layer report (SorlinCreateReportCmd). Counters: the pages and the peak memory. Targets
+// (release build): each linear (1,000 pages at most 12 times 100); the scan within 3 times its
+// floor, a bare walk over the same objects (the page-item iterator with each item's fill and
+// stroke, each story's colour runs) in the same run.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "BenchHost.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
 #include "Documents.h"
-#include "IApplication.h"
-#include "IDialog.h"
-#include "IDialogMgr.h"
+#include "IComposeScanner.h"
+#include "IGraphicAttributeUtils.h"
+#include "IGraphicStyleDescriptor.h"
+#include "IK2ServiceProvider.h"
+#include "IK2ServiceRegistry.h"
+#include "ILayerList.h"
+#include "IPageItemIterator.h"
 #include "ISession.h"
-#include "ISorlinSwatchList.h"
-#include "ISwatchInfo.h"
-#include "ISwatchList.h"
-#include "ITextControlData.h"
+#include "ISorlinSwatchUtils.h"
+#include "ITextAttrValues.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
 #include "InterfacePtr.h"
-#include "RsrcSpec.h"
+#include "Layout.h"
 #include "SwatchEdit.h"
-#include "SwatchIDs.h"
-#include "UIIDs.h"
-#include "WidgetTree.h"
+#include "TextEdit.h"
+#include "TextFrames.h"
+#include "TextIDs.h"
 
 namespace bench {
 namespace {
 
-constexpr PluginID kSorlinPlugin{0x11B100};
-constexpr WidgetID kSourceTree{0x11B16A};
-constexpr WidgetID kSourceFindBox{0x11B19D};
+namespace layout = pagehost::layout;
 
-/// `count` named swatches in a new front document.
-IDataBase* Document(int64_t count) {
-    IDataBase* db = pagehost::document::NewDocument();
-    if (!db) return nullptr;
-    for (int64_t n = 0; n < count; ++n) {
-        SwatchValues values;
-        values.name =
-            PMString(("Colour " + std::to_string((n * 7919) % count)).c_str(), PMString::kNoTranslate);
-        const double a = static_cast<double>(n % 101) / 100;
-        switch (n % 3) {
-            case 0:
-                values.space = kCMYKColorSpace;
-                values.components = {a, 0.5, 0, 0};
-                break;
-            case 1:
-                values.space = kRGBColorSpace;
-                values.components = {a, 0.2, 0.9};
-                break;
-            default:
-                values.space = kLabColorSpace;
-                values.components = {50, a * 100 - 50, 10};
-                break;
-        }
-        values.inkType = n % 5 == 0 ? kSpotInk : kProcessInk;
-        std::string error;
-        pagehost::swatch::NewSwatch(db, values, true, error);
+constexpr int kSwatches = 200;
+constexpr int kTextColours = 50;
+constexpr int kRunsPerPage = 10;
+constexpr int kStyles = 500;
+/// The layer report's command boss.
+constexpr ClassID kReportCmdBoss{0x11B133};
+
+struct Document {
+    IDataBase* db = nullptr;
+    std::vector<UID> swatches;
+};
+
+// Untimed: the layout benchmarks' document, coloured.
+Document Build(int pages) {
+    Document d;
+    d.db = BuildItemsDocument(pages);
+    if (!d.db) return d;
+    IDataBase* db = d.db;
+    std::string error;
+    for (int i = 0; i < kSwatches; ++i) {
+        SwatchValues v;
+        v.name = PMString(("S" + std::to_string(i)).c_str(), PMString::kNoTranslate);
+        v.components = {PMReal(i % 10 / 10.0), PMReal(i / 10 % 10 / 10.0), PMReal(i / 100 / 2.0), PMReal(0)};
+        d.swatches.push_back(pagehost::swatch::NewSwatch(db, v, true, error));
     }
-    return db;
+    // Fills and strokes: one command per swatch over every item using it.
+    InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
+    std::vector<UIDList> fills(kSwatches, UIDList(db)), strokes(kSwatches, UIDList(db));
+    int n = 0;
+    const UID layer = layout::Layers(db).back();
+    for (const UID spread : layout::Spreads(db)) {
+        for (const UID item : layout::Children(db, layout::SpreadLayerOf(db, spread, layer, false))) {
+            fills[static_cast<size_t>(n % kSwatches)].Append(item);
+            strokes[static_cast<size_t>(n * 7 % kSwatches)].Append(item);
+            ++n;
+        }
+    }
+    for (int i = 0; i < kSwatches; ++i) {
+        for (const auto& [cls, lists] :
+             {std::make_pair(ClassID(0x6E77), &fills), std::make_pair(ClassID(0x6E76), &strokes)}) {
+            const UIDList& items = (*lists)[static_cast<size_t>(i)];
+            if (items.Length() == 0) continue;
+            InterfacePtr<ICommand> cmd(graphics->CreateRenderingCommand(
+                cls, d.swatches[static_cast<size_t>(i)], &items, kTrue, kTrue));
+            CmdUtils::ProcessCommand(cmd.get());
+        }
+    }
+    // One text frame a page, its runs coloured in turn from the first 50 swatches.
+    int run = 0;
+    for (const UID spread : layout::Spreads(db)) {
+        const UID holder = layout::SpreadLayerOf(db, spread, layer, false);
+        for (const UID page : layout::PagesOf(db, spread)) {
+            std::u16string text;
+            for (int r = 0; r < kRunsPerPage; ++r) text += u"colours of the finder ";
+            const UID story = pagehost::text::NewStory(db, text, error);
+            const PMRect p = layout::SpreadBounds(db, page);
+            pagehost::compose::ProcessNewTextFrame(
+                db, holder, PMRect(p.Left() + 20, 620, p.Left() + 500, 760), story, error);
+            InterfacePtr<ITextModelCmds> commands(
+                static_cast<ITextModelCmds*>(db->Instantiate(story, IID_ITEXTMODELCMDS)));
+            for (int r = 0; r < kRunsPerPage; ++r, ++run) {
+                InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
+                colour->Set(d.swatches[static_cast<size_t>(run % kTextColours)]);
+                auto list = std::make_shared<AttributeBossList>();
+                list->ApplyAttribute(colour.get());
+                InterfacePtr<ICommand> cmd(commands->ApplyCmd(r * 22, 22, list, kCharAttrStrandBoss));
+                CmdUtils::ProcessCommand(cmd.get());
+            }
+        }
+    }
+    for (int i = 0; i < kStyles; ++i)
+        pagehost::text::NewTextStyle(db, true,
+                                     PMString(("P" + std::to_string(i)).c_str(), PMString::kNoTranslate),
+                                     kInvalidUID, kInvalidUID, {}, error);
+    return d;
 }
 
-/// The "Sorlins" dialog, open on the front document.
-IDialog* OpenDialog() {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
-    IDialog* dialog = dialogs ? dialogs->CreateNewDialog(
-                                    RsrcSpec(app->GetUILocale(), kSorlinPlugin, kViewRsrcType, RsrcID(10000)),
-                                    IDialog::kMovableModal)
-                              : nullptr;
-    if (dialog) dialog->Open();
-    return dialog;
+// The bare walk the scan is measured against: every page item's fill and stroke through the
+// iterator, and every story's fill-colour runs.
+int64_t FloorWalk(IDataBase* db) {
+    int64_t seen = 0;
+    InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+    InterfacePtr<IK2ServiceProvider> provider(
+        registry->QueryDefaultServiceProvider(kPageItemIteratorService));
+    InterfacePtr<IPageItemIterator> it(provider, UseDefaultIID());
+    InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
+    it->Start(db, IPageItemIterator::Options());
+    for (int32 status = it->Next(); status != IPageItemIterator::kDone; status = it->Next()) {
+        if (status != IPageItemIterator::kItem) continue;
+        InterfacePtr<IGraphicStyleDescriptor> holder(static_cast<IGraphicStyleDescriptor*>(
+            db->Instantiate(it->GetItem().GetUID(), IID_IGRAPHICSTYLEDESCRIPTOR)));
+        UID fill, stroke;
+        graphics->GetFillRenderingUID(fill, holder.get());
+        graphics->GetStrokeRenderingUID(stroke, holder.get());
+        seen += fill.Get() + stroke.Get() > 0 ? 1 : 0;
+    }
+    for (const UID story : pagehost::text::Stories(db)) {
+        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+        InterfacePtr<IComposeScanner> runs(
+            static_cast<IComposeScanner*>(db->Instantiate(story, IID_ICOMPOSESCANNER)));
+        for (int32 at = 0; text && runs && at < text->TotalLength() - 1;) {
+            int32 length = 0;
+            InterfacePtr<IPMUnknown> colour(runs->QueryAttributeAt(at, -1, kTextAttrColorBoss, &length,
+                                                                   PMIID(ITextAttrUID::kDefaultIID)));
+            benchmark::DoNotOptimize(colour.get());
+            if (length <= 0) break;
+            at += length;
+            ++seen;
+        }
+    }
+    return seen;
 }
 
-enum class Operation { kBuild, kFilter, kSort, kSortFloor };
+enum class Step { kScan, kFloor, kChange, kReport };
 
-void ListBench(benchmark::State& state, Operation operation) {
+void SorlinBench(benchmark::State& state, Step step) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
-    IDataBase* db = Document(state.range(0));
-    IDialog* dialog = db ? OpenDialog() : nullptr;
-    InterfacePtr<ISorlinSwatchList> list(pagehost::ui::FindWidgetBoss(dialog, kSourceTree), UseDefaultIID());
-    if (!list) {
-        state.SkipWithError("no document, dialog or swatch list");
+    const int pages = static_cast<int>(state.range(0));
+    Document d = Build(pages);
+    InterfacePtr<ISorlinSwatchUtils> utils(UtilsBoss::QueryUtils<ISorlinSwatchUtils>());
+    if (!d.db || !utils) {
+        state.SkipWithError("no document or no colour finder");
         return;
     }
-    const int32 key = state.range(1);
-    if (operation == Operation::kFilter) {
-        InterfacePtr<ITextControlData> box(pagehost::ui::FindWidgetBoss(dialog, kSourceFindBox),
-                                           UseDefaultIID());
-        if (box) box->SetString(PMString("C=50", PMString::kNoTranslate), kFalse, kFalse);
-    }
-    // The floor's keys: each row's rank (or a character of its name), asked once.
-    std::vector<std::pair<int32, UID>> ranked;
-    if (operation == Operation::kSortFloor) {
-        list->BuildList();
-        for (int32 n = 0; n < list->Length(); ++n) {
-            InterfacePtr<ISwatchInfo> info(
-                static_cast<ISwatchInfo*>(db->Instantiate(list->GetNth(n), PMIID(ISwatchInfo::kDefaultIID))));
-            const SwatchValues* values = info ? &info->GetValues() : nullptr;
-            const int32 rank = !values    ? 0
-                               : key <= 2 ? static_cast<int32>(values->name.GetUTF16().back())
-                                          : values->space * 10 + values->inkType;
-            ranked.emplace_back(rank, list->GetNth(n));
-        }
-    }
+    if (step == Step::kChange || step == Step::kReport) utils->CollectUsage();
+    int64_t seen = 0;
+    int source = 0;
     for (auto _ : state) {
-        if (operation == Operation::kSort) list->BuildList();
-        std::vector<std::pair<int32, UID>> rows = ranked;
         Timed timed(state);
-        switch (operation) {
-            case Operation::kBuild:
-                list->BuildList();
+        switch (step) {
+            case Step::kScan:
+                utils->CollectUsage();
                 break;
-            case Operation::kFilter:
-                list->ApplyFilter();
+            case Step::kFloor:
+                seen = FloorWalk(d.db);
                 break;
-            case Operation::kSort:
-                list->SortBy(key);
+            case Step::kChange: {
+                // One source a round, each into its neighbour.
+                const UID from = d.swatches[static_cast<size_t>(source % kSwatches)];
+                const UID to = d.swatches[static_cast<size_t>((source + 1) % kSwatches)];
+                ++source;
+                CmdUtils::SequenceContext sequence;
+                utils->ChangeSwatches(UIDList(d.db, from), to, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                      kTrue, kTrue, kTrue);
                 break;
-            case Operation::kSortFloor:
-                std::stable_sort(rows.begin(), rows.end(),
-                                 [](const auto& a, const auto& b) { return a.first > b.first; });
-                benchmark::DoNotOptimize(rows.data());
+            }
+            case Step::kReport: {
+                InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kReportCmdBoss));
+                if (!cmd) break;
+                cmd->SetItemList(UIDList(d.db, d.db->GetRootUID()));
+                CmdUtils::ProcessCommand(cmd.get());
                 break;
+            }
         }
     }
-    state.counters["rows"] = static_cast<double>(list->Length());
-    state.SetComplexityN(state.range(0));
-    dialog->Close();
+    state.counters["pages"] = pages;
+    state.counters["peakMB"] = PeakMB();
+    if (step == Step::kFloor) state.counters["seen"] = static_cast<double>(seen);
+    state.SetComplexityN(pages);
+    pagehost::document::CloseDocument(d.db);
 }
 
-void Swatches(benchmark::internal::Benchmark* b) {
-    b->Args({1000, 0})->Args({2000, 0})->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond);
+void Pages(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 }
 
-void Keys(benchmark::internal::Benchmark* b) {
-    b->ArgsProduct({{1000, 2000}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}})
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-}
-
-void BM_SorlinBuildList(benchmark::State& state) { ListBench(state, Operation::kBuild); }
-BENCHMARK(BM_SorlinBuildList)->Apply(Swatches);
-void BM_SorlinApplyFilter(benchmark::State& state) { ListBench(state, Operation::kFilter); }
-BENCHMARK(BM_SorlinApplyFilter)->Apply(Swatches);
-void BM_SorlinSortBy(benchmark::State& state) { ListBench(state, Operation::kSort); }
-BENCHMARK(BM_SorlinSortBy)->Apply(Keys);
-void BM_SorlinSortBy_Floor(benchmark::State& state) { ListBench(state, Operation::kSortFloor); }
-BENCHMARK(BM_SorlinSortBy_Floor)->Apply(Keys);
+void BM_SorlinScan(benchmark::State& state) { SorlinBench(state, Step::kScan); }
+BENCHMARK(BM_SorlinScan)->Apply(Pages);
+void BM_SorlinScan_Floor(benchmark::State& state) { SorlinBench(state, Step::kFloor); }
+BENCHMARK(BM_SorlinScan_Floor)->Apply(Pages);
+void BM_SorlinChangeSwatches(benchmark::State& state) { SorlinBench(state, Step::kChange); }
+BENCHMARK(BM_SorlinChangeSwatches)->Apply(Pages);
+void BM_SorlinLayerReport(benchmark::State& state) { SorlinBench(state, Step::kReport); }
+BENCHMARK(BM_SorlinLayerReport)->Apply(Pages);
 
 }  // namespace
 }  // namespace bench

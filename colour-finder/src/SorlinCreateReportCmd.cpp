@@ -101,6 +101,15 @@ InterfacePtr<ITextColumns> ColumnsOf(const UIDRef& frame,
     return Object<ITextColumns>(db, text->GetFrameItemUID());
 }
 
+/// The frames' text inset (left, top, right, bottom).
+bool SetInset(const UIDList& frames, const PMRect& inset) {
+    InterfacePtr<ICommand> cmd = MakeCommand(kSetFrameInsetCmdBoss, frames);
+    InterfacePtr<ILayoutCmdData> data(cmd, IID_ILAYOUTCMDDATA);
+    if (!data) return false;
+    data->Edit().rect = inset;
+    return Process(cmd.get());
+}
+
 std::string Join(IDataBase* db, const UIDList& colours) {
     std::string text;
     for (int32 i = 0; i < colours.Length(); ++i) {
@@ -277,13 +286,7 @@ UIDRef SorlinCreateReportCmd::PlaceLabel(const UIDRef& parent, PMReal x, PMReal 
         if (!Process(label.get())) return frame;
     }
     if (!ApplyStrokeAndFill(frame)) return frame;
-    {
-        InterfacePtr<ICommand> inset = MakeCommand(kSetFrameInsetCmdBoss, items);
-        InterfacePtr<ILayoutCmdData> data(inset, IID_ILAYOUTCMDDATA);
-        if (!data) return frame;
-        data->Edit().rect = PMRect(2, 2, 2, 2);
-        if (!Process(inset.get())) return frame;
-    }
+    if (!SetInset(items, PMRect(2, 2, 2, 2))) return frame;
     if (!ProcessIntCommand(kTextContainerCmdBoss, TextContainerOf(frame), 1)) return frame;
     if (!ProcessIntCommand(kItemOptionCmdBoss, items, 0)) return frame;
     {
@@ -344,13 +347,7 @@ UIDRef SorlinCreateReportCmd::WriteLegend(const UIDRef& parent, const UIDRef& pa
     if (frame == UIDRef::gNull) return frame;
     const UIDList items(frame);
     if (!ApplyStrokeAndFill(frame)) return frame;
-    {
-        InterfacePtr<ICommand> inset = MakeCommand(kSetFrameInsetCmdBoss, items);
-        InterfacePtr<ILayoutCmdData> data(inset, IID_ILAYOUTCMDDATA);
-        if (!data) return frame;
-        data->Edit().rect = PMRect(5, 5, 5, 10);
-        if (!Process(inset.get())) return frame;
-    }
+    if (!SetInset(items, PMRect(5, 5, 5, 10))) return frame;
     if (!ProcessIntCommand(kTextContainerCmdBoss, TextContainerOf(frame), 0)) return frame;
 
     // The lines, and where each line's two words go bold.

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <unordered_map>
 
 #include "CPMUnknown.h"
 #include "ISorlinSwatchUtils.h"
@@ -49,6 +50,11 @@ private:
     /// `advance` moves the progress bar on at each new spread.
     void CountPageItems(IDataBase* db, const std::function<void()>& advance);
     void CountGraphics(const UIDRef& item, const UIDRef& owner);
+    /// Notes each document page's index once a scan, so that an owner page is placed at no cost
+    /// that grows with the document.
+    void IndexPages(IDataBase* db);
+    /// Records `item`'s owner page (none for an item on the pasteboard).
+    void AddOwnerPage(const UIDRef& item, SorlinUsageRecord& record) const;
 
     // Matches (they add what they match to the found sets).
     bool Matches(IDataBase* db, UID swatch, const UIDList& sources, bool16 gradients) const;
@@ -82,6 +88,7 @@ private:
 
     SorlinUsageMap usage_;
     IDataBase* usageDb_ = nullptr;
+    std::unordered_map<uint32, int32> pageIndex_;
     std::set<uint32> found_, previousFound_;
     std::set<int32> foundEffects_, previousFoundEffects_;
     std::array<TextRange, 10> cursors_;

@@ -17,8 +17,8 @@
 #include "IK2ServiceRegistry.h"
 #include "ILayoutUtils.h"
 #include "IPageItemIterator.h"
-#include "IPageList.h"
 #include "ISession.h"
+#include "ISpread.h"
 #include "ISpreadList.h"
 #include "IStoryList.h"
 #include "ISwatchList.h"
@@ -68,24 +68,25 @@ InterfacePtr<IPageItemIterator> StartPageItems(IDataBase* db) {
     return items;
 }
 
-/// Index and UID of `item`'s owner page; false for an item without one (on the pasteboard).
-bool OwnerPage(const UIDRef& item, int32& index, UID& page) {
-    InterfacePtr<ILayoutUtils> layout = Utils<ILayoutUtils>();
-    InterfacePtr<IPageList> pages = Object<IPageList>(item.GetDataBase(), item.GetDataBase()->GetRootUID());
-    if (!layout || !pages) return false;
-    page = layout->GetOwnerPageUID(item);
-    if (page == kInvalidUID) return false;
-    index = pages->GetPageIndex(page);
-    return index >= 0;
-}
-
-void AddOwnerPage(const UIDRef& item, SorlinUsageRecord& record) {
-    int32 index = 0;
-    UID page;
-    if (OwnerPage(item, index, page)) record.pages.emplace(index, page);
-}
-
 }  // namespace
+
+void SorlinSwatchUtils::IndexPages(IDataBase* db) {
+    pageIndex_.clear();
+    InterfacePtr<ISpreadList> spreads = Object<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
+    int32 index = 0;
+    for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+        InterfacePtr<ISpread> spread = Object<ISpread>(db, spreads->GetNthSpreadUID(s), IID_ISPREAD);
+        for (int32 p = 0; spread && p < spread->GetNumPages(); ++p)
+            pageIndex_[spread->GetNthPageUID(p).Get()] = index++;
+    }
+}
+
+void SorlinSwatchUtils::AddOwnerPage(const UIDRef& item, SorlinUsageRecord& record) const {
+    InterfacePtr<ILayoutUtils> layout = Utils<ILayoutUtils>();
+    const UID page = layout ? layout->GetOwnerPageUID(item) : kInvalidUID;
+    const auto it = page == kInvalidUID ? pageIndex_.end() : pageIndex_.find(page.Get());
+    if (it != pageIndex_.end()) record.pages.emplace(it->second, page);
+}
 
 bool16 SorlinSwatchUtils::CollectUsage() {
     usage_.clear();
@@ -96,6 +97,7 @@ bool16 SorlinSwatchUtils::CollectUsage() {
     if (!list || !swatches) return kFalse;
     IDataBase* db = ::GetDataBase(list.get());
     usageDb_ = db;
+    IndexPages(db);
     for (int32 i = 0; i < list->CountSwatches(); ++i)
         usage_.emplace(list->GetNthSwatch(i), SorlinUsageRecord());
     for (int32 i = 0; i < list->CountColors(); ++i) {

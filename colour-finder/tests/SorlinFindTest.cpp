@@ -43,9 +43,12 @@ spreads:
 
 class FindTest : public SorlinHostTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { OpenThreeItems(kFindFixture); }
+
+    /// Opens a fixture whose first page holds three items and which names Red and Blue.
+    void OpenThreeItems(const char* yaml) {
         SorlinHostTest::SetUp();
-        db_ = Open(kFindFixture);
+        db_ = Open(yaml);
         ASSERT_NE(db_, nullptr);
         red_ = Swatch(db_, "Red");
         blue_ = Swatch(db_, "Blue");
@@ -172,13 +175,7 @@ spreads:
 class EffectsTintsTest : public FindTest {
 protected:
     void SetUp() override {
-        SorlinHostTest::SetUp();
-        db_ = Open(kEffectsAndTints);
-        ASSERT_NE(db_, nullptr);
-        red_ = Swatch(db_, "Red");
-        blue_ = Swatch(db_, "Blue");
-        items_ = ItemsOfFirstPage(db_);
-        ASSERT_EQ(items_.Length(), 3);
+        OpenThreeItems(kEffectsAndTints);
         pagehost::alert::ClearAlertLog();
     }
     UID EffectColourOf(int32 n) const {

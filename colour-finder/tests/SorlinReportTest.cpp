@@ -75,6 +75,12 @@ spreads:
       - {type: spline, bounds: [700, 400, 1000, 600], frameKind: 4, story: 2}
 )";
 
+/// The report options of the session workspace.
+InterfacePtr<ISorlinCreateReportData> Options() {
+    InterfacePtr<IWorkspace> workspace(PlugInSession()->QueryWorkSpace());
+    return InterfacePtr<ISorlinCreateReportData>(workspace, UseDefaultIID());
+}
+
 /// A frame the report made: its text and where it lies.
 struct Made {
     std::string text;
@@ -89,11 +95,6 @@ protected:
         db_ = Open(kReportFixture);
         ASSERT_NE(db_, nullptr);
         pagehost::alert::ClearAlertLog();
-    }
-
-    static InterfacePtr<ISorlinCreateReportData> Options() {
-        InterfacePtr<IWorkspace> workspace(PlugInSession()->QueryWorkSpace());
-        return InterfacePtr<ISorlinCreateReportData>(workspace, UseDefaultIID());
     }
 
     ErrorCode RunLayerReport() {
@@ -356,11 +357,6 @@ protected:
         source_ = Open(kGlobalFixture);
         ASSERT_NE(source_, nullptr);
         Utils()->CollectUsage();
-    }
-
-    static InterfacePtr<ISorlinCreateReportData> Options() {
-        InterfacePtr<IWorkspace> workspace(PlugInSession()->QueryWorkSpace());
-        return InterfacePtr<ISorlinCreateReportData>(workspace, UseDefaultIID());
     }
 
     /// Runs the report; answers the report document (the new front document).
