@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "HostRuntime.h"
+#include "HostSettings.h"
 
 namespace pagehost::fuzz {
 
@@ -19,7 +20,10 @@ struct Fixture {
         std::string pattern = (std::filesystem::temp_directory_path() / "pagehost-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         root = pattern;
-        host = std::make_unique<HostRuntime>(HostOptions{"", root});
+        // The build's plug-ins, so that their own reading of saved data and feeds is fuzzed too;
+        // their downloads go to a closed local port, never to the network.
+        host = std::make_unique<HostRuntime>(HostOptions{PAGEHOST_PLUGINS_DIR, root});
+        SetHostSetting("quarnel.server", "http://127.0.0.1:1");
         host->Start();
     }
     ~Fixture() {

@@ -1,6 +1,6 @@
 #pragma once
-// What the fuzz targets share: a host started once per process on a folder of its own (no
-// plug-ins), and a file in it that each input is written to before a reader reads it.
+// What the fuzz targets share: a host started once per process on a folder of its own with the
+// build's plug-ins, and a file in it that each input is written to before a reader reads it.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,0 +1,40 @@
+// Feeds: any bytes parse through the host's SAX service into the tips feed's or the banner
+// feed's handler (the first byte chooses, even for tips), as the plug-ins' update commands parse
+// what they downloaded; the plug-ins' lists stay readable. Their picture fetches go to a closed
+// local port.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "CmdUtils.h"
+#include "FuzzHost.h"
+#include "HintoraID.h"
+#include "ISAXServices.h"
+#include "ISession.h"
+#include "IK2ServiceProvider.h"
+#include "IK2ServiceRegistry.h"
+#include "IWorkspace.h"
+#include "InterfacePtr.h"
+#include "StreamUtil.h"
+#include "ZeploID.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    pagehost::fuzz::HostRoot();
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
+    InterfacePtr<IK2ServiceRegistry> registry(session, UseDefaultIID());
+    InterfacePtr<IK2ServiceProvider> provider(
+        registry ? registry->QueryServiceProviderByClassID(ServiceID(kXMLParserServiceBoss.Get()),
+                                                           kXMLParserServiceBoss)
+                 : nullptr);
+    InterfacePtr<ISAXServices> parser(provider, UseDefaultIID());
+    const PMIID handlerIID = data[0] % 2 == 0 ? IID_IHINTORACONTENTHANDLER : IID_IZEPLOCONTENTHANDLER;
+    InterfacePtr<ISAXContentHandler> handler(workspace, handlerIID);
+    if (!parser || !handler) __builtin_trap();  // the plug-ins are loaded
+    InterfacePtr<IPMStream> stream(
+        StreamUtil::CreatePointerStreamRead(reinterpret_cast<const char*>(data) + 1, size - 1));
+    parser->ParseStream(stream.get(), handler.get(), nullptr, nullptr, nullptr, nullptr);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    return 0;
+}
