@@ -4,7 +4,7 @@
 Answers GET and HEAD with the regular files below DIR and 404 for anything else (folders, names
 outside DIR, missing files). A file NAME.generate stands for NAME answered as a hostile server
 would, by its one line: "size N" sends N bytes, "slow N" announces N bytes and sends one every
-half second. It listens on a free port and writes the port number to PORT_FILE
+half second, "redirect URL" redirects to URL. It listens on a free port and writes the port number to PORT_FILE
 once it accepts connections; each request is appended to LOG_FILE as "METHOD TARGET STATUS"
 before it is answered. It ends on SIGTERM, or by itself when the process that started it is
 gone, so a killed test run leaves no server behind.
@@ -44,6 +44,13 @@ def main():
                     kind, count = f.read().split()
                 if kind == "slow":
                     return self.answer_slowly(int(count))
+                if kind == "redirect":
+                    log.write("%s %s 302\n" % (self.command, self.path))
+                    self.send_response(302)
+                    self.send_header("Location", count)
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    return
                 body = b"x" * int(count)
             status = 200 if body is not None else 404
             if body is None:
