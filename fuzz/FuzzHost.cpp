@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "Documents.h"
 #include "HostRuntime.h"
 #include "HostSettings.h"
 
@@ -47,6 +48,18 @@ std::string WriteInput(const std::string& name, const std::uint8_t* data, std::s
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
+}
+
+void OpenInputAsDocument(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    const std::string path = WriteInput(name, data, size);
+    std::string error;
+    IDataBase* db = document::OpenDocument(path, error);
+    if (!db) {
+        if (error.empty()) __builtin_trap();  // a refusal always says why
+        return;
+    }
+    if (!document::SaveDocument(db, HostRoot() + "/saved.phd", error)) __builtin_trap();
+    document::CloseDocument(db);
 }
 
 }  // namespace pagehost::fuzz

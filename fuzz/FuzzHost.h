@@ -13,4 +13,8 @@ const std::string& HostRoot();
 /// Writes `size` bytes at `data` to `name` under the root and answers the file's path.
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 
+/// Writes the input to `name` and opens it as a document (the file name's kind tells the open
+/// nothing: the content does): a refusal must say why, and what opens must save again.
+void OpenInputAsDocument(const std::string& name, const std::uint8_t* data, std::size_t size);
+
 }  // namespace pagehost::fuzz
