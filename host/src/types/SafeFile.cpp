@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -157,17 +156,16 @@ void RemoveStaleTemporaries(const std::string& target) {
     }
 }
 
-// A name for this writer's temporary file that no other writer uses: the process, a count
-// within it and a few random bits.
+// A name for this writer's temporary file that no other writer uses: the process and random
+// bits (the exclusive creation tries another on the rare clash).
 std::string TemporaryName(const std::string& target) {
-    static std::atomic<std::uint64_t> count{0};
-    static const std::uint64_t seed = std::random_device{}();
+    std::random_device random;
     const std::uint64_t value =
-        (static_cast<std::uint64_t>(::getpid()) << 32) ^ (count.fetch_add(1) * 0x9E3779B97F4A7C15ull) ^ seed;
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+        (static_cast<std::uint64_t>(random()) << 32 | random()) ^ static_cast<std::uint64_t>(::getpid());
+    constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string name = target + kSavingSuffix + "-";
     for (std::uint64_t rest = value; name.size() < target.size() + 8 + 12; rest /= 36)
-        name += digits[rest % 36];
+        name += kDigits[rest % 36];
     return name;
 }
 
