@@ -7,7 +7,9 @@
 #include <fstream>
 #include <memory>
 
+#include "Documents.h"
 #include "HostRuntime.h"
+#include "HostSettings.h"
 
 namespace pagehost::fuzz {
 
@@ -19,7 +21,10 @@ struct Fixture {
         std::string pattern = (std::filesystem::temp_directory_path() / "pagehost-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         root = pattern;
-        host = std::make_unique<HostRuntime>(HostOptions{"", root});
+        // The build's plug-ins, so that their own reading of saved data and feeds is fuzzed too;
+        // their downloads go to a closed local port, never to the network.
+        host = std::make_unique<HostRuntime>(HostOptions{PAGEHOST_PLUGINS_DIR, root});
+        SetHostSetting("quarnel.server", "http://127.0.0.1:1");
         host->Start();
     }
     ~Fixture() {
@@ -43,6 +48,18 @@ std::string WriteInput(const std::string& name, const std::uint8_t* data, std::s
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
+}
+
+void OpenInputAsDocument(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    const std::string path = WriteInput(name, data, size);
+    std::string error;
+    IDataBase* db = document::OpenDocument(path, error);
+    if (!db) {
+        if (error.empty()) __builtin_trap();  // a refusal always says why
+        return;
+    }
+    if (!document::SaveDocument(db, HostRoot() + "/saved.phd", error)) __builtin_trap();
+    document::CloseDocument(db);
 }
 
 }  // namespace pagehost::fuzz

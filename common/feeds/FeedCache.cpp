@@ -1,15 +1,38 @@
 #include "FeedCache.h"
 
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "CreateObject.h"
 #include "FileUtils.h"
 #include "IPMStream.h"
+#include "ISession.h"
 #include "InterfacePtr.h"
 #include "QuarnelCoreInterfaces.h"
 #include "StreamUtil.h"
 
 namespace feedcache {
+namespace {
+
+// What the current session fetched. A session is told apart by its object, so that a new
+// start-up in the same process starts with a fresh budget.
+struct Budget {
+    const void* session = nullptr;
+    int pictures = 0;
+    int feedPictures = 0;
+    int failed = 0;
+    std::chrono::steady_clock::duration spent{};
+};
+
+Budget& CurrentBudget() {
+    static Budget budget;
+    const void* session = GetExecutionContextSession();
+    if (budget.session != session) budget = Budget{session};
+    return budget;
+}
+
+}  // namespace
 
 bool CachedFile(const char* folder, const PMString& name, bool create, IDFile* file) {
     if (!FileUtils::GetAppLocalCachedDataFolder(file, PMString(folder, PMString::kNoTranslate))) return false;
@@ -18,15 +41,42 @@ bool CachedFile(const char* folder, const PMString& name, bool create, IDFile* f
     return true;
 }
 
+void StartFeed() { CurrentBudget().feedPictures = 0; }
+
 bool DownloadToFile(const PMString& url, const IDFile& file) {
-    const IDFile partial(file.GetPath() + ".download");
+    Budget& budget = CurrentBudget();
+    if (budget.feedPictures >= kMaxPicturesPerFeed || budget.pictures >= kMaxPicturesPerSession ||
+        budget.failed >= kMaxFailedPicturesPerSession ||
+        budget.spent >= std::chrono::seconds(kMaxDownloadSecondsPerSession))
+        return false;
     InterfacePtr<IQuarnelDownloadUtils> download(UtilsBoss::QueryUtils<IQuarnelDownloadUtils>());
     if (!download) return false;
+    ++budget.feedPictures;
+    ++budget.pictures;
+
+    // A body that does not fit the buffer fails the download: nothing past the cap is kept.
+    std::vector<char> body(static_cast<size_t>(kMaxPictureBytes));
+    size_t size = 0;
     ErrorCode result = kFailure;
+    {
+        const auto start = std::chrono::steady_clock::now();
+        InterfacePtr<IPMStream> memory(StreamUtil::CreatePointerStreamWrite(body.data(), body.size()));
+        if (!memory) return false;
+        result = download->DownloadURL(url, memory.get(), 0);
+        const int64 written = memory->Tell();
+        size = written > 0 ? static_cast<size_t>(written) : 0;
+        budget.spent += std::chrono::steady_clock::now() - start;
+    }
+    if (result != kSuccess) {
+        ++budget.failed;
+        return false;
+    }
+
+    const IDFile partial(file.GetPath() + ".download");
     {
         InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWriteLazy(partial));
         if (!stream) return false;
-        result = download->DownloadURL(url, stream.get(), 0);
+        stream->XferByte(reinterpret_cast<uint8*>(body.data()), static_cast<int32>(size));
         stream->Flush();
         if (stream->GetStreamState() != kStreamStateGood) result = kFailure;
         stream->Close();

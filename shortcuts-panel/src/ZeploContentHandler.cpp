@@ -45,6 +45,7 @@ void ZeploContentHandler::StartElement(const WideString&, const WideString&, con
     const PMString name(qName);
     if (name == PMString("zeplo")) {
         inFeed_ = true;
+        feedcache::StartFeed();
         InterfacePtr<IZeploBannerList> banners(this, UseDefaultIID());
         if (banners) banners->ClearBanners();
     } else if (name == PMString("banner") && inFeed_) {

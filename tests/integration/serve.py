@@ -2,7 +2,9 @@
 """serve.py DIR PORT_FILE LOG_FILE: a small HTTP server on 127.0.0.1 for integration scripts.
 
 Answers GET and HEAD with the regular files below DIR and 404 for anything else (folders, names
-outside DIR, missing files). It listens on a free port and writes the port number to PORT_FILE
+outside DIR, missing files). A file NAME.generate stands for NAME answered as a hostile server
+would, by its one line: "size N" sends N bytes, "slow N" announces N bytes and sends one every
+half second, "redirect URL" redirects to URL. It listens on a free port and writes the port number to PORT_FILE
 once it accepts connections; each request is appended to LOG_FILE as "METHOD TARGET STATUS"
 before it is answered. It ends on SIGTERM, or by itself when the process that started it is
 gone, so a killed test run leaves no server behind.
@@ -37,6 +39,19 @@ def main():
             if inside and os.path.isfile(full):
                 with open(full, "rb") as f:
                     body = f.read()
+            elif inside and os.path.isfile(full + ".generate"):
+                with open(full + ".generate", encoding="ascii") as f:
+                    kind, count = f.read().split()
+                if kind == "slow":
+                    return self.answer_slowly(int(count))
+                if kind == "redirect":
+                    log.write("%s %s 302\n" % (self.command, self.path))
+                    self.send_response(302)
+                    self.send_header("Location", count)
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    return
+                body = b"x" * int(count)
             status = 200 if body is not None else 404
             if body is None:
                 body = b"not found\n"
@@ -47,12 +62,31 @@ def main():
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             if with_body:
-                self.wfile.write(body)
+                try:
+                    self.wfile.write(body)
+                except OSError:
+                    pass  # the client gave up (a body larger than it takes)
+
+        def answer_slowly(self, count):
+            log.write("%s %s 200\n" % (self.command, self.path))
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(count))
+            self.end_headers()
+            try:
+                for _ in range(count):
+                    self.wfile.write(b"x")
+                    self.wfile.flush()
+                    time.sleep(0.5)
+            except OSError:
+                pass  # the client gave up
 
         def log_message(self, format, *args):
             pass  # the log file above is the record; standard error stays the script's
 
-    server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+    # Threads, so that a slow answer does not hold up the next request.
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
     signal.signal(signal.SIGTERM, lambda *_: os._exit(0))
 
     def watch_parent():

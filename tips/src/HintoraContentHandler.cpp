@@ -4,6 +4,7 @@
 
 #include "ActionDefs.h"
 #include "CreateObject.h"
+#include "FeedCache.h"
 #include "HintoraAddresses.h"
 #include "HintoraFeedRules.h"
 #include "IActionManager.h"
@@ -69,6 +70,7 @@ void HintoraContentHandler::EndElementP(const PMString& name) {
 void HintoraContentHandler::CharactersP(const PMString& chars) { paragraph_.Append(chars); }
 
 void HintoraContentHandler::StartFeed() {
+    feedcache::StartFeed();
     InterfacePtr<IHintoraLinkManager> links(this, UseDefaultIID());
     if (links) links->ResetLinks();
     InterfacePtr<IHintoraTipManager> tips(this, UseDefaultIID());

@@ -1,6 +1,7 @@
 #pragma once
 // pagehost's own use of tables (fixtures, its commands, tests): making a table anchored in a
 // story, listing the document's tables. Plug-ins use the table interfaces instead.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "types/WideString.h"
 
 namespace pagehost::table {
+
+/// The cells all tables of one document read from a file (a package, a fixture) may hold: each
+/// cell is a story of the model, and a forged count must not make the open build millions.
+constexpr std::int64_t kMaxTableCells = 50000;
 
 /// A cell of a new table: where it is, what it spans, its text (without a final return; "\n" or
 /// "\r" ends a paragraph), its cell style (kInvalidUID: none) and overrides.

@@ -36,16 +36,20 @@ ReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::v
 ReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& text,
                          std::string& error);
 
-/// The suffix of the temporary file a write goes through, beside its target.
+/// The suffix of the temporary files a write goes through, beside its target: each writer's
+/// own is "TARGET.saving-" and a few letters and digits.
 constexpr const char* kSavingSuffix = ".saving";
 
 /// Replaces the contents of the file at `path` with `size` bytes at `data`:
 ///  - a link is followed to the file it names (the link itself stays a link);
 ///  - an existing target that is not a regular file, or that this process may not write, is
 ///    refused and left as it is;
-///  - the bytes go to "TARGET.saving" (a stale one from an interrupted write is removed
-///    first), which is flushed to the disk, takes the target's permissions and is renamed over
-///    the target; the folder is flushed after the rename.
+///  - the bytes go to a temporary file of this writer's own beside the target, made
+///    exclusively and locked until it is renamed or removed; it is flushed to the disk, takes
+///    the target's permissions and is renamed over the target; the folder is flushed after the
+///    rename. Temporary files of the target that no writer holds (left by a killed write) are
+///    removed first. Writers in several processes or threads may save one file at once: each
+///    save succeeds or fails on its own, and the file is always one of the versions written.
 /// A new file gets the usual permissions for new files. Answers false with `error` set to
 /// "cannot write PATH: REASON" when anything fails; the target is then as it was and no
 /// temporary file is left behind.

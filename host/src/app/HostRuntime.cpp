@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,7 +84,12 @@ void InstallShippedFiles(const std::string& pluginsDir, std::vector<std::string>
     }
 }
 
-std::vector<std::string> LibrariesIn(const std::string& dir, std::string& error) {
+// The plug-in libraries of `dir`, sorted by file name. A ".so" entry that is no regular file
+// (a link to a device, a FIFO, a link loop or a dangling link) is not opened: it goes to
+// `refused` with the reason, so that it is reported as any other refused plug-in.
+std::vector<std::string> LibrariesIn(const std::string& dir,
+                                     std::vector<std::pair<std::string, std::string>>& refused,
+                                     std::string& error) {
     std::vector<std::string> files;
     DIR* d = opendir(dir.c_str());
     if (!d) {
@@ -94,7 +101,12 @@ std::vector<std::string> LibrariesIn(const std::string& dir, std::string& error)
         if (name.size() <= 3 || name.compare(name.size() - 3, 3, ".so") != 0) continue;
         const std::string path = dir + "/" + name;
         struct stat st {};
-        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) files.push_back(path);
+        if (stat(path.c_str(), &st) != 0)
+            refused.emplace_back(path, std::string("cannot be loaded: ") + std::strerror(errno));
+        else if (!S_ISREG(st.st_mode))
+            refused.emplace_back(path, "cannot be loaded: it is not a regular file");
+        else
+            files.push_back(path);
     }
     closedir(d);
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
@@ -376,8 +388,15 @@ void HostRuntime::Start() {
     d.session = CreateObject2<ISession>(kSessionBoss);
 
     if (!d.options.pluginsDir.empty()) {
-        const std::vector<std::string> files = LibrariesIn(d.options.pluginsDir, error);
+        std::vector<std::pair<std::string, std::string>> refused;
+        const std::vector<std::string> files = LibrariesIn(d.options.pluginsDir, refused, error);
         if (!error.empty()) d.messages.push_back(d.options.pluginsDir + ": " + error);
+        std::sort(refused.begin(), refused.end());
+        for (const auto& [path, reason] : refused) {
+            d.plugins.push_back(PluginInfo{});
+            d.plugins.back().file = path;
+            d.Refuse(d.plugins.back(), reason);
+        }
         std::vector<Impl::Module> opened;
         for (const std::string& path : files) {
             Impl::Module module;

@@ -13,7 +13,7 @@ std::vector<std::string> IdmlContext::PartsOf(const std::string& element) const 
 bool IdmlContext::ReadPart(const std::string& part, IdmlNode& root) {
     std::string bytes;
     if (!package->Read(part, bytes, error)) return false;
-    return ParseIdmlPart(part, bytes, root, error);
+    return ParseIdmlPart(part, bytes, root, error, &budget);
 }
 
 void IdmlContext::NotRepresented(const std::string& one, const std::string& many, int count) {

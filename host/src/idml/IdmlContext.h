@@ -48,6 +48,8 @@ struct IdmlContext {
     std::vector<IdmlTextFrame> textFrames;
     /// The cells of the tables planned so far (IdmlTables.cpp), against the open's cap.
     int64_t tableCells = 0;
+    /// The elements and text of the parts parsed so far, against the package's caps.
+    IdmlBudget budget;
 
     /// Why the open failed, "PART: line N: reason" where the part and line are known.
     std::string error;

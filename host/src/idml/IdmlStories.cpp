@@ -197,7 +197,8 @@ bool ReadStoryPart(IdmlContext& context, const std::string& part, const char* el
     std::string bytes;
     if (!context.package->Read(part, bytes, context.error)) return false;
     IdmlNode root;
-    if (!ParseIdmlPart(part, MarkSpecialCharacters(bytes), root, context.error)) return false;
+    if (!ParseIdmlPart(part, MarkSpecialCharacters(bytes), root, context.error, &context.budget))
+        return false;
     const IdmlNode* story = root.name == element ? &root : root.Child(element);
     if (!story) return Fail(context, part, std::string("no <") + element + "> element");
     return MakeStory(context, part, *story);
@@ -209,7 +210,8 @@ bool HoldsText(const std::string& part, IdmlContext& context, bool& holds) {
     std::string bytes;
     if (!context.package->Read(part, bytes, context.error)) return false;
     IdmlNode root;
-    if (!ParseIdmlPart(part, MarkSpecialCharacters(bytes), root, context.error)) return false;
+    if (!ParseIdmlPart(part, MarkSpecialCharacters(bytes), root, context.error, &context.budget))
+        return false;
     std::vector<const IdmlNode*> open{&root};
     while (!open.empty() && !holds) {
         const IdmlNode* n = open.back();

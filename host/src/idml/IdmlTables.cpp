@@ -20,9 +20,6 @@
 namespace pagehost::idml {
 namespace {
 
-// The cells all tables of one open may hold: each cell is a story of the model, and a forged
-// count must not make the open build millions of them. A table past it is left out.
-constexpr int64_t kMaxTableCells = 50000;
 // Sizes for rows and columns the package gives none (or none above 0).
 constexpr double kDefaultRowHeight = 18;
 constexpr double kDefaultColumnWidth = 72;
@@ -84,7 +81,7 @@ bool CellAddress(const IdmlNode& cell, GridAddress& at) {
     if (colon == std::string::npos) return false;
     double col = 0, row = 0;
     if (!ParseNumber(name.substr(0, colon), col) || !ParseNumber(name.substr(colon + 1), row)) return false;
-    if (col < 0 || row < 0 || col > kMaxTableCells || row > kMaxTableCells ||
+    if (col < 0 || row < 0 || col > table::kMaxTableCells || row > table::kMaxTableCells ||
         col != static_cast<int32>(col) || row != static_cast<int32>(row))
         return false;
     at = GridAddress(static_cast<int32>(row), static_cast<int32>(col));
@@ -147,7 +144,8 @@ std::shared_ptr<IdmlTablePlan> PlanIdmlTable(IdmlContext& context, const IdmlNod
                                "tables without rows or columns left out");
         return nullptr;
     }
-    if (rows > kMaxTableCells || cols > kMaxTableCells || context.tableCells + rows * cols > kMaxTableCells) {
+    if (rows > table::kMaxTableCells || cols > table::kMaxTableCells ||
+        context.tableCells + rows * cols > table::kMaxTableCells) {
         context.NotRepresented("table past the 50000 cells a package's tables may hold left out",
                                "tables past the 50000 cells a package's tables may hold left out");
         return nullptr;

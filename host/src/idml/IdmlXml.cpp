@@ -14,15 +14,26 @@ struct NoBoss : IPMUnknown {
     void Release() const override {}
 };
 
+std::string Size(std::int64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
 class TreeBuilder : public CSAXContentHandler {
 public:
-    explicit TreeBuilder(IdmlNode& root) : CSAXContentHandler(&boss_), root_(root) {}
+    TreeBuilder(IdmlNode& root, IdmlBudget& budget)
+        : CSAXContentHandler(&boss_), root_(root), budget_(budget) {}
 
     void StartElement(const WideString&, const WideString&, const WideString& qName,
                       ISAXAttributes* attributes) override {
-        if (tooDeep_) return;
+        if (!stop_.empty()) return;
         if (static_cast<int>(path_.size()) >= kMaxXmlDepth) {
-            tooDeep_ = true;
+            stop_ = "elements nest deeper than " + std::to_string(kMaxXmlDepth);
+            return;
+        }
+        if (++elements_ > kMaxPartElements) {
+            stop_ = "more than " + std::to_string(kMaxPartElements) + " elements in one part";
+            return;
+        }
+        if (++budget_.elements > kMaxPackageElements) {
+            stop_ = "more than " + std::to_string(kMaxPackageElements) + " elements in the package's parts";
             return;
         }
         IdmlNode* node = nullptr;
@@ -35,26 +46,45 @@ public:
         node->name = qName.GetUTF8String();
         const int32 count = attributes ? attributes->GetCount() : 0;
         node->attributes.reserve(static_cast<size_t>(count));
-        for (int32 i = 0; i < count; ++i)
-            node->attributes.emplace_back(attributes->GetName(i).GetUTF8String(),
-                                          attributes->GetValue(i).GetUTF8String());
+        for (int32 i = 0; i < count; ++i) {
+            std::string value = attributes->GetValue(i).GetUTF8String();
+            if (static_cast<std::int64_t>(value.size()) > kMaxAttributeBytes) {
+                stop_ = "an attribute value larger than " + Size(kMaxAttributeBytes);
+                return;
+            }
+            node->attributes.emplace_back(attributes->GetName(i).GetUTF8String(), std::move(value));
+        }
         path_.push_back(node);
     }
     void EndElement(const WideString&, const WideString&, const WideString&) override {
-        if (!tooDeep_ && !path_.empty()) path_.pop_back();
+        if (stop_.empty() && !path_.empty()) path_.pop_back();
     }
     void Characters(const WideString& chars) override {
-        if (!tooDeep_ && !path_.empty()) path_.back()->text += chars.GetUTF8String();
+        if (!stop_.empty() || path_.empty()) return;
+        const std::string text = chars.GetUTF8String();
+        const auto size = static_cast<std::int64_t>(text.size());
+        if ((textBytes_ += size) > kMaxPartTextBytes) {
+            stop_ = "more than " + Size(kMaxPartTextBytes) + " of text in one part";
+            return;
+        }
+        if ((budget_.textBytes += size) > kMaxPackageTextBytes) {
+            stop_ = "more than " + Size(kMaxPackageTextBytes) + " of text in the package's parts";
+            return;
+        }
+        path_.back()->text += text;
     }
 
-    bool TooDeep() const { return tooDeep_; }
+    const std::string* Stop() const { return &stop_; }
 
 private:
     NoBoss boss_;
     IdmlNode& root_;
+    IdmlBudget& budget_;
     // The open elements; a child is only added to the innermost, so pointers stay valid.
     std::vector<IdmlNode*> path_;
-    bool tooDeep_ = false;
+    std::int64_t elements_ = 0;
+    std::int64_t textBytes_ = 0;
+    std::string stop_;  // why the part is refused, once a cap is passed
 };
 
 }  // namespace
@@ -81,20 +111,21 @@ const std::vector<IdmlNode>& ChildrenOf(const IdmlNode* node) {
     return node ? node->children : none;
 }
 
-bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error) {
+bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error,
+                   IdmlBudget* budget) {
     root = IdmlNode();
-    TreeBuilder builder(root);
-    const xml::SAXResult result = xml::ParseXML(bytes.data(), bytes.size(), &builder, xml::SAXOptions{});
+    IdmlBudget own;
+    TreeBuilder builder(root, budget ? *budget : own);
+    xml::SAXOptions options;
+    options.refuseEntityDeclarations = true;
+    options.stop = builder.Stop();
+    const xml::SAXResult result = xml::ParseXML(bytes.data(), bytes.size(), &builder, options);
     if (!result.ok) {
         // The parser says "REASON at line N"; the part's name goes first, as in every message.
         std::string reason = result.message;
         const size_t at = reason.rfind(" at line ");
         if (at != std::string::npos) reason = "line " + reason.substr(at + 9) + ": " + reason.substr(0, at);
         error = part + ": " + reason;
-        return false;
-    }
-    if (builder.TooDeep()) {
-        error = part + ": elements nest deeper than " + std::to_string(kMaxXmlDepth);
         return false;
     }
     if (root.name.empty()) {

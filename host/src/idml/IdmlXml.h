@@ -1,6 +1,7 @@
 #pragma once
 // One part of the package as a tree, read through the host's XML parser. The readers walk the
 // tree rather than react to parser events, since a part names what it refers to in any order.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,21 @@ namespace pagehost::idml {
 /// Elements nested deeper than this are refused: real parts stay far below it, and the readers
 /// walk the tree recursively.
 constexpr int kMaxXmlDepth = 200;
+
+/// Caps on what one part may hold, whatever its size in bytes (docs/idml.md, "Bounds"): real
+/// parts stay far below them, and each element costs the tree memory and the readers time.
+constexpr std::int64_t kMaxPartElements = 500000;
+constexpr std::int64_t kMaxPartTextBytes = 32ll << 20;
+constexpr std::int64_t kMaxAttributeBytes = 1ll << 20;
+/// Caps on all the parts of one open together.
+constexpr std::int64_t kMaxPackageElements = 4000000;
+constexpr std::int64_t kMaxPackageTextBytes = 256ll << 20;
+
+/// What the parts parsed so far in one open took, against the package's caps.
+struct IdmlBudget {
+    std::int64_t elements = 0;
+    std::int64_t textBytes = 0;
+};
 
 struct IdmlNode {
     std::string name;
@@ -31,8 +47,10 @@ struct IdmlNode {
 const std::vector<IdmlNode>& ChildrenOf(const IdmlNode* node);
 
 /// Parses the XML `bytes` of the part `part` into `root` (the document element). External
-/// entities and DTDs are never loaded. False with `error` = "PART: line N: reason" when the
-/// part is no well-formed XML or nests too deep.
-bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error);
+/// entities and DTDs are never loaded, and a part declaring internal entities is refused.
+/// False with `error` = "PART: line N: reason" when the part is no well-formed XML, nests too
+/// deep or passes a cap of a part or, counted in `budget`, of the package.
+bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error,
+                   IdmlBudget* budget = nullptr);
 
 }  // namespace pagehost::idml

@@ -103,6 +103,9 @@ public:
             return kInvalidUID;
         }
         const UID style = runs_.At(i).data.style;
+        // The walk over the following runs of the style is only for the length: asked run by
+        // run, paragraph after paragraph of one style, it would make a pass quadratic.
+        if (!length) return style;
         int32 j = i;
         while (j + 1 < runs_.Count() && runs_.At(j + 1).data.style == style) ++j;
         if (length) *length = runs_.At(j).End() - position;

@@ -8,6 +8,9 @@
 #include <array>
 #include <cctype>
 #include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pagehost::textimport {
 namespace {
@@ -44,7 +47,7 @@ const HighTable& WinTable() {
     return table;
 }
 
-bool IsTagName(const std::string& s, size_t& nameEnd) {
+bool IsTagName(std::string_view s, size_t& nameEnd) {
     if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
     size_t i = 1;
     while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '-'))
@@ -127,21 +130,34 @@ private:
         p.runs.back().text += unit;
     }
 
-    // The tag's end: the '>' that closes the '<' at pos_, nested tags and escapes skipped, on
-    // this line; npos when there is none.
-    size_t TagEnd(size_t from) const {
-        int depth = 0;
+    // The tag's end: the '>' that closes the '<' at `from`, nested tags and escapes skipped, on
+    // this line; npos when there is none. One scan answers for every '<' it meets (the state
+    // of a scan at a '<' it meets is that of a scan starting there), and the reading asks in
+    // the text's order: a line of many '<' without '>' is scanned once, not once for each.
+    size_t TagEnd(size_t from) {
+        while (nextMatch_ < matches_.size() && matches_[nextMatch_].first < from) ++nextMatch_;
+        if (nextMatch_ < matches_.size() && matches_[nextMatch_].first == from)
+            return matches_[nextMatch_].second;
+        matches_.clear();
+        nextMatch_ = 0;
+        std::vector<size_t> open;  // the '<' not yet closed, as indexes into matches_
         for (size_t i = from; i < bytes_.size(); ++i) {
             const char c = bytes_[i];
-            if (c == '\r' || c == '\n') return std::string::npos;
+            if (c == '\r' || c == '\n') break;
             if (c == '\\' && i + 1 < bytes_.size()) {
                 ++i;
                 continue;
             }
-            if (c == '<') ++depth;
-            if (c == '>' && --depth == 0) return i;
+            if (c == '<') {
+                open.push_back(matches_.size());
+                matches_.emplace_back(i, std::string::npos);
+            } else if (c == '>' && !open.empty()) {
+                matches_[open.back()].second = i;
+                open.pop_back();
+                if (open.empty()) break;
+            }
         }
-        return std::string::npos;
+        return matches_.empty() ? std::string::npos : matches_.front().second;
     }
 
     std::string Unescape(const std::string& raw) const {
@@ -162,14 +178,16 @@ private:
             ++pos_;
             return true;
         }
-        const std::string body = bytes_.substr(pos_ + 1, end - pos_ - 1);
+        // Seen in place, not copied: a '<' that turns out to be text costs nothing for the
+        // length of what follows it.
+        const std::string_view body(bytes_.data() + pos_ + 1, end - pos_ - 1);
         if (body.size() > 2 && (body[0] == '0') && (body[1] == 'x' || body[1] == 'X')) {
-            const std::string digits = body.substr(2);
+            const std::string_view digits = body.substr(2);
             if (digits.size() < 1 || digits.size() > 6 ||
                 digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-                return Fail("bad character code <" + body + ">");
-            const unsigned long cp = std::stoul(digits, nullptr, 16);
-            if (cp > 0x10FFFF) return Fail("bad character code <" + body + ">");
+                return Fail("bad character code <" + std::string(body) + ">");
+            const unsigned long cp = std::stoul(std::string(digits), nullptr, 16);
+            if (cp > 0x10FFFF) return Fail("bad character code <" + std::string(body) + ">");
             if (cp > 0xFFFF) {
                 Append(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
                 Append(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
@@ -186,8 +204,8 @@ private:
             ++pos_;
             return true;
         }
-        const std::string name = body.substr(0, nameEnd);
-        const std::string value = body.substr(nameEnd + 1);
+        const std::string name(body.substr(0, nameEnd));
+        const std::string value(body.substr(nameEnd + 1));
         if (name == "ParaStyle") {
             // In effect from this paragraph on, until the next.
             paraStyle_ = Unescape(value);
@@ -258,6 +276,9 @@ private:
     TaggedText& out_;
     std::string& error_;
     size_t pos_ = 0;
+    // What the last scan for a tag's end found: each '<' it met and its '>' (npos: none).
+    std::vector<std::pair<size_t, size_t>> matches_;
+    size_t nextMatch_ = 0;
     int line_ = 1;
     bool mac_ = true;
     std::string paraStyle_;

@@ -1,13 +1,17 @@
 #include "types/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <random>
 
 namespace pagehost::file {
 namespace {
@@ -118,6 +122,77 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// Whether `name` (a file name in the target's folder) is a temporary file of a write to the
+// file named `base`: "BASE.saving", as older writers named it, or "BASE.saving-" and letters
+// and digits.
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+    const std::string stem = base + kSavingSuffix;
+    if (name.compare(0, stem.size(), stem) != 0) return false;
+    if (name.size() == stem.size()) return true;
+    if (name[stem.size()] != '-' || name.size() == stem.size() + 1) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()) + 1, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the temporary files of writes to `target` that were interrupted (a kill, a power
+// loss). A writer holds a lock on its temporary file until it is renamed or removed, so one
+// that can be locked has no writer any more; folders and other files are left alone.
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string base =
+        target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir))
+        if (IsTemporaryOf(entry->d_name, base)) stale.push_back(folder + "/" + entry->d_name);
+    ::closedir(dir);
+    for (const std::string& path : stale) {
+        Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat info {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        ::unlink(path.c_str());
+    }
+}
+
+// A name for this writer's temporary file that no other writer uses: the process and random
+// bits (the exclusive creation tries another on the rare clash).
+std::string TemporaryName(const std::string& target) {
+    std::random_device random;
+    const std::uint64_t value =
+        (static_cast<std::uint64_t>(random()) << 32 | random()) ^ static_cast<std::uint64_t>(::getpid());
+    constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string name = target + kSavingSuffix + "-";
+    for (std::uint64_t rest = value; name.size() < target.size() + 8 + 12; rest /= 36)
+        name += kDigits[rest % 36];
+    return name;
+}
+
+// Creates and locks this writer's own temporary file beside `target`; answers its descriptor
+// (-1 with errno set) and its path in `temporary`.
+int OpenOwnTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+    RemoveStaleTemporaries(target);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = TemporaryName(target);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // Another writer's clean-up may have taken the file between its making and the lock:
+        // then the path no longer names it, and a fresh name is tried.
+        struct stat own {
+        }, named{};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &own) == 0 && ::lstat(temporary.c_str(), &named) == 0 &&
+            own.st_ino == named.st_ino && own.st_dev == named.st_dev)
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
 ReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes,
@@ -170,22 +245,19 @@ bool ReplaceFileContents(const std::string& path, const void* data, std::size_t 
         return fail(Reason(errno));
     }
 
-    const std::string temporary = target + kSavingSuffix;
-    // Left by a write that was interrupted (a kill, a power loss): never the person's own file.
-    struct stat stale {};
-    if (::lstat(temporary.c_str(), &stale) == 0) {
-        if (S_ISDIR(stale.st_mode)) return fail("a folder " + temporary + " is in the way");
-        if (::unlink(temporary.c_str()) != 0)
-            return fail("cannot remove " + temporary + ": " + Reason(errno));
-    }
-
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         exists ? 0600 : 0666));
+    // Each writer has its own temporary file, locked while it is written: two writers of one
+    // file never remove or rename each other's, and the last rename wins whole.
+    std::string temporary;
+    Descriptor fd(OpenOwnTemporary(target, exists ? 0600 : 0666, temporary));
     if (fd.get() < 0) return fail(Reason(errno));
+    // The lock goes with the last descriptor of the file: this one holds it past the close below
+    // until the rename is done.
+    const Descriptor locked(::dup(fd.get()));
     const auto abandon = [&](int e) {
         ::unlink(temporary.c_str());
         return fail(Reason(e));
     };
+    if (locked.get() < 0) return abandon(errno);
     if (exists) {
         // The owner only changes for a process allowed to change it; otherwise the new file is
         // this process's, as any rewritten file would be.

@@ -3,7 +3,10 @@
 #include "SafeFile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -65,13 +68,55 @@ TEST_F(SafeFileTest, WritesThroughLinksAndKeepsPermissions) {
     EXPECT_EQ(Read(Path("made")), "x");
 }
 
-TEST_F(SafeFileTest, RemovesAStaleSavingFileFirst) {
+TEST_F(SafeFileTest, RemovesStaleSavingFilesButNotOneAWriterHolds) {
     Write(Path("doc"), "old");
     Write(Path("doc.saving"), "half of an interrupted save");
+    Write(Path("doc.saving-k3x9a0"), "half of another");
+    Write(Path("doc.saving-held"), "being written");
+    Write(Path("doc.saving-notes.txt"), "not a temporary file");
+    fs::create_directories(Path("doc.saving-dir"));
+    const int held = ::open(Path("doc.saving-held").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
     std::string error;
     ASSERT_TRUE(ReplaceFileContents(Path("doc"), std::string("new"), error)) << error;
+    ::close(held);
     EXPECT_EQ(Read(Path("doc")), "new");
     EXPECT_FALSE(fs::exists(Path("doc.saving")));
+    EXPECT_FALSE(fs::exists(Path("doc.saving-k3x9a0")));
+    for (const char* kept : {"doc.saving-held", "doc.saving-notes.txt", "doc.saving-dir"})
+        EXPECT_TRUE(fs::exists(Path(kept))) << kept;
+}
+
+// Two processes save one file over and over while one of them reads it between its saves: every
+// save succeeds, the file is always one whole version, and no temporary file is left.
+TEST_F(SafeFileTest, TwoProcessesSavingOneFileNeverTearIt) {
+    const std::string path = Path("shared");
+    const std::string mine(200000, 'a'), theirs(150000, 'b');
+    Write(path, mine);
+    constexpr int kSaves = 60;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            std::string error;
+            if (!ReplaceFileContents(path, theirs, error)) ++failed;
+        }
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    for (int i = 0; i < kSaves; ++i) {
+        std::string error;
+        EXPECT_TRUE(ReplaceFileContents(path, mine, error)) << error;
+        const std::string now = Read(path);
+        EXPECT_TRUE(now == mine || now == theirs) << "a torn file of " << now.size() << " bytes";
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer's saves failed";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root_)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"shared"});
 }
 
 TEST_F(SafeFileTest, RefusesTargetsItMustNotReplace) {
@@ -82,8 +127,6 @@ TEST_F(SafeFileTest, RefusesTargetsItMustNotReplace) {
     fs::create_directories(Path("folder"));
     fs::create_symlink("/dev/null", Path("null"));
     fs::create_symlink("loop", Path("loop"));
-    fs::create_directories(Path("blocked.saving"));
-    Write(Path("blocked"), "keep");
     const struct {
         const char* what;
         std::string path;
@@ -95,7 +138,6 @@ TEST_F(SafeFileTest, RefusesTargetsItMustNotReplace) {
         {"folder", Path("folder"), "is a folder"},
         {"link to a device", Path("null"), "device"},
         {"link loop", Path("loop"), "levels of symbolic links"},
-        {"folder in the temporary file's place", Path("blocked"), "in the way"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,7 +149,6 @@ TEST_F(SafeFileTest, RefusesTargetsItMustNotReplace) {
         EXPECT_EQ(fs::symlink_status(c.path).type(), before);
     }
     EXPECT_EQ(Read(Path("readonly")), "keep");
-    EXPECT_EQ(Read(Path("blocked")), "keep");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     for (const char* left : {"readonly.saving", "fifo.saving", "folder.saving"})
         EXPECT_FALSE(fs::exists(Path(left)));

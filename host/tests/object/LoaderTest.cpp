@@ -1,5 +1,6 @@
 // The loader over real libraries: test-only plug-ins copied into a fresh plug-ins folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -136,6 +137,36 @@ TEST_F(LoaderTest, EachBadPlugInIsRefusedWithOneMessageAndTheOthersLoad) {
     }
     InterfacePtr<IFixtureProbe> child(CreateObject2<IFixtureProbe>(kFixtureChildBoss));
     EXPECT_TRUE(child);
+}
+
+// Entries of the plug-ins folder that are no library file are reported as refused plug-ins,
+// without being opened (a link to /dev/zero would be read for ever, a FIFO would wait).
+TEST_F(LoaderTest, ALibraryThatIsNoRegularFileIsRefusedWithAMessage) {
+    Install("fixture_good");
+    fs::create_symlink("/dev/zero", dir_ / "zero.so");
+    fs::create_symlink("loop.so", dir_ / "loop.so");
+    fs::create_symlink("nowhere", dir_ / "dangling.so");
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.so").c_str(), 0600), 0);
+    fs::create_directories(dir_ / "folder.so");
+    HostRuntime host(Options());
+    host.Start();
+
+    ExpectPlugins(
+        host, {
+                  {"fixture_good.so", PluginState::Loaded, ""},
+                  {"zero.so", PluginState::Refused, "cannot be loaded: it is not a regular file"},
+                  {"loop.so", PluginState::Refused, "cannot be loaded: Too many levels of symbolic links"},
+                  {"dangling.so", PluginState::Refused, "cannot be loaded: No such file or directory"},
+                  {"pipe.so", PluginState::Refused, "cannot be loaded: it is not a regular file"},
+                  {"folder.so", PluginState::Refused, "cannot be loaded: it is not a regular file"},
+              });
+    EXPECT_EQ(host.Messages(), (std::vector<std::string>{
+                                   "dangling.so: cannot be loaded: No such file or directory",
+                                   "folder.so: cannot be loaded: it is not a regular file",
+                                   "loop.so: cannot be loaded: Too many levels of symbolic links",
+                                   "pipe.so: cannot be loaded: it is not a regular file",
+                                   "zero.so: cannot be loaded: it is not a regular file",
+                               }));
 }
 
 // A binding under an interface's default ID must name an implementation of that interface;

@@ -298,6 +298,22 @@ TEST_F(TableTest, ATableDumpsEqualAndOpensEqualFromTheDocumentFile) {
     bad.replace(bad.find("at: 7"), 5, "at: 2");
     EXPECT_EQ(pagehost::fixture::OpenFixtureText(bad, "bad.yaml", error), nullptr);
     EXPECT_NE(error.find("no free anchor character at 2"), std::string::npos) << error;
+
+    // A grid past the cells a document may hold is refused before any cell is made, however few
+    // bytes it takes to ask for it.
+    const auto sizes = [](int count) {
+        std::string list = "[";
+        for (int i = 0; i < count; ++i) list += i ? ", 1" : "1";
+        return list + "]";
+    };
+    for (const auto& [rows, columns] :
+         {std::pair{100000, 100000}, std::pair{50001, 1}, std::pair{251, 200}}) {
+        bad = kFixture;
+        bad.replace(bad.find("[20, 20, 30]"), 12, sizes(rows));
+        bad.replace(bad.find("[50, 60, 70]"), 12, sizes(columns));
+        EXPECT_EQ(pagehost::fixture::OpenFixtureText(bad, "bad.yaml", error), nullptr);
+        EXPECT_EQ(error, "bad.yaml:11: table past the 50000 cells a fixture's tables may hold");
+    }
 }
 
 TEST_F(TableTest, EveryCellAndTableColourClassOfTheColourFinderIsKeptAndRead) {

@@ -68,7 +68,7 @@ TEST(TaggedTextReader, ReadsTheSubset) {
     struct Case {
         const char* name;
         std::string bytes;
-        const char* expected;
+        std::string expected;
     } cases[] = {
         {"header only", "<ASCII-MAC>\n", ""},
         {"paragraphs end at line ends; the last return is the story's",
@@ -81,6 +81,11 @@ TEST(TaggedTextReader, ReadsTheSubset) {
         {"the right-indent tab and a tab", "<ASCII-MAC>\nName\x08Value\tx\n", "|Name{8}Value{9}x"},
         {"a '<' that starts no tag is text", "<ASCII-MAC>\n1 < 2 <none> <a b>\n", "|1 < 2 <none> <a b>"},
         {"a lone backslash is text", "<ASCII-MAC>\nC:\\dir\n", "|C:\\dir"},
+        {"a tag inside an unclosed '<' is still a tag", "<ASCII-MAC>\n<a<ParaStyle:X>b <<CharStyle:em>c\n",
+         "X|<ab <|em:c"},
+        {"many unclosed '<' on one line, then a tag on the next",
+         "<ASCII-MAC>\n" + std::string(5000, '<') + "\n<ParaStyle:X>y\n",
+         "|" + std::string(5000, '<') + " / X|y"},
         {"Mac Roman above 0x7F", "<ASCII-MAC>\n\x8E\n", "|{E9}"},
         {"Windows above 0x7F", "<ASCII-WIN>\r\n\xE9\x80\r\n", "|{E9}{20AC}"},
         {"names escape and decode", "<ASCII-MAC>\n<ParaStyle:a\\>b>x\n", "a>b|x"},

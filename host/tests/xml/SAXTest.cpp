@@ -141,6 +141,63 @@ TEST(SAXParser, ZeroPaddingAfterTheRootIsTheEndOfTheText) {
     EXPECT_EQ(handler.text, "tip");
 }
 
+// The text in UTF-16, in the byte order asked, with or without its byte-order mark.
+std::string Utf16(const std::string& ascii, bool bigEndian, bool mark) {
+    std::string out;
+    const auto unit = [&](unsigned char low, unsigned char high) {
+        out += static_cast<char>(bigEndian ? high : low);
+        out += static_cast<char>(bigEndian ? low : high);
+    };
+    if (mark) unit(0xFF, 0xFE);
+    for (const char c : ascii) unit(static_cast<unsigned char>(c), 0);
+    return out;
+}
+
+// UTF-16 is read in both byte orders (by its mark or its first "<"), zero padding after the root
+// ends the text in either width, and a zero inside the document fails at its line, from memory
+// and from a stream alike.
+TEST(SAXParser, ReadsUtf16AndFailsAZeroInsideTheDocumentAtItsLine) {
+    const std::string feed =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<zeplo>\n<p a=\"b\">tip</p></zeplo>";
+    const std::string padding(4096, '\0');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;  // empty: read, with the text "\ntip"
+    };
+    const Case cases[] = {
+        {"UTF-16LE with its mark", Utf16(feed, false, true), ""},
+        {"UTF-16BE with its mark", Utf16(feed, true, true), ""},
+        {"UTF-16LE by its declaration", Utf16(feed, false, false), ""},
+        {"UTF-16BE by its declaration, zero padded", Utf16(feed, true, false) + padding, ""},
+        {"UTF-8 with junk after a zero past the root", feed.substr(feed.find('\n') + 1) + '\0' + "junk", ""},
+        {"a zero inside UTF-8 text", std::string("<zeplo>\n<p>t") + '\0' + "ip</p>\n</zeplo>",
+         "invalid character (a zero character) at line 2"},
+        {"a zero inside UTF-16 text",
+         Utf16("<zeplo>\n\n<p>t", false, true) + std::string(2, '\0') + Utf16("ip</p></zeplo>", false, false),
+         "invalid character (a zero character) at line 3"},
+        {"UTF-16 cut short by zero padding", Utf16("<zeplo><p>tip", false, true) + padding,
+         "no element found at line 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder fromStream, fromMemory;
+        const auto streamed = Parse(c.bytes, fromStream);
+        const auto direct = pagehost::xml::ParseXML(c.bytes.data(), c.bytes.size(), &fromMemory, {});
+        for (const auto& [result, handler] :
+             {std::pair{streamed, &fromStream}, std::pair{direct, &fromMemory}}) {
+            if (*c.message == '\0') {
+                EXPECT_TRUE(result.ok) << result.message;
+                EXPECT_EQ(handler->text, "\ntip");
+                EXPECT_EQ(handler->events.back(), "end-document");
+            } else {
+                EXPECT_FALSE(result.ok);
+                EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+            }
+        }
+    }
+}
+
 TEST(SAXParser, ExternalEntitiesAreNeverLoaded) {
     const std::string secret =
         (std::filesystem::temp_directory_path() / ("sax-secret-" + std::to_string(::getpid()))).string();
