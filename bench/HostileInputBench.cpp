@@ -37,7 +37,7 @@ void ImportTaggedText(benchmark::State& state, const std::string& bytes) {
     BenchHost host;
     const std::string path = host.File("import.txt");
     std::ofstream(path, std::ios::binary) << bytes;
-    InterfacePtr<IURIUtils> uris(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
     URI uri;
     uris->IDFileToURI(IDFile(path), uri);
     for (auto _ : state) {

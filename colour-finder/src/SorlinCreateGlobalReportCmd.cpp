@@ -53,7 +53,7 @@ constexpr int32 kAlignCenter = 1;
 constexpr int32 kSampleAttributeCode = 138;
 
 InterfacePtr<ISwatchList> SwatchListOf(IDataBase* db) {
-    InterfacePtr<IDocument> document(static_cast<IDocument*>(QueryDocument(db)));
+    InterfacePtr<IDocument> document(AdoptAs<IDocument>(QueryDocument(db)));
     if (!document) return InterfacePtr<ISwatchList>();
     return Object<ISwatchList>(db, document->GetDocWorkSpace().GetUID());
 }

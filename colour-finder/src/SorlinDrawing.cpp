@@ -50,9 +50,7 @@ IPanelControlData* QueryDialogPanel(const IPMUnknown* widget) {
     InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID());
     InterfacePtr<ISorlinPanelUtils> utils = SorlinHost::Utils<ISorlinPanelUtils>();
     IPMUnknown* dialog = utils ? utils->GetDialogRef(parent.get()) : nullptr;
-    return dialog ? static_cast<IPanelControlData*>(
-                        dialog->QueryInterface(PMIID(IPanelControlData::kDefaultIID)))
-                  : nullptr;
+    return QueryAs<IPanelControlData>(dialog).forget();
 }
 
 }  // namespace SorlinDrawing

@@ -123,7 +123,7 @@ IDataBase* DocumentDataBase() {
 template <class T>
 InterfacePtr<T> WidgetAs(IPanelControlData* panel, const WidgetID& id, PMIID iid = PMIID(T::kDefaultIID)) {
     IControlView* view = panel ? panel->FindWidget(id) : nullptr;
-    return InterfacePtr<T>(view ? static_cast<T*>(view->QueryInterface(iid)) : nullptr);
+    return InterfacePtr<T>(QueryAs<T>(view, iid));
 }
 
 void SetWidgetText(IPanelControlData* panel, const WidgetID& id, const PMString& text) {
@@ -296,7 +296,7 @@ void SorlinPanelUtils::ShowSelection(IPanelControlData* panel, const WidgetID& t
     const PMIID texts[] = {IID_ISORLINNAMEDATA, IID_ISORLINTYPEDATA, IID_ISORLINMODEDATA};
     const PMString* values[] = {&name, &type, &mode};
     for (int32 n = 0; n < 3 && info; ++n) {
-        InterfacePtr<IStringData> data(static_cast<IStringData*>(info->QueryInterface(texts[n])));
+        InterfacePtr<IStringData> data(QueryAs<IStringData>(info, texts[n]));
         if (!data) return;
         data->Set(*values[n]);
         info->Invalidate();

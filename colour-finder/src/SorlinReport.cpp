@@ -174,7 +174,7 @@ std::shared_ptr<AttributeBossList> SwatchAttribute(ClassID cls, UID swatch) {
 
 bool ApplyRootStyles(const UIDRef& story) {
     IDataBase* db = story.GetDataBase();
-    InterfacePtr<IDocument> document(static_cast<IDocument*>(QueryDocument(db)));
+    InterfacePtr<IDocument> document(AdoptAs<IDocument>(QueryDocument(db)));
     InterfacePtr<ITextModel> text = Object<ITextModel>(db, story.GetUID());
     InterfacePtr<ITextModelCmds> commands = Object<ITextModelCmds>(db, story.GetUID());
     if (!document || !text || !commands) return false;

@@ -49,7 +49,7 @@ void RanvikNudgeHandler::Nudge() {
     InterfacePtr<ITextValue> field(target, UseDefaultIID());
     InterfacePtr<IWidgetParent> parent(this, UseDefaultIID());
     InterfacePtr<IPanelControlData> panel(
-        parent ? static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)) : nullptr);
+        AdoptAs<IPanelControlData>(parent ? parent->QueryParentFor(IID_IPANELCONTROLDATA) : nullptr));
     InterfacePtr<IControlView> button(this, UseDefaultIID());
     if (!field || !panel || !button) return;
     IControlView* stepBox = panel->FindWidget(StepBoxOf(button->GetWidgetID()), 9999);

@@ -45,7 +45,7 @@ RangeData CommandRange(ICommand* cmd, const ITextModel* model) {
 /// paragraph's start (a whole paragraph selected with its return) stays there, so the next
 /// paragraph is not taken in.
 bool ParagraphRange(const ITextModel* model, const RangeData& range, RangeData& paragraphs) {
-    InterfacePtr<IStrand> strand(static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> strand(AdoptAs<IStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
     if (!strand) return false;
     TextIndex start = range.Start();
     strand->GetRunLength(range.Start(), &start);
@@ -120,7 +120,7 @@ void KeepFirstLines(ICommand* cmd, AttributeBossList* list) {
     InterfacePtr<IComposeScanner> scanner(QueryStoryAs<IComposeScanner>(cmd));
     InterfacePtr<ITextModelCmds> commands(model, UseDefaultIID());
     if (!left || !model || !scanner || !commands) return;
-    InterfacePtr<IStrand> strand(static_cast<IStrand*>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> strand(AdoptAs<IStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
     if (!strand) return;
     const PMReal newLeft = left->Get();
     const RangeData range = CommandRange(cmd, model.get());

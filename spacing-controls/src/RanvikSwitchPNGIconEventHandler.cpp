@@ -114,6 +114,6 @@ void RanvikSwitchPNGIconEventHandler::ReadWrite(IPMStream* stream, Implementatio
     // and hides group B by itself then.
     InterfacePtr<IWidgetParent> parent(this, UseDefaultIID());
     InterfacePtr<IPanelControlData> panel(
-        parent ? static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)) : nullptr);
+        AdoptAs<IPanelControlData>(parent ? parent->QueryParentFor(IID_IPANELCONTROLDATA) : nullptr));
     ShowGroups(panel.get(), true);
 }
