@@ -1,0 +1,94 @@
+// The usage scan on documents opened from packages: the statistics agree with the colour lists
+// the packages give, and the scan's records with the used tests it answers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ISwatchUtils.h"
+#include "Idml.h"
+#include "SorlinHostTest.h"
+
+namespace sorlin_test {
+namespace {
+
+struct Package {
+    const char* file;
+    // From `swatches` on the package: its numbered entries (the four standard ones included) and
+    // those of its "-" entries something uses (interview.idml lists twelve, one in use; shapes.idml
+    // twelve, seven); then the spot, gradient and tinted entries over both, and the entries used.
+    int32 named, unnamed, spot, gradient, tinted, used;
+    // Named swatches the scan finds on page items and in text.
+    std::vector<std::string> onItems, inText;
+    // Unnamed colours the scan finds on page items.
+    int32 unnamedOnItems;
+};
+
+class SorlinIdmlTest : public SorlinHostTest {
+protected:
+    void SetUp() override {
+        if (std::string(PAGEHOST_IDML_SAMPLES).empty())
+            GTEST_SKIP() << "no sample packages beside this checkout";
+        SorlinHostTest::SetUp();
+    }
+};
+
+TEST_F(SorlinIdmlTest, StatisticsAndRecordsFollowThePackagesColours) {
+    const std::vector<Package> table = {
+        {"interview.idml",
+         43,
+         1,
+         14,
+         0,
+         0,
+         44,
+         {"None", "Black", "Black 2", "Paper 2"},
+         {"None", "Paper", "Black", "Paper 2", "bordeaux"},
+         0},
+        {"shapes.idml", 13, 7, 0, 0, 0, 20, {"None"}, {"None", "Black"}, 5},
+    };
+    for (const Package& p : table) {
+        SCOPED_TRACE(p.file);
+        std::string error;
+        IDataBase* db = pagehost::idml::OpenIdml(std::string(PAGEHOST_IDML_SAMPLES) + "/" + p.file, error);
+        ASSERT_NE(db, nullptr) << error;
+        InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+        ASSERT_TRUE(utils);
+        ASSERT_TRUE(utils->CollectUsage());
+
+        InterfacePtr<ISwatchList> list = Swatches(db);
+        EXPECT_EQ(list->CountSwatches(), p.named);
+        int32 total = 0, used = 0, unnamed = 0, spot = 0, gradient = 0, tinted = 0, inGraphics = 0;
+        utils->GetStatistics(total, used, unnamed, spot, gradient, tinted, inGraphics);
+        EXPECT_EQ(total, p.named + p.unnamed);
+        EXPECT_EQ(unnamed, p.unnamed);
+        EXPECT_EQ(spot, p.spot);
+        EXPECT_EQ(gradient, p.gradient);
+        EXPECT_EQ(tinted, p.tinted);
+        EXPECT_EQ(used, p.used);
+        EXPECT_EQ(inGraphics, 0);
+
+        InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
+        SorlinUsageMap usage;
+        for (int32 i = 0; i < list->CountColors(); ++i) usage[list->GetNthColor(i)];
+        utils->CopyUsage(usage);
+        std::vector<std::string> onItems, inText;
+        for (int32 i = 0; i < list->CountSwatches(); ++i) {
+            const UID uid = list->GetNthSwatch(i);
+            const std::string name = swatches->GetSwatchName(db, uid).GetPlatformString();
+            if (usage[uid].pageItems > 0) onItems.push_back(name);
+            if (usage[uid].textRuns > 0) inText.push_back(name);
+        }
+        int32 unnamedOnItems = 0;
+        for (int32 i = 0; i < list->CountColors(); ++i) {
+            const UID uid = list->GetNthColor(i);
+            if (list->IndexOfSwatch(uid) < 0 && usage[uid].pageItems > 0) ++unnamedOnItems;
+        }
+        EXPECT_EQ(onItems, p.onItems);
+        EXPECT_EQ(unnamedOnItems, p.unnamedOnItems);
+        EXPECT_EQ(inText, p.inText);
+    }
+}
+
+}  // namespace
+}  // namespace sorlin_test
