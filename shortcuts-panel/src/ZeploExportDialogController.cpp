@@ -19,6 +19,7 @@
 #include "InterfacePtr.h"
 #include "ShippedTemplate.h"
 #include "StreamUtil.h"
+#include "TaggedTextEscape.h"
 #include "UIIDs.h"
 #include "VirtualKey.h"
 #include "ZeploHost.h"
@@ -76,21 +77,7 @@ const char kNoneRun[] = "<CharStyle:no_zeplo>[none defined]<CharStyle:>";
 }  // namespace
 
 std::string ZeploExportDialogController::Escaped(const PMString& text) {
-    std::string out;
-    for (int32 i = 0; i < text.CharCount(); ++i) {
-        const UTF16TextChar c = text[i];
-        if (c == '\\' || c == '<' || c == '>') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char code[16];
-            std::snprintf(code, sizeof code, "<0x%04X>", static_cast<unsigned>(c));
-            out += code;
-        }
-    }
-    return out;
+    return TaggedTextEscape(text, TaggedTextControls::kAsCodes);
 }
 
 WidgetID ZeploExportDialogController::SelectedRadio(WidgetID cluster) const {

@@ -58,6 +58,10 @@ TEST(ZeploRulesTest, TheExportEscapesTagCharactersAndWritesOthersAsCodes) {
     text.Append(UTF16TextChar('\t'));
     EXPECT_EQ(ZeploExportDialogController::Escaped(text), "a\\\\b\\<c\\>d<0x00E9><0x0009>");
     EXPECT_EQ(ZeploExportDialogController::Escaped(PMString("Ctrl+Shift+K")), "Ctrl+Shift+K");
+    // A character beyond the basic plane is one code the importer reads back, not two halves;
+    // a lone half stays a code of its own.
+    EXPECT_EQ(ZeploExportDialogController::Escaped(PMString(std::u16string(u"\U0001F600x"))), "<0x1F600>x");
+    EXPECT_EQ(ZeploExportDialogController::Escaped(PMString(std::u16string(u"\xD83Dx"))), "<0xD83D>x");
 }
 
 // The set list reads "All Sets", "-", the built-in sets, then "-" and the user sets. A separator

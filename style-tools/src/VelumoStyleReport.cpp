@@ -28,6 +28,7 @@
 #include "IWindow.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
+#include "TaggedTextEscape.h"
 #include "TextIDs.h"
 #include "UIIDs.h"
 #include "VelumoCompareReport.h"
@@ -159,27 +160,7 @@ InterfacePtr<IPMUnknown> OpenWorkspaceOf(IDataBase* db) {
 namespace velumo {
 
 std::string TaggedTextEscape(const PMString& text) {
-    std::string out;
-    const std::u16string& units = text.GetUTF16();
-    for (size_t i = 0; i < units.size(); ++i) {
-        uint32 c = units[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
-        if (c == '\\' || c == '<' || c == '>') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7F) {
-            out += ' ';
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            char code[16];
-            std::snprintf(code, sizeof code, "<0x%04X>", static_cast<unsigned>(c));
-            out += code;
-        }
-    }
-    return out;
+    return ::TaggedTextEscape(text, TaggedTextControls::kAsSpaces);
 }
 
 int32 GetInheritanceDepth(const IStyleInfo* style, ClassID attributeClass, int32 depth) {

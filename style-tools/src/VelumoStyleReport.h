@@ -41,8 +41,7 @@ struct StyleReportRequest {
 /// an entry that lacks what it needs; a style group is skipped.
 std::string StyleReportText(const StyleReportRequest& request);
 
-/// Tagged text for a name or value: "\", "<" and ">" escaped, other non-ASCII as <0xXXXX>,
-/// control characters as spaces.
+/// Tagged text for a name or value, control characters as spaces (a name stays on its line).
 std::string TaggedTextEscape(const PMString& text);
 
 /// How many based-on steps up `style`'s chain `attributeClass` is defined (0: its own).
