@@ -16,6 +16,12 @@ bool IdmlContext::ReadPart(const std::string& part, IdmlNode& root) {
     return ParseIdmlPart(part, bytes, root, error, &budget);
 }
 
+bool IdmlContext::ScanPart(const std::string& part, const IdmlChildVisitor& visit) {
+    std::string bytes;
+    if (!package->Read(part, bytes, error)) return false;
+    return ScanIdmlPart(part, bytes, visit, error, &budget);
+}
+
 void IdmlContext::NotRepresented(const std::string& one, const std::string& many, int count) {
     if (count <= 0) return;
     for (Kind& kind : notRepresented_) {

@@ -59,6 +59,9 @@ struct IdmlContext {
     std::vector<std::string> PartsOf(const std::string& element) const;
     /// Inflates and parses the part `name` into `root`; false with `error` set.
     bool ReadPart(const std::string& name, IdmlNode& root);
+    /// Inflates the part `name` and streams the children of its document element to `visit`
+    /// (`ScanIdmlPart`); false with `error` set.
+    bool ScanPart(const std::string& name, const IdmlChildVisitor& visit);
 
     /// Counts `count` things of one kind the model cannot represent. `one` and `many` are the
     /// report's words for one and for several ("text path opened as a plain frame", "text paths

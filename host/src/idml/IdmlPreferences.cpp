@@ -27,27 +27,27 @@ bool Number(const IdmlNode& node, const char* name, PMReal& value) {
 
 }  // namespace
 
-bool ReadIdmlFonts(IdmlContext& context, const std::string&, const IdmlNode& root) {
+bool ReadIdmlFonts(IdmlContext& context, const std::string& part) {
     InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(
         context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID))));
     if (!fonts) return true;
-    for (const IdmlNode& family : root.children) {
-        if (family.name != "FontFamily") continue;
+    return context.ScanPart(part, [&](const IdmlNode&, const IdmlNode& family) {
+        if (family.name != "FontFamily") return true;
         const std::string name = family.Get("Name");
         if (font::FindFamily(name) >= 0) {
             fonts->GetOrAddFontFamily(PMString(name.c_str(), PMString::kNoTranslate));
         } else {
             NoteMissingFamily(context, name);
         }
-    }
-    return true;
+        return true;
+    });
 }
 
-bool ReadIdmlPreferences(IdmlContext& context, const std::string& part, const IdmlNode& root) {
+bool ReadIdmlPreferences(IdmlContext& context, const std::string& part) {
     InterfacePtr<IDocumentLayout> layout(static_cast<IDocumentLayout*>(
         context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocumentLayout::kDefaultIID))));
     DocumentLayoutSettings settings = layout ? layout->Get() : DocumentLayoutSettings();
-    for (const IdmlNode& node : root.children) {
+    const bool read = context.ScanPart(part, [&](const IdmlNode&, const IdmlNode& node) {
         if (node.name == "DocumentPreference") {
             PMReal width = settings.pageWidth, height = settings.pageHeight;
             Number(node, "PageWidth", width);
@@ -92,7 +92,9 @@ bool ReadIdmlPreferences(IdmlContext& context, const std::string& part, const Id
                 return false;
             }
         }
-    }
+        return true;
+    });
+    if (!read) return false;
     if (layout) layout->Set(settings);
     return true;
 }

@@ -24,11 +24,16 @@ bool ReadResources(IdmlContext& context) {
     for (const IdmlNode& child : context.designmap.children) {
         const std::string* src = child.Find("src");
         if (!src) continue;
+        bool (*scan)(IdmlContext&, const std::string&) = nullptr;
+        if (child.name == "idPkg:Fonts") scan = ReadIdmlFonts;
+        if (child.name == "idPkg:Preferences") scan = ReadIdmlPreferences;
+        if (scan) {
+            if (!scan(context, *src)) return false;
+            continue;
+        }
         bool (*read)(IdmlContext&, const std::string&, const IdmlNode&) = nullptr;
         if (child.name == "idPkg:Graphic") read = ReadIdmlGraphic;
-        if (child.name == "idPkg:Fonts") read = ReadIdmlFonts;
         if (child.name == "idPkg:Styles") read = ReadIdmlStyles;
-        if (child.name == "idPkg:Preferences") read = ReadIdmlPreferences;
         if (!read) continue;
         IdmlNode root;
         if (!context.ReadPart(*src, root) || !read(context, *src, root)) return false;

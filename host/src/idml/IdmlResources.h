@@ -1,5 +1,6 @@
 #pragma once
-// The readers of the resource parts, each given its parsed part.
+// The readers of the resource parts. Those that build on the whole part are given it parsed;
+// those that only scan it (fonts, preferences) read it themselves, streaming.
 #include <string>
 
 #include "idml/IdmlContext.h"
@@ -10,10 +11,10 @@ namespace pagehost::idml {
 /// swatch list's order (designmap's root colour group, where present).
 bool ReadIdmlGraphic(IdmlContext& context, const std::string& part, const IdmlNode& root);
 /// Resources/Fonts.xml: the font families and fonts, into the document's font list.
-bool ReadIdmlFonts(IdmlContext& context, const std::string& part, const IdmlNode& root);
+bool ReadIdmlFonts(IdmlContext& context, const std::string& part);
 /// Resources/Styles.xml: paragraph, character, object, table and cell styles with their groups.
 bool ReadIdmlStyles(IdmlContext& context, const std::string& part, const IdmlNode& root);
 /// Resources/Preferences.xml: document setup, margins and columns, the text defaults.
-bool ReadIdmlPreferences(IdmlContext& context, const std::string& part, const IdmlNode& root);
+bool ReadIdmlPreferences(IdmlContext& context, const std::string& part);
 
 }  // namespace pagehost::idml

@@ -21,6 +21,12 @@ public:
     TreeBuilder(IdmlNode& root, IdmlBudget& budget)
         : CSAXContentHandler(&boss_), root_(root), budget_(budget) {}
 
+    /// Hands each child of the document element to `visit` once it is complete, then drops it,
+    /// so the tree never holds more than one of them.
+    void Stream(const IdmlChildVisitor* visit) { visit_ = visit; }
+    /// The visitor refused a child: the part is refused with the visitor's own error.
+    bool VisitorRefused() const { return visitorRefused_; }
+
     void StartElement(const WideString&, const WideString&, const WideString& qName,
                       ISAXAttributes* attributes) override {
         if (!stop_.empty()) return;
@@ -39,6 +45,9 @@ public:
         IdmlNode* node = nullptr;
         if (path_.empty()) {
             node = &root_;
+        } else if (visit_ && path_.size() == 1) {
+            current_ = IdmlNode();
+            node = &current_;
         } else {
             path_.back()->children.emplace_back();
             node = &path_.back()->children.back();
@@ -57,7 +66,15 @@ public:
         path_.push_back(node);
     }
     void EndElement(const WideString&, const WideString&, const WideString&) override {
-        if (stop_.empty() && !path_.empty()) path_.pop_back();
+        if (!stop_.empty() || path_.empty()) return;
+        path_.pop_back();
+        if (visit_ && path_.size() == 1) {
+            // A child of the document element is complete: hand it over and forget it.
+            if (!(*visit_)(root_, current_)) {
+                visitorRefused_ = true;
+                stop_ = "refused";
+            }
+        }
     }
     void Characters(const WideString& chars) override {
         if (!stop_.empty() || path_.empty()) return;
@@ -78,6 +95,9 @@ public:
 
 private:
     NoBoss boss_;
+    const IdmlChildVisitor* visit_ = nullptr;
+    bool visitorRefused_ = false;
+    IdmlNode current_;  // the child of the document element being read, when streaming
     IdmlNode& root_;
     IdmlBudget& budget_;
     // The open elements; a child is only added to the innermost, so pointers stay valid.
@@ -111,15 +131,19 @@ const std::vector<IdmlNode>& ChildrenOf(const IdmlNode* node) {
     return node ? node->children : none;
 }
 
-bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error,
-                   IdmlBudget* budget) {
+namespace {
+
+bool Parse(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error,
+           IdmlBudget* budget, const IdmlChildVisitor* visit) {
     root = IdmlNode();
     IdmlBudget own;
     TreeBuilder builder(root, budget ? *budget : own);
+    builder.Stream(visit);
     xml::SAXOptions options;
     options.refuseEntityDeclarations = true;
     options.stop = builder.Stop();
     const xml::SAXResult result = xml::ParseXML(bytes.data(), bytes.size(), &builder, options);
+    if (builder.VisitorRefused()) return false;
     if (!result.ok) {
         // The parser says "REASON at line N"; the part's name goes first, as in every message.
         std::string reason = result.message;
@@ -133,6 +157,19 @@ bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& 
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error,
+                   IdmlBudget* budget) {
+    return Parse(part, bytes, root, error, budget, nullptr);
+}
+
+bool ScanIdmlPart(const std::string& part, const std::string& bytes, const IdmlChildVisitor& visit,
+                  std::string& error, IdmlBudget* budget) {
+    IdmlNode root;
+    return Parse(part, bytes, root, error, budget, &visit);
 }
 
 }  // namespace pagehost::idml

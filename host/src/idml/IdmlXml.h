@@ -2,6 +2,7 @@
 // One part of the package as a tree, read through the host's XML parser. The readers walk the
 // tree rather than react to parser events, since a part names what it refers to in any order.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,5 +53,17 @@ const std::vector<IdmlNode>& ChildrenOf(const IdmlNode* node);
 /// deep or passes a cap of a part or, counted in `budget`, of the package.
 bool ParseIdmlPart(const std::string& part, const std::string& bytes, IdmlNode& root, std::string& error,
                    IdmlBudget* budget = nullptr);
+
+/// Called with the document element (its name and attributes; no children) and each of its
+/// children in turn, complete with its own subtree; false refuses the part, the visitor having
+/// set the error.
+using IdmlChildVisitor = std::function<bool(const IdmlNode& root, const IdmlNode& child)>;
+
+/// Parses the part as `ParseIdmlPart` does, with its checks and caps, but streams: each child of
+/// the document element goes to `visit` once read and is then dropped, so a part that is only
+/// scanned never sits in memory whole. False with `error` as `ParseIdmlPart` says, or as the
+/// visitor set it.
+bool ScanIdmlPart(const std::string& part, const std::string& bytes, const IdmlChildVisitor& visit,
+                  std::string& error, IdmlBudget* budget = nullptr);
 
 }  // namespace pagehost::idml
