@@ -183,8 +183,10 @@ bool FitStory(ITextModel* text, ClassID attribute, int32* trials) {
         }
         if (trials) *trials = counter + 1;
         if (keep || counter > kLastTrial) break;
+        // The story is not composed again here: the next trial gives every run a new value and
+        // composes before it tests, so laying the rolled-back text out would be a whole
+        // composition of the story that nothing reads, doubling what a fit costs.
         CmdUtils::RollBackCommandSequence(sequence, SequenceMark());
-        Recompose(frames, composer);
     }
     CmdUtils::EndCommandSequence(sequence);
     Recompose(frames, composer);

@@ -117,8 +117,9 @@ public:
     /// Where the text no frame holds begins (the story's length when nothing is overset).
     int32 OversetStart() const { return oversetStart_; }
     bool IsOverset() const { return oversetStart_ < length_; }
-    /// How many lines the overset text makes in the last frame's column width.
-    int32 OversetLineCount() const { return oversetLines_; }
+    /// How many lines the overset text makes in the last frame's column width; `source` is the
+    /// text the last Recompose read (the count is kept until the next one).
+    int32 OversetLineCount(const ComposeSource& source) const;
     /// The story length at the last Recompose.
     int32 Length() const { return length_; }
 
@@ -135,7 +136,7 @@ private:
     int32 delta_ = 0;
     int32 length_ = 0;
     int32 oversetStart_ = 0;
-    int32 oversetLines_ = 0;
+    mutable int32 oversetLines_ = -1;  // -1: not counted since the last Recompose
 };
 
 /// A source over a string with explicit runs, for tests and the benchmark: runs are (start,

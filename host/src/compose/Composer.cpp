@@ -330,13 +330,22 @@ int32 Composer::Recompose(const ComposeSource& source) {
     pending_ = false;
     delta_ = 0;
     oversetStart_ = frames_.empty() ? 0 : std::min(pos, length_);
+    // Counted when asked: laying out all the overset text at every recomposition would make a
+    // story that overflows by much cost that much at each frame added to it.
+    oversetLines_ = -1;
+    return recomposed;
+}
+
+int32 Composer::OversetLineCount(const ComposeSource& source) const {
+    if (oversetLines_ >= 0) return oversetLines_;
     oversetLines_ = 0;
     // A story no frame shows has all its text overset, and no column width to count lines in.
     if (oversetStart_ < length_ && !frames_.empty()) {
+        Reader reader(source);
         const double width = frames_.back().shape.ColumnWidth();
         FillColumn(reader, oversetStart_, 0.0, width, 0.0, HUGE_VAL, 0, 0, nullptr, &oversetLines_);
     }
-    return recomposed;
+    return oversetLines_;
 }
 
 // ---- StringSource

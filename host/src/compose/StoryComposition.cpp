@@ -417,7 +417,9 @@ public:
     }
     int32 GetOversetLineCount(const UIDRef& frameList) const override {
         FrameList* list = ComposedList(frameList);
-        return list ? list->GetComposer().OversetLineCount() : 0;
+        if (!list) return 0;
+        std::unique_ptr<ComposeSource> source = MakeStorySource(frameList.GetDataBase(), frameList.GetUID());
+        return source ? list->GetComposer().OversetLineCount(*source) : 0;
     }
     ErrorCode LinkTextFrameAfter(const UIDRef& frame, const UIDRef& after, int32 option) const override {
         if (option != 0 || frame.GetDataBase() != after.GetDataBase()) return kFailure;

@@ -79,20 +79,20 @@ TEST(Composer, OversetAndItsLineCount) {
     EXPECT_EQ(c.Frame(0).lines.size(), 2u);
     EXPECT_TRUE(c.IsOverset());
     EXPECT_EQ(c.OversetStart(), 8);
-    EXPECT_EQ(c.OversetLineCount(), 3);
+    EXPECT_EQ(c.OversetLineCount(text), 3);
 
     compose::Composer none;
     none.SetFrames({Shape(60, 5)});  // not even one line fits
     none.Recompose(text);
     EXPECT_TRUE(none.Frame(0).lines.empty());
     EXPECT_EQ(none.OversetStart(), 0);
-    EXPECT_EQ(none.OversetLineCount(), 5);
+    EXPECT_EQ(none.OversetLineCount(text), 5);
 
     // A story no frame shows (not placed yet) is overset, with no column to count lines in.
     compose::Composer frameless;
     frameless.Recompose(text);
     EXPECT_TRUE(frameless.IsOverset());
-    EXPECT_EQ(frameless.OversetLineCount(), 0);
+    EXPECT_EQ(frameless.OversetLineCount(text), 0);
 }
 
 TEST(Composer, ThreadsThroughColumnsAndFrames) {
@@ -108,7 +108,7 @@ TEST(Composer, ThreadsThroughColumnsAndFrames) {
     EXPECT_EQ(Lines(c, 0), "0+2@0:0,8 2+2@0:0,20 4+2@1:70,8 6+2@1:70,20");
     EXPECT_EQ(Lines(c, 1), "8+2@0:5,11 10+2@0:5,23");  // the second line's descent ends at 25
     EXPECT_EQ(c.Frame(1).textStart, 8);
-    EXPECT_EQ(c.OversetLineCount(), 1);
+    EXPECT_EQ(c.OversetLineCount(text), 1);
     EXPECT_EQ(c.FrameOf(5), 0);
     EXPECT_EQ(c.FrameOf(9), 1);
     EXPECT_EQ(c.FrameOf(12), -1);
@@ -188,7 +188,7 @@ void ExpectSameAsFromScratch(const compose::Composer& c, const compose::StringSo
         EXPECT_EQ(c.Frame(i).textSpan, fresh.Frame(i).textSpan) << what << ": frame " << i;
     }
     EXPECT_EQ(c.OversetStart(), fresh.OversetStart()) << what;
-    EXPECT_EQ(c.OversetLineCount(), fresh.OversetLineCount()) << what;
+    EXPECT_EQ(c.OversetLineCount(text), fresh.OversetLineCount(text)) << what;
 }
 
 TEST(Composer, IncrementalRecompositionMatchesComposingFromScratch) {
