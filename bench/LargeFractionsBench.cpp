@@ -38,6 +38,8 @@ IDataBase* OpenWithFractions(benchmark::State& state) {
     LargeDocumentOptions options;
     options.pages = static_cast<int>(state.range(0));
     options.fractions = options.pages * kFractionsPerPage;
+    // The story's frames alone: the other items are nothing to the command.
+    options.itemsPerPage = 1;
     std::string error;
     IDataBase* db =
         pagehost::fixture::OpenFixtureText(LargeDocumentFixture(options), "fractions.yaml", error);
