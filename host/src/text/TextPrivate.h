@@ -155,6 +155,11 @@ void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, con
 /// The same, taking over `text`'s buffer where it can (an insertion at the start).
 void InsertText(const StoryRef& s, TextIndex at, std::u16string&& text, const RunData* take = nullptr);
 void DeleteText(const StoryRef& s, TextIndex start, int32 length);
+/// Replaces the units at `start` by as many of `text` where that changes the characters alone:
+/// no paragraph end or anchor character among the old or new units, and the old ones in one
+/// character run (whose data the replacement takes). False, with nothing done, otherwise: the
+/// text is then deleted and inserted.
+bool ReplaceInPlace(const StoryRef& s, TextIndex start, const std::u16string& text);
 /// The character run data at `position`.
 RunData CharDataAt(const StoryRef& s, TextIndex position);
 
