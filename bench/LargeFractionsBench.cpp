@@ -33,31 +33,41 @@ namespace document = pagehost::document;
 
 constexpr int kFractionsPerPage = 10;
 
-// The large document with its fractions, opened; null with the benchmark skipped when it cannot be.
-IDataBase* OpenWithFractions(benchmark::State& state) {
-    LargeDocumentOptions options;
-    options.pages = static_cast<int>(state.range(0));
-    options.fractions = options.pages * kFractionsPerPage;
-    // The story's frames alone: the other items are nothing to the command.
-    options.itemsPerPage = 1;
-    std::string error;
-    IDataBase* db =
-        pagehost::fixture::OpenFixtureText(LargeDocumentFixture(options), "fractions.yaml", error);
-    if (!db) state.SkipWithError(error.c_str());
-    return db;
-}
-
-InterfacePtr<ITextModel> LongestStory(IDataBase* db, UID& uid) {
-    InterfacePtr<ITextModel> longest;
-    for (const UID story : pagehost::text::Stories(db)) {
-        InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
-        if (model && (!longest || model->TotalLength() > longest->TotalLength())) {
-            longest = model;
-            uid = story;
+// The large document with its fractions, open, and its story; closed again when it goes. The
+// benchmark is skipped when it cannot be opened.
+struct FractionsDocument {
+    explicit FractionsDocument(benchmark::State& state) {
+        LargeDocumentOptions options;
+        options.pages = static_cast<int>(state.range(0));
+        options.fractions = options.pages * kFractionsPerPage;
+        // The story's frames alone: the other items are nothing to the command.
+        options.itemsPerPage = 1;
+        std::string error;
+        db = pagehost::fixture::OpenFixtureText(LargeDocumentFixture(options), "fractions.yaml", error);
+        if (!db) {
+            state.SkipWithError(error.c_str());
+            return;
         }
+        for (const UID story : pagehost::text::Stories(db)) {
+            InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+            if (model && (!text || model->TotalLength() > text->TotalLength())) {
+                text = model;
+                uid = story;
+            }
+        }
+        if (!text) state.SkipWithError("no story");
     }
-    return longest;
-}
+    ~FractionsDocument() {
+        text.reset();
+        if (db) document::CloseDocument(db);
+    }
+    FractionsDocument(const FractionsDocument&) = delete;
+    FractionsDocument& operator=(const FractionsDocument&) = delete;
+
+    IDataBase* db = nullptr;
+    UID uid;
+    InterfacePtr<ITextModel> text;
+};
 
 bool IsAsciiDigit(UTF16TextChar c) { return c >= '0' && c <= '9'; }
 
@@ -65,25 +75,21 @@ void BM_LargeFractions(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     int32 change = 0;
     for (auto _ : state) {
-        IDataBase* db = OpenWithFractions(state);
-        if (!db) break;
-        UID uid;
-        InterfacePtr<ITextModel> text = LongestStory(db, uid);
-        const int32 before = text ? text->TotalLength() : 0;
+        FractionsDocument doc(state);
+        if (!doc.text) break;
+        const int32 before = doc.text->TotalLength();
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInStoryCmdBoss));
         if (!cmd) {
             state.SkipWithError("the Fractions plug-in is not loaded");
             break;
         }
-        cmd->SetItemList(UIDList(db, uid));
+        cmd->SetItemList(UIDList(doc.db, doc.uid));
         {
             Timed timed(state);
             if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess)
                 state.SkipWithError("the story command failed");
         }
-        change = text->TotalLength() - before;
-        text.reset();
-        document::CloseDocument(db);
+        change = doc.text->TotalLength() - before;
     }
     state.counters["fractions"] = static_cast<double>(state.range(0) * kFractionsPerPage);
     state.counters["change"] = change;
@@ -102,13 +108,12 @@ void BM_LargeFractions_Floor(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     size_t found = 0;
     for (auto _ : state) {
-        IDataBase* db = OpenWithFractions(state);
-        if (!db) break;
-        UID uid;
-        InterfacePtr<ITextModel> text = LongestStory(db, uid);
-        InterfacePtr<ITextModelCmds> commands(text.get(), UseDefaultIID());
+        FractionsDocument doc(state);
+        if (!doc.text) break;
+        ITextModel* text = doc.text.get();
+        InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
         if (!commands) {
-            state.SkipWithError("no story");
+            state.SkipWithError("no text commands");
             break;
         }
         auto fraction = std::make_shared<AttributeBossList>();
@@ -152,9 +157,6 @@ void BM_LargeFractions_Floor(benchmark::State& state) {
                 }
             });
         }
-        text.reset();
-        commands.reset();
-        document::CloseDocument(db);
     }
     state.counters["fractions"] = static_cast<double>(found);
     state.SetComplexityN(state.range(0));

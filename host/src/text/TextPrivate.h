@@ -142,8 +142,15 @@ struct StoryRef {
     AttrStrandImpl* chars = nullptr;
     AttrStrandImpl* paras = nullptr;
     OwnedStrandImpl* owned = nullptr;
+    /// The caller recorded the undo of its whole edit (WillEditAll): InsertText and DeleteText
+    /// record none of their own.
+    bool recorded = false;
     bool IsValid() const { return model && chars && paras && owned; }
 };
+/// Records the undo of an edit of [from, to) of the text, the character and the paragraph runs
+/// at once, for an edit made of several (a replacement: a deletion and an insertion), so that
+/// each part holds one record of it rather than one a piece.
+void WillEditAll(const StoryRef& s, TextIndex from, TextIndex to);
 /// The parts of story `story` of `db` (interfaces held by the database's bosses).
 StoryRef FindStory(IDataBase* db, UID story);
 

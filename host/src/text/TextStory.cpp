@@ -378,9 +378,7 @@ void InsertRuns(const StoryRef& s, TextIndex at, int32 n, const RunData* take) {
 }
 
 void WillInsert(const StoryRef& s, TextIndex at) {
-    s.model->WillEdit(at, at);
-    s.chars->WillEdit(at, at);
-    s.paras->WillEdit(at, at);
+    if (!s.recorded) WillEditAll(s, at, at);
 }
 
 }  // namespace
@@ -428,11 +426,15 @@ bool ReplaceInPlace(const StoryRef& s, TextIndex start, const std::u16string& te
     return true;
 }
 
+void WillEditAll(const StoryRef& s, TextIndex from, TextIndex to) {
+    s.model->WillEdit(from, to);
+    s.chars->WillEdit(from, to);
+    s.paras->WillEdit(from, to);
+}
+
 void DeleteText(const StoryRef& s, TextIndex start, int32 length) {
     if (length <= 0) return;
-    s.model->WillEdit(start, start + length);
-    s.chars->WillEdit(start, start + length);
-    s.paras->WillEdit(start, start + length);
+    if (!s.recorded) WillEditAll(s, start, start + length);
     std::u16string& text = s.model->Text();
     const bool crossesParagraphs = std::find(text.begin() + start, text.begin() + start + length, u'\r') !=
                                    text.begin() + start + length;
