@@ -55,9 +55,11 @@ struct FractionsDocument {
                 uid = story;
             }
         }
-        if (!text) state.SkipWithError("no story");
+        commands = InterfacePtr<ITextModelCmds>(text.get(), UseDefaultIID());
+        if (!commands) state.SkipWithError("no story");
     }
     ~FractionsDocument() {
+        commands.reset();
         text.reset();
         if (db) document::CloseDocument(db);
     }
@@ -67,6 +69,7 @@ struct FractionsDocument {
     IDataBase* db = nullptr;
     UID uid;
     InterfacePtr<ITextModel> text;
+    InterfacePtr<ITextModelCmds> commands;
 };
 
 bool IsAsciiDigit(UTF16TextChar c) { return c >= '0' && c <= '9'; }
@@ -76,7 +79,7 @@ void BM_LargeFractions(benchmark::State& state) {
     int32 change = 0;
     for (auto _ : state) {
         FractionsDocument doc(state);
-        if (!doc.text) break;
+        if (!doc.commands) break;
         const int32 before = doc.text->TotalLength();
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInStoryCmdBoss));
         if (!cmd) {
@@ -109,13 +112,9 @@ void BM_LargeFractions_Floor(benchmark::State& state) {
     size_t found = 0;
     for (auto _ : state) {
         FractionsDocument doc(state);
-        if (!doc.text) break;
+        if (!doc.commands) break;
         ITextModel* text = doc.text.get();
-        InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
-        if (!commands) {
-            state.SkipWithError("no text commands");
-            break;
-        }
+        ITextModelCmds* commands = doc.commands.get();
         auto fraction = std::make_shared<AttributeBossList>();
         Put<ITextAttrInt16>(*fraction, kTextAttrOTFractionBoss, 1);
         Put<ITextAttrInt16>(*fraction, kFractionsFractionStatusAttrBoss, 1);
@@ -163,7 +162,7 @@ void BM_LargeFractions_Floor(benchmark::State& state) {
 }
 
 void Pages(benchmark::internal::Benchmark* b) {
-    b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 BENCHMARK(BM_LargeFractions)->Apply(Pages);
