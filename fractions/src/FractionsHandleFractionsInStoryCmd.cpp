@@ -1,11 +1,13 @@
 #include "FractionsHandleFractionsInStoryCmd.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CreateObject.h"
 #include "DataInterfaces.h"
 #include "FractionsCharacters.h"
 #include "FractionsID.h"
+#include "FractionsSearchAndReplaceUtils.h"
 #include "FractionsSelection.h"
 #include "FractionsTextCommands.h"
 #include "IApplication.h"
@@ -119,40 +121,60 @@ void FractionsHandleFractionsInStoryCmd::Do() {
             pos += 3;
         }
 
-        PMString numerator, denominator;
-        for (int32 searchFrom = bounds.from;;) {
-            bool16 found = kFalse;
-            const RangeData fraction =
-                engine->FindNextFraction(model, searchFrom, bounds.to, found, numerator, denominator, kTrue);
-            if (!found) break;
-            if (IsPrecomposed(model->GetChar(fraction.Start()))) {
-                searchFrom = fraction.End();
-                continue;
+        // The fractions are found first, in one walk over the text that reads the marks once a
+        // run: setting one changes nothing a later one is recognised by (its own characters, the
+        // character behind it, the space before it), so each is found where a search after
+        // setting the ones before would find it, moved by the changes of length before it.
+        struct Found {
+            RangeData range;
+            PMString numerator, denominator;
+        };
+        std::vector<Found> fractions;
+        {
+            FractionsEngine::ScanMarks marks(scanner.get());
+            for (int32 searchFrom = bounds.from;;) {
+                Found next{RangeData(0, 0), PMString(), PMString()};
+                bool16 found = kFalse;
+                next.range = FractionsEngine::FindNext(model, marks, progress.get(), searchFrom, bounds.to,
+                                                       found, next.numerator, next.denominator);
+                if (!found) break;
+                searchFrom = next.range.End();
+                if (!IsPrecomposed(model->GetChar(next.range.Start()))) fractions.push_back(std::move(next));
             }
+        }
+
+        // Then set, first to last, with attribute changes over one range going to the host as one
+        // command.
+        FractionsEngine::Setter setter(model, true);
+        int32 moved = 0;
+        for (const Found& fraction : fractions) {
+            const int32 start = fraction.range.Start() + moved;
             const int32 change =
-                engine->MakeFraction(model, fraction.Start(), fraction.Length(),
-                                     fraction.Start() + numerator.CharCount(), numerator, denominator);
+                setter.MakeFraction(start, fraction.range.Length(), start + fraction.numerator.CharCount(),
+                                    fraction.numerator, fraction.denominator);
             bounds.r1 += change;
-            const int32 end = fraction.End() + change;
-            engine->SetFractionStatus(model, RangeData(fraction.Start(), end), kTrue);
+            const int32 end = fraction.range.End() + moved + change;
+            setter.SetFractionStatus(RangeData(start, end), kTrue);
             // A whole number before the fraction keeps only a hair space from it.
-            if (fraction.Start() >= 2 && IsSpace(model->GetChar(fraction.Start() - 1)) &&
-                UnicodeClass::IsRomanDigit(model->GetChar(fraction.Start() - 2))) {
+            if (start >= 2 && IsSpace(model->GetChar(start - 1)) &&
+                UnicodeClass::IsRomanDigit(model->GetChar(start - 2))) {
                 WideString hair;
                 hair.Append(kHairSpace);
-                engine->ReplaceFractionText(model, RangeData(fraction.Start() - 1, fraction.Start()), hair);
+                setter.ReplaceFractionText(RangeData(start - 1, start), hair);
             }
             // Text typed behind the fraction comes out plain.
             bounds.Recompute(model);
             const int32 behind = std::min(bounds.to, end);
-            engine->RemoveFraction(model, RangeData(behind, behind + 1));
-            engine->SetOpenTypeFraction(model, behind, 1, behind, kTrue);
-            engine->SetFractionStatus(model, RangeData(behind, behind + 1), kFalse);
+            setter.RemoveFraction(RangeData(behind, behind + 1));
+            setter.SetOpenTypeFraction(behind, 1, kTrue);
+            setter.SetFractionStatus(RangeData(behind, behind + 1), kFalse);
             bounds.Recompute(model);
-            searchFrom = end;
+            moved += change;
         }
+        setter.Flush();
 
         // Characters still marked as a fraction where none is found any more lose the look.
+        PMString numerator, denominator;
         for (int32 n = bounds.from; n < bounds.to;) {
             int32 run = 0;
             InterfacePtr<ITextAttrInt16> mark(AdoptAs<ITextAttrInt16>(scanner->QueryAttributeAt(

@@ -7,8 +7,8 @@
 #include "ComposeIDs.h"
 #include "CreateObject.h"
 #include "FractionsCharacters.h"
-#include "FractionsTextCommands.h"
 #include "IApplication.h"
+#include "IAttributeStrand.h"
 #include "IComposeScanner.h"
 #include "IFractionsOptionsData.h"
 #include "IPMFont.h"
@@ -17,7 +17,6 @@
 #include "ITextAttrValues.h"
 #include "ITextModel.h"
 #include "ITextUtils.h"
-#include "InterfacePtr.h"
 #include "PlugIn.h"
 #include "TextIDs.h"
 
@@ -43,30 +42,6 @@ IFractionsOptionsData* QueryOptions() {
     return QueryAs<IFractionsOptionsData>(session).forget();
 }
 
-/// Adds an attribute of class `cls` with `wanted` to `list` unless the run over [start, end)
-/// already holds that value throughout; false when the current value cannot be read.
-bool AddRealUnlessSet(IComposeScanner* scanner, int32 start, int32 end, ClassID cls, PMReal wanted,
-                      AttributeBossList& list) {
-    int32 run = 0;
-    InterfacePtr<ITextAttrRealNumber> current(AdoptAs<ITextAttrRealNumber>(
-        scanner->QueryAttributeAt(start, end, cls, &run, IID_ITEXTATTRREALNUMBER)));
-    if (!current) return false;
-    if (run >= end - start && std::fabs((current->Get() - wanted).GetValue()) < kRealTolerance) return true;
-    InterfacePtr<ITextAttrRealNumber> attribute(CreateObject2<ITextAttrRealNumber>(cls));
-    if (!attribute) return false;
-    attribute->Set(wanted);
-    list.ApplyAttribute(attribute.get());
-    return true;
-}
-
-bool ReadReal(IComposeScanner* scanner, int32 start, int32 end, ClassID cls, PMReal& value) {
-    InterfacePtr<ITextAttrRealNumber> current(AdoptAs<ITextAttrRealNumber>(
-        scanner->QueryAttributeAt(start, end, cls, nullptr, IID_ITEXTATTRREALNUMBER)));
-    if (!current) return false;
-    value = current->Get();
-    return true;
-}
-
 /// Maps each unit of `plain` through `form`; false when a character has no form or the font
 /// lacks it.
 bool MapDigits(const PMString& plain, UTF32TextChar (*form)(UTF32TextChar), const IPMFont* font,
@@ -79,19 +54,39 @@ bool MapDigits(const PMString& plain, UTF32TextChar (*form)(UTF32TextChar), cons
     return true;
 }
 
+// A paragraph's end and an anchored item's character: replacing either changes more than text.
+constexpr UTF16TextChar kParagraphEnd = 0x000D, kAnchor = 0xFFFC;
+
+bool Overlap(int32 start, int32 end, int32 otherStart, int32 otherEnd) {
+    return start < otherEnd && otherStart < end;
+}
+
 }  // namespace
 
-RangeData FractionsSearchAndReplaceUtils::FindNextFraction(ITextModel* text, int32 first, int32 last,
-                                                           bool16& found, PMString& numerator,
-                                                           PMString& denominator, bool16 countProgress) {
+namespace FractionsEngine {
+
+bool MarkRuns::Read(int32 position, int32 limit, bool16& value) {
+    if (position < start_ || position >= end_) {
+        int32 run = 0;
+        InterfacePtr<ITextAttrInt16> mark(AdoptAs<ITextAttrInt16>(scanner_->QueryAttributeAt(
+            position, std::max(limit, position + 1), cls_, &run, IID_ITEXTATTRINT16)));
+        if (!mark) return false;
+        value_ = mark->Get() != 0 ? kTrue : kFalse;
+        start_ = position;
+        end_ = position + std::max<int32>(run, 1);
+    }
+    value = value_;
+    return true;
+}
+
+ScanMarks::ScanMarks(IComposeScanner* scanner)
+    : ignore(scanner, kFractionsIgnoreFractionAttrBoss), make(scanner, kFractionsMakeFractionAttrBoss) {}
+
+RangeData FindNext(ITextModel* text, ScanMarks& marks, IProgressBarManager* progress, int32 first, int32 last,
+                   bool16& found, PMString& numerator, PMString& denominator) {
     found = kFalse;
     const RangeData nothing(0, 0);
     if (!text || first > last) return nothing;
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IProgressBarManager> progress(application.get(), UseDefaultIID());
-    InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
-    if (!progress || !scanner) return nothing;
 
     Scan scan;
     const int32 total = text->TotalLength();
@@ -110,7 +105,7 @@ RangeData FractionsSearchAndReplaceUtils::FindNextFraction(ITextModel* text, int
     for (TextIterator it = text->IteratorAt(first); it.Position() <= last && it.Position() < total; ++it) {
         const int32 position = it.Position();
         const UTF32TextChar c = *it;
-        if (countProgress) {
+        if (progress) {
             progress->SetCurrentValue(progress->GetCurrentValue(0, -1) + 1, 0, -1);
             if (progress->WasStopRequested(kTrue)) {
                 progress->EndProgress();
@@ -118,16 +113,13 @@ RangeData FractionsSearchAndReplaceUtils::FindNextFraction(ITextModel* text, int
             }
         }
         bool16 ignore = kFalse, make = kFalse;
-        if (!FractionsTextCommands::ReadFlag(scanner.get(), position, kFractionsIgnoreFractionAttrBoss,
-                                             ignore))
-            return nothing;
+        if (!marks.ignore.Read(position, last + 1, ignore)) return nothing;
         if (ignore) {
             if (scan.state == 5) return fraction();
             scan.state = -1;
             continue;
         }
-        if (!FractionsTextCommands::ReadFlag(scanner.get(), position, kFractionsMakeFractionAttrBoss, make))
-            return nothing;
+        if (!marks.make.Read(position, last + 1, make)) return nothing;
         const bool digit = IsDigit(c), slash = IsSlash(c);
         const bool forced = make && !slash;
         switch (scan.state) {
@@ -218,168 +210,259 @@ RangeData FractionsSearchAndReplaceUtils::FindNextFraction(ITextModel* text, int
     return nothing;
 }
 
-int32 FractionsSearchAndReplaceUtils::MakeFraction(ITextModel* text, int32 start, int32 length, int32 slash,
-                                                   PMString numerator, PMString denominator) {
-    InterfacePtr<IFractionsOptionsData> options(QueryOptions());
-    InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
-    InterfacePtr<IPMFont> font(FractionsTextCommands::QueryFontAt(text, scanner.get(), start));
-    if (!text || !options || !scanner || !font) return 0;
+Setter::Setter(ITextModel* text, bool gather)
+    : text_(text),
+      gather_(gather),
+      scanner_(text, UseDefaultIID()),
+      options_(QueryOptions()),
+      utils_(UtilsBoss::QueryUtils<ITextUtils>()) {}
+
+Setter::~Setter() { Flush(); }
+
+void Setter::Flush() {
+    if (!pending_) return;
+    const std::unique_ptr<Pending> pending = std::move(pending_);
+    FractionsTextCommands::Apply(text_, pending->start, pending->length, pending->list, pending->how);
+}
+
+IPMFont* Setter::FontAt(int32 position) {
+    TextDrawStyle style;
+    if (!text_ || !scanner_ || !scanner_->GetDrawStyle(position, style)) return nullptr;
+    const auto key = std::make_tuple(style.fontFamily.GetUTF8String(), style.fontStyle.GetUTF8String(),
+                                     style.font.Get(), style.pointSize.GetValue());
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        InterfacePtr<IPMFont> font(utils_ ? utils_->QueryDrawStyleFont(::GetDataBase(text_), style)
+                                          : nullptr);
+        // A font that cannot be had is asked for again: nothing is kept for it.
+        if (!font) return nullptr;
+        it = fonts_.emplace(key, std::move(font)).first;
+    }
+    return it->second.get();
+}
+
+IPMUnknown* Setter::QueryAttributeAt(int32 start, int32 end, ClassID cls, int32* run, PMIID iid) {
+    if (pending_ &&
+        Overlap(start, std::max(end, start + 1), pending_->start, pending_->start + pending_->length) &&
+        pending_->list->ContainsClass(cls))
+        Flush();
+    return scanner_ ? scanner_->QueryAttributeAt(start, end, cls, run, iid) : nullptr;
+}
+
+bool Setter::ReadFlag(int32 position, ClassID cls, bool16& value) {
+    InterfacePtr<ITextAttrInt16> attribute(
+        AdoptAs<ITextAttrInt16>(QueryAttributeAt(position, position + 1, cls, nullptr, IID_ITEXTATTRINT16)));
+    if (!attribute) return false;
+    value = attribute->Get() != 0 ? kTrue : kFalse;
+    return true;
+}
+
+bool Setter::ReadReal(int32 start, int32 end, ClassID cls, PMReal& value) {
+    InterfacePtr<ITextAttrRealNumber> current(
+        AdoptAs<ITextAttrRealNumber>(QueryAttributeAt(start, end, cls, nullptr, IID_ITEXTATTRREALNUMBER)));
+    if (!current) return false;
+    value = current->Get();
+    return true;
+}
+
+/// Adds an attribute of class `cls` with `wanted` to `list` unless the run over [start, end)
+/// already holds that value throughout; false when the current value cannot be read.
+bool Setter::AddRealUnlessSet(int32 start, int32 end, ClassID cls, PMReal wanted, AttributeBossList& list) {
+    int32 run = 0;
+    InterfacePtr<ITextAttrRealNumber> current(
+        AdoptAs<ITextAttrRealNumber>(QueryAttributeAt(start, end, cls, &run, IID_ITEXTATTRREALNUMBER)));
+    if (!current) return false;
+    if (run >= end - start && std::fabs((current->Get() - wanted).GetValue()) < kRealTolerance) return true;
+    InterfacePtr<ITextAttrRealNumber> attribute(CreateObject2<ITextAttrRealNumber>(cls));
+    if (!attribute) return false;
+    attribute->Set(wanted);
+    list.ApplyAttribute(attribute.get());
+    return true;
+}
+
+ErrorCode Setter::Apply(int32 start, int32 length, const std::shared_ptr<AttributeBossList>& list,
+                        ApplyHow how) {
+    if (!gather_) return FractionsTextCommands::Apply(text_, start, length, list, how);
+    if (!list) return kFailure;
+    if (pending_ && pending_->start == start && pending_->length == length &&
+        pending_->how.tagged == how.tagged) {
+        pending_->list->ApplyAttributes(list.get());
+        return kSuccess;
+    }
+    Flush();
+    pending_ = std::make_unique<Pending>();
+    pending_->start = start;
+    pending_->length = length;
+    pending_->list = std::make_shared<AttributeBossList>(*list);
+    pending_->how = how;
+    return kSuccess;
+}
+
+ErrorCode Setter::ApplyFlag(int32 start, int32 length, ClassID cls, bool16 value, ApplyHow how) {
+    InterfacePtr<ITextAttrInt16> attribute(CreateObject2<ITextAttrInt16>(cls));
+    if (!attribute) return kFailure;
+    attribute->Set(value ? 1 : 0);
+    auto list = std::make_shared<AttributeBossList>();
+    list->ApplyAttribute(attribute.get());
+    return Apply(start, length, list, how);
+}
+
+int32 Setter::MakeFraction(int32 start, int32 length, int32 slash, const PMString& numerator,
+                           const PMString& denominator) {
+    IPMFont* font = FontAt(start);
+    if (!text_ || !options_ || !scanner_ || !font) return 0;
 
     bool plain = true;
     for (int32 pos = start; pos < start + length && plain; ++pos) {
-        const UTF32TextChar c = text->GetChar(pos);
+        const UTF32TextChar c = text_->GetChar(pos);
         plain = IsDigit(c) || IsSlash(c) || IsSeparator(c) || c == '-' || IsSpace(c);
     }
 
     int32 change = 0;
-    if (IsSpace(text->GetChar(slash)) && text->Delete(slash, 1) == kSuccess) {
-        --length;
-        --change;
+    if (IsSpace(text_->GetChar(slash))) {
+        Flush();
+        if (text_->Delete(slash, 1) == kSuccess) {
+            --length;
+            --change;
+        }
     }
     const int32 behindSlash = start + length - denominator.CharCount() - 1;
-    if (behindSlash == slash + 1 && IsSpace(text->GetChar(behindSlash)) &&
-        text->Delete(behindSlash, 1) == kSuccess) {
-        --length;
-        --change;
+    if (behindSlash == slash + 1 && IsSpace(text_->GetChar(behindSlash))) {
+        Flush();
+        if (text_->Delete(behindSlash, 1) == kSuccess) {
+            --length;
+            --change;
+        }
     }
     for (const UTF32TextChar glyph : {UTF32TextChar(0x2044), UTF32TextChar(0x2215), UTF32TextChar('/')}) {
-        if (!FractionsTextCommands::IsAvailable(font.get(), glyph)) continue;
+        if (!FractionsTextCommands::IsAvailable(font, glyph)) continue;
         WideString replacement;
         replacement.AppendCodePoint(glyph);
-        ReplaceFractionText(text, RangeData(slash, slash + 1), replacement);
+        ReplaceFractionText(RangeData(slash, slash + 1), replacement);
         break;
     }
 
-    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
-    if (options->GetUseOpenTypeFractions() && utils && utils->IsOpenTypeFont(font.get()) &&
+    if (options_->GetUseOpenTypeFractions() && utils_ && utils_->IsOpenTypeFont(font) &&
         font->HasOpenTypeFeature(PMString("frac", PMString::kNoTranslate), 0,
                                  PMString("dflt", PMString::kNoTranslate)) &&
         plain) {
-        ApplyFractionFormatting(text, start, length, slash, kTrue);
-        UseSuperSubscriptDigits(text, start, length, slash, numerator, denominator, kTrue);
-        SetOpenTypeFraction(text, start, length, slash, kFalse);
+        ApplyFractionFormatting(start, length, slash, kTrue);
+        UseSuperSubscriptDigits(start, length, slash, numerator, denominator, kTrue);
+        SetOpenTypeFraction(start, length, kFalse);
         return change;
     }
 
     if (numerator.CharCount() == 1 && denominator.CharCount() == 1) {
         const UTF32TextChar precomposed = PrecomposedOf(numerator.GetAsNumber(), denominator.GetAsNumber());
-        if (options->GetUsePrecomposedFractions() && precomposed != 0 &&
-            FractionsTextCommands::IsAvailable(font.get(), precomposed)) {
-            ApplyFractionFormatting(text, start, length, slash, kTrue);
-            SetOpenTypeFraction(text, start, length, slash, kTrue);
+        if (options_->GetUsePrecomposedFractions() && precomposed != 0 &&
+            FractionsTextCommands::IsAvailable(font, precomposed)) {
+            ApplyFractionFormatting(start, length, slash, kTrue);
+            SetOpenTypeFraction(start, length, kTrue);
             WideString replacement;
             replacement.AppendCodePoint(precomposed);
-            ReplaceFractionText(text, RangeData(start, start + length), replacement);
+            ReplaceFractionText(RangeData(start, start + length), replacement);
             return change + 1 - length;
         }
     }
 
-    if (options->GetUseSuperSubscriptDigits() &&
-        UseSuperSubscriptDigits(text, start, length, slash, numerator, denominator, kFalse))
+    if (options_->GetUseSuperSubscriptDigits() &&
+        UseSuperSubscriptDigits(start, length, slash, numerator, denominator, kFalse))
         return change;
 
-    SetOpenTypeFraction(text, start, length, slash, kTrue);
-    UseSuperSubscriptDigits(text, start, length, slash, numerator, denominator, kTrue);
-    ApplyFractionFormatting(text, start, length, slash, kFalse);
+    SetOpenTypeFraction(start, length, kTrue);
+    UseSuperSubscriptDigits(start, length, slash, numerator, denominator, kTrue);
+    ApplyFractionFormatting(start, length, slash, kFalse);
     return change;
 }
 
-void FractionsSearchAndReplaceUtils::SetOpenTypeFraction(ITextModel* text, int32 start, int32 length, int32,
-                                                         bool16 remove) {
-    InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
-    if (!scanner) return;
+void Setter::SetOpenTypeFraction(int32 start, int32 length, bool16 remove) {
+    if (!scanner_) return;
     int32 run = 0;
     InterfacePtr<ITextAttrInt16> current(AdoptAs<ITextAttrInt16>(
-        scanner->QueryAttributeAt(start, start + length, kTextAttrOTFractionBoss, &run, IID_ITEXTATTRINT16)));
+        QueryAttributeAt(start, start + length, kTextAttrOTFractionBoss, &run, IID_ITEXTATTRINT16)));
     const bool16 wanted = remove ? kFalse : kTrue;
     if (current && run >= length && (current->Get() != 0) == (wanted != 0)) return;
     ApplyHow how;
     how.regularUndo = false;
-    FractionsTextCommands::ApplyFlag(text, start, length, kTextAttrOTFractionBoss, wanted, how);
+    ApplyFlag(start, length, kTextAttrOTFractionBoss, wanted, how);
 }
 
-void FractionsSearchAndReplaceUtils::ApplyFractionFormatting(ITextModel* text, int32 start, int32 length,
-                                                             int32 slash, bool16 reset) {
-    InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
-    if (!scanner) return;
+void Setter::ApplyFractionFormatting(int32 start, int32 length, int32 slash, bool16 reset) {
+    if (!scanner_) return;
     PMReal pointSize;
-    if (!ReadReal(scanner.get(), start, start + length, kTextAttrPointSizeBoss, pointSize)) return;
+    if (!ReadReal(start, start + length, kTextAttrPointSizeBoss, pointSize)) return;
     const int32 denominatorStart = slash + 1, end = start + length;
-    InterfacePtr<IFractionsOptionsData> options(QueryOptions());
-    if (!options) return;
+    if (!options_) return;
     const auto scale = [reset](PMReal value) { return reset ? PMReal(kScaleUnit) : value * kScaleUnit; };
     const auto tracking = [reset](PMReal value) { return reset ? PMReal(0) : value * kTrackingUnit; };
 
     // The numerator is raised relative to the denominator, whose own shift is never changed.
     PMReal shift;
     auto numerator = std::make_shared<AttributeBossList>();
-    if (!AddRealUnlessSet(scanner.get(), start, slash, kTextAttrXGlyphScaleBoss,
-                          scale(options->GetNumeratorHorizontalScale()), *numerator) ||
-        !AddRealUnlessSet(scanner.get(), start, slash, kTextAttrYGlyphScaleBoss,
-                          scale(options->GetNumeratorVerticalScale()), *numerator) ||
-        !AddRealUnlessSet(scanner.get(), start, slash, kTextAttrTrackKernBoss,
-                          tracking(options->GetNumeratorTracking()), *numerator) ||
-        !ReadReal(scanner.get(), denominatorStart, end, kTextAttrBLShiftBoss, shift) ||
-        !AddRealUnlessSet(scanner.get(), start, slash, kTextAttrBLShiftBoss,
-                          reset ? shift : options->GetNumeratorBaselineShift() * pointSize + shift,
+    if (!AddRealUnlessSet(start, slash, kTextAttrXGlyphScaleBoss,
+                          scale(options_->GetNumeratorHorizontalScale()), *numerator) ||
+        !AddRealUnlessSet(start, slash, kTextAttrYGlyphScaleBoss,
+                          scale(options_->GetNumeratorVerticalScale()), *numerator) ||
+        !AddRealUnlessSet(start, slash, kTextAttrTrackKernBoss, tracking(options_->GetNumeratorTracking()),
+                          *numerator) ||
+        !ReadReal(denominatorStart, end, kTextAttrBLShiftBoss, shift) ||
+        !AddRealUnlessSet(start, slash, kTextAttrBLShiftBoss,
+                          reset ? shift : options_->GetNumeratorBaselineShift() * pointSize + shift,
                           *numerator))
         return;
-    if (numerator->CountBosses() > 0) FractionsTextCommands::Apply(text, start, slash - start, numerator);
+    if (numerator->CountBosses() > 0) Apply(start, slash - start, numerator);
 
     auto denominator = std::make_shared<AttributeBossList>();
-    if (!AddRealUnlessSet(scanner.get(), denominatorStart, end, kTextAttrXGlyphScaleBoss,
-                          scale(options->GetDenominatorHorizontalScale()), *denominator) ||
-        !AddRealUnlessSet(scanner.get(), denominatorStart, end, kTextAttrYGlyphScaleBoss,
-                          scale(options->GetDenominatorVerticalScale()), *denominator) ||
-        !AddRealUnlessSet(scanner.get(), denominatorStart, end, kTextAttrTrackKernBoss,
-                          tracking(options->GetDenominatorTracking()), *denominator))
+    if (!AddRealUnlessSet(denominatorStart, end, kTextAttrXGlyphScaleBoss,
+                          scale(options_->GetDenominatorHorizontalScale()), *denominator) ||
+        !AddRealUnlessSet(denominatorStart, end, kTextAttrYGlyphScaleBoss,
+                          scale(options_->GetDenominatorVerticalScale()), *denominator) ||
+        !AddRealUnlessSet(denominatorStart, end, kTextAttrTrackKernBoss,
+                          tracking(options_->GetDenominatorTracking()), *denominator))
         return;
-    if (denominator->CountBosses() > 0)
-        FractionsTextCommands::Apply(text, denominatorStart, end - denominatorStart, denominator);
+    if (denominator->CountBosses() > 0) Apply(denominatorStart, end - denominatorStart, denominator);
 
     auto slashList = std::make_shared<AttributeBossList>();
-    if (!AddRealUnlessSet(scanner.get(), slash, slash + 1, kTextAttrTrackKernBoss,
-                          tracking(options->GetSlashTracking()), *slashList) ||
-        !AddRealUnlessSet(scanner.get(), slash, slash + 1, kTextAttrBLShiftBoss, shift, *slashList))
+    if (!AddRealUnlessSet(slash, slash + 1, kTextAttrTrackKernBoss, tracking(options_->GetSlashTracking()),
+                          *slashList) ||
+        !AddRealUnlessSet(slash, slash + 1, kTextAttrBLShiftBoss, shift, *slashList))
         return;
-    if (slashList->CountBosses() > 0) FractionsTextCommands::Apply(text, slash, 1, slashList);
+    if (slashList->CountBosses() > 0) Apply(slash, 1, slashList);
 }
 
-bool16 FractionsSearchAndReplaceUtils::UseSuperSubscriptDigits(ITextModel* text, int32 start, int32 length,
-                                                               int32 slash, PMString numerator,
-                                                               PMString denominator, bool16 reset) {
+bool16 Setter::UseSuperSubscriptDigits(int32 start, int32 length, int32 slash, const PMString& numerator,
+                                       const PMString& denominator, bool16 reset) {
     if (!reset) {
-        InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
-        InterfacePtr<IPMFont> font(FractionsTextCommands::QueryFontAt(text, scanner.get(), start));
-        if (!scanner || !font) return kFalse;
+        IPMFont* font = FontAt(start);
+        if (!scanner_ || !font) return kFalse;
         WideString superscript, subscript;
-        if (MapDigits(numerator, Superscript, font.get(), superscript) &&
-            MapDigits(denominator, Subscript, font.get(), subscript)) {
-            ApplyFractionFormatting(text, start, length, slash, kTrue);
-            SetOpenTypeFraction(text, start, length, slash, kTrue);
-            ReplaceFractionText(text, RangeData(start, slash), superscript);
-            ReplaceFractionText(text, RangeData(slash + 1, start + length), subscript);
+        if (MapDigits(numerator, Superscript, font, superscript) &&
+            MapDigits(denominator, Subscript, font, subscript)) {
+            ApplyFractionFormatting(start, length, slash, kTrue);
+            SetOpenTypeFraction(start, length, kTrue);
+            ReplaceFractionText(RangeData(start, slash), superscript);
+            ReplaceFractionText(RangeData(slash + 1, start + length), subscript);
             return kTrue;
         }
     }
-    ReplaceFractionText(text, RangeData(start, slash), WideString(numerator));
-    ReplaceFractionText(text, RangeData(slash + 1, start + length), WideString(denominator));
+    ReplaceFractionText(RangeData(start, slash), WideString(numerator));
+    ReplaceFractionText(RangeData(slash + 1, start + length), WideString(denominator));
     return kFalse;
 }
 
-void FractionsSearchAndReplaceUtils::RemoveFraction(ITextModel* text, const RangeData& range) {
-    if (!text) return;
+void Setter::RemoveFraction(const RangeData& range) {
+    if (!text_) return;
     // Each run of super- and subscript characters and fraction slashes is written back plain;
     // every replacement keeps the text's length, so the positions stay valid.
     WideString plain;
     int32 runStart = range.Start();
     const auto flush = [&](int32 end) {
-        if (!plain.IsEmpty()) ReplaceFractionText(text, RangeData(runStart, end), plain);
+        if (!plain.IsEmpty()) ReplaceFractionText(RangeData(runStart, end), plain);
         plain.Clear();
     };
     for (int32 pos = range.Start(); pos < range.End();) {
         int32 units = 1;
-        const UTF32TextChar c = text->GetChar(pos, &units);
+        const UTF32TextChar c = text_->GetChar(pos, &units);
         const UTF32TextChar plainChar = PlainOfFractionChar(c);
         if (plainChar != 0) {
             if (plain.IsEmpty()) runStart = pos;
@@ -391,11 +474,11 @@ void FractionsSearchAndReplaceUtils::RemoveFraction(ITextModel* text, const Rang
     }
     flush(range.End());
 
-    InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
-    if (!scanner) return;
+    if (!scanner_) return;
     for (const ClassID cls : {kTextAttrXGlyphScaleBoss, kTextAttrYGlyphScaleBoss, kTextAttrTrackKernBoss,
                               kTextAttrBLShiftBoss, kTextAttrPositionModeBoss}) {
-        InterfacePtr<IPMUnknown> current(scanner->QueryAttributeAt(range.Start(), range.End(), cls));
+        InterfacePtr<IPMUnknown> current(
+            QueryAttributeAt(range.Start(), range.End(), cls, nullptr, IID_IUNKNOWN));
         if (!current) return;
     }
     auto list = std::make_shared<AttributeBossList>();
@@ -412,18 +495,31 @@ void FractionsSearchAndReplaceUtils::RemoveFraction(ITextModel* text, const Rang
     if (!position) return;
     position->Set(0);
     list->ApplyAttribute(position.get());
-    FractionsTextCommands::Apply(text, range.Start(), range.Length(), list);
+    Apply(range.Start(), range.Length(), list);
 }
 
-void FractionsSearchAndReplaceUtils::ReplaceFractionText(ITextModel* text, const RangeData& range,
-                                                         const WideString& replacement) {
-    InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
-    if (!scanner) return;
+bool Setter::ReplacesNothing(const RangeData& range, const WideString& replacement) {
+    if (replacement.CharCount() != range.Length() || range.Length() <= 0) return false;
+    for (int32 i = 0; i < range.Length(); ++i) {
+        const UTF16TextChar unit = text_->GetUnit(range.Start() + i);
+        if (unit != replacement.GetUTF16()[static_cast<size_t>(i)] || unit == kParagraphEnd ||
+            unit == kAnchor)
+            return false;
+    }
+    // A waiting change over part of the range would make it more than one run.
+    if (pending_ && Overlap(range.Start(), range.End(), pending_->start, pending_->start + pending_->length))
+        Flush();
+    InterfacePtr<IStrand> runs(static_cast<IStrand*>(text_->QueryStrand(kCharAttrStrandBoss, IID_ISTRAND)));
+    return runs && runs->GetRunLength(range.Start()) >= range.Length();
+}
+
+void Setter::ReplaceFractionText(const RangeData& range, const WideString& replacement) {
+    if (!scanner_) return;
     std::vector<RangeData> marked;
     int32 runStart = -1;
     for (int32 pos = range.Start(); pos < range.End(); ++pos) {
         bool16 make = kFalse;
-        if (!FractionsTextCommands::ReadFlag(scanner.get(), pos, kFractionsMakeFractionAttrBoss, make)) break;
+        if (!ReadFlag(pos, kFractionsMakeFractionAttrBoss, make)) break;
         if (make && runStart < 0) runStart = pos;
         if (!make && runStart >= 0) {
             marked.emplace_back(runStart, pos);
@@ -432,21 +528,75 @@ void FractionsSearchAndReplaceUtils::ReplaceFractionText(ITextModel* text, const
     }
     if (runStart >= 0) marked.emplace_back(runStart, range.End());
 
-    if (FractionsTextCommands::Replace(text, range.Start(), range.Length(), replacement) != kSuccess) return;
+    // The same characters in one run of attributes come out of a replacement as they went in.
+    if (marked.empty() && ReplacesNothing(range, replacement)) return;
+    Flush();
+    if (FractionsTextCommands::Replace(text_, range.Start(), range.Length(), replacement) != kSuccess) return;
     // A shorter replacement (a precomposed character for a whole fraction) keeps the marks
     // within itself: a run is cut at its end, so the mark never spreads onto the text behind.
     const int32 newEnd = range.Start() + replacement.Length();
     for (const RangeData& run : marked) {
         const int32 end = std::min(run.End(), newEnd);
         if (end <= run.Start()) break;
-        if (FractionsTextCommands::ApplyFlag(text, run.Start(), end - run.Start(),
-                                             kFractionsMakeFractionAttrBoss, kTrue) != kSuccess)
+        if (ApplyFlag(run.Start(), end - run.Start(), kFractionsMakeFractionAttrBoss, kTrue) != kSuccess)
             break;
     }
 }
 
+void Setter::SetFractionStatus(const RangeData& range, bool16 value) {
+    ApplyFlag(range.Start(), range.Length(), kFractionsFractionStatusAttrBoss, value);
+}
+
+}  // namespace FractionsEngine
+
+RangeData FractionsSearchAndReplaceUtils::FindNextFraction(ITextModel* text, int32 first, int32 last,
+                                                           bool16& found, PMString& numerator,
+                                                           PMString& denominator, bool16 countProgress) {
+    found = kFalse;
+    const RangeData nothing(0, 0);
+    if (!text || first > last) return nothing;
+    ISession* session = PlugInSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IProgressBarManager> progress(application.get(), UseDefaultIID());
+    InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
+    if (!progress || !scanner) return nothing;
+    FractionsEngine::ScanMarks marks(scanner.get());
+    return FractionsEngine::FindNext(text, marks, countProgress ? progress.get() : nullptr, first, last,
+                                     found, numerator, denominator);
+}
+
+int32 FractionsSearchAndReplaceUtils::MakeFraction(ITextModel* text, int32 start, int32 length, int32 slash,
+                                                   PMString numerator, PMString denominator) {
+    return FractionsEngine::Setter(text, false).MakeFraction(start, length, slash, numerator, denominator);
+}
+
+void FractionsSearchAndReplaceUtils::SetOpenTypeFraction(ITextModel* text, int32 start, int32 length, int32,
+                                                         bool16 remove) {
+    FractionsEngine::Setter(text, false).SetOpenTypeFraction(start, length, remove);
+}
+
+void FractionsSearchAndReplaceUtils::ApplyFractionFormatting(ITextModel* text, int32 start, int32 length,
+                                                             int32 slash, bool16 reset) {
+    FractionsEngine::Setter(text, false).ApplyFractionFormatting(start, length, slash, reset);
+}
+
+bool16 FractionsSearchAndReplaceUtils::UseSuperSubscriptDigits(ITextModel* text, int32 start, int32 length,
+                                                               int32 slash, PMString numerator,
+                                                               PMString denominator, bool16 reset) {
+    return FractionsEngine::Setter(text, false)
+        .UseSuperSubscriptDigits(start, length, slash, numerator, denominator, reset);
+}
+
+void FractionsSearchAndReplaceUtils::RemoveFraction(ITextModel* text, const RangeData& range) {
+    FractionsEngine::Setter(text, false).RemoveFraction(range);
+}
+
+void FractionsSearchAndReplaceUtils::ReplaceFractionText(ITextModel* text, const RangeData& range,
+                                                         const WideString& replacement) {
+    FractionsEngine::Setter(text, false).ReplaceFractionText(range, replacement);
+}
+
 void FractionsSearchAndReplaceUtils::SetFractionStatus(ITextModel* text, const RangeData& range,
                                                        bool16 value) {
-    FractionsTextCommands::ApplyFlag(text, range.Start(), range.Length(), kFractionsFractionStatusAttrBoss,
-                                     value);
+    FractionsEngine::Setter(text, false).SetFractionStatus(range, value);
 }

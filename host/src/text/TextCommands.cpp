@@ -218,8 +218,16 @@ protected:
         if (!p.text || !InText(s, p.start, p.length) || (p.length == 0 && p.text->IsEmpty())) return false;
         // The new text takes the attributes of the first character it replaces.
         const RunData take = CharDataAt(s, p.length > 0 ? p.start : std::max(p.start - 1, 0));
-        DeleteText(s, p.start, p.length);
-        InsertText(s, p.start, p.text->GetUTF16(), &take);
+        // As many units for as many: the text's other units and the runs' starts stay where they are.
+        if (p.length != p.text->CharCount() || !ReplaceInPlace(s, p.start, p.text->GetUTF16())) {
+            // One undo record of the replacement for the text and each strand, not one for the
+            // deletion and one for the insertion.
+            WillEditAll(s, p.start, p.start + p.length);
+            StoryRef recorded = s;
+            recorded.recorded = true;
+            DeleteText(recorded, p.start, p.length);
+            InsertText(recorded, p.start, p.text->GetUTF16(), &take);
+        }
         p.span = p.text->CharCount();
         InterfacePtr<IRangeData> range(this, UseDefaultIID());
         if (range) range->Set(p.start, p.start + p.text->CharCount());

@@ -142,8 +142,15 @@ struct StoryRef {
     AttrStrandImpl* chars = nullptr;
     AttrStrandImpl* paras = nullptr;
     OwnedStrandImpl* owned = nullptr;
+    /// The caller recorded the undo of its whole edit (WillEditAll): InsertText and DeleteText
+    /// record none of their own.
+    bool recorded = false;
     bool IsValid() const { return model && chars && paras && owned; }
 };
+/// Records the undo of an edit of [from, to) of the text, the character and the paragraph runs
+/// at once, for an edit made of several (a replacement: a deletion and an insertion), so that
+/// each part holds one record of it rather than one a piece.
+void WillEditAll(const StoryRef& s, TextIndex from, TextIndex to);
 /// The parts of story `story` of `db` (interfaces held by the database's bosses).
 StoryRef FindStory(IDataBase* db, UID story);
 
@@ -155,6 +162,11 @@ void InsertText(const StoryRef& s, TextIndex at, const std::u16string& text, con
 /// The same, taking over `text`'s buffer where it can (an insertion at the start).
 void InsertText(const StoryRef& s, TextIndex at, std::u16string&& text, const RunData* take = nullptr);
 void DeleteText(const StoryRef& s, TextIndex start, int32 length);
+/// Replaces the units at `start` by as many of `text` where that changes the characters alone:
+/// no paragraph end or anchor character among the old or new units, and the old ones in one
+/// character run (whose data the replacement takes). False, with nothing done, otherwise: the
+/// text is then deleted and inserted.
+bool ReplaceInPlace(const StoryRef& s, TextIndex start, const std::u16string& text);
 /// The character run data at `position`.
 RunData CharDataAt(const StoryRef& s, TextIndex position);
 

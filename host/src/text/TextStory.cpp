@@ -378,9 +378,7 @@ void InsertRuns(const StoryRef& s, TextIndex at, int32 n, const RunData* take) {
 }
 
 void WillInsert(const StoryRef& s, TextIndex at) {
-    s.model->WillEdit(at, at);
-    s.chars->WillEdit(at, at);
-    s.paras->WillEdit(at, at);
+    if (!s.recorded) WillEditAll(s, at, at);
 }
 
 }  // namespace
@@ -409,11 +407,34 @@ void InsertText(const StoryRef& s, TextIndex at, std::u16string&& text, const Ru
     InsertRuns(s, at, n, take);
 }
 
+bool ReplaceInPlace(const StoryRef& s, TextIndex start, const std::u16string& text) {
+    const auto length = static_cast<int32>(text.size());
+    std::u16string& story = s.model->Text();
+    if (length == 0 || start < 0 || start + length > static_cast<int32>(story.size())) return false;
+    // A paragraph end or an anchored item's character changes more than the characters: the
+    // paragraph runs, the owned items.
+    const auto ordinary = [](char16_t c) { return c != u'\r' && c != u'\uFFFC'; };
+    const auto old = story.begin() + start;
+    if (!std::all_of(text.begin(), text.end(), ordinary) || !std::all_of(old, old + length, ordinary))
+        return false;
+    // Within one character run the new text takes the data every replaced character has.
+    const RunList& runs = s.chars->Runs();
+    const int32 run = runs.Find(start);
+    if (run < 0 || runs.At(run).End() < start + length) return false;
+    s.model->WillEdit(start, start + length);
+    story.replace(static_cast<size_t>(start), static_cast<size_t>(length), text);
+    return true;
+}
+
+void WillEditAll(const StoryRef& s, TextIndex from, TextIndex to) {
+    s.model->WillEdit(from, to);
+    s.chars->WillEdit(from, to);
+    s.paras->WillEdit(from, to);
+}
+
 void DeleteText(const StoryRef& s, TextIndex start, int32 length) {
     if (length <= 0) return;
-    s.model->WillEdit(start, start + length);
-    s.chars->WillEdit(start, start + length);
-    s.paras->WillEdit(start, start + length);
+    if (!s.recorded) WillEditAll(s, start, start + length);
     std::u16string& text = s.model->Text();
     const bool crossesParagraphs = std::find(text.begin() + start, text.begin() + start + length, u'\r') !=
                                    text.begin() + start + length;

@@ -125,7 +125,8 @@ TEST_F(TextModelTest, InsertedTextTakesTheCharacterBeforeAndReplacementTheFirstR
         double expected;
     };
     for (const Case& c : {Case{"after the big run", 4, 0, 20}, Case{"at the big run's start", 2, 0, 12},
-                          Case{"replacing from plain into big", 1, 2, 12}, Case{"replacing big", 3, 2, 20}}) {
+                          Case{"replacing from plain into big", 1, 2, 12}, Case{"replacing big", 3, 2, 20},
+                          Case{"replacing inside big", 2, 2, 20}}) {
         const UID story = Story("abcdef");
         ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, story, 2, 2, {Real(kTextAttrPointSizeBoss, 20)}), error));
         ICommand* cmd = c.replaced > 0 ? ReplaceCmd(db_, story, c.at, c.replaced, u"XY")
@@ -293,6 +294,9 @@ TEST_F(TextModelTest, UndoAndRedoRestoreExactlyWhatEachEditChangedAndTellOfIt) {
           ApplyCmd(db_, uid, 29, 4, {Real(kTextAttrPointSizeBoss, 8)})}},
         {"replace across runs", {ReplaceCmd(db_, uid, 3, 10, u"ZZ")}},
         {"replace across paragraphs", {ReplaceCmd(db_, uid, 15, 10, u"Q")}},
+        {"replace by as many units inside a run", {ReplaceCmd(db_, uid, 1, 2, u"QR")}},
+        {"replace by as many units across runs", {ReplaceCmd(db_, uid, 3, 2, u"QR")}},
+        {"replace by as many units with a return", {ReplaceCmd(db_, uid, 1, 2, u"Q\r")}},
         {"delete across runs and paragraphs", {cmds->DeleteCmd(5, 32)}},
         {"delete up to the final return", {cmds->DeleteCmd(40, 99)}},
         {"paragraph attributes",
