@@ -128,7 +128,7 @@ Document Build(int pages) {
 
 // The bare walk the scan is measured against: every page item's fill and stroke through the
 // iterator, and every story's fill-colour runs.
-int64_t FloorWalk(IDataBase* db) {
+__attribute__((noinline)) int64_t FloorWalk(IDataBase* db) {
     int64_t seen = 0;
     InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
     InterfacePtr<IK2ServiceProvider> provider(
