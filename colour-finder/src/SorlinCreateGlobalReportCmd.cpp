@@ -324,20 +324,37 @@ PMString SorlinCreateGlobalReportCmd::BlockText(UID source, const SorlinUsageRec
 
 void SorlinCreateGlobalReportCmd::WriteBlock(UID source, UID target, const SorlinUsageRecord& usage,
                                              const ISorlinCreateReportData* options) {
-    if (position_ - 360 > kBlockLimit && !NextColumn()) return;
+    if (position_ - 360 > kBlockLimit && !NextColumn()) {
+        // No page for it: the block is skipped, and the next one tries the page again.
+        ErrorUtils::PMResetGlobalErrorCode();
+        return;
+    }
+    // A block whose text runs on to a page that cannot be added is skipped as well, taken back
+    // whole: kept, it would stay overset where the next block is written over it.
+    IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
+    if (WriteBlockItems(source, target, usage, options)) {
+        CmdUtils::EndCommandSequence(sequence);
+        return;
+    }
+    CmdUtils::AbortCommandSequence(sequence);
+    ErrorUtils::PMResetGlobalErrorCode();
+}
+
+bool SorlinCreateGlobalReportCmd::WriteBlockItems(UID source, UID target, const SorlinUsageRecord& usage,
+                                                  const ISorlinCreateReportData* options) {
     const UIDRef parent = Parent();
-    if (parent == UIDRef::gNull) return;
+    if (parent == UIDRef::gNull) return true;
     const PMReal x = column_ == 0 ? -276 : 0;
     const PMReal top = position_ - 360;
 
     const PMRect textRect = ToPasteboard(x + 51, top, x + 269, top + 300);
     const UIDRef frame = CreateTextFrame(parent, PMPoint(textRect.Left(), textRect.Top()),
                                          PMPoint(textRect.Right(), textRect.Bottom()));
-    if (frame == UIDRef::gNull) return;
+    if (frame == UIDRef::gNull) return true;
 
     InterfacePtr<IGraphicAttributeUtils> graphics = Utils<IGraphicAttributeUtils>();
     InterfacePtr<IPathUtils> paths = Utils<IPathUtils>();
-    if (!graphics || !paths) return;
+    if (!graphics || !paths) return true;
     auto apply = [&](const UIDRef& item, std::initializer_list<IPMUnknown*> attributes) {
         InterfacePtr<ICommand> cmd = MakeCommand(kApplyGraphicAttrCmdBoss, UIDList(item));
         InterfacePtr<IApplyAttrData> data(cmd, IID_IAPPLYATTRDATA);
@@ -354,50 +371,51 @@ void SorlinCreateGlobalReportCmd::WriteBlock(UID source, UID target, const Sorli
     };
     const UIDRef chip = paths->CreateRectangleSpline(parent, ToPasteboard(x + 6, top, x + 45, top + 39));
     ErrorUtils::PMResetGlobalErrorCode();
-    if (chip == UIDRef::gNull || !apply(chip, {graphics->CreateFillRenderingAttribute(target)})) return;
+    if (chip == UIDRef::gNull || !apply(chip, {graphics->CreateFillRenderingAttribute(target)})) return true;
     const PMRect sampleRect = ToPasteboard(x + 6, top + 49, x + 45, top + 88);
     const UIDRef sample = CreateTextFrame(parent, PMPoint(sampleRect.Left(), sampleRect.Top()),
                                           PMPoint(sampleRect.Right(), sampleRect.Bottom()));
     if (sample == UIDRef::gNull || !apply(sample, {graphics->CreateStrokeWeightAttribute(1),
                                                    graphics->CreateStrokeRenderingAttribute(target),
                                                    graphics->CreateAttributeByCode(kSampleAttributeCode, 1)}))
-        return;
+        return true;
 
     int32 nameLength = 0;
     const PMString text = BlockText(source, usage, options, nameLength);
     const UIDRef story = StoryOf(frame);
-    if (story == UIDRef::gNull || !InsertText(story, 0, text)) return;
+    if (story == UIDRef::gNull || !InsertText(story, 0, text)) return true;
     const int32 length = static_cast<int32>(WideString(text).GetUTF16().size());
     if (!ApplyText(story, 0, nameLength, kCharAttrStrandBoss, RealAttribute(kTextAttrPointSizeBoss, 12)) ||
         !ApplyText(story, nameLength, length - nameLength, kCharAttrStrandBoss,
                    RealAttribute(kTextAttrPointSizeBoss, 10)) ||
         !ApplyText(story, 0, length, kParaAttrStrandBoss, RealAttribute(kTextAttrSpaceAfterBoss, 1)))
-        return;
+        return true;
 
     PMReal height = FitHeight(frame, kColumnHeight - position_);
     InterfacePtr<ITextUtils> utils = Utils<ITextUtils>();
     if (utils && utils->IsOverset(story)) {
-        if (!NextColumn()) return;
+        if (!NextColumn()) return false;
         const PMReal nx = column_ == 0 ? -276 : 0;
         const PMRect more = ToPasteboard(nx + 51, -360, nx + 269, -60);
         const UIDRef next =
             CreateTextFrame(Parent(), PMPoint(more.Left(), more.Top()), PMPoint(more.Right(), more.Bottom()));
         if (next == UIDRef::gNull || utils->LinkTextFrameAfter(next, frame, 0) != kSuccess) {
             ErrorUtils::PMResetGlobalErrorCode();
-            return;
+            return true;
         }
         height = FitHeight(next, kColumnHeight);
     }
     position_ += height;
 
-    if (!ProcessIntCommand(kTextContainerCmdBoss, TextContainerOf(sample), 1)) return;
+    if (!ProcessIntCommand(kTextContainerCmdBoss, TextContainerOf(sample), 1)) return true;
     const UIDRef sampleStory = StoryOf(sample);
     if (sampleStory == UIDRef::gNull || !InsertText(sampleStory, 0, PMString("TEXT", PMString::kNoTranslate)))
-        return;
+        return true;
     auto look = RealAttribute(kTextAttrPointSizeBoss, 12);
     auto colour = SwatchAttribute(kTextAttrColorBoss, target);
-    if (!look || !colour) return;
+    if (!look || !colour) return true;
     look->ApplyAttributes(colour.get());
-    if (!ApplyText(sampleStory, 0, 4, kCharAttrStrandBoss, look)) return;
+    if (!ApplyText(sampleStory, 0, 4, kCharAttrStrandBoss, look)) return true;
     ApplyText(sampleStory, 0, 4, kParaAttrStrandBoss, IntAttribute(kTextAttrAlignBoss, kAlignCenter));
+    return true;
 }

@@ -22,6 +22,10 @@ private:
     UID TargetSwatch(UID source);
     void WriteBlock(UID source, UID target, const SorlinUsageRecord& usage,
                     const ISorlinCreateReportData* options);
+    /// The block's items, from step 2 on; false only when its text runs on to a page that cannot
+    /// be added (other failures end the block where it is).
+    bool WriteBlockItems(UID source, UID target, const SorlinUsageRecord& usage,
+                         const ISorlinCreateReportData* options);
     /// Moves on to the next column (a new page after the right one); false when the page cannot
     /// be added, which leaves column and position as they were.
     bool NextColumn();

@@ -49,12 +49,19 @@ private:
     void CountStory(IDataBase* db, UID story);
     /// `advance` moves the progress bar on at each new spread.
     void CountPageItems(IDataBase* db, const std::function<void()>& advance);
-    void CountGraphics(const UIDRef& item, const UIDRef& owner);
+    /// An item whose owner page is placed on its first use, once.
+    struct OwnerPage {
+        UIDRef item;
+        bool known = false;
+        int32 index = -1;  // in the document's pages; -1 on the pasteboard
+        UID page = kInvalidUID;
+    };
+    void CountGraphics(const UIDRef& item, OwnerPage& owner);
     /// Notes each document page's index once a scan, so that an owner page is placed at no cost
     /// that grows with the document.
     void IndexPages(IDataBase* db);
-    /// Records `item`'s owner page (none for an item on the pasteboard).
-    void AddOwnerPage(const UIDRef& item, SorlinUsageRecord& record) const;
+    /// Records `owner`'s page (none for an item on the pasteboard), placing it the first time.
+    void AddOwnerPage(OwnerPage& owner, SorlinUsageRecord& record) const;
 
     // Matches (they add what they match to the found sets).
     bool Matches(IDataBase* db, UID swatch, const UIDList& sources, bool16 gradients) const;

@@ -8,45 +8,41 @@
 
 namespace SorlinText {
 
-namespace {
-
-InterfacePtr<IFrameList> FrameList(const UIDRef& story) {
+std::vector<ShownSpan> FramesOf(const UIDRef& story) {
+    std::vector<ShownSpan> shown;
     IDataBase* db = story.GetDataBase();
-    return InterfacePtr<IFrameList>(
+    InterfacePtr<IFrameList> frames(
         db ? static_cast<IFrameList*>(db->Instantiate(story.GetUID(), IID_IFRAMELIST)) : nullptr);
-}
-
-InterfacePtr<ITextColumns> Column(IDataBase* db, const IFrameList* frames, int32 n) {
-    return InterfacePtr<ITextColumns>(
-        static_cast<ITextColumns*>(db->Instantiate(frames->GetNthFrameUID(n), IID_ITEXTCOLUMNS)));
-}
-
-}  // namespace
-
-int32 FrameIndexShowing(const UIDRef& story, int32 index) {
-    InterfacePtr<IFrameList> frames = FrameList(story);
-    if (!frames) return -1;
-    IDataBase* db = story.GetDataBase();
-    int32 caretFrame = -1;
+    if (!frames) return shown;
     for (int32 n = 0; n < frames->GetFrameCount(); ++n) {
-        InterfacePtr<ITextColumns> column = Column(db, frames.get(), n);
+        ShownSpan s;
+        InterfacePtr<ITextColumns> column(
+            static_cast<ITextColumns*>(db->Instantiate(frames->GetNthFrameUID(n), IID_ITEXTCOLUMNS)));
         InterfacePtr<IMultiColumnTextFrame> frame(
             column ? static_cast<IMultiColumnTextFrame*>(
                          db->Instantiate(column->GetMultiColumnItemUID(), IID_IMULTICOLUMNTEXTFRAME))
                    : nullptr);
-        if (!frame) continue;
-        const int32 start = frame->GetTextStart(), span = frame->GetTextSpan();
-        if (index >= start && index < start + span) return n;
-        if (span > 0 && index == start + span) caretFrame = n;
+        if (column) s.graphicFrame = column->GetGraphicFrameUID();
+        if (frame) {
+            s.start = frame->GetTextStart();
+            s.span = frame->GetTextSpan();
+        } else {
+            s.start = -1;
+        }
+        shown.push_back(s);
     }
-    return caretFrame;
+    return shown;
 }
 
-UID GraphicFrameOf(const UIDRef& story, int32 n) {
-    InterfacePtr<IFrameList> frames = FrameList(story);
-    if (!frames || n < 0 || n >= frames->GetFrameCount()) return kInvalidUID;
-    InterfacePtr<ITextColumns> column = Column(story.GetDataBase(), frames.get(), n);
-    return column ? column->GetGraphicFrameUID() : kInvalidUID;
+int32 FrameIndexShowing(const std::vector<ShownSpan>& frames, int32 index) {
+    int32 caretFrame = -1;
+    for (size_t n = 0; n < frames.size(); ++n) {
+        const ShownSpan& f = frames[n];
+        if (f.start < 0) continue;
+        if (index >= f.start && index < f.start + f.span) return static_cast<int32>(n);
+        if (f.span > 0 && index == f.start + f.span) caretFrame = static_cast<int32>(n);
+    }
+    return caretFrame;
 }
 
 }  // namespace SorlinText

@@ -1,6 +1,7 @@
 #include "SorlinTextCSB.h"
 
 #include <memory>
+#include <vector>
 
 #include "AttributeBossList.h"
 #include "CmdUtils.h"
@@ -17,7 +18,9 @@ void SorlinTextCSB::GetSelectedItem(UIDRef& item) const {
     InterfacePtr<ITextTarget> target(this, UseDefaultIID());
     if (!target) return;
     const UIDRef story = target->GetTextModel();
-    const UID frame = SorlinText::GraphicFrameOf(story, SorlinText::FrameIndexShowing(story, GetTextIndex()));
+    const std::vector<SorlinText::ShownSpan> frames = SorlinText::FramesOf(story);
+    const int32 n = SorlinText::FrameIndexShowing(frames, GetTextIndex());
+    const UID frame = n >= 0 ? frames[static_cast<size_t>(n)].graphicFrame : kInvalidUID;
     if (frame != kInvalidUID) item = UIDRef(item.GetDataBase(), frame);
 }
 

@@ -81,11 +81,15 @@ void SorlinSwatchUtils::IndexPages(IDataBase* db) {
     }
 }
 
-void SorlinSwatchUtils::AddOwnerPage(const UIDRef& item, SorlinUsageRecord& record) const {
-    InterfacePtr<ILayoutUtils> layout = Utils<ILayoutUtils>();
-    const UID page = layout ? layout->GetOwnerPageUID(item) : kInvalidUID;
-    const auto it = page == kInvalidUID ? pageIndex_.end() : pageIndex_.find(page.Get());
-    if (it != pageIndex_.end()) record.pages.emplace(it->second, page);
+void SorlinSwatchUtils::AddOwnerPage(OwnerPage& owner, SorlinUsageRecord& record) const {
+    if (!owner.known) {
+        owner.known = true;
+        InterfacePtr<ILayoutUtils> layout = Utils<ILayoutUtils>();
+        owner.page = layout ? layout->GetOwnerPageUID(owner.item) : kInvalidUID;
+        const auto it = owner.page == kInvalidUID ? pageIndex_.end() : pageIndex_.find(owner.page.Get());
+        owner.index = it != pageIndex_.end() ? it->second : -1;
+    }
+    if (owner.index >= 0) record.pages.emplace(owner.index, owner.page);
 }
 
 bool16 SorlinSwatchUtils::CollectUsage() {
@@ -227,16 +231,20 @@ void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
     InterfacePtr<IComposeScanner> runs = Object<IComposeScanner>(db, story);
     if (!text || !runs) return;
     const int32 length = text->TotalLength();
+    // The story's frames and their pages, each asked once for all its runs.
+    const std::vector<SorlinText::ShownSpan> frames = SorlinText::FramesOf(storyRef);
+    std::vector<OwnerPage> owners;
+    for (const SorlinText::ShownSpan& frame : frames)
+        owners.push_back(OwnerPage{UIDRef(db, frame.graphicFrame)});
     auto count = [&](UID swatch, int32 position) {
         const auto it = usage_.find(swatch);
         if (swatch == kInvalidUID || it == usage_.end()) return;
         ++it->second.textRuns;
         // The frame showing the run's start and every later frame of the story.
-        const int32 first = SorlinText::FrameIndexShowing(storyRef, position);
-        for (int32 n = first; first >= 0; ++n) {
-            const UID frame = SorlinText::GraphicFrameOf(storyRef, n);
-            if (frame == kInvalidUID) break;
-            AddOwnerPage(UIDRef(db, frame), it->second);
+        const int32 first = SorlinText::FrameIndexShowing(frames, position);
+        for (size_t n = static_cast<size_t>(std::max(first, 0)); first >= 0 && n < frames.size(); ++n) {
+            if (frames[n].graphicFrame == kInvalidUID) break;
+            AddOwnerPage(owners[n], it->second);
         }
     };
     // Each walk moves by whole runs; a run of no length ends it rather than loop.
@@ -262,7 +270,7 @@ void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
     }
 }
 
-void SorlinSwatchUtils::CountGraphics(const UIDRef& item, const UIDRef& owner) {
+void SorlinSwatchUtils::CountGraphics(const UIDRef& item, OwnerPage& owner) {
     if (InterfacePtr<IEmbeddedColorList> colors = QueryEmbeddedColors(item)) {
         for (const UID uid : colors->GetColors()) {
             const auto it = usage_.find(uid);
@@ -286,7 +294,9 @@ void SorlinSwatchUtils::CountPageItems(IDataBase* db, const std::function<void()
         if (status == IPageItemIterator::kNewSpread) advance();
         if (status != IPageItemIterator::kItem) continue;
         const UIDRef item = items->GetItem();
-        CountGraphics(item, item);
+        // The item's page is placed once, for the first of its uses.
+        OwnerPage owner{item};
+        CountGraphics(item, owner);
         InterfacePtr<IGraphicStyleDescriptor> holder = Object<IGraphicStyleDescriptor>(db, item.GetUID());
         if (!holder) continue;
         UID fill, stroke;
@@ -296,7 +306,7 @@ void SorlinSwatchUtils::CountPageItems(IDataBase* db, const std::function<void()
             const auto it = usage_.find(swatch);
             if (swatch == kInvalidUID || it == usage_.end()) return;
             ++it->second.pageItems;
-            AddOwnerPage(item, it->second);
+            AddOwnerPage(owner, it->second);
         };
         // The stroke counts before the fill; one swatch in both counts once.
         if (stroke != fill) count(stroke);

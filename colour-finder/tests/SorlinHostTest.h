@@ -23,9 +23,11 @@ class SorlinHostTest : public HostFixture {
 protected:
     void SetUp() override {
         MakeHostFolder("sorlin");
-        AddSuitePlugins({"Sorlin.so", "KestrinTools.so", "QuarnelCore.so"});
+        AddPlugins();
         Start();
     }
+    /// The plug-ins of the host: Sorlin and those it requires. A fixture adds test-only ones.
+    virtual void AddPlugins() { AddSuitePlugins({"Sorlin.so", "KestrinTools.so", "QuarnelCore.so"}); }
 
     IDataBase* Open(const std::string& yaml) { return OpenFixtureDocument(yaml, "colours.yaml"); }
 

@@ -11,8 +11,10 @@
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "Documents.h"
+#include "HostSettings.h"
 #include "DataInterfaces.h"
 #include "IColorData.h"
+#include "IFrameList.h"
 #include "IGeometry.h"
 #include "IHierarchy.h"
 #include "ILayerList.h"
@@ -20,6 +22,7 @@
 #include "ISession.h"
 #include "ISorlinCreateReportData.h"
 #include "ITextModel.h"
+#include "ITextUtils.h"
 #include "IWorkspace.h"
 #include "Layout.h"
 #include "PlugIn.h"
@@ -447,13 +450,17 @@ TEST_F(GlobalReportTest, ListUsedAndTheListOptionsShortenTheReport) {
     EXPECT_EQ(cyan->substr(cyan->size() - std::string("Tinted 0\n").size()), "Tinted 0\n") << *cyan;
 }
 
-TEST_F(GlobalReportTest, BlocksFillTheLeftColumnThenTheRightThenANewPage) {
-    // Enough swatches for more than two columns.
+/// A document of 24 swatches: more blocks than the two columns of a page hold.
+std::string ManySwatches() {
     std::string yaml = "swatches:\n";
     for (int i = 0; i < 24; ++i)
         yaml += "  - name: S" + std::to_string(10 + i) + "\n    color: {space: cmyk, values: [" +
                 std::to_string(i) + ", 0, 0, 0]}\n";
-    source_ = Open(yaml);
+    return yaml;
+}
+
+TEST_F(GlobalReportTest, BlocksFillTheLeftColumnThenTheRightThenANewPage) {
+    source_ = Open(ManySwatches());
     ASSERT_NE(source_, nullptr);
     Utils()->CollectUsage();
     IDataBase* report = Run();
@@ -489,6 +496,106 @@ TEST_F(GlobalReportTest, BlocksFillTheLeftColumnThenTheRightThenANewPage) {
     }
     EXPECT_GE(blocks, 24);
     EXPECT_EQ(columns, (std::set<double>{81, 357}));
+}
+
+/// A block of the report: its name and the pages (indexes in the report) of its text frames,
+/// the first one and any it continues in.
+struct Placed {
+    std::string name;
+    std::vector<size_t> pages;
+    bool overset = false;
+};
+
+/// The report's blocks in the order they were written.
+std::vector<Placed> Placement(IDataBase* db) {
+    const std::vector<UID> pages = layout::Pages(db);
+    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
+    std::vector<Placed> placed;
+    for (const UID story : pagehost::text::Stories(db)) {
+        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+        const std::string s = PMString(text->CopyRange(0, text->TotalLength() - 1)).GetUTF8String();
+        if (s.empty() || s == "TEXT") continue;
+        Placed p;
+        p.name = s.substr(0, s.find('\n'));
+        InterfacePtr<IFrameList> frames(static_cast<IFrameList*>(db->Instantiate(story, IID_IFRAMELIST)));
+        for (int32 n = 0; n < frames->GetFrameCount(); ++n) {
+            const PMRect b = layout::PasteboardBounds(
+                db, pagehost::compose::GraphicFrameOf(db, frames->GetNthFrameUID(n)));
+            for (size_t i = 0; i < pages.size(); ++i)
+                if (layout::PasteboardBounds(db, pages[i]).Contains(b.LeftTop())) p.pages.push_back(i);
+        }
+        p.overset = utils->IsOverset(UIDRef(db, story));
+        placed.push_back(p);
+    }
+    return placed;
+}
+
+/// The page items of the report: every block's frame, chip, sample and continuation frames.
+size_t ItemCount(IDataBase* db) {
+    // The pages lie on the spreads' first layer.
+    size_t items = 0;
+    for (const UID spread : layout::Spreads(db))
+        for (const UID layer : layout::Layers(db))
+            if (const UID holder = layout::SpreadLayerOf(db, spread, layer, false); holder != kInvalidUID)
+                items += layout::Children(db, holder).size();
+    return items - layout::Pages(db).size();
+}
+
+class RefusedPageTest : public GlobalReportTest {
+protected:
+    void AddPlugins() override {
+        GlobalReportTest::AddPlugins();
+        AddTestPlugin("fixture_sorlin_page_refusal");
+    }
+};
+
+// A page that cannot be added skips the block that needed it, whether the block starts there or
+// its text runs on to it: the report is still made and shown, keeps nothing of that block (no
+// frame left overset under the next one), and the next block tries the page again.
+TEST_F(RefusedPageTest, ARefusedPageSkipsItsBlockAndTheNextBlockTriesAgain) {
+    source_ = Open(ManySwatches());
+    ASSERT_NE(source_, nullptr);
+    Utils()->CollectUsage();
+    // The probe reads how many pages to refuse when a report document is made.
+    pagehost::SetHostSetting("page-refusal.count", "0");
+    IDataBase* whole = Run();
+    ASSERT_NE(whole, nullptr);
+    const std::vector<Placed> reference = Placement(whole);
+    // The first block that needs the second page.
+    size_t needing = 0;
+    while (needing < reference.size() && reference[needing].pages.back() == 0) ++needing;
+    ASSERT_LT(needing, reference.size());
+    ASSERT_GE(layout::Pages(whole).size(), 2u);
+
+    struct Case {
+        const char* refused;
+        bool later;  // the blocks after the skipped one are written
+    };
+    for (const Case& c : {Case{"1", true}, Case{"all", false}}) {
+        SCOPED_TRACE(c.refused);
+        pagehost::SetHostSetting("page-refusal.count", c.refused);
+        IDataBase* report = Run();
+        ASSERT_NE(report, nullptr) << "the report document is made and in front";
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < reference.size(); ++i)
+            if (i < needing || (c.later && i > needing)) expected.push_back(reference[i].name);
+        const std::vector<Placed> placed = Placement(report);
+        std::vector<std::string> names;
+        size_t frames = 0;
+        for (const Placed& p : placed) {
+            names.push_back(p.name);
+            frames += p.pages.size();
+            EXPECT_FALSE(p.overset) << p.name;
+        }
+        EXPECT_EQ(names, expected);
+        // Nothing of a skipped block is kept: each written one has its frames, chip and sample.
+        EXPECT_EQ(ItemCount(report), frames + 2 * placed.size());
+        if (c.later) {
+            EXPECT_GE(layout::Pages(report).size(), 2u) << "the next block added the page";
+        } else {
+            EXPECT_EQ(layout::Pages(report).size(), 1u);
+        }
+    }
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ public:
     UID At(int32 index) const;
     /// Answered without walking the list.
     bool Contains(UID uid) const;
-    /// -1 when the list does not hold `uid`.
+    /// -1 when the list does not hold `uid`. Answered without walking the list (once it is
+    /// known where each UID stands: after a change other than an append, the next call looks
+    /// again).
     int32 IndexOf(UID uid) const;
 
     /// Puts `uid` at `position` (out of range: at the end), taking it from where it was.
@@ -54,6 +56,8 @@ private:
     std::vector<UID> uids_;
     mutable std::unordered_set<uint32> members_;
     mutable bool membersKnown_ = false;
+    mutable std::unordered_map<uint32, int32> positions_;
+    mutable bool positionsKnown_ = false;
 };
 
 /// Names to UIDs over the named objects an implementation keeps (a manager's styles, a list's

@@ -90,7 +90,13 @@ bool RecordedUIDList::Contains(UID uid) const {
 
 int32 RecordedUIDList::IndexOf(UID uid) const {
     if (!Contains(uid)) return -1;
-    return static_cast<int32>(std::find(uids_.begin(), uids_.end(), uid) - uids_.begin());
+    if (!positionsKnown_) {
+        positions_.clear();
+        for (size_t i = 0; i < uids_.size(); ++i) positions_[uids_[i].Get()] = static_cast<int32>(i);
+        positionsKnown_ = true;
+    }
+    const auto it = positions_.find(uid.Get());
+    return it != positions_.end() ? it->second : -1;
 }
 
 void RecordedUIDList::Insert(UID uid, int32 position, const Holder<RecordedUIDList>& holder) {
@@ -112,6 +118,7 @@ bool RecordedUIDList::Remove(UID uid, const Holder<RecordedUIDList>& holder) {
 
 std::vector<UID>& RecordedUIDList::Streamed() {
     membersKnown_ = false;
+    positionsKnown_ = false;
     return uids_;
 }
 
@@ -119,14 +126,23 @@ void RecordedUIDList::Move(UID uid, int32 from, int32 to) {
     if (from >= 0) {
         // Where the record says, else wherever it is (the list was read back in between).
         if (from >= Count() || uids_[static_cast<size_t>(from)] != uid) from = IndexOf(uid);
-        if (from >= 0) uids_.erase(uids_.begin() + from);
+        if (from >= 0) {
+            // Taking the last one moves no other.
+            if (from + 1 < Count()) positionsKnown_ = false;
+            positions_.erase(uid.Get());
+            uids_.erase(uids_.begin() + from);
+        }
         if (membersKnown_) members_.erase(uid.Get());
     }
     if (to < 0) return;
     // Never twice: a list read back in between may hold it already.
     if (Contains(uid)) return;
-    uids_.insert(uids_.begin() + std::min(to, Count()), uid);
+    const int32 at = std::min(to, Count());
+    // An append moves no other.
+    if (at < Count()) positionsKnown_ = false;
+    uids_.insert(uids_.begin() + at, uid);
     members_.insert(uid.Get());
+    if (positionsKnown_) positions_[uid.Get()] = at;
 }
 
 UID NameIndex::Find(const std::string& name, const IPMUnknown* impl, NameOf nameOf, Each each) const {

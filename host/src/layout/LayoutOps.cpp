@@ -5,7 +5,11 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "database/DataBaseInternal.h"
 #include "object/CPMUnknown.h"
 #include "object/CreateObject.h"
 #include "document/Documents.h"
@@ -205,13 +209,28 @@ public:
         InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
         if (!h || IsSpreadClass(db->GetClass(item)) || db->GetClass(item) == kSpreadLayerBoss)
             return kInvalidUID;
-        const UID spread = h->GetSpreadUID();
-        const PMRect bounds = SpreadBounds(db, item);
+        // One walk up to the spread finds it and the item's inner-to-spread matrix.
+        UID spread = kInvalidUID;
+        PMMatrix toSpread;
+        UID uid = item;
+        for (int guard = 0; uid != kInvalidUID && guard < 1000; ++guard) {
+            if (IsSpreadClass(db->GetClass(uid))) {
+                spread = uid;
+                break;
+            }
+            if (InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid))
+                toSpread.Concat(t->GetInnerToParentMatrix());
+            InterfacePtr<IHierarchy> up = QueryObject<IHierarchy>(db, uid);
+            uid = up ? up->GetParentUID() : kInvalidUID;
+        }
+        InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+        const PMRect bounds = !geometry                           ? PMRect()
+                              : QueryObject<ITransform>(db, item) ? geometry->GetBBox(toSpread)
+                                                                  : geometry->GetPathBoundingBox();
         const PMPoint centre = bounds.GetCenter();
         UID best = kInvalidUID;
         double bestArea = 0;
-        for (const UID page : PagesOf(db, spread)) {
-            const PMRect pr = SpreadBounds(db, page);
+        for (const auto& [page, pr] : PageBoundsOf(db, spread)) {
             if (pr.Contains(centre)) return page;
             const double w = std::min(pr.Right(), bounds.Right()).GetValue() -
                              std::max(pr.Left(), bounds.Left()).GetValue();
@@ -230,6 +249,25 @@ public:
         // The binding lies at x = 0 of the spread: left of it are left pages.
         return SpreadBounds(db, ref.GetUID()).Right() <= PMReal(0) ? kLeftPage : kRightPage;
     }
+
+private:
+    // The pages of `spread` with their bounds in it, kept while the database is unchanged: an
+    // owner page asked for item after item measures each page once.
+    const std::vector<std::pair<UID, PMRect>>& PageBoundsOf(IDataBase* db, UID spread) const {
+        if (db != boundsDb_ || db::ChangeStamp(db) != boundsStamp_) {
+            pageBounds_.clear();
+            boundsDb_ = db;
+            boundsStamp_ = db::ChangeStamp(db);
+        }
+        auto [it, made] = pageBounds_.try_emplace(spread.Get());
+        if (made)
+            for (const UID page : PagesOf(db, spread)) it->second.emplace_back(page, SpreadBounds(db, page));
+        return it->second;
+    }
+
+    mutable const IDataBase* boundsDb_ = nullptr;
+    mutable uint64 boundsStamp_ = 0;
+    mutable std::unordered_map<uint32, std::vector<std::pair<UID, PMRect>>> pageBounds_;
 };
 CREATE_PMINTERFACE(LayoutUtils, kLayoutUtilsImpl);
 

@@ -1,6 +1,9 @@
 // The swatch utilities (0x16108) and colour utilities (0x16102) on the utilities boss.
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
+#include "database/DataBaseInternal.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
 #include "swatch/IColorUtils.h"
@@ -42,13 +45,24 @@ public:
     bool16 IsTint(IDataBase* db, UID uid) const override { return GetSwatchKind(db, uid) == kTintSwatchKind; }
     UIDList GetTintsOf(IDataBase* db, UID uid) const override {
         UIDList tints(db);
-        InterfacePtr<ISwatchList> list(QuerySwatchList(db));
-        if (!list || uid == kInvalidUID) return tints;
-        for (int32 i = 0; i < list->CountColors(); ++i) {
-            const UID color = list->GetNthColor(i);
-            const SwatchValues* v = ValuesOf(db, color);
-            if (v && v->kind == kTintSwatchKind && v->base == uid) tints.Append(color);
+        if (!db || uid == kInvalidUID) return tints;
+        // The tints of every base are gathered in one walk of the colours, again only once the
+        // database changed: a caller asking for each swatch in turn walks the colours once.
+        if (db != tintsDb_ || db::ChangeStamp(db) != tintsStamp_) {
+            tintsByBase_.clear();
+            InterfacePtr<ISwatchList> list(QuerySwatchList(db));
+            if (!list) return tints;
+            for (int32 i = 0; i < list->CountColors(); ++i) {
+                const UID color = list->GetNthColor(i);
+                const SwatchValues* v = ValuesOf(db, color);
+                if (v && v->kind == kTintSwatchKind) tintsByBase_[v->base.Get()].push_back(color);
+            }
+            tintsDb_ = db;
+            tintsStamp_ = db::ChangeStamp(db);
         }
+        const auto it = tintsByBase_.find(uid.Get());
+        if (it != tintsByBase_.end())
+            for (const UID tint : it->second) tints.Append(tint);
         return tints;
     }
     bool16 IsUsed(IDataBase* db, UID uid, bool16 listIsUse) const override {
@@ -101,6 +115,12 @@ public:
         if (ok) added = uid;
         return ok ? kTrue : kFalse;
     }
+
+private:
+    // The tints of each base in the database `tintsDb_` as it stood at `tintsStamp_`.
+    mutable const IDataBase* tintsDb_ = nullptr;
+    mutable uint64 tintsStamp_ = 0;
+    mutable std::unordered_map<uint32, std::vector<UID>> tintsByBase_;
 };
 CREATE_PMINTERFACE(SwatchUtils, kSwatchUtilsImpl);
 

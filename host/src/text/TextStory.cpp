@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "command/CmdUtils.h"
+#include "command/RecordedLists.h"
 #include "database/IDataBase.h"
 #include "object/FactoryEntry.h"
 #include "object/InterfacePtr.h"
@@ -255,36 +256,34 @@ private:
 };
 CREATE_PMINTERFACE(StrandRuns, kStrandRunsImpl);
 
+// The document's stories. A new story (each label of a report is one) records only its own
+// insertion for undo, not a copy of the list, so the thousandth costs what the first did.
 class StoryList : public CPMUnknown<IStoryList> {
 public:
     explicit StoryList(IPMUnknown* boss) : CPMUnknown<IStoryList>(boss) {}
-    int32 GetUserAccessibleStoryCount() const override { return static_cast<int32>(stories_.size()); }
-    UID GetNthUserAccessibleStoryUID(int32 index) const override {
-        return index >= 0 && index < GetUserAccessibleStoryCount() ? stories_[static_cast<size_t>(index)]
-                                                                   : kInvalidUID;
-    }
+    int32 GetUserAccessibleStoryCount() const override { return stories_.Count(); }
+    UID GetNthUserAccessibleStoryUID(int32 index) const override { return stories_.At(index); }
     UIDRef GetNthUserAccessibleStoryRef(int32 index) const override {
         const UID uid = GetNthUserAccessibleStoryUID(index);
         return uid == kInvalidUID ? UIDRef::gNull : UIDRef(::GetDataBase(this), uid);
     }
-    int32 GetStoryIndex(UID story) const override {
-        auto it = std::find(stories_.begin(), stories_.end(), story);
-        return it == stories_.end() ? -1 : static_cast<int32>(it - stories_.begin());
-    }
+    int32 GetStoryIndex(UID story) const override { return stories_.IndexOf(story); }
     void AddStory(UID story) override {
-        if (GetStoryIndex(story) >= 0) return;
-        PreDirty();
-        stories_.push_back(story);
+        if (!stories_.Contains(story)) stories_.Insert(story, -1, Holder());
     }
-    void RemoveStory(UID story) override {
-        if (GetStoryIndex(story) < 0) return;
-        PreDirty();
-        stories_.erase(std::remove(stories_.begin(), stories_.end(), story), stories_.end());
-    }
-    void ReadWrite(IPMStream* s, ImplementationID) { swatch::XferUIDs(s, stories_); }
+    void RemoveStory(UID story) override { stories_.Remove(story, Holder()); }
+    void ReadWrite(IPMStream* s, ImplementationID) { swatch::XferUIDs(s, stories_.Streamed()); }
 
 private:
-    std::vector<UID> stories_;
+    static pagehost::cmd::RecordedUIDList* Stories(IPMUnknown* impl) {
+        auto* self = dynamic_cast<StoryList*>(impl);
+        return self ? &self->stories_ : nullptr;
+    }
+    pagehost::cmd::Holder<pagehost::cmd::RecordedUIDList> Holder() {
+        return {GetBoss(), this, IID_ISTORYLIST, &Stories};
+    }
+
+    pagehost::cmd::RecordedUIDList stories_;
 };
 CREATE_PERSIST_PMINTERFACE(StoryList, kStoryListImpl);
 

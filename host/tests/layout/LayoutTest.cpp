@@ -145,6 +145,13 @@ TEST_F(LayoutTest, OwnerPagesFollowTheItemsCentre) {
         EXPECT_EQ(layout::OwnerPage(db, item), c.owner) << c.bounds.Left().GetValue();
     }
     EXPECT_EQ(layout::OwnerPage(db, pages[2]), pages[2]);
+    // Asked again once the spread changed: a page added to it owns what lies on it.
+    std::string error;
+    const UID added = layout::ProcessNewPage(db, layout::Spreads(db)[1], -1, 1, error);
+    ASSERT_NE(added, kInvalidUID) << error;
+    const PMRect on = layout::SpreadBounds(db, added);
+    const UID item = Frame(db, 1, PMRect(on.Left() + 10, on.Top() + 10, on.Left() + 50, on.Top() + 50));
+    EXPECT_EQ(layout::OwnerPage(db, item), added);
 
     // Items on a page index: the spread's items touching page 0 of spread 1, with the page,
     // and the pasteboard beside it.

@@ -167,6 +167,12 @@ TEST_F(SwatchTest, EachKindCarriesItsInterfacesAndKindNumber) {
     EXPECT_EQ(utils_->GetTintsOf(db_, spot).Length(), 1);
     EXPECT_EQ(utils_->GetTintsOf(db_, spot).First(), tint);
     EXPECT_EQ(utils_->GetTintsOf(db_, rgb).Length(), 0);
+    // Asked again after a change: a new tint joins its base's list and leaves it with its undo.
+    const UID deeper = Make(Tint("Spot Red 70", spot, 70));
+    ASSERT_EQ(utils_->GetTintsOf(db_, spot).Length(), 2);
+    EXPECT_EQ(utils_->GetTintsOf(db_, spot)[1], deeper);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(utils_->GetTintsOf(db_, spot).Length(), 1);
 
     InterfacePtr<IGradientData> g(static_cast<IGradientData*>(db_->Instantiate(grad, IID_IGRADIENTDATA)));
     ASSERT_TRUE(g);

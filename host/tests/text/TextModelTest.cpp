@@ -4,7 +4,9 @@
 // command changed), and paragraphs split and joined.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "../command/CoreDataFixture.h"
 #include "CmdUtils.h"
@@ -76,6 +78,54 @@ TEST_F(TextModelTest, AStoryEndsInItsReturnAndReadsSurrogatePairsAsOneCharacter)
     ASSERT_TRUE(stories);
     EXPECT_EQ(stories->GetUserAccessibleStoryCount(), 1);
     EXPECT_EQ(stories->GetStoryIndex(uid), 0);
+}
+
+// Each story joins the list as the one change it is (not a copy of the list), so undo and redo
+// of removals in the middle must put every story back where it stood, and the index of each
+// must follow.
+TEST_F(TextModelTest, TheStoryListKeepsItsOrderAndIndexesThroughRemovalsUndoAndRedo) {
+    std::vector<UID> made;
+    for (const char* text : {"a", "b", "c", "d", "e"}) made.push_back(Story(text));
+    InterfacePtr<IStoryList> stories(Query<IStoryList>(db_, db_->GetRootUID()));
+    ASSERT_TRUE(stories);
+    auto expect = [&](const std::vector<size_t>& order, const char* when) {
+        ASSERT_EQ(stories->GetUserAccessibleStoryCount(), static_cast<int32>(order.size())) << when;
+        for (size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(stories->GetNthUserAccessibleStoryUID(static_cast<int32>(i)), made[order[i]]) << when;
+            EXPECT_EQ(stories->GetStoryIndex(made[order[i]]), static_cast<int32>(i)) << when;
+        }
+        for (size_t m = 0; m < made.size(); ++m) {
+            if (std::find(order.begin(), order.end(), m) == order.end()) {
+                EXPECT_EQ(stories->GetStoryIndex(made[m]), -1) << when << ": story " << m;
+            }
+        }
+    };
+    expect({0, 1, 2, 3, 4}, "made");
+    // A story added twice stays once.
+    ASSERT_EQ(Run([&] {
+                  stories->AddStory(made[1]);
+                  return true;
+              }),
+              kSuccess);
+    expect({0, 1, 2, 3, 4}, "added again");
+    ASSERT_EQ(Run([&] {
+                  stories->RemoveStory(made[2]);
+                  stories->RemoveStory(made[4]);
+                  stories->RemoveStory(made[0]);
+                  return true;
+              }),
+              kSuccess);
+    expect({1, 3}, "removed");
+    ASSERT_TRUE(Undo());
+    expect({0, 1, 2, 3, 4}, "undone");
+    ASSERT_TRUE(Redo());
+    expect({1, 3}, "redone");
+    ASSERT_TRUE(Undo());
+    // Undoing the last story's making takes it out of the list.
+    ASSERT_TRUE(Undo());
+    expect({0, 1, 2, 3}, "its making undone");
+    ASSERT_TRUE(Redo());
+    expect({0, 1, 2, 3, 4}, "made again");
 }
 
 TEST_F(TextModelTest, QueriesAnswerTheRunToItsEndAndNothingPastTheStory) {
