@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "object/CreateObject.h"
 #include "object/HostIDs.h"
@@ -109,7 +110,8 @@ public:
     bool16 IsModified() const override { return modified_ ? kTrue : kFalse; }
     void SetModified(bool16 modified) override {
         modified_ = modified != kFalse;
-        if (!modified_) marked_.clear();
+        // Marks made before go stale at once; their lists are kept to be filled again.
+        if (!modified_) ++markRound_;
         // Every change of an object's state (PreDirty, undo and redo) marks its database modified.
         if (modified_) ++stamp_;
     }
@@ -165,7 +167,21 @@ public:
         return index.ordered;
     }
 
-    std::set<std::pair<UID, ImplementationID>> marked_;
+    void NoteMarked(UID uid, ImplementationID impl) {
+        Marks& marks = marks_[uid.Get()];
+        if (marks.round != markRound_) {
+            marks.round = markRound_;
+            marks.impls.clear();
+        }
+        if (std::find(marks.impls.begin(), marks.impls.end(), impl) == marks.impls.end())
+            marks.impls.push_back(impl);
+    }
+    bool IsMarked(UID uid, ImplementationID impl) const {
+        auto found = marks_.find(uid.Get());
+        if (found == marks_.end() || found->second.round != markRound_) return false;
+        const std::vector<ImplementationID>& impls = found->second.impls;
+        return std::find(impls.begin(), impls.end(), impl) != impls.end();
+    }
 
     void ForEach(const std::function<void(UID, ClassID, const IPMUnknown*)>& visit) const {
         for (const auto& [uid, object] : objects_) visit(uid, object.cls, object.boss);
@@ -189,6 +205,14 @@ private:
     struct Object {
         ClassID cls;
         IPMUnknown* boss;  // one reference held
+    };
+
+    // The implementations of one UID marked since the database was last marked unmodified: only
+    // those of the current round count. A scan marks every object of a document before each
+    // save, so the lists stay and are reused rather than made again each round.
+    struct Marks {
+        uint64 round = 0;
+        std::vector<ImplementationID> impls;  // a handful: the object's persistent ones
     };
 
     // The objects of a class someone asked for (ObjectsOf): exact as objects are made and
@@ -223,6 +247,8 @@ private:
     int32 transactions_ = 0;
     uint64 stamp_;
     std::unordered_map<uint32, ClassIndex> classIndex_;
+    std::unordered_map<uint32, Marks> marks_;  // by UID
+    uint64 markRound_ = 1;
     std::shared_ptr<Placements> placement_;  // its run's
 
     friend bool IsPlaced(const DataBase& db, const IPMUnknown* boss) {
@@ -281,11 +307,11 @@ UIDRef RefOfBoss(const IPMUnknown* boss) {
 }
 
 void NoteMarked(IDataBase* db, UID uid, ImplementationID impl) {
-    if (db) static_cast<DataBase*>(db)->marked_.insert({uid, impl});
+    if (db) static_cast<DataBase*>(db)->NoteMarked(uid, impl);
 }
 
 bool IsMarked(IDataBase* db, UID uid, ImplementationID impl) {
-    return db && static_cast<DataBase*>(db)->marked_.count({uid, impl}) > 0;
+    return db && static_cast<DataBase*>(db)->IsMarked(uid, impl);
 }
 
 void SetCloseListener(std::function<void(IDataBase*)> listener) {
