@@ -39,6 +39,11 @@ public:
     /// The part of type T, made (default-constructed) and added last when it is not there yet.
     template <class T>
     T& Get() {
+        // The parts found lately answer first, here where the type's name is a constant.
+        const char* name = typeid(T).name();
+        for (const auto& [recentName, part] : recent_) {
+            if (recentName == name) return *static_cast<T*>(part);
+        }
         if (RunPart* found = Find(typeid(T))) return *static_cast<T*>(found);
         auto made = std::make_unique<T>();
         T& part = *made;
