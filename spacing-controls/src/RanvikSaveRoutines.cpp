@@ -1,7 +1,8 @@
 #include "RanvikSaveRoutines.h"
 
+#include <algorithm>
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 #include "IDataBase.h"
 #include "IDocument.h"
@@ -33,7 +34,23 @@ private:
 
 // Marks the first interface of `uid`, walking its class's entries from the last, that asks to
 // be marked and was not marked earlier in this scan; answers whether it marked one.
-bool MarkObject(IDataBase* db, IPlugInRegistry* registry, UID uid, std::unordered_set<uint64>& marked) {
+// The (UID, interface) pairs a scan marked, in order: a pass meets UIDs in rising order, so a
+// pair is nearly always added at the end.
+class MarkedPairs {
+public:
+    /// Adds the pair; false when it was there already.
+    bool Insert(uint64 pair) {
+        const auto at = std::lower_bound(pairs_.begin(), pairs_.end(), pair);
+        if (at != pairs_.end() && *at == pair) return false;
+        pairs_.insert(at, pair);
+        return true;
+    }
+
+private:
+    std::vector<uint64> pairs_;
+};
+
+bool MarkObject(IDataBase* db, IPlugInRegistry* registry, UID uid, MarkedPairs& marked) {
     InterfacePtr<IPMPersist> persist(static_cast<IPMPersist*>(db->Instantiate(uid, IID_IPMPERSIST)));
     if (!persist) return false;
     const InterfaceEntryList* entries = registry->GetInterfaceEntries(db->GetClass(uid));
@@ -50,7 +67,7 @@ bool MarkObject(IDataBase* db, IPlugInRegistry* registry, UID uid, std::unordere
         if (!face) continue;
         // An interface that keeps asking after being marked would otherwise repeat the passes
         // for ever.
-        if (!marked.insert(uint64(uid.Get()) << 32 | iid.Get()).second) continue;
+        if (!marked.Insert(uint64(uid.Get()) << 32 | iid.Get())) continue;
         persist->PreDirty(kInvalidImpl, kTrue);
         return true;
     }
@@ -63,7 +80,7 @@ bool BeforeSaveScan(IDataBase* db) {
     InterfacePtr<IPlugInRegistry> registry(GetExecutionContextSession(), UseDefaultIID());
     if (!registry || !db) return false;
     if (db->BeginTransaction() != kSuccess) return false;
-    std::unordered_set<uint64> marked;
+    MarkedPairs marked;
     for (bool markedInPass = true; markedInPass;) {
         markedInPass = false;
         const std::unique_ptr<UIDIterator> uids(db->NewUIDIterator());

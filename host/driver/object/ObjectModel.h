@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "object/FactoryEntry.h"
@@ -96,6 +97,9 @@ public:
     /// a plug-in's classes are accepted or removed (a boss keeps the table it was made with).
     /// Null when the class or one of its parents is unknown.
     std::shared_ptr<const ClassBindings> BindingsOf(ClassID cls) const;
+    /// The same table, held by the model alone: valid until a plug-in's classes are accepted or
+    /// removed. For lookups made on every change of an object's state, which keep nothing.
+    const ClassBindings* FindBindings(ClassID cls) const;
     /// Grows each time a plug-in's classes and add-ins are accepted, so that a boss made
     /// earlier can tell that its class may have gained interfaces.
     uint64_t Generation() const { return generation_; }
@@ -129,13 +133,28 @@ private:
     uint64_t generation_ = 0;
     // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
     mutable std::unordered_map<uint32_t, std::shared_ptr<const ClassBindings>> resolved_;
+    // FindFactory's answers (aliases followed, null for none), emptied with resolved_: a scan of
+    // a document asks for the record of every interface of every object.
+    mutable std::unordered_map<uint32_t, const FactoryEntry*> found_;
 };
 
 /// The class of `boss`, the object a boss answers for IID_IUNKNOWN; kInvalidClass when it is
 /// not a boss the host made.
 ClassID ClassOfBoss(const IPMUnknown* boss);
+/// The current object model's table for the class of `boss` (FindBindings), found without a
+/// search while the model is as it was when the boss was made; null when `boss` is not a boss
+/// the host made or its class is unknown.
+const ObjectModel::ClassBindings* BindingsOfBoss(const IPMUnknown* boss);
 /// The implementation (as bound) whose instance on `boss` is `object`, without making any
 /// instance; invalid when `object` is none of the boss's instances made so far.
 ImplementationID InstanceImplementation(const IPMUnknown* boss, const IPMUnknown* object);
+
+/// Where a boss lives, as the area that places bosses records it on the boss itself: `owner`
+/// names the record of placements it is in, `entry` its entry there. Finding it costs no search
+/// of a run's placements, which every change of an object's state asks for. Answers false (and
+/// records nothing) for an object that is not a boss the host made.
+bool SetBossHome(const IPMUnknown* boss, const void* owner, const void* entry);
+/// The home last set on `boss` ({null, null} when none, or not a boss the host made).
+std::pair<const void*, const void*> BossHome(const IPMUnknown* boss);
 
 }  // namespace pagehost

@@ -4,6 +4,7 @@
 // reaches it through RunParts::Current(). A run's parts are made in the order its runtime adds
 // them (lowest area first), started in that order, stopped in reverse, and destroyed in
 // reverse, so that a second run in one process starts from clean state.
+#include <array>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -38,6 +39,11 @@ public:
     /// The part of type T, made (default-constructed) and added last when it is not there yet.
     template <class T>
     T& Get() {
+        // The parts found lately answer first, here where the type's name is a constant.
+        const char* name = typeid(T).name();
+        for (const auto& [recentName, part] : recent_) {
+            if (recentName == name) return *static_cast<T*>(part);
+        }
         if (RunPart* found = Find(typeid(T))) return *static_cast<T*>(found);
         auto made = std::make_unique<T>();
         T& part = *made;
@@ -60,6 +66,10 @@ private:
     void Add(std::type_index type, std::unique_ptr<RunPart> part);
 
     std::vector<std::pair<std::type_index, std::unique_ptr<RunPart>>> parts_;
+    // Parts found lately, by their type's name (its address): areas reach their part on every
+    // change of an object's state, and a run has many parts to look through.
+    mutable std::array<std::pair<const char*, RunPart*>, 8> recent_{};
+    mutable size_t nextRecent_ = 0;  // the entry the next part found takes
     RunParts* previous_ = nullptr;
     bool started_ = false;
     bool idle_ = false;

@@ -307,15 +307,16 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
     }
 }
 
-// The implementation of `bossArg` that `implObject` is, marked modified; its binding in `binding`.
+// The implementation of `bossArg` that `implObject` is, marked modified; its binding in `binding`
+// and where the boss lives in `ref`.
 const IPMUnknown* MarkModified(IPMUnknown* bossArg, const IPMUnknown* implObject, ImplementationID prop,
-                               PersistentBinding& binding) {
+                               PersistentBinding& binding, UIDRef& ref) {
     const IPMUnknown* boss = db::BossOf(bossArg);
     if (!boss) return nullptr;
     const bool found =
         prop.IsValid() ? db::FindBinding(boss, prop, binding) : db::FindBinding(boss, implObject, binding);
     if (!found) return nullptr;
-    const UIDRef ref = db::RefOfBoss(boss);
+    ref = db::RefOfBoss(boss);
     if (IDataBase* database = ref.GetDataBase()) {
         database->SetModified(kTrue);
         db::NoteMarked(database, ref.GetUID(), binding.impl);
@@ -327,9 +328,9 @@ void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationI
     Processor* p = ProcessorSlot();
     if (p && p->restoring) return;
     PersistentBinding binding{};
-    const IPMUnknown* boss = MarkModified(bossArg, implObject, prop, binding);
+    UIDRef ref;
+    const IPMUnknown* boss = MarkModified(bossArg, implObject, prop, binding, ref);
     if (!boss) return;
-    const UIDRef ref = db::RefOfBoss(boss);
     // Changes made outside any command are kept but cannot be undone.
     if (!p || !StepOpen(*p) || Unrecorded(*p, ref.GetDataBase())) return;
     if (!p->recorded.insert({boss, binding.impl}).second) return;
@@ -483,13 +484,13 @@ bool RecordUndoAction(IPMUnknown* bossArg, const IPMUnknown* impl, std::shared_p
     Processor* p = ProcessorSlot();
     if (!action || (p && p->restoring)) return false;
     PersistentBinding binding{};
-    const IPMUnknown* boss = MarkModified(bossArg, impl, kInvalidImpl, binding);
-    if (!boss || !p || !StepOpen(*p) || Unrecorded(*p, db::RefOfBoss(boss).GetDataBase())) return false;
+    UIDRef ref;
+    const IPMUnknown* boss = MarkModified(bossArg, impl, kInvalidImpl, binding, ref);
+    if (!boss || !p || !StepOpen(*p) || Unrecorded(*p, ref.GetDataBase())) return false;
     // The streamed state recorded in this segment is taken back whole, this change with it.
     if (p->recorded.count({boss, binding.impl}) > 0) return false;
     Record r;
     r.kind = Record::kAction;
-    const UIDRef ref = db::RefOfBoss(boss);
     r.db = ref.GetDataBase();
     r.uid = ref.GetUID();
     r.binding = binding;

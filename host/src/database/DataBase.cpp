@@ -1,10 +1,12 @@
 #include <limits>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "object/CreateObject.h"
 #include "object/HostIDs.h"
@@ -57,7 +59,7 @@ public:
         while (!objects_.empty()) {
             auto last = std::prev(objects_.end());
             IPMUnknown* boss = last->second.boss;
-            placement_->erase(boss);
+            Unplace(boss);
             objects_.erase(last);
             boss->Release();
         }
@@ -92,7 +94,7 @@ public:
         if (it == objects_.end()) return kFalse;
         IPMUnknown* boss = it->second.boss;
         if (!classIndex_.empty()) Unindex(uid, it->second.cls);
-        placement_->erase(boss);
+        Unplace(boss);
         objects_.erase(it);
         boss->Release();
         modified_ = true;
@@ -109,7 +111,8 @@ public:
     bool16 IsModified() const override { return modified_ ? kTrue : kFalse; }
     void SetModified(bool16 modified) override {
         modified_ = modified != kFalse;
-        if (!modified_) marked_.clear();
+        // Marks made before go stale at once; their lists are kept to be filled again.
+        if (!modified_) ++markRound_;
         // Every change of an object's state (PreDirty, undo and redo) marks its database modified.
         if (modified_) ++stamp_;
     }
@@ -139,7 +142,9 @@ public:
     UID FreshUID() const { return nextUID_; }
     void Place(UID uid, ClassID cls, IPMUnknown* boss) {
         objects_[uid] = Object{cls, boss};
-        (*placement_)[boss] = UIDRef(this, uid);
+        auto placed = placement_->insert_or_assign(boss, UIDRef(this, uid)).first;
+        // Kept on the boss as well, so that finding it needs no search of the run's placements.
+        SetBossHome(boss, placement_.get(), &*placed);
         if (uid >= nextUID_) nextUID_ = UID(uid.Get() + 1);
         if (!classIndex_.empty()) Index(uid, cls);
         ++stamp_;
@@ -165,7 +170,23 @@ public:
         return index.ordered;
     }
 
-    std::set<std::pair<UID, ImplementationID>> marked_;
+    void NoteMarked(UID uid, ImplementationID impl) {
+        Marks& marks = marks_[uid.Get()];
+        if (marks.round != markRound_) {
+            marks.round = markRound_;
+            marks.count = 0;
+            marks.more.clear();
+        }
+        if (marks.Has(impl)) return;
+        if (marks.count < marks.first.size())
+            marks.first[marks.count++] = impl;
+        else
+            marks.more.push_back(impl);
+    }
+    bool IsMarked(UID uid, ImplementationID impl) const {
+        auto found = marks_.find(uid.Get());
+        return found != marks_.end() && found->second.round == markRound_ && found->second.Has(impl);
+    }
 
     void ForEach(const std::function<void(UID, ClassID, const IPMUnknown*)>& visit) const {
         for (const auto& [uid, object] : objects_) visit(uid, object.cls, object.boss);
@@ -191,6 +212,22 @@ private:
         IPMUnknown* boss;  // one reference held
     };
 
+    // The implementations of one UID marked since the database was last marked unmodified: only
+    // those of the current round count. A scan marks every object of a document before each
+    // save, so the lists stay and are reused rather than made again each round.
+    struct Marks {
+        uint64 round = 0;
+        // A handful, the object's persistent ones: the first kept with the entry itself, the
+        // rest apart.
+        uint32 count = 0;
+        std::array<ImplementationID, 6> first{};
+        std::vector<ImplementationID> more;
+        bool Has(ImplementationID impl) const {
+            return std::find(first.begin(), first.begin() + count, impl) != first.begin() + count ||
+                   std::find(more.begin(), more.end(), impl) != more.end();
+        }
+    };
+
     // The objects of a class someone asked for (ObjectsOf): exact as objects are made and
     // deleted; the list in UID order is made again on the first read after a change.
     struct ClassIndex {
@@ -198,6 +235,11 @@ private:
         std::vector<UID> ordered;
         bool stale = true;
     };
+
+    void Unplace(const IPMUnknown* boss) {
+        placement_->erase(boss);
+        if (BossHome(boss).first == placement_.get()) SetBossHome(boss, nullptr, nullptr);
+    }
 
     void Index(UID uid, ClassID cls) {
         auto found = classIndex_.find(cls.Get());
@@ -223,6 +265,8 @@ private:
     int32 transactions_ = 0;
     uint64 stamp_;
     std::unordered_map<uint32, ClassIndex> classIndex_;
+    std::unordered_map<uint32, Marks> marks_;  // by UID
+    uint64 markRound_ = 1;
     std::shared_ptr<Placements> placement_;  // its run's
 
     friend bool IsPlaced(const DataBase& db, const IPMUnknown* boss) {
@@ -276,16 +320,20 @@ uint64 ChangeStamp(const IDataBase* db) { return db ? static_cast<const DataBase
 
 UIDRef RefOfBoss(const IPMUnknown* boss) {
     const Placements& placement = *Part().placement;
+    // The boss's home answers when it is an entry of this run's placements (their entries stay
+    // where they are until erased, and erasing one clears the home).
+    const auto [owner, entry] = BossHome(boss);
+    if (owner == &placement) return static_cast<const Placements::value_type*>(entry)->second;
     auto it = placement.find(boss);
     return it == placement.end() ? UIDRef::gNull : it->second;
 }
 
 void NoteMarked(IDataBase* db, UID uid, ImplementationID impl) {
-    if (db) static_cast<DataBase*>(db)->marked_.insert({uid, impl});
+    if (db) static_cast<DataBase*>(db)->NoteMarked(uid, impl);
 }
 
 bool IsMarked(IDataBase* db, UID uid, ImplementationID impl) {
-    return db && static_cast<DataBase*>(db)->marked_.count({uid, impl}) > 0;
+    return db && static_cast<DataBase*>(db)->IsMarked(uid, impl);
 }
 
 void SetCloseListener(std::function<void(IDataBase*)> listener) {
@@ -300,11 +348,10 @@ void SetObjectListener(std::function<void(IDataBase*, UID, ClassID, ObjectChange
 
 const std::vector<PersistentBinding>& PersistentBindings(const IPMUnknown* boss) {
     static const std::vector<PersistentBinding> none;
-    ObjectModel* model = ObjectModel::Current();
-    const ClassID cls = ::GetClass(boss);
-    if (!model || !cls.IsValid()) return none;
     // The model keeps the table while the class stays as it is.
-    const std::shared_ptr<const ObjectModel::ClassBindings> bindings = model->BindingsOf(cls);
+    const ObjectModel::ClassBindings* bindings = BindingsOfBoss(boss);
+    // One of the boss's implementations stands for it.
+    if (!bindings) bindings = BindingsOfBoss(BossOf(boss));
     return bindings ? bindings->persistent : none;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "object/HostIDs.h"
 #include "object/LedgerInternal.h"
@@ -11,8 +12,24 @@
 
 namespace pagehost {
 
-Boss::Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation)
-    : class_(cls), bindings_(std::move(bindings)), generation_(generation) {
+namespace {
+
+// The host's boss behind `object`, or null. Boss is final, so its exact type is enough to know
+// it, and telling it costs less than a cast searching a class hierarchy: the class of a boss is
+// asked on every change of an object's state.
+const Boss* AsBoss(const IPMUnknown* object) {
+    return object && typeid(*object) == typeid(Boss) ? static_cast<const Boss*>(object) : nullptr;
+}
+
+}  // namespace
+
+Boss::Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation,
+           const ObjectModel* madeBy)
+    : class_(cls),
+      bindings_(std::move(bindings)),
+      generation_(generation),
+      madeAt_(generation),
+      madeBy_(madeBy) {
 #if defined(PAGEHOST_LEAK_LEDGER)
     ledger_ = ledger::BossCreated(class_);
 #endif
@@ -119,7 +136,7 @@ PMIID ImplementedInterface(const IPMUnknown* object) {
     // Every implementation answers its boss for IID_IUNKNOWN.
     const IPMUnknown* boss = object->QueryInterface(IID_IUNKNOWN);
     if (!boss) return kInvalidInterfaceID;
-    const auto* made = dynamic_cast<const Boss*>(boss);
+    const auto* made = AsBoss(boss);
     const FactoryEntry* entry = made ? made->EntryOf(object) : nullptr;
     boss->Release();
     return entry ? entry->iid : kInvalidInterfaceID;
@@ -127,7 +144,7 @@ PMIID ImplementedInterface(const IPMUnknown* object) {
 
 void QueriedAsWrongType(const IPMUnknown* answer, PMIID expected) {
     const IPMUnknown* boss = answer->QueryInterface(IID_IUNKNOWN);
-    const auto* made = dynamic_cast<const Boss*>(boss);
+    const auto* made = AsBoss(boss);
     std::fprintf(
         stderr,
         "pagehost: implementation %s of class %s implements interface %s, not the %s it is taken for\n",
@@ -139,12 +156,31 @@ void QueriedAsWrongType(const IPMUnknown* answer, PMIID expected) {
 }
 
 ImplementationID InstanceImplementation(const IPMUnknown* boss, const IPMUnknown* object) {
-    const auto* made = dynamic_cast<const Boss*>(boss);
+    const auto* made = AsBoss(boss);
     return made ? made->ImplementationOf(object) : ImplementationID();
 }
 
+bool SetBossHome(const IPMUnknown* boss, const void* owner, const void* entry) {
+    const Boss* made = AsBoss(boss);
+    if (made) made->SetHome(owner, entry);
+    return made != nullptr;
+}
+
+std::pair<const void*, const void*> BossHome(const IPMUnknown* boss) {
+    const Boss* made = AsBoss(boss);
+    return made ? made->Home() : std::pair<const void*, const void*>{nullptr, nullptr};
+}
+
+const ObjectModel::ClassBindings* BindingsOfBoss(const IPMUnknown* boss) {
+    const Boss* made = AsBoss(boss);
+    const ObjectModel* model = ObjectModel::Current();
+    if (!made || !model) return nullptr;
+    if (const ObjectModel::ClassBindings* own = made->CurrentBindings(*model)) return own;
+    return model->FindBindings(made->GetClass());
+}
+
 ClassID ClassOfBoss(const IPMUnknown* boss) {
-    const auto* made = dynamic_cast<const Boss*>(boss);
+    const auto* made = AsBoss(boss);
     return made ? made->GetClass() : kInvalidClass;
 }
 

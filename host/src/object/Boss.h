@@ -4,6 +4,7 @@
 // count for all of them.
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "object/FactoryEntry.h"
@@ -22,14 +23,26 @@ public:
 
     /// The new boss holds one reference, which the caller owns. `bindings` is its class's table
     /// (shared with the other bosses of the class); `generation` is the object model's
-    /// generation it was resolved at.
-    Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation = 0);
+    /// generation it was resolved at, by `madeBy`.
+    Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation = 0,
+         const ObjectModel* madeBy = nullptr);
 
     IPMUnknown* QueryInterface(PMIID iid) const override;
     void AddRef() const override;
     void Release() const override;
 
     ClassID GetClass() const { return class_; }
+    /// The class's table the boss was made with, while the object model is still at the
+    /// generation it was made at (the model's own table for the class then); else null.
+    const ObjectModel::ClassBindings* CurrentBindings(const ObjectModel& model) const {
+        return &model == madeBy_ && model.Generation() == madeAt_ ? bindings_.get() : nullptr;
+    }
+    /// See pagehost::SetBossHome.
+    void SetHome(const void* owner, const void* entry) const {
+        homeOwner_ = owner;
+        homeEntry_ = entry;
+    }
+    std::pair<const void*, const void*> Home() const { return {homeOwner_, homeEntry_}; }
     /// See pagehost::InstanceImplementation.
     ImplementationID ImplementationOf(const IPMUnknown* object) const;
     /// The factory entry `object` was made from, if it is one of this boss's instances.
@@ -56,12 +69,17 @@ private:
     // plug-in loads).
     mutable std::map<PMIID, Binding> late_;
     mutable uint64_t generation_;
+    uint64_t madeAt_;            // the generation bindings_ was resolved at
+    const ObjectModel* madeBy_;  // by the model current then
     // Built on demand from const queries, hence mutable. Instances are keyed by the bound
     // implementation ID: two interfaces bound to one ID share one instance, while an alias
     // gets an instance of its own.
     mutable std::vector<Instance> instances_;
     mutable int32_t refs_ = 1;
     mutable bool dying_ = false;
+    // Where the boss lives (SetBossHome): set by the database area as it places the boss.
+    mutable const void* homeOwner_ = nullptr;
+    mutable const void* homeEntry_ = nullptr;
 #if defined(PAGEHOST_LEAK_LEDGER)
     std::shared_ptr<ledger::Book> ledger_;  // the book of the run the boss was made in
 #endif

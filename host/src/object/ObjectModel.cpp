@@ -153,6 +153,7 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
                             const res::ResourceSet& resources) {
     ++generation_;
     resolved_.clear();
+    found_.clear();
     for (const FactoryEntry* entry : entries) factories_[entry->id] = Factory{plugin, entry};
     for (const res::ImplementationAlias& alias : resources.aliases) {
         aliases_[ImplementationID(alias.aliasID)] = Alias{plugin, ImplementationID(alias.targetID)};
@@ -174,7 +175,10 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
 }
 
 void ObjectModel::RemovePlugin(PluginID plugin) {
+    // The tables change: bosses made before no longer hold the model's own.
+    ++generation_;
     resolved_.clear();
+    found_.clear();
     auto owned = [plugin](const auto& item) { return item.second.owner == plugin; };
     for (auto it = factories_.begin(); it != factories_.end();) it = owned(*it) ? factories_.erase(it) : ++it;
     for (auto it = aliases_.begin(); it != aliases_.end();) it = owned(*it) ? aliases_.erase(it) : ++it;
@@ -214,14 +218,22 @@ bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>
 }
 
 const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
+    const auto known = found_.find(impl.Get());
+    if (known != found_.end()) return known->second;
+    const FactoryEntry* entry = nullptr;
+    ImplementationID id = impl;
     for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
-        auto f = factories_.find(impl);
-        if (f != factories_.end()) return f->second.entry;
-        auto a = aliases_.find(impl);
-        if (a == aliases_.end()) return nullptr;
-        impl = a->second.target;
+        auto f = factories_.find(id);
+        if (f != factories_.end()) {
+            entry = f->second.entry;
+            break;
+        }
+        auto a = aliases_.find(id);
+        if (a == aliases_.end()) break;
+        id = a->second.target;
     }
-    return nullptr;
+    found_.emplace(impl.Get(), entry);
+    return entry;
 }
 
 const ObjectModel::Binding* ObjectModel::ClassBindings::Find(PMIID iid) const {
@@ -249,10 +261,16 @@ std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassI
     return resolved_.emplace(cls.Get(), std::move(table)).first->second;
 }
 
+const ObjectModel::ClassBindings* ObjectModel::FindBindings(ClassID cls) const {
+    const auto cached = resolved_.find(cls.Get());
+    if (cached != resolved_.end()) return cached->second.get();
+    return BindingsOf(cls).get();
+}
+
 IPMUnknown* ObjectModel::CreateObject(ClassID cls, PMIID iid) {
     std::shared_ptr<const ClassBindings> bindings = BindingsOf(cls);
     if (!bindings || (iid != IID_IUNKNOWN && !bindings->Find(iid))) return nullptr;
-    auto* boss = new Boss(cls, std::move(bindings), generation_);
+    auto* boss = new Boss(cls, std::move(bindings), generation_, this);
     // The boss's own reference becomes the caller's once the interface is in hand.
     IPMUnknown* answer = boss->QueryInterface(iid);
     boss->Release();
