@@ -119,8 +119,14 @@ void RunInCommand(std::function<void()> body) {
 }
 
 std::vector<uint8> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Sized from the file and read at once, as a reader of a whole file does: a floor that grows
+    // its buffer a byte at a time would flatter what it is compared with.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<uint8> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
+    return bytes;
 }
 
 size_t WriteSqliteFloor(const std::string& documentPath, const std::string& sqlitePath) {

@@ -124,6 +124,10 @@ void BM_LargeOpen(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     std::string error;
     const std::string path = DocumentFile(static_cast<int>(state.range(0)), error);
+    if (path.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     for (auto _ : state) {
         IDataBase* db = nullptr;
         {
@@ -145,6 +149,10 @@ void BM_LargeOpen_Floor(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     std::string error;
     const std::string path = DocumentFile(static_cast<int>(state.range(0)), error);
+    if (path.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     for (auto _ : state) {
         Timed timed(state);
         const std::vector<uint8> bytes = ReadAll(path);

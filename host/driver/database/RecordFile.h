@@ -16,6 +16,22 @@ namespace pagehost::db {
 /// The 8 bytes a record file starts with; they tell a defaults file from a document.
 using RecordFileMagic = char[8];
 
+/// A record as it lies in a file read whole: its fields, and its bytes in place in the file's
+/// buffer (valid while that buffer is), so that opening a file copies no record's bytes.
+struct RecordView {
+    UID uid;
+    ClassID cls;
+    ImplementationID impl;
+    PluginID plugin;
+    uint16 major = 0;
+    uint16 minor = 0;
+    const uint8* data = nullptr;
+    size_t size = 0;
+
+    /// The record with its own copy of the bytes.
+    PersistentRecord Owned() const;
+};
+
 /// Parses the whole of `bytes` before anything is applied, so that a bad record changes
 /// nothing. `kind` names the file in messages ("defaults file", "document file"). Appends the
 /// records in file order; on a wrong magic, an unknown version, a truncated record or bytes
@@ -23,6 +39,9 @@ using RecordFileMagic = char[8];
 /// possibly part-filled.
 bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
                      std::vector<PersistentRecord>& records, std::string& why);
+/// As above, the records referring into `bytes`.
+bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
+                     std::vector<RecordView>& records, std::string& why);
 
 /// The file holding `records` in their order, under `magic`.
 std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,

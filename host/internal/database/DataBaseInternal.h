@@ -38,6 +38,9 @@ bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& bindin
 /// Streams `bytes` into the implementation; false when the boss lacks it or the bytes ran out.
 bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
                         const std::vector<uint8>& bytes);
+/// As above, for the `size` bytes at `data`.
+bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding, const uint8* data,
+                        size_t size);
 
 /// The boss itself (its IID_IUNKNOWN identity) of any of its interfaces, without a reference.
 const IPMUnknown* BossOf(const IPMUnknown* object);

@@ -391,9 +391,14 @@ bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& bindin
 
 bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
                         const std::vector<uint8>& bytes) {
+    return ReadImplementation(boss, binding, bytes.data(), bytes.size());
+}
+
+bool ReadImplementation(const IPMUnknown* boss, const PersistentBinding& binding, const uint8* data,
+                        size_t size) {
     InterfacePtr<IPMUnknown> object(boss->QueryInterface(binding.iid));
     // Read in place: the bytes outlive the stream.
-    InterfacePtr<IPMStream> stream(stream::NewPointerReadStream(bytes.data(), bytes.size()));
+    InterfacePtr<IPMStream> stream(stream::NewPointerReadStream(data, size));
     if (!object || !stream) return false;
     binding.entry->readWrite(object.get(), stream.get(), binding.impl);
     return stream->GetStreamState() == kStreamStateGood;

@@ -29,11 +29,11 @@ public:
         pos_ += 2;
         return v;
     }
-    std::vector<uint8> Bytes(size_t n) {
-        std::vector<uint8> out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                               bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+    // The next `n` bytes where they lie.
+    const uint8* Take(size_t n) {
+        const uint8* at = bytes_.data() + pos_;
         pos_ += n;
-        return out;
+        return at;
     }
     size_t Left() const { return bytes_.size() - pos_; }
 
@@ -42,30 +42,27 @@ private:
     size_t pos_ = 0;
 };
 
-}  // namespace
-
-bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
-                     std::vector<PersistentRecord>& records, std::string& why) {
+// Parses `bytes` record by record, handing each to `add` as it lies in the buffer.
+template <typename Add>
+bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
+                  std::string& why, Add&& add) {
     Reader in(bytes);
     if (!in.Has(sizeof magic + 8) || !std::equal(std::begin(magic), std::end(magic), bytes.begin())) {
         why = "not a " + kind;
         return false;
     }
-    in.Bytes(sizeof magic);
+    in.Take(sizeof magic);
     if (const uint32_t version = in.U32(); version != kFormatVersion) {
         why = "unknown format version " + std::to_string(version);
         return false;
     }
     const uint32_t count = in.U32();
-    // Room for every record at once, but never more than the bytes left could hold: the count
-    // comes from the file.
-    records.reserve(records.size() + std::min<size_t>(count, in.Left() / kRecordHeader));
     for (uint32_t i = 0; i < count; ++i) {
         if (!in.Has(kRecordHeader)) {
             why = "truncated at record " + std::to_string(i + 1);
             return false;
         }
-        PersistentRecord r;
+        RecordView r;
         r.uid = UID(in.U32());
         r.cls = ClassID(in.U32());
         r.impl = ImplementationID(in.U32());
@@ -77,20 +74,58 @@ bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& mag
             why = "truncated at record " + std::to_string(i + 1);
             return false;
         }
-        r.bytes = in.Bytes(length);
+        r.size = length;
+        r.data = in.Take(length);
         // The UID after the highest in a file becomes the database's next one: the top UID
         // would leave it none to hand out.
         if (r.uid.Get() == kTopUID) {
             why = "record " + std::to_string(i + 1) + " has UID 0xFFFFFFFF, which no object may have";
             return false;
         }
-        records.push_back(std::move(r));
+        add(r);
     }
     if (in.Left() != 0) {
         why = "unexpected bytes after the last record";
         return false;
     }
     return true;
+}
+
+// Room for every record at once, but never more than the bytes could hold: the count comes from
+// the file.
+size_t RecordsAtMost(const std::vector<uint8>& bytes) {
+    const size_t header = sizeof(RecordFileMagic) + 8;
+    if (bytes.size() < header) return 0;
+    uint32_t count = 0;
+    for (int i = 0; i < 4; ++i)
+        count |= static_cast<uint32_t>(bytes[sizeof(RecordFileMagic) + 4 + i]) << (8 * i);
+    return std::min<size_t>(count, (bytes.size() - header) / kRecordHeader);
+}
+
+}  // namespace
+
+PersistentRecord RecordView::Owned() const {
+    PersistentRecord r;
+    r.uid = uid;
+    r.cls = cls;
+    r.impl = impl;
+    r.plugin = plugin;
+    r.major = major;
+    r.minor = minor;
+    r.bytes.assign(data, data + size);
+    return r;
+}
+
+bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
+                     std::vector<PersistentRecord>& records, std::string& why) {
+    records.reserve(records.size() + RecordsAtMost(bytes));
+    return ParseRecords(bytes, magic, kind, why, [&](const RecordView& r) { records.push_back(r.Owned()); });
+}
+
+bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
+                     std::vector<RecordView>& records, std::string& why) {
+    records.reserve(records.size() + RecordsAtMost(bytes));
+    return ParseRecords(bytes, magic, kind, why, [&](const RecordView& r) { records.push_back(r); });
 }
 
 std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,

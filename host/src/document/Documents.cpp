@@ -240,18 +240,18 @@ bool MayLiveInDocument(ClassID cls) {
 
 // Why the records cannot be a document's objects, or empty when they can: one document object
 // (the root), at most one document workspace, and nothing of the session's own.
-std::string RefusedObjects(const std::vector<Record>& records) {
+std::string RefusedObjects(const std::vector<db::RecordView>& records) {
     UID workspace = kInvalidUID;
     for (size_t i = 0; i < records.size(); ++i) {
-        const Record& r = records[i];
-        const std::string where = "record " + std::to_string(i + 1) + " ";
+        const db::RecordView& r = records[i];
+        const auto where = [i] { return "record " + std::to_string(i + 1) + " "; };
         if (!MayLiveInDocument(r.cls))
-            return where + "makes an object of class " + textsupport::HexID(r.cls.Get()) +
+            return where() + "makes an object of class " + textsupport::HexID(r.cls.Get()) +
                    ", which cannot be in a document";
-        if (r.cls == kDocBoss && r.uid != UID(1)) return where + "makes a second document object";
+        if (r.cls == kDocBoss && r.uid != UID(1)) return where() + "makes a second document object";
         if (r.cls == kDocWorkspaceBoss) {
             if (workspace != kInvalidUID && workspace != r.uid)
-                return where + "makes a second document workspace";
+                return where() + "makes a second document workspace";
             workspace = r.uid;
         }
     }
@@ -264,8 +264,8 @@ std::string RefusedObjects(const std::vector<Record>& records) {
 
 // The records of a document file; false with `error` set for a file that is no record file or
 // makes objects no document can hold.
-bool ParseDocument(const std::string& path, const std::vector<uint8>& bytes, std::vector<Record>& records,
-                   std::string& error) {
+bool ParseDocument(const std::string& path, const std::vector<uint8>& bytes,
+                   std::vector<db::RecordView>& records, std::string& error) {
     std::string why;
     if (db::ParseRecordFile(bytes, kMagic, "document file", records, why)) why = RefusedObjects(records);
     if (why.empty()) return true;
@@ -275,14 +275,14 @@ bool ParseDocument(const std::string& path, const std::vector<uint8>& bytes, std
 
 // Reads `bytes` into an implementation. A read that fails part-way leaves part of the data
 // read, so the implementation goes back to `defaults` and false is answered.
-bool ReadOrRestoreDefaults(IPMUnknown* boss, const db::PersistentBinding& binding,
-                           const std::vector<uint8>& bytes, const std::vector<uint8>& defaults) {
-    if (db::ReadImplementation(boss, binding, bytes)) return true;
+bool ReadOrRestoreDefaults(IPMUnknown* boss, const db::PersistentBinding& binding, const db::RecordView& r,
+                           const std::vector<uint8>& defaults) {
+    if (db::ReadImplementation(boss, binding, r.data, r.size)) return true;
     db::ReadImplementation(boss, binding, defaults);
     return false;
 }
 
-std::string DamagedWarning(const std::string& path, const Record& r) {
+std::string DamagedWarning(const std::string& path, const db::RecordView& r) {
     return "The saved data of implementation " + textsupport::HexID(r.impl.Get()) + " of object " +
            std::to_string(r.uid.Get()) + " in \"" + textsupport::FileName(path) +
            "\" cannot be read; the object starts from its defaults, and the data is kept as it was and "
@@ -302,52 +302,81 @@ public:
     Instantiator(IDataBase* db, Lookups& lookups)
         : db_(db), model_(ObjectModel::Current()), lookups_(lookups) {}
 
-    Applied Apply(const Record& r) {
+    Applied Apply(const db::RecordView& r) {
         if (r.impl == kInvalidImpl) return MakeObject(r) ? Applied::kApplied : Applied::kUnknown;
         PluginID plugin;
         res::Version current;
-        const bool known = lookups_.Owner(r.impl, plugin, current) && model_ && model_->HasClass(r.cls) &&
+        const bool known = lookups_.Owner(r.impl, plugin, current) && HasClass(r.cls) &&
                            current.major == r.major && current.minor == r.minor;
         if (!known || !MakeObject(r)) return Applied::kUnknown;
-        InterfacePtr<IPMUnknown> boss(db_->Instantiate(r.uid, IID_IUNKNOWN));
-        const db::PersistentBinding* binding =
-            boss && db_->GetClass(r.uid) == r.cls ? lookups_.Binding(r.cls, boss.get(), r.impl) : nullptr;
+        IPMUnknown* boss = object_.boss.get();
+        const db::PersistentBinding* binding = boss ? lookups_.Binding(r.cls, boss, r.impl) : nullptr;
         if (!binding) return Applied::kUnknown;
-        return ReadOrRestoreDefaults(boss.get(), *binding, r.bytes, DefaultsOf(r, boss.get(), *binding))
+        return ReadOrRestoreDefaults(boss, *binding, r, DefaultsOf(r, boss, *binding))
                    ? Applied::kApplied
                    : Applied::kRestoredDefaults;
     }
 
+    /// Lets go of the object kept at hand, before the database may close.
+    void Done() { object_ = Object{}; }
+
 private:
     // The object a record names, made when it does not exist yet; false when it exists with
-    // another class or cannot be made.
-    bool MakeObject(const Record& r) {
-        if (db_->IsValidUID(r.uid)) return db_->GetClass(r.uid) == r.cls;
-        if (!model_ || !model_->HasClass(r.cls) || !db::NewUIDWithID(db_, r.uid, r.cls)) return false;
-        made_.insert(r.uid.Get());
-        return true;
+    // another class or cannot be made. A file holds an object's records one after another, so
+    // the object last looked up is kept at hand for the next record.
+    bool MakeObject(const db::RecordView& r) {
+        if (object_.boss && object_.uid == r.uid) return object_.cls == r.cls;
+        object_ = Object{};
+        if (db_->IsValidUID(r.uid)) {
+            object_.cls = db_->GetClass(r.uid);
+            object_.made = made_.count(r.uid.Get()) > 0;
+        } else {
+            if (!HasClass(r.cls) || !db::NewUIDWithID(db_, r.uid, r.cls)) return false;
+            made_.insert(r.uid.Get());
+            object_.cls = r.cls;
+            object_.made = true;
+        }
+        object_.uid = r.uid;
+        object_.boss = InterfacePtr<IPMUnknown>(db_->Instantiate(r.uid, IID_IUNKNOWN));
+        return object_.boss && object_.cls == r.cls;
+    }
+
+    bool HasClass(ClassID cls) {
+        auto [found, fresh] = classes_.try_emplace(cls.Get(), false);
+        if (fresh) found->second = model_ && model_->HasClass(cls);
+        return found->second;
     }
 
     // What the implementation holds before the record is read. A freshly made object's
     // implementation starts from its constructor's state, the same for every object: its bytes
     // are written once per class and implementation, not once per record.
-    const std::vector<uint8>& DefaultsOf(const Record& r, IPMUnknown* boss,
+    const std::vector<uint8>& DefaultsOf(const db::RecordView& r, IPMUnknown* boss,
                                          const db::PersistentBinding& binding) {
-        if (!made_.count(r.uid.Get())) {
+        if (!object_.made) {
             db::WriteImplementation(boss, binding, defaults_);
             return defaults_;
         }
-        auto [cached, fresh] = freshDefaults_.try_emplace(std::make_pair(r.cls.Get(), r.impl.Get()));
+        auto [cached, fresh] =
+            freshDefaults_.try_emplace(static_cast<uint64>(r.cls.Get()) << 32 | r.impl.Get());
         if (fresh) db::WriteImplementation(boss, binding, cached->second);
         return cached->second;
     }
+
+    struct Object {
+        UID uid;
+        ClassID cls;
+        InterfacePtr<IPMUnknown> boss;
+        bool made = false;  // in this open
+    };
 
     IDataBase* db_;
     ObjectModel* model_;
     Lookups& lookups_;
     std::vector<uint8> defaults_;
-    std::map<std::pair<uint32, uint32>, std::vector<uint8>> freshDefaults_;  // (class, implementation)
+    std::unordered_map<uint64, std::vector<uint8>> freshDefaults_;  // by class and implementation
     std::unordered_set<uint32> made_;
+    std::unordered_map<uint32, bool> classes_;  // whether the object model has the class
+    Object object_;
 };
 
 // For each kept record whose object and implementation exist here: the implementation's bytes
@@ -399,7 +428,8 @@ IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector
 
 IDataBase* OpenDocumentBytes(const std::string& path, const std::vector<uint8>& bytes, std::string& error,
                              std::vector<std::string>* warnings) {
-    std::vector<Record> records;
+    // The records refer into `bytes`: only those kept are copied.
+    std::vector<db::RecordView> records;
     if (!ParseDocument(path, bytes, records, error)) return nullptr;
     IDataBase* db = db::NewDataBase(kDocBoss, textsupport::FileName(path));
     if (!db) {
@@ -410,11 +440,12 @@ IDataBase* OpenDocumentBytes(const std::string& path, const std::vector<uint8>& 
     Instantiator objects(db, lookups);
     std::vector<Record> kept;
     std::vector<std::string> damaged;
-    for (Record& r : records) {
+    for (const db::RecordView& r : records) {
         const Applied applied = objects.Apply(r);
         if (applied == Applied::kRestoredDefaults) damaged.push_back(DamagedWarning(path, r));
-        if (applied != Applied::kApplied) kept.push_back(std::move(r));
+        if (applied != Applied::kApplied) kept.push_back(r.Owned());
     }
+    objects.Done();
     DocumentImpl* doc = DocumentOf(db);
     if (!doc || db->GetClass(doc->GetDocWorkSpace().GetUID()) != kDocWorkspaceBoss) {
         db::CloseDataBase(db);

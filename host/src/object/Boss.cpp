@@ -88,6 +88,9 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
         std::free(memory);
         return nullptr;
     }
+    // A boss read from a file or an undo step makes every persistent implementation at once:
+    // room for them at the first saves the vector growing one at a time.
+    if (instances_.empty() && bindings_) instances_.reserve(bindings_->persistent.size());
     instances_.push_back(Instance{binding.impl, binding.entry, memory, object});
     return object;
 }

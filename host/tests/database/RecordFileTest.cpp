@@ -2,6 +2,7 @@
 // nothing behind, and what it writes parses back to the same records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,59 @@ TEST(RecordFileWriterTest, WriteRecordFileOfNoRecordsIsAHeaderOnly) {
     std::string why;
     EXPECT_TRUE(pagehost::db::ParseRecordFile(bytes, kMagic, "test file", records, why)) << why;
     EXPECT_TRUE(records.empty());
+}
+
+// Opening reads records in place: the views lie inside the file's bytes and hold what the
+// copying parse holds, and a damaged file is refused by both with the same reason.
+TEST(RecordFileParseTest, RecordsReadInPlaceMatchTheCopiesAndDamageIsRefusedAlike) {
+    RecordFileWriter writer(kMagic);
+    const std::vector<PersistentRecord> want = {Make(1, 0, {}), Make(2, 0x7F0A01, {9, 8, 7}),
+                                                Make(2, 0x7F0A02, std::vector<uint8>(300, 0x5A))};
+    for (const PersistentRecord& r : want) writer.Add(r);
+    const std::vector<uint8> good(writer.Data(), writer.Data() + writer.Size());
+
+    std::vector<pagehost::db::RecordView> views;
+    std::string why;
+    ASSERT_TRUE(pagehost::db::ParseRecordFile(good, kMagic, "test file", views, why)) << why;
+    std::vector<PersistentRecord> owned;
+    for (const pagehost::db::RecordView& v : views) {
+        EXPECT_GE(v.data, good.data());
+        EXPECT_LE(v.data + v.size, good.data() + good.size());
+        owned.push_back(v.Owned());
+    }
+    ExpectSame(owned, want);
+
+    const auto changed = [&good](size_t at, std::vector<uint8> with, size_t cut = 0) {
+        std::vector<uint8> bytes = good;
+        std::copy(with.begin(), with.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        bytes.resize(bytes.size() - cut);
+        return bytes;
+    };
+    std::vector<uint8> trailing = good;
+    trailing.push_back(0);
+    // The first record's header starts at 16, the second's at 40 (the first has no bytes).
+    struct Case {
+        std::vector<uint8> bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {changed(0, {'X'}), "not a test file"},
+        {changed(8, {2}), "unknown format version 2"},
+        {changed(12, {0xFF, 0xFF, 0xFF, 0x7F}), "truncated at record 4"},
+        {changed(0, {}, 1), "truncated at record 3"},
+        {changed(0, {}, good.size() - 50), "truncated at record 2"},
+        {changed(40, {0xFF, 0xFF, 0xFF, 0xFF}), "record 2 has UID 0xFFFFFFFF, which no object may have"},
+        {trailing, "unexpected bytes after the last record"},
+    };
+    for (const Case& c : cases) {
+        std::vector<pagehost::db::RecordView> inPlace;
+        std::vector<PersistentRecord> copies;
+        std::string whyInPlace, whyCopies;
+        EXPECT_FALSE(pagehost::db::ParseRecordFile(c.bytes, kMagic, "test file", inPlace, whyInPlace));
+        EXPECT_FALSE(pagehost::db::ParseRecordFile(c.bytes, kMagic, "test file", copies, whyCopies));
+        EXPECT_EQ(whyInPlace, c.why);
+        EXPECT_EQ(whyCopies, c.why);
+    }
 }
 
 }  // namespace
