@@ -139,7 +139,8 @@ std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic, const std::vect
     const auto put = [&bytes](uint32_t v, int count) {
         for (int i = 0; i < count; ++i) bytes.push_back(static_cast<uint8>(v >> (8 * i)));
     };
-    for (int i = 0; i < 4; ++i) bytes[sizeof(RecordFileMagic) + i] = static_cast<uint8>(kWidgetsFormatVersion >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[sizeof(RecordFileMagic) + i] = static_cast<uint8>(kWidgetsFormatVersion >> (8 * i));
     put(static_cast<uint32_t>(widgets->size()), 4);
     for (const PanelWidgetRecord& w : *widgets) {
         put(w.panel, 4);

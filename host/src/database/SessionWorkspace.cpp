@@ -155,7 +155,8 @@ RecordRead ReadRecordInto(const IPMUnknown* boss, const PersistentRecord& r, std
     if (r.major != current.major || r.minor != current.minor) {
         std::string failure;
         if (!Older(r.major, r.minor, current) ||
-            !ConvertData(Part().run, plugin, r.impl, res::Version{r.major, r.minor}, current, data, failure)) {
+            !ConvertData(Part().run, plugin, r.impl, res::Version{r.major, r.minor}, current, data,
+                         failure)) {
             problem = "Saved data of implementation " + textsupport::HexID(r.impl.Get()) + " (version " +
                       std::to_string(r.major) + "." + std::to_string(r.minor) +
                       ") cannot be read by this version; it starts from its defaults" +

@@ -64,8 +64,8 @@ void ReadBackPanelWidgets(std::vector<std::string>& messages) {
             continue;
         std::string problem;
         if (db::ReadRecordInto(it->second.widget, r.data, problem) == db::RecordRead::kLost) {
-            lost.push_back("The panel \"" + it->second.panel->title + "\", widget " + textsupport::HexID(r.widget) +
-                           ": " + problem);
+            lost.push_back("The panel \"" + it->second.panel->title + "\", widget " +
+                           textsupport::HexID(r.widget) + ": " + problem);
         }
     }
     // Whether a panel shows at start is its definition's: its observers attach by that.

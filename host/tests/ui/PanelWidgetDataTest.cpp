@@ -47,21 +47,25 @@ protected:
         return texts;
     }
     /// Rewrites the defaults file with `change` applied to its panels' widget records.
-    void ChangeWidgetRecords(const std::function<void(std::vector<pagehost::db::PanelWidgetRecord>&)>& change) {
+    void ChangeWidgetRecords(
+        const std::function<void(std::vector<pagehost::db::PanelWidgetRecord>&)>& change) {
         std::ifstream in(Defaults(), std::ios::binary);
-        const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<uint8> bytes((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
         std::vector<pagehost::db::PersistentRecord> records;
         std::vector<pagehost::db::PanelWidgetRecord> widgets;
         std::string why;
         static constexpr pagehost::db::RecordFileMagic kMagic = {'P', 'H', 'D', 'E', 'F', 'L', 'T', '1'};
-        ASSERT_TRUE(pagehost::db::ParseRecordFile(bytes, kMagic, "defaults file", records, why, &widgets)) << why;
+        ASSERT_TRUE(pagehost::db::ParseRecordFile(bytes, kMagic, "defaults file", records, why, &widgets))
+            << why;
         change(widgets);
         const std::vector<uint8> out = pagehost::db::WriteRecordFile(kMagic, records, &widgets);
         std::ofstream(Defaults(), std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     }
     /// The record of the Refill button's control view.
-    static pagehost::db::PanelWidgetRecord* RefillRecord(std::vector<pagehost::db::PanelWidgetRecord>& widgets) {
+    static pagehost::db::PanelWidgetRecord* RefillRecord(
+        std::vector<pagehost::db::PanelWidgetRecord>& widgets) {
         for (auto& w : widgets) {
             if (w.panel == kSizesPanel.Get() && w.widget == kRefillButton.Get()) return &w;
         }
@@ -99,12 +103,14 @@ TEST_F(PanelWidgetDataTest, DamagedWidgetDataGivesAMessageAndTheViewsOwnState) {
         std::string message;  // the start of the one alert
         bool othersRead;      // the other widgets' data was read
     } cases[] = {
-        {"a record the view cannot read", [](auto& widgets) { RefillRecord(widgets)->data.bytes.resize(3); }, 0,
+        {"a record the view cannot read", [](auto& widgets) { RefillRecord(widgets)->data.bytes.resize(3); },
+         0,
          "The panel \"Probe Sizes\", widget 0x7C0164: Saved data of implementation 0x7A01 is damaged; it "
          "starts from its defaults. The file as read was kept as \"",
          true},
         {"data of a newer version", [](auto& widgets) { RefillRecord(widgets)->data.major = 0x7FFF; }, 0,
-         "The panel \"Probe Sizes\", widget 0x7C0164: Saved data of implementation 0x7A01 (version 32767.", true},
+         "The panel \"Probe Sizes\", widget 0x7C0164: Saved data of implementation 0x7A01 (version 32767.",
+         true},
         {"the last widget record cut short", [](auto&) {}, 1,
          "The defaults file \"" + Defaults() + "\" is damaged (truncated at panel widget record ", false},
     };
