@@ -1,8 +1,8 @@
 // Hostile input within the size caps: how the readers grow with what a small file can ask for.
 // Each should be linear (the complexity fitted over N): tagged text with N '<' that open no tag
-// on one line, with N short paragraphs of one style and of styles changing every paragraph, a fixture with N
-// spreads, a package part with N elements. A floor is what the input costs without the reader: building its
-// bytes.
+// on one line, with N short paragraphs of one style and with N whose style changes every
+// paragraph, a fixture with N spreads, a package part with N elements. A floor is what the input
+// costs without the reader: building its bytes.
 #include <fstream>
 #include <string>
 
