@@ -1,7 +1,8 @@
 // Hostile input within the size caps: how the readers grow with what a small file can ask for.
 // Each should be linear (the complexity fitted over N): tagged text with N '<' that open no tag
-// on one line and with N short paragraphs, a fixture with N spreads, a package part with N
-// elements. A floor is what the input costs without the reader: building its bytes.
+// on one line, with N short paragraphs of one style and with N whose style changes every
+// paragraph, a fixture with N spreads, a package part with N elements. A floor is what the input
+// costs without the reader: building its bytes.
 #include <fstream>
 #include <string>
 
@@ -28,6 +29,13 @@ std::string OpenBrackets(int64_t n) {
 std::string Paragraphs(int64_t n) {
     std::string text = "<ASCII-WIN>\n<ParaStyle:Body>";
     for (int64_t i = 0; i < n; ++i) text += "ab\n";
+    return text;
+}
+
+// Paragraphs that change their style each time: no two neighbours share one.
+std::string AlternatingParagraphs(int64_t n) {
+    std::string text = "<ASCII-WIN>\n";
+    for (int64_t i = 0; i < n; ++i) text += i % 2 ? "<ParaStyle:Body>ab\n" : "<ParaStyle:Head>ab\n";
     return text;
 }
 
@@ -66,6 +74,16 @@ BENCHMARK(BM_TaggedTextOpenBrackets)
 
 void BM_TaggedTextParagraphs(benchmark::State& state) { ImportTaggedText(state, Paragraphs(state.range(0))); }
 BENCHMARK(BM_TaggedTextParagraphs)
+    ->RangeMultiplier(4)
+    ->Range(1000, 64000)
+    ->UseManualTime()
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TaggedTextAlternatingStyles(benchmark::State& state) {
+    ImportTaggedText(state, AlternatingParagraphs(state.range(0)));
+}
+BENCHMARK(BM_TaggedTextAlternatingStyles)
     ->RangeMultiplier(4)
     ->Range(1000, 64000)
     ->UseManualTime()

@@ -109,6 +109,8 @@ void RanvikSwitchPNGIconEventHandler::ReadWrite(IPMStream* stream, Implementatio
     if (!ReadGroup(stream, groupA_) || !ReadGroup(stream, groupB_)) {
         groupA_.clear();
         groupB_.clear();
+        // Whoever read the lists learns they were damaged, and may put the widget's defaults back.
+        if (stream->GetStreamState() == kStreamStateGood) stream->SetStreamState(kStreamStateFailure);
     }
     // A switch read while its panel is being built has no parent yet: the view shows group A
     // and hides group B by itself then.

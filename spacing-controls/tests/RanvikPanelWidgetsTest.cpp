@@ -72,12 +72,13 @@ TEST_F(RanvikPanelWidgetsTest, TheSwitchReadsItsListsAndNothingFromABadStream) {
         const char* what;
         std::vector<uint32> words;
         std::vector<uint32> a, b;
+        bool damaged;  // the stream is left bad, so that its reader puts the defaults back
     } cases[] = {
-        {"both lists", {1, 0x11B416, 2, 0x11B43E, 0x11B43F}, {0x11B416}, {0x11B43E, 0x11B43F}},
-        {"empty lists", {0, 0}, {}, {}},
-        {"a negative count", {1, 0x11B416, 0xFFFFFFFF}, {}, {}},
-        {"a count beyond any panel", {0x7FFFFFFF, 1, 2}, {}, {}},
-        {"cut short", {2, 0x11B416}, {}, {}},
+        {"both lists", {1, 0x11B416, 2, 0x11B43E, 0x11B43F}, {0x11B416}, {0x11B43E, 0x11B43F}, false},
+        {"empty lists", {0, 0}, {}, {}, false},
+        {"a negative count", {1, 0x11B416, 0xFFFFFFFF}, {}, {}, true},
+        {"a count beyond any panel", {0x7FFFFFFF, 1, 2}, {}, {}, true},
+        {"cut short", {2, 0x11B416}, {}, {}, true},
     };
     InterfacePtr<IPMUnknown> boss(CreateObject(ClassID(0x61C), IID_IUNKNOWN));
     ASSERT_TRUE(boss);
@@ -89,6 +90,7 @@ TEST_F(RanvikPanelWidgetsTest, TheSwitchReadsItsListsAndNothingFromABadStream) {
         RanvikSwitchPNGIconEventHandler handler(boss.get());
         InterfacePtr<IPMStream> in(pagehost::stream::NewMemoryReadStream(bytes));
         handler.ReadWrite(in.get(), ImplementationID(0x11B469));
+        EXPECT_EQ(in->GetStreamState() != kStreamStateGood, c.damaged);
         std::vector<uint32> a, b;
         for (const WidgetID id : handler.GroupA()) a.push_back(id.Get());
         for (const WidgetID id : handler.GroupB()) b.push_back(id.Get());

@@ -2,7 +2,10 @@
 // The record file both the defaults file and document files use: an 8-byte magic that names
 // the kind of file, uint32 format version, uint32 record count, then per record: uid, class,
 // implementation, plug-in (uint32 each), major, minor (uint16 each), uint32 length, bytes.
-// Little-endian throughout (docs/file-formats.md).
+// A defaults file that keeps panels' widget data is format version 2: after the records a uint32
+// count of widget records, each panel, position, widget, class, implementation, plug-in (uint32
+// each), major, minor (uint16 each), uint32 length, bytes. Little-endian throughout
+// (docs/file-formats.md).
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,16 +39,19 @@ struct RecordView {
 /// nothing. `kind` names the file in messages ("defaults file", "document file"). Appends the
 /// records in file order; on a wrong magic, an unknown version, a truncated record or bytes
 /// after the last record, or a record with the UID 0xFFFFFFFF, answers false with `why` set and `records`
-/// possibly part-filled.
+/// possibly part-filled. Version 2 (panels' widget records appended to `widgets`) is read only
+/// when `widgets` is given.
 bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
-                     std::vector<PersistentRecord>& records, std::string& why);
-/// As above, the records referring into `bytes`.
+                     std::vector<PersistentRecord>& records, std::string& why,
+                     std::vector<PanelWidgetRecord>* widgets = nullptr);
+/// As above, the records referring into `bytes` (document files: version 1 only).
 bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
                      std::vector<RecordView>& records, std::string& why);
 
-/// The file holding `records` in their order, under `magic`.
-std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,
-                                   const std::vector<PersistentRecord>& records);
+/// The file holding `records` in their order, under `magic`; with widget records (`widgets` given
+/// and not empty), format version 2 with them after the records.
+std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic, const std::vector<PersistentRecord>& records,
+                                   const std::vector<PanelWidgetRecord>* widgets = nullptr);
 
 /// Writes a record file record by record into one growing buffer, the implementations streaming
 /// straight into it: a save then holds the file's bytes once, not a copy per record besides.

@@ -72,6 +72,16 @@ struct PersistentRecord {
     bool installed = true;  // workspace only; false: kept from the file for a plug-in that is not loaded
 };
 
+/// One persistent implementation of one widget of a panel as the defaults file keeps it: the
+/// panel's widget ID, the widget's place in the panel's tree (depth first, children in order, the
+/// panel itself 0), the widget's own ID, and the implementation's data (`data.uid` unused).
+struct PanelWidgetRecord {
+    uint32 panel = 0;
+    uint32 position = 0;
+    uint32 widget = 0;
+    PersistentRecord data;
+};
+
 /// What SaveDefaults would write now, in file order.
 std::vector<PersistentRecord> CollectWorkspaceRecords();
 

@@ -48,6 +48,7 @@
 #include "session/SessionHooks.h"
 #include "session/SessionStart.h"
 #include "ui/IPanelMgr.h"
+#include "ui/PanelWidgetData.h"
 #include "object/InterfacePtr.h"
 #include "subject/SubjectParts.h"
 #include "types/TextSupport.h"
@@ -421,6 +422,7 @@ void HostRuntime::Impl::StartSession(const std::string& defaultsFile) {
     if (!defaultsFile.empty()) {
         std::vector<std::string> problems;
         db::LoadDefaults(defaultsFile, problems);
+        ui::ReadBackPanelWidgets(problems);
         // What was recorded before the defaults were read no longer fits the workspace.
         cmd::ClearUndoHistory();
         // The person must learn that settings were lost, not only a log reader.
@@ -442,6 +444,7 @@ void HostRuntime::Impl::StopSession(const std::string& defaultsFile) {
     service::RunShutdownServices();
     session::StoreInWorkspace();
     if (!defaultsFile.empty() && db::GetWorkspaceDataBase()) {
+        ui::StorePanelWidgets();
         std::string error;
         if (!db::SaveDefaults(defaultsFile, error))
             messages.push_back("pagehost: defaults not saved: " + error);

@@ -11,7 +11,11 @@ namespace pagehost::db {
 namespace {
 
 constexpr uint32_t kFormatVersion = 1;
+// Version 2 adds the panels' widget records after the records (defaults files only).
+constexpr uint32_t kWidgetsFormatVersion = 2;
 constexpr size_t kRecordHeader = 4 * 4 + 2 * 2 + 4;
+// Panel, position and widget before the fields of a record without its UID.
+constexpr size_t kWidgetRecordHeader = 3 * 4 + 3 * 4 + 2 * 2 + 4;
 constexpr uint32_t kTopUID = 0xFFFFFFFF;
 
 // Callers check Has() before every read: the reads themselves do not.
@@ -37,6 +41,21 @@ public:
     }
     size_t Left() const { return bytes_.size() - pos_; }
 
+    // A record's fields after its UID: class, implementation, plug-in, version, bytes (where
+    // they lie). False when its bytes run past the end.
+    bool Body(RecordView& r) {
+        r.cls = ClassID(U32());
+        r.impl = ImplementationID(U32());
+        r.plugin = PluginID(U32());
+        r.major = U16();
+        r.minor = U16();
+        const uint32_t length = U32();
+        if (!Has(length)) return false;
+        r.size = length;
+        r.data = Take(length);
+        return true;
+    }
+
 private:
     const std::vector<uint8>& bytes_;
     size_t pos_ = 0;
@@ -45,14 +64,15 @@ private:
 // Parses `bytes` record by record, handing each to `add` as it lies in the buffer.
 template <typename Add>
 bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
-                  std::string& why, Add&& add) {
+                  std::string& why, std::vector<PanelWidgetRecord>* widgets, Add&& add) {
     Reader in(bytes);
     if (!in.Has(sizeof magic + 8) || !std::equal(std::begin(magic), std::end(magic), bytes.begin())) {
         why = "not a " + kind;
         return false;
     }
     in.Take(sizeof magic);
-    if (const uint32_t version = in.U32(); version != kFormatVersion) {
+    const uint32_t version = in.U32();
+    if (version != kFormatVersion && (version != kWidgetsFormatVersion || !widgets)) {
         why = "unknown format version " + std::to_string(version);
         return false;
     }
@@ -64,18 +84,10 @@ bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic,
         }
         RecordView r;
         r.uid = UID(in.U32());
-        r.cls = ClassID(in.U32());
-        r.impl = ImplementationID(in.U32());
-        r.plugin = PluginID(in.U32());
-        r.major = in.U16();
-        r.minor = in.U16();
-        const uint32_t length = in.U32();
-        if (!in.Has(length)) {
+        if (!in.Body(r)) {
             why = "truncated at record " + std::to_string(i + 1);
             return false;
         }
-        r.size = length;
-        r.data = in.Take(length);
         // The UID after the highest in a file becomes the database's next one: the top UID
         // would leave it none to hand out.
         if (r.uid.Get() == kTopUID) {
@@ -83,6 +95,31 @@ bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic,
             return false;
         }
         add(r);
+    }
+    if (version == kWidgetsFormatVersion) {
+        if (!in.Has(4)) {
+            why = "truncated before the panels' widget records";
+            return false;
+        }
+        const uint32_t widgetCount = in.U32();
+        widgets->reserve(widgets->size() + std::min<size_t>(widgetCount, in.Left() / kWidgetRecordHeader));
+        for (uint32_t i = 0; i < widgetCount; ++i) {
+            PanelWidgetRecord w;
+            if (!in.Has(kWidgetRecordHeader)) {
+                why = "truncated at panel widget record " + std::to_string(i + 1);
+                return false;
+            }
+            w.panel = in.U32();
+            w.position = in.U32();
+            w.widget = in.U32();
+            RecordView body;
+            if (!in.Body(body)) {
+                why = "truncated at panel widget record " + std::to_string(i + 1);
+                return false;
+            }
+            w.data = body.Owned();
+            widgets->push_back(std::move(w));
+        }
     }
     if (in.Left() != 0) {
         why = "unexpected bytes after the last record";
@@ -117,22 +154,45 @@ PersistentRecord RecordView::Owned() const {
 }
 
 bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
-                     std::vector<PersistentRecord>& records, std::string& why) {
+                     std::vector<PersistentRecord>& records, std::string& why,
+                     std::vector<PanelWidgetRecord>* widgets) {
     records.reserve(records.size() + RecordsAtMost(bytes));
-    return ParseRecords(bytes, magic, kind, why, [&](const RecordView& r) { records.push_back(r.Owned()); });
+    return ParseRecords(bytes, magic, kind, why, widgets,
+                        [&](const RecordView& r) { records.push_back(r.Owned()); });
 }
 
 bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
                      std::vector<RecordView>& records, std::string& why) {
     records.reserve(records.size() + RecordsAtMost(bytes));
-    return ParseRecords(bytes, magic, kind, why, [&](const RecordView& r) { records.push_back(r); });
+    return ParseRecords(bytes, magic, kind, why, nullptr, [&](const RecordView& r) { records.push_back(r); });
 }
 
-std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic,
-                                   const std::vector<PersistentRecord>& records) {
+std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic, const std::vector<PersistentRecord>& records,
+                                   const std::vector<PanelWidgetRecord>* widgets) {
     RecordFileWriter writer(magic);
     for (const PersistentRecord& r : records) writer.Add(r);
-    return std::vector<uint8>(writer.Data(), writer.Data() + writer.Size());
+    std::vector<uint8> bytes(writer.Data(), writer.Data() + writer.Size());
+    // Without widget records the file stays in the first version, which every reader knows.
+    if (!widgets || widgets->empty()) return bytes;
+    const auto put = [&bytes](uint32_t v, int count) {
+        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<uint8>(v >> (8 * i)));
+    };
+    for (int i = 0; i < 4; ++i)
+        bytes[sizeof(RecordFileMagic) + i] = static_cast<uint8>(kWidgetsFormatVersion >> (8 * i));
+    put(static_cast<uint32_t>(widgets->size()), 4);
+    for (const PanelWidgetRecord& w : *widgets) {
+        put(w.panel, 4);
+        put(w.position, 4);
+        put(w.widget, 4);
+        put(w.data.cls.Get(), 4);
+        put(w.data.impl.Get(), 4);
+        put(w.data.plugin.Get(), 4);
+        put(w.data.major, 2);
+        put(w.data.minor, 2);
+        put(static_cast<uint32_t>(w.data.bytes.size()), 4);
+        bytes.insert(bytes.end(), w.data.bytes.begin(), w.data.bytes.end());
+    }
+    return bytes;
 }
 
 RecordFileWriter::RecordFileWriter(const RecordFileMagic& magic, size_t reserve)

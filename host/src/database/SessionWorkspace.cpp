@@ -15,6 +15,7 @@
 #include "stream/StreamFactory.h"
 #include "types/SafeFile.h"
 #include "database/DataBaseInternal.h"
+#include "database/DefaultsRecords.h"
 #include "database/RecordFile.h"
 #include "object/ObjectModel.h"
 #include "run/RunParts.h"
@@ -28,6 +29,10 @@ struct WorkspacePart : RunPart {
     IDataBase* workspace = nullptr;
     // Records read from the defaults file for plug-ins that are not loaded: written back as read.
     std::vector<PersistentRecord> kept;
+    // The panels' widget records as read, or as the user interface gave them at quit.
+    std::vector<PanelWidgetRecord> widgets;
+    // The defaults file as read: a copy of it is set aside when a record of it cannot be read.
+    std::string path;
     // Set when the defaults file was there but could not be read: SaveDefaults leaves it alone.
     bool leaveFileAlone = false;
 
@@ -37,6 +42,8 @@ struct WorkspacePart : RunPart {
         IDataBase* db = workspace;
         workspace = nullptr;
         kept.clear();
+        widgets.clear();
+        path.clear();
         leaveFileAlone = false;
         if (db) CloseDataBase(db);
     }
@@ -122,6 +129,66 @@ IPMUnknown* QuerySessionWorkspace() {
     return workspace ? workspace->Instantiate(workspace->GetRootUID(), IID_IUNKNOWN) : nullptr;
 }
 
+std::vector<PersistentRecord> ImplementationRecords(const IPMUnknown* boss) {
+    std::vector<PersistentRecord> records;
+    for (const PersistentBinding& binding : PersistentBindings(boss)) {
+        PersistentRecord r;
+        r.cls = ClassOfBoss(boss);
+        r.impl = binding.impl;
+        res::Version version;
+        if (!Owner(Part().run, binding.impl, r.plugin, version)) continue;
+        r.major = version.major;
+        r.minor = version.minor;
+        if (!WriteImplementation(boss, binding, r.bytes)) continue;
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+RecordRead ReadRecordInto(const IPMUnknown* boss, const PersistentRecord& r, std::string& problem) {
+    PluginID plugin;
+    res::Version current;
+    PersistentBinding binding{};
+    if (!Owner(Part().run, r.impl, plugin, current) || !FindBinding(boss, r.impl, binding))
+        return RecordRead::kUnknown;
+    std::vector<uint8> data = r.bytes;
+    if (r.major != current.major || r.minor != current.minor) {
+        std::string failure;
+        if (!Older(r.major, r.minor, current) ||
+            !ConvertData(Part().run, plugin, r.impl, res::Version{r.major, r.minor}, current, data,
+                         failure)) {
+            problem = "Saved data of implementation " + textsupport::HexID(r.impl.Get()) + " (version " +
+                      std::to_string(r.major) + "." + std::to_string(r.minor) +
+                      ") cannot be read by this version; it starts from its defaults" +
+                      (failure.empty() ? "." : " (" + failure + ").");
+            return RecordRead::kLost;
+        }
+    }
+    std::vector<uint8> defaults;
+    WriteImplementation(boss, binding, defaults);
+    if (!ReadImplementation(boss, binding, data)) {
+        ReadImplementation(boss, binding, defaults);
+        problem = "Saved data of implementation " + textsupport::HexID(r.impl.Get()) +
+                  " is damaged; it starts from its defaults.";
+        return RecordRead::kLost;
+    }
+    return RecordRead::kRead;
+}
+
+void ReportLostRecords(std::vector<std::string> lost, std::vector<std::string>& messages) {
+    if (lost.empty()) return;
+    const std::string& path = Part().path;
+    const std::string aside = path.empty() ? std::string() : SetAside(path, true);
+    for (std::string& message : lost) {
+        if (!aside.empty()) message += " The file as read was kept as \"" + aside + "\".";
+        messages.push_back(std::move(message));
+    }
+}
+
+const std::vector<PanelWidgetRecord>& PanelWidgetRecords() { return Part().widgets; }
+
+void SetPanelWidgetRecords(std::vector<PanelWidgetRecord> records) { Part().widgets = std::move(records); }
+
 std::vector<PersistentRecord> CollectWorkspaceRecords() {
     WorkspacePart& part = Part();
     std::vector<PersistentRecord> records;
@@ -131,17 +198,10 @@ std::vector<PersistentRecord> CollectWorkspaceRecords() {
     for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
         InterfacePtr<IPMUnknown> boss(part.workspace->Instantiate(uid, IID_IUNKNOWN));
         if (!boss) continue;
-        for (const PersistentBinding& binding : PersistentBindings(boss.get())) {
-            PersistentRecord r;
+        for (PersistentRecord& r : ImplementationRecords(boss.get())) {
             r.uid = uid;
             r.cls = part.workspace->GetClass(uid);
-            r.impl = binding.impl;
-            res::Version version;
-            if (!Owner(part.run, binding.impl, r.plugin, version)) continue;
-            r.major = version.major;
-            r.minor = version.minor;
-            if (!WriteImplementation(boss.get(), binding, r.bytes)) continue;
-            written.insert({uid, binding.impl});
+            written.insert({uid, r.impl});
             records.push_back(std::move(r));
         }
     }
@@ -156,7 +216,7 @@ bool SaveDefaults(const std::string& path, std::string& error) {
     // Said when it was read: the file that could not be read stays as it is.
     if (part.leaveFileAlone) return true;
     const std::vector<PersistentRecord> records = CollectWorkspaceRecords();
-    const std::vector<uint8> bytes = WriteRecordFile(kMagic, records);
+    const std::vector<uint8> bytes = WriteRecordFile(kMagic, records, &part.widgets);
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (!ReplaceFileWith(path, bytes, error)) return false;
@@ -184,7 +244,8 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
             break;
     }
     std::vector<PersistentRecord> records;
-    if (!ParseRecordFile(bytes, kMagic, "defaults file", records, why) ||
+    std::vector<PanelWidgetRecord> widgets;
+    if (!ParseRecordFile(bytes, kMagic, "defaults file", records, why, &widgets) ||
         !SessionObjectsOnly(part.workspace, records, why)) {
         const std::string aside = SetAside(path, false);
         messages.push_back(
@@ -193,6 +254,8 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         return false;
     }
     part.kept.clear();
+    part.path = path;
+    part.widgets = std::move(widgets);
     // Records left at their defaults: the next save overwrites their data, so the file as read
     // is copied aside first and the messages say where.
     std::vector<std::string> lost;
@@ -201,53 +264,27 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         res::Version current;
         ObjectModel* model = ObjectModel::Current();
         const bool classKnown = model && model->HasClass(r.cls);
-        if (!Owner(part.run, r.impl, plugin, current) || !classKnown) {
-            r.installed = false;
-            part.kept.push_back(std::move(r));
-            continue;
-        }
-        if (!part.workspace->IsValidUID(r.uid) && !NewUIDWithID(part.workspace, r.uid, r.cls)) {
+        if (!Owner(part.run, r.impl, plugin, current) || !classKnown ||
+            (!part.workspace->IsValidUID(r.uid) && !NewUIDWithID(part.workspace, r.uid, r.cls))) {
             r.installed = false;
             part.kept.push_back(std::move(r));
             continue;
         }
         InterfacePtr<IPMUnknown> boss(part.workspace->Instantiate(r.uid, IID_IUNKNOWN));
-        PersistentBinding binding{};
-        if (!boss || part.workspace->GetClass(r.uid) != r.cls || !FindBinding(boss.get(), r.impl, binding)) {
-            // The class no longer carries this implementation (the plug-in that added it was
-            // removed or changed): keep the data for a later run that has it again.
+        std::string problem;
+        // The class no longer carries this implementation (the plug-in that added it was removed
+        // or changed): keep the data for a later run that has it again.
+        const RecordRead read = boss && part.workspace->GetClass(r.uid) == r.cls
+                                    ? ReadRecordInto(boss.get(), r, problem)
+                                    : RecordRead::kUnknown;
+        if (read == RecordRead::kUnknown) {
             r.installed = false;
             part.kept.push_back(std::move(r));
-            continue;
-        }
-        std::vector<uint8> data = r.bytes;
-        if (r.major != current.major || r.minor != current.minor) {
-            std::string failure;
-            if (!Older(r.major, r.minor, current) ||
-                !ConvertData(part.run, plugin, r.impl, res::Version{r.major, r.minor}, current, data,
-                             failure)) {
-                lost.push_back("Saved data of implementation " + textsupport::HexID(r.impl.Get()) +
-                               " (version " + std::to_string(r.major) + "." + std::to_string(r.minor) +
-                               ") cannot be read by this version; it starts from its defaults" +
-                               (failure.empty() ? "." : " (" + failure + ")."));
-                continue;
-            }
-        }
-        std::vector<uint8> defaults;
-        WriteImplementation(boss.get(), binding, defaults);
-        if (!ReadImplementation(boss.get(), binding, data)) {
-            ReadImplementation(boss.get(), binding, defaults);
-            lost.push_back("Saved data of implementation " + textsupport::HexID(r.impl.Get()) +
-                           " is damaged; it starts from its defaults.");
+        } else if (read == RecordRead::kLost) {
+            lost.push_back(std::move(problem));
         }
     }
-    if (!lost.empty()) {
-        const std::string aside = SetAside(path, true);
-        for (std::string& message : lost) {
-            if (!aside.empty()) message += " The file as read was kept as \"" + aside + "\".";
-            messages.push_back(std::move(message));
-        }
-    }
+    ReportLostRecords(std::move(lost), messages);
     part.workspace->SetModified(kFalse);
     return true;
 }

@@ -95,12 +95,27 @@ bool Build(IDataBase* db, const TaggedText& tagged, UID& story, std::string& err
         error = "the story has no text commands";
         return false;
     }
-    TextIndex at = 0;
+    // One command a stretch of paragraphs of one style, not one a paragraph: each command is a
+    // boss, an undo record and a notification, and a file of many short paragraphs makes many.
+    TextIndex at = 0, stretchStart = 0;
+    UID stretchStyle;
+    const auto applyStretch = [&](TextIndex lastStart) {
+        // Reaching the first character (or the return) of the stretch's last paragraph takes it in.
+        return stretchStyle == kInvalidUID ||
+               text::ProcessText(cmds->ApplyStyleCmd(stretchStart, lastStart + 1 - stretchStart, stretchStyle,
+                                                     kParaAttrStrandBoss),
+                                 error);
+    };
+    TextIndex lastStart = 0;
     for (const TaggedParagraph& p : tagged.paragraphs) {
         const UID paraStyle = FindOrMakeStyle(db, true, p.paraStyle, error);
-        if (paraStyle == kInvalidUID ||
-            !text::ProcessText(cmds->ApplyStyleCmd(at, 0, paraStyle, kParaAttrStrandBoss), error))
-            return false;
+        if (paraStyle == kInvalidUID) return false;
+        if (paraStyle != stretchStyle) {
+            if (!applyStretch(lastStart)) return false;
+            stretchStyle = paraStyle;
+            stretchStart = at;
+        }
+        lastStart = at;
         for (const TaggedRun& run : p.runs) {
             const int32 length = static_cast<int32>(run.text.size());
             if (!run.charStyle.empty()) {
@@ -114,7 +129,7 @@ bool Build(IDataBase* db, const TaggedText& tagged, UID& story, std::string& err
         }
         ++at;  // the paragraph's return
     }
-    return true;
+    return applyStretch(lastStart);
 }
 
 class ImportTextFileCmd : public Command {

@@ -209,6 +209,23 @@ TEST_F(TextImportTest, AFileBecomesOneStoryWithItsStylesMadeWhenMissingAsOneStep
     EXPECT_EQ(charStyles->FindByName(PMString("zeplo")), kInvalidUID);
 }
 
+TEST_F(TextImportTest, EachParagraphKeepsItsOwnStyleWhereStretchesOfOneStyleMeet) {
+    // Empty paragraphs at a stretch's start and end, a one-paragraph stretch, the story's last.
+    std::string error;
+    const UID story =
+        Import(Write("stretches.txt",
+                     "<ASCII-MAC>\n<ParaStyle:A>\nx\n\n<ParaStyle:B>y\n<ParaStyle:A>\nz\n<ParaStyle:B>"),
+               error);
+    ASSERT_NE(story, kInvalidUID) << error;
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, story));
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->TotalLength(), 10);  // "\rx\r\ry\r\rz\r\r" with the story's own return last
+    InterfacePtr<IAttributeStrand> paras(Strand<IAttributeStrand>(model, kParaAttrStrandBoss));
+    std::string styles;
+    for (const TextIndex at : {0, 1, 3, 4, 6, 7, 9}) styles += StyleName(paras->GetStyleUID(at));
+    EXPECT_EQ(styles, "AAABAAB");
+}
+
 TEST_F(TextImportTest, ABadFileMakesNothingAndSaysWhy) {
     const int32 before = Stories();
     std::string error;
