@@ -263,7 +263,8 @@ void NimbalSplineGatherer::CheckSiblings(Facts& facts, bool duplicates, bool hid
             // An item without a fill of its own fills with nothing, as one filled with None.
             UID fill = none;
             attributes->GetFillRenderingUID(fill, descriptor);
-            if (fill != none && (tint < PMReal(0.0) || tint > PMReal(kHidingTint))) covered = true, hidden = false;
+            if (fill != none && (tint < PMReal(0.0) || tint > PMReal(kHidingTint)))
+                covered = true, hidden = false;
         }
     }
     if (duplicated)
