@@ -8,6 +8,9 @@
 // - a line-by-line walk of the story's wax, and `compose lines`' work (every frame's text range,
 //   first line and each line with its runs, printed); floors: the same bare walk, and composing
 //   the document's stories as they are after an open.
+// - "Select All Objects on Current Layer" (the suite-base action), from nothing selected; floor:
+//   the current layer's items of every spread walked into a list, each asked its hierarchy (what
+//   a selection needs to know of an item).
 // Targets (release build): the fixture and document opens linear, the document's open under half
 // a second at 1,000 pages and within 20 times its floor, under 150 MB; the checker and the line
 // walks within 3 times their floor, `compose lines` within 2 times the composition.
@@ -25,16 +28,24 @@
 #include "CommandProcessor.h"
 #include "Documents.h"
 #include "Fixture.h"
+#include "ActionServices.h"
+#include "IActionManager.h"
+#include "IActiveContext.h"
 #include "IFrameComposer.h"
 #include "IFrameList.h"
 #include "IGeometry.h"
+#include "IHierarchy.h"
+#include "ILayerList.h"
 #include "IMultiColumnTextFrame.h"
 #include "INimbalGatherer.h"
+#include "ISelectionManager.h"
+#include "ISession.h"
 #include "ITextModel.h"
 #include "IWaxStrand.h"
 #include "InterfacePtr.h"
 #include "LargeDocument.h"
 #include "Layout.h"
+#include "Selection.h"
 #include "TextEdit.h"
 #include "TextFrames.h"
 
@@ -309,6 +320,54 @@ void BM_LargeComposeLines_Floor(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+constexpr ActionID kSelectAllOnLayerAction{0x11AD9E};
+
+void BM_LargeSelectAllOnLayer(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    IDataBase* db = OpenLarge(state);
+    if (!db) return;
+    InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+    IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    ISelectionManager* selection = pagehost::selection::ActiveSelection();
+    if (!actions || !context || !selection) state.SkipWithError("no actions or no selection");
+    int32 selected = 0;
+    for (auto _ : state) {
+        if (!actions || !context || !selection) break;
+        selection->DeselectAll(nullptr);
+        {
+            Timed timed(state);
+            actions->PerformAction(context, kSelectAllOnLayerAction);
+        }
+        selected = selection->GetSelectedItems().Length();
+    }
+    if (selection) selection->DeselectAll(nullptr);
+    document::CloseDocument(db);
+    if (selected == 0) state.SkipWithError("the action selected nothing (is suite-base loaded?)");
+    state.counters["items"] = static_cast<double>(selected);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LargeSelectAllOnLayer_Floor(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    IDataBase* db = OpenLarge(state);
+    if (!db) return;
+    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    const UID current = layers ? layers->GetActiveLayerUID() : kInvalidUID;
+    for (auto _ : state) {
+        Timed timed(state);
+        UIDList items(db);
+        for (const UID spread : layout::Spreads(db)) {
+            for (const UID item : layout::Children(db, layout::SpreadLayerOf(db, spread, current, false))) {
+                if (InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db, item))
+                    if (h->GetParentUID() != kInvalidUID) items.Append(item);
+            }
+        }
+        benchmark::DoNotOptimize(items.Length());
+    }
+    document::CloseDocument(db);
+    state.SetComplexityN(state.range(0));
+}
+
 void Pages(benchmark::internal::Benchmark* b) {
     b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
@@ -323,6 +382,8 @@ BENCHMARK(BM_LargeWaxWalk)->Apply(Pages);
 BENCHMARK(BM_LargeWaxWalk_Floor)->Apply(Pages);
 BENCHMARK(BM_LargeComposeLines)->Apply(Pages)->Iterations(1);
 BENCHMARK(BM_LargeComposeLines_Floor)->Apply(Pages)->Iterations(1);
+BENCHMARK(BM_LargeSelectAllOnLayer)->Apply(Pages);
+BENCHMARK(BM_LargeSelectAllOnLayer_Floor)->Apply(Pages);
 
 }  // namespace
 }  // namespace bench

@@ -74,9 +74,11 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
         }
     }
 
-    if (values.textStylesWithUnusedFonts) {
-        CheckUnusedFonts(IID_IPARASTYLEGROUPMANAGER);
-        CheckUnusedFonts(IID_ICHARSTYLEGROUPMANAGER);
+    // The fonts the text uses are read once for both kinds of style: reading them walks every story.
+    std::set<UID> used;
+    if (values.textStylesWithUnusedFonts && UsedFonts(used)) {
+        CheckUnusedFonts(IID_IPARASTYLEGROUPMANAGER, used);
+        CheckUnusedFonts(IID_ICHARSTYLEGROUPMANAGER, used);
     }
     return errors_;
 }
@@ -102,14 +104,18 @@ void NimbalDocumentGatherer::MergeItemsOnPage(const ISpread* spread, int32 index
     }
 }
 
-void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager) {
+bool NimbalDocumentGatherer::UsedFonts(std::set<UID>& used) {
     InterfacePtr<IDocument> document(this, UseDefaultIID());
     InterfacePtr<IUsedFontList> usedFonts(this, UseDefaultIID());
-    if (!document || !usedFonts) return;
+    if (!document || !usedFonts) return false;
     usedFonts->Refresh();
-    std::set<UID> used;
     for (int32 i = 0; i < usedFonts->GetUsedFontCount(); ++i) used.insert(usedFonts->GetNthUsedFont(i));
+    return true;
+}
 
+void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager, const std::set<UID>& used) {
+    InterfacePtr<IDocument> document(this, UseDefaultIID());
+    if (!document) return;
     IDataBase* db = ::GetDataBase(this);
     const UIDRef workspace = document->GetDocWorkSpace();
     InterfacePtr<IStyleGroupManager> manager =

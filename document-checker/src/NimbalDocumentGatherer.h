@@ -1,4 +1,6 @@
 #pragma once
+#include <set>
+
 #include "CPMUnknown.h"
 #include "INimbalGatherer.h"
 
@@ -18,7 +20,9 @@ private:
     void Merge(const IPMUnknown* object);
     /// Merges every item on page `index` of `spread`, the page's pasteboard part included.
     void MergeItemsOnPage(const ISpread* spread, int32 index);
-    void CheckUnusedFonts(PMIID styleManager);
+    /// The font families the document's text uses; false when the document cannot tell.
+    bool UsedFonts(std::set<UID>& used);
+    void CheckUnusedFonts(PMIID styleManager, const std::set<UID>& used);
 
     NimbalErrorVector errors_;
 };

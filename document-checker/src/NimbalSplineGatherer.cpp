@@ -1,6 +1,7 @@
 #include "NimbalSplineGatherer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "DataInterfaces.h"
 #include "IGeometry.h"
@@ -34,6 +35,34 @@ bool PasteboardBounds(const IPMUnknown* item, PMRect& bounds) {
     return true;
 }
 
+// The matrices from `parent` up to its spread, the spread's own included, in the order an
+// item's inner-to-pasteboard matrix concatenates them. The checks read the bounds of many
+// children of one parent: the chain above them is read once.
+std::vector<PMMatrix> MatricesAbove(IDataBase* db, UID parent) {
+    std::vector<PMMatrix> matrices;
+    for (UID uid = parent; uid != kInvalidUID && matrices.size() < 1000;) {
+        const ClassID kind = db->GetClass(uid);
+        InterfacePtr<ITransform> transform = NimbalInstantiate<ITransform>(db, uid);
+        if (transform) matrices.push_back(transform->GetInnerToParentMatrix());
+        if (kind == kSpreadBoss || kind == kMasterSpreadBoss) break;
+        InterfacePtr<IHierarchy> hierarchy = NimbalInstantiate<IHierarchy>(db, uid);
+        uid = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+    }
+    return matrices;
+}
+
+// PasteboardBounds of a child of the parent `above` was read from, the same matrix product.
+bool ChildBounds(const IPMUnknown* item, const std::vector<PMMatrix>& above, PMRect& bounds) {
+    InterfacePtr<IGeometry> geometry(item, UseDefaultIID());
+    InterfacePtr<ITransform> transform(item, UseDefaultIID());
+    if (!geometry || !transform) return false;
+    PMMatrix m;
+    m.Concat(transform->GetInnerToParentMatrix());
+    for (const PMMatrix& next : above) m.Concat(next);
+    bounds = geometry->GetBBox(m);
+    return true;
+}
+
 // Whether `outer` holds `inner` wholly.
 bool Holds(const PMRect& outer, const PMRect& inner) {
     return inner.Left() >= outer.Left() && inner.Top() >= outer.Top() && inner.Right() <= outer.Right() &&
@@ -48,58 +77,116 @@ bool IsUnnamed(IDataBase* db, UID swatch, const ISwatchUtils* swatches) {
 
 }  // namespace
 
+// What several checks read of the item, each read once a gather: the host's utilities, the
+// item's style descriptor, whether it is a text frame, its bounds and its page's.
+struct NimbalSplineGatherer::Facts {
+    explicit Facts(const NimbalSplineGatherer* item) : item(item), db(::GetDataBase(item)) {}
+
+    const NimbalSplineGatherer* item;
+    IDataBase* db;
+
+    IGraphicAttributeUtils* Attributes() { return Once(attributes_, attributesRead_); }
+    ISwatchUtils* Swatches() { return Once(swatches_, swatchesRead_); }
+    ILayoutUtils* Layout() { return Once(layout_, layoutRead_); }
+    INimbalErrorUtils* Errors() { return Once(errors_, errorsRead_); }
+    IGraphicStyleDescriptor* Descriptor() {
+        if (!descriptorRead_) descriptor_ = InterfacePtr<IGraphicStyleDescriptor>(item, UseDefaultIID());
+        descriptorRead_ = true;
+        return descriptor_.get();
+    }
+    bool IsTextFrame() {
+        if (textFrame_ < 0) {
+            InterfacePtr<ITextFrameUtils> frames = NimbalQueryUtils<ITextFrameUtils>();
+            textFrame_ = frames && frames->GetTextFrameUID(::GetUIDRef(item), 0) != kInvalidUID;
+        }
+        return textFrame_ > 0;
+    }
+    /// The item's bounds in pasteboard coordinates; null without geometry.
+    const PMRect* Bounds() {
+        if (!boundsRead_) hasBounds_ = PasteboardBounds(item, bounds_);
+        boundsRead_ = true;
+        return hasBounds_ ? &bounds_ : nullptr;
+    }
+    /// Whether the item has an owner page; its bounds in `pageBounds` when they can be read.
+    bool Page(const PMRect*& pageBounds) {
+        if (!pageRead_ && Layout()) {
+            InterfacePtr<IPMUnknown> page =
+                NimbalInstantiate<IPMUnknown>(db, layout_->GetOwnerPageUID(::GetUIDRef(item)), IID_IGEOMETRY);
+            hasPage_ = page != nullptr;
+            hasPageBounds_ = page && PasteboardBounds(page, pageBounds_);
+        }
+        pageRead_ = true;
+        pageBounds = hasPageBounds_ ? &pageBounds_ : nullptr;
+        return hasPage_;
+    }
+
+private:
+    template <class T>
+    static T* Once(InterfacePtr<T>& held, bool& read) {
+        if (!read) held = NimbalQueryUtils<T>();
+        read = true;
+        return held.get();
+    }
+
+    InterfacePtr<IGraphicAttributeUtils> attributes_;
+    InterfacePtr<ISwatchUtils> swatches_;
+    InterfacePtr<ILayoutUtils> layout_;
+    InterfacePtr<INimbalErrorUtils> errors_;
+    InterfacePtr<IGraphicStyleDescriptor> descriptor_;
+    bool attributesRead_ = false, swatchesRead_ = false, layoutRead_ = false, errorsRead_ = false,
+         descriptorRead_ = false, boundsRead_ = false, hasBounds_ = false, pageRead_ = false,
+         hasPage_ = false, hasPageBounds_ = false;
+    int textFrame_ = -1;
+    PMRect bounds_, pageBounds_;
+};
+
 NimbalErrorVector NimbalSplineGatherer::Gather() {
     errors_.clear();
     InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
     if (!options) return errors_;
     const NimbalOptionValues values = options->GetOptions();
-    if (values.objectsWithUnnamedColors) CheckUnnamedColors();
-    if (values.emptyTextFrames) CheckEmptyTextFrame();
-    if (values.textFramesPartiallyOnPage) CheckPartialTextFrame();
-    if (values.objectsOnPasteboard) CheckOnPasteboard();
-    if (values.duplicateObjects) CheckDuplicated();
-    if (values.hiddenObjects) CheckHidden();
-    if (values.objectsWithNarrowStroke) CheckNarrowStroke(values);
-    if (values.nonPrintingObjects) CheckNonPrinting();
+    Facts facts(this);
+    if (values.objectsWithUnnamedColors) CheckUnnamedColors(facts);
+    if (values.emptyTextFrames) CheckEmptyTextFrame(facts);
+    if (values.textFramesPartiallyOnPage) CheckPartialTextFrame(facts);
+    if (values.objectsOnPasteboard) CheckOnPasteboard(facts);
+    if (values.duplicateObjects || values.hiddenObjects)
+        CheckSiblings(facts, values.duplicateObjects, values.hiddenObjects);
+    if (values.objectsWithNarrowStroke) CheckNarrowStroke(facts, values);
+    if (values.nonPrintingObjects) CheckNonPrinting(facts);
     return errors_;
 }
 
-void NimbalSplineGatherer::AddError(ClassID kind, int32 code, const char* key) {
-    InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
-    if (!utils) return;
-    NimbalAppendError(errors_, utils->CreateError(kind, code, PMString(key), ::GetUIDRef(this)));
+void NimbalSplineGatherer::AddError(Facts& facts, ClassID kind, int32 code, const char* key) {
+    if (INimbalErrorUtils* utils = facts.Errors())
+        NimbalAppendError(errors_, utils->CreateError(kind, code, PMString(key), ::GetUIDRef(this)));
 }
 
-bool NimbalSplineGatherer::IsTextFrame() const {
-    InterfacePtr<ITextFrameUtils> frames = NimbalQueryUtils<ITextFrameUtils>();
-    return frames && frames->GetTextFrameUID(::GetUIDRef(this), 0) != kInvalidUID;
-}
-
-void NimbalSplineGatherer::CheckUnnamedColors() {
-    InterfacePtr<IGraphicStyleDescriptor> descriptor(this, UseDefaultIID());
-    InterfacePtr<IGraphicAttributeUtils> attributes = NimbalQueryUtils<IGraphicAttributeUtils>();
-    InterfacePtr<ISwatchUtils> swatches = NimbalQueryUtils<ISwatchUtils>();
+void NimbalSplineGatherer::CheckUnnamedColors(Facts& facts) {
+    IGraphicStyleDescriptor* descriptor = facts.Descriptor();
+    IGraphicAttributeUtils* attributes = facts.Attributes();
+    ISwatchUtils* swatches = facts.Swatches();
     if (!descriptor || !attributes || !swatches) return;
     UID stroke = kInvalidUID, fill = kInvalidUID;
     attributes->GetStrokeRenderingUID(stroke, descriptor);
     attributes->GetFillRenderingUID(fill, descriptor);
-    IDataBase* db = ::GetDataBase(this);
+    IDataBase* db = facts.db;
     InterfacePtr<IPMUnknown> strokeSwatch = NimbalInstantiate<IPMUnknown>(db, stroke, IID_ISWATCHINFO);
     InterfacePtr<IPMUnknown> fillSwatch = NimbalInstantiate<IPMUnknown>(db, fill, IID_ISWATCHINFO);
     if (!strokeSwatch || !fillSwatch) return;
     if (IsUnnamed(db, stroke, swatches))
-        AddError(kNimbalUnnamedStrokeColorErrorBoss, kNimbalUnnamedStrokeColorCode,
+        AddError(facts, kNimbalUnnamedStrokeColorErrorBoss, kNimbalUnnamedStrokeColorCode,
                  kNimbalUnnamedStrokeColorErrorKey);
     if (IsUnnamed(db, fill, swatches))
-        AddError(kNimbalUnnamedFillColorErrorBoss, kNimbalUnnamedFillColorCode,
+        AddError(facts, kNimbalUnnamedFillColorErrorBoss, kNimbalUnnamedFillColorCode,
                  kNimbalUnnamedFillColorErrorKey);
 }
 
-void NimbalSplineGatherer::CheckEmptyTextFrame() {
-    if (!IsTextFrame()) return;
+void NimbalSplineGatherer::CheckEmptyTextFrame(Facts& facts) {
+    if (!facts.IsTextFrame()) return;
     InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
     if (!hierarchy || hierarchy->GetChildCount() < 1) return;
-    IDataBase* db = ::GetDataBase(this);
+    IDataBase* db = facts.db;
     InterfacePtr<IMultiColumnTextFrame> column =
         NimbalInstantiate<IMultiColumnTextFrame>(db, hierarchy->GetChildUID(0));
     if (!column) return;
@@ -110,115 +197,104 @@ void NimbalSplineGatherer::CheckEmptyTextFrame() {
         InterfacePtr<ITextModel> model = NimbalInstantiate<ITextModel>(db, column->GetTextModelUID());
         if (!model || model->GetChar(column->GetTextStart()) != 0x000D) return;
     }
-    AddError(kNimbalEmptyTextFrameErrorBoss, kNimbalEmptyTextFrameCode, kNimbalEmptyTextFrameErrorKey);
+    AddError(facts, kNimbalEmptyTextFrameErrorBoss, kNimbalEmptyTextFrameCode, kNimbalEmptyTextFrameErrorKey);
 }
 
-void NimbalSplineGatherer::CheckPartialTextFrame() {
-    if (!IsTextFrame()) return;
-    InterfacePtr<ILayoutUtils> layout = NimbalQueryUtils<ILayoutUtils>();
-    if (!layout) return;
-    InterfacePtr<IPMUnknown> page = NimbalInstantiate<IPMUnknown>(
-        ::GetDataBase(this), layout->GetOwnerPageUID(::GetUIDRef(this)), IID_IGEOMETRY);
-    PMRect pageBounds, itemBounds;
-    if (!page || !PasteboardBounds(page, pageBounds) || !PasteboardBounds(this, itemBounds)) return;
-    if (pageBounds.Intersects(itemBounds) && !Holds(pageBounds, itemBounds))
-        AddError(kNimbalPartialTextFrameErrorBoss, kNimbalPartialTextFrameCode,
+void NimbalSplineGatherer::CheckPartialTextFrame(Facts& facts) {
+    if (!facts.IsTextFrame() || !facts.Layout()) return;
+    const PMRect* pageBounds = nullptr;
+    const bool hasPage = facts.Page(pageBounds);
+    const PMRect* itemBounds = facts.Bounds();
+    if (!hasPage || !pageBounds || !itemBounds) return;
+    if (pageBounds->Intersects(*itemBounds) && !Holds(*pageBounds, *itemBounds))
+        AddError(facts, kNimbalPartialTextFrameErrorBoss, kNimbalPartialTextFrameCode,
                  kNimbalPartialTextFrameErrorKey);
 }
 
-void NimbalSplineGatherer::CheckOnPasteboard() {
-    InterfacePtr<ILayoutUtils> layout = NimbalQueryUtils<ILayoutUtils>();
-    PMRect itemBounds;
-    if (!layout || !PasteboardBounds(this, itemBounds)) return;
+void NimbalSplineGatherer::CheckOnPasteboard(Facts& facts) {
+    const PMRect* itemBounds = facts.Bounds();
+    if (!facts.Layout() || !itemBounds) return;
     // This host gives no owner page to an item that touches no page: that item lies on the
     // pasteboard alone.
-    InterfacePtr<IPMUnknown> page = NimbalInstantiate<IPMUnknown>(
-        ::GetDataBase(this), layout->GetOwnerPageUID(::GetUIDRef(this)), IID_IGEOMETRY);
-    PMRect pageBounds;
-    if (page && (!PasteboardBounds(page, pageBounds) || pageBounds.Intersects(itemBounds))) return;
-    AddError(kNimbalObjectOnPasteboardErrorBoss, kNimbalObjectOnPasteboardCode,
+    const PMRect* pageBounds = nullptr;
+    if (facts.Page(pageBounds) && (!pageBounds || pageBounds->Intersects(*itemBounds))) return;
+    AddError(facts, kNimbalObjectOnPasteboardErrorBoss, kNimbalObjectOnPasteboardCode,
              kNimbalObjectOnPasteboardErrorKey);
 }
 
-void NimbalSplineGatherer::CheckDuplicated() {
+void NimbalSplineGatherer::CheckSiblings(Facts& facts, bool duplicates, bool hidden) {
+    IGraphicAttributeUtils* attributes = hidden ? facts.Attributes() : nullptr;
+    ISwatchUtils* swatches = hidden ? facts.Swatches() : nullptr;
+    hidden = hidden && attributes && swatches;
     InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
-    PMRect bounds;
-    if (!hierarchy || !PasteboardBounds(this, bounds)) return;
-    IDataBase* db = ::GetDataBase(this);
+    const PMRect* own = facts.Bounds();
+    if (!hierarchy || !own) return;
+    const PMRect bounds = *own;
+    IDataBase* db = facts.db;
     InterfacePtr<IHierarchy> parent = NimbalInstantiate<IHierarchy>(db, hierarchy->GetParentUID());
     if (!parent) return;
+    const std::vector<PMMatrix> above = MatricesAbove(db, hierarchy->GetParentUID());
     const ClassID kind = ::GetClass(this);
-    const int32 index = parent->GetChildIndex(::GetUID(this));
-    // Only the items in front of this one: of a pair, the one behind is reported.
-    for (int32 i = parent->GetChildCount() - 1; i > index; --i) {
-        InterfacePtr<IPMUnknown> sibling =
-            NimbalInstantiate<IPMUnknown>(db, parent->GetChildUID(i), IID_IGEOMETRY);
-        PMRect other;
-        if (!sibling || !PasteboardBounds(sibling, other)) return;
-        if (::GetClass(sibling) != kind) continue;
-        if (other.Width() != bounds.Width() || other.Height() != bounds.Height()) continue;
-        const double dx = ToDouble(other.Left() - bounds.Left());
-        const double dy = ToDouble(other.Top() - bounds.Top());
-        if (std::sqrt(dx * dx + dy * dy) < kDuplicateDistance) {
-            AddError(kNimbalDuplicatedObjectErrorBoss, kNimbalDuplicatedObjectCode,
-                     kNimbalDuplicatedObjectErrorKey);
-            return;
-        }
-    }
-}
-
-void NimbalSplineGatherer::CheckHidden() {
-    InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
-    InterfacePtr<IGraphicAttributeUtils> attributes = NimbalQueryUtils<IGraphicAttributeUtils>();
-    InterfacePtr<ISwatchUtils> swatches = NimbalQueryUtils<ISwatchUtils>();
-    PMRect bounds;
-    if (!hierarchy || !attributes || !swatches || !PasteboardBounds(this, bounds)) return;
-    IDataBase* db = ::GetDataBase(this);
-    InterfacePtr<IHierarchy> parent = NimbalInstantiate<IHierarchy>(db, hierarchy->GetParentUID());
-    if (!parent) return;
     const UID self = ::GetUID(this);
-    const UID none = swatches->GetNoneSwatchUID(db);
-    for (int32 i = parent->GetChildCount() - 1; i >= 0; --i) {
+    const UID none = hidden ? swatches->GetNoneSwatchUID(db) : kInvalidUID;
+    bool duplicated = false, covered = false;
+    // Only the items in front of this one, front first, each read once for both checks: of a
+    // duplicated pair, the one behind is reported; an item is hidden by one in front of it.
+    for (int32 i = parent->GetChildCount() - 1; i >= 0 && (duplicates || hidden); --i) {
         const UID uid = parent->GetChildUID(i);
-        if (uid == self) return;
+        if (uid == self) break;
         InterfacePtr<IPMUnknown> sibling = NimbalInstantiate<IPMUnknown>(db, uid, IID_IGEOMETRY);
         PMRect other;
-        if (!sibling || !PasteboardBounds(sibling, other)) return;
-        if (!Holds(other, bounds)) continue;
-        InterfacePtr<IGraphicStyleDescriptor> descriptor(sibling, UseDefaultIID());
-        if (!descriptor) return;
-        PMReal tint = 100.0;
-        attributes->GetFillTint(tint, descriptor);
-        // An item without a fill of its own fills with nothing, as one filled with None.
-        UID fill = none;
-        attributes->GetFillRenderingUID(fill, descriptor);
-        if (fill != none && (tint < PMReal(0.0) || tint > PMReal(kHidingTint))) {
-            AddError(kNimbalHiddenObjectErrorBoss, kNimbalHiddenObjectCode, kNimbalHiddenObjectErrorKey);
-            return;
+        if (!sibling || !ChildBounds(sibling, above, other)) break;
+        if (duplicates && ::GetClass(sibling) == kind && other.Width() == bounds.Width() &&
+            other.Height() == bounds.Height()) {
+            const double dx = ToDouble(other.Left() - bounds.Left());
+            const double dy = ToDouble(other.Top() - bounds.Top());
+            if (std::sqrt(dx * dx + dy * dy) < kDuplicateDistance) duplicated = true, duplicates = false;
+        }
+        if (hidden && Holds(other, bounds)) {
+            InterfacePtr<IGraphicStyleDescriptor> descriptor(sibling, UseDefaultIID());
+            if (!descriptor) {
+                hidden = false;
+                continue;
+            }
+            PMReal tint = 100.0;
+            attributes->GetFillTint(tint, descriptor);
+            // An item without a fill of its own fills with nothing, as one filled with None.
+            UID fill = none;
+            attributes->GetFillRenderingUID(fill, descriptor);
+            if (fill != none && (tint < PMReal(0.0) || tint > PMReal(kHidingTint)))
+                covered = true, hidden = false;
         }
     }
+    if (duplicated)
+        AddError(facts, kNimbalDuplicatedObjectErrorBoss, kNimbalDuplicatedObjectCode,
+                 kNimbalDuplicatedObjectErrorKey);
+    if (covered)
+        AddError(facts, kNimbalHiddenObjectErrorBoss, kNimbalHiddenObjectCode, kNimbalHiddenObjectErrorKey);
 }
 
-void NimbalSplineGatherer::CheckNarrowStroke(const NimbalOptionValues& options) {
-    InterfacePtr<IGraphicStyleDescriptor> descriptor(this, UseDefaultIID());
-    InterfacePtr<IGraphicAttributeUtils> attributes = NimbalQueryUtils<IGraphicAttributeUtils>();
+void NimbalSplineGatherer::CheckNarrowStroke(Facts& facts, const NimbalOptionValues& options) {
+    IGraphicStyleDescriptor* descriptor = facts.Descriptor();
+    IGraphicAttributeUtils* attributes = facts.Attributes();
     if (!descriptor || !attributes) return;
     PMReal weight = 0.0;
     attributes->GetStrokeWeight(weight, descriptor);
     if (weight > PMReal(0.0) && !(weight > options.strokeThreshold))
-        AddError(kNimbalTooNarrowStrokeErrorBoss, kNimbalTooNarrowStrokeCode, kNimbalTooNarrowStrokeErrorKey);
+        AddError(facts, kNimbalTooNarrowStrokeErrorBoss, kNimbalTooNarrowStrokeCode,
+                 kNimbalTooNarrowStrokeErrorKey);
 }
 
-void NimbalSplineGatherer::CheckNonPrinting() {
+void NimbalSplineGatherer::CheckNonPrinting(Facts& facts) {
     // This host keeps the flag in two places: the graphic attribute and the item's own flags.
     bool16 nonPrinting = kFalse;
-    InterfacePtr<IGraphicStyleDescriptor> descriptor(this, UseDefaultIID());
-    InterfacePtr<IGraphicAttributeUtils> attributes = NimbalQueryUtils<IGraphicAttributeUtils>();
+    IGraphicStyleDescriptor* descriptor = facts.Descriptor();
+    IGraphicAttributeUtils* attributes = facts.Attributes();
     if (descriptor && attributes && attributes->GetNonPrint(nonPrinting, descriptor) != kSuccess)
         nonPrinting = kFalse;
     InterfacePtr<IIntData> flags(this, IID_IITEMVISIBILITY);
     if (flags && (flags->Get() & kItemNonPrinting)) nonPrinting = kTrue;
     if (nonPrinting)
-        AddError(kNimbalNonPrintingObjectErrorBoss, kNimbalNonPrintingObjectCode,
+        AddError(facts, kNimbalNonPrintingObjectErrorBoss, kNimbalNonPrintingObjectCode,
                  kNimbalNonPrintingObjectErrorKey);
 }

@@ -13,16 +13,16 @@ public:
     NimbalErrorVector Gather() override;
 
 private:
-    void CheckUnnamedColors();
-    void CheckEmptyTextFrame();
-    void CheckPartialTextFrame();
-    void CheckOnPasteboard();
-    void CheckDuplicated();
-    void CheckHidden();
-    void CheckNarrowStroke(const NimbalOptionValues& options);
-    void CheckNonPrinting();
-    bool IsTextFrame() const;
-    void AddError(ClassID kind, int32 code, const char* key);
+    struct Facts;
+    void CheckUnnamedColors(Facts& facts);
+    void CheckEmptyTextFrame(Facts& facts);
+    void CheckPartialTextFrame(Facts& facts);
+    void CheckOnPasteboard(Facts& facts);
+    /// Duplicated and hidden items: both compare the item with the items in front of it.
+    void CheckSiblings(Facts& facts, bool duplicates, bool hidden);
+    void CheckNarrowStroke(Facts& facts, const NimbalOptionValues& options);
+    void CheckNonPrinting(Facts& facts);
+    void AddError(Facts& facts, ClassID kind, int32 code, const char* key);
 
     NimbalErrorVector errors_;
 };

@@ -1,6 +1,7 @@
 #include "NimbalStoryGatherer.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "AttributeBossList.h"
 #include "IAttributeStrand.h"
@@ -45,6 +46,43 @@ struct Seen {
     bool Holds() const { return at >= 0; }
 };
 
+// A story's characters read front to back a piece at a time, as the text model's GetChar gives
+// them to a walk that steps by each character's units: one copy a piece rather than a query a
+// character.
+class CharReader {
+public:
+    explicit CharReader(const ITextModel* model) : model_(model), total_(model->TotalLength()) {}
+
+    /// The character at `i` (0 <= i < total) and its units, 2 for a surrogate pair.
+    UTF32TextChar At(int32 i, int32& units) {
+        // The piece holds `i` and the unit after it, which may complete a pair.
+        const int32 end = start_ + static_cast<int32>(piece_.size());
+        if (i < start_ || i >= end || (i + 1 == end && end < total_)) Load(i);
+        const UTF16TextChar unit = piece_[static_cast<size_t>(i - start_)];
+        units = 1;
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < total_) {
+            const UTF16TextChar low = piece_[static_cast<size_t>(i + 1 - start_)];
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                units = 2;
+                return 0x10000 + ((static_cast<UTF32TextChar>(unit) - 0xD800) << 10) + (low - 0xDC00);
+            }
+        }
+        return unit;
+    }
+
+private:
+    static constexpr int32 kPiece = 16384;
+    void Load(int32 i) {
+        start_ = i;
+        piece_ = model_->CopyRange(i, kPiece).GetUTF16();
+    }
+
+    const ITextModel* model_;
+    int32 total_;
+    int32 start_ = 0;
+    std::u16string piece_;
+};
+
 }  // namespace
 
 NimbalErrorVector NimbalStoryGatherer::Gather() {
@@ -53,19 +91,23 @@ NimbalErrorVector NimbalStoryGatherer::Gather() {
     InterfacePtr<ITextModel> model(this, UseDefaultIID());
     if (!options || !model) return errors_;
     const NimbalOptionValues values = options->GetOptions();
+    // A long story makes thousands of errors: the utilities and the story's reference are
+    // looked up once for all of them, and let go when the gathering ends.
+    utils_ = NimbalQueryUtils<INimbalErrorUtils>();
+    story_ = ::GetUIDRef(this);
     CheckLocalCharacterFormatting(values, model);
     CheckLocalParagraphFormatting(values, model);
     CheckRunts(values, model);
     CheckOverset(values);
     CheckCharacters(values, model);
+    utils_.reset();
     return errors_;
 }
 
 void NimbalStoryGatherer::AddTextError(ClassID kind, int32 code, const PMString& message, int32 start,
                                        int32 length) {
-    InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
-    if (!utils) return;
-    NimbalAppendError(errors_, utils->CreateTextError(kind, code, message, ::GetUIDRef(this), start, length));
+    if (!utils_) return;
+    NimbalAppendError(errors_, utils_->CreateTextError(kind, code, message, story_, start, length));
 }
 
 void NimbalStoryGatherer::CheckLocalCharacterFormatting(const NimbalOptionValues& options,
@@ -74,6 +116,8 @@ void NimbalStoryGatherer::CheckLocalCharacterFormatting(const NimbalOptionValues
     InterfacePtr<IAttributeStrand> strand(
         AdoptAs<IAttributeStrand>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     if (!strand) return;
+    PMString message(kNimbalLocalCharFormatErrorKey);  // translated once for all the runs
+    message.Translate();
     for (int32 p = 0;;) {
         int32 n = 0;
         const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
@@ -83,8 +127,7 @@ void NimbalStoryGatherer::CheckLocalCharacterFormatting(const NimbalOptionValues
             if (report && report->IsReported()) ++reported;
         }
         if (n > 0 && reported > 0)
-            AddTextError(kNimbalLocalCharFormatErrorBoss, kNimbalLocalCharFormatCode,
-                         PMString(kNimbalLocalCharFormatErrorKey), p, n);
+            AddTextError(kNimbalLocalCharFormatErrorBoss, kNimbalLocalCharFormatCode, message, p, n);
         if (n <= 0) break;
         p += n;
     }
@@ -97,6 +140,8 @@ void NimbalStoryGatherer::CheckLocalParagraphFormatting(const NimbalOptionValues
         AdoptAs<IAttributeStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     if (!strand) return;
     IDataBase* db = ::GetDataBase(this);
+    PMString message(kNimbalLocalParaFormatErrorKey);
+    message.Translate();
     for (int32 p = 0;;) {
         int32 n = 0;
         const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
@@ -105,8 +150,7 @@ void NimbalStoryGatherer::CheckLocalParagraphFormatting(const NimbalOptionValues
             if (!style) return;
             // Overrides on text of the root style, which rests on nothing, are not reported.
             if (style->GetBasedOn() != kInvalidUID)
-                AddTextError(kNimbalLocalParaFormatErrorBoss, kNimbalLocalParaFormatCode,
-                             PMString(kNimbalLocalParaFormatErrorKey), p, n);
+                AddTextError(kNimbalLocalParaFormatErrorBoss, kNimbalLocalParaFormatCode, message, p, n);
         }
         if (n <= 0) break;
         p += n;
@@ -172,10 +216,11 @@ void NimbalStoryGatherer::CheckCharacters(const NimbalOptionValues& options, con
     using UnicodeClass::IsPunctuation;
     using UnicodeClass::IsWhiteSpace;
 
+    CharReader text(model);
     for (int32 i = 0; i <= total;) {
         const bool hasChar = i < total;
         int32 units = 1;
-        const UTF32TextChar ch = hasChar ? model->GetChar(i, &units) : 0;
+        const UTF32TextChar ch = hasChar ? text.At(i, units) : 0;
         if (units < 1) units = 1;
 
         // Runs of returns, and spaces before a return.
@@ -267,7 +312,7 @@ void NimbalStoryGatherer::CheckCharacters(const NimbalOptionValues& options, con
                     AddTextError(kNimbalIncorrectDashErrorBoss, kNimbalIncorrectDashCode, PMString(key), b.at,
                                  1);
             }
-            if (options.whiteSpaces) {
+            if (options.whiteSpaces && (b.c == '(' || b.c == ')' || b.c == ',')) {
                 const PMString mark = NimbalCharacterText(b.c);
                 if (b.c == '(') {
                     if (!IsWhiteSpace(a.c))

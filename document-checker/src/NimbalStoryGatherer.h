@@ -1,6 +1,8 @@
 #pragma once
 #include "CPMUnknown.h"
+#include "INimbalErrorUtils.h"
 #include "INimbalGatherer.h"
+#include "InterfacePtr.h"
 #include "NimbalOptionValues.h"
 #include "UIDRef.h"
 
@@ -26,4 +28,6 @@ private:
     void AddTextError(ClassID kind, int32 code, const PMString& message, int32 start, int32 length);
 
     NimbalErrorVector errors_;
+    InterfacePtr<INimbalErrorUtils> utils_;  // while gathering
+    UIDRef story_;
 };

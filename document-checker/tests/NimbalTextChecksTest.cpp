@@ -83,6 +83,24 @@ TEST_F(TextChecksTest, TheCharacterPassFindsEachRule) {
     for (const Case& c : cases) EXPECT_EQ(StoryErrors(c.text, c.only), c.expected) << c.text;
 }
 
+// The pass reads a long story a piece at a time: runs across the pieces' seams and a surrogate
+// pair on a seam are read as in a short one.
+TEST_F(TextChecksTest, TheCharacterPassReadsALongStoryAcrossItsPieces) {
+    const std::string seam(16383, 'a');  // the next character starts the second piece
+    struct Long {
+        std::string text;
+        bool16 NimbalOptionValues::*only;
+        std::vector<Found> expected;
+    };
+    const Long cases[] = {
+        {seam + "!!b", kPunctuation, {{4017, "Consecutive punctuations", 16383, 2}}},
+        {seam.substr(1) + "!!b", kPunctuation, {{4017, "Consecutive punctuations", 16382, 2}}},
+        {seam + "\\U0001F600  b", kSpaces, {{4022, "2 spaces together", 16385, 2}}},
+        {seam + seam + "a  b", kSpaces, {{4022, "2 spaces together", 32767, 2}}},
+    };
+    for (const Long& c : cases) EXPECT_EQ(StoryErrors(c.text, c.only), c.expected) << c.text.substr(16380);
+}
+
 TEST_F(TextChecksTest, ChecksTurnedOffFindNothing) {
     NimbalOptionValues off;
     off.whiteSpaces = off.incorrectDashes = off.orphanBrackets = off.consecutivePunctuations = kFalse;

@@ -204,12 +204,21 @@ public:
             InterfacePtr<IComposeScanner> scanner = layout::QueryObject<IComposeScanner>(db, story);
             InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
             if (!scanner || !model) continue;
-            for (int32 pos = 0; pos < model->TotalLength();) {
-                TextDrawStyle style;
+            // Stretch by stretch of one font value: the whole drawing style (and its family's
+            // name) is read only where the font is named rather than given by UID, once a stretch.
+            const int32 total = model->TotalLength();
+            for (int32 pos = 0; pos < total;) {
                 int32 length = 0;
-                if (!scanner->GetDrawStyle(pos, style, &length)) break;
-                const UID family =
-                    style.font != kInvalidUID ? style.font : fonts->FindFontFamily(style.fontFamily);
+                InterfacePtr<ITextAttrUID> font(AdoptAs<ITextAttrUID>(
+                    scanner->QueryAttributeAt(pos, total, kTextAttrFontUIDBoss, &length, IID_ITEXTATTRUID)));
+                UID family = font ? font->Get() : kInvalidUID;
+                if (family == kInvalidUID) {
+                    TextDrawStyle style;
+                    int32 run = 0;
+                    if (!scanner->GetDrawStyle(pos, style, &run)) break;
+                    if (length <= 0) length = run;
+                    family = style.font != kInvalidUID ? style.font : fonts->FindFontFamily(style.fontFamily);
+                }
                 if (family != kInvalidUID && std::find(found.begin(), found.end(), family) == found.end())
                     found.push_back(family);
                 pos += std::max<int32>(length, 1);

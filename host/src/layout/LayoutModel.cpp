@@ -425,21 +425,30 @@ public:
     void ReadWrite(IPMStream* s, ImplementationID) { XferMatrix(s, matrix_); }
 
 private:
+    // Scans ask every item's bounds, often several times: each level's transform and hierarchy
+    // come from its one boss, looked up once.
     PMMatrix Chain(bool includeSpread) const {
-        IDataBase* db = ::GetDataBase(this);
+        const UIDRef self = ::GetUIDRef(this);
+        IDataBase* db = self.GetDataBase();
         PMMatrix m;
-        UID uid = ::GetUID(this);
+        UID uid = self.GetUID();
         for (int guard = 0; db && uid != kInvalidUID && guard < 1000; ++guard) {
             const ClassID cls = db->GetClass(uid);
             const bool spread = cls == kSpreadBoss || cls == kMasterSpreadBoss;
             if (spread && !includeSpread) break;
-            InterfacePtr<ITransform> t(static_cast<ITransform*>(db->Instantiate(uid, IID_ITRANSFORM)));
+            InterfacePtr<ITransform> t(
+                guard == 0 ? AddRefed(this) : static_cast<ITransform*>(db->Instantiate(uid, IID_ITRANSFORM)));
             if (t) m.Concat(t->GetInnerToParentMatrix());
             if (spread) break;
-            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> h(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
+                                         : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
             uid = h ? h->GetParentUID() : kInvalidUID;
         }
         return m;
+    }
+    static ITransform* AddRefed(const Transform* self) {
+        self->AddRef();
+        return const_cast<Transform*>(self);
     }
     PMMatrix matrix_;
 };

@@ -1,5 +1,6 @@
 #include "object/Boss.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
@@ -88,9 +89,10 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
         std::free(memory);
         return nullptr;
     }
-    // A boss read from a file or an undo step makes every persistent implementation at once:
-    // room for them at the first saves the vector growing one at a time.
-    if (instances_.empty() && bindings_) instances_.reserve(bindings_->persistent.size());
+    // Room for every implementation the class binds, taken at the first: a boss asked for
+    // interface after interface (a page item a scan reads) would otherwise move its instances
+    // at 1, 2, 4, 8 and 16, each move a fresh allocation in a heap a large document has filled.
+    if (instances_.capacity() == 0 && bindings_) instances_.reserve(bindings_->byIID.size());
     instances_.push_back(Instance{binding.impl, binding.entry, memory, object});
     return object;
 }

@@ -4,6 +4,7 @@
 // and undo took away.
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 #include "command/CommandProcessor.h"
 #include "command/ICommand.h"
@@ -142,9 +143,16 @@ public:
         const bool adding = action == kAddToSelection && db == db_;
         std::vector<UID> chosen;
         if (adding) chosen = items_;
+        // Each item once, in the order given: a set answers "already chosen", so that selecting
+        // every item of a long document is linear.
+        std::unordered_set<uint32> seen;
+        seen.reserve(chosen.size() + static_cast<size_t>(items.Length()));
+        for (const UID uid : chosen) seen.insert(uid.Get());
         for (const UID uid : items) {
-            if (IsSelectablePageItem(db, uid) && std::find(chosen.begin(), chosen.end(), uid) == chosen.end())
+            if (!seen.count(uid.Get()) && IsSelectablePageItem(db, uid)) {
+                seen.insert(uid.Get());
                 chosen.push_back(uid);
+            }
         }
         Set(db, std::move(chosen), adding ? text_ : TextSelection(), TableSelection());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "command/CmdUtils.h"
 #include "database/IDataBase.h"
@@ -117,11 +118,25 @@ public:
         const int32 total = s.model->TotalLength();
         if (end < 0 || end > total) end = total;
         if (length) {
-            // The value holds as long as the runs that follow give the same.
+            // The value holds as long as the runs that follow give the same. The runs are taken
+            // one after the other, and a stretch whose four layers are those of one already read
+            // gives its value unread: a long story's many runs of a few styles cost a step each.
+            int32 c = s.chars->Runs().Find(start), p = s.paras->Runs().Find(start);
+            constexpr size_t kKnown = 16;
+            std::vector<Layers> known{layers};
+            StyleMemo styles;
             TextIndex at = layers.end;
-            Layers next;
+            Layers next = layers;
             TextAttrValue v;
-            while (at < end && LayersAt(s, at, next) && ValueAt(s, next, cls, v) && v == value) at = next.end;
+            while (at < end && StepLayers(s, at, c, p, styles, next)) {
+                const bool seen = std::any_of(known.begin(), known.end(),
+                                              [&](const Layers& k) { return SameLayers(k, next); });
+                if (!seen) {
+                    if (!ValueAt(s, next, cls, v) || !(v == value)) break;
+                    if (known.size() < kKnown) known.push_back(next);
+                }
+                at = next.end;
+            }
             *length = std::max(std::min(at, end) - start, 0);
         }
         InterfacePtr<IPMUnknown> attr(NewTextAttribute(value));
@@ -170,6 +185,44 @@ public:
         layers.paraStyle = &ResolvedStyle(s.db, pr.data.style);
         layers.end = std::min(cr.End(), pr.End());
         return true;
+    }
+    // The resolved sets of the few styles a walk over many runs meets, kept at hand.
+    class StyleMemo {
+    public:
+        const AttrSet* Get(IDataBase* db, UID style) {
+            for (const auto& known : memo_) {
+                if (known.first == style) return known.second;
+            }
+            const AttrSet* set = &ResolvedStyle(db, style);
+            if (memo_.size() < 16) memo_.emplace_back(style, set);
+            return set;
+        }
+
+    private:
+        std::vector<std::pair<UID, const AttrSet*>> memo_;
+    };
+
+    // Moves `layers` to the stretch starting at `at`, past the character run `c` or paragraph
+    // run `p` (or both) ending there.
+    static bool StepLayers(const StoryRef& s, TextIndex at, int32& c, int32& p, StyleMemo& styles,
+                           Layers& layers) {
+        const RunList& chars = s.chars->Runs();
+        const RunList& paras = s.paras->Runs();
+        while (c < chars.Count() && chars.At(c).End() <= at) ++c;
+        while (p < paras.Count() && paras.At(p).End() <= at) ++p;
+        if (c >= chars.Count() || p >= paras.Count()) return false;
+        const Run& cr = chars.At(c);
+        const Run& pr = paras.At(p);
+        layers.charOverrides = &s.chars->Table().At(cr.data.set);
+        layers.paraOverrides = &s.paras->Table().At(pr.data.set);
+        layers.charStyle = styles.Get(s.db, cr.data.style);
+        layers.paraStyle = styles.Get(s.db, pr.data.style);
+        layers.end = std::min(cr.End(), pr.End());
+        return true;
+    }
+    static bool SameLayers(const Layers& a, const Layers& b) {
+        return a.charOverrides == b.charOverrides && a.charStyle == b.charStyle &&
+               a.paraOverrides == b.paraOverrides && a.paraStyle == b.paraStyle;
     }
     static bool ValueAt(const StoryRef& s, const Layers& l, ClassID cls, TextAttrValue& value) {
         for (const AttrSet* set : {l.charOverrides, l.charStyle, l.paraOverrides, l.paraStyle}) {

@@ -163,6 +163,40 @@ TEST_F(TextModelTest, QueriesAnswerTheRunToItsEndAndNothingPastTheStory) {
     EXPECT_EQ(length, 0);
 }
 
+// How far a value holds is read across runs that differ in other attributes, runs that come back
+// to a combination met before, and paragraph runs, and ends where the value changes.
+TEST_F(TextModelTest, AValueHoldsAcrossRunsThatDifferOnlyInOtherAttributes) {
+    const UID uid = Story("abcdefghij\rklmnopqrst");
+    std::string error;
+    // Leading 15 on [2,4) and [6,8) (the runs between go back to none), size 20 on [14,16).
+    for (const TextIndex at : {2, 6})
+        ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, at, 2, {Real(kTextAttrLeadBoss, 15)}), error))
+            << error;
+    ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, 14, 2, {Real(kTextAttrPointSizeBoss, 20)}), error))
+        << error;
+    InterfacePtr<IComposeScanner> scanner(Query<IComposeScanner>(db_, uid));
+    ASSERT_TRUE(scanner);
+    struct Case {
+        TextIndex start, end;
+        double size;
+        int32 length;
+    };
+    const Case cases[] = {
+        {0, -1, 12, 14},  // across the leading runs and the paragraph end, up to the size run
+        {3, -1, 12, 11},  // from inside a run
+        {0, 7, 12, 7},    // up to the end asked for
+        {14, -1, 20, 2}, {15, -1, 20, 1}, {16, -1, 12, 6},  // to the story's end, its final return included
+    };
+    for (const Case& c : cases) {
+        int32 length = -1;
+        InterfacePtr<ITextAttrRealNumber> size(AdoptAs<ITextAttrRealNumber>(scanner->QueryAttributeAt(
+            c.start, c.end, kTextAttrPointSizeBoss, &length, IID_ITEXTATTRREALNUMBER)));
+        ASSERT_TRUE(size) << c.start;
+        EXPECT_EQ(ToDouble(size->Get()), c.size) << c.start;
+        EXPECT_EQ(length, c.length) << c.start << "-" << c.end;
+    }
+}
+
 TEST_F(TextModelTest, InsertedTextTakesTheCharacterBeforeAndReplacementTheFirstReplaced) {
     const UID uid = Story("abcdef");
     std::string error;
