@@ -158,23 +158,19 @@ bool BasicPass(ITextModel* text, ClassID attributeClass, PMIID valueIID, UID roo
     if (!scanner || !chars || !paras) return true;
     int32 position = 0;
     for (;;) {
+        // A run ends with its paragraph at the latest: the value is not followed past it.
+        TextIndex paraStart = 0;
+        const int32 paraEnd = position + paras->GetRunLength(position, &paraStart);
         int32 length = 0;
         InterfacePtr<IPMUnknown> attribute(
-            scanner->QueryAttributeAt(position, -1, attributeClass, &length, valueIID));
+            scanner->QueryAttributeAt(position, paraEnd, attributeClass, &length, valueIID));
         if (!attribute || length <= 0) return true;
         // A run is cut where its character style ends, so styled text is never restyled.
         int32 styleLength = 0;
         const UID style = chars->GetStyleUID(position, &styleLength);
         if (styleLength > 0 && styleLength < length) length = styleLength;
-        bool skip = style != rootStyle;
-        if (!skip) {
-            TextIndex paraStart = 0;
-            const int32 toParaEnd = paras->GetRunLength(position, &paraStart);
-            const int32 paraEnd = position + toParaEnd;
-            if (position + length > paraEnd) length = paraEnd - position;
-            // A run over its whole paragraph is paragraph formatting, not a character style's.
-            skip = position == paraStart && position + length >= paraEnd;
-        }
+        // A run over its whole paragraph is paragraph formatting, not a character style's.
+        const bool skip = style != rootStyle || (position == paraStart && position + length >= paraEnd);
         if (!skip) {
             UID apply = kInvalidUID;
             switch (choose(attribute.get(), apply)) {

@@ -43,12 +43,16 @@ template <class Edit>
 void EditRuns(AttrStrandImpl* strand, TextIndex start, int32 length, Edit edit) {
     if (!strand || length <= 0) return;
     strand->WillEdit(start, start + length);
+    // Only the data inside the range change: a pass styling run after run keeps what the strand
+    // knows of the style run ahead of it.
+    const AttrStrandImpl::StyleRun ahead = strand->StyleRunFrom(start + length);
     RunList& runs = strand->Runs();
     const int32 first = runs.SplitAt(start);
     const int32 last = runs.SplitAt(start + length);
     for (int32 i = first; i < last; ++i) edit(runs.Edit(i).data);
     // The paragraph strand's runs are the paragraphs: equal neighbours stay two paragraphs.
     if (::GetClass(strand) != kParaAttrStrandBoss) runs.MergeAround(first, last - 1);
+    strand->KeepStyleRun(ahead);
 }
 
 }  // namespace

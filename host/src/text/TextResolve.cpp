@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "command/CmdUtils.h"
@@ -174,11 +175,13 @@ public:
     }
 
     static bool LayersAt(const StoryRef& s, TextIndex position, Layers& layers) {
-        const int32 c = s.chars->Runs().Find(position);
-        const int32 p = s.paras->Runs().Find(position);
+        const RunList& chars = std::as_const(*s.chars).Runs();
+        const RunList& paras = std::as_const(*s.paras).Runs();
+        const int32 c = chars.Find(position);
+        const int32 p = paras.Find(position);
         if (c < 0 || p < 0) return false;
-        const Run& cr = s.chars->Runs().At(c);
-        const Run& pr = s.paras->Runs().At(p);
+        const Run& cr = chars.At(c);
+        const Run& pr = paras.At(p);
         layers.charOverrides = &s.chars->Table().At(cr.data.set);
         layers.paraOverrides = &s.paras->Table().At(pr.data.set);
         layers.charStyle = &ResolvedStyle(s.db, cr.data.style);

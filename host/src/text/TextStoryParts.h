@@ -104,14 +104,21 @@ public:
         }
         const UID style = runs_.At(i).data.style;
         // The walk over the following runs of the style is only for the length: asked run by
-        // run, paragraph after paragraph of one style, it would make a pass quadratic.
+        // run, paragraph after paragraph of one style, it would make a pass quadratic. So is
+        // walking it again for each run: the style run walked last is remembered.
         if (!length) return style;
+        if (styleRun_.style == style && position >= styleRun_.from && position < styleRun_.end) {
+            *length = styleRun_.end - position;
+            return style;
+        }
         int32 j = i;
         while (j + 1 < runs_.Count() && runs_.At(j + 1).data.style == style) ++j;
-        if (length) *length = runs_.At(j).End() - position;
+        styleRun_ = {style, runs_.At(i).start, runs_.At(j).End()};
+        *length = runs_.At(j).End() - position;
         return style;
     }
     void ReadWrite(IPMStream* s, ImplementationID) {
+        styleRun_ = {};
         table_.ReadWrite(s);
         runs_.ReadWrite(s);
         if (s->IsReading()) StylesChanged();
@@ -121,14 +128,34 @@ public:
     /// Records undo of an edit of the runs over [from, to) and of the sets it adds
     /// (TextUndo.cpp).
     void WillEdit(TextIndex from, TextIndex to);
-    RunList& Runs() { return runs_; }
+    /// The runs to change: what GetStyleUID remembers of them is forgotten.
+    RunList& Runs() {
+        styleRun_ = {};
+        return runs_;
+    }
     const RunList& Runs() const { return runs_; }
+
+    /// Positions [from, end) whose style is `style`, the text at `end` having another one.
+    struct StyleRun {
+        UID style;
+        TextIndex from = 0;
+        TextIndex end = 0;
+    };
+    /// What stays true of the remembered style run when only the runs' data over [..., to)
+    /// change and no text moves: its part from `to` on.
+    StyleRun StyleRunFrom(TextIndex to) const {
+        StyleRun kept = styleRun_;
+        kept.from = std::max(kept.from, to);
+        return kept.from < kept.end ? kept : StyleRun{};
+    }
+    void KeepStyleRun(const StyleRun& run) { styleRun_ = run; }
     SetTable& Table() { return table_; }
     const SetTable& Table() const { return table_; }
 
 private:
     SetTable table_;
     RunList runs_;
+    mutable StyleRun styleRun_;
 };
 
 class OwnedStrandImpl : public CPMUnknown<IStrand> {

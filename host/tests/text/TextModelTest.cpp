@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -194,6 +195,66 @@ TEST_F(TextModelTest, AValueHoldsAcrossRunsThatDifferOnlyInOtherAttributes) {
         ASSERT_TRUE(size) << c.start;
         EXPECT_EQ(ToDouble(size->Get()), c.size) << c.start;
         EXPECT_EQ(length, c.length) << c.start << "-" << c.end;
+
+// The style run's length, asked position after position while each step edits the strand (as a
+// pass styling run after run does), is always the one a fresh walk of the styles finds.
+TEST_F(TextModelTest, StyleRunLengthsStayRightAcrossEditsBetweenQueries) {
+    const UID uid = Story("aaaa bbbb cccc dddd eeee ffff");
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, uid));
+    InterfacePtr<ITextModelCmds> cmds(Query<ITextModelCmds>(db_, uid));
+    InterfacePtr<IAttributeStrand> chars(Strand<IAttributeStrand>(model, kCharAttrStrandBoss));
+    ASSERT_TRUE(model && cmds && chars);
+    std::string error;
+    const UID root = chars->GetStyleUID(0);
+    const UID strong = tx::NewTextStyle(db_, false, PMString("Strong", PMString::kNoTranslate), kInvalidUID,
+                                        kInvalidUID, {}, error);
+    ASSERT_NE(strong, kInvalidUID) << error;
+    // Overrides split the root style's text into several runs.
+    for (TextIndex at : {2, 7, 12, 17, 22})
+        ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, at, 1, {Real(kTextAttrPointSizeBoss, 20)}), error));
+
+    // The length asked at `p`, against the styles read one position at a time.
+    auto expectRun = [&](TextIndex p, const std::string& when) {
+        const int32 total = model->TotalLength();
+        const UID style = chars->GetStyleUID(p);
+        TextIndex end = p;
+        while (end < total && chars->GetStyleUID(end) == style) ++end;
+        int32 length = -1;
+        EXPECT_EQ(chars->GetStyleUID(p, &length), style) << when << " at " << p;
+        EXPECT_EQ(length, end - p) << when << " at " << p;
+    };
+    auto style = [&](TextIndex at, int32 length, UID uid) {
+        return [&, at, length, uid] {
+            return tx::ProcessText(cmds->ApplyStyleCmd(at, length, uid, kCharAttrStrandBoss), error);
+        };
+    };
+    const struct {
+        const char* name;
+        TextIndex before;  // where the length is asked just before the edit
+        std::function<bool()> edit;
+        std::vector<TextIndex> after;  // asked first after it, before the others
+    } steps[] = {
+        {"a style behind the run asked", 6, style(0, 3, strong), {6, 3}},
+        {"a style inside it", 6, style(10, 4, strong), {14, 16, 9}},
+        {"the root style again, joining runs", 6, style(10, 4, root), {14, 6}},
+        {"a style at its end", 3, style(25, 5, strong), {20, 24}},
+        {"a style over its end", 20, style(23, 5, strong), {20, 22}},
+        {"an override only",
+         6,
+         [&] { return tx::ProcessText(ApplyCmd(db_, uid, 4, 8, {Real(kTextAttrPointSizeBoss, 9)}), error); },
+         {12, 6}},
+        {"text inserted", 6, [&] { return tx::ProcessText(InsertCmd(db_, uid, 1, u"xyz"), error); }, {6, 9}},
+        {"text deleted", 9, [&] { return tx::ProcessText(cmds->DeleteCmd(5, 6), error); }, {5, 9}},
+        {"undo", 6, [&] { return Undo(); }, {6, 12}},
+        {"undo again", 6, [&] { return Undo(); }, {6, 12}},
+        {"redo", 6, [&] { return Redo(); }, {6, 12}},
+    };
+    for (const auto& step : steps) {
+        int32 length = 0;
+        chars->GetStyleUID(step.before, &length);
+        ASSERT_TRUE(step.edit()) << step.name << ": " << error;
+        for (TextIndex p : step.after) expectRun(p, step.name);
+        for (TextIndex p = 0; p < model->TotalLength(); ++p) expectRun(p, step.name);
     }
 }
 
