@@ -195,6 +195,8 @@ TEST_F(TextModelTest, AValueHoldsAcrossRunsThatDifferOnlyInOtherAttributes) {
         ASSERT_TRUE(size) << c.start;
         EXPECT_EQ(ToDouble(size->Get()), c.size) << c.start;
         EXPECT_EQ(length, c.length) << c.start << "-" << c.end;
+    }
+}
 
 // The style run's length, asked position after position while each step edits the strand (as a
 // pass styling run after run does), is always the one a fresh walk of the styles finds.
