@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "DocumentKinds.h"
 #include "Documents.h"
 #include "HostRuntime.h"
 #include "HostSettings.h"
@@ -53,7 +54,9 @@ std::string WriteInput(const std::string& name, const std::uint8_t* data, std::s
 void OpenInputAsDocument(const std::string& name, const std::uint8_t* data, std::size_t size) {
     const std::string path = WriteInput(name, data, size);
     std::string error;
-    IDataBase* db = document::OpenDocument(path, error);
+    // By content, as `open` does: a package must reach the package reader, not the document
+    // file's header check.
+    IDataBase* db = document::OpenDocumentByContent(path, document::OpenAs::kOriginal, error);
     if (!db) {
         if (error.empty()) __builtin_trap();  // a refusal always says why
         return;
