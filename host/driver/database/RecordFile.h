@@ -21,13 +21,7 @@ using RecordFileMagic = char[8];
 
 /// A record as it lies in a file read whole: its fields, and its bytes in place in the file's
 /// buffer (valid while that buffer is), so that opening a file copies no record's bytes.
-struct RecordView {
-    UID uid;
-    ClassID cls;
-    ImplementationID impl;
-    PluginID plugin;
-    uint16 major = 0;
-    uint16 minor = 0;
+struct RecordView : RecordFields {
     const uint8* data = nullptr;
     size_t size = 0;
 

@@ -59,15 +59,20 @@ bool SaveDefaults(const std::string& path, std::string& error);
 /// runtime does at start).
 bool LoadDefaults(const std::string& path, std::vector<std::string>& messages);
 
-/// One persistent implementation of an object as the defaults file (SaveDefaults) and document
-/// files hold it.
-struct PersistentRecord {
+/// What names a record in a record file: its object, and the implementation with the plug-in
+/// and data version that wrote it.
+struct RecordFields {
     UID uid;
     ClassID cls;
     ImplementationID impl;
     PluginID plugin;
     uint16 major = 0;
     uint16 minor = 0;
+};
+
+/// One persistent implementation of an object as the defaults file (SaveDefaults) and document
+/// files hold it.
+struct PersistentRecord : RecordFields {
     std::vector<uint8> bytes;
     bool installed = true;  // workspace only; false: kept from the file for a plug-in that is not loaded
 };

@@ -128,6 +128,18 @@ bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic,
     return true;
 }
 
+// A record's fields after its UID, as both records and panels' widget records hold them: class,
+// implementation, plug-in, version, then the length of the bytes that follow.
+template <typename Put>
+void PutFieldsAfterUID(Put& put, const RecordFields& r, uint32_t length) {
+    put(r.cls.Get(), 4);
+    put(r.impl.Get(), 4);
+    put(r.plugin.Get(), 4);
+    put(r.major, 2);
+    put(r.minor, 2);
+    put(length, 4);
+}
+
 // Room for every record at once, but never more than the bytes could hold: the count comes from
 // the file.
 size_t RecordsAtMost(const std::vector<uint8>& bytes) {
@@ -143,12 +155,7 @@ size_t RecordsAtMost(const std::vector<uint8>& bytes) {
 
 PersistentRecord RecordView::Owned() const {
     PersistentRecord r;
-    r.uid = uid;
-    r.cls = cls;
-    r.impl = impl;
-    r.plugin = plugin;
-    r.major = major;
-    r.minor = minor;
+    static_cast<RecordFields&>(r) = *this;
     r.bytes.assign(data, data + size);
     return r;
 }
@@ -184,12 +191,7 @@ std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic, const std::vect
         put(w.panel, 4);
         put(w.position, 4);
         put(w.widget, 4);
-        put(w.data.cls.Get(), 4);
-        put(w.data.impl.Get(), 4);
-        put(w.data.plugin.Get(), 4);
-        put(w.data.major, 2);
-        put(w.data.minor, 2);
-        put(static_cast<uint32_t>(w.data.bytes.size()), 4);
+        PutFieldsAfterUID(put, w.data, static_cast<uint32_t>(w.data.bytes.size()));
         bytes.insert(bytes.end(), w.data.bytes.begin(), w.data.bytes.end());
     }
     return bytes;
@@ -230,12 +232,7 @@ void RecordFileWriter::Header(const PersistentRecord& r, uint32_t length) {
         for (int i = 0; i < bytes; ++i) header[at++] = static_cast<uint8>(v >> (8 * i));
     };
     put(r.uid.Get(), 4);
-    put(r.cls.Get(), 4);
-    put(r.impl.Get(), 4);
-    put(r.plugin.Get(), 4);
-    put(r.major, 2);
-    put(r.minor, 2);
-    put(length, 4);
+    PutFieldsAfterUID(put, r, length);
     stream_->XferByte(header, static_cast<int32>(sizeof header));
 }
 
