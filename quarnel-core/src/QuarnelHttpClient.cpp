@@ -53,8 +53,8 @@ ErrorCode QuarnelHttpClient::Get(const std::string& url, long timeoutSeconds, IP
                       lib->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
                       lib->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
                       lib->easy_setopt(c, CURLOPT_MAXREDIRS, 5L) == CURLE_OK &&
-                      // Signals would interrupt the host; curl's resolver time-out then needs a
-                      // resolver of its own, which the distribution's build has.
+                      // Signals would interrupt the host; names are then looked up on a thread
+                      // of curl's own resolver, which the distribution's build has.
                       lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
                       lib->easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds) == CURLE_OK &&
                       lib->easy_setopt(c, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
@@ -62,6 +62,14 @@ ErrorCode QuarnelHttpClient::Get(const std::string& url, long timeoutSeconds, IP
                       lib->easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteToStream) == CURLE_OK &&
                       lib->easy_setopt(c, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
     if (!configured) return kFailure;
+    // A transfer that ends while its name lookup still waits on a silent name service waits for
+    // that lookup's thread instead of abandoning it: an abandoned thread would outlive the
+    // request and could still be running when the host unloads plug-ins and exits, which the
+    // exit-time leak check does not survive. The wait is the name service's own failure time
+    // (its time-outs in resolv.conf), past the transfer's time-out only when that is longer.
+    // Waiting is libcurl's default; it is set here so that it stays so. Versions before 7.87
+    // lack the option and always wait, so its answer is not checked.
+    (void)lib->easy_setopt(c, CURLOPT_QUICK_EXIT, 0L);
 
     if (lib->easy_perform(c) != CURLE_OK || transfer.refused) return kFailure;
     long status = 0;

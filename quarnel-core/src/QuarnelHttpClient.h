@@ -1,7 +1,8 @@
 #pragma once
 // The one place where the core plug-in talks HTTP. Requests run on the caller's thread and
-// return when the transfer is over: the host has no threads of its own to hand work to, and a
-// time-out bounds how long the caller waits.
+// return when the transfer is over, its name lookup included, so no thread started for a request
+// outlives it: the host has no threads of its own to hand work to, and a time-out bounds how
+// long the caller waits (but see Get on a silent name service).
 #include <string>
 
 #include "IDs.h"
@@ -16,6 +17,8 @@ public:
     /// writing stream, the server cannot be reached, answers another status, the transfer
     /// takes longer than `timeoutSeconds`, or `target` refuses bytes (a full pointer stream).
     /// The transfer stops at the first refused write, so `target` never receives more than it
-    /// takes.
+    /// takes. A name lookup still running at the time-out is waited for (the name service's
+    /// own time-outs bound it), so on a silent name service the answer may come later than
+    /// `timeoutSeconds`, but no lookup is left running behind it.
     static ErrorCode Get(const std::string& url, long timeoutSeconds, IPMStream* target);
 };
