@@ -45,10 +45,14 @@ void XferUIDs(IPMStream* s, std::vector<UID>& uids) {
             uids.push_back(UID(v));
         }
     } else {
-        for (UID& uid : uids) {
-            uint32 v = uid.Get();
-            s->XferInt32(v);
+        // In one piece, as XferInt32 would write each (little-endian): the undo machinery streams
+        // a spread layer's or a pages layer's whole list before each change to it.
+        std::vector<uint8> bytes(uids.size() * 4);
+        for (size_t i = 0; i < uids.size(); ++i) {
+            const uint32 v = uids[i].Get();
+            for (size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<uint8>(v >> (8 * b));
         }
+        if (!bytes.empty()) s->XferByte(bytes.data(), static_cast<int32>(bytes.size()));
     }
 }
 
