@@ -101,6 +101,10 @@ public:
     /// The frames in thread order. A frame whose shape changed, and every frame after a frame
     /// added or removed, is damaged.
     void SetFrames(const std::vector<FrameShape>& shapes);
+    /// As SetFrames with the same frames where frame `n` alone took `shape`.
+    void SetFrameShape(int32 n, const FrameShape& shape);
+    /// As SetFrames with `shapes` added after the frames there are.
+    void AppendFrames(const std::vector<FrameShape>& shapes);
     /// The text from `pos` changed: `oldLength` units became `newLength`. A change of formats
     /// only is (pos, length, length); a change of a paragraph's format names the paragraph.
     void TextChanged(int32 pos, int32 oldLength, int32 newLength);

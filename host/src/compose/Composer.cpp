@@ -241,6 +241,23 @@ void Composer::SetFrames(const std::vector<FrameShape>& shapes) {
     frames_ = std::move(frames);
 }
 
+void Composer::SetFrameShape(int32 n, const FrameShape& shape) {
+    if (n < 0 || n >= FrameCount()) return;
+    WaxFrame& frame = frames_[static_cast<size_t>(n)];
+    if (!(frame.shape == shape)) frame.damaged = true;
+    frame.shape = shape;
+}
+
+void Composer::AppendFrames(const std::vector<FrameShape>& shapes) {
+    for (const FrameShape& shape : shapes) {
+        WaxFrame frame;
+        frame.damaged = true;
+        if (!frames_.empty()) frame.textStart = frames_.back().textStart + frames_.back().textSpan;
+        frame.shape = shape;
+        frames_.push_back(std::move(frame));
+    }
+}
+
 void Composer::TextChanged(int32 pos, int32 oldLength, int32 newLength) {
     const int32 change = newLength - oldLength;
     if (!pending_) {

@@ -5,6 +5,7 @@
 #include "compose/StoryComposition.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "command/CmdUtils.h"
@@ -23,6 +24,7 @@
 #include "compose/ITextColumns.h"
 #include "compose/IWaxStrand.h"
 #include "compose/TextFrames.h"
+#include "layout/ChangeMarks.h"
 #include "layout/Layout.h"
 #include "layout/IHierarchy.h"
 #include "layout/LayoutIDs.h"
@@ -82,10 +84,12 @@ public:
     void InsertFrame(UID frame, int32 at) {
         PreDirty();
         if (at < 0 || at > GetFrameCount()) at = GetFrameCount();
+        if (at < GetFrameCount()) listRewritten_ = true;
         frames_.insert(frames_.begin() + at, frame);
     }
     void RemoveFrame(UID frame) {
         PreDirty();
+        listRewritten_ = true;
         frames_.erase(std::remove(frames_.begin(), frames_.end(), frame), frames_.end());
     }
     /// A command changed the story (see NoteStoryChanged).
@@ -108,9 +112,6 @@ public:
         if (source->Length() != knownLength_) composer_.DamageAll();
         knownLength_ = source->Length();
         const int32 from = composer_.FirstDamagedFrame();
-        std::vector<int32> startsBefore;
-        for (int32 i = 0; i < composer_.FrameCount(); ++i)
-            startsBefore.push_back(composer_.Frame(i).textStart);
         const int32 count = composer_.Recompose(*source);
         firstLinesStale_ = true;
         if (recomposed && from >= 0) {
@@ -148,28 +149,66 @@ public:
     }
 
 private:
-    // The composer's frames follow the list and the frames' shapes as they are now. Reading every
-    // frame's shape costs a walk of the thread, so it is done again only once something in the
-    // document changed (a frame's geometry, the list itself): any walk over lines or frames
-    // would otherwise cost lines times frames.
+    // The composer's frames follow the list and the frames' shapes as they are now. Nothing is
+    // read again while the document is unchanged, and after a change only the frames whose
+    // objects changed (the document's change marks) and the frames added at the end are: any walk
+    // over lines or frames would otherwise cost lines times frames, and adding a frame to a long
+    // thread its length. Frames inserted or removed elsewhere, or a list read back, read all.
     void Sync() const {
         IDataBase* db = ::GetDataBase(this);
         if (synced_ && db::ChangeStamp(db) == syncedStamp_) return;
         ObserveStory(db, ::GetUID(this));
-        std::vector<FrameShape> shapes;
-        shapes.reserve(frames_.size());
-        for (const UID f : frames_) shapes.push_back(ShapeOf(db, f));
-        composer_.SetFrames(shapes);
+        std::vector<UID> changed;
+        bool all = !synced_ || listRewritten_ || composer_.FrameCount() > GetFrameCount();
+        if (!all) {
+            all = !layout::ForEachChangeSince(db, syncedStamp_, [&](UID uid) {
+                const auto it = readFrom_.find(uid.Get());
+                if (it != readFrom_.end()) changed.push_back(it->second);
+            });
+        }
+        if (all) {
+            readFrom_.clear();
+            std::vector<FrameShape> shapes;
+            shapes.reserve(frames_.size());
+            for (const UID f : frames_) shapes.push_back(ReadShape(db, f));
+            composer_.SetFrames(shapes);
+        } else {
+            const int32 known = composer_.FrameCount();
+            for (const UID f : changed) {
+                // Frames changed lately are mostly the last ones.
+                const auto it = std::find(frames_.rbegin(), frames_.rend(), f);
+                const int32 n = it == frames_.rend() ? -1 : static_cast<int32>(frames_.rend() - it) - 1;
+                if (n >= 0 && n < known) composer_.SetFrameShape(n, ReadShape(db, f));
+            }
+            std::vector<FrameShape> added;
+            for (size_t i = static_cast<size_t>(known); i < frames_.size(); ++i)
+                added.push_back(ReadShape(db, frames_[i]));
+            composer_.AppendFrames(added);
+        }
+        listRewritten_ = false;
         firstLinesStale_ = true;
         synced_ = true;
         syncedStamp_ = db::ChangeStamp(db);
+    }
+    // The shape of frame `column`, noting the objects it is read from: the column object, its
+    // multi-column item and the graphic frame.
+    FrameShape ReadShape(IDataBase* db, UID column) const {
+        readFrom_[column.Get()] = column;
+        const UID mc = MultiColumnItemOf(db, column);
+        if (mc != kInvalidUID) readFrom_[mc.Get()] = column;
+        const UID frame = GraphicFrameOf(db, mc);
+        if (frame != kInvalidUID) readFrom_[frame.Get()] = column;
+        return ShapeOf(db, column);
     }
 
     std::vector<UID> frames_;
     mutable Composer composer_;
     int32 knownLength_ = -1;  // the story's length as the composer last heard of it
     mutable bool synced_ = false;
-    mutable uint64 syncedStamp_ = 0;  // the database's change stamp when the shapes were read
+    mutable uint64 syncedStamp_ = 0;      // the database's change stamp when the shapes were read
+    mutable bool listRewritten_ = false;  // frames inserted or removed before the last one
+    // The objects each frame's shape was read from (the frame's column object).
+    mutable std::unordered_map<uint32, UID> readFrom_;
     mutable std::vector<int32> firstLines_;
     mutable bool firstLinesStale_ = true;
 };

@@ -14,6 +14,7 @@
 #include "graphics/GraphicsRecording.h"
 #include "layout/IFrameSettings.h"
 #include "layout/IGeometry.h"
+#include "layout/ChangeMarks.h"
 #include "layout/IHierarchy.h"
 #include "layout/ISpreadLayer.h"
 #include "layout/Layout.h"
@@ -175,11 +176,13 @@ public:
     void SetTextModelUID(UID story) override {
         PreDirty();
         story_ = story;
+        layout::NoteLayoutChange(this);
     }
     const TextFrameOptions& GetOptions() const override { return options_; }
     void SetOptions(const TextFrameOptions& options) override {
         PreDirty();
         options_ = options;
+        layout::NoteLayoutChange(this);
     }
 
     void ReadWrite(IPMStream* s, ImplementationID) {
@@ -191,6 +194,7 @@ public:
         s->XferBool(options_.fixedColumnWidth);
         s->XferBool(options_.ignoreTextWrap);
         s->XferInt32(options_.firstBaselineOffset);
+        if (s->IsReading()) layout::NoteLayoutChange(this);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "stream/IPMStream.h"
 #include "object/InterfacePtr.h"
 #include "LayoutImpls.h"
+#include "layout/ChangeMarks.h"
 
 namespace pagehost::layout {
 namespace {
@@ -26,8 +27,12 @@ public:
     void SetInset(const PMRect& inset) override {
         PreDirty();
         inset_ = inset;
+        NoteLayoutChange(this);
     }
-    void ReadWrite(IPMStream* s, ImplementationID) { XferRect(s, inset_); }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferRect(s, inset_);
+        if (s->IsReading()) NoteLayoutChange(this);
+    }
 
 private:
     PMRect inset_;

@@ -27,6 +27,7 @@
 #include "layout/ISpreadList.h"
 #include "object/InterfacePtr.h"
 #include "LayoutImpls.h"
+#include "layout/ChangeMarks.h"
 #include "document/NameIndex.h"
 
 namespace pagehost::layout {
@@ -44,10 +45,14 @@ void XferUIDs(IPMStream* s, std::vector<UID>& uids) {
             uids.push_back(UID(v));
         }
     } else {
-        for (UID& uid : uids) {
-            uint32 v = uid.Get();
-            s->XferInt32(v);
+        // In one piece, as XferInt32 would write each (little-endian): the undo machinery streams
+        // a spread layer's or a pages layer's whole list before each change to it.
+        std::vector<uint8> bytes(uids.size() * 4);
+        for (size_t i = 0; i < uids.size(); ++i) {
+            const uint32 v = uids[i].Get();
+            for (size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<uint8>(v >> (8 * b));
         }
+        if (!bytes.empty()) s->XferByte(bytes.data(), static_cast<int32>(bytes.size()));
     }
 }
 
@@ -373,19 +378,23 @@ public:
     void SetParentUID(UID parent) override {
         PreDirty();
         parent_ = parent;
+        NoteLayoutChange(this);
     }
     void AddChild(UID child, int32 at) override {
         PreDirty();
         InsertIn(children_, child, at);
+        NoteLayoutChange(this);
     }
     void RemoveChild(UID child) override {
         PreDirty();
         children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+        NoteLayoutChange(this);
     }
     const std::vector<UID>& GetChildren() const override { return children_; }
     void ReadWrite(IPMStream* s, ImplementationID) {
         XferUID(s, parent_);
         XferUIDs(s, children_);
+        if (s->IsReading()) NoteLayoutChange(this);
     }
 
 private:
@@ -403,8 +412,12 @@ public:
         if (r == bounds_) return;
         PreDirty();
         bounds_ = r;
+        NoteLayoutChange(this);
     }
-    void ReadWrite(IPMStream* s, ImplementationID) { XferRect(s, bounds_); }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferRect(s, bounds_);
+        if (s->IsReading()) NoteLayoutChange(this);
+    }
 
 private:
     PMRect bounds_;
@@ -419,10 +432,14 @@ public:
         if (m == matrix_) return;
         PreDirty();
         matrix_ = m;
+        NoteLayoutChange(this);
     }
     PMMatrix GetInnerToPasteboardMatrix() const override { return Chain(true); }
     PMMatrix GetInnerToSpreadMatrix() const override { return Chain(false); }
-    void ReadWrite(IPMStream* s, ImplementationID) { XferMatrix(s, matrix_); }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferMatrix(s, matrix_);
+        if (s->IsReading()) NoteLayoutChange(this);
+    }
 
 private:
     // Scans ask every item's bounds, often several times: each level's transform and hierarchy

@@ -32,6 +32,7 @@
 #include "layout/Layout.h"
 #include "LayoutImpls.h"
 #include "document/NameIndex.h"
+#include "layout/ChangeMarks.h"
 
 namespace pagehost::layout {
 namespace {
@@ -64,6 +65,49 @@ void AddSpreadLayers(IDataBase* db, UID spread, UID layer, int32 index, int32 la
         h->AddChild(sl, guide ? layerCount + index : index);
     }
 }
+
+using BoundsList = std::vector<std::pair<UID, PMRect>>;
+
+// Makes `list` the objects `now` with their spread bounds: those before and after the part where
+// the two differ keep the bounds they have, the others are measured.
+void KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
+    size_t head = 0;
+    while (head < now.size() && head < list.size() && now[head] == list[head].first) ++head;
+    size_t tail = 0;
+    while (tail < now.size() - head && tail < list.size() - head &&
+           now[now.size() - 1 - tail] == list[list.size() - 1 - tail].first)
+        ++tail;
+    BoundsList middle;
+    for (size_t i = head; i < now.size() - tail; ++i) middle.emplace_back(now[i], SpreadBounds(db, now[i]));
+    const auto from = list.begin() + static_cast<std::ptrdiff_t>(head);
+    list.erase(from, list.end() - static_cast<std::ptrdiff_t>(tail));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(head), middle.begin(), middle.end());
+}
+
+// The children of `uid` as its hierarchy holds them (empty without one); valid until they change.
+const std::vector<UID>& ChildrenHeld(IDataBase* db, UID uid) {
+    static const std::vector<UID> kNone;
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, uid);
+    return h ? h->GetChildren() : kNone;
+}
+
+// Measures again the entry of `uid` in `list`, if any (the latest are searched first).
+void Remeasure(IDataBase* db, BoundsList& list, UID uid) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (it->first == uid) {
+            it->second = SpreadBounds(db, uid);
+            return;
+        }
+    }
+}
+
+UID ParentOf(IDataBase* db, UID uid) {
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, uid);
+    return h ? h->GetParentUID() : kInvalidUID;
+}
+
+// Objects changed at once beyond which a cache measures everything again rather than look each up.
+constexpr size_t kFewChanges = 16;
 
 class Spread : public CPMUnknown<ISpread> {
 public:
@@ -99,12 +143,9 @@ public:
                 area.Bottom(whole.Bottom());
             }
         }
-        const std::vector<UID> layers = Children(db, spread);
-        for (size_t i = 1; i < layers.size(); ++i) {
-            InterfacePtr<ISpreadLayer> sl = QueryObject<ISpreadLayer>(db, layers[i]);
-            if (!sl || sl->IsGuideLayer()) continue;
-            for (const UID item : Children(db, layers[i])) {
-                if (pageIndex < 0 || SpreadBounds(db, item).Intersects(area)) items->Append(item);
+        for (const LayerItems& layer : ItemBounds(db, spread)) {
+            for (const auto& [item, bounds] : layer.items) {
+                if (pageIndex < 0 || bounds.Intersects(area)) items->Append(item);
             }
         }
     }
@@ -112,8 +153,96 @@ public:
         return SpreadLayerOf(::GetDataBase(this), ::GetUID(this), layer, wantGuideLayer != kFalse);
     }
 
+    /// How the spread's pages were last laid out, so that laying it out again starts at the first
+    /// page that changed (LayOutNext).
+    struct Placement {
+        bool known = false;
+        uint64 stamp = 0;  // the database's change stamp after it
+        double cursorY = 0;
+        int32 pageNumber = 0;
+        DocumentLayoutSettings settings;
+        std::vector<UID> pages;
+        // Before each page: where it goes and the area of the pages before it (`any`: some page).
+        struct Before {
+            double x = 0;
+            PMRect area;
+            bool any = false;
+        };
+        std::vector<Before> before;
+    };
+    Placement& LastPlacement() const { return placement_; }
+
 private:
+    mutable Placement placement_;
+
+    struct LayerItems {
+        UID layer;
+        BoundsList items;  // the layer's items in stacking order, with their spread bounds
+    };
+
     std::vector<UID> Own() const { return PagesOf(::GetDataBase(this), ::GetUID(this)); }
+
+    // The items of the content spread layers (the pages layer and guide layers left out) with
+    // their spread bounds. They are kept, and after a change of the document only what the
+    // change marks name is measured again (items added, removed or moved, the spread's layers):
+    // finding a page's items does not measure every item of a long spread again.
+    const std::vector<LayerItems>& ItemBounds(IDataBase* db, UID spread) const {
+        const uint64 now = db::ChangeStamp(db);
+        if (itemsKnown_ && now == itemsStamp_) return layerItems_;
+        bool relist = !itemsKnown_;
+        std::vector<UID> changed;
+        if (!relist && !ForEachChangeSince(db, itemsStamp_, [&](UID uid) {
+                if (uid == spread ||
+                    std::find(spreadLayers_.begin(), spreadLayers_.end(), uid) != spreadLayers_.end())
+                    relist = true;
+                else
+                    changed.push_back(uid);
+            })) {
+            relist = true;
+            layerItems_.clear();
+        }
+        if (relist) Relist(db, spread);
+        // Of the objects changed, the items of these layers.
+        std::vector<std::pair<LayerItems*, UID>> moved;
+        for (const UID uid : changed) {
+            const UID parent = ParentOf(db, uid);
+            for (LayerItems& layer : layerItems_) {
+                if (layer.layer == parent) moved.emplace_back(&layer, uid);
+            }
+        }
+        if (moved.size() > kFewChanges) {
+            layerItems_.clear();
+            Relist(db, spread);
+        } else {
+            for (const auto& [layer, uid] : moved) Remeasure(db, layer->items, uid);
+        }
+        itemsKnown_ = true;
+        itemsStamp_ = now;
+        return layerItems_;
+    }
+
+    // The layers' items as their lists hold them now, each layer keeping the bounds of the items
+    // before and after the part of its list that changed.
+    void Relist(IDataBase* db, UID spread) const {
+        spreadLayers_ = Children(db, spread);
+        std::vector<LayerItems> layers;
+        for (size_t i = 1; i < spreadLayers_.size(); ++i) {
+            InterfacePtr<ISpreadLayer> sl = QueryObject<ISpreadLayer>(db, spreadLayers_[i]);
+            if (!sl || sl->IsGuideLayer()) continue;
+            const auto old = std::find_if(layerItems_.begin(), layerItems_.end(),
+                                          [&](const LayerItems& l) { return l.layer == spreadLayers_[i]; });
+            LayerItems layer{spreadLayers_[i], {}};
+            if (old != layerItems_.end()) layer.items = std::move(old->items);
+            KeepBounds(db, layer.items, ChildrenHeld(db, spreadLayers_[i]));
+            layers.push_back(std::move(layer));
+        }
+        layerItems_ = std::move(layers);
+    }
+
+    mutable bool itemsKnown_ = false;
+    mutable uint64 itemsStamp_ = 0;
+    mutable std::vector<UID> spreadLayers_;
+    mutable std::vector<LayerItems> layerItems_;
 };
 CREATE_PMINTERFACE(Spread, kSpreadImpl);
 
@@ -251,23 +380,61 @@ public:
     }
 
 private:
-    // The pages of `spread` with their bounds in it, kept while the database is unchanged: an
-    // owner page asked for item after item measures each page once.
-    const std::vector<std::pair<UID, PMRect>>& PageBoundsOf(IDataBase* db, UID spread) const {
-        if (db != boundsDb_ || db::ChangeStamp(db) != boundsStamp_) {
+    struct SpreadPages {
+        uint64 stamp = 0;  // the database's change stamp when the bounds were last brought up to date
+        UID pagesLayer;
+        BoundsList pages;
+    };
+
+    // The pages of `spread` with their bounds in it. They are kept, and after a change of the
+    // document only what the change marks name is measured again (pages added, removed or moved,
+    // the spread's page list): an owner page asked for item after item measures each page once,
+    // and adding a page to a long spread does not measure the others again.
+    const BoundsList& PageBoundsOf(IDataBase* db, UID spread) const {
+        if (db != boundsDb_) {
             pageBounds_.clear();
             boundsDb_ = db;
-            boundsStamp_ = db::ChangeStamp(db);
         }
+        const uint64 now = db::ChangeStamp(db);
         auto [it, made] = pageBounds_.try_emplace(spread.Get());
-        if (made)
-            for (const UID page : PagesOf(db, spread)) it->second.emplace_back(page, SpreadBounds(db, page));
-        return it->second;
+        SpreadPages& entry = it->second;
+        if (!made && entry.stamp == now) return entry.pages;
+        bool relist = made;
+        std::vector<UID> changed;
+        if (!made && !ForEachChangeSince(db, entry.stamp, [&](UID uid) {
+                if (uid == spread || uid == entry.pagesLayer)
+                    relist = true;
+                else if (db->GetClass(uid) == kPageBoss)
+                    changed.push_back(uid);
+            })) {
+            relist = true;
+            entry.pages.clear();
+        }
+        if (relist) Relist(db, spread, entry);
+        changed.erase(std::remove_if(changed.begin(), changed.end(),
+                                     [&](UID page) { return ParentOf(db, page) != entry.pagesLayer; }),
+                      changed.end());
+        // Many pages moved (pages inserted before them): measure them all again.
+        if (changed.size() > kFewChanges) {
+            entry.pages.clear();
+            Relist(db, spread, entry);
+        } else {
+            for (const UID page : changed) Remeasure(db, entry.pages, page);
+        }
+        entry.stamp = now;
+        return entry.pages;
+    }
+
+    // The spread's pages as its page list holds them now; the pages before and after the part
+    // that changed keep the bounds they had.
+    static void Relist(IDataBase* db, UID spread, SpreadPages& entry) {
+        const std::vector<UID> layers = Children(db, spread);
+        entry.pagesLayer = layers.empty() ? kInvalidUID : layers.front();
+        KeepBounds(db, entry.pages, ChildrenHeld(db, entry.pagesLayer));
     }
 
     mutable const IDataBase* boundsDb_ = nullptr;
-    mutable uint64 boundsStamp_ = 0;
-    mutable std::unordered_map<uint32, std::vector<std::pair<UID, PMRect>>> pageBounds_;
+    mutable std::unordered_map<uint32, SpreadPages> pageBounds_;
 };
 CREATE_PMINTERFACE(LayoutUtils, kLayoutUtilsImpl);
 
@@ -423,17 +590,65 @@ UID MakePage(IDataBase* db, UID spread, int32 at, UID master) {
     return page;
 }
 
+namespace {
+
+bool SameSettings(const DocumentLayoutSettings& a, const DocumentLayoutSettings& b) {
+    return a.facingPages == b.facingPages && a.pageWidth == b.pageWidth && a.pageHeight == b.pageHeight;
+}
+
+// The first of `pages` (the spread's pages layer's) that laying the spread out must place again,
+// after it was laid out as `last` says: the pages before it, their geometry and their transforms
+// are as they were then, and so is where the spread starts.
+size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCursor& cursor,
+                    const DocumentLayoutSettings& settings, UID pagesLayer, const std::vector<UID>& pages) {
+    if (!last.known || last.cursorY != cursor.y || last.pageNumber != cursor.pageNumber ||
+        !SameSettings(last.settings, settings))
+        return 0;
+    size_t first = 0;
+    while (first < pages.size() && first < last.pages.size() && pages[first] == last.pages[first]) ++first;
+    std::vector<UID> changed;
+    if (!ForEachChangeSince(db, last.stamp, [&](UID uid) {
+            if (db->GetClass(uid) == kPageBoss) changed.push_back(uid);
+        }))
+        return 0;
+    for (const UID page : changed) {
+        if (ParentOf(db, page) != pagesLayer) continue;
+        const auto at = std::find(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(first), page);
+        first = static_cast<size_t>(at - pages.begin());
+    }
+    return first;
+}
+
+}  // namespace
+
 void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     const DocumentLayoutSettings settings = SettingsOf(db);
-    const std::vector<UID> pages = PagesOf(db, spread);
+    InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
+    Spread* kept = dynamic_cast<Spread*>(spreadData.get());
+    const std::vector<UID>& layers = ChildrenHeld(db, spread);
+    const UID pagesLayer = layers.empty() ? kInvalidUID : layers.front();
+    const std::vector<UID>& pages = ChildrenHeld(db, pagesLayer);
+    // Only the pages from the first that changed are placed again: those before keep their places.
+    Spread::Placement none;
+    Spread::Placement& last = kept ? kept->LastPlacement() : none;
+    const size_t from = FirstToPlace(db, last, cursor, settings, pagesLayer, pages);
     double x = 0;
-    if (settings.facingPages && cursor.pageNumber % 2 == 1 && !pages.empty()) {
+    PMRect area;
+    bool first = true;
+    if (from > 0) {
+        x = last.before[from].x;
+        area = last.before[from].area;
+        first = !last.before[from].any;
+    } else if (settings.facingPages && cursor.pageNumber % 2 == 1 && !pages.empty()) {
         InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, pages.front());
         x = g ? -g->GetPathBoundingBox().Width().GetValue() : 0;
     }
-    PMRect area;
-    bool first = true;
-    for (const UID page : pages) {
+    last.before.resize(from);
+    last.pages.resize(from);
+    for (size_t i = from; i < pages.size(); ++i) {
+        const UID page = pages[i];
+        last.pages.push_back(page);
+        last.before.push_back(Spread::Placement::Before{x, area, !first});
         InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, page);
         InterfacePtr<ITransform> t = QueryObject<ITransform>(db, page);
         if (!g || !t) continue;
@@ -447,12 +662,18 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
         first = false;
         x += r.Width().GetValue();
     }
+    last.before.push_back(Spread::Placement::Before{x, area, !first});
     if (first) area = PMRect(0, 0, settings.pageWidth, settings.pageHeight);
     area.Inset(-kPasteboardMarginX, -kPasteboardMarginY);
     InterfacePtr<IGeometry> sg = QueryObject<IGeometry>(db, spread);
     InterfacePtr<ITransform> st = QueryObject<ITransform>(db, spread);
     if (sg) sg->SetPathBoundingBox(area);
     if (st) st->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, 0, cursor.y - area.Top().GetValue()));
+    last.known = true;
+    last.cursorY = cursor.y;
+    last.pageNumber = cursor.pageNumber;
+    last.settings = settings;
+    last.stamp = db::ChangeStamp(db);
     cursor.y += area.Height().GetValue() + kSpreadGap;
     cursor.pageNumber += static_cast<int32>(pages.size());
 }

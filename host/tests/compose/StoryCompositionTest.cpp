@@ -6,6 +6,7 @@
 // the document's observers, and the layout view drawing the lines.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "IFrameComposer.h"
 #include "IUsedFontList.h"
 #include "IFrameList.h"
+#include "IFrameSettings.h"
+#include "IGeometryUtils.h"
 #include "IGeometry.h"
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
@@ -39,6 +42,7 @@
 #include "TextAttrValue.h"
 #include "TextEdit.h"
 #include "TextFrames.h"
+#include "compose/StoryComposition.h"
 
 namespace {
 
@@ -280,6 +284,76 @@ TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveT
     ASSERT_TRUE(pagehost::cmd::Undo());
     Recompose(story);
     expectConsistent("undone");
+}
+
+// Each change of what a frame's shape is made of, made after the story was composed, is seen by
+// the next composition, which then ends as a composition from scratch of the frames as they are.
+TEST_F(StoryCompositionTest, FramesChangedAfterCompositionAreReadAgain) {
+    std::vector<UID> frames;
+    const UID story = EightFrameStory(frames);
+    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    ASSERT_TRUE(list);
+    // The same lines from a composer given every frame's shape anew.
+    auto fresh = [&] {
+        std::vector<compose::FrameShape> shapes;
+        for (int32 f = 0; f < list->GetFrameCount(); ++f)
+            shapes.push_back(compose::ShapeOf(db_, list->GetNthFrameUID(f)));
+        compose::Composer composer;
+        composer.SetFrames(shapes);
+        std::unique_ptr<compose::ComposeSource> source = compose::MakeStorySource(db_, story);
+        composer.Recompose(*source);
+        std::vector<std::string> out;
+        for (int32 f = 0; f < composer.FrameCount(); ++f) {
+            const compose::WaxFrame& frame = composer.Frame(f);
+            for (const compose::WaxLine& l : frame.lines)
+                out.push_back(std::to_string(frame.textStart + l.start) + "+" + std::to_string(l.length) +
+                              "@" + std::to_string(f) + ":" + std::to_string(l.baseline));
+        }
+        return out;
+    };
+    auto mc = [&](size_t f) {
+        return layout::QueryObject<IMultiColumnTextFrame>(db_, compose::MultiColumnItemOf(db_, frames[f]));
+    };
+    auto graphic = [&](size_t f) { return compose::GraphicFrameOf(db_, frames[f]); };
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
+    ASSERT_TRUE(geometry);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"bounds of a middle frame",
+         [&] {
+             InterfacePtr<IGeometry> g = layout::QueryObject<IGeometry>(db_, graphic(2));
+             const PMRect r = g->GetPathBoundingBox();
+             g->SetPathBoundingBox(PMRect(r.Left(), r.Top(), r.Right(), r.Top() + 25));
+         }},
+        {"inset of the first frame",
+         [&] {
+             InterfacePtr<IFrameInset> inset = layout::QueryObject<IFrameInset>(db_, graphic(0));
+             inset->SetInset(PMRect(10, 10, 10, 10));
+         }},
+        {"columns of the last frame",
+         [&] {
+             TextFrameOptions options = mc(7)->GetOptions();
+             options.columns = 2;
+             mc(7)->SetOptions(options);
+         }},
+        {"a frame resized by a command",
+         [&] { geometry->ResizeItems(UIDList(db_, graphic(4)), PMMatrix(), 0, PMPoint(0, 0), 200, 40); }},
+        {"that command undone", [&] { pagehost::cmd::Undo(); }},
+        {"and redone", [&] { pagehost::cmd::Redo(); }},
+        {"a frame added at the end", [&] { frames.push_back(Frame(2, PMRect(300, 20, 400, 300), story)); }},
+    };
+    Recompose(story);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::vector<std::string> before = Lines(story);
+        c.make();
+        Recompose(story);
+        EXPECT_NE(Lines(story), before);
+        EXPECT_EQ(Lines(story), fresh());
+    }
 }
 
 // What the first line's first run shows: "size r,g,b".

@@ -165,6 +165,116 @@ TEST_F(LayoutTest, OwnerPagesFollowTheItemsCentre) {
     EXPECT_EQ(withPasteboard[0], pages[1]);
 }
 
+// Owner pages, a page's items and the pages' places are kept between questions: after each change
+// (pages added before others, moved, resized; items made and moved; undo and redo) they answer
+// as a walk of every page and item does.
+TEST_F(LayoutTest, PagesAndItemsAreFoundAfterEveryChange) {
+    IDataBase* db = NewDoc(2, false);
+    std::string error;
+    InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
+    ASSERT_TRUE(utils);
+    // What a walk finds: "page UID at left,top" for every page, then for every page index of
+    // every spread the items touching it, then "item -> owner page" by the items' centres.
+    auto walked = [&] {
+        std::vector<std::string> out;
+        std::vector<UID> items;
+        for (const UID spread : layout::Spreads(db)) {
+            double x = 0;
+            for (const UID page : layout::PagesOf(db, spread)) {
+                const PMRect r = layout::SpreadBounds(db, page);
+                EXPECT_EQ(r.Left(), PMReal(x)) << page.Get();
+                EXPECT_EQ(r.Top(), PMReal(0)) << page.Get();
+                x += r.Width().GetValue();
+            }
+            const std::vector<UID> layers = layout::Children(db, spread);
+            const std::vector<UID> pages = layout::PagesOf(db, spread);
+            for (size_t p = 0; p < pages.size(); ++p) {
+                std::string on = "page " + std::to_string(pages[p].Get()) + ":";
+                for (size_t l = 1; l < layers.size(); ++l) {
+                    InterfacePtr<ISpreadLayer> sl = layout::QueryObject<ISpreadLayer>(db, layers[l]);
+                    if (sl->IsGuideLayer()) continue;
+                    for (const UID item : layout::Children(db, layers[l])) {
+                        if (layout::SpreadBounds(db, item).Intersects(layout::SpreadBounds(db, pages[p])))
+                            on += " " + std::to_string(item.Get());
+                        if (p == 0) items.push_back(item);
+                    }
+                }
+                out.push_back(on);
+            }
+        }
+        for (const UID item : items) {
+            UID owner = kInvalidUID;
+            const PMPoint centre = layout::SpreadBounds(db, item).GetCenter();
+            InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db, item);
+            for (const UID page : layout::PagesOf(db, h->GetSpreadUID())) {
+                if (layout::SpreadBounds(db, page).Contains(centre)) owner = page;
+            }
+            out.push_back(std::to_string(item.Get()) + " -> " + std::to_string(owner.Get()));
+        }
+        return out;
+    };
+    // The same from the kept answers.
+    auto kept = [&] {
+        std::vector<std::string> out;
+        std::vector<UID> items;
+        for (const UID spread : layout::Spreads(db)) {
+            InterfacePtr<ISpread> s = layout::QueryObject<ISpread>(db, spread);
+            for (int32 p = 0; p < s->GetNumPages(); ++p) {
+                UIDList on(db);
+                s->GetItemsOnPage(p, &on, kFalse, kFalse);
+                std::string line = "page " + std::to_string(s->GetNthPageUID(p).Get()) + ":";
+                for (int32 i = 0; i < on.Length(); ++i) line += " " + std::to_string(on[i].Get());
+                out.push_back(line);
+            }
+            UIDList all(db);
+            s->GetItemsOnPage(-1, &all, kFalse, kFalse);
+            for (int32 i = 0; i < all.Length(); ++i) items.push_back(all[i]);
+        }
+        for (const UID item : items)
+            out.push_back(std::to_string(item.Get()) + " -> " +
+                          std::to_string(utils->GetOwnerPageUID(UIDRef(db, item)).Get()));
+        return out;
+    };
+    const UID first = Frame(db, 0, PMRect(100, 100, 200, 200));
+    UID second = kInvalidUID;
+    struct Step {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Step steps[] = {
+        {"pages added at the end",
+         [&] { return layout::ProcessNewPage(db, layout::Spreads(db)[0], -1, 2, error) != kInvalidUID; }},
+        {"a frame on the third page",
+         [&] { return (second = Frame(db, 0, PMRect(1300, 100, 1400, 200))) != kInvalidUID; }},
+        {"a page added first, moving the others",
+         [&] { return layout::ProcessNewPage(db, layout::Spreads(db)[0], 0, 1, error) != kInvalidUID; }},
+        {"a frame moved onto the next page",
+         [&] { return layout::ProcessMoveItems(db, UIDList(db, first), PMPoint(612, 0), error); }},
+        {"the first page made narrower",
+         [&] {
+             return layout::ProcessPageSize(db, UIDList(db, layout::PagesOf(db, layout::Spreads(db)[0])[0]),
+                                            100, 792, error);
+         }},
+        {"undone", [&] { return pagehost::cmd::Undo(); }},
+        {"undone again", [&] { return pagehost::cmd::Undo(); }},
+        {"redone", [&] { return pagehost::cmd::Redo(); }},
+        {"a page moved to the other spread",
+         [&] {
+             return layout::ProcessMovePages(db, UIDList(db, layout::PagesOf(db, layout::Spreads(db)[0])[1]),
+                                             layout::Spreads(db)[1], 0, error);
+         }},
+        {"and back", [&] { return pagehost::cmd::Undo(); }},
+    };
+    ASSERT_EQ(kept(), walked());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::vector<std::string> before = kept();
+        ASSERT_TRUE(step.run()) << error;
+        EXPECT_NE(kept(), before);
+        EXPECT_EQ(kept(), walked());
+    }
+}
+
 // The iterator service walks the front document's items and marks where each new spread begins.
 TEST_F(LayoutTest, TheIteratorReportsItemsNewSpreadsAndTheEnd) {
     IDataBase* db = NewDoc(4, true);  // spreads of 1, 2 and 1 pages
