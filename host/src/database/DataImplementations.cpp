@@ -109,17 +109,21 @@ public:
     explicit PMPersist(IPMUnknown* boss) : CPMUnknown<IPMPersist>(boss) {}
     void PreDirty(ImplementationID prop, bool16 allowModification) override {
         if (!allowModification) return;
+        // What CPMUnknown::PreDirty does for each implementation, with the run's hook found once:
+        // a scan before saving marks every persistent implementation of every object.
+        const PreDirtyHook hook = GetPreDirtyHook();
+        if (!hook) return;
         const IPMUnknown* boss = BossOf(GetBoss());
         for (const PersistentBinding& binding : PersistentBindings(boss)) {
             if (prop.IsValid() && binding.impl != prop) continue;
-            CPMUnknown<IPMPersist>::PreDirty(binding.impl);
+            hook(GetBoss(), this, binding.impl);
         }
     }
     bool16 NeedsMarking(const PMIID& iid) const override {
         const IPMUnknown* boss = BossOf(GetBoss());
-        const UIDRef ref = RefOfBoss(boss);
         for (const PersistentBinding& binding : PersistentBindings(boss)) {
             if (binding.iid != iid) continue;
+            const UIDRef ref = RefOfBoss(boss);
             return IsMarked(ref.GetDataBase(), ref.GetUID(), binding.impl) ? kFalse : kTrue;
         }
         return kFalse;
