@@ -7,6 +7,7 @@
 #include "database/IPMPersist.h"
 #include "stream/IPMStream.h"
 #include "database/DataBaseInternal.h"
+#include "object/PreDirtyAll.h"
 
 namespace pagehost::db {
 namespace {
@@ -109,8 +110,13 @@ public:
     explicit PMPersist(IPMUnknown* boss) : CPMUnknown<IPMPersist>(boss) {}
     void PreDirty(ImplementationID prop, bool16 allowModification) override {
         if (!allowModification) return;
-        // What CPMUnknown::PreDirty does for each implementation, with the run's hook found once:
-        // a scan before saving marks every persistent implementation of every object.
+        if (!prop.IsValid()) {
+            if (const PreDirtyAllHook all = GetPreDirtyAllHook()) {
+                all(GetBoss(), this);
+                return;
+            }
+        }
+        // What CPMUnknown::PreDirty does for each implementation, with the run's hook found once.
         const PreDirtyHook hook = GetPreDirtyHook();
         if (!hook) return;
         const IPMUnknown* boss = BossOf(GetBoss());
