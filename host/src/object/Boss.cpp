@@ -109,7 +109,9 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
     // made a sibling has taken them already.)
     if (instances_.size() < placed) instances_.resize(placed);
     const Instance instance{binding.impl, ++made_, binding.entry, memory, object};
-    if (binding.place < placed)
+    // A constructor that asked for its own interface has filled the place already: this one is
+    // kept after the places, to be destroyed with the rest.
+    if (binding.place < placed && !instances_[binding.place].object)
         instances_[binding.place] = instance;
     else
         instances_.push_back(instance);
