@@ -90,6 +90,11 @@ public:
         /// The bindings whose entries stream, one per implementation (its lowest IID), ordered by
         /// implementation ID: what the undo machinery and the files keep of a boss.
         std::vector<Binding> persistent;
+        /// For each binding of byIID, its implementation's place among the class's distinct
+        /// implementations (as bound: an alias is one of its own), 0 to `implementations` - 1: a
+        /// boss keeps its instances at those places, found without a search.
+        std::vector<uint32_t> implementationOf;
+        size_t implementations = 0;
         /// The binding of `iid`, or null.
         const Binding* Find(PMIID iid) const;
     };

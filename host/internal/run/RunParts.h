@@ -4,7 +4,6 @@
 // reaches it through RunParts::Current(). A run's parts are made in the order its runtime adds
 // them (lowest area first), started in that order, stopped in reverse, and destroyed in
 // reverse, so that a second run in one process starts from clean state.
-#include <array>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -39,16 +38,19 @@ public:
     /// The part of type T, made (default-constructed) and added last when it is not there yet.
     template <class T>
     T& Get() {
-        // The parts found lately answer first, here where the type's name is a constant.
-        const char* name = typeid(T).name();
-        for (const auto& [recentName, part] : recent_) {
-            if (recentName == name) return *static_cast<T*>(part);
+        // A part found once answers from its type's slot: areas reach their part on every
+        // change of an object's state, and a scan of a document makes hundreds of thousands.
+        const size_t slot = SlotOf<T>();
+        if (slot < bySlot_.size() && bySlot_[slot]) return *static_cast<T*>(bySlot_[slot]);
+        RunPart* found = Find(typeid(T));
+        if (!found) {
+            auto made = std::make_unique<T>();
+            found = made.get();
+            Add(typeid(T), std::move(made));
         }
-        if (RunPart* found = Find(typeid(T))) return *static_cast<T*>(found);
-        auto made = std::make_unique<T>();
-        T& part = *made;
-        Add(typeid(T), std::move(made));
-        return part;
+        if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = found;
+        return *static_cast<T*>(found);
     }
     /// Adds the part of type T now, so that it takes its place in the order.
     template <class T>
@@ -62,14 +64,21 @@ public:
     void Stop();
 
 private:
+    /// A number of the process for each type of part, given on its first use; only an index
+    /// into bySlot_, which Find fills from the parts themselves.
+    static size_t NewSlot();
+    template <class T>
+    static size_t SlotOf() {
+        static const size_t slot = NewSlot();
+        return slot;
+    }
+
     RunPart* Find(std::type_index type) const;
     void Add(std::type_index type, std::unique_ptr<RunPart> part);
 
     std::vector<std::pair<std::type_index, std::unique_ptr<RunPart>>> parts_;
-    // Parts found lately, by their type's name (its address): areas reach their part on every
-    // change of an object's state, and a run has many parts to look through.
-    mutable std::array<std::pair<const char*, RunPart*>, 8> recent_{};
-    mutable size_t nextRecent_ = 0;  // the entry the next part found takes
+    // The parts found so far by their type's slot (null: not looked up yet).
+    std::vector<RunPart*> bySlot_;
     RunParts* previous_ = nullptr;
     bool started_ = false;
     bool idle_ = false;

@@ -15,6 +15,7 @@
 #include "object/HostIDs.h"
 #include "subject/ISubject.h"
 #include "object/InterfacePtr.h"
+#include "object/PreDirtyAll.h"
 #include "database/SessionWorkspace.h"
 #include "database/DataBaseInternal.h"
 #include "run/RunParts.h"
@@ -324,13 +325,9 @@ const IPMUnknown* MarkModified(IPMUnknown* bossArg, const IPMUnknown* implObject
     return boss;
 }
 
-void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationID prop) {
-    Processor* p = ProcessorSlot();
-    if (p && p->restoring) return;
-    PersistentBinding binding{};
-    UIDRef ref;
-    const IPMUnknown* boss = MarkModified(bossArg, implObject, prop, binding, ref);
-    if (!boss) return;
+// Records the state of `boss`'s implementation `binding` before the change that marked it, once
+// per segment of the open step.
+void RecordBefore(Processor* p, const IPMUnknown* boss, const PersistentBinding& binding, const UIDRef& ref) {
     // Changes made outside any command are kept but cannot be undone.
     if (!p || !StepOpen(*p) || Unrecorded(*p, ref.GetDataBase())) return;
     if (!p->recorded.insert({boss, binding.impl}).second) return;
@@ -342,6 +339,32 @@ void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationI
     r.segment = p->segment;
     if (!db::WriteImplementation(boss, binding, r.before)) return;
     p->current.records.push_back(std::move(r));
+}
+
+void RecordPreDirty(IPMUnknown* bossArg, IPMUnknown* implObject, ImplementationID prop) {
+    Processor* p = ProcessorSlot();
+    if (p && p->restoring) return;
+    PersistentBinding binding{};
+    UIDRef ref;
+    const IPMUnknown* boss = MarkModified(bossArg, implObject, prop, binding, ref);
+    if (boss) RecordBefore(p, boss, binding, ref);
+}
+
+// RecordPreDirty for each persistent implementation of the boss, in the table's order.
+void RecordPreDirtyAll(IPMUnknown* bossArg, IPMUnknown*) {
+    Processor* p = ProcessorSlot();
+    if (p && p->restoring) return;
+    const IPMUnknown* boss = db::BossOf(bossArg);
+    if (!boss) return;
+    const UIDRef ref = db::RefOfBoss(boss);
+    IDataBase* database = ref.GetDataBase();
+    for (const PersistentBinding& binding : db::PersistentBindings(boss)) {
+        if (database) {
+            database->SetModified(kTrue);
+            db::NoteMarked(database, ref.GetUID(), binding.impl);
+        }
+        RecordBefore(p, boss, binding, ref);
+    }
 }
 
 void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectChange change) {
@@ -431,6 +454,7 @@ void CommandPart::Drop(Processor*& slot) {
 
 void CommandPart::InstallHooks() {
     SetPreDirtyHook(&RecordPreDirty);
+    SetPreDirtyAllHook(&RecordPreDirtyAll);
     db::SetCloseListener(&ForgetDataBase);
     db::SetObjectListener(&RecordObjectChange);
 }

@@ -50,31 +50,109 @@ const IPMUnknown* BossOf(const IPMUnknown* object) {
 // The first change stamp of each database: stamps of two databases of a run never meet.
 uint64 FirstStamp() { return ++Part().databases << 32; }
 
+// The objects of a database by UID. A database hands UIDs out in rising order and never twice,
+// so they are dense: an object lives in a vector at its UID, found by an index, and a pass in UID
+// order reads memory in order rather than chasing the nodes of a tree across a heap that a large
+// document has filled. A UID far beyond the others (one of a saved file's, read before the UIDs
+// below it) waits in a map until the vector reaches it, so that such a UID never costs a vector
+// of its size.
+class ObjectTable {
+public:
+    struct Object {
+        ClassID cls;
+        uint32 marks = 0;            // the object's entry in the database's marks, 0 for none yet
+        IPMUnknown* boss = nullptr;  // one reference held; null for a free slot
+    };
+
+    Object* Find(UID uid) {
+        const uint32 at = uid.Get();
+        if (at < dense_.size()) return dense_[at].boss ? &dense_[at] : nullptr;
+        if (sparse_.empty()) return nullptr;
+        auto found = sparse_.find(at);
+        return found == sparse_.end() ? nullptr : &found->second;
+    }
+    const Object* Find(UID uid) const { return const_cast<ObjectTable*>(this)->Find(uid); }
+    size_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
+
+    /// Adds the object; `uid` must be valid and free.
+    void Insert(UID uid, const Object& object) {
+        const uint32 at = uid.Get();
+        if (at >= dense_.size()) {
+            // The slots left free on the way stay few: no more than the objects held.
+            if (at - dense_.size() > std::max<size_t>(size_, kFreeSlots)) {
+                sparse_[at] = object;
+                ++size_;
+                return;
+            }
+            dense_.resize(size_t(at) + 1);
+            // The map holds only UIDs beyond the vector: those it reaches now move into it.
+            while (!sparse_.empty() && sparse_.begin()->first < dense_.size()) {
+                dense_[sparse_.begin()->first] = sparse_.begin()->second;
+                sparse_.erase(sparse_.begin());
+            }
+        }
+        dense_[at] = object;
+        ++size_;
+    }
+    void Erase(UID uid) {
+        const uint32 at = uid.Get();
+        if (at < dense_.size()) {
+            if (!dense_[at].boss) return;
+            dense_[at] = Object{};
+            // The vector ends at a live object, so that the last one is found at once.
+            while (!dense_.empty() && !dense_.back().boss) dense_.pop_back();
+        } else if (sparse_.erase(at) == 0) {
+            return;
+        }
+        --size_;
+    }
+    /// The object with the highest UID; the table must not be empty.
+    std::pair<UID, Object> Last() const {
+        if (!sparse_.empty()) return {UID(sparse_.rbegin()->first), sparse_.rbegin()->second};
+        return {UID(uint32(dense_.size() - 1)), dense_.back()};
+    }
+    /// Calls `visit(uid, object)` in UID order.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (size_t at = 0; at < dense_.size(); ++at) {
+            if (dense_[at].boss) visit(UID(uint32(at)), dense_[at]);
+        }
+        for (const auto& [at, object] : sparse_) visit(UID(at), object);
+    }
+
+private:
+    static constexpr size_t kFreeSlots = 4096;
+    std::vector<Object> dense_;
+    std::map<uint32, Object> sparse_;  // UIDs beyond dense_
+    size_t size_ = 0;
+};
+
 class DataBase final : public IDataBase {
+    using Object = ObjectTable::Object;
+
 public:
     explicit DataBase(std::string name)
         : name_(std::move(name)), stamp_(FirstStamp()), placement_(Part().placement) {}
     ~DataBase() override {
         // Objects go in reverse UID order, the root last: later objects may hold on to earlier.
-        while (!objects_.empty()) {
-            auto last = std::prev(objects_.end());
-            IPMUnknown* boss = last->second.boss;
-            Unplace(boss);
-            objects_.erase(last);
-            boss->Release();
+        while (!objects_.Empty()) {
+            const auto [uid, last] = objects_.Last();
+            Unplace(last.boss);
+            objects_.Erase(uid);
+            last.boss->Release();
         }
     }
 
     IPMUnknown* Instantiate(UID uid, PMIID iid) const override {
-        auto it = objects_.find(uid);
-        if (it == objects_.end()) return nullptr;
-        return it->second.boss->QueryInterface(iid);
+        const Object* object = objects_.Find(uid);
+        return object ? object->boss->QueryInterface(iid) : nullptr;
     }
     ClassID GetClass(UID uid) const override {
-        auto it = objects_.find(uid);
-        return it == objects_.end() ? kInvalidClass : it->second.cls;
+        const Object* object = objects_.Find(uid);
+        return object ? object->cls : kInvalidClass;
     }
-    bool16 IsValidUID(UID uid) const override { return objects_.count(uid) ? kTrue : kFalse; }
+    bool16 IsValidUID(UID uid) const override { return objects_.Find(uid) ? kTrue : kFalse; }
     UID GetRootUID() const override { return UID(1); }
 
     UID NewUID(ClassID cls) override {
@@ -86,25 +164,29 @@ public:
     }
     bool16 DeleteUID(UID uid) override {
         if (uid == GetRootUID()) return kFalse;
-        if (!objects_.count(uid)) return kFalse;
+        const Object* found = objects_.Find(uid);
+        if (!found) return kFalse;
         if (const auto& listener = Part().objectListener)
-            listener(this, uid, objects_.at(uid).cls, ObjectChange::kDeleting);
-        // The listener may have looked the object up; find it again.
-        auto it = objects_.find(uid);
-        if (it == objects_.end()) return kFalse;
-        IPMUnknown* boss = it->second.boss;
-        if (!classIndex_.empty()) Unindex(uid, it->second.cls);
-        Unplace(boss);
-        objects_.erase(it);
-        boss->Release();
+            listener(this, uid, found->cls, ObjectChange::kDeleting);
+        // The listener may have made objects, which moves the table: find it again.
+        found = objects_.Find(uid);
+        if (!found) return kFalse;
+        const Object object = *found;
+        if (!classIndex_.empty()) Unindex(uid, object.cls);
+        Unplace(object.boss);
+        // Its marks stay with its UID: undo brings the object back under it.
+        if (object.marks != 0) parkedMarks_[uid.Get()] = object.marks;
+        objects_.Erase(uid);
+        object.boss->Release();
         modified_ = true;
         ++stamp_;
         return kTrue;
     }
-    int32 CountUIDs() const override { return static_cast<int32>(objects_.size()); }
+    int32 CountUIDs() const override { return static_cast<int32>(objects_.Size()); }
     UIDIterator* NewUIDIterator() const override {
         std::vector<UID> uids;
-        for (const auto& [uid, object] : objects_) uids.push_back(uid);
+        uids.reserve(objects_.Size());
+        objects_.ForEach([&uids](UID uid, const Object&) { uids.push_back(uid); });
         return new Iterator(std::move(uids));
     }
 
@@ -130,7 +212,7 @@ public:
 
     bool Make(UID uid, ClassID cls) {
         // The top UID is never given out: the next UID after it would wrap to the invalid one.
-        if (!uid.IsValid() || uid.Get() == std::numeric_limits<uint32>::max() || objects_.count(uid))
+        if (!uid.IsValid() || uid.Get() == std::numeric_limits<uint32>::max() || objects_.Find(uid))
             return false;
         IPMUnknown* boss = ::CreateObject(cls, IID_IUNKNOWN);
         if (!boss) return false;
@@ -141,7 +223,15 @@ public:
     /// own UID, so UIDs are not handed out twice.
     UID FreshUID() const { return nextUID_; }
     void Place(UID uid, ClassID cls, IPMUnknown* boss) {
-        objects_[uid] = Object{cls, boss};
+        Object object{cls, 0, boss};
+        if (!parkedMarks_.empty()) {
+            auto parked = parkedMarks_.find(uid.Get());
+            if (parked != parkedMarks_.end()) {
+                object.marks = parked->second;
+                parkedMarks_.erase(parked);
+            }
+        }
+        objects_.Insert(uid, object);
         auto placed = placement_->insert_or_assign(boss, UIDRef(this, uid)).first;
         // Kept on the boss as well, so that finding it needs no search of the run's placements.
         SetBossHome(boss, placement_.get(), &*placed);
@@ -157,9 +247,9 @@ public:
         if (found == classIndex_.end()) {
             // Asked for the first time: read once, then kept as objects come and go.
             ClassIndex index;
-            for (const auto& [uid, object] : objects_) {
+            objects_.ForEach([&index, cls](UID uid, const Object& object) {
                 if (object.cls == cls) index.uids.insert(index.uids.end(), uid);
-            }
+            });
             found = classIndex_.emplace(cls.Get(), std::move(index)).first;
         }
         ClassIndex& index = found->second;
@@ -171,7 +261,13 @@ public:
     }
 
     void NoteMarked(UID uid, ImplementationID impl) {
-        Marks& marks = marks_[uid.Get()];
+        Object* object = objects_.Find(uid);
+        if (!object) return;
+        if (object->marks == 0) {
+            object->marks = static_cast<uint32>(marks_.size());
+            marks_.emplace_back();
+        }
+        Marks& marks = marks_[object->marks];
         if (marks.round != markRound_) {
             marks.round = markRound_;
             marks.count = 0;
@@ -184,12 +280,14 @@ public:
             marks.more.push_back(impl);
     }
     bool IsMarked(UID uid, ImplementationID impl) const {
-        auto found = marks_.find(uid.Get());
-        return found != marks_.end() && found->second.round == markRound_ && found->second.Has(impl);
+        const Object* object = objects_.Find(uid);
+        if (!object || object->marks == 0) return false;
+        const Marks& marks = marks_[object->marks];
+        return marks.round == markRound_ && marks.Has(impl);
     }
 
     void ForEach(const std::function<void(UID, ClassID, const IPMUnknown*)>& visit) const {
-        for (const auto& [uid, object] : objects_) visit(uid, object.cls, object.boss);
+        objects_.ForEach([&visit](UID uid, const Object& object) { visit(uid, object.cls, object.boss); });
     }
 
 private:
@@ -205,11 +303,6 @@ private:
     private:
         std::vector<UID> uids_;
         size_t next_ = 0;
-    };
-
-    struct Object {
-        ClassID cls;
-        IPMUnknown* boss;  // one reference held
     };
 
     // The implementations of one UID marked since the database was last marked unmodified: only
@@ -259,13 +352,15 @@ private:
     }
 
     std::string name_;
-    std::map<UID, Object> objects_;
+    ObjectTable objects_;
     UID nextUID_{1};
     bool modified_ = false;
     int32 transactions_ = 0;
     uint64 stamp_;
     std::unordered_map<uint32, ClassIndex> classIndex_;
-    std::unordered_map<uint32, Marks> marks_;  // by UID
+    // Each object's marks, found from its entry in the table: entry 0 is none.
+    std::vector<Marks> marks_ = std::vector<Marks>(1);
+    std::unordered_map<uint32, uint32> parkedMarks_;  // of deleted objects, by UID
     uint64 markRound_ = 1;
     std::shared_ptr<Placements> placement_;  // its run's
 
@@ -363,13 +458,14 @@ bool FindBinding(const IPMUnknown* boss, const IPMUnknown* implObject, Persisten
 }
 
 bool FindBinding(const IPMUnknown* boss, ImplementationID impl, PersistentBinding& out) {
-    for (const PersistentBinding& binding : PersistentBindings(boss)) {
-        if (binding.impl == impl) {
-            out = binding;
-            return true;
-        }
-    }
-    return false;
+    // The list is ordered by implementation ID.
+    const std::vector<PersistentBinding>& bindings = PersistentBindings(boss);
+    const auto found =
+        std::lower_bound(bindings.begin(), bindings.end(), impl,
+                         [](const PersistentBinding& b, ImplementationID id) { return b.impl < id; });
+    if (found == bindings.end() || found->impl != impl) return false;
+    out = *found;
+    return true;
 }
 
 bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& binding,

@@ -7,6 +7,7 @@
 #include "database/IPMPersist.h"
 #include "stream/IPMStream.h"
 #include "database/DataBaseInternal.h"
+#include "object/PreDirtyAll.h"
 
 namespace pagehost::db {
 namespace {
@@ -109,17 +110,26 @@ public:
     explicit PMPersist(IPMUnknown* boss) : CPMUnknown<IPMPersist>(boss) {}
     void PreDirty(ImplementationID prop, bool16 allowModification) override {
         if (!allowModification) return;
+        if (!prop.IsValid()) {
+            if (const PreDirtyAllHook all = GetPreDirtyAllHook()) {
+                all(GetBoss(), this);
+                return;
+            }
+        }
+        // What CPMUnknown::PreDirty does for each implementation, with the run's hook found once.
+        const PreDirtyHook hook = GetPreDirtyHook();
+        if (!hook) return;
         const IPMUnknown* boss = BossOf(GetBoss());
         for (const PersistentBinding& binding : PersistentBindings(boss)) {
             if (prop.IsValid() && binding.impl != prop) continue;
-            CPMUnknown<IPMPersist>::PreDirty(binding.impl);
+            hook(GetBoss(), this, binding.impl);
         }
     }
     bool16 NeedsMarking(const PMIID& iid) const override {
         const IPMUnknown* boss = BossOf(GetBoss());
-        const UIDRef ref = RefOfBoss(boss);
         for (const PersistentBinding& binding : PersistentBindings(boss)) {
             if (binding.iid != iid) continue;
+            const UIDRef ref = RefOfBoss(boss);
             return IsMarked(ref.GetDataBase(), ref.GetUID(), binding.impl) ? kFalse : kTrue;
         }
         return kFalse;

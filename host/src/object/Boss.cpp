@@ -49,7 +49,9 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
     }
     IPMUnknown* object = nullptr;
     if (const ObjectModel::Binding* bound = bindings_ ? bindings_->Find(iid) : nullptr) {
-        object = Instantiate(Binding{bound->impl, bound->entry});
+        const size_t place =
+            bindings_->implementationOf[static_cast<size_t>(bound - bindings_->byIID.data())];
+        object = Instantiate(Binding{bound->impl, bound->entry, place});
     } else {
         auto it = late_.find(iid);
         if (it == late_.end()) it = TakeUpLateBindings(iid);
@@ -69,14 +71,26 @@ std::map<PMIID, Boss::Binding>::iterator Boss::TakeUpLateBindings(PMIID iid) con
     const std::shared_ptr<const ObjectModel::ClassBindings> resolved = model->BindingsOf(class_);
     if (!resolved) return late_.end();
     for (const ObjectModel::Binding& b : resolved->byIID) {
-        if (!bindings_ || !bindings_->Find(b.iid)) late_.emplace(b.iid, Binding{b.impl, b.entry});
+        if (bindings_ && bindings_->Find(b.iid)) continue;
+        // An implementation the boss's table binds already keeps its one instance at its place.
+        size_t place = kNoPlace;
+        for (size_t n = 0; bindings_ && n < bindings_->byIID.size(); ++n) {
+            if (bindings_->byIID[n].impl == b.impl) place = bindings_->implementationOf[n];
+        }
+        late_.emplace(b.iid, Binding{b.impl, b.entry, place});
     }
     return late_.find(iid);
 }
 
 IPMUnknown* Boss::Instantiate(const Binding& binding) const {
-    for (const Instance& instance : instances_) {
-        if (instance.impl == binding.impl) return instance.object;
+    const size_t placed = bindings_ ? bindings_->implementations : 0;
+    if (binding.place < placed) {
+        if (binding.place < instances_.size() && instances_[binding.place].object)
+            return instances_[binding.place].object;
+    } else {
+        for (size_t at = placed; at < instances_.size(); ++at) {
+            if (instances_[at].impl == binding.impl && instances_[at].object) return instances_[at].object;
+        }
     }
     // A boss being torn down builds nothing new: an implementation's destructor that asks for a
     // sibling already gone gets null rather than a fresh object nobody would destroy.
@@ -89,11 +103,18 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
         std::free(memory);
         return nullptr;
     }
-    // Room for every implementation the class binds, taken at the first: a boss asked for
-    // interface after interface (a page item a scan reads) would otherwise move its instances
-    // at 1, 2, 4, 8 and 16, each move a fresh allocation in a heap a large document has filled.
-    if (instances_.capacity() == 0 && bindings_) instances_.reserve(bindings_->byIID.size());
-    instances_.push_back(Instance{binding.impl, binding.entry, memory, object});
+    // The places of every implementation the class binds, taken at the first: a boss asked
+    // for interface after interface (a page item a scan reads) finds each at its place, and
+    // its instances never move in a heap a large document has filled. (A constructor that
+    // made a sibling has taken them already.)
+    if (instances_.size() < placed) instances_.resize(placed);
+    const Instance instance{binding.impl, ++made_, binding.entry, memory, object};
+    // A constructor that asked for its own interface has filled the place already: this one is
+    // kept after the places, to be destroyed with the rest.
+    if (binding.place < placed && !instances_[binding.place].object)
+        instances_[binding.place] = instance;
+    else
+        instances_.push_back(instance);
     return object;
 }
 
@@ -112,10 +133,18 @@ void Boss::Release() const {
     if (refs_ > 0 || dying_) return;
     dying_ = true;
     // Reverse order of construction: a later implementation may have been built from (and so
-    // lean on) an earlier one.
-    while (!instances_.empty()) {
-        Instance instance = instances_.back();
-        instances_.pop_back();
+    // lean on) an earlier one. Each leaves its place before it goes, so that a sibling's
+    // destructor asking for it finds nothing.
+    std::vector<size_t> order;
+    order.reserve(made_);
+    for (size_t at = 0; at < instances_.size(); ++at) {
+        if (instances_[at].object) order.push_back(at);
+    }
+    std::sort(order.begin(), order.end(),
+              [this](size_t a, size_t b) { return instances_[a].made > instances_[b].made; });
+    for (const size_t at : order) {
+        const Instance instance = instances_[at];
+        instances_[at] = Instance{};
         if (instance.entry->destroy) instance.entry->destroy(instance.object);
         std::free(instance.memory);
     }
@@ -124,14 +153,14 @@ void Boss::Release() const {
 
 ImplementationID Boss::ImplementationOf(const IPMUnknown* object) const {
     for (const Instance& instance : instances_) {
-        if (instance.object == object) return instance.impl;
+        if (object && instance.object == object) return instance.impl;
     }
     return ImplementationID();
 }
 
 const FactoryEntry* Boss::EntryOf(const IPMUnknown* object) const {
     for (const Instance& instance : instances_) {
-        if (instance.object == object) return instance.entry;
+        if (object && instance.object == object) return instance.entry;
     }
     return nullptr;
 }

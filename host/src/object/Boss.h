@@ -16,9 +16,12 @@ namespace pagehost {
 
 class Boss final : public IPMUnknown {
 public:
+    /// Where an instance is kept when its binding is not in the class's table (a late one).
+    static constexpr size_t kNoPlace = ~size_t(0);
     struct Binding {
         ImplementationID impl;      // as bound: may be an alias
         const FactoryEntry* entry;  // after following aliases
+        size_t place = kNoPlace;    // ClassBindings::implementationOf
     };
 
     /// The new boss holds one reference, which the caller owns. `bindings` is its class's table
@@ -53,9 +56,10 @@ private:
 
     struct Instance {
         ImplementationID impl;
-        const FactoryEntry* entry;
-        void* memory;
-        IPMUnknown* object;
+        uint32_t made = 0;  // the order of construction, from 1; 0 while there is no object
+        const FactoryEntry* entry = nullptr;
+        void* memory = nullptr;
+        IPMUnknown* object = nullptr;
     };
 
     IPMUnknown* Instantiate(const Binding& binding) const;
@@ -73,8 +77,11 @@ private:
     const ObjectModel* madeBy_;  // by the model current then
     // Built on demand from const queries, hence mutable. Instances are keyed by the bound
     // implementation ID: two interfaces bound to one ID share one instance, while an alias
-    // gets an instance of its own.
+    // gets an instance of its own. Once the first is made there is a place for each
+    // implementation of the class's table, at its ClassBindings::implementationOf, so that a
+    // query finds its instance without a search; instances of late bindings follow.
     mutable std::vector<Instance> instances_;
+    mutable uint32_t made_ = 0;  // instances constructed so far
     mutable int32_t refs_ = 1;
     mutable bool dying_ = false;
     // Where the boss lives (SetBossHome): set by the database area as it places the boss.

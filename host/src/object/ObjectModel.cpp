@@ -249,13 +249,16 @@ std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassI
     if (!ResolveBindings(cls, resolved)) return nullptr;
     auto table = std::make_shared<ClassBindings>();
     table->byIID.reserve(resolved.size());
-    std::set<ImplementationID> seen;
+    table->implementationOf.reserve(resolved.size());
+    std::map<ImplementationID, uint32_t> places;
     for (const auto& [iid, impl] : resolved) {
         table->byIID.push_back(Binding{iid, impl, FindFactory(impl)});
+        const auto [place, first] = places.emplace(impl, static_cast<uint32_t>(places.size()));
+        table->implementationOf.push_back(place->second);
         const FactoryEntry* entry = table->byIID.back().entry;
-        if (entry && entry->readWrite && seen.insert(impl).second)
-            table->persistent.push_back(table->byIID.back());
+        if (entry && entry->readWrite && first) table->persistent.push_back(table->byIID.back());
     }
+    table->implementations = places.size();
     std::sort(table->persistent.begin(), table->persistent.end(),
               [](const Binding& a, const Binding& b) { return a.impl < b.impl; });
     return resolved_.emplace(cls.Get(), std::move(table)).first->second;

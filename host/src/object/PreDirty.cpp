@@ -1,4 +1,5 @@
 #include "object/CPMUnknown.h"
+#include "object/PreDirtyAll.h"
 #include "run/RunParts.h"
 
 namespace pagehost {
@@ -8,9 +9,11 @@ namespace {
 // The hook of the run: installed by its command part as it starts, gone with the run.
 struct PreDirtyPart : RunPart {
     PreDirtyHook hook = nullptr;
+    PreDirtyAllHook all = nullptr;
 };
 
-PreDirtyHook& Hook() { return RunParts::Current().Get<PreDirtyPart>().hook; }
+PreDirtyPart& Part() { return RunParts::Current().Get<PreDirtyPart>(); }
+PreDirtyHook& Hook() { return Part().hook; }
 
 }  // namespace
 
@@ -21,5 +24,13 @@ PreDirtyHook SetPreDirtyHook(PreDirtyHook hook) {
 }
 
 PreDirtyHook GetPreDirtyHook() { return Hook(); }
+
+PreDirtyAllHook SetPreDirtyAllHook(PreDirtyAllHook hook) {
+    PreDirtyAllHook previous = Part().all;
+    Part().all = hook;
+    return previous;
+}
+
+PreDirtyAllHook GetPreDirtyAllHook() { return Part().all; }
 
 }  // namespace pagehost

@@ -1,5 +1,7 @@
 #include "run/RunParts.h"
 
+#include <atomic>
+
 namespace pagehost {
 namespace {
 
@@ -43,7 +45,7 @@ RunParts::~RunParts() {
     while (!parts_.empty()) {
         std::unique_ptr<RunPart> part = std::move(parts_.back().second);
         parts_.pop_back();
-        recent_.fill({});
+        bySlot_.clear();
         part.reset();
     }
     if (Newest() == this) Newest() = previous_;
@@ -77,19 +79,14 @@ void RunParts::Stop() {
     for (size_t i = parts_.size(); i > 0; --i) parts_[i - 1].second->StopPart();
 }
 
+size_t RunParts::NewSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 RunPart* RunParts::Find(std::type_index type) const {
-    const char* name = type.name();
-    // A few parts are reached over and over (one change of an object's state reaches several):
-    // they are found among the latest by the address of their type's name alone.
-    for (const auto& [recentName, part] : recent_) {
-        if (recentName == name) return part;
-    }
     for (const auto& entry : parts_) {
-        if (entry.first == type) {
-            recent_[nextRecent_] = {name, entry.second.get()};
-            nextRecent_ = (nextRecent_ + 1) % recent_.size();
-            return entry.second.get();
-        }
+        if (entry.first == type) return entry.second.get();
     }
     return nullptr;
 }

@@ -1,0 +1,114 @@
+// A database's objects by UID, whatever order and spacing their UIDs come in (a saved file may
+// hold any): each is found, the walk answers them in rising order, deleting leaves the others,
+// and a new UID lies above every UID the database ever held.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "../command/CoreDataFixture.h"
+#include "IDataBase.h"
+#include "InterfacePtr.h"
+#include "database/DataBaseInternal.h"
+
+namespace coredata_test {
+namespace {
+
+using UIDs = std::vector<uint32>;
+
+class DataBaseUIDsTest : public CoreDataTest {
+protected:
+    void SetUp() override {
+        CoreDataTest::SetUp();
+        db_ = pagehost::db::NewDataBase(kPrefsObjectBoss, "uids");
+        ASSERT_NE(db_, nullptr);
+    }
+    void TearDown() override {
+        pagehost::db::CloseDataBase(db_);
+        CoreDataTest::TearDown();
+    }
+    UIDs Walk() const {
+        UIDs out;
+        const std::unique_ptr<UIDIterator> uids(db_->NewUIDIterator());
+        for (UID uid = uids->First(); uid != kInvalidUID; uid = uids->Next()) out.push_back(uid.Get());
+        return out;
+    }
+    // Every UID of `expected` is an object of the test class that answers its interface, and no
+    // UID next to one of them is, unless listed.
+    void ExpectExactly(const UIDs& expected) const {
+        EXPECT_EQ(Walk(), expected);
+        EXPECT_EQ(db_->CountUIDs(), static_cast<int32>(expected.size()));
+        auto listed = [&](uint32 n) {
+            return std::find(expected.begin(), expected.end(), n) != expected.end();
+        };
+        for (const uint32 n : expected) {
+            EXPECT_TRUE(db_->IsValidUID(UID(n))) << n;
+            EXPECT_EQ(db_->GetClass(UID(n)), kPrefsObjectBoss) << n;
+            InterfacePtr<IPMUnknown> prefs(db_->Instantiate(UID(n), IID_ITESTPREFS));
+            EXPECT_NE(prefs, nullptr) << n;
+            for (const uint32 near : {n - 1, n + 1}) {
+                if (listed(near)) continue;
+                EXPECT_FALSE(db_->IsValidUID(UID(near))) << near;
+                EXPECT_EQ(db_->GetClass(UID(near)), kInvalidClass) << near;
+                EXPECT_EQ(db_->Instantiate(UID(near), IID_ITESTPREFS), nullptr) << near;
+            }
+        }
+    }
+
+    IDataBase* db_ = nullptr;
+};
+
+TEST_F(DataBaseUIDsTest, ObjectsReadInAnyOrderAreFoundAndWalkedInRisingOrder) {
+    struct Case {
+        const char* name;
+        UIDs read;  // after the root, in this order
+        UIDs deleted;
+    };
+    const Case cases[] = {
+        {"dense", {2, 3, 4, 5}, {3, 5}},
+        // Far beyond the others first; the UIDs read later reach it one step at a time.
+        {"far first, then up to it", {5000, 1000, 4990, 5001, 3}, {5000, 5001}},
+        {"near the top", {0xFFFFFF00, 7, 0x80000000, 6}, {0x80000000, 7}},
+        {"a gap of more than the objects held", {2, 9000, 9001, 4500}, {9001, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pagehost::db::CloseDataBase(db_);
+        db_ = pagehost::db::NewDataBase(kPrefsObjectBoss, c.name);
+        ASSERT_NE(db_, nullptr);
+        UIDs all{1};
+        for (const uint32 n : c.read) {
+            ASSERT_TRUE(pagehost::db::NewUIDWithID(db_, UID(n), kPrefsObjectBoss)) << n;
+            all.push_back(n);
+            EXPECT_FALSE(pagehost::db::NewUIDWithID(db_, UID(n), kPrefsObjectBoss)) << "taken twice: " << n;
+        }
+        std::sort(all.begin(), all.end());
+        ExpectExactly(all);
+
+        for (const uint32 n : c.deleted) {
+            ASSERT_TRUE(db_->DeleteUID(UID(n))) << n;
+            EXPECT_FALSE(db_->DeleteUID(UID(n))) << "deleted twice: " << n;
+            all.erase(std::find(all.begin(), all.end(), n));
+        }
+        ExpectExactly(all);
+
+        // Never a UID handed out before, even one whose object is gone.
+        const uint32 highest = *std::max_element(c.read.begin(), c.read.end());
+        const UID made = db_->NewUID(kPrefsObjectBoss);
+        EXPECT_EQ(made.Get(), highest + 1);
+        all.push_back(made.Get());
+        ExpectExactly(all);
+    }
+}
+
+TEST_F(DataBaseUIDsTest, TheTopUIDAndTheInvalidOneAreNeverObjects) {
+    EXPECT_FALSE(pagehost::db::NewUIDWithID(db_, kInvalidUID, kPrefsObjectBoss));
+    EXPECT_FALSE(pagehost::db::NewUIDWithID(db_, UID(0xFFFFFFFF), kPrefsObjectBoss));
+    EXPECT_FALSE(db_->IsValidUID(kInvalidUID));
+    EXPECT_FALSE(db_->DeleteUID(db_->GetRootUID()));
+    ExpectExactly({1});
+}
+
+}  // namespace
+}  // namespace coredata_test
