@@ -235,8 +235,10 @@ double ErrorsDigest(const NimbalErrorVector& errors) {
         mix(::GetClass(error.get()).Get());
         mix(error->GetCode());
         for (const char c : error->GetMessage().GetUTF8String()) mix(c);
-        if (InterfacePtr<IUIDData> target = InterfacePtr<IUIDData>(error, UseDefaultIID())) mix(target->GetItem().Get());
-        if (InterfacePtr<IUIDData> page = InterfacePtr<IUIDData>(error, PMIID(0x1417))) mix(page->GetItem().Get());
+        if (InterfacePtr<IUIDData> target = InterfacePtr<IUIDData>(error, UseDefaultIID()))
+            mix(target->GetItem().Get());
+        if (InterfacePtr<IUIDData> page = InterfacePtr<IUIDData>(error, PMIID(0x1417)))
+            mix(page->GetItem().Get());
         if (InterfacePtr<IRangeData> range = InterfacePtr<IRangeData>(error, UseDefaultIID()))
             mix(range->GetStart()), mix(range->GetEnd());
     }
