@@ -222,15 +222,23 @@ public:
     }
     bool16 GetLine(int32 index, WaxLineInfo& line) const override {
         FrameList* list = ListOf(this);
-        if (!list || index < 0) return kFalse;
-        const std::vector<int32>& firsts = list->FirstLines();
-        if (index >= firsts.back()) return kFalse;
-        // The last frame whose first line is at or before the index (frames without lines share
-        // their first line with the next frame).
-        const auto at = std::upper_bound(firsts.begin(), firsts.end(), index) - 1;
-        const int32 i = static_cast<int32>(at - firsts.begin());
+        int32 i = 0;
+        const WaxLine* l = Find(list, index, i);
+        if (!l) return kFalse;
+        line = LineInfo(list->GetComposer().Frame(i), list->GetNthFrameUID(i), *l);
+        return kTrue;
+    }
+    bool16 GetLineSpan(int32 index, WaxLineSpan& line) const override {
+        FrameList* list = ListOf(this);
+        int32 i = 0;
+        const WaxLine* l = Find(list, index, i);
+        if (!l) return kFalse;
         const WaxFrame& f = list->GetComposer().Frame(i);
-        line = LineInfo(f, list->GetNthFrameUID(i), f.lines[static_cast<size_t>(index - *at)]);
+        line.damaged = f.damaged ? kTrue : kFalse;
+        line.frame = list->GetNthFrameUID(i);
+        line.start = f.textStart + l->start;
+        line.span = l->length;
+        line.paragraphStart = f.textStart + l->paragraphStart;
         return kTrue;
     }
     int32 FindLine(TextIndex position, WaxLineInfo* line, WaxRunInfo* run) const override {
@@ -273,6 +281,19 @@ public:
         if (frameIndex < 0 || frameIndex + 1 >= static_cast<int32>(firsts.size())) return -1;
         count = firsts[static_cast<size_t>(frameIndex) + 1] - firsts[static_cast<size_t>(frameIndex)];
         return firsts[static_cast<size_t>(frameIndex)];
+    }
+
+private:
+    // Line `index` of the wax and in `frame` the index of its frame; null out of range.
+    static const WaxLine* Find(const FrameList* list, int32 index, int32& frame) {
+        if (!list || index < 0) return nullptr;
+        const std::vector<int32>& firsts = list->FirstLines();
+        if (index >= firsts.back()) return nullptr;
+        // The last frame whose first line is at or before the index (frames without lines share
+        // their first line with the next frame).
+        const auto at = std::upper_bound(firsts.begin(), firsts.end(), index) - 1;
+        frame = static_cast<int32>(at - firsts.begin());
+        return &list->GetComposer().Frame(frame).lines[static_cast<size_t>(index - *at)];
     }
 };
 CREATE_PMINTERFACE(WaxStrand, kWaxStrandImpl);

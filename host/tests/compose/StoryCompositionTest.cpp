@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../command/CoreDataFixture.h"
@@ -242,6 +243,14 @@ TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveT
                 EXPECT_EQ(line.frame, list->GetNthFrameUID(f)) << i;
                 EXPECT_EQ(line.start, end) << i;
                 EXPECT_EQ(wax->FindLine(line.start), i);
+                // The line's place alone is the same line's.
+                WaxLineSpan place;
+                ASSERT_TRUE(wax->GetLineSpan(i, place)) << i;
+                EXPECT_EQ(
+                    std::make_tuple(place.damaged, place.frame, place.start, place.span,
+                                    place.paragraphStart),
+                    std::make_tuple(line.damaged, line.frame, line.start, line.span, line.paragraphStart))
+                    << i;
                 end = line.start + line.span;
             }
             EXPECT_EQ(end, start + span) << "frame " << f;
@@ -251,6 +260,9 @@ TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveT
         WaxLineInfo past;
         EXPECT_FALSE(wax->GetLine(next, past));
         EXPECT_FALSE(wax->GetLine(-1, past));
+        WaxLineSpan pastPlace;
+        EXPECT_FALSE(wax->GetLineSpan(next, pastPlace));
+        EXPECT_FALSE(wax->GetLineSpan(-1, pastPlace));
     };
     Recompose(story);
     expectConsistent("composed");
