@@ -187,8 +187,8 @@ void NimbalStoryGatherer::CheckRunts(const NimbalOptionValues& options, const IT
     if (composer) composer->RecomposeThruLastFrame();
     const int32 count = wax->GetLineCount();
     for (int32 i = 0; i < count; ++i) {
-        WaxLineInfo line;
-        if (!wax->GetLine(i, line) || line.damaged || line.frame == kInvalidUID) break;
+        WaxLineSpan line;
+        if (!wax->GetLineSpan(i, line) || line.damaged || line.frame == kInvalidUID) break;
         const int32 span = line.span;
         if (span <= 1 || span > options.runtThreshold) continue;
         TextIndex paragraphStart = line.start;
