@@ -17,6 +17,7 @@
 #include "ITextAttributes.h"
 #include "IUsedFontList.h"
 #include "LayoutIDs.h"
+#include "NimbalGatherScope.h"
 #include "NimbalUtils.h"
 #include "TextIDs.h"
 #include "UIDList.h"
@@ -35,6 +36,16 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
     InterfacePtr<IStoryList> stories(this, UseDefaultIID());
     if (!options || !db || !stories) return errors_;
     const NimbalOptionValues values = options->GetOptions();
+    // The page items' checks read what they share once for the whole document (a check of the
+    // same document started while this one runs keeps the outer scope).
+    NimbalGatherScope scope(db);
+    NimbalGatherScope* const outer = scope_;
+    if (!scope_) scope_ = &scope;
+    struct Close {
+        NimbalGatherScope*& open;
+        NimbalGatherScope* outer;
+        ~Close() { open = outer; }
+    } close{scope_, outer};
 
     for (int32 i = 0; i < stories->GetUserAccessibleStoryCount(); ++i) {
         InterfacePtr<INimbalErrorList> list =

@@ -5,6 +5,7 @@
 #include "INimbalGatherer.h"
 
 class IDocument;
+class NimbalGatherScope;
 class ISpread;
 
 /// The checks of a whole document: every story's and page item's errors (refreshed and merged
@@ -14,6 +15,9 @@ public:
     explicit NimbalDocumentGatherer(IPMUnknown* boss) : CPMUnknown<INimbalGatherer>(boss) {}
 
     NimbalErrorVector Gather() override;
+
+    /// While the document is checked, what its page items' checks share; null otherwise.
+    NimbalGatherScope* OpenScope() const { return scope_; }
 
 private:
     /// Refreshes the list of `object` (when it carries one) and appends its errors.
@@ -25,4 +29,5 @@ private:
     void CheckUnusedFonts(PMIID styleManager, const std::set<UID>& used);
 
     NimbalErrorVector errors_;
+    NimbalGatherScope* scope_ = nullptr;
 };
