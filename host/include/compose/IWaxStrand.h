@@ -58,9 +58,10 @@ public:
     /// Line `index` (from 0); false out of range. Lines of a frame still to compose answer
     /// damaged with the rest of their values as they were.
     virtual bool16 GetLine(int32 index, WaxLineInfo& line) const = 0;
-    /// Line `index` as GetLine gives it, its place only: a walk over every line that needs no
-    /// runs (a check of line lengths) builds no font names. False out of range.
-    virtual bool16 GetLineSpan(int32 index, WaxLineSpan& line) const = 0;
+    /// Up to `count` lines from line `first` on, as GetLine gives them but their place only,
+    /// appended to `lines`: a walk over every line that needs no runs (a check of line lengths)
+    /// builds no font names and asks once a batch. Answers how many were appended (0 out of range).
+    virtual int32 GetLineSpans(int32 first, int32 count, std::vector<WaxLineSpan>& lines) const = 0;
     /// The index of the first line of the frame at `frameIndex` in the frame list, and how many
     /// lines it has.
     virtual int32 GetFirstLineOfFrame(int32 frameIndex, int32& count) const = 0;

@@ -228,18 +228,29 @@ public:
         line = LineInfo(list->GetComposer().Frame(i), list->GetNthFrameUID(i), *l);
         return kTrue;
     }
-    bool16 GetLineSpan(int32 index, WaxLineSpan& line) const override {
+    int32 GetLineSpans(int32 first, int32 count, std::vector<WaxLineSpan>& lines) const override {
         FrameList* list = ListOf(this);
         int32 i = 0;
-        const WaxLine* l = Find(list, index, i);
-        if (!l) return kFalse;
-        const WaxFrame& f = list->GetComposer().Frame(i);
-        line.damaged = f.damaged ? kTrue : kFalse;
-        line.frame = list->GetNthFrameUID(i);
-        line.start = f.textStart + l->start;
-        line.span = l->length;
-        line.paragraphStart = f.textStart + l->paragraphStart;
-        return kTrue;
+        const WaxLine* l = Find(list, first, i);
+        if (!l || count <= 0) return 0;
+        const Composer& c = list->GetComposer();
+        size_t at = static_cast<size_t>(l - c.Frame(i).lines.data());
+        int32 added = 0;
+        for (; i < c.FrameCount() && added < count; ++i, at = 0) {
+            const WaxFrame& f = c.Frame(i);
+            const UID frame = list->GetNthFrameUID(i);
+            for (; at < f.lines.size() && added < count; ++at, ++added) {
+                const WaxLine& line = f.lines[at];
+                WaxLineSpan span;
+                span.damaged = f.damaged ? kTrue : kFalse;
+                span.frame = frame;
+                span.start = f.textStart + line.start;
+                span.span = line.length;
+                span.paragraphStart = f.textStart + line.paragraphStart;
+                lines.push_back(span);
+            }
+        }
+        return added;
     }
     int32 FindLine(TextIndex position, WaxLineInfo* line, WaxRunInfo* run) const override {
         FrameList* list = ListOf(this);
