@@ -38,7 +38,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
     const NimbalOptionValues values = options->GetOptions();
     // The page items' checks read what they share once for the whole document (a check of the
     // same document started while this one runs keeps the outer scope).
-    NimbalGatherScope scope(db);
+    NimbalGatherScope scope(db, values);
     NimbalGatherScope* const outer = scope_;
     if (!scope_) scope_ = &scope;
     struct Close {
@@ -94,9 +94,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
     return errors_;
 }
 
-void NimbalDocumentGatherer::Merge(const IPMUnknown* object) {
-    InterfacePtr<INimbalErrorList> list(object, UseDefaultIID());
-    if (!list) return;
+void NimbalDocumentGatherer::Merge(INimbalErrorList* list) {
     list->Refresh();
     for (int32 i = 0; i < list->GetCount(); ++i) {
         InterfacePtr<INimbalError> error(list->QueryNthError(i));

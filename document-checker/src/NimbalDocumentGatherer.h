@@ -5,6 +5,7 @@
 #include "INimbalGatherer.h"
 
 class IDocument;
+class INimbalErrorList;
 class NimbalGatherScope;
 class ISpread;
 
@@ -20,8 +21,8 @@ public:
     NimbalGatherScope* OpenScope() const { return scope_; }
 
 private:
-    /// Refreshes the list of `object` (when it carries one) and appends its errors.
-    void Merge(const IPMUnknown* object);
+    /// Refreshes `list` and appends its errors.
+    void Merge(INimbalErrorList* list);
     /// Merges every item on page `index` of `spread`, the page's pasteboard part included.
     void MergeItemsOnPage(const ISpread* spread, int32 index);
     /// The font families the document's text uses; false when the document cannot tell.

@@ -6,6 +6,7 @@
 #include "ILayoutUtils.h"
 #include "INimbalErrorUtils.h"
 #include "INimbalGatherer.h"
+#include "INimbalOptions.h"
 #include "ISwatchUtils.h"
 #include "ITextUtils.h"
 #include "LayoutIDs.h"
@@ -53,6 +54,18 @@ bool ChildBounds(const IPMUnknown* item, const std::vector<PMMatrix>& above, PMR
 }  // namespace
 
 NimbalGatherScope::NimbalGatherScope(IDataBase* db) : db_(db) {}
+
+NimbalGatherScope::NimbalGatherScope(IDataBase* db, const NimbalOptionValues& options)
+    : db_(db), options_(options), optionsRead_(true) {}
+
+const NimbalOptionValues* NimbalGatherScope::Options() {
+    if (!optionsRead_) {
+        InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
+        if (options) options_ = options->GetOptions();
+    }
+    optionsRead_ = true;
+    return options_ ? &*options_ : nullptr;
+}
 
 NimbalGatherScope::~NimbalGatherScope() = default;
 

@@ -4,6 +4,7 @@
 // page item checked on its own (a selection checked again) opens one for itself. Nothing a check
 // reads changes while a document is checked, so what a scope has read holds while it is open.
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "IDataBase.h"
@@ -13,11 +14,15 @@
 #include "ISwatchUtils.h"
 #include "ITextUtils.h"
 #include "InterfacePtr.h"
+#include "NimbalOptionValues.h"
 #include "PMRect.h"
 
 class NimbalGatherScope {
 public:
+    /// A scope that reads the checker options when first asked.
     explicit NimbalGatherScope(IDataBase* db);
+    /// A scope for a check under the options `options`.
+    NimbalGatherScope(IDataBase* db, const NimbalOptionValues& options);
     ~NimbalGatherScope();
     NimbalGatherScope(const NimbalGatherScope&) = delete;
     NimbalGatherScope& operator=(const NimbalGatherScope&) = delete;
@@ -26,6 +31,8 @@ public:
     static NimbalGatherScope* Open(IDataBase* db);
 
     IDataBase* DataBase() const { return db_; }
+    /// The checker options the check runs under; null without them.
+    const NimbalOptionValues* Options();
 
     IGraphicAttributeUtils* Attributes();
     ISwatchUtils* Swatches();
@@ -65,6 +72,8 @@ private:
     };
 
     IDataBase* db_;
+    std::optional<NimbalOptionValues> options_;
+    bool optionsRead_ = false;
     InterfacePtr<IGraphicAttributeUtils> attributes_;
     InterfacePtr<ISwatchUtils> swatches_;
     InterfacePtr<ILayoutUtils> layout_;

@@ -137,15 +137,16 @@ private:
 
 NimbalErrorVector NimbalSplineGatherer::Gather() {
     errors_.clear();
-    InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
-    if (!options) return errors_;
-    const NimbalOptionValues values = options->GetOptions();
     // A whole document's check shares one scope among its items; an item checked alone has its own.
     IDataBase* db = ::GetDataBase(this);
     NimbalGatherScope* shared = NimbalGatherScope::Open(db);
     std::optional<NimbalGatherScope> own;
     if (!shared) own.emplace(db);
-    Facts facts(this, shared ? *shared : *own);
+    NimbalGatherScope& scope = shared ? *shared : *own;
+    const NimbalOptionValues* options = scope.Options();
+    if (!options) return errors_;
+    const NimbalOptionValues& values = *options;
+    Facts facts(this, scope);
     if (values.objectsWithUnnamedColors) CheckUnnamedColors(facts);
     if (values.emptyTextFrames) CheckEmptyTextFrame(facts);
     if (values.textFramesPartiallyOnPage) CheckPartialTextFrame(facts);

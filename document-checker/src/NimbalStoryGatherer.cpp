@@ -1,7 +1,9 @@
 #include "NimbalStoryGatherer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "AttributeBossList.h"
 #include "IAttributeStrand.h"
@@ -186,16 +188,24 @@ void NimbalStoryGatherer::CheckRunts(const NimbalOptionValues& options, const IT
     InterfacePtr<IFrameComposer> composer(this, UseDefaultIID());
     if (composer) composer->RecomposeThruLastFrame();
     const int32 count = wax->GetLineCount();
-    for (int32 i = 0; i < count; ++i) {
-        WaxLineSpan line;
-        if (!wax->GetLineSpan(i, line) || line.damaged || line.frame == kInvalidUID) break;
-        const int32 span = line.span;
-        if (span <= 1 || span > options.runtThreshold) continue;
-        TextIndex paragraphStart = line.start;
-        paragraphs->GetRunLength(line.start, &paragraphStart);
-        if (paragraphStart >= line.start) continue;
-        AddTextError(kNimbalRuntErrorBoss, kNimbalRuntCode,
-                     NimbalMessage(kNimbalRuntErrorKey, NimbalNumberText(span - 1)), line.start, span - 1);
+    constexpr int32 kBatch = 1024;
+    std::vector<WaxLineSpan> lines;
+    for (int32 first = 0; first < count; first += kBatch) {
+        const int32 wanted = std::min(kBatch, count - first);
+        lines.clear();
+        wax->GetLineSpans(first, wanted, lines);
+        for (const WaxLineSpan& line : lines) {
+            if (line.damaged || line.frame == kInvalidUID) return;
+            const int32 span = line.span;
+            if (span <= 1 || span > options.runtThreshold) continue;
+            TextIndex paragraphStart = line.start;
+            paragraphs->GetRunLength(line.start, &paragraphStart);
+            if (paragraphStart >= line.start) continue;
+            AddTextError(kNimbalRuntErrorBoss, kNimbalRuntCode,
+                         NimbalMessage(kNimbalRuntErrorKey, NimbalNumberText(span - 1)), line.start,
+                         span - 1);
+        }
+        if (static_cast<int32>(lines.size()) < wanted) return;
     }
 }
 
