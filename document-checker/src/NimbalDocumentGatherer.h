@@ -3,6 +3,7 @@
 
 #include "CPMUnknown.h"
 #include "INimbalGatherer.h"
+#include "UIDList.h"
 
 class IDocument;
 class INimbalErrorList;
@@ -23,8 +24,12 @@ public:
 private:
     /// Refreshes `list` and appends its errors.
     void Merge(INimbalErrorList* list);
-    /// Merges every item on page `index` of `spread`, the page's pasteboard part included.
-    void MergeItemsOnPage(const ISpread* spread, int32 index);
+    /// The items on page `index` of `spread`, the page's pasteboard part included.
+    UIDList ItemsBeside(const ISpread* spread, int32 index) const;
+    /// Whether any of `items` lies on page `page` itself rather than only beside it.
+    bool TouchesPage(const UIDList& items, UID page) const;
+    /// Refreshes and merges the lists of `items`, in their order.
+    void MergeItems(const UIDList& items);
     /// The font families the document's text uses; false when the document cannot tell.
     bool UsedFonts(std::set<UID>& used);
     void CheckUnusedFonts(PMIID styleManager, const std::set<UID>& used);
