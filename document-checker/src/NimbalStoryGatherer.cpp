@@ -93,10 +93,18 @@ private:
     std::u16string piece_;
 };
 
-// ASCII letters and digits: no check starts, ends or looks at one of them.
-bool IsPlain(UTF16TextChar u) {
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
-}
+// ASCII letters and digits: no check starts, ends or looks at one of them. A table, since the
+// test runs once a character of the whole story.
+struct PlainUnits {
+    bool plain[128] = {};
+    constexpr PlainUnits() {
+        for (int u = 0; u < 128; ++u)
+            plain[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+    }
+};
+constexpr PlainUnits kPlainUnits;
+
+bool IsPlain(UTF16TextChar u) { return u < 128 && kPlainUnits.plain[u]; }
 
 // The characters the checks of the character before and after look at when they stand in the middle.
 bool IsWatched(UTF32TextChar c) {
