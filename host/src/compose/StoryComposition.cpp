@@ -231,23 +231,18 @@ public:
     int32 GetLineSpans(int32 first, int32 count, std::vector<WaxLineSpan>& lines) const override {
         FrameList* list = ListOf(this);
         int32 i = 0;
-        const WaxLine* l = Find(list, first, i);
-        if (!l || count <= 0) return 0;
+        const WaxLine* from = Find(list, first, i);
+        if (!from || count <= 0) return 0;
         const Composer& c = list->GetComposer();
-        size_t at = static_cast<size_t>(l - c.Frame(i).lines.data());
+        size_t at = static_cast<size_t>(from - c.Frame(i).lines.data());
         int32 added = 0;
         for (; i < c.FrameCount() && added < count; ++i, at = 0) {
             const WaxFrame& f = c.Frame(i);
             const UID frame = list->GetNthFrameUID(i);
             for (; at < f.lines.size() && added < count; ++at, ++added) {
-                const WaxLine& line = f.lines[at];
-                WaxLineSpan span;
-                span.damaged = f.damaged ? kTrue : kFalse;
-                span.frame = frame;
-                span.start = f.textStart + line.start;
-                span.span = line.length;
-                span.paragraphStart = f.textStart + line.paragraphStart;
-                lines.push_back(span);
+                const WaxLine& l = f.lines[at];
+                lines.push_back(WaxLineSpan{f.damaged ? kTrue : kFalse, frame, f.textStart + l.start,
+                                            l.length, f.textStart + l.paragraphStart});
             }
         }
         return added;
