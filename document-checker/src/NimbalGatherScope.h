@@ -47,7 +47,7 @@ public:
     /// Whether swatch `uid` is unnamed: no name, or not in the swatch list.
     bool IsUnnamed(UID uid);
 
-    /// One child of a parent, front to back as the parent lists them.
+    /// One child of a parent, in the parent's order (the last in front).
     struct Child {
         UID uid;
         ClassID kind;
