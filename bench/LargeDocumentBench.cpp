@@ -31,6 +31,7 @@
 #include "ActionServices.h"
 #include "IActionManager.h"
 #include "IActiveContext.h"
+#include "DataInterfaces.h"
 #include "IFrameComposer.h"
 #include "IFrameList.h"
 #include "IGeometry.h"
@@ -221,6 +222,29 @@ void ComposeAll(IDataBase* db) {
             composer->RecomposeThruLastFrame();
 }
 
+// A fingerprint of what the checker found, in order: each error's kind, code, message, target,
+// page and range (FNV-1a, 32 bits, so that the counter holds it exactly). A change to the
+// checker that keeps its results keeps this figure.
+double ErrorsDigest(const NimbalErrorVector& errors) {
+    uint32 hash = 2166136261u;
+    auto mix = [&hash](int64_t value) {
+        for (int k = 0; k < 8; ++k, value >>= 8) hash = (hash ^ static_cast<uint8>(value & 0xFF)) * 16777619u;
+    };
+    for (const InterfacePtr<INimbalError>& error : errors) {
+        if (!error) continue;
+        mix(::GetClass(error.get()).Get());
+        mix(error->GetCode());
+        for (const char c : error->GetMessage().GetUTF8String()) mix(c);
+        if (InterfacePtr<IUIDData> target = InterfacePtr<IUIDData>(error, UseDefaultIID()))
+            mix(target->GetItem().Get());
+        if (InterfacePtr<IUIDData> page = InterfacePtr<IUIDData>(error, PMIID(0x1417)))
+            mix(page->GetItem().Get());
+        if (InterfacePtr<IRangeData> range = InterfacePtr<IRangeData>(error, UseDefaultIID()))
+            mix(range->GetStart()), mix(range->GetEnd());
+    }
+    return static_cast<double>(hash);
+}
+
 void BM_LargeCheck(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     IDataBase* db = OpenLarge(state);
@@ -229,14 +253,17 @@ void BM_LargeCheck(benchmark::State& state) {
     InterfacePtr<INimbalGatherer> gatherer(static_cast<INimbalGatherer*>(
         db->Instantiate(db->GetRootUID(), PMIID(INimbalGatherer::kDefaultIID))));
     if (!gatherer) state.SkipWithError("the document checker is not loaded");
-    size_t errors = 0;
+    NimbalErrorVector errors;
     for (auto _ : state) {
         if (!gatherer) break;
+        errors.clear();
         Timed timed(state);
-        errors = gatherer->Gather().size();
+        errors = gatherer->Gather();
     }
+    state.counters["errors"] = static_cast<double>(errors.size());
+    state.counters["digest"] = ErrorsDigest(errors);
+    errors.clear();
     document::CloseDocument(db);
-    state.counters["errors"] = static_cast<double>(errors);
     state.SetComplexityN(state.range(0));
 }
 

@@ -4,6 +4,7 @@
 
 #include "DataInterfaces.h"
 #include "IDocument.h"
+#include "IGeometry.h"
 #include "INimbalErrorList.h"
 #include "INimbalErrorUtils.h"
 #include "INimbalOptions.h"
@@ -17,6 +18,7 @@
 #include "ITextAttributes.h"
 #include "IUsedFontList.h"
 #include "LayoutIDs.h"
+#include "NimbalGatherScope.h"
 #include "NimbalUtils.h"
 #include "TextIDs.h"
 #include "UIDList.h"
@@ -25,6 +27,16 @@ namespace {
 
 constexpr ClassID kFontFamilyAttribute{0x1B2B};
 constexpr PMIID IID_IPAGEERRORPAGE{0x1417};
+
+// An object's bounds in its spread's coordinates, measured as the spread measures them when it
+// lists the items on a page.
+PMRect SpreadBounds(IDataBase* db, UID uid) {
+    InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db, uid);
+    if (!geometry) return PMRect();
+    InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
+    return transform ? geometry->GetBBox(transform->GetInnerToSpreadMatrix())
+                     : geometry->GetPathBoundingBox();
+}
 
 }  // namespace
 
@@ -35,6 +47,16 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
     InterfacePtr<IStoryList> stories(this, UseDefaultIID());
     if (!options || !db || !stories) return errors_;
     const NimbalOptionValues values = options->GetOptions();
+    // The page items' checks read what they share once for the whole document (a check of the
+    // same document started while this one runs keeps the outer scope).
+    NimbalGatherScope scope(db, values);
+    NimbalGatherScope* const outer = scope_;
+    if (!scope_) scope_ = &scope;
+    struct Close {
+        NimbalGatherScope*& open;
+        NimbalGatherScope* outer;
+        ~Close() { open = outer; }
+    } close{scope_, outer};
 
     for (int32 i = 0; i < stories->GetUserAccessibleStoryCount(); ++i) {
         InterfacePtr<INimbalErrorList> list =
@@ -50,16 +72,15 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
         for (int32 m = 0; m < masters->GetSpreadCount(); ++m) {
             InterfacePtr<ISpread> master = NimbalInstantiate<ISpread>(db, masters->GetNthSpreadUID(m));
             if (!master) break;
-            for (int32 page = 0; page < master->GetNumPages(); ++page) MergeItemsOnPage(master, page);
+            for (int32 page = 0; page < master->GetNumPages(); ++page) MergeItems(ItemsBeside(master, page));
         }
         InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
         for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
             InterfacePtr<ISpread> spread = NimbalInstantiate<ISpread>(db, spreads->GetNthSpreadUID(s));
             if (!spread) break;
             for (int32 page = 0; page < spread->GetNumPages(); ++page) {
-                UIDList onPage(db);
-                spread->GetItemsOnPage(page, &onPage, kFalse, kFalse);
-                if (values.blankPages && onPage.Length() == 0 && utils) {
+                const UIDList items = ItemsBeside(spread, page);
+                if (values.blankPages && utils && !TouchesPage(items, spread->GetNthPageUID(page))) {
                     InterfacePtr<INimbalError> error(
                         utils->CreateError(kNimbalEmptyPageErrorBoss, kNimbalEmptyPageCode,
                                            PMString(kNimbalEmptyPageErrorKey), ::GetUIDRef(spread)));
@@ -69,7 +90,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
                         errors_.push_back(error);
                     }
                 }
-                MergeItemsOnPage(spread, page);
+                MergeItems(items);
             }
         }
     }
@@ -83,9 +104,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
     return errors_;
 }
 
-void NimbalDocumentGatherer::Merge(const IPMUnknown* object) {
-    InterfacePtr<INimbalErrorList> list(object, UseDefaultIID());
-    if (!list) return;
+void NimbalDocumentGatherer::Merge(INimbalErrorList* list) {
     list->Refresh();
     for (int32 i = 0; i < list->GetCount(); ++i) {
         InterfacePtr<INimbalError> error(list->QueryNthError(i));
@@ -94,10 +113,26 @@ void NimbalDocumentGatherer::Merge(const IPMUnknown* object) {
     }
 }
 
-void NimbalDocumentGatherer::MergeItemsOnPage(const ISpread* spread, int32 index) {
-    IDataBase* db = ::GetDataBase(this);
-    UIDList items(db);
+UIDList NimbalDocumentGatherer::ItemsBeside(const ISpread* spread, int32 index) const {
+    UIDList items(::GetDataBase(this));
     spread->GetItemsOnPage(index, &items, kFalse, kTrue);
+    return items;
+}
+
+bool NimbalDocumentGatherer::TouchesPage(const UIDList& items, UID page) const {
+    // The items on a page are those of the page and its pasteboard whose spread bounds touch the
+    // page's: asking the spread a second time, without the pasteboard, would measure every item
+    // again.
+    IDataBase* db = ::GetDataBase(this);
+    const PMRect area = SpreadBounds(db, page);
+    for (int32 i = 0; i < items.Length(); ++i) {
+        if (SpreadBounds(db, items[i]).Intersects(area)) return true;
+    }
+    return false;
+}
+
+void NimbalDocumentGatherer::MergeItems(const UIDList& items) {
+    IDataBase* db = ::GetDataBase(this);
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<INimbalErrorList> list = NimbalInstantiate<INimbalErrorList>(db, items[i]);
         if (list) Merge(list);

@@ -3,8 +3,11 @@
 
 #include "CPMUnknown.h"
 #include "INimbalGatherer.h"
+#include "UIDList.h"
 
 class IDocument;
+class INimbalErrorList;
+class NimbalGatherScope;
 class ISpread;
 
 /// The checks of a whole document: every story's and page item's errors (refreshed and merged
@@ -15,14 +18,22 @@ public:
 
     NimbalErrorVector Gather() override;
 
+    /// While the document is checked, what its page items' checks share; null otherwise.
+    NimbalGatherScope* OpenScope() const { return scope_; }
+
 private:
-    /// Refreshes the list of `object` (when it carries one) and appends its errors.
-    void Merge(const IPMUnknown* object);
-    /// Merges every item on page `index` of `spread`, the page's pasteboard part included.
-    void MergeItemsOnPage(const ISpread* spread, int32 index);
+    /// Refreshes `list` and appends its errors.
+    void Merge(INimbalErrorList* list);
+    /// The items on page `index` of `spread`, the page's pasteboard part included.
+    UIDList ItemsBeside(const ISpread* spread, int32 index) const;
+    /// Whether any of `items` lies on page `page` itself rather than only beside it.
+    bool TouchesPage(const UIDList& items, UID page) const;
+    /// Refreshes and merges the lists of `items`, in their order.
+    void MergeItems(const UIDList& items);
     /// The font families the document's text uses; false when the document cannot tell.
     bool UsedFonts(std::set<UID>& used);
     void CheckUnusedFonts(PMIID styleManager, const std::set<UID>& used);
 
     NimbalErrorVector errors_;
+    NimbalGatherScope* scope_ = nullptr;
 };

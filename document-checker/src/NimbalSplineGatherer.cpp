@@ -1,6 +1,7 @@
 #include "NimbalSplineGatherer.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "DataInterfaces.h"
@@ -13,6 +14,7 @@
 #include "IMultiColumnTextFrame.h"
 #include "INimbalErrorUtils.h"
 #include "INimbalOptions.h"
+#include "NimbalGatherScope.h"
 #include "ISwatchInfo.h"
 #include "ISwatchUtils.h"
 #include "ITextModel.h"
@@ -35,117 +37,116 @@ bool PasteboardBounds(const IPMUnknown* item, PMRect& bounds) {
     return true;
 }
 
-// The matrices from `parent` up to its spread, the spread's own included, in the order an
-// item's inner-to-pasteboard matrix concatenates them. The checks read the bounds of many
-// children of one parent: the chain above them is read once.
-std::vector<PMMatrix> MatricesAbove(IDataBase* db, UID parent) {
-    std::vector<PMMatrix> matrices;
-    for (UID uid = parent; uid != kInvalidUID && matrices.size() < 1000;) {
-        const ClassID kind = db->GetClass(uid);
-        InterfacePtr<ITransform> transform = NimbalInstantiate<ITransform>(db, uid);
-        if (transform) matrices.push_back(transform->GetInnerToParentMatrix());
-        if (kind == kSpreadBoss || kind == kMasterSpreadBoss) break;
-        InterfacePtr<IHierarchy> hierarchy = NimbalInstantiate<IHierarchy>(db, uid);
-        uid = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
-    }
-    return matrices;
-}
-
-// PasteboardBounds of a child of the parent `above` was read from, the same matrix product.
-bool ChildBounds(const IPMUnknown* item, const std::vector<PMMatrix>& above, PMRect& bounds) {
-    InterfacePtr<IGeometry> geometry(item, UseDefaultIID());
-    InterfacePtr<ITransform> transform(item, UseDefaultIID());
-    if (!geometry || !transform) return false;
-    PMMatrix m;
-    m.Concat(transform->GetInnerToParentMatrix());
-    for (const PMMatrix& next : above) m.Concat(next);
-    bounds = geometry->GetBBox(m);
-    return true;
-}
-
 // Whether `outer` holds `inner` wholly.
 bool Holds(const PMRect& outer, const PMRect& inner) {
     return inner.Left() >= outer.Left() && inner.Top() >= outer.Top() && inner.Right() <= outer.Right() &&
            inner.Bottom() <= outer.Bottom();
 }
 
-// The swatch name a colour shows in the panels: empty for an unnamed colour, which lies only in
-// the colour list.
-bool IsUnnamed(IDataBase* db, UID swatch, const ISwatchUtils* swatches) {
-    return swatches->GetSwatchName(db, swatch).IsEmpty() || !swatches->IsInSwatchList(db, swatch);
-}
-
 }  // namespace
 
-// What several checks read of the item, each read once a gather: the host's utilities, the
-// item's style descriptor, whether it is a text frame, its bounds and its page's.
+// What several checks read of the item, each read once a gather: its style descriptor, its
+// place among its parent's children, whether it is a text frame, its bounds and its page's.
+// What all items share (the host's utilities, colours, the bounds of a parent's children and of
+// pages) comes from the gather's scope.
 struct NimbalSplineGatherer::Facts {
-    explicit Facts(const NimbalSplineGatherer* item) : item(item), db(::GetDataBase(item)) {}
+    Facts(const NimbalSplineGatherer* item, NimbalGatherScope& scope)
+        : item(item), db(scope.DataBase()), scope(scope) {}
 
     const NimbalSplineGatherer* item;
     IDataBase* db;
+    NimbalGatherScope& scope;
 
-    IGraphicAttributeUtils* Attributes() { return Once(attributes_, attributesRead_); }
-    ISwatchUtils* Swatches() { return Once(swatches_, swatchesRead_); }
-    ILayoutUtils* Layout() { return Once(layout_, layoutRead_); }
-    INimbalErrorUtils* Errors() { return Once(errors_, errorsRead_); }
+    IGraphicAttributeUtils* Attributes() { return scope.Attributes(); }
+    ISwatchUtils* Swatches() { return scope.Swatches(); }
+    ILayoutUtils* Layout() { return scope.Layout(); }
+    INimbalErrorUtils* Errors() { return scope.Errors(); }
     IGraphicStyleDescriptor* Descriptor() {
         if (!descriptorRead_) descriptor_ = InterfacePtr<IGraphicStyleDescriptor>(item, UseDefaultIID());
         descriptorRead_ = true;
         return descriptor_.get();
     }
+    IHierarchy* Hierarchy() {
+        if (!hierarchyRead_) hierarchy_ = InterfacePtr<IHierarchy>(item, UseDefaultIID());
+        hierarchyRead_ = true;
+        return hierarchy_.get();
+    }
     bool IsTextFrame() {
         if (textFrame_ < 0) {
-            InterfacePtr<ITextFrameUtils> frames = NimbalQueryUtils<ITextFrameUtils>();
+            ITextFrameUtils* frames = scope.TextFrames();
             textFrame_ = frames && frames->GetTextFrameUID(::GetUIDRef(item), 0) != kInvalidUID;
         }
         return textFrame_ > 0;
     }
+    /// The parent's children, front last, and the item's index among them (-1 when the parent
+    /// does not list it); null without a parent hierarchy.
+    const std::vector<NimbalGatherScope::Child>* Siblings(int32& self) {
+        if (!siblingsRead_) {
+            siblingsRead_ = true;
+            IHierarchy* hierarchy = Hierarchy();
+            InterfacePtr<IHierarchy> parent =
+                NimbalInstantiate<IHierarchy>(db, hierarchy ? hierarchy->GetParentUID() : kInvalidUID);
+            if (parent) {
+                siblings_ = &scope.Children(hierarchy->GetParentUID());
+                const UID uid = ::GetUID(item);
+                for (size_t i = 0; i < siblings_->size(); ++i) {
+                    if ((*siblings_)[i].uid == uid) self_ = static_cast<int32>(i);
+                }
+            }
+        }
+        self = self_;
+        return siblings_;
+    }
     /// The item's bounds in pasteboard coordinates; null without geometry.
     const PMRect* Bounds() {
-        if (!boundsRead_) hasBounds_ = PasteboardBounds(item, bounds_);
+        if (!boundsRead_) {
+            // Its parent's children were read with the same product of matrices as the item's own.
+            int32 self = -1;
+            const std::vector<NimbalGatherScope::Child>* siblings = Siblings(self);
+            if (siblings && self >= 0) {
+                const NimbalGatherScope::Child& child = (*siblings)[static_cast<size_t>(self)];
+                hasBounds_ = child.hasBounds;
+                bounds_ = child.bounds;
+            } else {
+                hasBounds_ = PasteboardBounds(item, bounds_);
+            }
+        }
         boundsRead_ = true;
         return hasBounds_ ? &bounds_ : nullptr;
     }
     /// Whether the item has an owner page; its bounds in `pageBounds` when they can be read.
     bool Page(const PMRect*& pageBounds) {
-        if (!pageRead_ && Layout()) {
-            InterfacePtr<IPMUnknown> page =
-                NimbalInstantiate<IPMUnknown>(db, layout_->GetOwnerPageUID(::GetUIDRef(item)), IID_IGEOMETRY);
-            hasPage_ = page != nullptr;
-            hasPageBounds_ = page && PasteboardBounds(page, pageBounds_);
-        }
+        if (!pageRead_ && Layout())
+            hasPage_ = scope.Page(Layout()->GetOwnerPageUID(::GetUIDRef(item)), pageBounds_);
         pageRead_ = true;
-        pageBounds = hasPageBounds_ ? &pageBounds_ : nullptr;
+        pageBounds = pageBounds_;
         return hasPage_;
     }
 
 private:
-    template <class T>
-    static T* Once(InterfacePtr<T>& held, bool& read) {
-        if (!read) held = NimbalQueryUtils<T>();
-        read = true;
-        return held.get();
-    }
-
-    InterfacePtr<IGraphicAttributeUtils> attributes_;
-    InterfacePtr<ISwatchUtils> swatches_;
-    InterfacePtr<ILayoutUtils> layout_;
-    InterfacePtr<INimbalErrorUtils> errors_;
     InterfacePtr<IGraphicStyleDescriptor> descriptor_;
-    bool attributesRead_ = false, swatchesRead_ = false, layoutRead_ = false, errorsRead_ = false,
-         descriptorRead_ = false, boundsRead_ = false, hasBounds_ = false, pageRead_ = false,
-         hasPage_ = false, hasPageBounds_ = false;
+    InterfacePtr<IHierarchy> hierarchy_;
+    const std::vector<NimbalGatherScope::Child>* siblings_ = nullptr;
+    int32 self_ = -1;
+    bool descriptorRead_ = false, hierarchyRead_ = false, siblingsRead_ = false, boundsRead_ = false,
+         hasBounds_ = false, pageRead_ = false, hasPage_ = false;
     int textFrame_ = -1;
-    PMRect bounds_, pageBounds_;
+    PMRect bounds_;
+    const PMRect* pageBounds_ = nullptr;
 };
 
 NimbalErrorVector NimbalSplineGatherer::Gather() {
     errors_.clear();
-    InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
+    // A whole document's check shares one scope among its items; an item checked alone has its own.
+    IDataBase* db = ::GetDataBase(this);
+    NimbalGatherScope* shared = NimbalGatherScope::Open(db);
+    std::optional<NimbalGatherScope> own;
+    if (!shared) own.emplace(db);
+    NimbalGatherScope& scope = shared ? *shared : *own;
+    const NimbalOptionValues* options = scope.Options();
     if (!options) return errors_;
-    const NimbalOptionValues values = options->GetOptions();
-    Facts facts(this);
+    const NimbalOptionValues& values = *options;
+    Facts facts(this, scope);
     if (values.objectsWithUnnamedColors) CheckUnnamedColors(facts);
     if (values.emptyTextFrames) CheckEmptyTextFrame(facts);
     if (values.textFramesPartiallyOnPage) CheckPartialTextFrame(facts);
@@ -170,21 +171,20 @@ void NimbalSplineGatherer::CheckUnnamedColors(Facts& facts) {
     UID stroke = kInvalidUID, fill = kInvalidUID;
     attributes->GetStrokeRenderingUID(stroke, descriptor);
     attributes->GetFillRenderingUID(fill, descriptor);
-    IDataBase* db = facts.db;
-    InterfacePtr<IPMUnknown> strokeSwatch = NimbalInstantiate<IPMUnknown>(db, stroke, IID_ISWATCHINFO);
-    InterfacePtr<IPMUnknown> fillSwatch = NimbalInstantiate<IPMUnknown>(db, fill, IID_ISWATCHINFO);
-    if (!strokeSwatch || !fillSwatch) return;
-    if (IsUnnamed(db, stroke, swatches))
+    NimbalGatherScope& scope = facts.scope;
+    if (stroke == kInvalidUID || fill == kInvalidUID || !scope.IsSwatch(stroke) || !scope.IsSwatch(fill))
+        return;
+    if (scope.IsUnnamed(stroke))
         AddError(facts, kNimbalUnnamedStrokeColorErrorBoss, kNimbalUnnamedStrokeColorCode,
                  kNimbalUnnamedStrokeColorErrorKey);
-    if (IsUnnamed(db, fill, swatches))
+    if (scope.IsUnnamed(fill))
         AddError(facts, kNimbalUnnamedFillColorErrorBoss, kNimbalUnnamedFillColorCode,
                  kNimbalUnnamedFillColorErrorKey);
 }
 
 void NimbalSplineGatherer::CheckEmptyTextFrame(Facts& facts) {
     if (!facts.IsTextFrame()) return;
-    InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
+    IHierarchy* hierarchy = facts.Hierarchy();
     if (!hierarchy || hierarchy->GetChildCount() < 1) return;
     IDataBase* db = facts.db;
     InterfacePtr<IMultiColumnTextFrame> column =
@@ -226,34 +226,30 @@ void NimbalSplineGatherer::CheckSiblings(Facts& facts, bool duplicates, bool hid
     IGraphicAttributeUtils* attributes = hidden ? facts.Attributes() : nullptr;
     ISwatchUtils* swatches = hidden ? facts.Swatches() : nullptr;
     hidden = hidden && attributes && swatches;
-    InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
+    int32 self = -1;
+    const std::vector<NimbalGatherScope::Child>* siblings = facts.Siblings(self);
     const PMRect* own = facts.Bounds();
-    if (!hierarchy || !own) return;
+    if (!siblings || !own) return;
     const PMRect bounds = *own;
     IDataBase* db = facts.db;
-    InterfacePtr<IHierarchy> parent = NimbalInstantiate<IHierarchy>(db, hierarchy->GetParentUID());
-    if (!parent) return;
-    const std::vector<PMMatrix> above = MatricesAbove(db, hierarchy->GetParentUID());
     const ClassID kind = ::GetClass(this);
-    const UID self = ::GetUID(this);
-    const UID none = hidden ? swatches->GetNoneSwatchUID(db) : kInvalidUID;
+    const UID none = hidden ? facts.scope.NoneSwatch() : kInvalidUID;
     bool duplicated = false, covered = false;
     // Only the items in front of this one, front first, each read once for both checks: of a
     // duplicated pair, the one behind is reported; an item is hidden by one in front of it.
-    for (int32 i = parent->GetChildCount() - 1; i >= 0 && (duplicates || hidden); --i) {
-        const UID uid = parent->GetChildUID(i);
-        if (uid == self) break;
-        InterfacePtr<IPMUnknown> sibling = NimbalInstantiate<IPMUnknown>(db, uid, IID_IGEOMETRY);
-        PMRect other;
-        if (!sibling || !ChildBounds(sibling, above, other)) break;
-        if (duplicates && ::GetClass(sibling) == kind && other.Width() == bounds.Width() &&
+    for (int32 i = static_cast<int32>(siblings->size()) - 1; i > self && (duplicates || hidden); --i) {
+        const NimbalGatherScope::Child& sibling = (*siblings)[static_cast<size_t>(i)];
+        if (!sibling.hasBounds) break;
+        const PMRect& other = sibling.bounds;
+        if (duplicates && sibling.kind == kind && other.Width() == bounds.Width() &&
             other.Height() == bounds.Height()) {
             const double dx = ToDouble(other.Left() - bounds.Left());
             const double dy = ToDouble(other.Top() - bounds.Top());
             if (std::sqrt(dx * dx + dy * dy) < kDuplicateDistance) duplicated = true, duplicates = false;
         }
         if (hidden && Holds(other, bounds)) {
-            InterfacePtr<IGraphicStyleDescriptor> descriptor(sibling, UseDefaultIID());
+            InterfacePtr<IGraphicStyleDescriptor> descriptor =
+                NimbalInstantiate<IGraphicStyleDescriptor>(db, sibling.uid);
             if (!descriptor) {
                 hidden = false;
                 continue;

@@ -1,7 +1,9 @@
 #include "NimbalStoryGatherer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "AttributeBossList.h"
 #include "IAttributeStrand.h"
@@ -70,6 +72,14 @@ public:
         return unit;
     }
 
+    /// The units from `i` (0 <= i < total) to the end of the piece holding it, `count` of them.
+    const UTF16TextChar* Units(int32 i, int32& count) {
+        const int32 end = start_ + static_cast<int32>(piece_.size());
+        if (i < start_ || i >= end) Load(i);
+        count = start_ + static_cast<int32>(piece_.size()) - i;
+        return piece_.data() + (i - start_);
+    }
+
 private:
     static constexpr int32 kPiece = 16384;
     void Load(int32 i) {
@@ -82,6 +92,24 @@ private:
     int32 start_ = 0;
     std::u16string piece_;
 };
+
+// ASCII letters and digits: no check starts, ends or looks at one of them. A table, since the
+// test runs once a character of the whole story.
+struct PlainUnits {
+    bool plain[128] = {};
+    constexpr PlainUnits() {
+        for (int u = 0; u < 128; ++u)
+            plain[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+    }
+};
+constexpr PlainUnits kPlainUnits;
+
+bool IsPlain(UTF16TextChar u) { return u < 128 && kPlainUnits.plain[u]; }
+
+// The characters the checks of the character before and after look at when they stand in the middle.
+bool IsWatched(UTF32TextChar c) {
+    return c == 0x2013 || c == 0x2014 || c == '-' || c == '(' || c == ')' || c == ',';
+}
 
 }  // namespace
 
@@ -168,16 +196,24 @@ void NimbalStoryGatherer::CheckRunts(const NimbalOptionValues& options, const IT
     InterfacePtr<IFrameComposer> composer(this, UseDefaultIID());
     if (composer) composer->RecomposeThruLastFrame();
     const int32 count = wax->GetLineCount();
-    for (int32 i = 0; i < count; ++i) {
-        WaxLineInfo line;
-        if (!wax->GetLine(i, line) || line.damaged || line.frame == kInvalidUID) break;
-        const int32 span = line.span;
-        if (span <= 1 || span > options.runtThreshold) continue;
-        TextIndex paragraphStart = line.start;
-        paragraphs->GetRunLength(line.start, &paragraphStart);
-        if (paragraphStart >= line.start) continue;
-        AddTextError(kNimbalRuntErrorBoss, kNimbalRuntCode,
-                     NimbalMessage(kNimbalRuntErrorKey, NimbalNumberText(span - 1)), line.start, span - 1);
+    constexpr int32 kBatch = 1024;
+    std::vector<WaxLineSpan> lines;
+    for (int32 first = 0; first < count; first += kBatch) {
+        const int32 wanted = std::min(kBatch, count - first);
+        lines.clear();
+        wax->GetLineSpans(first, wanted, lines);
+        for (const WaxLineSpan& line : lines) {
+            if (line.damaged || line.frame == kInvalidUID) return;
+            const int32 span = line.span;
+            if (span <= 1 || span > options.runtThreshold) continue;
+            TextIndex paragraphStart = line.start;
+            paragraphs->GetRunLength(line.start, &paragraphStart);
+            if (paragraphStart >= line.start) continue;
+            AddTextError(kNimbalRuntErrorBoss, kNimbalRuntCode,
+                         NimbalMessage(kNimbalRuntErrorKey, NimbalNumberText(span - 1)), line.start,
+                         span - 1);
+        }
+        if (static_cast<int32>(lines.size()) < wanted) return;
     }
 }
 
@@ -218,6 +254,35 @@ void NimbalStoryGatherer::CheckCharacters(const NimbalOptionValues& options, con
 
     CharReader text(model);
     for (int32 i = 0; i <= total;) {
+        // Most of a story is words: while no run is open and the last character is not watched,
+        // a stretch of letters and of single spaces between them inside a paragraph (a run of one
+        // space that ends with nothing to report) only moves the window of the last three
+        // characters.
+        if (i < total && !space.IsOpen() && !punctuation.IsOpen() && !IsWatched(c.c)) {
+            int32 count = 0;
+            const UTF16TextChar* units = text.Units(i, count);
+            int32 plain = 0;
+            while (plain < count) {
+                if (IsPlain(units[plain])) {
+                    ++plain;
+                } else if (units[plain] == ' ' && plain + 1 < count && IsPlain(units[plain + 1]) &&
+                           i + plain != paragraphStart) {
+                    plain += 2;
+                } else {
+                    break;
+                }
+            }
+            if (plain > 0) {
+                for (int32 k = plain > 3 ? plain - 3 : 0; k < plain; ++k) {
+                    a = b;
+                    b = c;
+                    c = Seen{units[k], i + k};
+                }
+                paragraphLength += plain;
+                i += plain;
+                continue;
+            }
+        }
         const bool hasChar = i < total;
         int32 units = 1;
         const UTF32TextChar ch = hasChar ? text.At(i, units) : 0;

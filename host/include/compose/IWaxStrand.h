@@ -39,6 +39,16 @@ struct WaxLineInfo {
     std::vector<WaxRunInfo> runs;
 };
 
+/// Where a composed line lies, without its metrics and runs.
+struct WaxLineSpan {
+    bool16 damaged = kFalse;
+    /// The column object of the frame the line lies in.
+    UID frame;
+    int32 start = 0, span = 0;
+    /// Where the line's paragraph starts.
+    int32 paragraphStart = 0;
+};
+
 class IWaxStrand : public IPMUnknown {
 public:
     enum { kDefaultIID = 0x247 };
@@ -48,6 +58,10 @@ public:
     /// Line `index` (from 0); false out of range. Lines of a frame still to compose answer
     /// damaged with the rest of their values as they were.
     virtual bool16 GetLine(int32 index, WaxLineInfo& line) const = 0;
+    /// Up to `count` lines from line `first` on, as GetLine gives them but their place only,
+    /// appended to `lines`: a walk over every line that needs no runs (a check of line lengths)
+    /// builds no font names and asks once a batch. Answers how many were appended (0 out of range).
+    virtual int32 GetLineSpans(int32 first, int32 count, std::vector<WaxLineSpan>& lines) const = 0;
     /// The index of the first line of the frame at `frameIndex` in the frame list, and how many
     /// lines it has.
     virtual int32 GetFirstLineOfFrame(int32 frameIndex, int32& count) const = 0;

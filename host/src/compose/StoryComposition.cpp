@@ -261,16 +261,30 @@ public:
     }
     bool16 GetLine(int32 index, WaxLineInfo& line) const override {
         FrameList* list = ListOf(this);
-        if (!list || index < 0) return kFalse;
-        const std::vector<int32>& firsts = list->FirstLines();
-        if (index >= firsts.back()) return kFalse;
-        // The last frame whose first line is at or before the index (frames without lines share
-        // their first line with the next frame).
-        const auto at = std::upper_bound(firsts.begin(), firsts.end(), index) - 1;
-        const int32 i = static_cast<int32>(at - firsts.begin());
-        const WaxFrame& f = list->GetComposer().Frame(i);
-        line = LineInfo(f, list->GetNthFrameUID(i), f.lines[static_cast<size_t>(index - *at)]);
+        int32 i = 0;
+        const WaxLine* l = Find(list, index, i);
+        if (!l) return kFalse;
+        line = LineInfo(list->GetComposer().Frame(i), list->GetNthFrameUID(i), *l);
         return kTrue;
+    }
+    int32 GetLineSpans(int32 first, int32 count, std::vector<WaxLineSpan>& lines) const override {
+        FrameList* list = ListOf(this);
+        int32 i = 0;
+        const WaxLine* from = Find(list, first, i);
+        if (!from || count <= 0) return 0;
+        const Composer& c = list->GetComposer();
+        size_t at = static_cast<size_t>(from - c.Frame(i).lines.data());
+        int32 added = 0;
+        for (; i < c.FrameCount() && added < count; ++i, at = 0) {
+            const WaxFrame& f = c.Frame(i);
+            const UID frame = list->GetNthFrameUID(i);
+            for (; at < f.lines.size() && added < count; ++at, ++added) {
+                const WaxLine& l = f.lines[at];
+                lines.push_back(WaxLineSpan{f.damaged ? kTrue : kFalse, frame, f.textStart + l.start,
+                                            l.length, f.textStart + l.paragraphStart});
+            }
+        }
+        return added;
     }
     int32 FindLine(TextIndex position, WaxLineInfo* line, WaxRunInfo* run) const override {
         FrameList* list = ListOf(this);
@@ -312,6 +326,19 @@ public:
         if (frameIndex < 0 || frameIndex + 1 >= static_cast<int32>(firsts.size())) return -1;
         count = firsts[static_cast<size_t>(frameIndex) + 1] - firsts[static_cast<size_t>(frameIndex)];
         return firsts[static_cast<size_t>(frameIndex)];
+    }
+
+private:
+    // Line `index` of the wax and in `frame` the index of its frame; null out of range.
+    static const WaxLine* Find(const FrameList* list, int32 index, int32& frame) {
+        if (!list || index < 0) return nullptr;
+        const std::vector<int32>& firsts = list->FirstLines();
+        if (index >= firsts.back()) return nullptr;
+        // The last frame whose first line is at or before the index (frames without lines share
+        // their first line with the next frame).
+        const auto at = std::upper_bound(firsts.begin(), firsts.end(), index) - 1;
+        frame = static_cast<int32>(at - firsts.begin());
+        return &list->GetComposer().Frame(frame).lines[static_cast<size_t>(index - *at)];
     }
 };
 CREATE_PMINTERFACE(WaxStrand, kWaxStrandImpl);

@@ -92,7 +92,7 @@ class AttrStrandImpl : public CPMUnknown<IAttributeStrand> {
 public:
     explicit AttrStrandImpl(IPMUnknown* boss) : CPMUnknown<IAttributeStrand>(boss) {}
     const AttributeBossList* GetLocalOverrides(TextIndex position, int32* length) const override {
-        const int32 i = runs_.Find(position);
+        const int32 i = FindRun(position);
         if (length) *length = i < 0 ? 0 : runs_.At(i).End() - position;
         return i < 0 ? nullptr : table_.ListAt(runs_.At(i).data.set);
     }
@@ -153,9 +153,23 @@ public:
     const SetTable& Table() const { return table_; }
 
 private:
+    // The run holding `position`, as RunList::Find. A walk from run to run asks for the run
+    // found last or the one after it: those are tried before a search, which would make a
+    // walk over a long story's runs cost a search each.
+    int32 FindRun(TextIndex position) const {
+        for (int32 k = lastRun_; k >= 0 && k <= lastRun_ + 1 && k < runs_.Count(); ++k) {
+            const Run& run = runs_.At(k);
+            if (run.start <= position && position < run.End()) return lastRun_ = k;
+        }
+        const int32 i = runs_.Find(position);
+        if (i >= 0) lastRun_ = i;
+        return i;
+    }
+
     SetTable table_;
     RunList runs_;
     mutable StyleRun styleRun_;
+    mutable int32 lastRun_ = -1;
 };
 
 class OwnedStrandImpl : public CPMUnknown<IStrand> {

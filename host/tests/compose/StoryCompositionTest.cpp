@@ -6,9 +6,11 @@
 // the document's observers, and the layout view drawing the lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../command/CoreDataFixture.h"
@@ -246,6 +248,24 @@ TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveT
                 EXPECT_EQ(line.frame, list->GetNthFrameUID(f)) << i;
                 EXPECT_EQ(line.start, end) << i;
                 EXPECT_EQ(wax->FindLine(line.start), i);
+                // The line's place alone, in batches of every size from it on, is the same line's.
+                for (int32 batch = 1; batch <= 3; ++batch) {
+                    const int32 expected = std::min(batch, wax->GetLineCount() - i);
+                    std::vector<WaxLineSpan> places;
+                    ASSERT_EQ(wax->GetLineSpans(i, batch, places), expected) << i;
+                    ASSERT_EQ(static_cast<int32>(places.size()), expected) << i;
+                    const WaxLineSpan& place = places.front();
+                    EXPECT_EQ(
+                        std::make_tuple(place.damaged, place.frame, place.start, place.span,
+                                        place.paragraphStart),
+                        std::make_tuple(line.damaged, line.frame, line.start, line.span, line.paragraphStart))
+                        << i;
+                    WaxLineInfo last;
+                    ASSERT_TRUE(wax->GetLine(i + expected - 1, last));
+                    EXPECT_EQ(std::make_tuple(places.back().frame, places.back().start, places.back().span),
+                              std::make_tuple(last.frame, last.start, last.span))
+                        << i;
+                }
                 end = line.start + line.span;
             }
             EXPECT_EQ(end, start + span) << "frame " << f;
@@ -255,6 +275,11 @@ TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveT
         WaxLineInfo past;
         EXPECT_FALSE(wax->GetLine(next, past));
         EXPECT_FALSE(wax->GetLine(-1, past));
+        std::vector<WaxLineSpan> pastPlaces;
+        EXPECT_EQ(wax->GetLineSpans(next, 1, pastPlaces), 0);
+        EXPECT_EQ(wax->GetLineSpans(-1, 1, pastPlaces), 0);
+        EXPECT_EQ(wax->GetLineSpans(0, 0, pastPlaces), 0);
+        EXPECT_TRUE(pastPlaces.empty());
     };
     Recompose(story);
     expectConsistent("composed");

@@ -1,0 +1,138 @@
+#include "NimbalGatherScope.h"
+
+#include "IGeometry.h"
+#include "IGraphicAttributeUtils.h"
+#include "IHierarchy.h"
+#include "ILayoutUtils.h"
+#include "INimbalErrorUtils.h"
+#include "INimbalGatherer.h"
+#include "INimbalOptions.h"
+#include "ISwatchUtils.h"
+#include "ITextUtils.h"
+#include "LayoutIDs.h"
+#include "NimbalDocumentGatherer.h"
+#include "NimbalUtils.h"
+#include "SwatchIDs.h"
+
+namespace {
+
+template <class T>
+T* Once(InterfacePtr<T>& held, bool& read) {
+    if (!read) held = NimbalQueryUtils<T>();
+    read = true;
+    return held.get();
+}
+
+// The matrices from `parent` up to its spread, the spread's own included, in the order an
+// item's inner-to-pasteboard matrix concatenates them.
+std::vector<PMMatrix> MatricesAbove(IDataBase* db, UID parent) {
+    std::vector<PMMatrix> matrices;
+    for (UID uid = parent; uid != kInvalidUID && matrices.size() < 1000;) {
+        const ClassID kind = db->GetClass(uid);
+        InterfacePtr<ITransform> transform = NimbalInstantiate<ITransform>(db, uid);
+        if (transform) matrices.push_back(transform->GetInnerToParentMatrix());
+        if (kind == kSpreadBoss || kind == kMasterSpreadBoss) break;
+        InterfacePtr<IHierarchy> hierarchy = NimbalInstantiate<IHierarchy>(db, uid);
+        uid = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+    }
+    return matrices;
+}
+
+// The bounds of a child of the parent `above` was read from: its inner-to-parent matrix, then
+// each matrix above, the product the host's inner-to-pasteboard matrix makes.
+bool ChildBounds(const IPMUnknown* item, const std::vector<PMMatrix>& above, PMRect& bounds) {
+    InterfacePtr<IGeometry> geometry(item, UseDefaultIID());
+    InterfacePtr<ITransform> transform(item, UseDefaultIID());
+    if (!geometry || !transform) return false;
+    PMMatrix m;
+    m.Concat(transform->GetInnerToParentMatrix());
+    for (const PMMatrix& next : above) m.Concat(next);
+    bounds = geometry->GetBBox(m);
+    return true;
+}
+
+}  // namespace
+
+NimbalGatherScope::NimbalGatherScope(IDataBase* db) : db_(db) {}
+
+NimbalGatherScope::NimbalGatherScope(IDataBase* db, const NimbalOptionValues& options)
+    : db_(db), options_(options), optionsRead_(true) {}
+
+const NimbalOptionValues* NimbalGatherScope::Options() {
+    if (!optionsRead_) {
+        InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
+        if (options) options_ = options->GetOptions();
+    }
+    optionsRead_ = true;
+    return options_ ? &*options_ : nullptr;
+}
+
+NimbalGatherScope::~NimbalGatherScope() = default;
+
+NimbalGatherScope* NimbalGatherScope::Open(IDataBase* db) {
+    if (!db) return nullptr;
+    InterfacePtr<INimbalGatherer> document = NimbalInstantiate<INimbalGatherer>(db, db->GetRootUID());
+    const auto* gatherer = dynamic_cast<const NimbalDocumentGatherer*>(document.get());
+    return gatherer ? gatherer->OpenScope() : nullptr;
+}
+
+IGraphicAttributeUtils* NimbalGatherScope::Attributes() { return Once(attributes_, attributesRead_); }
+ISwatchUtils* NimbalGatherScope::Swatches() { return Once(swatches_, swatchesRead_); }
+ILayoutUtils* NimbalGatherScope::Layout() { return Once(layout_, layoutRead_); }
+INimbalErrorUtils* NimbalGatherScope::Errors() { return Once(errors_, errorsRead_); }
+ITextFrameUtils* NimbalGatherScope::TextFrames() { return Once(textFrames_, textFramesRead_); }
+
+UID NimbalGatherScope::NoneSwatch() {
+    if (!noneRead_ && Swatches()) none_ = swatches_->GetNoneSwatchUID(db_);
+    noneRead_ = true;
+    return none_;
+}
+
+bool NimbalGatherScope::IsSwatch(UID uid) {
+    auto [at, added] = swatchFacts_.try_emplace(uid);
+    if (added) at->second.isSwatch = NimbalInstantiate<IPMUnknown>(db_, uid, IID_ISWATCHINFO) != nullptr;
+    return at->second.isSwatch;
+}
+
+bool NimbalGatherScope::IsUnnamed(UID uid) {
+    Swatch& facts = swatchFacts_[uid];
+    if (facts.unnamed < 0 && Swatches()) {
+        // The name a colour shows in the panels: empty for an unnamed colour, which lies only in
+        // the colour list.
+        facts.unnamed = swatches_->GetSwatchName(db_, uid).IsEmpty() || !swatches_->IsInSwatchList(db_, uid);
+    }
+    return facts.unnamed > 0;
+}
+
+const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID parent) {
+    auto [at, added] = children_.try_emplace(parent);
+    if (!added) return at->second;
+    InterfacePtr<IHierarchy> hierarchy = NimbalInstantiate<IHierarchy>(db_, parent);
+    if (!hierarchy) return at->second;
+    const std::vector<PMMatrix> above = MatricesAbove(db_, parent);
+    std::vector<Child>& children = at->second;
+    children.resize(static_cast<size_t>(std::max<int32>(hierarchy->GetChildCount(), 0)));
+    for (size_t i = 0; i < children.size(); ++i) {
+        Child& child = children[i];
+        child.uid = hierarchy->GetChildUID(static_cast<int32>(i));
+        InterfacePtr<IPMUnknown> item = NimbalInstantiate<IPMUnknown>(db_, child.uid, IID_IGEOMETRY);
+        if (!item) continue;
+        child.kind = ::GetClass(item);
+        child.hasBounds = ChildBounds(item, above, child.bounds);
+    }
+    return children;
+}
+
+bool NimbalGatherScope::Page(UID page, const PMRect*& bounds) {
+    auto [at, added] = pages_.try_emplace(page);
+    PageFacts& facts = at->second;
+    if (added) {
+        InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, page);
+        InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
+        facts.isPage = geometry != nullptr;
+        facts.hasBounds = geometry && transform;
+        if (facts.hasBounds) facts.bounds = geometry->GetBBox(transform->GetInnerToPasteboardMatrix());
+    }
+    bounds = facts.hasBounds ? &facts.bounds : nullptr;
+    return facts.isPage;
+}
