@@ -1,6 +1,7 @@
 #include "SorlinSwatchList.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "IActiveContext.h"
@@ -19,6 +20,7 @@
 #include "PlugIn.h"
 #include "SorlinHost.h"
 #include "SorlinID.h"
+#include "SorlinSwatchFilter.h"
 
 namespace {
 
@@ -35,8 +37,7 @@ PMString UpperName(const ISwatchUtils* swatches, IDataBase* db, UID uid) {
     return name;
 }
 
-/// The database of the session's active context's workspace; comparisons look their facts up
-/// there.
+/// The database of the session's active context's workspace; sorts look their facts up there.
 IDataBase* ContextDataBase() {
     ISession* session = PlugInSession();
     IActiveContext* context = session ? session->GetActiveContext() : nullptr;
@@ -44,19 +45,16 @@ IDataBase* ContextDataBase() {
     return workspace ? ::GetDataBase(workspace) : nullptr;
 }
 
-}  // namespace
-
-namespace SorlinSwatchSort {
-
-Facts FactsOf(IDataBase* db, UID uid, int32 key) {
+/// The swatch facts of `uid` that `key` compares, asked of the host and of the usage cache
+/// (`usage`, null without one).
+Facts FactsOf(IDataBase* db, const ISorlinSwatchUtils* usage, UID uid, int32 key) {
     Facts facts;
     if (key >= 1 && key <= 5) {
-        InterfacePtr<ISorlinSwatchUtils> utils = SorlinHost::Utils<ISorlinSwatchUtils>();
         const UIDRef ref(db, uid);
-        if (utils) {
-            facts.used = utils->IsUsed(ref) != kFalse;
-            facts.inGraphics = utils->IsUsedInGraphics(ref) != kFalse;
-            facts.inContent = utils->IsUsedInContent(ref) != kFalse;
+        if (usage && key <= 2) facts.used = usage->IsUsed(ref) != kFalse;
+        if (usage && key >= 3) {
+            facts.inGraphics = usage->IsUsedInGraphics(ref) != kFalse;
+            facts.inContent = usage->IsUsedInContent(ref) != kFalse;
         }
     } else if (key >= 6 && key <= 8) {
         InterfacePtr<IInkType> ink = SorlinHost::Object<IInkType>(db, uid);
@@ -70,23 +68,14 @@ Facts FactsOf(IDataBase* db, UID uid, int32 key) {
     return facts;
 }
 
-bool GoesFirst(IDataBase* db, int32 key, bool sourceList, UID left, UID right) {
-    if (!db) return false;
-    if (key == 1 || key == 2) {
-        if (sourceList) {
-            const bool leftUsed = FactsOf(db, left, key).used, rightUsed = FactsOf(db, right, key).used;
-            if (leftUsed != rightUsed) return leftUsed;
-        }
-        InterfacePtr<ISwatchUtils> swatches = SorlinHost::Utils<ISwatchUtils>();
-        if (!swatches) return false;
-        const PMString a = swatches->GetSwatchName(db, left), b = swatches->GetSwatchName(db, right);
-        return key == 1 ? a < b : a > b;
-    }
-    return SorlinSwatchFilter::Rank(key, FactsOf(db, left, key)) >
-           SorlinSwatchFilter::Rank(key, FactsOf(db, right, key));
-}
+/// What one row compares under a key: its rank (higher first; under the name keys 1 for a used
+/// swatch of the source list) and, under the name keys, its name.
+struct SortFacts {
+    int32 rank = 0;
+    PMString name;
+};
 
-}  // namespace SorlinSwatchSort
+}  // namespace
 
 SorlinSwatchList::SorlinSwatchList(IPMUnknown* boss)
     : CPMUnknown<ISorlinSwatchList>(boss), list_(::GetDataBase(boss)) {}
@@ -196,12 +185,39 @@ void SorlinSwatchList::SortBy(int32 key) {
     if (key == 8) SortBy(1);
     const bool source = view->GetWidgetID() == kSorlinSourceTreeWidgetID;
     IDataBase* db = ContextDataBase();
+    // Without it no swatch goes before another, and a stable sort keeps the order.
+    if (!db) return;
+
+    // Each row's facts are asked once: a comparison is a function of the two rows' facts alone,
+    // and nothing changes them while the list sorts, so comparing the kept facts orders the rows
+    // exactly as asking the host at every comparison would, for a fraction of the queries.
+    const bool byName = key == 1 || key == 2;
+    InterfacePtr<ISorlinSwatchUtils> usage = SorlinHost::Utils<ISorlinSwatchUtils>();
+    InterfacePtr<ISwatchUtils> names =
+        byName ? SorlinHost::Utils<ISwatchUtils>() : InterfacePtr<ISwatchUtils>();
+    std::vector<SortFacts> facts(static_cast<size_t>(list_.Length()));
+    for (int32 n = 0; n < list_.Length(); ++n) {
+        SortFacts& row = facts[static_cast<size_t>(n)];
+        const UID uid = list_.At(n);
+        if (byName) {
+            row.rank = source && FactsOf(db, usage.get(), uid, key).used ? 1 : 0;
+            // Without the host's names every name is equal and only the used test orders.
+            if (names) row.name = names->GetSwatchName(db, uid);
+        } else {
+            row.rank = SorlinSwatchFilter::Rank(key, FactsOf(db, usage.get(), uid, key));
+        }
+    }
     // Stable, so that equal ranks keep the order of the sort before (key 8's name order).
-    std::vector<UID> uids(list_.begin(), list_.end());
-    std::stable_sort(uids.begin(), uids.end(), [&](UID left, UID right) {
-        return SorlinSwatchSort::GoesFirst(db, key, source, left, right);
+    std::vector<int32> order(facts.size());
+    for (size_t n = 0; n < order.size(); ++n) order[n] = static_cast<int32>(n);
+    std::stable_sort(order.begin(), order.end(), [&](int32 left, int32 right) {
+        const SortFacts& a = facts[static_cast<size_t>(left)];
+        const SortFacts& b = facts[static_cast<size_t>(right)];
+        if (a.rank != b.rank) return a.rank > b.rank;
+        if (!byName) return false;
+        return key == 1 ? a.name < b.name : a.name > b.name;
     });
-    IDataBase* listDb = list_.GetDataBase();
-    list_ = UIDList(listDb);
-    for (UID uid : uids) list_.Append(uid);
+    UIDList sorted(list_.GetDataBase());
+    for (const int32 n : order) sorted.Append(list_.At(n));
+    list_ = std::move(sorted);
 }
