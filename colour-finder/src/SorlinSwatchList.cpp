@@ -1,6 +1,8 @@
 #include "SorlinSwatchList.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,11 +70,14 @@ Facts FactsOf(IDataBase* db, const ISorlinSwatchUtils* usage, UID uid, int32 key
     return facts;
 }
 
-/// What one row compares under a key: its rank (higher first; under the name keys 1 for a used
-/// swatch of the source list) and, under the name keys, its name.
-struct SortFacts {
+/// One row as a sort compares it: its rank (higher first; under the name keys 1 for a used
+/// swatch of the source list) and, under the name keys, where its name stands in the sort's one
+/// buffer of names (kept together, so that comparing names reads one small block of memory).
+struct SortRow {
     int32 rank = 0;
-    PMString name;
+    int32 row = 0;
+    uint32 nameAt = 0;
+    uint32 nameLength = 0;
 };
 
 }  // namespace
@@ -206,29 +211,34 @@ void SorlinSwatchList::SortBy(int32 key) {
     InterfacePtr<ISorlinSwatchUtils> usage = SorlinHost::Utils<ISorlinSwatchUtils>();
     InterfacePtr<ISwatchUtils> names =
         byName ? SorlinHost::Utils<ISwatchUtils>() : InterfacePtr<ISwatchUtils>();
-    std::vector<SortFacts> facts(static_cast<size_t>(list_.Length()));
+    std::vector<SortRow> rows(static_cast<size_t>(list_.Length()));
+    std::u16string nameBuffer;
     for (int32 n = 0; n < list_.Length(); ++n) {
-        SortFacts& row = facts[static_cast<size_t>(n)];
+        SortRow& row = rows[static_cast<size_t>(n)];
         const UID uid = list_.At(n);
+        row.row = n;
         if (byName) {
             row.rank = source && FactsOf(db, usage.get(), uid, key).used ? 1 : 0;
             // Without the host's names every name is equal and only the used test orders.
-            if (names) row.name = names->GetSwatchName(db, uid);
+            if (!names) continue;
+            const PMString name = names->GetSwatchName(db, uid);
+            row.nameAt = static_cast<uint32>(nameBuffer.size());
+            row.nameLength = static_cast<uint32>(name.GetUTF16().size());
+            nameBuffer += name.GetUTF16();
         } else {
             row.rank = SorlinSwatchFilter::Rank(key, FactsOf(db, usage.get(), uid, key));
         }
     }
+    // The names compare as the host's strings do: code unit by code unit, a prefix first.
+    const std::u16string_view buffer(nameBuffer);
+    const auto nameOf = [&](const SortRow& row) { return buffer.substr(row.nameAt, row.nameLength); };
     // Stable, so that equal ranks keep the order of the sort before (key 8's name order).
-    std::vector<int32> order(facts.size());
-    for (size_t n = 0; n < order.size(); ++n) order[n] = static_cast<int32>(n);
-    std::stable_sort(order.begin(), order.end(), [&](int32 left, int32 right) {
-        const SortFacts& a = facts[static_cast<size_t>(left)];
-        const SortFacts& b = facts[static_cast<size_t>(right)];
+    std::stable_sort(rows.begin(), rows.end(), [&](const SortRow& a, const SortRow& b) {
         if (a.rank != b.rank) return a.rank > b.rank;
         if (!byName) return false;
-        return key == 1 ? a.name < b.name : a.name > b.name;
+        return key == 1 ? nameOf(a) < nameOf(b) : nameOf(b) < nameOf(a);
     });
     UIDList sorted(list_.GetDataBase());
-    for (const int32 n : order) sorted.Append(list_.At(n));
+    for (const SortRow& row : rows) sorted.Append(list_.At(row.row));
     list_ = std::move(sorted);
 }
