@@ -1,9 +1,6 @@
 #include "SorlinSwatchList.h"
 
 #include <algorithm>
-#include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "IActiveContext.h"
@@ -22,7 +19,6 @@
 #include "PlugIn.h"
 #include "SorlinHost.h"
 #include "SorlinID.h"
-#include "SorlinSwatchFilter.h"
 
 namespace {
 
@@ -39,7 +35,8 @@ PMString UpperName(const ISwatchUtils* swatches, IDataBase* db, UID uid) {
     return name;
 }
 
-/// The database of the session's active context's workspace; sorts look their facts up there.
+/// The database of the session's active context's workspace; comparisons look their facts up
+/// there.
 IDataBase* ContextDataBase() {
     ISession* session = PlugInSession();
     IActiveContext* context = session ? session->GetActiveContext() : nullptr;
@@ -47,16 +44,19 @@ IDataBase* ContextDataBase() {
     return workspace ? ::GetDataBase(workspace) : nullptr;
 }
 
-/// The swatch facts of `uid` that `key` compares, asked of the host and of the usage cache
-/// (`usage`, null without one).
-Facts FactsOf(IDataBase* db, const ISorlinSwatchUtils* usage, UID uid, int32 key) {
+}  // namespace
+
+namespace SorlinSwatchSort {
+
+Facts FactsOf(IDataBase* db, UID uid, int32 key) {
     Facts facts;
     if (key >= 1 && key <= 5) {
+        InterfacePtr<ISorlinSwatchUtils> utils = SorlinHost::Utils<ISorlinSwatchUtils>();
         const UIDRef ref(db, uid);
-        if (usage && key <= 2) facts.used = usage->IsUsed(ref) != kFalse;
-        if (usage && key >= 3) {
-            facts.inGraphics = usage->IsUsedInGraphics(ref) != kFalse;
-            facts.inContent = usage->IsUsedInContent(ref) != kFalse;
+        if (utils) {
+            facts.used = utils->IsUsed(ref) != kFalse;
+            facts.inGraphics = utils->IsUsedInGraphics(ref) != kFalse;
+            facts.inContent = utils->IsUsedInContent(ref) != kFalse;
         }
     } else if (key >= 6 && key <= 8) {
         InterfacePtr<IInkType> ink = SorlinHost::Object<IInkType>(db, uid);
@@ -70,17 +70,23 @@ Facts FactsOf(IDataBase* db, const ISorlinSwatchUtils* usage, UID uid, int32 key
     return facts;
 }
 
-/// One row as a sort compares it: its rank (higher first; under the name keys 1 for a used
-/// swatch of the source list) and, under the name keys, where its name stands in the sort's one
-/// buffer of names (kept together, so that comparing names reads one small block of memory).
-struct SortRow {
-    int32 rank = 0;
-    int32 row = 0;
-    uint32 nameAt = 0;
-    uint32 nameLength = 0;
-};
+bool GoesFirst(IDataBase* db, int32 key, bool sourceList, UID left, UID right) {
+    if (!db) return false;
+    if (key == 1 || key == 2) {
+        if (sourceList) {
+            const bool leftUsed = FactsOf(db, left, key).used, rightUsed = FactsOf(db, right, key).used;
+            if (leftUsed != rightUsed) return leftUsed;
+        }
+        InterfacePtr<ISwatchUtils> swatches = SorlinHost::Utils<ISwatchUtils>();
+        if (!swatches) return false;
+        const PMString a = swatches->GetSwatchName(db, left), b = swatches->GetSwatchName(db, right);
+        return key == 1 ? a < b : a > b;
+    }
+    return SorlinSwatchFilter::Rank(key, FactsOf(db, left, key)) >
+           SorlinSwatchFilter::Rank(key, FactsOf(db, right, key));
+}
 
-}  // namespace
+}  // namespace SorlinSwatchSort
 
 SorlinSwatchList::SorlinSwatchList(IPMUnknown* boss)
     : CPMUnknown<ISorlinSwatchList>(boss), list_(::GetDataBase(boss)) {}
@@ -201,44 +207,12 @@ void SorlinSwatchList::SortBy(int32 key) {
     if (key == 8) SortBy(1);
     const bool source = view->GetWidgetID() == kSorlinSourceTreeWidgetID;
     IDataBase* db = ContextDataBase();
-    // Without it no swatch goes before another, and a stable sort keeps the order.
-    if (!db) return;
-
-    // Each row's facts are asked once: a comparison is a function of the two rows' facts alone,
-    // and nothing changes them while the list sorts, so comparing the kept facts orders the rows
-    // exactly as asking the host at every comparison would, for a fraction of the queries.
-    const bool byName = key == 1 || key == 2;
-    InterfacePtr<ISorlinSwatchUtils> usage = SorlinHost::Utils<ISorlinSwatchUtils>();
-    InterfacePtr<ISwatchUtils> names =
-        byName ? SorlinHost::Utils<ISwatchUtils>() : InterfacePtr<ISwatchUtils>();
-    std::vector<SortRow> rows(static_cast<size_t>(list_.Length()));
-    std::u16string nameBuffer;
-    for (int32 n = 0; n < list_.Length(); ++n) {
-        SortRow& row = rows[static_cast<size_t>(n)];
-        const UID uid = list_.At(n);
-        row.row = n;
-        if (byName) {
-            row.rank = source && FactsOf(db, usage.get(), uid, key).used ? 1 : 0;
-            // Without the host's names every name is equal and only the used test orders.
-            if (!names) continue;
-            const PMString name = names->GetSwatchName(db, uid);
-            row.nameAt = static_cast<uint32>(nameBuffer.size());
-            row.nameLength = static_cast<uint32>(name.GetUTF16().size());
-            nameBuffer += name.GetUTF16();
-        } else {
-            row.rank = SorlinSwatchFilter::Rank(key, FactsOf(db, usage.get(), uid, key));
-        }
-    }
-    // The names compare as the host's strings do: code unit by code unit, a prefix first.
-    const std::u16string_view buffer(nameBuffer);
-    const auto nameOf = [&](const SortRow& row) { return buffer.substr(row.nameAt, row.nameLength); };
     // Stable, so that equal ranks keep the order of the sort before (key 8's name order).
-    std::stable_sort(rows.begin(), rows.end(), [&](const SortRow& a, const SortRow& b) {
-        if (a.rank != b.rank) return a.rank > b.rank;
-        if (!byName) return false;
-        return key == 1 ? nameOf(a) < nameOf(b) : nameOf(b) < nameOf(a);
+    std::vector<UID> uids(list_.begin(), list_.end());
+    std::stable_sort(uids.begin(), uids.end(), [&](UID left, UID right) {
+        return SorlinSwatchSort::GoesFirst(db, key, source, left, right);
     });
-    UIDList sorted(list_.GetDataBase());
-    for (const SortRow& row : rows) sorted.Append(list_.At(row.row));
-    list_ = std::move(sorted);
+    IDataBase* listDb = list_.GetDataBase();
+    list_ = UIDList(listDb);
+    for (UID uid : uids) list_.Append(uid);
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include "CPMUnknown.h"
 #include "ISorlinSwatchList.h"
+#include "SorlinSwatchFilter.h"
 #include "UIDList.h"
 
 class ISwatchList;
 
 /// The list model of a swatch tree. It keeps only the UIDs of its rows; names, usage and colour
-/// facts are asked again at every build, filter and sort (once a row for a sort).
+/// facts are asked again at every build, filter and comparison.
 class SorlinSwatchList : public CPMUnknown<ISorlinSwatchList> {
 public:
     explicit SorlinSwatchList(IPMUnknown* boss);
@@ -26,3 +27,13 @@ private:
 
     UIDList list_;
 };
+
+namespace SorlinSwatchSort {
+
+/// The swatch facts of `uid` that `key` compares, asked of the host and the usage cache.
+SorlinSwatchFilter::Facts FactsOf(IDataBase* db, UID uid, int32 key);
+/// Whether `left` goes before `right` under `key` (1-12); names and facts are looked up in `db`,
+/// and nothing goes first without it.
+bool GoesFirst(IDataBase* db, int32 key, bool sourceList, UID left, UID right);
+
+}  // namespace SorlinSwatchSort
