@@ -80,6 +80,28 @@ IDialog* OpenDialog() {
 
 enum class Operation { kBuild, kFilter, kSort, kSortFloor };
 
+/// The timed work alone, kept out of line so that an instruction count can be taken of it
+/// (callgrind --toggle-collect='*TimedWork*').
+[[gnu::noinline]] void TimedWork(ISorlinSwatchList* list, Operation operation, int32 key,
+                                 std::vector<std::pair<int32, UID>>& rows) {
+    switch (operation) {
+        case Operation::kBuild:
+            list->BuildList();
+            break;
+        case Operation::kFilter:
+            list->ApplyFilter();
+            break;
+        case Operation::kSort:
+            list->SortBy(key);
+            break;
+        case Operation::kSortFloor:
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            benchmark::DoNotOptimize(rows.data());
+            break;
+    }
+}
+
 void ListBench(benchmark::State& state, Operation operation) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     IDataBase* db = Document(state.range(0));
@@ -113,22 +135,7 @@ void ListBench(benchmark::State& state, Operation operation) {
         if (operation == Operation::kSort) list->BuildList();
         std::vector<std::pair<int32, UID>> rows = ranked;
         Timed timed(state);
-        switch (operation) {
-            case Operation::kBuild:
-                list->BuildList();
-                break;
-            case Operation::kFilter:
-                list->ApplyFilter();
-                break;
-            case Operation::kSort:
-                list->SortBy(key);
-                break;
-            case Operation::kSortFloor:
-                std::stable_sort(rows.begin(), rows.end(),
-                                 [](const auto& a, const auto& b) { return a.first > b.first; });
-                benchmark::DoNotOptimize(rows.data());
-                break;
-        }
+        TimedWork(list.get(), operation, key, rows);
     }
     state.counters["rows"] = static_cast<double>(list->Length());
     state.SetComplexityN(state.range(0));

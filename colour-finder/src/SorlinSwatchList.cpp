@@ -101,9 +101,10 @@ bool SorlinSwatchList::IsSource() const { return OwnWidgetID() == kSorlinSourceT
 void SorlinSwatchList::AppendUnlistedColors(IDataBase* db, const ISwatchList* swatches) {
     InterfacePtr<ISwatchUtils> utils = SorlinHost::Utils<ISwatchUtils>();
     if (!utils) return;
+    // The in-list test first: it settles every named swatch, most of the colours, at once.
     for (int32 n = 0; n < swatches->CountColors(); ++n) {
         const UID uid = swatches->GetNthColor(n);
-        if (HostUsed(utils.get(), db, uid) && !utils->IsExcluded(db, uid) && !utils->IsInSwatchList(db, uid))
+        if (!utils->IsInSwatchList(db, uid) && !utils->IsExcluded(db, uid) && HostUsed(utils.get(), db, uid))
             list_.Append(uid);
     }
 }
@@ -117,14 +118,19 @@ void SorlinSwatchList::BuildList() {
     InterfacePtr<ISwatchUtils> utils = SorlinHost::Utils<ISwatchUtils>();
     if (!view || !utils) return;
     if (view->GetWidgetID() == kSorlinSourceTreeWidgetID) {
+        // The used swatches first, then the others, each in swatch-list order: one walk asks
+        // each swatch once, where a walk for each group would ask every swatch twice.
         InterfacePtr<ISorlinSwatchUtils> usage = SorlinHost::Utils<ISorlinSwatchUtils>();
-        for (const bool usedPass : {true, false}) {
-            for (int32 n = 0; n < swatches->CountSwatches(); ++n) {
-                const UID uid = swatches->GetNthSwatch(n);
-                const bool used = usage && usage->IsUsed(UIDRef(db, uid));
-                if (HostUsed(utils.get(), db, uid) && used == usedPass) list_.Append(uid);
-            }
+        std::vector<UID> unused;
+        for (int32 n = 0; n < swatches->CountSwatches(); ++n) {
+            const UID uid = swatches->GetNthSwatch(n);
+            if (!HostUsed(utils.get(), db, uid)) continue;
+            if (usage && usage->IsUsed(UIDRef(db, uid)))
+                list_.Append(uid);
+            else
+                unused.push_back(uid);
         }
+        for (const UID uid : unused) list_.Append(uid);
     } else {
         for (int32 n = 0; n < swatches->CountSwatches(); ++n) list_.Append(swatches->GetNthSwatch(n));
     }
@@ -157,22 +163,28 @@ void SorlinSwatchList::ApplyFilter() {
         return;
     }
 
-    // The swatches a side shows at all: the source side only what the host counts as used.
-    std::vector<UID> candidates, nameMatches;
+    // The swatches a side shows at all: the source side only what the host counts as used; each
+    // with whether its name matches.
+    std::vector<std::pair<UID, bool>> candidates;
     for (int32 n = 0; n < swatches->CountSwatches(); ++n) {
         const UID uid = swatches->GetNthSwatch(n);
         if (source && !HostUsed(utils.get(), db, uid)) continue;
-        candidates.push_back(uid);
-        if (UpperName(utils.get(), db, uid).Contains(text)) nameMatches.push_back(uid);
+        candidates.emplace_back(uid, UpperName(utils.get(), db, uid).Contains(text));
     }
 
     PMString rest = text;
     const std::vector<SorlinSwatchFilter::Token> tokens = SorlinSwatchFilter::TakeTokens(rest);
     if (!rest.IsEmpty()) {
-        for (UID uid : nameMatches) list_.Append(uid);
+        for (const auto& [uid, nameMatches] : candidates)
+            if (nameMatches) list_.Append(uid);
         return;
     }
-    for (UID uid : candidates) {
+    for (const auto& [uid, nameMatches] : candidates) {
+        // Without tokens nothing is excluded, and no colour need be read.
+        if (nameMatches || tokens.empty()) {
+            list_.Append(uid);
+            continue;
+        }
         InterfacePtr<IColorData> color = SorlinHost::Object<IColorData>(db, uid);
         const int32 space = color ? color->GetColorSpace() : 0;
         const std::vector<PMReal> components = color ? color->GetColorComponents() : std::vector<PMReal>();
@@ -180,8 +192,7 @@ void SorlinSwatchList::ApplyFilter() {
             std::any_of(tokens.begin(), tokens.end(), [&](const SorlinSwatchFilter::Token& t) {
                 return !SorlinSwatchFilter::Passes(t, color != nullptr, space, components);
             });
-        if (!excluded || std::find(nameMatches.begin(), nameMatches.end(), uid) != nameMatches.end())
-            list_.Append(uid);
+        if (!excluded) list_.Append(uid);
     }
 }
 

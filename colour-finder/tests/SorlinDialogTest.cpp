@@ -246,6 +246,88 @@ TEST_F(SorlinDialogTest, SortKeysOrderTheListAndOutOfRangeKeysDoNothing) {
     EXPECT_EQ(Rows(kSorlinSourceTreeWidgetID).front(), "Teal");
 }
 
+TEST_F(SorlinDialogTest, EachKeyOrdersTheWholeListOnBothSides) {
+    db_ = Open(kFixture);
+    ASSERT_NE(db_, nullptr);
+    OpenDialog();
+    // Every row's place, as a refresh sorts (2, then the key): equal ranks keep the order the sort
+    // before left them, and the source side puts used swatches first under either name order.
+    struct Case {
+        WidgetID tree;
+        int32 key;
+        const char* rows;
+    } cases[] = {
+        {kSorlinSourceTreeWidgetID, 1,
+         "Blue, Deep, Red, Teal, Black, Fade, Lab Sky, None, Pale Red, Paper, Registration, Spot Gold, "
+         "Unused"},
+        {kSorlinSourceTreeWidgetID, 2,
+         "Teal, Red, Deep, Blue, Unused, Spot Gold, Registration, Paper, Pale Red, None, Lab Sky, Fade, "
+         "Black"},
+        {kSorlinSourceTreeWidgetID, 3,
+         "Teal, Red, Deep, Blue, Unused, Spot Gold, Registration, Paper, Pale Red, None, Lab Sky, Fade, "
+         "Black"},
+        {kSorlinSourceTreeWidgetID, 6,
+         "Spot Gold, Teal, Red, Deep, Blue, Unused, Paper, Pale Red, Lab Sky, Black, Registration, None, "
+         "Fade"},
+        {kSorlinSourceTreeWidgetID, 7,
+         "Teal, Red, Deep, Blue, Unused, Paper, Pale Red, Lab Sky, Black, Spot Gold, Registration, None, "
+         "Fade"},
+        {kSorlinSourceTreeWidgetID, 8,
+         "Fade, None, Registration, Blue, Deep, Red, Teal, Black, Lab Sky, Pale Red, Paper, Unused, Spot "
+         "Gold"},
+        {kSorlinSourceTreeWidgetID, 9,
+         "Deep, Teal, Red, Blue, Unused, Spot Gold, Registration, Paper, Pale Red, Black, Lab Sky, None, "
+         "Fade"},
+        {kSorlinSourceTreeWidgetID, 10,
+         "Teal, Red, Blue, Unused, Spot Gold, Registration, Paper, Pale Red, Black, Lab Sky, Deep, None, "
+         "Fade"},
+        {kSorlinSourceTreeWidgetID, 11,
+         "Lab Sky, Teal, Red, Blue, Unused, Spot Gold, Registration, Paper, Pale Red, Black, Deep, None, "
+         "Fade"},
+        {kSorlinSourceTreeWidgetID, 12,
+         "None, Fade, Lab Sky, Teal, Red, Blue, Unused, Spot Gold, Registration, Paper, Pale Red, Black, "
+         "Deep"},
+        {kSorlinReplacementTreeWidgetID, 1,
+         "Black, Blue, Deep, Fade, Lab Sky, None, Pale Red, Paper, Red, Registration, Spot Gold, Teal, "
+         "Unused"},
+        {kSorlinReplacementTreeWidgetID, 2,
+         "Unused, Teal, Spot Gold, Registration, Red, Paper, Pale Red, None, Lab Sky, Fade, Deep, Blue, "
+         "Black"},
+        {kSorlinReplacementTreeWidgetID, 3,
+         "Teal, Red, Deep, Blue, Unused, Spot Gold, Registration, Paper, Pale Red, None, Lab Sky, Fade, "
+         "Black"},
+        {kSorlinReplacementTreeWidgetID, 6,
+         "Spot Gold, Unused, Teal, Red, Paper, Pale Red, Lab Sky, Deep, Blue, Black, Registration, None, "
+         "Fade"},
+        {kSorlinReplacementTreeWidgetID, 7,
+         "Unused, Teal, Red, Paper, Pale Red, Lab Sky, Deep, Blue, Black, Spot Gold, Registration, None, "
+         "Fade"},
+        {kSorlinReplacementTreeWidgetID, 8,
+         "Fade, None, Registration, Black, Blue, Deep, Lab Sky, Pale Red, Paper, Red, Teal, Unused, Spot "
+         "Gold"},
+        {kSorlinReplacementTreeWidgetID, 9,
+         "Deep, Unused, Teal, Spot Gold, Registration, Red, Paper, Pale Red, Blue, Black, Lab Sky, None, "
+         "Fade"},
+        {kSorlinReplacementTreeWidgetID, 10,
+         "Unused, Teal, Spot Gold, Registration, Red, Paper, Pale Red, Blue, Black, Lab Sky, Deep, None, "
+         "Fade"},
+        {kSorlinReplacementTreeWidgetID, 11,
+         "Lab Sky, Unused, Teal, Spot Gold, Registration, Red, Paper, Pale Red, Blue, Black, Deep, None, "
+         "Fade"},
+        {kSorlinReplacementTreeWidgetID, 12,
+         "None, Fade, Lab Sky, Unused, Teal, Spot Gold, Registration, Red, Paper, Pale Red, Blue, Black, "
+         "Deep"},
+    };
+    for (const Case& c : cases) {
+        SortBy(c.tree, 0);
+        SortBy(c.tree, 2);
+        SortBy(c.tree, c.key);
+        std::string rows;
+        for (const std::string& row : Rows(c.tree)) rows += (rows.empty() ? "" : ", ") + row;
+        EXPECT_EQ(rows, c.rows) << "key " << c.key << (c.tree == kSorlinSourceTreeWidgetID ? " source" : "");
+    }
+}
+
 TEST_F(SorlinDialogTest, SelectionsEnableTheButtonsAndChangeAllReplaces) {
     db_ = Open(kFixture);
     ASSERT_NE(db_, nullptr);

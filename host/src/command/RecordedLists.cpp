@@ -89,8 +89,13 @@ bool RecordedUIDList::Contains(UID uid) const {
 }
 
 int32 RecordedUIDList::IndexOf(UID uid) const {
+    // Known positions hold every member and no other UID: one look-up answers.
+    if (positionsKnown_) {
+        const auto it = positions_.find(uid.Get());
+        return it != positions_.end() ? it->second : -1;
+    }
     if (!Contains(uid)) return -1;
-    if (!positionsKnown_) {
+    {
         positions_.clear();
         for (size_t i = 0; i < uids_.size(); ++i) positions_[uids_[i].Get()] = static_cast<int32>(i);
         positionsKnown_ = true;

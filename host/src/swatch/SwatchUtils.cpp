@@ -20,11 +20,6 @@ namespace {
 constexpr ImplementationID kSwatchUtilsImpl{0x32008};
 constexpr ImplementationID kColorUtilsImpl{0x32009};
 
-UID Standard(IDataBase* db, ISwatchList::StandardSwatch which) {
-    InterfacePtr<ISwatchList> list(QuerySwatchList(db));
-    return list ? list->GetStandardSwatch(which) : kInvalidUID;
-}
-
 class SwatchUtils : public CPMUnknown<ISwatchUtils> {
 public:
     explicit SwatchUtils(IPMUnknown* boss) : CPMUnknown<ISwatchUtils>(boss) {}
@@ -71,7 +66,7 @@ public:
         return IsSwatchNamed(db, uid) ? kTrue : kFalse;
     }
     bool16 IsInSwatchList(IDataBase* db, UID uid) const override {
-        InterfacePtr<ISwatchList> list(QuerySwatchList(db));
+        const ISwatchList* list = ListOf(db);
         return list && uid != kInvalidUID && list->IndexOfSwatch(uid) >= 0 ? kTrue : kFalse;
     }
     bool16 IsExcluded(IDataBase* db, UID uid) const override {
@@ -117,6 +112,29 @@ public:
     }
 
 private:
+    UID Standard(IDataBase* db, ISwatchList::StandardSwatch which) const {
+        const ISwatchList* list = ListOf(db);
+        return list ? list->GetStandardSwatch(which) : kInvalidUID;
+    }
+    /// The swatch list of `db`'s workspace. Callers walking thousands of swatches ask for each
+    /// whether it is listed or excluded, so the list is looked up again only once the database
+    /// changed; until then its workspace, and the list with it, stay where they are (the
+    /// database holds each of its objects).
+    const ISwatchList* ListOf(IDataBase* db) const {
+        const uint64 stamp = db::ChangeStamp(db);
+        if (db != listDb_ || stamp != listStamp_) {
+            InterfacePtr<ISwatchList> list(QuerySwatchList(db));
+            list_ = list.get();
+            listDb_ = db;
+            listStamp_ = stamp;
+        }
+        return list_;
+    }
+
+    // The swatch list of the database `listDb_` as it stood at `listStamp_`.
+    mutable const IDataBase* listDb_ = nullptr;
+    mutable uint64 listStamp_ = 0;
+    mutable const ISwatchList* list_ = nullptr;
     // The tints of each base in the database `tintsDb_` as it stood at `tintsStamp_`.
     mutable const IDataBase* tintsDb_ = nullptr;
     mutable uint64 tintsStamp_ = 0;
