@@ -12,6 +12,7 @@
 #include "IGraphicAttributeUtils.h"
 #include "IGraphicStyleDescriptor.h"
 #include "IObjectStyleAttrList.h"
+#include "IPageItemIterator.h"
 #include "IObjectStyleGroupManager.h"
 #include "IObjectStyleInfo.h"
 #include "IObjectStyleUtils.h"
@@ -258,12 +259,14 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
         found_.clear();
         lastTable = table;
     }
-    // Page items.
+    // Page items: one walk, each round going on after the item the last round changed. Changing colours
+    // leaves the walk's items and their order as they are.
     bool inPlacedGraphic = false;
-    UIDRef last = UIDRef::gNull;
+    InterfacePtr<IPageItemIterator> walk = StartPageItems(nullptr);
     for (;;) {
         UIDRef item = UIDRef::gNull;
-        const int32 result = SearchPageItems(last, UIDRef::gNull, item, sources, options);
+        const int32 result =
+            walk ? NextPageItem(walk.get(), UIDRef::gNull, UIDRef::gNull, item, sources, options) : 0;
         if (result == 0) break;
         ApplyToPageItem(item, target);
         if (found_.count(attrs::kPlacedGraphicMark)) inPlacedGraphic = true;
@@ -272,7 +275,6 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
         previousFoundEffects_ = foundEffects_;
         found_.clear();
         foundEffects_.clear();
-        last = item;
     }
     if (inPlacedGraphic)
         CAlert::WarningAlertWithDontShowAgain(PMString(kSorlinReplaceGFXAlertKey), kSorlinReplaceGFXAlertID);

@@ -2,6 +2,7 @@
 #include "SorlinCreateReportCmd.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CAlert.h"
 #include "CmdUtils.h"
@@ -120,6 +121,70 @@ std::string Join(IDataBase* db, const UIDList& colours) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The height of a band of labels, in points: about two labels' worth.
+constexpr double kBandHeight = 64.0;
+/// Labels crossing more bands than this are checked against every label instead.
+constexpr int64_t kMostBands = 1024;
+/// Bands are counted in whole numbers this far from 0 (not a number, or farther: every label).
+constexpr double kFarthestBand = 1e15;
+
+}  // namespace
+
+PMRect SorlinLabelSpots::Place(PMRect bounds) {
+    const std::vector<uint32_t> near = Near(bounds);
+    for (size_t i = 0; i < near.size();) {
+        const PMRect& other = placed_[near[i]];
+        if (other.Intersects(bounds)) {
+            bounds.MoveRel(other.Right() + 1 - bounds.Left(), 0);
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    const auto index = static_cast<uint32_t>(placed_.size());
+    placed_.push_back(bounds);
+    int64_t first = 0, last = 0;
+    if (!Bands(bounds, first, last)) {
+        everywhere_.push_back(index);
+    } else {
+        for (int64_t band = first; band <= last; ++band) byBand_[band].push_back(index);
+    }
+    return bounds;
+}
+
+std::vector<uint32_t> SorlinLabelSpots::Near(const PMRect& bounds) const {
+    std::vector<uint32_t> near;
+    int64_t first = 0, last = 0;
+    if (!Bands(bounds, first, last)) {
+        near.resize(placed_.size());
+        for (size_t i = 0; i < near.size(); ++i) near[i] = static_cast<uint32_t>(i);
+        return near;
+    }
+    near = everywhere_;
+    for (int64_t band = first; band <= last; ++band) {
+        const auto it = byBand_.find(band);
+        if (it != byBand_.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+    }
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    return near;
+}
+
+bool SorlinLabelSpots::Bands(const PMRect& bounds, int64_t& first, int64_t& last) {
+    // Two labels share some height only when their spans of height, ends included, meet, and
+    // then they meet in a band both cross.
+    const double top = ToDouble(bounds.Top()), bottom = ToDouble(bounds.Bottom());
+    const double low = std::min(top, bottom) / kBandHeight, high = std::max(top, bottom) / kBandHeight;
+    if (!(std::fabs(low) < kFarthestBand && std::fabs(high) < kFarthestBand) ||
+        high - low > static_cast<double>(kMostBands))
+        return false;
+    first = static_cast<int64_t>(std::floor(low));
+    last = static_cast<int64_t>(std::floor(high));
+    return true;
+}
 
 SorlinCreateReportCmd::SorlinCreateReportCmd(IPMUnknown* boss) : Command(boss) {}
 
@@ -322,18 +387,9 @@ UIDRef SorlinCreateReportCmd::PlaceLabel(const UIDRef& parent, PMReal x, PMReal 
         if (!MoveBy(frame, -half, 0)) return frame;
         bounds.MoveRel(-half, 0);
     }
-    // Past every label it would cover, 1 point apart, checked again from the first each time.
-    const PMReal placed = bounds.Left();
-    for (size_t i = 0; i < placed_.size();) {
-        if (placed_[i].Intersects(bounds)) {
-            bounds.MoveRel(placed_[i].Right() + 1 - bounds.Left(), 0);
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    if (bounds.Left() != placed) MoveBy(frame, bounds.Left() - placed, 0);
-    placed_.push_back(bounds);
+    const PMReal left = bounds.Left();
+    bounds = placed_.Place(bounds);
+    if (bounds.Left() != left) MoveBy(frame, bounds.Left() - left, 0);
     return frame;
 }
 

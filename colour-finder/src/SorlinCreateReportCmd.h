@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,27 @@
 using SorlinColorPair = std::pair<UID, UID>;
 /// A table's colours: its fill colours, then its stroke colours, each without repeats.
 using SorlinTableColors = std::pair<UIDList, UIDList>;
+
+/// The labels a report has placed, and where the next one goes: right of its point, moved past
+/// every label it would cover, 1 point apart, checked again from the first placed each time. A
+/// label moves only sideways, so only the labels sharing some of its height can stand in its
+/// way: they are found by bands of height, not by a walk over every label of the document.
+class SorlinLabelSpots {
+public:
+    /// Where a label of `bounds` goes; it is placed there.
+    PMRect Place(PMRect bounds);
+
+private:
+    /// The labels that may share some height with `bounds`, in the order they were placed.
+    std::vector<uint32_t> Near(const PMRect& bounds) const;
+    /// The bands `bounds` crosses; false when they are too many to list (or not numbers).
+    static bool Bands(const PMRect& bounds, int64_t& first, int64_t& last);
+
+    std::vector<PMRect> placed_;
+    std::unordered_map<int64_t, std::vector<uint32_t>> byBand_;
+    /// Labels of no band: they may stand in anyone's way.
+    std::vector<uint32_t> everywhere_;
+};
 
 /// The layer report: a layer "Sorlin Report" in the document of its item list holding, on every
 /// page, a numbered label at each frame, each change of text colour and each table, and a legend
@@ -50,5 +73,5 @@ private:
 
     IDataBase* db_ = nullptr;
     UIDRef layer_;
-    std::vector<PMRect> placed_;
+    SorlinLabelSpots placed_;
 };

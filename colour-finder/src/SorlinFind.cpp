@@ -242,15 +242,26 @@ bool SorlinSwatchUtils::MatchCells(const UIDRef& table, GridArea& area, const UI
     return false;
 }
 
-int32 SorlinSwatchUtils::SearchPageItems(const UIDRef& start, const UIDRef& stop, UIDRef& out,
-                                         const UIDList& sources, const Options& options) {
-    out = UIDRef::gNull;
+InterfacePtr<IPageItemIterator> SorlinSwatchUtils::StartPageItems(IDataBase* db) {
     ISession* session = PlugInSession();
     InterfacePtr<IK2ServiceRegistry> registry(session, IID_IK2SERVICEREGISTRY);
     InterfacePtr<IK2ServiceProvider> provider(
         registry ? registry->QueryDefaultServiceProvider(kPageItemIteratorService) : nullptr);
     InterfacePtr<IPageItemIterator> items(provider, UseDefaultIID());
-    if (!items || items->Start(nullptr, IPageItemIterator::Options()) == IPageItemIterator::kDone) return 0;
+    if (items) items->Start(db, IPageItemIterator::Options());
+    return items;
+}
+
+int32 SorlinSwatchUtils::SearchPageItems(const UIDRef& start, const UIDRef& stop, UIDRef& out,
+                                         const UIDList& sources, const Options& options) {
+    out = UIDRef::gNull;
+    InterfacePtr<IPageItemIterator> items = StartPageItems(nullptr);
+    return items ? NextPageItem(items.get(), start, stop, out, sources, options) : 0;
+}
+
+int32 SorlinSwatchUtils::NextPageItem(IPageItemIterator* items, const UIDRef& start, const UIDRef& stop,
+                                      UIDRef& out, const UIDList& sources, const Options& options) {
+    out = UIDRef::gNull;
     bool started = start == UIDRef::gNull || stop != UIDRef::gNull;
     int32 result = 1;
     for (int32 status = items->Next(); status != IPageItemIterator::kDone; status = items->Next()) {

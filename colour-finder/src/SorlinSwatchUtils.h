@@ -6,11 +6,13 @@
 
 #include "CPMUnknown.h"
 #include "ISorlinSwatchUtils.h"
+#include "InterfacePtr.h"
 #include "TableTypes.h"
 #include "TextRange.h"
 
 class ITextModel;
 class IComposeScanner;
+class IPageItemIterator;
 class ISwatchList;
 
 /// The colour finder's engine (ISorlinSwatchUtils), one on the utilities boss. Keeps the usage
@@ -76,6 +78,13 @@ private:
     // Searches: 0 nothing, else 1 or 2 (2 after moving on to another spread or story).
     int32 SearchPageItems(const UIDRef& start, const UIDRef& stop, UIDRef& out, const UIDList& sources,
                           const Options& options);
+    /// The page-item walk of `db` (null: the front document), started; null without the
+    /// iterator service.
+    static InterfacePtr<IPageItemIterator> StartPageItems(IDataBase* db);
+    /// SearchPageItems on a walk already under way: goes on from where `items` stands, so that
+    /// a caller finding one use after another walks the document once.
+    int32 NextPageItem(IPageItemIterator* items, const UIDRef& start, const UIDRef& stop, UIDRef& out,
+                       const UIDList& sources, const Options& options);
     int32 SearchStories(IDataBase* db, const UIDRef& startTable, const UIDRef& stopTable, UIDRef& out,
                         GridArea& area, TextRange& current, const TextRange& stopRange,
                         const UIDList& sources, const Options& options);

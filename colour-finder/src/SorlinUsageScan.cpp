@@ -13,11 +13,8 @@
 #include "IGraphicAttributeUtils.h"
 #include "IGraphicStyleDescriptor.h"
 #include "IHierarchy.h"
-#include "IK2ServiceProvider.h"
-#include "IK2ServiceRegistry.h"
 #include "ILayoutUtils.h"
 #include "IPageItemIterator.h"
-#include "ISession.h"
 #include "ISpread.h"
 #include "ISpreadList.h"
 #include "IStoryList.h"
@@ -56,16 +53,6 @@ bool IsUnnamedColor(const ISwatchUtils* swatches, const ISwatchList* list, IData
 UID TextAttrSwatch(const IPMUnknown* attribute) {
     InterfacePtr<ITextAttrUID> value(attribute, UseDefaultIID());
     return value ? value->Get() : kInvalidUID;
-}
-
-InterfacePtr<IPageItemIterator> StartPageItems(IDataBase* db) {
-    ISession* session = PlugInSession();
-    InterfacePtr<IK2ServiceRegistry> registry(session, IID_IK2SERVICEREGISTRY);
-    InterfacePtr<IK2ServiceProvider> provider(
-        registry ? registry->QueryDefaultServiceProvider(kPageItemIteratorService) : nullptr);
-    InterfacePtr<IPageItemIterator> items(provider, UseDefaultIID());
-    if (items) items->Start(db, IPageItemIterator::Options());
-    return items;
 }
 
 }  // namespace

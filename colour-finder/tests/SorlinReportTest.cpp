@@ -229,6 +229,52 @@ TEST_F(ReportTest, LabelsAndLegendsNumberEachPagesColourPairs) {
     EXPECT_GE(frameLabels, 4);
 }
 
+// Where labels go, against the rule itself walked over every label placed before: rows of
+// labels that crowd each other, rows straddling a band's edge, labels tall enough to meet
+// several rows, far off the pasteboard, or of no size.
+TEST(SorlinLabelSpots, LabelsGoWhereAWalkOverEveryLabelPutsThem) {
+    auto walk = [](std::vector<PMRect>& placed, PMRect bounds) {
+        for (size_t i = 0; i < placed.size();) {
+            if (placed[i].Intersects(bounds)) {
+                bounds.MoveRel(placed[i].Right() + 1 - bounds.Left(), 0);
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        placed.push_back(bounds);
+        return bounds;
+    };
+    struct Case {
+        const char* name;
+        std::vector<PMRect> labels;
+    };
+    std::vector<Case> cases = {
+        {"one row", {}},
+        {"rows across band edges", {}},
+        {"tall and far labels",
+         {PMRect(0, 0, 20, 30), PMRect(5, -40, 25, 400), PMRect(0, 10, 20, 40),
+          PMRect(0, 1e17, 20, 1e17 + 30), PMRect(0, 1e17, 20, 1e17 + 30), PMRect(0, -1e6, 20, 1e6),
+          PMRect(0, 20, 20, 50), PMRect(3, 64, 3, 64), PMRect(0, 60, 30, 70), PMRect(0, 63.5, 10, 64.5)}},
+    };
+    for (int i = 0; i < 40; ++i) cases[0].labels.push_back(PMRect(i * 7 % 50, 100, i * 7 % 50 + 30, 130));
+    for (int i = 0; i < 200; ++i) {
+        const double x = i * 37 % 400, y = 50 + i * 13 % 200;
+        cases[1].labels.push_back(PMRect(x, y, x + 10 + i % 30, y + 14 + i % 3));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SorlinLabelSpots spots;
+        std::vector<PMRect> placed;
+        for (size_t i = 0; i < c.labels.size(); ++i) {
+            const PMRect expected = walk(placed, c.labels[i]);
+            const PMRect got = spots.Place(c.labels[i]);
+            ASSERT_EQ(got.Left(), expected.Left()) << "label " << i;
+            ASSERT_EQ(got.Top(), expected.Top()) << "label " << i;
+        }
+    }
+}
+
 TEST_F(ReportTest, ARerunReplacesTheLayerAndUndoTakesTheWholeReport) {
     const size_t layers = layout::Layers(db_).size();
     ASSERT_EQ(RunLayerReport(), kSuccess);

@@ -87,7 +87,9 @@ private:
 /// Records `action` into the open step as a notification: it changes no data (a step that holds
 /// nothing else leaves no entry), and it is taken back and made again in its place among the
 /// step's changes, so a command can tell its observers of its undo and redo with the state
-/// as it was before and after it. Answers whether a step was open.
-bool RecordUndoNotification(IDataBase* db, std::shared_ptr<UndoAction> action);
+/// as it was before and after it. Answers whether a step was open. `about` is the object it
+/// tells of, when one: an object the same step made is not told of its changes again when the
+/// step is undone and redone, since the object goes and comes back whole.
+bool RecordUndoNotification(IDataBase* db, std::shared_ptr<UndoAction> action, UID about = kInvalidUID);
 
 }  // namespace pagehost::cmd

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "object/CPMUnknown.h"
@@ -74,7 +75,8 @@ public:
     ICommand::Undoability GetUndoability() const override { return undoability_; }
 
     bool abortable_;
-    size_t start_;  // index of the first record made inside the sequence
+    size_t start_;         // index of the first record made inside the sequence
+    size_t lastMark_ = 0;  // the latest mark handed out (a roll back may go back to it)
     PMString name_;
     ICommand::Undoability undoability_ = ICommand::kRegularUndo;
 };
@@ -92,6 +94,24 @@ bool RunsLater(const Scheduled& a, const Scheduled& b) {
 
 // Deques: the undo limit drops the oldest step while new ones come on top.
 using Steps = std::deque<Step>;
+
+// An object made in the open step: where its record stands, and the first of its state and
+// action records still kept (npos: none).
+constexpr size_t kNoRecord = static_cast<size_t>(-1);
+struct MadeInStep {
+    size_t made = 0;
+    size_t firstKept = kNoRecord;
+};
+struct ObjectKey {
+    const IDataBase* db;
+    uint32 uid;
+    bool operator==(const ObjectKey& o) const { return db == o.db && uid == o.uid; }
+};
+struct ObjectKeyHash {
+    size_t operator()(const ObjectKey& k) const {
+        return std::hash<const void*>()(k.db) ^ (std::hash<uint32>()(k.uid) * 0x9E3779B97F4A7C15ull);
+    }
+};
 
 struct Processor {
     InterfacePtr<IPMUnknown> boss;
@@ -113,6 +133,10 @@ struct Processor {
     bool restoring = false;
     // Databases being built whose changes no step records (UnrecordedBuild).
     std::vector<const IDataBase*> unrecorded;
+    // Where each command being processed began in the step's records.
+    std::vector<size_t> commandMarks;
+    // The objects the open step made, for dropping what undo of the step does not need.
+    std::unordered_map<ObjectKey, MadeInStep, ObjectKeyHash> made;
 };
 
 // The run's processor and its global error code; a run that goes without stopping its
@@ -259,6 +283,8 @@ void RestoreBefore(Processor& p, Records& records, size_t from) {
     for (size_t i = records.size(); i > from; --i) TakeBack(records[i - 1], false);
     p.restoring = false;
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(from), records.end());
+    // Positions have changed: the objects made before are kept whole from now on.
+    p.made.clear();
     NewSegment(p);
 }
 
@@ -267,6 +293,7 @@ void OpenLevel(Processor& p) {
     p.current = Step{};
     p.firstCommandName = PMString();
     p.firstCommandUndoability = ICommand::kRegularUndo;
+    p.made.clear();
     NewSegment(p);
 }
 
@@ -308,6 +335,69 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
     }
 }
 
+// `r`, about to be recorded, is kept: the first kept change of an object the step made.
+void NoteKept(Processor& p, const Record& r) {
+    if (!r.db || p.made.empty()) return;
+    const auto it = p.made.find(ObjectKey{r.db, r.uid.Get()});
+    if (it != p.made.end() && it->second.firstKept == kNoRecord)
+        it->second.firstKept = p.current.records.size();
+}
+
+// A command that succeeded, whose records start at `from`, drops those of them undo does not
+// need: the changes of an object the step made after every point that a failure, an abort or a
+// roll back could still go back to. Whatever goes back that far deletes the object, and undo of
+// the whole step deletes it too, keeping its state as the step left it for redo; the states it
+// went through on the way are of no use. (A report that makes thousands of labels, each made and
+// then edited by a dozen commands, would otherwise keep every label's every state.) An object's
+// changes go only when all its kept ones lie in this command's, so that what goes of an object
+// always comes before what is kept of it.
+void DropUnneeded(Processor& p, size_t from) {
+    Records& records = p.current.records;
+    if (p.made.empty() || from >= records.size()) return;
+    size_t last = 0;  // the latest point anything could go back to
+    for (const size_t mark : p.commandMarks) last = std::max(last, mark);
+    for (const auto& sequence : p.sequences) {
+        // A sequence begun or marked inside the command keeps positions there: nothing moves.
+        if (sequence->start_ > from || sequence->lastMark_ > from) return;
+        last = std::max({last, sequence->start_, sequence->lastMark_});
+    }
+    auto made = [&p](const Record& r) -> MadeInStep* {
+        if (r.kind == Record::kMade || r.kind == Record::kDeleted || !r.db || r.uid == kInvalidUID)
+            return nullptr;
+        const auto it = p.made.find(ObjectKey{r.db, r.uid.Get()});
+        return it == p.made.end() ? nullptr : &it->second;
+    };
+    // Decided before anything moves; objects with kept changes here are placed again below.
+    std::vector<bool> drop(records.size() - from, false);
+    std::vector<MadeInStep*> placedAgain;
+    bool any = false;
+    for (size_t i = from; i < records.size(); ++i) {
+        MadeInStep* object = made(records[i]);
+        if (!object || object->firstKept < from) continue;
+        drop[i - from] = object->made >= last;
+        any = any || drop[i - from];
+        placedAgain.push_back(object);
+    }
+    if (!any) return;
+    size_t to = from;
+    for (size_t i = from; i < records.size(); ++i) {
+        if (drop[i - from]) continue;
+        if (to != i) records[to] = std::move(records[i]);
+        ++to;
+    }
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(to), records.end());
+    for (MadeInStep* object : placedAgain) object->firstKept = kNoRecord;
+    for (size_t i = from; i < records.size(); ++i) {
+        const Record& r = records[i];
+        if (r.kind == Record::kMade) {
+            const auto it = p.made.find(ObjectKey{r.db, r.uid.Get()});
+            if (it != p.made.end() && it->second.made >= from) it->second.made = i;
+        } else if (MadeInStep* object = made(r); object && object->firstKept == kNoRecord) {
+            object->firstKept = i;
+        }
+    }
+}
+
 // The implementation of `bossArg` that `implObject` is, marked modified; its binding in `binding`
 // and where the boss lives in `ref`.
 const IPMUnknown* MarkModified(IPMUnknown* bossArg, const IPMUnknown* implObject, ImplementationID prop,
@@ -338,6 +428,7 @@ void RecordBefore(Processor* p, const IPMUnknown* boss, const PersistentBinding&
     r.binding = binding;
     r.segment = p->segment;
     if (!db::WriteImplementation(boss, binding, r.before)) return;
+    NoteKept(*p, r);
     p->current.records.push_back(std::move(r));
 }
 
@@ -387,6 +478,8 @@ void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectCha
         auto last = first;
         while (last != p->recorded.end() && last->first == identity) ++last;
         p->recorded.erase(first, last);
+    } else {
+        p->made[ObjectKey{database, uid.Get()}] = MadeInStep{p->current.records.size()};
     }
     p->current.records.push_back(std::move(r));
 }
@@ -520,18 +613,21 @@ bool RecordUndoAction(IPMUnknown* bossArg, const IPMUnknown* impl, std::shared_p
     r.binding = binding;
     r.action = std::move(action);
     r.segment = p->segment;
+    NoteKept(*p, r);
     p->current.records.push_back(std::move(r));
     return true;
 }
 
-bool RecordUndoNotification(IDataBase* database, std::shared_ptr<UndoAction> action) {
+bool RecordUndoNotification(IDataBase* database, std::shared_ptr<UndoAction> action, UID about) {
     Processor* p = ProcessorSlot();
     if (!action || !p || p->restoring || !StepOpen(*p) || Unrecorded(*p, database)) return false;
     Record r;
     r.kind = Record::kNotification;
     r.db = database;
+    r.uid = about;
     r.action = std::move(action);
     r.segment = p->segment;
+    if (about != kInvalidUID) NoteKept(*p, r);
     p->current.records.push_back(std::move(r));
     return true;
 }
@@ -630,7 +726,10 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
     }
     const size_t mark = p ? p->current.records.size() : 0;
     // Every command records its own "before", so that a failure can be taken back alone.
-    if (p) NewSegment(*p);
+    if (p) {
+        NewSegment(*p);
+        p->commandMarks.push_back(mark);
+    }
     GlobalError() = kSuccess;
     cmd->SetUpTarget();
     InterfacePtr<ISubject> subject = TargetSubject(cmd);
@@ -647,6 +746,8 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
         if (ProcessorSlot() == p && p) RestoreBefore(*p, p->current.records, mark);
     }
     if (ProcessorSlot() == p && p) {
+        if (!p->commandMarks.empty()) p->commandMarks.pop_back();
+        if (result == kSuccess) DropUnneeded(*p, mark);
         --p->commandDepth;
         CloseLevel(*p, nullptr);
     }
@@ -728,7 +829,10 @@ SequenceMark CmdUtils::SetSequenceMark(IAbortableCmdSeq* seq) {
     Processor* p = ProcessorSlot();
     if (!p || !seq) return SequenceMark();
     NewSegment(*p);
-    return SequenceMark{static_cast<int32>(p->current.records.size())};
+    const size_t position = p->current.records.size();
+    auto* sequence = static_cast<Sequence*>(seq);
+    sequence->lastMark_ = std::max(sequence->lastMark_, position);
+    return SequenceMark{static_cast<int32>(position)};
 }
 
 CmdUtils::SequenceContext::SequenceContext(const PMString& name) : seq_(BeginCommandSequence()) {

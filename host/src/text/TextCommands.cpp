@@ -170,13 +170,14 @@ public:
         InterfacePtr<ITextCmdData> data(this, UseDefaultIID());
         const UIDList* items = GetItemList();
         const StoryRef story = items && data ? FindStory(items->GetDataBase(), items->First()) : StoryRef();
-        if (story.IsValid()) cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, true));
+        if (story.IsValid())
+            cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, true), story.story);
         if (!story.IsValid() || !Work(story, data->Params())) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
             return;
         }
         story_ = UIDRef(story.db, story.story);
-        cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, false));
+        cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, false), story.story);
     }
     void DoNotify() override {
         InterfacePtr<ISubject> subject(static_cast<ISubject*>(::Instantiate(story_, IID_ISUBJECT)));

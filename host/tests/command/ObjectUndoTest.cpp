@@ -3,6 +3,8 @@
 // the objects they made.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "CoreDataFixture.h"
@@ -170,6 +172,66 @@ TEST_F(ObjectUndoTest, RollBackRemovesOnlyTheObjectsMadeSinceTheMark) {
     ASSERT_TRUE(Redo());
     EXPECT_EQ(Data(kept), (std::pair<int32, std::string>{10, "made"}));
     EXPECT_EQ(Data(trial), (std::pair<int32, std::string>{12, "made"}));
+}
+
+// An object made in a step and changed by the step's later commands: each point a failure, an
+// abort or a roll back can still go back to finds it as it was there, and undo and redo of the
+// whole step take it away and bring it back as the step left it.
+TEST_F(ObjectUndoTest, AnObjectMadeAndChangedInOneStepGoesBackToEveryPointStillOpen) {
+    auto change = [&](UID uid, int32 number, bool fail = false) {
+        const ErrorCode code = Run([&] {
+            InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(db_->Instantiate(uid, IID_ITESTPREFS)));
+            if (prefs) prefs->SetNumber(number);
+            return prefs && !fail;
+        });
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        return code;
+    };
+    using Value = std::pair<int32, std::string>;
+    struct Case {
+        const char* name;
+        // Changes the object from 2 to 3 and goes back to where it was 2.
+        std::function<void(IAbortableCmdSeq*, UID)> goBack;
+    };
+    const Case cases[] = {
+        {"a failed command",
+         [&](IAbortableCmdSeq*, UID made) { EXPECT_EQ(change(made, 3, true), kTestError); }},
+        {"a failed command inside a command",
+         [&](IAbortableCmdSeq*, UID made) {
+             EXPECT_EQ(Run([&] { return change(made, 3, true) == kTestError; }), kSuccess);
+         }},
+        {"a roll back to a mark",
+         [&](IAbortableCmdSeq* seq, UID made) {
+             const SequenceMark mark = CmdUtils::SetSequenceMark(seq);
+             EXPECT_EQ(change(made, 3), kSuccess);
+             CmdUtils::RollBackCommandSequence(seq, mark);
+         }},
+        {"an aborted inner sequence",
+         [&](IAbortableCmdSeq*, UID made) {
+             IAbortableCmdSeq* inner = CmdUtils::BeginAbortableCmdSeq();
+             EXPECT_EQ(change(made, 3), kSuccess);
+             CmdUtils::AbortCommandSequence(inner);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IAbortableCmdSeq* seq = CmdUtils::BeginAbortableCmdSeq();
+        seq->SetName(PMString(c.name, PMString::kNoTranslate));
+        const UID made = MakeInCommand(1);
+        EXPECT_EQ(change(made, 2), kSuccess);
+        c.goBack(seq, made);
+        EXPECT_EQ(Data(made), (Value{2, "made"}));
+        EXPECT_EQ(change(made, 4), kSuccess);
+        EXPECT_EQ(change(made, 5), kSuccess);
+        CmdUtils::EndCommandSequence(seq);
+        EXPECT_EQ(UndoHistory().back(), c.name);
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(Undo());
+            EXPECT_FALSE(db_->IsValidUID(made));
+            ASSERT_TRUE(Redo());
+            EXPECT_EQ(Data(made), (Value{5, "made"}));
+        }
+    }
 }
 
 TEST_F(ObjectUndoTest, UndoOfADeleteBringsTheObjectBackWithItsData) {
