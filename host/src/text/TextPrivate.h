@@ -88,12 +88,17 @@ struct Run {
 
 /// Runs covering [0, total) without gaps, each with its start, so that finding the run of a
 /// position is a binary search and edits shift only the starts after them.
+///
+/// The runs are kept in a gap buffer: free slots stand where the last edit was, and an edit
+/// moves only the runs between that place and its own. A pass editing a long story from one end
+/// to the other (thousands of fractions set in one command, their undo) so costs the runs it
+/// passes once, where inserting into one array would move all the runs after each edit.
 class RunList {
 public:
-    int32 Count() const { return static_cast<int32>(runs_.size()); }
-    const Run& At(int32 i) const { return runs_[static_cast<size_t>(i)]; }
-    Run& Edit(int32 i) { return runs_[static_cast<size_t>(i)]; }
-    TextIndex Total() const { return runs_.empty() ? 0 : runs_.back().End(); }
+    int32 Count() const { return static_cast<int32>(slots_.size() - gap_); }
+    const Run& At(int32 i) const { return slots_[Slot(i)]; }
+    Run& Edit(int32 i) { return slots_[Slot(i)]; }
+    TextIndex Total() const { return Count() == 0 ? 0 : At(Count() - 1).End(); }
     /// The index of the run holding `position`; -1 outside [0, total).
     int32 Find(TextIndex position) const;
     /// Makes a run boundary at `position` (0 < position < total); answers the index of the run
@@ -105,9 +110,11 @@ public:
     void Grow(int32 index, int32 count);
     void Insert(int32 index, const Run& run);
     void Erase(int32 from, int32 to);
-    void Restart(int32 from);
+    /// Sets the starts from run `from` on from the lengths.
+    void Restart(int32 from) { Renumber(from, Count()); }
     void Reset(std::vector<Run> runs) {
-        runs_ = std::move(runs);
+        slots_ = std::move(runs);
+        gapAt_ = gap_ = 0;
         Restart(0);
     }
     /// Removes [start, start + count) from the runs, dropping runs left empty.
@@ -122,7 +129,23 @@ public:
     void ReadWrite(IPMStream* s);
 
 private:
-    std::vector<Run> runs_;
+    size_t Slot(int32 i) const {
+        const auto at = static_cast<size_t>(i);
+        return at < gapAt_ ? at : at + gap_;
+    }
+    /// Moves the free slots to stand before run `index`, so that the runs from `index` on
+    /// follow them.
+    void MoveGap(int32 index);
+    /// Moves the free slots before run `index` and makes them at least `count`.
+    void OpenGap(int32 index, size_t count);
+    /// Sets the starts of the runs [from, to) from the lengths, then of the runs after them as
+    /// long as theirs are off: past a run whose start is right, the ones behind it are too.
+    void Renumber(int32 from, int32 to);
+
+    /// The runs, with `gap_` free slots from slot `gapAt_` on.
+    std::vector<Run> slots_;
+    size_t gapAt_ = 0;
+    size_t gap_ = 0;
 };
 
 class StoryParts;

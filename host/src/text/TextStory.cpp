@@ -122,24 +122,77 @@ void SetTable::ReadWrite(IPMStream* s) {
 
 // --- Run lists
 
+void RunList::MoveGap(int32 index) {
+    const auto to = static_cast<size_t>(index);
+    if (to < gapAt_) {
+        std::move_backward(slots_.begin() + static_cast<std::ptrdiff_t>(to),
+                           slots_.begin() + static_cast<std::ptrdiff_t>(gapAt_),
+                           slots_.begin() + static_cast<std::ptrdiff_t>(gapAt_ + gap_));
+    } else if (to > gapAt_) {
+        std::move(slots_.begin() + static_cast<std::ptrdiff_t>(gapAt_ + gap_),
+                  slots_.begin() + static_cast<std::ptrdiff_t>(to + gap_),
+                  slots_.begin() + static_cast<std::ptrdiff_t>(gapAt_));
+    }
+    gapAt_ = to;
+}
+
+void RunList::OpenGap(int32 index, size_t count) {
+    if (gap_ >= count) {
+        MoveGap(index);
+        return;
+    }
+    // Room for a share of the runs besides, so that growing the buffer stays rare.
+    const auto runs = static_cast<size_t>(Count());
+    const size_t gap = count + std::max<size_t>(16, runs / 2);
+    std::vector<Run> slots;
+    slots.reserve(runs + gap);
+    for (int32 i = 0; i < index; ++i) slots.push_back(At(i));
+    slots.resize(static_cast<size_t>(index) + gap);
+    for (auto i = static_cast<int32>(index); i < static_cast<int32>(runs); ++i) slots.push_back(At(i));
+    slots_.swap(slots);
+    gapAt_ = static_cast<size_t>(index);
+    gap_ = gap;
+}
+
+void RunList::Renumber(int32 from, int32 to) {
+    from = std::max(from, 0);
+    const int32 count = Count();
+    TextIndex at = from > 0 && from <= count ? At(from - 1).End() : 0;
+    for (int32 i = from; i < count; ++i) {
+        Run& run = Edit(i);
+        if (i >= to && run.start == at) break;
+        run.start = at;
+        at += run.length;
+    }
+}
+
 int32 RunList::Find(TextIndex position) const {
     if (position < 0 || position >= Total()) return -1;
-    auto it = std::upper_bound(runs_.begin(), runs_.end(), position,
-                               [](TextIndex p, const Run& r) { return p < r.start; });
-    return static_cast<int32>(it - runs_.begin()) - 1;
+    const auto before = [](TextIndex p, const Run& r) { return p < r.start; };
+    // The runs before the free slots, else the runs after them.
+    const auto gapAt = static_cast<std::ptrdiff_t>(gapAt_);
+    if (gapAt_ > 0 && position < slots_[gapAt_ - 1].End()) {
+        auto it = std::upper_bound(slots_.begin(), slots_.begin() + gapAt, position, before);
+        return static_cast<int32>(it - slots_.begin()) - 1;
+    }
+    const auto after = slots_.begin() + gapAt + static_cast<std::ptrdiff_t>(gap_);
+    auto it = std::upper_bound(after, slots_.end(), position, before);
+    return static_cast<int32>(gapAt_ + static_cast<size_t>(it - after)) - 1;
 }
 
 int32 RunList::SplitAt(TextIndex position) {
     if (position >= Total()) return Count();
     const int32 i = Find(position);
     if (i < 0) return 0;
-    Run& run = runs_[static_cast<size_t>(i)];
+    const Run run = At(i);
     if (run.start == position) return i;
     Run tail = run;
     tail.start = position;
     tail.length = run.End() - position;
-    run.length = position - run.start;
-    runs_.insert(runs_.begin() + i + 1, tail);
+    Edit(i).length = position - run.start;
+    OpenGap(i + 1, 1);
+    slots_[gapAt_++] = tail;
+    --gap_;
     return i + 1;
 }
 
@@ -147,55 +200,58 @@ void RunList::MergeAround(int32 from, int32 to) {
     from = std::max(from - 1, 0);
     to = std::min(to + 1, Count() - 1);
     for (int32 i = to; i > from; --i) {
-        Run& prev = runs_[static_cast<size_t>(i - 1)];
-        const Run& run = runs_[static_cast<size_t>(i)];
+        const Run run = At(i);
+        Run& prev = Edit(i - 1);
         if (prev.data == run.data) {
             prev.length += run.length;
-            runs_.erase(runs_.begin() + i);
+            MoveGap(i);
+            ++gap_;
         }
     }
 }
 
 void RunList::Grow(int32 index, int32 count) {
-    runs_[static_cast<size_t>(index)].length += count;
-    for (size_t i = static_cast<size_t>(index) + 1; i < runs_.size(); ++i) runs_[i].start += count;
+    Edit(index).length += count;
+    MoveGap(index + 1);
+    for (size_t i = gapAt_ + gap_; i < slots_.size(); ++i) slots_[i].start += count;
 }
 
 void RunList::Insert(int32 index, const Run& run) {
-    runs_.insert(runs_.begin() + index, run);
-    Restart(index);
+    OpenGap(index, 1);
+    slots_[gapAt_++] = run;
+    --gap_;
+    Renumber(index, index + 1);
 }
 
 void RunList::Erase(int32 from, int32 to) {
-    runs_.erase(runs_.begin() + from, runs_.begin() + to);
-    Restart(from);
-}
-
-void RunList::Restart(int32 from) {
-    TextIndex at = from > 0 && from <= Count() ? runs_[static_cast<size_t>(from - 1)].End() : 0;
-    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < runs_.size(); ++i) {
-        runs_[i].start = at;
-        at += runs_[i].length;
-    }
+    MoveGap(from);
+    gap_ += static_cast<size_t>(to - from);
+    Renumber(from, from);
 }
 
 void RunList::Remove(TextIndex start, int32 count) {
     if (count <= 0) return;
     const int32 first = SplitAt(start);
     const int32 last = SplitAt(start + count);
-    runs_.erase(runs_.begin() + first, runs_.begin() + last);
-    Restart(first);
-    if (!runs_.empty()) MergeAround(first, first);
+    Erase(first, last);
+    if (Count() > 0) MergeAround(first, first);
 }
 
 std::vector<Run> RunList::Slice(int32 index, int32 count) const {
-    return std::vector<Run>(runs_.begin() + index, runs_.begin() + index + count);
+    std::vector<Run> runs;
+    runs.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int32 i = index; i < index + count; ++i) runs.push_back(At(i));
+    return runs;
 }
 
 void RunList::Splice(int32 index, int32 count, const std::vector<Run>& runs) {
-    runs_.erase(runs_.begin() + index, runs_.begin() + index + count);
-    runs_.insert(runs_.begin() + index, runs.begin(), runs.end());
-    Restart(index);
+    MoveGap(index);
+    gap_ += static_cast<size_t>(count);
+    OpenGap(index, runs.size());
+    std::copy(runs.begin(), runs.end(), slots_.begin() + static_cast<std::ptrdiff_t>(gapAt_));
+    gapAt_ += runs.size();
+    gap_ -= runs.size();
+    Renumber(index, index + static_cast<int32>(runs.size()));
 }
 
 void RunList::EditWindow(TextIndex from, TextIndex to, int32& index, int32& count) const {
@@ -206,11 +262,16 @@ void RunList::EditWindow(TextIndex from, TextIndex to, int32& index, int32& coun
 }
 
 void RunList::ReadWrite(IPMStream* s) {
-    swatch::XferList(s, runs_, [](IPMStream* stream, Run& run) {
+    // The runs as one array, as they are stored.
+    MoveGap(Count());
+    slots_.resize(slots_.size() - gap_);
+    gap_ = 0;
+    swatch::XferList(s, slots_, [](IPMStream* stream, Run& run) {
         stream->XferInt32(run.length);
         stream->XferID(run.data.style);
         stream->XferInt32(run.data.set);
     });
+    gapAt_ = slots_.size();
     if (s->IsReading()) Restart(0);
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "../command/CoreDataFixture.h"
@@ -480,3 +482,130 @@ TEST_F(TextModelTest, UndoAndRedoRestoreExactlyWhatEachEditChangedAndTellOfIt) {
 }
 
 }  // namespace
+
+// Many edits in one step, walking the story forwards and backwards, at run edges, joining
+// neighbours and reaching the final return, with text inserted and replaced among them: after
+// each the character runs are those of a character-by-character model (equal neighbours
+// joined, every start right), and the step undoes and redoes to the same bytes.
+TEST_F(TextModelTest, ManyEditsInOneStepKeepTheRunsOfACharacterModel) {
+    const UID uid = Story("abcdefghijklmnopqrstuvwxyz0123456789");
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, uid));
+    InterfacePtr<ITextModelCmds> cmds(Query<ITextModelCmds>(db_, uid));
+    InterfacePtr<IAttributeStrand> chars(Strand<IAttributeStrand>(model, kCharAttrStrandBoss));
+    InterfacePtr<IStrand> runs(Strand<IStrand>(model, kCharAttrStrandBoss));
+    ASSERT_TRUE(chars && runs);
+    // The point size override of each unit, 0 for none.
+    std::vector<double> sizes(static_cast<size_t>(model->TotalLength()), 0);
+    const auto sizeIn = [](const AttributeBossList* list) {
+        for (int32 i = 0; list && i < list->CountBosses(); ++i) {
+            InterfacePtr<ITextAttrRealNumber> size(
+                AdoptAs<ITextAttrRealNumber>(list->QueryBossN(i, IID_ITEXTATTRREALNUMBER)));
+            if (list->GetClassIDN(i) == kTextAttrPointSizeBoss && size) return ToDouble(size->Get());
+        }
+        return 0.0;
+    };
+    const auto expectModel = [&](const std::string& after) {
+        SCOPED_TRACE(after);
+        ASSERT_EQ(static_cast<size_t>(model->TotalLength()), sizes.size());
+        std::vector<std::pair<double, int32>> expected, actual;
+        for (double size : sizes) {
+            if (!expected.empty() && expected.back().first == size)
+                ++expected.back().second;
+            else
+                expected.emplace_back(size, 1);
+        }
+        for (TextIndex at = 0; at < model->TotalLength();) {
+            int32 length = 0;
+            TextIndex start = -1;
+            const double size = sizeIn(chars->GetLocalOverrides(at, &length));
+            EXPECT_EQ(runs->GetRunLength(at, &start), length);
+            EXPECT_EQ(start, at);
+            if (length <= 0) break;
+            actual.emplace_back(size, length);
+            at += length;
+        }
+        EXPECT_EQ(actual, expected);
+        EXPECT_EQ(runs->CountRuns(), static_cast<int32>(expected.size()));
+    };
+    std::string error;
+    const auto apply = [&](TextIndex at, int32 length, double size) {
+        ICommand* cmd = size > 0
+                            ? ApplyCmd(db_, uid, at, length, {Real(kTextAttrPointSizeBoss, size)})
+                            : cmds->ClearOverridesCmd(at, length, ListOf({Real(kTextAttrPointSizeBoss, 0)}),
+                                                      kCharAttrStrandBoss);
+        ASSERT_TRUE(tx::ProcessText(cmd, error)) << error;
+        std::fill(sizes.begin() + at, sizes.begin() + at + length, size);
+    };
+    const auto replace = [&](TextIndex at, int32 length, const std::u16string& text) {
+        const double take = sizes[static_cast<size_t>(length > 0 ? at : std::max(at - 1, 0))];
+        ICommand* cmd = length > 0 ? ReplaceCmd(db_, uid, at, length, text) : InsertCmd(db_, uid, at, text);
+        ASSERT_TRUE(tx::ProcessText(cmd, error)) << error;
+        sizes.erase(sizes.begin() + at, sizes.begin() + at + length);
+        sizes.insert(sizes.begin() + at, text.size(), take);
+    };
+    struct Edit {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Edit edits[] = {
+        {"every third character, first to last",
+         [&] {
+             for (TextIndex at = 0; at < 36; at += 3) apply(at, 1, 9);
+         }},
+        {"every other character, last to first",
+         [&] {
+             for (TextIndex at = 35; at >= 0; at -= 2) apply(at, 1, 10);
+         }},
+        {"runs joining the ones beside them",
+         [&] {
+             apply(6, 3, 9);
+             apply(9, 3, 9);
+             apply(3, 3, 9);
+         }},
+        {"across run edges",
+         [&] {
+             apply(4, 7, 11);
+             apply(11, 1, 11);
+             apply(2, 2, 11);
+         }},
+        {"the story's end and its final return",
+         [&] {
+             apply(33, 4, 12);
+             apply(36, 1, 13);
+         }},
+        {"the first character", [&] { apply(0, 1, 14); }},
+        {"text inserted at a run's end, at the start and inside a run",
+         [&] {
+             replace(12, 0, u"XY");
+             replace(0, 0, u"Z");
+             replace(20, 0, u"W");
+         }},
+        {"text replaced across runs and by as many units",
+         [&] {
+             replace(20, 4, u"Q");
+             replace(5, 2, u"pq");
+         }},
+        {"overrides cleared over many runs", [&] { apply(8, 20, 0); }},
+        {"the whole story one size", [&] { apply(0, model->TotalLength(), 9); }},
+        {"every fourth character after it, last to first",
+         [&] {
+             for (TextIndex at = model->TotalLength() - 1; at >= 0; at -= 4) apply(at, 1, 15);
+         }},
+    };
+    const std::vector<uint8> before = StoryState(db_, uid);
+    {
+        CmdUtils::SequenceContext step(PMString("many edits", PMString::kNoTranslate));
+        for (const Edit& edit : edits) {
+            edit.make();
+            expectModel(edit.what);
+            // Written out between edits, as a save would: the edits go on after it.
+            EXPECT_FALSE(StoryState(db_, uid).empty());
+        }
+    }
+    const std::vector<uint8> after = StoryState(db_, uid);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(StoryState(db_, uid), before);
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(StoryState(db_, uid), after);
+    expectModel("redo");
+}
