@@ -2,6 +2,7 @@
 // on the pasteboard, and the computed interfaces (spread, page list, layout and layer utilities).
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <set>
@@ -357,10 +358,21 @@ public:
                               : QueryObject<ITransform>(db, item) ? geometry->GetBBox(toSpread)
                                                                   : geometry->GetPathBoundingBox();
         const PMPoint centre = bounds.GetCenter();
+        const SpreadPages& entry = PageEntryOf(db, spread);
+        const BoundsList& pages = entry.pages;
+        // The first page holding the item's centre, else the page it overlaps most (the first of
+        // equals). Only the pages whose left-to-right extent can hold the centre, or overlap the
+        // item, are asked: the others can neither hold it nor overlap it.
+        const auto [firstHolder, endHolder] =
+            entry.Around(centre.X().GetValue(), centre.X().GetValue(), true);
+        for (size_t i = firstHolder; i < endHolder; ++i)
+            if (pages[i].second.Contains(centre)) return pages[i].first;
+        const auto [firstOverlap, endOverlap] =
+            entry.Around(bounds.Left().GetValue(), bounds.Right().GetValue(), false);
         UID best = kInvalidUID;
         double bestArea = 0;
-        for (const auto& [page, pr] : PageBoundsOf(db, spread)) {
-            if (pr.Contains(centre)) return page;
+        for (size_t i = firstOverlap; i < endOverlap; ++i) {
+            const auto& [page, pr] = pages[i];
             const double w = std::min(pr.Right(), bounds.Right()).GetValue() -
                              std::max(pr.Left(), bounds.Left()).GetValue();
             const double hgt = std::min(pr.Bottom(), bounds.Bottom()).GetValue() -
@@ -384,13 +396,51 @@ private:
         uint64 stamp = 0;  // the database's change stamp when the bounds were last brought up to date
         UID pagesLayer;
         BoundsList pages;
+        // Pages are laid out left to right in list order, so their left edges rise with it; then
+        // the running maximum of their right edges finds the pages an extent can meet by binary
+        // search. `ordered` is false for any other order (or edges that are not numbers), and
+        // every page is asked.
+        bool ordered = false;
+        std::vector<double> lefts;
+        std::vector<double> rightsSoFar;
+
+        void Index() {
+            lefts.clear();
+            rightsSoFar.clear();
+            ordered = true;
+            double right = -std::numeric_limits<double>::infinity();
+            for (const auto& [page, r] : pages) {
+                const double left = r.Left().GetValue();
+                right = std::max(right, r.Right().GetValue());
+                if (!std::isfinite(left) || !std::isfinite(r.Right().GetValue()) ||
+                    (!lefts.empty() && left < lefts.back()))
+                    ordered = false;
+                lefts.push_back(left);
+                rightsSoFar.push_back(right);
+            }
+        }
+        // The range of pages that may meet [from, to]: with `closed`, pages whose extent holds a
+        // point of it edges included; else pages whose extent overlaps it with some width.
+        std::pair<size_t, size_t> Around(double from, double to, bool closed) const {
+            if (!ordered || !std::isfinite(from) || !std::isfinite(to)) return {0, pages.size()};
+            const size_t first =
+                closed ? static_cast<size_t>(std::lower_bound(rightsSoFar.begin(), rightsSoFar.end(), from) -
+                                             rightsSoFar.begin())
+                       : static_cast<size_t>(std::upper_bound(rightsSoFar.begin(), rightsSoFar.end(), from) -
+                                             rightsSoFar.begin());
+            const size_t end =
+                closed
+                    ? static_cast<size_t>(std::upper_bound(lefts.begin(), lefts.end(), to) - lefts.begin())
+                    : static_cast<size_t>(std::lower_bound(lefts.begin(), lefts.end(), to) - lefts.begin());
+            return {first, std::max(first, end)};
+        }
     };
 
     // The pages of `spread` with their bounds in it. They are kept, and after a change of the
     // document only what the change marks name is measured again (pages added, removed or moved,
     // the spread's page list): an owner page asked for item after item measures each page once,
     // and adding a page to a long spread does not measure the others again.
-    const BoundsList& PageBoundsOf(IDataBase* db, UID spread) const {
+    const SpreadPages& PageEntryOf(IDataBase* db, UID spread) const {
         if (db != boundsDb_) {
             pageBounds_.clear();
             boundsDb_ = db;
@@ -398,7 +448,7 @@ private:
         const uint64 now = db::ChangeStamp(db);
         auto [it, made] = pageBounds_.try_emplace(spread.Get());
         SpreadPages& entry = it->second;
-        if (!made && entry.stamp == now) return entry.pages;
+        if (!made && entry.stamp == now) return entry;
         bool relist = made;
         std::vector<UID> changed;
         if (!made && !ForEachChangeSince(db, entry.stamp, [&](UID uid) {
@@ -421,8 +471,9 @@ private:
         } else {
             for (const UID page : changed) Remeasure(db, entry.pages, page);
         }
+        entry.Index();
         entry.stamp = now;
-        return entry.pages;
+        return entry;
     }
 
     // The spread's pages as its page list holds them now; the pages before and after the part

@@ -275,6 +275,38 @@ TEST_F(LayoutTest, PagesAndItemsAreFoundAfterEveryChange) {
     }
 }
 
+// An item's owner page on a spread of four pages side by side: the first page holding its centre
+// (edges count), else the page it overlaps most (the first of equals), else none.
+TEST_F(LayoutTest, TheOwnerPageHoldsTheCentreOrOverlapsMost) {
+    IDataBase* db = NewDoc(1, false);
+    std::string error;
+    ASSERT_NE(layout::ProcessNewPage(db, layout::Spreads(db)[0], -1, 3, error), kInvalidUID) << error;
+    const std::vector<UID> pages = layout::PagesOf(db, layout::Spreads(db)[0]);
+    ASSERT_EQ(pages.size(), 4u);  // 612 wide each, from x = 0
+    InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
+    ASSERT_TRUE(utils);
+    const struct {
+        const char* name;
+        PMRect bounds;
+        int owner;  // index into `pages`, -1 for none
+    } cases[] = {
+        {"centre inside the first page", PMRect(100, 100, 200, 200), 0},
+        {"centre on the edge of two pages", PMRect(562, 100, 662, 200), 0},
+        {"centre inside the third page", PMRect(1300, 100, 1400, 200), 2},
+        {"above the pages, more over the third", PMRect(1100, -100, 1400, 50), 2},
+        {"above the pages, as much over the second as the third", PMRect(1124, -100, 1324, 50), 1},
+        {"left of every page", PMRect(-300, 100, -100, 200), -1},
+        {"right of every page", PMRect(2500, 100, 2600, 200), -1},
+        {"past the last page's right edge, centre outside", PMRect(2400, 100, 2500, 200), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UID item = Frame(db, 0, c.bounds);
+        EXPECT_EQ(utils->GetOwnerPageUID(UIDRef(db, item)),
+                  c.owner < 0 ? kInvalidUID : pages[static_cast<size_t>(c.owner)]);
+    }
+}
+
 // The iterator service walks the front document's items and marks where each new spread begins.
 TEST_F(LayoutTest, TheIteratorReportsItemsNewSpreadsAndTheEnd) {
     IDataBase* db = NewDoc(4, true);  // spreads of 1, 2 and 1 pages
