@@ -20,10 +20,12 @@
 #include "DataInterfaces.h"
 #include "FactoryEntry.h"
 #include "HostIDs.h"
+#include "IFrameComposer.h"
 #include "IPMStream.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
 #include "SessionWorkspace.h"
+#include "TextEdit.h"
 #include "object/ObjectModel.h"
 
 extern char** environ;
@@ -116,6 +118,14 @@ ICommand* NewCommand(std::function<void()> body) {
 void RunInCommand(std::function<void()> body) {
     InterfacePtr<ICommand> cmd(NewCommand(std::move(body)));
     CmdUtils::ProcessCommand(cmd.get());
+}
+
+void ComposeAll(IDataBase* db) {
+    for (const UID story : pagehost::text::Stories(db)) {
+        InterfacePtr<IFrameComposer> composer(
+            static_cast<IFrameComposer*>(db->Instantiate(story, IID_IFRAMECOMPOSER)));
+        if (composer) composer->RecomposeThruLastFrame();
+    }
 }
 
 std::vector<uint8> ReadAll(const std::string& path) {

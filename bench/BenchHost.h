@@ -60,6 +60,10 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+/// Composes every story of `db` once, untimed, as a document on screen is: timed walks and
+/// scans then find the wax made.
+void ComposeAll(IDataBase* db);
+
 /// The first bytes of a document file.
 constexpr pagehost::db::RecordFileMagic kDocumentMagic = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
 /// The bytes of the file at `path` (none when it cannot be read).

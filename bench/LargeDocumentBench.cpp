@@ -215,13 +215,6 @@ void ScanFloor(benchmark::State& state) {
 void BM_LargeCheck_Floor(benchmark::State& state) { ScanFloor(state); }
 void BM_LargeWaxWalk_Floor(benchmark::State& state) { ScanFloor(state); }
 
-// Composes every story once, untimed, so that the timed walks find the wax made.
-void ComposeAll(IDataBase* db) {
-    for (const UID story : pagehost::text::Stories(db))
-        if (InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db, story))
-            composer->RecomposeThruLastFrame();
-}
-
 // A fingerprint of what the checker found, in order: each error's kind, code, message, target,
 // page and range (FNV-1a, 32 bits, so that the counter holds it exactly). A change to the
 // checker that keeps its results keeps this figure.

@@ -18,7 +18,6 @@
 #include "Documents.h"
 #include "ComposeIDs.h"
 #include "IComposeScanner.h"
-#include "IFrameComposer.h"
 #include "IGraphicAttributeUtils.h"
 #include "IGraphicStyleDescriptor.h"
 #include "IK2ServiceProvider.h"
@@ -118,11 +117,7 @@ Document Build(int pages) {
                                      kInvalidUID, kInvalidUID, {}, error);
     // Composed, as a document on screen is: the first scan is not charged with laying out the
     // text the floor's walk never needs.
-    for (const UID story : pagehost::text::Stories(db)) {
-        InterfacePtr<IFrameComposer> composer(
-            static_cast<IFrameComposer*>(db->Instantiate(story, IID_IFRAMECOMPOSER)));
-        if (composer) composer->RecomposeThruLastFrame();
-    }
+    ComposeAll(db);
     return d;
 }
 

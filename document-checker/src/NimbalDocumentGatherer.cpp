@@ -4,7 +4,6 @@
 
 #include "DataInterfaces.h"
 #include "IDocument.h"
-#include "IGeometry.h"
 #include "INimbalErrorList.h"
 #include "INimbalErrorUtils.h"
 #include "INimbalOptions.h"
@@ -27,16 +26,6 @@ namespace {
 
 constexpr ClassID kFontFamilyAttribute{0x1B2B};
 constexpr PMIID IID_IPAGEERRORPAGE{0x1417};
-
-// An object's bounds in its spread's coordinates, measured as the spread measures them when it
-// lists the items on a page.
-PMRect SpreadBounds(IDataBase* db, UID uid) {
-    InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db, uid);
-    if (!geometry) return PMRect();
-    InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
-    return transform ? geometry->GetBBox(transform->GetInnerToSpreadMatrix())
-                     : geometry->GetPathBoundingBox();
-}
 
 }  // namespace
 
@@ -79,8 +68,9 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
             InterfacePtr<ISpread> spread = NimbalInstantiate<ISpread>(db, spreads->GetNthSpreadUID(s));
             if (!spread) break;
             for (int32 page = 0; page < spread->GetNumPages(); ++page) {
-                const UIDList items = ItemsBeside(spread, page);
-                if (values.blankPages && utils && !TouchesPage(items, spread->GetNthPageUID(page))) {
+                UIDList onPage(db);
+                spread->GetItemsOnPage(page, &onPage, kFalse, kFalse);
+                if (values.blankPages && onPage.Length() == 0 && utils) {
                     InterfacePtr<INimbalError> error(
                         utils->CreateError(kNimbalEmptyPageErrorBoss, kNimbalEmptyPageCode,
                                            PMString(kNimbalEmptyPageErrorKey), ::GetUIDRef(spread)));
@@ -90,7 +80,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
                         errors_.push_back(error);
                     }
                 }
-                MergeItems(items);
+                MergeItems(ItemsBeside(spread, page));
             }
         }
     }
@@ -117,18 +107,6 @@ UIDList NimbalDocumentGatherer::ItemsBeside(const ISpread* spread, int32 index) 
     UIDList items(::GetDataBase(this));
     spread->GetItemsOnPage(index, &items, kFalse, kTrue);
     return items;
-}
-
-bool NimbalDocumentGatherer::TouchesPage(const UIDList& items, UID page) const {
-    // The items on a page are those of the page and its pasteboard whose spread bounds touch the
-    // page's: asking the spread a second time, without the pasteboard, would measure every item
-    // again.
-    IDataBase* db = ::GetDataBase(this);
-    const PMRect area = SpreadBounds(db, page);
-    for (int32 i = 0; i < items.Length(); ++i) {
-        if (SpreadBounds(db, items[i]).Intersects(area)) return true;
-    }
-    return false;
 }
 
 void NimbalDocumentGatherer::MergeItems(const UIDList& items) {

@@ -26,8 +26,6 @@ private:
     void Merge(INimbalErrorList* list);
     /// The items on page `index` of `spread`, the page's pasteboard part included.
     UIDList ItemsBeside(const ISpread* spread, int32 index) const;
-    /// Whether any of `items` lies on page `page` itself rather than only beside it.
-    bool TouchesPage(const UIDList& items, UID page) const;
     /// Refreshes and merges the lists of `items`, in their order.
     void MergeItems(const UIDList& items);
     /// The font families the document's text uses; false when the document cannot tell.

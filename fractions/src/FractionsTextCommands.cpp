@@ -11,7 +11,6 @@
 #include "ITextAttrValues.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
-#include "ITextUtils.h"
 #include "InterfacePtr.h"
 #include "TextIDs.h"
 
@@ -70,13 +69,6 @@ bool ReadFlag(IComposeScanner* scanner, int32 position, ClassID cls, bool16& val
     if (!attribute) return false;
     value = attribute->Get() != 0 ? kTrue : kFalse;
     return true;
-}
-
-IPMFont* QueryFontAt(ITextModel* text, IComposeScanner* scanner, int32 position) {
-    TextDrawStyle style;
-    if (!text || !scanner || !scanner->GetDrawStyle(position, style)) return nullptr;
-    InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
-    return utils ? utils->QueryDrawStyleFont(::GetDataBase(text), style) : nullptr;
 }
 
 bool IsAvailable(const IPMFont* font, UTF32TextChar c) {

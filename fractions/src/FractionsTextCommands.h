@@ -38,8 +38,6 @@ ErrorCode ExpandPrecomposed(ITextModel* text, int32 position);
 /// The 16-bit value of attribute `cls` for the one character at `position`; false when the
 /// attribute or its value cannot be read.
 bool ReadFlag(IComposeScanner* scanner, int32 position, ClassID cls, bool16& value);
-/// The font the character at `position` is set in (adopted); null when it cannot be had.
-IPMFont* QueryFontAt(ITextModel* text, IComposeScanner* scanner, int32 position);
 /// True when `font` has a real glyph for `c`.
 bool IsAvailable(const IPMFont* font, UTF32TextChar c);
 

@@ -32,8 +32,6 @@ private:
     const FactoryEntry* record_;
 };
 
-// Marks the first interface of `uid`, walking its class's entries from the last, that asks to
-// be marked and was not marked earlier in this scan; answers whether it marked one.
 // The (UID, interface) pairs a scan marked, in order: a pass meets UIDs in rising order, so a
 // pair is nearly always added at the end.
 class MarkedPairs {
@@ -50,6 +48,8 @@ private:
     std::vector<uint64> pairs_;
 };
 
+// Marks the first interface of `uid`, walking its class's entries from the last, that asks to
+// be marked and was not marked earlier in this scan; answers whether it marked one.
 bool MarkObject(IDataBase* db, IPlugInRegistry* registry, UID uid, MarkedPairs& marked) {
     InterfacePtr<IPMPersist> persist(static_cast<IPMPersist*>(db->Instantiate(uid, IID_IPMPERSIST)));
     if (!persist) return false;

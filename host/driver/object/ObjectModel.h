@@ -146,20 +146,8 @@ private:
 /// The class of `boss`, the object a boss answers for IID_IUNKNOWN; kInvalidClass when it is
 /// not a boss the host made.
 ClassID ClassOfBoss(const IPMUnknown* boss);
-/// The current object model's table for the class of `boss` (FindBindings), found without a
-/// search while the model is as it was when the boss was made; null when `boss` is not a boss
-/// the host made or its class is unknown.
-const ObjectModel::ClassBindings* BindingsOfBoss(const IPMUnknown* boss);
 /// The implementation (as bound) whose instance on `boss` is `object`, without making any
 /// instance; invalid when `object` is none of the boss's instances made so far.
 ImplementationID InstanceImplementation(const IPMUnknown* boss, const IPMUnknown* object);
-
-/// Where a boss lives, as the area that places bosses records it on the boss itself: `owner`
-/// names the record of placements it is in, `entry` its entry there. Finding it costs no search
-/// of a run's placements, which every change of an object's state asks for. Answers false (and
-/// records nothing) for an object that is not a boss the host made.
-bool SetBossHome(const IPMUnknown* boss, const void* owner, const void* entry);
-/// The home last set on `boss` ({null, null} when none, or not a boss the host made).
-std::pair<const void*, const void*> BossHome(const IPMUnknown* boss);
 
 }  // namespace pagehost

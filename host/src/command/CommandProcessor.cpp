@@ -398,6 +398,15 @@ void DropUnneeded(Processor& p, size_t from) {
     }
 }
 
+// The implementation `impl` of the object at `ref` changed: its document is modified and the
+// object's implementation marked.
+void NoteModified(const UIDRef& ref, ImplementationID impl) {
+    if (IDataBase* database = ref.GetDataBase()) {
+        database->SetModified(kTrue);
+        db::NoteMarked(database, ref.GetUID(), impl);
+    }
+}
+
 // The implementation of `bossArg` that `implObject` is, marked modified; its binding in `binding`
 // and where the boss lives in `ref`.
 const IPMUnknown* MarkModified(IPMUnknown* bossArg, const IPMUnknown* implObject, ImplementationID prop,
@@ -408,10 +417,7 @@ const IPMUnknown* MarkModified(IPMUnknown* bossArg, const IPMUnknown* implObject
         prop.IsValid() ? db::FindBinding(boss, prop, binding) : db::FindBinding(boss, implObject, binding);
     if (!found) return nullptr;
     ref = db::RefOfBoss(boss);
-    if (IDataBase* database = ref.GetDataBase()) {
-        database->SetModified(kTrue);
-        db::NoteMarked(database, ref.GetUID(), binding.impl);
-    }
+    NoteModified(ref, binding.impl);
     return boss;
 }
 
@@ -448,12 +454,8 @@ void RecordPreDirtyAll(IPMUnknown* bossArg, IPMUnknown*) {
     const IPMUnknown* boss = db::BossOf(bossArg);
     if (!boss) return;
     const UIDRef ref = db::RefOfBoss(boss);
-    IDataBase* database = ref.GetDataBase();
     for (const PersistentBinding& binding : db::PersistentBindings(boss)) {
-        if (database) {
-            database->SetModified(kTrue);
-            db::NoteMarked(database, ref.GetUID(), binding.impl);
-        }
+        NoteModified(ref, binding.impl);
         RecordBefore(p, boss, binding, ref);
     }
 }

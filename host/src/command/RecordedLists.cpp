@@ -95,11 +95,9 @@ int32 RecordedUIDList::IndexOf(UID uid) const {
         return it != positions_.end() ? it->second : -1;
     }
     if (!Contains(uid)) return -1;
-    {
-        positions_.clear();
-        for (size_t i = 0; i < uids_.size(); ++i) positions_[uids_[i].Get()] = static_cast<int32>(i);
-        positionsKnown_ = true;
-    }
+    positions_.clear();
+    for (size_t i = 0; i < uids_.size(); ++i) positions_[uids_[i].Get()] = static_cast<int32>(i);
+    positionsKnown_ = true;
     const auto it = positions_.find(uid.Get());
     return it != positions_.end() ? it->second : -1;
 }

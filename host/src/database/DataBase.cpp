@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "object/CreateObject.h"
+#include "object/BossHome.h"
 #include "object/HostIDs.h"
 #include "database/IDataBase.h"
 #include "object/InterfacePtr.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "object/BossHome.h"
 #include "object/HostIDs.h"
 #include "object/LedgerInternal.h"
 #include "object/ObjectModel.h"

@@ -122,7 +122,8 @@ public:
             // The value holds as long as the runs that follow give the same. The runs are taken
             // one after the other, and a stretch whose four layers are those of one already read
             // gives its value unread: a long story's many runs of a few styles cost a step each.
-            int32 c = s.chars->Runs().Find(start), p = s.paras->Runs().Find(start);
+            int32 c = std::as_const(*s.chars).Runs().Find(start),
+                  p = std::as_const(*s.paras).Runs().Find(start);
             constexpr size_t kKnown = 16;
             std::vector<Layers> known{layers};
             StyleMemo styles;
@@ -209,8 +210,8 @@ public:
     // run `p` (or both) ending there.
     static bool StepLayers(const StoryRef& s, TextIndex at, int32& c, int32& p, StyleMemo& styles,
                            Layers& layers) {
-        const RunList& chars = s.chars->Runs();
-        const RunList& paras = s.paras->Runs();
+        const RunList& chars = std::as_const(*s.chars).Runs();
+        const RunList& paras = std::as_const(*s.paras).Runs();
         while (c < chars.Count() && chars.At(c).End() <= at) ++c;
         while (p < paras.Count() && paras.At(p).End() <= at) ++p;
         if (c >= chars.Count() || p >= paras.Count()) return false;

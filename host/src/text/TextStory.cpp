@@ -1,6 +1,7 @@
 // Stories: the text model, the character, paragraph and owned-item strands as run lists, the
 // story list of a document, and the edits the text commands make.
 #include <algorithm>
+#include <utility>
 
 #include "command/CmdUtils.h"
 #include "command/RecordedLists.h"
@@ -371,7 +372,7 @@ StoryRef FindStory(IDataBase* db, UID story) {
 }
 
 RunData CharDataAt(const StoryRef& s, TextIndex position) {
-    const RunList& runs = s.chars->Runs();
+    const RunList& runs = std::as_const(*s.chars).Runs();
     const int32 i = runs.Find(std::clamp(position, 0, std::max(runs.Total() - 1, 0)));
     return i < 0 ? RunData() : runs.At(i).data;
 }
@@ -478,7 +479,7 @@ bool ReplaceInPlace(const StoryRef& s, TextIndex start, const std::u16string& te
     if (!std::all_of(text.begin(), text.end(), ordinary) || !std::all_of(old, old + length, ordinary))
         return false;
     // Within one character run the new text takes the data every replaced character has.
-    const RunList& runs = s.chars->Runs();
+    const RunList& runs = std::as_const(*s.chars).Runs();
     const int32 run = runs.Find(start);
     if (run < 0 || runs.At(run).End() < start + length) return false;
     s.model->WillEdit(start, start + length);
