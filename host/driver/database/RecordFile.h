@@ -7,6 +7,7 @@
 // each), major, minor (uint16 each), uint32 length, bytes. Little-endian throughout
 // (docs/file-formats.md).
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
 
     /// Appends `record` as it stands.
     void Add(const PersistentRecord& record);
+    /// Appends the panels' widget records after the records, which makes the file format
+    /// version 2 (defaults files only); no record may be added after them.
+    void AddWidgets(const std::vector<PanelWidgetRecord>& widgets);
     /// Appends a record with the fields of `header` (its bytes are not used) whose bytes `write`
     /// streams. The record is left out, and nothing of it kept, when `write` answers false or
     /// leaves the stream bad; answers whether it was added.
@@ -69,11 +73,15 @@ public:
     /// The file so far; valid until the next Add.
     const uint8* Data() const;
     size_t Size() const { return end_; }
-    /// The buffer, for the next file; the writer is empty afterwards.
+    /// The file in the writer's own buffer (whose memory a next writer may reuse); the writer is
+    /// empty afterwards.
     std::vector<uint8> TakeBuffer();
 
 private:
-    void Header(const PersistentRecord& record, uint32_t length);
+    // A record's header in one write: `lead` (the UID of a record; panel, position and widget of
+    // a panel's widget record), then the fields of `record` and the length of its bytes.
+    void Header(std::initializer_list<uint32_t> lead, const RecordFields& record, uint32_t length);
+    void Bytes(const std::vector<uint8>& bytes);
     void Start(const RecordFileMagic& magic);
 
     InterfacePtr<IPMStream> stream_;

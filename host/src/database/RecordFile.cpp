@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "stream/MemoryStreams.h"
 #include "stream/StreamFactory.h"
@@ -61,10 +62,11 @@ private:
     size_t pos_ = 0;
 };
 
-// Parses `bytes` record by record, handing each to `add` as it lies in the buffer.
-template <typename Add>
+// Parses `bytes` record by record into `records`: views into the buffer, or records with their
+// own copies of the bytes.
+template <typename Record>
 bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
-                  std::string& why, std::vector<PanelWidgetRecord>* widgets, Add&& add) {
+                  std::string& why, std::vector<PanelWidgetRecord>* widgets, std::vector<Record>& records) {
     Reader in(bytes);
     if (!in.Has(sizeof magic + 8) || !std::equal(std::begin(magic), std::end(magic), bytes.begin())) {
         why = "not a " + kind;
@@ -77,6 +79,9 @@ bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic,
         return false;
     }
     const uint32_t count = in.U32();
+    // Room for every record at once, but never more than the bytes could hold: the count comes from
+    // the file.
+    records.reserve(records.size() + std::min<size_t>(count, in.Left() / kRecordHeader));
     for (uint32_t i = 0; i < count; ++i) {
         if (!in.Has(kRecordHeader)) {
             why = "truncated at record " + std::to_string(i + 1);
@@ -94,7 +99,10 @@ bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic,
             why = "record " + std::to_string(i + 1) + " has UID 0xFFFFFFFF, which no object may have";
             return false;
         }
-        add(r);
+        if constexpr (std::is_same_v<Record, RecordView>)
+            records.push_back(r);
+        else
+            records.push_back(r.Owned());
     }
     if (version == kWidgetsFormatVersion) {
         if (!in.Has(4)) {
@@ -128,29 +136,6 @@ bool ParseRecords(const std::vector<uint8>& bytes, const RecordFileMagic& magic,
     return true;
 }
 
-// A record's fields after its UID, as both records and panels' widget records hold them: class,
-// implementation, plug-in, version, then the length of the bytes that follow.
-template <typename Put>
-void PutFieldsAfterUID(Put& put, const RecordFields& r, uint32_t length) {
-    put(r.cls.Get(), 4);
-    put(r.impl.Get(), 4);
-    put(r.plugin.Get(), 4);
-    put(r.major, 2);
-    put(r.minor, 2);
-    put(length, 4);
-}
-
-// Room for every record at once, but never more than the bytes could hold: the count comes from
-// the file.
-size_t RecordsAtMost(const std::vector<uint8>& bytes) {
-    const size_t header = sizeof(RecordFileMagic) + 8;
-    if (bytes.size() < header) return 0;
-    uint32_t count = 0;
-    for (int i = 0; i < 4; ++i)
-        count |= static_cast<uint32_t>(bytes[sizeof(RecordFileMagic) + 4 + i]) << (8 * i);
-    return std::min<size_t>(count, (bytes.size() - header) / kRecordHeader);
-}
-
 }  // namespace
 
 PersistentRecord RecordView::Owned() const {
@@ -163,38 +148,21 @@ PersistentRecord RecordView::Owned() const {
 bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
                      std::vector<PersistentRecord>& records, std::string& why,
                      std::vector<PanelWidgetRecord>* widgets) {
-    records.reserve(records.size() + RecordsAtMost(bytes));
-    return ParseRecords(bytes, magic, kind, why, widgets,
-                        [&](const RecordView& r) { records.push_back(r.Owned()); });
+    return ParseRecords(bytes, magic, kind, why, widgets, records);
 }
 
 bool ParseRecordFile(const std::vector<uint8>& bytes, const RecordFileMagic& magic, const std::string& kind,
                      std::vector<RecordView>& records, std::string& why) {
-    records.reserve(records.size() + RecordsAtMost(bytes));
-    return ParseRecords(bytes, magic, kind, why, nullptr, [&](const RecordView& r) { records.push_back(r); });
+    return ParseRecords<RecordView>(bytes, magic, kind, why, nullptr, records);
 }
 
 std::vector<uint8> WriteRecordFile(const RecordFileMagic& magic, const std::vector<PersistentRecord>& records,
                                    const std::vector<PanelWidgetRecord>* widgets) {
     RecordFileWriter writer(magic);
     for (const PersistentRecord& r : records) writer.Add(r);
-    std::vector<uint8> bytes(writer.Data(), writer.Data() + writer.Size());
     // Without widget records the file stays in the first version, which every reader knows.
-    if (!widgets || widgets->empty()) return bytes;
-    const auto put = [&bytes](uint32_t v, int count) {
-        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<uint8>(v >> (8 * i)));
-    };
-    for (int i = 0; i < 4; ++i)
-        bytes[sizeof(RecordFileMagic) + i] = static_cast<uint8>(kWidgetsFormatVersion >> (8 * i));
-    put(static_cast<uint32_t>(widgets->size()), 4);
-    for (const PanelWidgetRecord& w : *widgets) {
-        put(w.panel, 4);
-        put(w.position, 4);
-        put(w.widget, 4);
-        PutFieldsAfterUID(put, w.data, static_cast<uint32_t>(w.data.bytes.size()));
-        bytes.insert(bytes.end(), w.data.bytes.begin(), w.data.bytes.end());
-    }
-    return bytes;
+    if (widgets && !widgets->empty()) writer.AddWidgets(*widgets);
+    return writer.TakeBuffer();
 }
 
 RecordFileWriter::RecordFileWriter(const RecordFileMagic& magic, size_t reserve)
@@ -210,9 +178,14 @@ RecordFileWriter::RecordFileWriter(const RecordFileMagic& magic, std::vector<uin
 }
 
 std::vector<uint8> RecordFileWriter::TakeBuffer() {
+    Data();
+    const size_t size = end_;
     end_ = 0;
     count_ = countWritten_ = 0;
-    return stream::TakeMemoryStreamBytes(stream_.get());
+    std::vector<uint8> bytes = stream::TakeMemoryStreamBytes(stream_.get());
+    // What a failed streamed record left past the end is no part of the file.
+    bytes.resize(size);
+    return bytes;
 }
 
 void RecordFileWriter::Start(const RecordFileMagic& magic) {
@@ -224,30 +197,52 @@ void RecordFileWriter::Start(const RecordFileMagic& magic) {
     end_ = static_cast<size_t>(stream_->Tell());
 }
 
-void RecordFileWriter::Header(const PersistentRecord& r, uint32_t length) {
+void RecordFileWriter::Header(std::initializer_list<uint32_t> lead, const RecordFields& r, uint32_t length) {
     // One write of the whole header: a save writes one per record.
-    uint8 header[kRecordHeader];
+    uint8 header[kWidgetRecordHeader];
     size_t at = 0;
     const auto put = [&header, &at](uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) header[at++] = static_cast<uint8>(v >> (8 * i));
     };
-    put(r.uid.Get(), 4);
-    PutFieldsAfterUID(put, r, length);
-    stream_->XferByte(header, static_cast<int32>(sizeof header));
+    for (const uint32_t v : lead) put(v, 4);
+    put(r.cls.Get(), 4);
+    put(r.impl.Get(), 4);
+    put(r.plugin.Get(), 4);
+    put(r.major, 2);
+    put(r.minor, 2);
+    put(length, 4);
+    stream_->XferByte(header, static_cast<int32>(at));
+}
+
+void RecordFileWriter::Bytes(const std::vector<uint8>& bytes) {
+    if (!bytes.empty()) stream_->XferByte(const_cast<uint8*>(bytes.data()), static_cast<int32>(bytes.size()));
 }
 
 void RecordFileWriter::Add(const PersistentRecord& record) {
-    Header(record, static_cast<uint32_t>(record.bytes.size()));
-    if (!record.bytes.empty())
-        stream_->XferByte(const_cast<uint8*>(record.bytes.data()), static_cast<int32>(record.bytes.size()));
+    Header({record.uid.Get()}, record, static_cast<uint32_t>(record.bytes.size()));
+    Bytes(record.bytes);
     end_ = static_cast<size_t>(stream_->Tell());
     ++count_;
+}
+
+void RecordFileWriter::AddWidgets(const std::vector<PanelWidgetRecord>& widgets) {
+    uint32_t version = kWidgetsFormatVersion;
+    stream_->Seek(sizeof(RecordFileMagic), kSeekFromStart);
+    stream_->XferInt32(version);
+    stream_->Seek(static_cast<int64>(end_), kSeekFromStart);
+    uint32_t count = static_cast<uint32_t>(widgets.size());
+    stream_->XferInt32(count);
+    for (const PanelWidgetRecord& w : widgets) {
+        Header({w.panel, w.position, w.widget}, w.data, static_cast<uint32_t>(w.data.bytes.size()));
+        Bytes(w.data.bytes);
+    }
+    end_ = static_cast<size_t>(stream_->Tell());
 }
 
 bool RecordFileWriter::AddStreamed(const PersistentRecord& header,
                                    const std::function<bool(IPMStream*)>& write) {
     const size_t start = end_;
-    Header(header, 0);
+    Header({header.uid.Get()}, header, 0);
     const size_t body = static_cast<size_t>(stream_->Tell());
     const bool written = write(stream_.get()) && stream_->GetStreamState() == kStreamStateGood;
     if (!written) {
