@@ -145,12 +145,13 @@ std::vector<PersistentRecord> ImplementationRecords(const IPMUnknown* boss) {
     return records;
 }
 
-RecordRead ReadRecordInto(const IPMUnknown* boss, const PersistentRecord& r, std::string& problem) {
-    PluginID plugin;
-    res::Version current;
+namespace {
+
+// As ReadRecordInto, for a record whose implementation `plugin` owns at version `current`.
+RecordRead ReadOwnedRecordInto(const IPMUnknown* boss, const PersistentRecord& r, PluginID plugin,
+                               const res::Version& current, std::string& problem) {
     PersistentBinding binding{};
-    if (!Owner(Part().run, r.impl, plugin, current) || !FindBinding(boss, r.impl, binding))
-        return RecordRead::kUnknown;
+    if (!FindBinding(boss, r.impl, binding)) return RecordRead::kUnknown;
     std::vector<uint8> data = r.bytes;
     if (r.major != current.major || r.minor != current.minor) {
         std::string failure;
@@ -173,6 +174,15 @@ RecordRead ReadRecordInto(const IPMUnknown* boss, const PersistentRecord& r, std
         return RecordRead::kLost;
     }
     return RecordRead::kRead;
+}
+
+}  // namespace
+
+RecordRead ReadRecordInto(const IPMUnknown* boss, const PersistentRecord& r, std::string& problem) {
+    PluginID plugin;
+    res::Version current;
+    if (!Owner(Part().run, r.impl, plugin, current)) return RecordRead::kUnknown;
+    return ReadOwnedRecordInto(boss, r, plugin, current, problem);
 }
 
 void ReportLostRecords(std::vector<std::string> lost, std::vector<std::string>& messages) {
@@ -275,7 +285,7 @@ bool LoadDefaults(const std::string& path, std::vector<std::string>& messages) {
         // The class no longer carries this implementation (the plug-in that added it was removed
         // or changed): keep the data for a later run that has it again.
         const RecordRead read = boss && part.workspace->GetClass(r.uid) == r.cls
-                                    ? ReadRecordInto(boss.get(), r, problem)
+                                    ? ReadOwnedRecordInto(boss.get(), r, plugin, current, problem)
                                     : RecordRead::kUnknown;
         if (read == RecordRead::kUnknown) {
             r.installed = false;
