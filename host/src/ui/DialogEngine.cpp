@@ -23,35 +23,42 @@ IActiveContext* CurrentContext() {
     return session ? session->GetActiveContext() : nullptr;
 }
 
+void ForEachWidget(IPMUnknown* widget, const std::function<void(IPMUnknown*, IWidgetNode*)>& visit) {
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    visit(widget, node.get());
+    if (!node || res::WidgetKindNamed(node->Kind()) == res::WidgetKind::TreeView) return;
+    // A copy: what a visit does may change the tree.
+    const std::vector<IPMUnknown*> children = node->Children();
+    for (IPMUnknown* child : children) ForEachWidget(child, visit);
+}
+
 // Observers of a tree attach when it comes alive (dialog opened, panel shown) and detach when it
 // goes. Rows of tree views are attached by their tree when made.
-void ForEachObserver(IPMUnknown* widget, bool attach) {
-    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
-    if (!node) return;
-    std::vector<PMIID> iids{IID_IOBSERVER};
-    const std::string extra = Prop(widget, "observers");
-    size_t at = 0;
-    while (at < extra.size()) {
-        size_t end = extra.find(',', at);
-        if (end == std::string::npos) end = extra.size();
-        const std::string word = extra.substr(at, end - at);
-        iids.push_back(PMIID(static_cast<uint32_t>(std::strtoul(word.c_str(), nullptr, 0))));
-        at = end + 1;
-    }
-    InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
-    if (view && !attach) view->DoAutoDetach();
-    for (const PMIID iid : iids) {
-        InterfacePtr<IObserver> observer(widget, iid);
-        if (!observer) continue;
-        if (attach)
-            observer->AutoAttach();
-        else
-            observer->AutoDetach();
-    }
-    if (view && attach) view->DoAutoAttach();
-    if (res::WidgetKindNamed(node->Kind()) == res::WidgetKind::TreeView) return;
-    const std::vector<IPMUnknown*> children = node->Children();
-    for (IPMUnknown* child : children) ForEachObserver(child, attach);
+void ForEachObserver(IPMUnknown* root, bool attach) {
+    ForEachWidget(root, [attach](IPMUnknown* widget, IWidgetNode* node) {
+        if (!node) return;
+        std::vector<PMIID> iids{IID_IOBSERVER};
+        const std::string extra = Prop(widget, "observers");
+        size_t at = 0;
+        while (at < extra.size()) {
+            size_t end = extra.find(',', at);
+            if (end == std::string::npos) end = extra.size();
+            const std::string word = extra.substr(at, end - at);
+            iids.push_back(PMIID(static_cast<uint32_t>(std::strtoul(word.c_str(), nullptr, 0))));
+            at = end + 1;
+        }
+        InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
+        if (view && !attach) view->DoAutoDetach();
+        for (const PMIID iid : iids) {
+            InterfacePtr<IObserver> observer(widget, iid);
+            if (!observer) continue;
+            if (attach)
+                observer->AutoAttach();
+            else
+                observer->AutoDetach();
+        }
+        if (view && attach) view->DoAutoAttach();
+    });
 }
 
 namespace {

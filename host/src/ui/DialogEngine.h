@@ -3,6 +3,7 @@
 // per-run engine that holds the run's dialogs, panels and preference pages, and the dialog
 // boss's IDialog.
 #include <algorithm>
+#include <functional>
 #include "run/RunParts.h"
 #include <map>
 #include <set>
@@ -33,6 +34,10 @@ constexpr PMIID IID_IUIANCHOR{0x7A84};
 
 /// The session's active context, or null when no session runs.
 IActiveContext* CurrentContext();
+/// Visits `widget` and then the widgets of its tree, depth first, children in order, each with its
+/// node (null for a widget outside a tree, whose children are not visited). The rows of tree
+/// views are left out: their tree makes them from its data, and they come and go.
+void ForEachWidget(IPMUnknown* widget, const std::function<void(IPMUnknown*, IWidgetNode*)>& visit);
 /// Attaches (or detaches) the observers of `widget` and of its tree, as the tree comes alive
 /// (dialog opened, panel shown) or goes.
 void ForEachObserver(IPMUnknown* widget, bool attach);

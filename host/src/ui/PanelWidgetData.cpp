@@ -7,7 +7,6 @@
 #include <set>
 
 #include "database/DefaultsRecords.h"
-#include "resource/WidgetKinds.h"
 #include "types/TextSupport.h"
 #include "ui/DialogEngine.h"
 
@@ -15,19 +14,11 @@ namespace pagehost::ui {
 namespace {
 
 // Visits the widgets of `panel` whose data is kept, numbered depth first from the panel (0),
-// children in order. Rows of tree views are made from their data and come and go, so they are
-// left out, as are list panels, whose widgets are only rows.
+// children in order: not the rows of tree views, nor list panels, whose widgets are only rows.
 void EachKeptWidget(IPMUnknown* panel, const std::function<void(uint32, IPMUnknown*)>& visit) {
     if (IsListPanel(panel)) return;
     uint32 position = 0;
-    std::function<void(IPMUnknown*)> walk = [&](IPMUnknown* widget) {
-        visit(position++, widget);
-        InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
-        if (!node || res::WidgetKindNamed(node->Kind()) == res::WidgetKind::TreeView) return;
-        const std::vector<IPMUnknown*> children = node->Children();
-        for (IPMUnknown* child : children) walk(child);
-    };
-    walk(panel);
+    ForEachWidget(panel, [&](IPMUnknown* widget, IWidgetNode*) { visit(position++, widget); });
 }
 
 uint32 WidgetIDOf(IPMUnknown* widget) {
