@@ -28,6 +28,25 @@
 namespace pagehost::ui {
 namespace {
 
+// Whether a person could act on `widget` now; `error` says why not.
+bool CanActOn(IPMUnknown* widget, std::string& error) {
+    if (!widget) {
+        error = "no such widget";
+        return false;
+    }
+    if (!IsReachable(widget)) {
+        error = "the widget is hidden or disabled";
+        return false;
+    }
+    return true;
+}
+
+// The kind the widget's view gave it; empty for a widget outside a tree.
+std::string KindOf(IPMUnknown* widget) {
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    return node ? node->Kind() : std::string();
+}
+
 bool ParseIndex(const std::string& text, int32& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -160,16 +179,8 @@ bool ClickWidget(IPMUnknown* widget, std::string& error) {
 }
 
 bool ClickWidgetHolding(IPMUnknown* widget, ClickKeys keys, std::string& error) {
-    if (!widget) {
-        error = "no such widget";
-        return false;
-    }
-    if (!IsReachable(widget)) {
-        error = "the widget is hidden or disabled";
-        return false;
-    }
-    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
-    const std::string kind = node ? node->Kind() : std::string();
+    if (!CanActOn(widget, error)) return false;
+    const std::string kind = KindOf(widget);
     if (InterfacePtr<INudgeButtonData> nudge{widget, IID_INUDGEBUTTONDATA})
         return PressNudgeButton(widget, true, false, error);
     if (InterfacePtr<IBooleanControlData> button{widget, IID_IBOOLEANCONTROLDATA}) {
@@ -207,8 +218,7 @@ bool ClickWidgetHolding(IPMUnknown* widget, ClickKeys keys, std::string& error) 
 
 bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& error) {
     InterfacePtr<ITextControlData> data(widget, IID_ITEXTCONTROLDATA);
-    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
-    const std::string kind = node ? node->Kind() : std::string();
+    const std::string kind = KindOf(widget);
     const res::WidgetKindInfo* info = res::FindWidgetKind(kind);
     const bool field = info && info->takesText;
     const bool valueField =
@@ -217,10 +227,7 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
         error = "a " + kind + " cannot be typed into";
         return false;
     }
-    if (!IsReachable(widget)) {
-        error = "the widget is hidden or disabled";
-        return false;
-    }
+    if (!CanActOn(widget, error)) return false;
     PMString typed(text.c_str(), PMString::kNoTranslate);
     // Value fields tell their observers once the value is in; text boxes as the text changes.
     if (valueField) {
@@ -233,16 +240,8 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
 }
 
 bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& error) {
-    if (!widget) {
-        error = "no such widget";
-        return false;
-    }
-    if (!IsReachable(widget)) {
-        error = "the widget is hidden or disabled";
-        return false;
-    }
-    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
-    const std::string kind = node ? node->Kind() : std::string();
+    if (!CanActOn(widget, error)) return false;
+    const std::string kind = KindOf(widget);
     if (InterfacePtr<ITriStateControlData> tri{widget, IID_ITRISTATECONTROLDATA})
         return SetTriState(widget, value, error);
     InterfacePtr<IStringListControlData> holder;
