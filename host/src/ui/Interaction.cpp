@@ -28,19 +28,6 @@
 namespace pagehost::ui {
 namespace {
 
-// Whether a person could act on `widget` now; `error` says why not.
-bool CanActOn(IPMUnknown* widget, std::string& error) {
-    if (!widget) {
-        error = "no such widget";
-        return false;
-    }
-    if (!IsReachable(widget)) {
-        error = "the widget is hidden or disabled";
-        return false;
-    }
-    return true;
-}
-
 // The kind the widget's view gave it; empty for a widget outside a tree.
 std::string KindOf(IPMUnknown* widget) {
     InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
@@ -129,6 +116,18 @@ bool IsReachable(IPMUnknown* widget) {
         if (view && (!view->IsVisible() || !view->IsEnabled())) return false;
         InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
         at = node ? node->GetParentBoss() : nullptr;
+    }
+    return true;
+}
+
+bool CanActOn(IPMUnknown* widget, std::string& error) {
+    if (!widget) {
+        error = "no such widget";
+        return false;
+    }
+    if (!IsReachable(widget)) {
+        error = "the widget is hidden or disabled";
+        return false;
     }
     return true;
 }

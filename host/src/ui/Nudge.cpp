@@ -182,10 +182,7 @@ bool PressNudgeButton(IPMUnknown* widget, bool up, bool large, std::string& erro
         error = "the widget is no nudge button";
         return false;
     }
-    if (!IsReachable(widget)) {
-        error = "the widget is hidden or disabled";
-        return false;
-    }
+    if (!CanActOn(widget, error)) return false;
     InterfacePtr<IPMUnknown> keep(widget, IID_IUNKNOWN);
     press->SetPress(up ? kTrue : kFalse, large ? kTrue : kFalse);
     // Observers hear of the press before the field changes (so they can ready the field) and

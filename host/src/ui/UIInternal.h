@@ -137,5 +137,8 @@ IKeyboardFocus* QueryApplicationFocus();
 bool ClickWidget(IPMUnknown* widget, std::string& error);
 /// Whether the widget and all its ancestors are shown and enabled.
 bool IsReachable(IPMUnknown* widget);
+/// Whether a person could act on `widget` now: there is one, and it is reachable; `error` says
+/// why not.
+bool CanActOn(IPMUnknown* widget, std::string& error);
 
 }  // namespace pagehost::ui
