@@ -7,6 +7,7 @@
 #include "database/IPMPersist.h"
 #include "stream/IPMStream.h"
 #include "database/DataBaseInternal.h"
+#include "object/BossHome.h"
 #include "object/PreDirtyAll.h"
 
 namespace pagehost::db {
@@ -126,8 +127,16 @@ public:
         }
     }
     bool16 NeedsMarking(const PMIID& iid) const override {
-        const IPMUnknown* boss = BossOf(GetBoss());
-        for (const PersistentBinding& binding : PersistentBindings(boss)) {
+        // A boss the host made is its own identity and knows its class's table, so it is asked
+        // directly: a scan before saving asks this for every interface of every object.
+        const IPMUnknown* boss = GetBoss();
+        const ObjectModel::ClassBindings* table = BindingsOfBoss(boss);
+        if (!table) {
+            boss = BossOf(boss);
+            table = BindingsOfBoss(boss);
+            if (!table) return kFalse;
+        }
+        for (const PersistentBinding& binding : table->persistent) {
             if (binding.iid != iid) continue;
             const UIDRef ref = RefOfBoss(boss);
             return IsMarked(ref.GetDataBase(), ref.GetUID(), binding.impl) ? kFalse : kTrue;

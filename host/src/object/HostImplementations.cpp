@@ -1,7 +1,9 @@
 // The plug-in registry on the session boss (the session itself lives in src/session). It
 // registers through the host library's factory list exactly as a plug-in's implementations do.
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
@@ -9,6 +11,68 @@
 #include "object/ObjectModel.h"
 
 namespace pagehost {
+namespace {
+
+// Values by a 32-bit ID in one array probed in order: a scan of a document asks for the record
+// of every interface of every object, and a lookup here is a multiplication and a compare or two,
+// with no node to chase and nothing allocated. ID 0, the invalid ID of every kind, is never kept.
+template <class V>
+class FlatIDMap {
+public:
+    /// The value kept for `key`, or null.
+    const V* Find(uint32_t key) const {
+        if (key == 0 || slots_.empty()) return nullptr;
+        for (size_t at = Home(key);; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.key == key) return &slot.value;
+            if (slot.key == 0) return nullptr;
+        }
+    }
+    /// Keeps `value` for `key`, which must be valid and not kept yet.
+    const V& Insert(uint32_t key, V value) {
+        // At most half full, so that a probe ends soon.
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        size_t at = Home(key);
+        while (slots_[at].key != 0) at = (at + 1) & mask_;
+        slots_[at] = Slot{key, std::move(value)};
+        ++count_;
+        return slots_[at].value;
+    }
+    void Clear() {
+        slots_.clear();
+        count_ = 0;
+        mask_ = 0;
+        shift_ = 64;
+    }
+
+private:
+    struct Slot {
+        uint32_t key = 0;
+        V value{};
+    };
+    // Fibonacci hashing: the top bits of the product spread IDs that share their high bits (one
+    // plug-in's prefix) over the whole table.
+    size_t Home(uint32_t key) const { return size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_); }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        const size_t size = old.empty() ? 16 : old.size() * 2;
+        slots_ = std::vector<Slot>(size);
+        mask_ = size - 1;
+        shift_ = 64;
+        for (size_t s = size; s > 1; s >>= 1) --shift_;
+        count_ = 0;
+        for (Slot& slot : old) {
+            if (slot.key != 0) Insert(slot.key, std::move(slot.value));
+        }
+    }
+
+    std::vector<Slot> slots_;  // a power of two in size
+    size_t count_ = 0;
+    size_t mask_ = 0;
+    int shift_ = 64;
+};
+
+}  // namespace
 
 // Entries wait in the current object model until the loader has checked the plug-in's
 // registrations as a whole.
@@ -23,36 +87,72 @@ public:
     const InterfaceEntryList* GetInterfaceEntries(ClassID cls) override {
         ObjectModel* model = ObjectModel::Current();
         if (!model) return nullptr;
+        Follow(*model);
+        if (const Listed* listed = lists_.Find(cls.Get())) {
+            // The table the list was made from is held, so no other table can share its
+            // address: the model answering it still is the same model, not another one made
+            // where a previous one was.
+            if (model->FindBindings(cls) == listed->from.get()) return listed->list.get();
+            Forget(*model);
+        }
         std::shared_ptr<const ObjectModel::ClassBindings> bindings = model->BindingsOf(cls);
         if (!bindings) return nullptr;
-        // The model shares one table per class until plug-ins change; a list is rebuilt only when
-        // the table it was made from is gone, so a scan asking per object stays a lookup.
-        Cached& cached = lists_[cls.Get()];
-        if (cached.from != bindings || !cached.list) {
-            std::vector<InterfaceEntry> entries;
-            entries.reserve(bindings->byIID.size());
-            for (const ObjectModel::Binding& b : bindings->byIID)
-                entries.push_back(InterfaceEntry{b.iid, b.impl});
-            cached.list = std::make_unique<InterfaceEntryList>(std::move(entries));
-            cached.from = std::move(bindings);
+        std::vector<InterfaceEntry> entries;
+        entries.reserve(bindings->byIID.size());
+        for (const ObjectModel::Binding& b : bindings->byIID) {
+            entries.push_back(InterfaceEntry{b.iid, b.impl});
+            // The table found each entry's record already: the records of a class's entries,
+            // asked for next, are there at once.
+            if (b.impl.IsValid() && !records_.Find(b.impl.Get())) records_.Insert(b.impl.Get(), b.entry);
         }
-        return cached.list.get();
+        Listed listed{std::move(bindings), std::make_unique<InterfaceEntryList>(std::move(entries))};
+        return lists_.Insert(cls.Get(), std::move(listed)).list.get();
     }
 
     const FactoryEntry* QueryFactoryRecord(ImplementationID impl) override {
-        ObjectModel* model = ObjectModel::Current();
-        return model ? model->FindFactory(impl) : nullptr;
+        const ObjectModel* model = ObjectModel::Current();
+        if (model && model == model_ && model->Generation() == generation_) {
+            if (const FactoryEntry* const* known = records_.Find(impl.Get())) return *known;
+        }
+        return FindRecord(model, impl);
     }
 
     // Records live as long as their module; nothing is held for the caller.
     void ReleaseFactoryRecord(const FactoryEntry*) override {}
 
 private:
-    struct Cached {
+    struct Listed {
         std::shared_ptr<const ObjectModel::ClassBindings> from;
         std::unique_ptr<InterfaceEntryList> list;
     };
-    std::unordered_map<uint32_t, Cached> lists_;
+
+    // Kept apart from the lookup above, which a scan makes for every interface of every object.
+    [[gnu::noinline]] const FactoryEntry* FindRecord(const ObjectModel* model, ImplementationID impl) {
+        if (!model) return nullptr;
+        Follow(*model);
+        if (const FactoryEntry* const* known = records_.Find(impl.Get())) return *known;
+        const FactoryEntry* entry = model->FindFactory(impl);
+        // An implementation no module makes is kept too (null), until plug-ins change.
+        if (impl.IsValid()) records_.Insert(impl.Get(), entry);
+        return entry;
+    }
+
+    // What was kept holds while the model is the one it was kept for and no plug-in has loaded or
+    // unloaded since (each grows the model's generation).
+    void Follow(const ObjectModel& model) {
+        if (&model != model_ || model.Generation() != generation_) Forget(model);
+    }
+    void Forget(const ObjectModel& model) {
+        lists_.Clear();
+        records_.Clear();
+        model_ = &model;
+        generation_ = model.Generation();
+    }
+
+    const ObjectModel* model_ = nullptr;
+    uint64_t generation_ = 0;
+    FlatIDMap<Listed> lists_;                 // by class
+    FlatIDMap<const FactoryEntry*> records_;  // by implementation, aliases followed
 };
 CREATE_PMINTERFACE(PlugInRegistryImpl, kPlugInRegistryImpl);
 

@@ -20,6 +20,7 @@
 #include "HostRuntime.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
+#include "object/ObjectModel.h"
 #include "../fixtures/good/IFixtureProbe.h"
 
 namespace fs = std::filesystem;
@@ -284,6 +285,30 @@ TEST_F(LoaderTest, RegistryReadsBindingsAndFactoryRecordsOfLoadedClasses) {
         EXPECT_EQ(record && record->readWrite, r.streams) << std::hex << r.impl;
         registry->ReleaseFactoryRecord(record);
     }
+
+    // A plug-in that loads after the answers were given: its add-in joins the class's list and
+    // its implementation has a record, though both were asked for before; once it unloads,
+    // neither is there.
+    pagehost::ObjectModel* model = pagehost::ObjectModel::Current();
+    ASSERT_NE(model, nullptr);
+    const auto before = entries(kFixtureChildBoss);
+    const ImplementationID lateImpl(0x7E5F01);
+    EXPECT_EQ(registry->QueryFactoryRecord(lateImpl), nullptr);
+    FactoryEntry late = *registry->QueryFactoryRecord(kPersistIntDataImpl);
+    late.id = lateImpl;
+    late.next = nullptr;
+    pagehost::res::ClassDescription addIn;
+    addIn.classID = kFixtureChildBoss.Get();
+    addIn.addIn = true;
+    addIn.bindings = {{0x7E5F02, lateImpl.Get()}};
+    pagehost::res::ResourceSet set;
+    set.classes = {addIn};
+    model->AddPlugin(PluginID(0x7E5F00), {&late}, set);
+    EXPECT_THAT(entries(kFixtureChildBoss), Contains(Pair(0x7E5F02u, 0x7E5F01u)));
+    EXPECT_EQ(registry->QueryFactoryRecord(lateImpl), &late);
+    model->RemovePlugin(PluginID(0x7E5F00));
+    EXPECT_EQ(entries(kFixtureChildBoss), before);
+    EXPECT_EQ(registry->QueryFactoryRecord(lateImpl), nullptr);
 }
 
 TEST_F(LoaderTest, QuitUnloadsAndForgetsEverything) {
