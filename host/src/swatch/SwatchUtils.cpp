@@ -20,15 +20,14 @@ namespace {
 constexpr ImplementationID kSwatchUtilsImpl{0x32008};
 constexpr ImplementationID kColorUtilsImpl{0x32009};
 
-/// What the swatch utilities learnt of the swatches asked about in one database since it last
-/// changed: each UID's values and whether another object names it. A flat table (open
-/// addressing by UID) rather than a tree of nodes, since a sort asks for two swatches at each
-/// comparison.
+/// Where the values of each swatch asked about in one database are, until an object of it is
+/// made or deleted (the stamp moves): the values are read through the pointer, so they are
+/// current after any edit. A flat table (open addressing by UID) rather than a tree of nodes,
+/// since a sort asks for two swatches at each comparison.
 class KnownSwatches {
 public:
     struct Entry {
-        uint32 uid = 0;   ///< 0: a free slot
-        int8 named = -1;  ///< whether another object names it; -1 not asked yet
+        uint32 uid = 0;  ///< 0: a free slot
         const SwatchValues* values = nullptr;
     };
 
@@ -129,11 +128,9 @@ public:
     }
     bool16 IsUsed(IDataBase* db, UID uid, bool16 listIsUse) const override {
         if (!db || uid == kInvalidUID) return kFalse;
-        KnownSwatches::Entry& known = known_.Of(db, uid);
-        if (!known.values) return kFalse;
+        if (!known_.Of(db, uid).values) return kFalse;
         if (listIsUse && IsInSwatchList(db, uid)) return kTrue;
-        if (known.named < 0) known.named = IsSwatchNamed(db, uid) ? 1 : 0;
-        return known.named > 0 ? kTrue : kFalse;
+        return IsSwatchNamed(db, uid) ? kTrue : kFalse;
     }
     bool16 IsInSwatchList(IDataBase* db, UID uid) const override {
         const ISwatchList* list = ListOf(db);
