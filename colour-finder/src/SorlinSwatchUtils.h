@@ -124,9 +124,9 @@ private:
     std::vector<SorlinUsageRecord> usageRecords_;
     std::vector<uint8_t> usageFlags_;
     IDataBase* usageDb_ = nullptr;
-    // While a scan runs: the document's pages in order (page UID, index) sorted by UID and by
-    // index, the layout utilities that place owner pages, each record's last noted page and the
-    // (record, page index) pairs noted, sorted into the records' page maps when the scan ends.
+    // While a scan runs: the document's pages as (page UID, index) pairs sorted by UID and as
+    // UIDs by index, the layout utilities that place owner pages, each record's last noted page
+    // and the (record, page index) pairs noted, put into the records' page maps when it ends.
     std::vector<std::pair<uint32, int32>> pageIndex_;
     std::vector<UID> pageUids_;
     ILayoutUtils* layout_ = nullptr;

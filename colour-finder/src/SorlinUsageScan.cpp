@@ -91,12 +91,17 @@ void SorlinSwatchUtils::IndexPages(IDataBase* db) {
             pageUids_.push_back(page);
         }
     }
-    // A page listed twice keeps its first index, as the first entry of a map would.
+    // Sorted by UID for lookups; a page listed twice keeps its last index.
     std::stable_sort(pageIndex_.begin(), pageIndex_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    pageIndex_.erase(std::unique(pageIndex_.begin(), pageIndex_.end(),
-                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
-                     pageIndex_.end());
+    size_t kept = 0;
+    for (const auto& entry : pageIndex_) {
+        if (kept > 0 && pageIndex_[kept - 1].first == entry.first)
+            pageIndex_[kept - 1] = entry;
+        else
+            pageIndex_[kept++] = entry;
+    }
+    pageIndex_.resize(kept);
 }
 
 void SorlinSwatchUtils::AddOwnerPage(OwnerPage& owner, size_t record) {
