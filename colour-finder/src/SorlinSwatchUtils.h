@@ -68,8 +68,8 @@ private:
     /// Notes `owner`'s page (none for an item on the pasteboard) for the record at `record`,
     /// placing it the first time; the pages reach the records when the scan ends.
     void AddOwnerPage(OwnerPage& owner, size_t record);
-    /// Ends a scan: files the noted pages into the records, answers the tests and drops the
-    /// scan's state.
+    /// Ends a scan: files the noted pages by record, answers the tests and drops the scan's
+    /// state.
     void EndScan();
     /// The slot of `swatch` in `usageSlots_`: its own, or the free one it would take.
     size_t UsageSlot(UID swatch) const;
@@ -123,10 +123,15 @@ private:
     std::vector<std::pair<uint32, int32>> usageSlots_;
     std::vector<SorlinUsageRecord> usageRecords_;
     std::vector<uint8_t> usageFlags_;
+    // The pages of each record's uses: record n's page indexes are pagesOf_[pagesStart_[n]] up to
+    // pagesOf_[pagesStart_[n + 1]], ascending, each naming pageUids_[index].
+    std::vector<uint32> pagesStart_;
+    std::vector<int32> pagesOf_;
     IDataBase* usageDb_ = nullptr;
-    // While a scan runs: the document's pages as (page UID, index) pairs sorted by UID and as
-    // UIDs by index, the layout utilities that place owner pages, each record's last noted page
-    // and the (record, page index) pairs noted, put into the records' page maps when it ends.
+    // The document's pages by index as the last scan found them. While a scan runs: the pages
+    // as (page UID, index) pairs sorted by UID, the layout utilities that place owner pages, each
+    // record's last noted page and the (record, page index) pairs noted, filed by record when it
+    // ends.
     std::vector<std::pair<uint32, int32>> pageIndex_;
     std::vector<UID> pageUids_;
     ILayoutUtils* layout_ = nullptr;

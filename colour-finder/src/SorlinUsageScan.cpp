@@ -141,6 +141,8 @@ uint8_t SorlinSwatchUtils::UsageFlagsOf(UID swatch) const {
 bool16 SorlinSwatchUtils::CollectUsage() {
     usageUids_.clear();
     usageSlots_.clear();
+    pagesStart_.clear();
+    pagesOf_.clear();
     usageRecords_.clear();
     usageFlags_.clear();
     usageDb_ = nullptr;
@@ -385,28 +387,36 @@ void SorlinSwatchUtils::CountPageItems(IDataBase* db, const std::function<void()
 }
 
 void SorlinSwatchUtils::EndScan() {
-    // Each record's pages: the noted pairs put in page order by counting them per page, so that
-    // each map is filled from its end and a page noted twice is seen twice in a row.
+    // Each record's pages in page order without repeats, kept flat: the noted pairs counted per
+    // page, then per record (both stable), so no page map is made until CopyUsage is asked for
+    // a record.
     std::vector<uint32> next(pageUids_.size() + 1, 0);
     for (const auto& use : pageUses_) ++next[static_cast<size_t>(use.second) + 1];
     for (size_t p = 1; p < next.size(); ++p) next[p] += next[p - 1];
     std::vector<uint32> byPage(pageUses_.size());
     for (const auto& [record, index] : pageUses_) byPage[next[static_cast<size_t>(index)]++] = record;
     std::fill(lastPage_.begin(), lastPage_.end(), -1);
+    pagesStart_.assign(usageRecords_.size() + 1, 0);
+    pageUses_.clear();
     size_t at = 0;
     for (size_t p = 0; p < pageUids_.size(); ++p) {
         for (; at < next[p]; ++at) {
             const uint32 record = byPage[at];
             if (lastPage_[record] == static_cast<int32>(p)) continue;
             lastPage_[record] = static_cast<int32>(p);
-            std::map<int32, UID>& pages = usageRecords_[record].pages;
-            pages.emplace_hint(pages.end(), static_cast<int32>(p), pageUids_[p]);
+            pageUses_.emplace_back(record, static_cast<int32>(p));
+            ++pagesStart_[record + 1];
         }
     }
+    for (size_t r = 1; r < pagesStart_.size(); ++r) pagesStart_[r] += pagesStart_[r - 1];
+    std::vector<uint32> fill(pagesStart_.begin(), pagesStart_.end() - 1);
+    pagesOf_.resize(pageUses_.size());
+    for (const auto& [record, index] : pageUses_) pagesOf_[fill[record]++] = index;
     usageFlags_.clear();
     for (const SorlinUsageRecord& record : usageRecords_) usageFlags_.push_back(FlagsOf(record));
     layout_ = nullptr;
     std::vector<std::pair<uint32, int32>>().swap(pageUses_);
+    std::vector<std::pair<uint32, int32>>().swap(pageIndex_);
     std::vector<int32>().swap(lastPage_);
 }
 
@@ -459,7 +469,14 @@ void SorlinSwatchUtils::GetStatistics(int32& total, int32& used, int32& unnamed,
 void SorlinSwatchUtils::CopyUsage(SorlinUsageMap& usage) const {
     for (auto& [uid, record] : usage) {
         const int32 at = UsageIndex(uid);
-        if (at >= 0) record = usageRecords_[static_cast<size_t>(at)];
+        if (at < 0) continue;
+        const size_t n = static_cast<size_t>(at);
+        record = usageRecords_[n];
+        if (n + 1 >= pagesStart_.size()) continue;
+        for (size_t k = pagesStart_[n]; k < pagesStart_[n + 1]; ++k) {
+            const int32 index = pagesOf_[k];
+            record.pages.emplace_hint(record.pages.end(), index, pageUids_[static_cast<size_t>(index)]);
+        }
     }
 }
 
