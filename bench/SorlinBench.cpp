@@ -210,12 +210,19 @@ void Pages(benchmark::internal::Benchmark* b) {
     b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 }
 
+// The scan, its floor and a change take a few milliseconds at 100 pages: two iterations are
+// moved by one timer tick or a neighbour's burst on a shared machine, so each is averaged over
+// ten.
+void ScanPages(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+}
+
 void BM_SorlinScan(benchmark::State& state) { SorlinBench(state, Step::kScan); }
-BENCHMARK(BM_SorlinScan)->Apply(Pages);
+BENCHMARK(BM_SorlinScan)->Apply(ScanPages);
 void BM_SorlinScan_Floor(benchmark::State& state) { SorlinBench(state, Step::kFloor); }
-BENCHMARK(BM_SorlinScan_Floor)->Apply(Pages);
+BENCHMARK(BM_SorlinScan_Floor)->Apply(ScanPages);
 void BM_SorlinChangeSwatches(benchmark::State& state) { SorlinBench(state, Step::kChange); }
-BENCHMARK(BM_SorlinChangeSwatches)->Apply(Pages);
+BENCHMARK(BM_SorlinChangeSwatches)->Apply(ScanPages);
 void BM_SorlinLayerReport(benchmark::State& state) { SorlinBench(state, Step::kReport); }
 BENCHMARK(BM_SorlinLayerReport)->Apply(Pages);
 

@@ -6,7 +6,6 @@
 #include "IActiveContext.h"
 #include "IColorData.h"
 #include "IControlView.h"
-#include "IInkType.h"
 #include "IPanelControlData.h"
 #include "ISession.h"
 #include "ISorlinPanelUtils.h"
@@ -48,42 +47,50 @@ IDataBase* ContextDataBase() {
 
 namespace SorlinSwatchSort {
 
-Facts FactsOf(IDataBase* db, UID uid, int32 key) {
+Host::Host() : usage(SorlinHost::Utils<ISorlinSwatchUtils>()), swatches(SorlinHost::Utils<ISwatchUtils>()) {}
+
+Facts FactsOf(const Host& host, IDataBase* db, UID uid, int32 key) {
     Facts facts;
     if (key >= 1 && key <= 5) {
-        InterfacePtr<ISorlinSwatchUtils> utils = SorlinHost::Utils<ISorlinSwatchUtils>();
         const UIDRef ref(db, uid);
-        if (utils) {
-            facts.used = utils->IsUsed(ref) != kFalse;
-            facts.inGraphics = utils->IsUsedInGraphics(ref) != kFalse;
-            facts.inContent = utils->IsUsedInContent(ref) != kFalse;
+        if (host.usage) {
+            facts.used = host.usage->IsUsed(ref) != kFalse;
+            // Keys 1 and 2 compare whether a swatch is used at all.
+            if (key >= 3) {
+                facts.inGraphics = host.usage->IsUsedInGraphics(ref) != kFalse;
+                facts.inContent = host.usage->IsUsedInContent(ref) != kFalse;
+            }
         }
-    } else if (key >= 6 && key <= 8) {
-        InterfacePtr<IInkType> ink = SorlinHost::Object<IInkType>(db, uid);
-        facts.hasInkType = ink != nullptr;
-        if (ink) facts.inkType = ink->GetInkType();
-    } else if (key >= 9 && key <= 12) {
-        InterfacePtr<IColorData> color = SorlinHost::Object<IColorData>(db, uid);
-        facts.hasColor = color != nullptr;
-        if (color) facts.space = color->GetColorSpace();
+    } else if (key >= 6 && key <= 12 && host.swatches) {
+        // The colour data and the ink type go together: a swatch has both or neither.
+        int32 space = 0, inkType = -1;
+        const bool colored = host.swatches->GetColorSpaceAndInk(db, uid, space, inkType) != kFalse;
+        if (key <= 8) {
+            facts.hasInkType = colored;
+            if (colored) facts.inkType = inkType;
+        } else {
+            facts.hasColor = colored;
+            if (colored) facts.space = space;
+        }
     }
     return facts;
 }
 
-bool GoesFirst(IDataBase* db, int32 key, bool sourceList, UID left, UID right) {
+bool GoesFirst(const Host& host, IDataBase* db, int32 key, bool sourceList, UID left, UID right) {
     if (!db) return false;
     if (key == 1 || key == 2) {
         if (sourceList) {
-            const bool leftUsed = FactsOf(db, left, key).used, rightUsed = FactsOf(db, right, key).used;
+            const bool leftUsed = FactsOf(host, db, left, key).used;
+            const bool rightUsed = FactsOf(host, db, right, key).used;
             if (leftUsed != rightUsed) return leftUsed;
         }
-        InterfacePtr<ISwatchUtils> swatches = SorlinHost::Utils<ISwatchUtils>();
-        if (!swatches) return false;
-        const PMString a = swatches->GetSwatchName(db, left), b = swatches->GetSwatchName(db, right);
-        return key == 1 ? a < b : a > b;
+        if (!host.swatches) return false;
+        const PMString& a = host.swatches->GetSwatchNameRef(db, left);
+        const PMString& b = host.swatches->GetSwatchNameRef(db, right);
+        return key == 1 ? a < b : b < a;
     }
-    return SorlinSwatchFilter::Rank(key, FactsOf(db, left, key)) >
-           SorlinSwatchFilter::Rank(key, FactsOf(db, right, key));
+    return SorlinSwatchFilter::Rank(key, FactsOf(host, db, left, key)) >
+           SorlinSwatchFilter::Rank(key, FactsOf(host, db, right, key));
 }
 
 }  // namespace SorlinSwatchSort
@@ -209,8 +216,10 @@ void SorlinSwatchList::SortBy(int32 key) {
     IDataBase* db = ContextDataBase();
     // Stable, so that equal ranks keep the order of the sort before (key 8's name order).
     std::vector<UID> uids(list_.begin(), list_.end());
+    // The utilities are found once a sort; every comparison still asks them its facts.
+    const SorlinSwatchSort::Host host;
     std::stable_sort(uids.begin(), uids.end(), [&](UID left, UID right) {
-        return SorlinSwatchSort::GoesFirst(db, key, source, left, right);
+        return SorlinSwatchSort::GoesFirst(host, db, key, source, left, right);
     });
     IDataBase* listDb = list_.GetDataBase();
     list_ = UIDList(listDb);

@@ -1,5 +1,8 @@
 #pragma once
 #include "CPMUnknown.h"
+#include "ISorlinSwatchUtils.h"
+#include "ISwatchUtils.h"
+#include "InterfacePtr.h"
 #include "ISorlinSwatchList.h"
 #include "SorlinSwatchFilter.h"
 #include "UIDList.h"
@@ -30,10 +33,17 @@ private:
 
 namespace SorlinSwatchSort {
 
+/// The utilities a sort asks its facts of, found once for all its comparisons.
+struct Host {
+    Host();
+    InterfacePtr<ISorlinSwatchUtils> usage;
+    InterfacePtr<ISwatchUtils> swatches;
+};
+
 /// The swatch facts of `uid` that `key` compares, asked of the host and the usage cache.
-SorlinSwatchFilter::Facts FactsOf(IDataBase* db, UID uid, int32 key);
+SorlinSwatchFilter::Facts FactsOf(const Host& host, IDataBase* db, UID uid, int32 key);
 /// Whether `left` goes before `right` under `key` (1-12); names and facts are looked up in `db`,
 /// and nothing goes first without it.
-bool GoesFirst(IDataBase* db, int32 key, bool sourceList, UID left, UID right);
+bool GoesFirst(const Host& host, IDataBase* db, int32 key, bool sourceList, UID left, UID right);
 
 }  // namespace SorlinSwatchSort

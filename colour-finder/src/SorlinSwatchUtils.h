@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <set>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "CPMUnknown.h"
 #include "ISorlinSwatchUtils.h"
@@ -12,6 +14,7 @@
 
 class ITextModel;
 class IComposeScanner;
+class ILayoutUtils;
 class IPageItemIterator;
 class ISwatchList;
 
@@ -62,8 +65,18 @@ private:
     /// Notes each document page's index once a scan, so that an owner page is placed at no cost
     /// that grows with the document.
     void IndexPages(IDataBase* db);
-    /// Records `owner`'s page (none for an item on the pasteboard), placing it the first time.
-    void AddOwnerPage(OwnerPage& owner, SorlinUsageRecord& record) const;
+    /// Notes `owner`'s page (none for an item on the pasteboard) for the record at `record`,
+    /// placing it the first time; the pages reach the records when the scan ends.
+    void AddOwnerPage(OwnerPage& owner, size_t record);
+    /// Ends a scan: files the noted pages by record, answers the tests and drops the scan's
+    /// state.
+    void EndScan();
+    /// The slot of `swatch` in `usageSlots_`: its own, or the free one it would take.
+    size_t UsageSlot(UID swatch) const;
+    /// The index of `swatch`'s record in the usage cache; -1 when the last scan did not count it.
+    int32 UsageIndex(UID swatch) const;
+    /// The answers of the tests (UsageFlag bits) for `swatch`; 0 when it was not counted.
+    uint8_t UsageFlagsOf(UID swatch) const;
 
     // Matches (they add what they match to the found sets).
     bool Matches(IDataBase* db, UID swatch, const UIDList& sources, bool16 gradients) const;
@@ -102,9 +115,28 @@ private:
     void StartNewFind();
     bool FoundAny(bool (*test)(uint32)) const;
 
-    SorlinUsageMap usage_;
+    // The usage cache: the counted swatches in ascending UID order, beside them their records and
+    // the answers of the tests, and a flat table (open addressing) from UID to that order. A
+    // lookup probes the compact table, and the tests, which a sort asks at every comparison, read
+    // one byte a swatch.
+    std::vector<UID> usageUids_;
+    std::vector<std::pair<uint32, int32>> usageSlots_;
+    std::vector<SorlinUsageRecord> usageRecords_;
+    std::vector<uint8_t> usageFlags_;
+    // The pages of each record's uses: record n's page indexes are pagesOf_[pagesStart_[n]] up to
+    // pagesOf_[pagesStart_[n + 1]], ascending, each naming pageUids_[index].
+    std::vector<uint32> pagesStart_;
+    std::vector<int32> pagesOf_;
     IDataBase* usageDb_ = nullptr;
-    std::unordered_map<uint32, int32> pageIndex_;
+    // The document's pages by index as the last scan found them. While a scan runs: the pages
+    // as (page UID, index) pairs sorted by UID, the layout utilities that place owner pages, each
+    // record's last noted page and the (record, page index) pairs noted, filed by record when it
+    // ends.
+    std::vector<std::pair<uint32, int32>> pageIndex_;
+    std::vector<UID> pageUids_;
+    ILayoutUtils* layout_ = nullptr;
+    std::vector<int32> lastPage_;
+    std::vector<std::pair<uint32, int32>> pageUses_;
     std::set<uint32> found_, previousFound_;
     std::set<int32> foundEffects_, previousFoundEffects_;
     std::array<TextRange, 10> cursors_;

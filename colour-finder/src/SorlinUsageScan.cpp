@@ -57,30 +57,94 @@ UID TextAttrSwatch(const IPMUnknown* attribute) {
 
 }  // namespace
 
-void SorlinSwatchUtils::IndexPages(IDataBase* db) {
-    pageIndex_.clear();
-    InterfacePtr<ISpreadList> spreads = Object<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
-    int32 index = 0;
-    for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
-        InterfacePtr<ISpread> spread = Object<ISpread>(db, spreads->GetNthSpreadUID(s), IID_ISPREAD);
-        for (int32 p = 0; spread && p < spread->GetNumPages(); ++p)
-            pageIndex_[spread->GetNthPageUID(p).Get()] = index++;
-    }
+namespace {
+
+/// Bits of the usage cache's answers to the tests.
+enum UsageFlag : uint8_t {
+    kInGraphics = 1,
+    kInPageItems = 2,
+    kInContent = 4,      ///< gradient stops, tints, text runs or page items
+    kInStyleOrElse = 8,  ///< content, text styles or object styles
+};
+
+uint8_t FlagsOf(const SorlinUsageRecord& r) {
+    const bool content = r.gradientStops > 0 || r.tints > 0 || r.textRuns > 0 || r.pageItems > 0;
+    uint8_t flags = 0;
+    if (r.graphics > 0) flags |= kInGraphics;
+    if (r.pageItems > 0) flags |= kInPageItems;
+    if (content) flags |= kInContent;
+    if (content || r.textStyles > 0 || r.objectStyles > 0) flags |= kInStyleOrElse;
+    return flags;
 }
 
-void SorlinSwatchUtils::AddOwnerPage(OwnerPage& owner, SorlinUsageRecord& record) const {
+}  // namespace
+
+void SorlinSwatchUtils::IndexPages(IDataBase* db) {
+    pageIndex_.clear();
+    pageUids_.clear();
+    InterfacePtr<ISpreadList> spreads = Object<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
+    for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+        InterfacePtr<ISpread> spread = Object<ISpread>(db, spreads->GetNthSpreadUID(s), IID_ISPREAD);
+        for (int32 p = 0; spread && p < spread->GetNumPages(); ++p) {
+            const UID page = spread->GetNthPageUID(p);
+            pageIndex_.emplace_back(page.Get(), static_cast<int32>(pageUids_.size()));
+            pageUids_.push_back(page);
+        }
+    }
+    // Sorted by UID for lookups; a page listed twice keeps its last index.
+    std::stable_sort(pageIndex_.begin(), pageIndex_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t kept = 0;
+    for (const auto& entry : pageIndex_) {
+        if (kept > 0 && pageIndex_[kept - 1].first == entry.first)
+            pageIndex_[kept - 1] = entry;
+        else
+            pageIndex_[kept++] = entry;
+    }
+    pageIndex_.resize(kept);
+}
+
+void SorlinSwatchUtils::AddOwnerPage(OwnerPage& owner, size_t record) {
     if (!owner.known) {
         owner.known = true;
-        InterfacePtr<ILayoutUtils> layout = Utils<ILayoutUtils>();
-        owner.page = layout ? layout->GetOwnerPageUID(owner.item) : kInvalidUID;
-        const auto it = owner.page == kInvalidUID ? pageIndex_.end() : pageIndex_.find(owner.page.Get());
-        owner.index = it != pageIndex_.end() ? it->second : -1;
+        owner.page = layout_ ? layout_->GetOwnerPageUID(owner.item) : kInvalidUID;
+        const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), owner.page.Get(),
+                                         [](const auto& entry, uint32 uid) { return entry.first < uid; });
+        owner.index = owner.page != kInvalidUID && it != pageIndex_.end() && it->first == owner.page.Get()
+                          ? it->second
+                          : -1;
     }
-    if (owner.index >= 0) record.pages.emplace(owner.index, owner.page);
+    // Uses follow each other page by page, so most repeat the record's last page.
+    if (owner.index < 0 || lastPage_[record] == owner.index) return;
+    lastPage_[record] = owner.index;
+    pageUses_.emplace_back(static_cast<uint32>(record), owner.index);
+}
+
+size_t SorlinSwatchUtils::UsageSlot(UID swatch) const {
+    const size_t mask = usageSlots_.size() - 1;
+    size_t i = static_cast<size_t>((swatch.Get() * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (usageSlots_[i].first != 0 && usageSlots_[i].first != swatch.Get()) i = (i + 1) & mask;
+    return i;
+}
+
+int32 SorlinSwatchUtils::UsageIndex(UID swatch) const {
+    if (usageSlots_.empty() || swatch == kInvalidUID) return -1;
+    const auto& slot = usageSlots_[UsageSlot(swatch)];
+    return slot.first != 0 ? slot.second : -1;
+}
+
+uint8_t SorlinSwatchUtils::UsageFlagsOf(UID swatch) const {
+    const int32 at = UsageIndex(swatch);
+    return at >= 0 ? usageFlags_[static_cast<size_t>(at)] : 0;
 }
 
 bool16 SorlinSwatchUtils::CollectUsage() {
-    usage_.clear();
+    usageUids_.clear();
+    usageSlots_.clear();
+    pagesStart_.clear();
+    pagesOf_.clear();
+    usageRecords_.clear();
+    usageFlags_.clear();
     usageDb_ = nullptr;
     IPMUnknown* workspace = ActiveWorkspace();
     InterfacePtr<ISwatchList> list(workspace, UseDefaultIID());
@@ -89,12 +153,34 @@ bool16 SorlinSwatchUtils::CollectUsage() {
     IDataBase* db = ::GetDataBase(list.get());
     usageDb_ = db;
     IndexPages(db);
-    for (int32 i = 0; i < list->CountSwatches(); ++i)
-        usage_.emplace(list->GetNthSwatch(i), SorlinUsageRecord());
+    for (int32 i = 0; i < list->CountSwatches(); ++i) usageUids_.push_back(list->GetNthSwatch(i));
     for (int32 i = 0; i < list->CountColors(); ++i) {
         const UID uid = list->GetNthColor(i);
-        if (IsUnnamedColor(swatches.get(), list.get(), db, uid)) usage_.emplace(uid, SorlinUsageRecord());
+        if (IsUnnamedColor(swatches.get(), list.get(), db, uid)) usageUids_.push_back(uid);
     }
+    std::sort(usageUids_.begin(), usageUids_.end());
+    usageUids_.erase(std::unique(usageUids_.begin(), usageUids_.end()), usageUids_.end());
+    usageUids_.erase(std::remove(usageUids_.begin(), usageUids_.end(), kInvalidUID), usageUids_.end());
+    usageRecords_.resize(usageUids_.size());
+    // The UIDs' slots: a table at most half full, so that a lookup probes about once.
+    size_t slots = 16;
+    while (slots < usageUids_.size() * 2) slots *= 2;
+    usageSlots_.assign(slots, {0, -1});
+    for (size_t n = 0; n < usageUids_.size(); ++n)
+        usageSlots_[UsageSlot(usageUids_[n])] = {usageUids_[n].Get(), static_cast<int32>(n)};
+    // Scan state, dropped when the scan ends however it ends.
+    InterfacePtr<ILayoutUtils> layout = Utils<ILayoutUtils>();
+    layout_ = layout.get();
+    lastPage_.assign(usageUids_.size(), -1);
+    pageUses_.clear();
+    struct EndScan {
+        SorlinSwatchUtils* self;
+        ~EndScan() { self->EndScan(); }
+    } endScan{this};
+    auto find = [this](UID swatch) {
+        const int32 at = swatch == kInvalidUID ? -1 : UsageIndex(swatch);
+        return at >= 0 ? &usageRecords_[static_cast<size_t>(at)] : nullptr;
+    };
 
     const UID workspaceUID = ::GetUID(workspace);
     UIDList textStyles(db), objectStyles(db), tableStyles(db);
@@ -111,25 +197,25 @@ bool16 SorlinSwatchUtils::CollectUsage() {
     const int32 storyCount = stories ? stories->GetUserAccessibleStoryCount() : 0;
     const int32 spreadCount = spreads ? spreads->GetSpreadCount() : 0;
     RangeProgressBar bar(PMString("Getting swatches info", PMString::kNoTranslate), 0,
-                         static_cast<int32>(usage_.size()) + textStyles.Length() + objectStyles.Length() +
+                         static_cast<int32>(usageUids_.size()) + textStyles.Length() + objectStyles.Length() +
                              tableStyles.Length() + storyCount + spreadCount);
     int32 step = 0;
     auto advance = [&bar, &step] { bar.SetPosition(step++); };
 
     // Swatches: gradient stops and tints.
-    for (auto& [uid, record] : usage_) {
+    for (size_t n = 0; n < usageUids_.size(); ++n) {
         advance();
+        const UID uid = usageUids_[n];
         const int32 kind = swatches->GetSwatchKind(db, uid);
         if (kind == kGradientSwatchKind) {
             // A gradient without its stops is skipped; the swatches after it still count.
             InterfacePtr<IGradientData> gradient = Object<IGradientData>(db, uid);
             if (!gradient) continue;
             for (int32 s = 0; s < gradient->CountStops(); ++s) {
-                const auto stop = usage_.find(gradient->GetNthStopSwatch(s));
-                if (stop != usage_.end()) ++stop->second.gradientStops;
+                if (SorlinUsageRecord* stop = find(gradient->GetNthStopSwatch(s))) ++stop->gradientStops;
             }
         } else if (kind != kNoneSwatchKind && kind != kTintSwatchKind) {
-            record.tints = swatches->GetTintsOf(db, uid).Length();
+            usageRecords_[n].tints = swatches->GetTintsOf(db, uid).Length();
         }
     }
 
@@ -144,13 +230,13 @@ bool16 SorlinSwatchUtils::CollectUsage() {
             attributes->QueryByClassID(ClassID(attrs::kTextStroke), IID_IUNKNOWN));
         const UID fill = TextAttrSwatch(fillAttr.get());
         UID counted = kInvalidUID;
-        if (auto it = usage_.find(fill); fill != kInvalidUID && it != usage_.end()) {
-            ++it->second.textStyles;
+        if (SorlinUsageRecord* record = find(fill)) {
+            ++record->textStyles;
             counted = fill;
         }
         const UID stroke = TextAttrSwatch(strokeAttr.get());
-        if (auto it = usage_.find(stroke); stroke != kInvalidUID && stroke != counted && it != usage_.end())
-            ++it->second.textStyles;
+        SorlinUsageRecord* record = stroke != counted ? find(stroke) : nullptr;
+        if (record) ++record->textStyles;
     }
 
     // Object styles: each swatch once a style, whether fill, stroke, gap or an effect colour.
@@ -161,12 +247,12 @@ bool16 SorlinSwatchUtils::CollectUsage() {
         InterfacePtr<IGraphicStyleDescriptor> holder = Object<IGraphicStyleDescriptor>(db, objectStyles[i]);
         if (!holder || !graphics) continue;
         std::vector<UID> counted;
-        auto count = [this, &counted](UID swatch) {
+        auto count = [&find, &counted](UID swatch) {
             if (swatch == kInvalidUID || std::find(counted.begin(), counted.end(), swatch) != counted.end())
                 return;
-            const auto it = usage_.find(swatch);
-            if (it == usage_.end()) return;
-            ++it->second.objectStyles;
+            SorlinUsageRecord* record = find(swatch);
+            if (!record) return;
+            ++record->objectStyles;
             counted.push_back(swatch);
         };
         UID fill, stroke, gap;
@@ -192,10 +278,9 @@ bool16 SorlinSwatchUtils::CollectUsage() {
             InterfacePtr<ITableAttrUID> value(
                 AdoptAs<ITableAttrUID>(attributes.QueryByClassID(ClassID(cls), IID_ITABLEATTRUID)));
             const UID swatch = value ? value->Get() : kInvalidUID;
-            const auto it = usage_.find(swatch);
-            if (it == usage_.end() || std::find(counted.begin(), counted.end(), swatch) != counted.end())
-                return;
-            ++it->second.tableStyles;
+            SorlinUsageRecord* record = find(swatch);
+            if (!record || std::find(counted.begin(), counted.end(), swatch) != counted.end()) return;
+            ++record->tableStyles;
             counted.push_back(swatch);
         };
         for (const uint32 cls : attrs::kCellStyleOrder) countClass(cls);
@@ -224,14 +309,14 @@ void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
     for (const SorlinText::ShownSpan& frame : frames)
         owners.push_back(OwnerPage{UIDRef(db, frame.graphicFrame)});
     auto count = [&](UID swatch, int32 position) {
-        const auto it = usage_.find(swatch);
-        if (swatch == kInvalidUID || it == usage_.end()) return;
-        ++it->second.textRuns;
+        const int32 at = swatch == kInvalidUID ? -1 : UsageIndex(swatch);
+        if (at < 0) return;
+        ++usageRecords_[static_cast<size_t>(at)].textRuns;
         // The frame showing the run's start and every later frame of the story.
         const int32 first = SorlinText::FrameIndexShowing(frames, position);
         for (size_t n = static_cast<size_t>(std::max(first, 0)); first >= 0 && n < frames.size(); ++n) {
             if (frames[n].graphicFrame == kInvalidUID) break;
-            AddOwnerPage(owners[n], it->second);
+            AddOwnerPage(owners[n], static_cast<size_t>(at));
         }
     };
     // Each walk moves by whole runs; a run of no length ends it rather than loop.
@@ -260,10 +345,10 @@ void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
 void SorlinSwatchUtils::CountGraphics(const UIDRef& item, OwnerPage& owner) {
     if (InterfacePtr<IEmbeddedColorList> colors = QueryEmbeddedColors(item)) {
         for (const UID uid : colors->GetColors()) {
-            const auto it = usage_.find(uid);
-            if (it == usage_.end()) continue;
-            ++it->second.graphics;
-            AddOwnerPage(owner, it->second);
+            const int32 at = UsageIndex(uid);
+            if (at < 0) continue;
+            ++usageRecords_[static_cast<size_t>(at)].graphics;
+            AddOwnerPage(owner, static_cast<size_t>(at));
         }
     }
     IDataBase* db = item.GetDataBase();
@@ -290,10 +375,10 @@ void SorlinSwatchUtils::CountPageItems(IDataBase* db, const std::function<void()
         graphics->GetStrokeRenderingUID(stroke, holder.get());
         graphics->GetFillRenderingUID(fill, holder.get());
         auto count = [&](UID swatch) {
-            const auto it = usage_.find(swatch);
-            if (swatch == kInvalidUID || it == usage_.end()) return;
-            ++it->second.pageItems;
-            AddOwnerPage(owner, it->second);
+            const int32 at = swatch == kInvalidUID ? -1 : UsageIndex(swatch);
+            if (at < 0) return;
+            ++usageRecords_[static_cast<size_t>(at)].pageItems;
+            AddOwnerPage(owner, static_cast<size_t>(at));
         };
         // The stroke counts before the fill; one swatch in both counts once.
         if (stroke != fill) count(stroke);
@@ -301,33 +386,59 @@ void SorlinSwatchUtils::CountPageItems(IDataBase* db, const std::function<void()
     }
 }
 
+void SorlinSwatchUtils::EndScan() {
+    // Each record's pages in page order without repeats, kept flat: the noted pairs counted per
+    // page, then per record (both stable), so no page map is made until CopyUsage is asked for
+    // a record.
+    std::vector<uint32> next(pageUids_.size() + 1, 0);
+    for (const auto& use : pageUses_) ++next[static_cast<size_t>(use.second) + 1];
+    for (size_t p = 1; p < next.size(); ++p) next[p] += next[p - 1];
+    std::vector<uint32> byPage(pageUses_.size());
+    for (const auto& [record, index] : pageUses_) byPage[next[static_cast<size_t>(index)]++] = record;
+    std::fill(lastPage_.begin(), lastPage_.end(), -1);
+    pagesStart_.assign(usageRecords_.size() + 1, 0);
+    pageUses_.clear();
+    size_t at = 0;
+    for (size_t p = 0; p < pageUids_.size(); ++p) {
+        for (; at < next[p]; ++at) {
+            const uint32 record = byPage[at];
+            if (lastPage_[record] == static_cast<int32>(p)) continue;
+            lastPage_[record] = static_cast<int32>(p);
+            pageUses_.emplace_back(record, static_cast<int32>(p));
+            ++pagesStart_[record + 1];
+        }
+    }
+    for (size_t r = 1; r < pagesStart_.size(); ++r) pagesStart_[r] += pagesStart_[r - 1];
+    std::vector<uint32> fill(pagesStart_.begin(), pagesStart_.end() - 1);
+    pagesOf_.resize(pageUses_.size());
+    for (const auto& [record, index] : pageUses_) pagesOf_[fill[record]++] = index;
+    usageFlags_.clear();
+    for (const SorlinUsageRecord& record : usageRecords_) usageFlags_.push_back(FlagsOf(record));
+    layout_ = nullptr;
+    std::vector<std::pair<uint32, int32>>().swap(pageUses_);
+    std::vector<std::pair<uint32, int32>>().swap(pageIndex_);
+    std::vector<int32>().swap(lastPage_);
+}
+
 bool16 SorlinSwatchUtils::IsUsedInGraphics(const UIDRef& swatch) const {
-    const auto it = usage_.find(swatch.GetUID());
-    return it != usage_.end() && it->second.graphics > 0;
+    return (UsageFlagsOf(swatch.GetUID()) & kInGraphics) != 0;
 }
 
 bool16 SorlinSwatchUtils::IsUsedInPageItems(const UIDRef& swatch) const {
-    const auto it = usage_.find(swatch.GetUID());
-    return it != usage_.end() && it->second.pageItems > 0;
+    return (UsageFlagsOf(swatch.GetUID()) & kInPageItems) != 0;
 }
 
 bool16 SorlinSwatchUtils::IsUsedInContent(const UIDRef& swatch) const {
-    const auto it = usage_.find(swatch.GetUID());
-    if (it == usage_.end()) return kFalse;
-    const SorlinUsageRecord& r = it->second;
-    return r.gradientStops > 0 || r.tints > 0 || r.textRuns > 0 || r.pageItems > 0;
+    return (UsageFlagsOf(swatch.GetUID()) & kInContent) != 0;
 }
 
 bool16 SorlinSwatchUtils::IsUsedInGraphicsAndElsewhere(const UIDRef& swatch) const {
-    const auto it = usage_.find(swatch.GetUID());
-    if (it == usage_.end()) return kFalse;
-    const SorlinUsageRecord& r = it->second;
-    return r.graphics > 0 && (r.gradientStops > 0 || r.tints > 0 || r.textRuns > 0 || r.pageItems > 0 ||
-                              r.textStyles > 0 || r.objectStyles > 0);
+    const uint8_t flags = UsageFlagsOf(swatch.GetUID());
+    return (flags & kInGraphics) != 0 && (flags & kInStyleOrElse) != 0;
 }
 
 bool16 SorlinSwatchUtils::IsUsed(const UIDRef& swatch) const {
-    return IsUsedInContent(swatch) || IsUsedInGraphics(swatch);
+    return (UsageFlagsOf(swatch.GetUID()) & (kInContent | kInGraphics)) != 0;
 }
 
 void SorlinSwatchUtils::GetStatistics(int32& total, int32& used, int32& unnamed, int32& spot, int32& gradient,
@@ -357,8 +468,15 @@ void SorlinSwatchUtils::GetStatistics(int32& total, int32& used, int32& unnamed,
 
 void SorlinSwatchUtils::CopyUsage(SorlinUsageMap& usage) const {
     for (auto& [uid, record] : usage) {
-        const auto it = usage_.find(uid);
-        if (it != usage_.end()) record = it->second;
+        const int32 at = UsageIndex(uid);
+        if (at < 0) continue;
+        const size_t n = static_cast<size_t>(at);
+        record = usageRecords_[n];
+        if (n + 1 >= pagesStart_.size()) continue;
+        for (size_t k = pagesStart_[n]; k < pagesStart_[n + 1]; ++k) {
+            const int32 index = pagesOf_[k];
+            record.pages.emplace_hint(record.pages.end(), index, pageUids_[static_cast<size_t>(index)]);
+        }
     }
 }
 

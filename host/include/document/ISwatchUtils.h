@@ -15,8 +15,16 @@ public:
     /// The name of swatch `uid` in `db`; the empty string when `db` is null or `uid` names no
     /// swatch there.
     virtual PMString GetSwatchName(IDataBase* db, UID uid) const = 0;
+    /// The same name without a copy, for callers comparing many names (a sort): it stays valid
+    /// until the database next changes.
+    virtual const PMString& GetSwatchNameRef(IDataBase* db, UID uid) const = 0;
     /// The kind of `uid` (SwatchKind, SwatchIDs.h); -1 when it is no swatch.
     virtual int32 GetSwatchKind(IDataBase* db, UID uid) const = 0;
+    /// The colour space and ink type `uid` paints with, as its IColorData and IInkType answer (a
+    /// tint its base's, a mixed ink DeviceN and kMixedInk), without instantiating either: false,
+    /// with both left as they were, for a swatch without colour data (None, a gradient) or no
+    /// swatch.
+    virtual bool16 GetColorSpaceAndInk(IDataBase* db, UID uid, int32& space, int32& inkType) const = 0;
     /// Whether `uid` is a spot colour, or a tint of one.
     virtual bool16 IsSpotColor(IDataBase* db, UID uid) const = 0;
     virtual bool16 IsTint(IDataBase* db, UID uid) const = 0;

@@ -20,22 +20,88 @@ namespace {
 constexpr ImplementationID kSwatchUtilsImpl{0x32008};
 constexpr ImplementationID kColorUtilsImpl{0x32009};
 
+/// Where the values of each swatch asked about in one database are, until an object of it is
+/// made or deleted (the stamp moves): the values are read through the pointer, so they are
+/// current after any edit. A flat table (open addressing by UID) rather than a tree of nodes,
+/// since a sort asks for two swatches at each comparison.
+class KnownSwatches {
+public:
+    struct Entry {
+        uint32 uid = 0;  ///< 0: a free slot
+        const SwatchValues* values = nullptr;
+    };
+
+    /// The entry of `uid` in `db` (not kInvalidUID), made the first time; forgets every entry
+    /// once the database changed.
+    Entry& Of(IDataBase* db, UID uid) {
+        const uint64 stamp = db::ChangeStamp(db);
+        if (db != db_ || stamp != stamp_) {
+            std::fill(slots_.begin(), slots_.end(), Entry());
+            count_ = 0;
+            db_ = db;
+            stamp_ = stamp;
+        }
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        Entry& entry = Slot(uid.Get());
+        if (entry.uid == 0) {
+            entry.uid = uid.Get();
+            entry.values = ValuesOf(db, uid);
+            ++count_;
+        }
+        return entry;
+    }
+
+private:
+    Entry& Slot(uint32 uid) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = static_cast<size_t>((uid * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (slots_[i].uid != 0 && slots_[i].uid != uid) i = (i + 1) & mask;
+        return slots_[i];
+    }
+    void Grow() {
+        std::vector<Entry> old(std::max<size_t>(64, slots_.size() * 2));
+        old.swap(slots_);
+        for (const Entry& entry : old)
+            if (entry.uid != 0) Slot(entry.uid) = entry;
+    }
+
+    const IDataBase* db_ = nullptr;
+    uint64 stamp_ = 0;
+    std::vector<Entry> slots_;
+    size_t count_ = 0;
+};
+
 class SwatchUtils : public CPMUnknown<ISwatchUtils> {
 public:
     explicit SwatchUtils(IPMUnknown* boss) : CPMUnknown<ISwatchUtils>(boss) {}
 
-    PMString GetSwatchName(IDataBase* db, UID uid) const override {
-        const SwatchValues* v = ValuesOf(db, uid);
-        return v ? v->name : PMString();
+    PMString GetSwatchName(IDataBase* db, UID uid) const override { return GetSwatchNameRef(db, uid); }
+    const PMString& GetSwatchNameRef(IDataBase* db, UID uid) const override {
+        static const PMString none;
+        const SwatchValues* v = Values(db, uid);
+        return v ? v->name : none;
     }
     int32 GetSwatchKind(IDataBase* db, UID uid) const override {
-        const SwatchValues* v = ValuesOf(db, uid);
+        const SwatchValues* v = Values(db, uid);
         return v ? v->kind : kInvalidSwatchKind;
     }
     bool16 IsSpotColor(IDataBase* db, UID uid) const override {
-        const SwatchValues* v = ValuesOf(db, uid);
-        if (v && v->kind == kTintSwatchKind) v = ValuesOf(db, v->base);
+        const SwatchValues* v = Values(db, uid);
+        if (v && v->kind == kTintSwatchKind) v = Values(db, v->base);
         return v && v->kind == kColorSwatchKind && v->inkType == kSpotInk ? kTrue : kFalse;
+    }
+    bool16 GetColorSpaceAndInk(IDataBase* db, UID uid, int32& space, int32& inkType) const override {
+        const SwatchValues* v = Values(db, uid);
+        if (!v ||
+            (v->kind != kColorSwatchKind && v->kind != kTintSwatchKind && v->kind != kMixedInkSwatchKind))
+            return kFalse;
+        // A tint reads its colour from its base, as its colour data does.
+        if (v->kind == kTintSwatchKind) {
+            if (const SwatchValues* base = Values(db, v->base)) v = base;
+        }
+        space = v->kind == kMixedInkSwatchKind ? kDeviceNColorSpace : v->space;
+        inkType = v->kind == kMixedInkSwatchKind ? kMixedInk : v->inkType;
+        return kTrue;
     }
     bool16 IsTint(IDataBase* db, UID uid) const override { return GetSwatchKind(db, uid) == kTintSwatchKind; }
     UIDList GetTintsOf(IDataBase* db, UID uid) const override {
@@ -61,7 +127,8 @@ public:
         return tints;
     }
     bool16 IsUsed(IDataBase* db, UID uid, bool16 listIsUse) const override {
-        if (!ValuesOf(db, uid)) return kFalse;
+        if (!db || uid == kInvalidUID) return kFalse;
+        if (!known_.Of(db, uid).values) return kFalse;
         if (listIsUse && IsInSwatchList(db, uid)) return kTrue;
         return IsSwatchNamed(db, uid) ? kTrue : kFalse;
     }
@@ -112,6 +179,10 @@ public:
     }
 
 private:
+    /// The values of swatch `uid` of `db`; null when it is none.
+    const SwatchValues* Values(IDataBase* db, UID uid) const {
+        return db && uid != kInvalidUID ? known_.Of(db, uid).values : nullptr;
+    }
     UID Standard(IDataBase* db, ISwatchList::StandardSwatch which) const {
         const ISwatchList* list = ListOf(db);
         return list ? list->GetStandardSwatch(which) : kInvalidUID;
@@ -139,6 +210,8 @@ private:
     mutable const IDataBase* tintsDb_ = nullptr;
     mutable uint64 tintsStamp_ = 0;
     mutable std::unordered_map<uint32, std::vector<UID>> tintsByBase_;
+    // The swatches asked about since the database last changed.
+    mutable KnownSwatches known_;
 };
 CREATE_PMINTERFACE(SwatchUtils, kSwatchUtilsImpl);
 

@@ -158,7 +158,17 @@ TEST_F(SwatchTest, EachKindCarriesItsInterfacesAndKindNumber) {
         }
         InterfacePtr<IInkType> ink(static_cast<IInkType*>(db_->Instantiate(c.uid, IID_IINKTYPE)));
         EXPECT_EQ(ink ? ink->GetInkType() : -9, c.ink);
+        // The utilities answer the same without the interfaces.
+        int32 space = 0, inkType = -9;
+        EXPECT_EQ(utils_->GetColorSpaceAndInk(db_, c.uid, space, inkType) != kFalse, c.colorData);
+        EXPECT_EQ(space, c.space);
+        EXPECT_EQ(inkType, c.ink);
     }
+    int32 space = 0, inkType = 0;
+    EXPECT_FALSE(utils_->GetColorSpaceAndInk(db_, utils_->GetNoneSwatchUID(db_), space, inkType));
+    EXPECT_FALSE(utils_->GetColorSpaceAndInk(db_, kInvalidUID, space, inkType));
+    EXPECT_TRUE(utils_->GetSwatchNameRef(db_, kInvalidUID).IsEmpty());
+    EXPECT_EQ(utils_->GetSwatchNameRef(db_, rgb).GetUTF8String(), "Sky");
     // A tint answers its base's colour and spot test; the base lists it.
     InterfacePtr<IColorData> tintData(static_cast<IColorData*>(db_->Instantiate(tint, IID_ICOLORDATA)));
     EXPECT_EQ(tintData->GetColorComponents(), (std::vector<PMReal>{0, 1, 1, 0}));
