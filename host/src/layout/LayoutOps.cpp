@@ -70,8 +70,9 @@ void AddSpreadLayers(IDataBase* db, UID spread, UID layer, int32 index, int32 la
 using BoundsList = std::vector<std::pair<UID, PMRect>>;
 
 // Makes `list` the objects `now` with their spread bounds: those before and after the part where
-// the two differ keep the bounds they have, the others are measured.
-void KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
+// the two differ keep the bounds they have, the others are measured. Answers where that part
+// begins (the length of the list when the two agree).
+size_t KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
     size_t head = 0;
     while (head < now.size() && head < list.size() && now[head] == list[head].first) ++head;
     size_t tail = 0;
@@ -83,6 +84,7 @@ void KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
     const auto from = list.begin() + static_cast<std::ptrdiff_t>(head);
     list.erase(from, list.end() - static_cast<std::ptrdiff_t>(tail));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(head), middle.begin(), middle.end());
+    return head;
 }
 
 // The children of `uid` as its hierarchy holds them (empty without one); valid until they change.
@@ -92,14 +94,16 @@ const std::vector<UID>& ChildrenHeld(IDataBase* db, UID uid) {
     return h ? h->GetChildren() : kNone;
 }
 
-// Measures again the entry of `uid` in `list`, if any (the latest are searched first).
-void Remeasure(IDataBase* db, BoundsList& list, UID uid) {
+// Measures again the entry of `uid` in `list`, if any (the latest are searched first). Answers
+// its index (the length of the list when there is none).
+size_t Remeasure(IDataBase* db, BoundsList& list, UID uid) {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (it->first == uid) {
             it->second = SpreadBounds(db, uid);
-            return;
+            return static_cast<size_t>(list.rend() - it) - 1;
         }
     }
+    return list.size();
 }
 
 UID ParentOf(IDataBase* db, UID uid) {
@@ -403,21 +407,29 @@ private:
         bool ordered = false;
         std::vector<double> lefts;
         std::vector<double> rightsSoFar;
+        size_t outOfOrder = kNowhere;  // the first page that breaks the order
 
-        void Index() {
-            lefts.clear();
-            rightsSoFar.clear();
-            ordered = true;
-            double right = -std::numeric_limits<double>::infinity();
-            for (const auto& [page, r] : pages) {
+        static constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
+
+        // Brings the index up to date with the pages from `from` on (those before it are as
+        // they were): a page added at the end costs one step, not a walk over the spread.
+        void Index(size_t from) {
+            from = std::min({from, lefts.size(), pages.size()});
+            lefts.resize(from);
+            rightsSoFar.resize(from);
+            if (outOfOrder >= from) outOfOrder = kNowhere;
+            double right = from > 0 ? rightsSoFar.back() : -std::numeric_limits<double>::infinity();
+            for (size_t i = from; i < pages.size(); ++i) {
+                const PMRect& r = pages[i].second;
                 const double left = r.Left().GetValue();
                 right = std::max(right, r.Right().GetValue());
-                if (!std::isfinite(left) || !std::isfinite(r.Right().GetValue()) ||
-                    (!lefts.empty() && left < lefts.back()))
-                    ordered = false;
+                if (outOfOrder == kNowhere && (!std::isfinite(left) || !std::isfinite(r.Right().GetValue()) ||
+                                               (!lefts.empty() && left < lefts.back())))
+                    outOfOrder = i;
                 lefts.push_back(left);
                 rightsSoFar.push_back(right);
             }
+            ordered = outOfOrder == kNowhere;
         }
         // The range of pages that may meet [from, to]: with `closed`, pages whose extent holds a
         // point of it edges included; else pages whose extent overlaps it with some width.
@@ -450,6 +462,8 @@ private:
         SpreadPages& entry = it->second;
         if (!made && entry.stamp == now) return entry;
         bool relist = made;
+        // The first page whose bounds changed; the index is brought up to date from there.
+        size_t from = made ? 0 : SpreadPages::kNowhere;
         std::vector<UID> changed;
         if (!made && !ForEachChangeSince(db, entry.stamp, [&](UID uid) {
                 if (uid == spread || uid == entry.pagesLayer)
@@ -459,8 +473,9 @@ private:
             })) {
             relist = true;
             entry.pages.clear();
+            from = 0;
         }
-        if (relist) Relist(db, spread, entry);
+        if (relist) from = std::min(from, Relist(db, spread, entry));
         changed.erase(std::remove_if(changed.begin(), changed.end(),
                                      [&](UID page) { return ParentOf(db, page) != entry.pagesLayer; }),
                       changed.end());
@@ -468,20 +483,22 @@ private:
         if (changed.size() > kFewChanges) {
             entry.pages.clear();
             Relist(db, spread, entry);
+            from = 0;
         } else {
-            for (const UID page : changed) Remeasure(db, entry.pages, page);
+            for (const UID page : changed) from = std::min(from, Remeasure(db, entry.pages, page));
         }
-        entry.Index();
+        entry.Index(from);
         entry.stamp = now;
         return entry;
     }
 
     // The spread's pages as its page list holds them now; the pages before and after the part
     // that changed keep the bounds they had.
-    static void Relist(IDataBase* db, UID spread, SpreadPages& entry) {
+    // Answers the first page that changed.
+    static size_t Relist(IDataBase* db, UID spread, SpreadPages& entry) {
         const std::vector<UID> layers = Children(db, spread);
         entry.pagesLayer = layers.empty() ? kInvalidUID : layers.front();
-        KeepBounds(db, entry.pages, ChildrenHeld(db, entry.pagesLayer));
+        return KeepBounds(db, entry.pages, ChildrenHeld(db, entry.pagesLayer));
     }
 
     mutable const IDataBase* boundsDb_ = nullptr;
