@@ -1,6 +1,7 @@
 // The layout model's operations: building spreads, pages, layers and items, laying pages out
 // on the pasteboard, and the computed interfaces (spread, page list, layout and layer utilities).
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <functional>
@@ -67,23 +68,50 @@ void AddSpreadLayers(IDataBase* db, UID spread, UID layer, int32 index, int32 la
     }
 }
 
-using BoundsList = std::vector<std::pair<UID, PMRect>>;
+// How many UIDs `a` and `b` have in common from their start. Compared a block of memory at a
+// time: a spread laid out again after each page added compares its thousands of pages each time.
+size_t CommonPrefix(const std::vector<UID>& a, const std::vector<UID>& b) {
+    static_assert(sizeof(UID) == sizeof(uint32), "a UID is its number alone");
+    constexpr size_t kBlock = 256;
+    const size_t n = std::min(a.size(), b.size());
+    size_t same = 0;
+    while (same + kBlock <= n && std::memcmp(a.data() + same, b.data() + same, kBlock * sizeof(UID)) == 0)
+        same += kBlock;
+    while (same < n && a[same] == b[same]) ++same;
+    return same;
+}
+
+// Objects with their spread bounds, in their list's order. The UIDs are kept apart from the
+// bounds, so that the list is compared with its hierarchy's a block of memory at a time.
+struct BoundsList {
+    std::vector<UID> uids;
+    std::vector<PMRect> bounds;
+
+    size_t size() const { return uids.size(); }
+    void clear() {
+        uids.clear();
+        bounds.clear();
+    }
+};
 
 // Makes `list` the objects `now` with their spread bounds: those before and after the part where
 // the two differ keep the bounds they have, the others are measured. Answers where that part
 // begins (the length of the list when the two agree).
 size_t KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
-    size_t head = 0;
-    while (head < now.size() && head < list.size() && now[head] == list[head].first) ++head;
+    const size_t head = CommonPrefix(now, list.uids);
     size_t tail = 0;
     while (tail < now.size() - head && tail < list.size() - head &&
-           now[now.size() - 1 - tail] == list[list.size() - 1 - tail].first)
+           now[now.size() - 1 - tail] == list.uids[list.size() - 1 - tail])
         ++tail;
-    BoundsList middle;
-    for (size_t i = head; i < now.size() - tail; ++i) middle.emplace_back(now[i], SpreadBounds(db, now[i]));
-    const auto from = list.begin() + static_cast<std::ptrdiff_t>(head);
-    list.erase(from, list.end() - static_cast<std::ptrdiff_t>(tail));
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(head), middle.begin(), middle.end());
+    std::vector<PMRect> middle;
+    for (size_t i = head; i < now.size() - tail; ++i) middle.push_back(SpreadBounds(db, now[i]));
+    const auto at = static_cast<std::ptrdiff_t>(head);
+    const auto oldEnd = static_cast<std::ptrdiff_t>(list.size() - tail);
+    list.uids.erase(list.uids.begin() + at, list.uids.begin() + oldEnd);
+    list.uids.insert(list.uids.begin() + at, now.begin() + at,
+                     now.begin() + static_cast<std::ptrdiff_t>(now.size() - tail));
+    list.bounds.erase(list.bounds.begin() + at, list.bounds.begin() + oldEnd);
+    list.bounds.insert(list.bounds.begin() + at, middle.begin(), middle.end());
     return head;
 }
 
@@ -97,10 +125,10 @@ const std::vector<UID>& ChildrenHeld(IDataBase* db, UID uid) {
 // Measures again the entry of `uid` in `list`, if any (the latest are searched first). Answers
 // its index (the length of the list when there is none).
 size_t Remeasure(IDataBase* db, BoundsList& list, UID uid) {
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (it->first == uid) {
-            it->second = SpreadBounds(db, uid);
-            return static_cast<size_t>(list.rend() - it) - 1;
+    for (size_t i = list.size(); i > 0; --i) {
+        if (list.uids[i - 1] == uid) {
+            list.bounds[i - 1] = SpreadBounds(db, uid);
+            return i - 1;
         }
     }
     return list.size();
@@ -117,22 +145,26 @@ constexpr size_t kFewChanges = 16;
 class Spread : public CPMUnknown<ISpread> {
 public:
     explicit Spread(IPMUnknown* boss) : CPMUnknown<ISpread>(boss) {}
-    int32 GetNumPages() const override { return static_cast<int32>(Own().size()); }
+    int32 GetNumPages() const override {
+        InterfacePtr<IHierarchy> pages = PagesLayer();
+        return pages ? pages->GetChildCount() : 0;
+    }
     UID GetNthPageUID(int32 n) const override {
-        const auto pages = Own();
-        return n >= 0 && n < static_cast<int32>(pages.size()) ? pages[static_cast<size_t>(n)] : kInvalidUID;
+        InterfacePtr<IHierarchy> pages = PagesLayer();
+        return pages ? pages->GetChildUID(n) : kInvalidUID;
     }
     int32 GetPageIndex(UID page) const override {
-        const auto pages = Own();
-        auto it = std::find(pages.begin(), pages.end(), page);
-        return it == pages.end() ? -1 : static_cast<int32>(it - pages.begin());
+        InterfacePtr<IHierarchy> pages = PagesLayer();
+        return pages ? pages->GetChildIndex(page) : -1;
     }
     void GetItemsOnPage(int32 pageIndex, UIDList* items, bool16 includePage,
                         bool16 includePasteboard) const override {
         IDataBase* db = ::GetDataBase(this);
         const UID spread = ::GetUID(this);
         if (!db || !items) return;
-        const auto pages = Own();
+        static const std::vector<UID> kNone;
+        InterfacePtr<IHierarchy> pagesLayer = PagesLayer();
+        const std::vector<UID>& pages = pagesLayer ? pagesLayer->GetChildren() : kNone;
         PMRect area;
         if (pageIndex >= 0) {
             if (pageIndex >= static_cast<int32>(pages.size())) return;
@@ -149,8 +181,9 @@ public:
             }
         }
         for (const LayerItems& layer : ItemBounds(db, spread)) {
-            for (const auto& [item, bounds] : layer.items) {
-                if (pageIndex < 0 || bounds.Intersects(area)) items->Append(item);
+            for (size_t i = 0; i < layer.items.size(); ++i) {
+                if (pageIndex < 0 || layer.items.bounds[i].Intersects(area))
+                    items->Append(layer.items.uids[i]);
             }
         }
     }
@@ -185,7 +218,14 @@ private:
         BoundsList items;  // the layer's items in stacking order, with their spread bounds
     };
 
-    std::vector<UID> Own() const { return PagesOf(::GetDataBase(this), ::GetUID(this)); }
+    // The hierarchy of the spread's pages layer (its first child), whose children are its pages:
+    // asked for one page, a spread of thousands copies no list.
+    InterfacePtr<IHierarchy> PagesLayer() const {
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, ::GetUID(this));
+        if (!h || h->GetChildCount() == 0) return InterfacePtr<IHierarchy>();
+        return QueryObject<IHierarchy>(db, h->GetChildUID(0));
+    }
 
     // The items of the content spread layers (the pages layer and guide layers left out) with
     // their spread bounds. They are kept, and after a change of the document only what the
@@ -370,13 +410,14 @@ public:
         const auto [firstHolder, endHolder] =
             entry.Around(centre.X().GetValue(), centre.X().GetValue(), true);
         for (size_t i = firstHolder; i < endHolder; ++i)
-            if (pages[i].second.Contains(centre)) return pages[i].first;
+            if (pages.bounds[i].Contains(centre)) return pages.uids[i];
         const auto [firstOverlap, endOverlap] =
             entry.Around(bounds.Left().GetValue(), bounds.Right().GetValue(), false);
         UID best = kInvalidUID;
         double bestArea = 0;
         for (size_t i = firstOverlap; i < endOverlap; ++i) {
-            const auto& [page, pr] = pages[i];
+            const UID page = pages.uids[i];
+            const PMRect& pr = pages.bounds[i];
             const double w = std::min(pr.Right(), bounds.Right()).GetValue() -
                              std::max(pr.Left(), bounds.Left()).GetValue();
             const double hgt = std::min(pr.Bottom(), bounds.Bottom()).GetValue() -
@@ -420,7 +461,7 @@ private:
             if (outOfOrder >= from) outOfOrder = kNowhere;
             double right = from > 0 ? rightsSoFar.back() : -std::numeric_limits<double>::infinity();
             for (size_t i = from; i < pages.size(); ++i) {
-                const PMRect& r = pages[i].second;
+                const PMRect& r = pages.bounds[i];
                 const double left = r.Left().GetValue();
                 right = std::max(right, r.Right().GetValue());
                 if (outOfOrder == kNowhere && (!std::isfinite(left) || !std::isfinite(r.Right().GetValue()) ||
@@ -672,8 +713,7 @@ size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCu
     if (!last.known || last.cursorY != cursor.y || last.pageNumber != cursor.pageNumber ||
         !SameSettings(last.settings, settings))
         return 0;
-    size_t first = 0;
-    while (first < pages.size() && first < last.pages.size() && pages[first] == last.pages[first]) ++first;
+    size_t first = CommonPrefix(pages, last.pages);
     std::vector<UID> changed;
     if (!ForEachChangeSince(db, last.stamp, [&](UID uid) {
             if (db->GetClass(uid) == kPageBoss) changed.push_back(uid);
