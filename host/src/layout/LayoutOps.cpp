@@ -218,13 +218,8 @@ private:
         BoundsList items;  // the layer's items in stacking order, with their spread bounds
     };
 
-    // The hierarchy of the spread's pages layer (its first child), whose children are its pages:
-    // asked for one page, a spread of thousands copies no list.
     InterfacePtr<IHierarchy> PagesLayer() const {
-        IDataBase* db = ::GetDataBase(this);
-        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, ::GetUID(this));
-        if (!h || h->GetChildCount() == 0) return InterfacePtr<IHierarchy>();
-        return QueryObject<IHierarchy>(db, h->GetChildUID(0));
+        return QueryPagesLayer(::GetDataBase(this), ::GetUID(this));
     }
 
     // The items of the content spread layers (the pages layer and guide layers left out) with
@@ -860,6 +855,12 @@ std::vector<UID> Pages(IDataBase* db) {
         pages.insert(pages.end(), own.begin(), own.end());
     }
     return pages;
+}
+
+InterfacePtr<IHierarchy> QueryPagesLayer(IDataBase* db, UID spread) {
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    if (!h || h->GetChildCount() == 0) return InterfacePtr<IHierarchy>();
+    return QueryObject<IHierarchy>(db, h->GetChildUID(0));
 }
 
 std::vector<UID> PagesOf(IDataBase* db, UID spread) {
