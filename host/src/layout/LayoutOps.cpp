@@ -83,6 +83,12 @@ size_t CommonPrefix(const std::vector<UID>& a, const std::vector<UID>& b) {
 
 // Objects with their spread bounds, in their list's order. The UIDs are kept apart from the
 // bounds, so that the list is compared with its hierarchy's a block of memory at a time.
+//
+// Pages are laid out left to right in list order, and frames mostly follow them, so left edges
+// mostly rise with the list; then the running maximum of right edges finds the objects an extent
+// can meet by binary search. The index is brought up to date from the first object that changed
+// (an object added at the end costs one step, not a walk over the list); in any other order (or
+// with edges that are not numbers) every object is asked.
 struct BoundsList {
     std::vector<UID> uids;
     std::vector<PMRect> bounds;
@@ -91,13 +97,51 @@ struct BoundsList {
     void clear() {
         uids.clear();
         bounds.clear();
+        Index(0);
     }
+    // The index again from object `from` on (those before it are as they were).
+    void Index(size_t from) {
+        from = std::min({from, lefts_.size(), size()});
+        lefts_.resize(from);
+        rightsSoFar_.resize(from);
+        if (outOfOrder_ >= from) outOfOrder_ = kNowhere;
+        double right = from > 0 ? rightsSoFar_.back() : -std::numeric_limits<double>::infinity();
+        for (size_t i = from; i < size(); ++i) {
+            const double left = bounds[i].Left().GetValue();
+            right = std::max(right, bounds[i].Right().GetValue());
+            if (outOfOrder_ == kNowhere &&
+                (!std::isfinite(left) || !std::isfinite(bounds[i].Right().GetValue()) ||
+                 (!lefts_.empty() && left < lefts_.back())))
+                outOfOrder_ = i;
+            lefts_.push_back(left);
+            rightsSoFar_.push_back(right);
+        }
+    }
+    // The range of objects that may meet [from, to]: with `closed`, objects whose extent holds a
+    // point of it edges included; else objects whose extent overlaps it with some width.
+    std::pair<size_t, size_t> Around(double from, double to, bool closed) const {
+        if (outOfOrder_ != kNowhere || !std::isfinite(from) || !std::isfinite(to)) return {0, size()};
+        const size_t first =
+            closed ? static_cast<size_t>(std::lower_bound(rightsSoFar_.begin(), rightsSoFar_.end(), from) -
+                                         rightsSoFar_.begin())
+                   : static_cast<size_t>(std::upper_bound(rightsSoFar_.begin(), rightsSoFar_.end(), from) -
+                                         rightsSoFar_.begin());
+        const size_t end =
+            closed ? static_cast<size_t>(std::upper_bound(lefts_.begin(), lefts_.end(), to) - lefts_.begin())
+                   : static_cast<size_t>(std::lower_bound(lefts_.begin(), lefts_.end(), to) - lefts_.begin());
+        return {first, std::max(first, end)};
+    }
+
+private:
+    static constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
+    std::vector<double> lefts_;
+    std::vector<double> rightsSoFar_;
+    size_t outOfOrder_ = kNowhere;  // the first object that breaks the order
 };
 
 // Makes `list` the objects `now` with their spread bounds: those before and after the part where
-// the two differ keep the bounds they have, the others are measured. Answers where that part
-// begins (the length of the list when the two agree).
-size_t KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
+// the two differ keep the bounds they have, the others are measured.
+void KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
     const size_t head = CommonPrefix(now, list.uids);
     size_t tail = 0;
     while (tail < now.size() - head && tail < list.size() - head &&
@@ -112,7 +156,7 @@ size_t KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) 
                      now.begin() + static_cast<std::ptrdiff_t>(now.size() - tail));
     list.bounds.erase(list.bounds.begin() + at, list.bounds.begin() + oldEnd);
     list.bounds.insert(list.bounds.begin() + at, middle.begin(), middle.end());
-    return head;
+    list.Index(head);
 }
 
 // The children of `uid` as its hierarchy holds them (empty without one); valid until they change.
@@ -122,16 +166,15 @@ const std::vector<UID>& ChildrenHeld(IDataBase* db, UID uid) {
     return h ? h->GetChildren() : kNone;
 }
 
-// Measures again the entry of `uid` in `list`, if any (the latest are searched first). Answers
-// its index (the length of the list when there is none).
-size_t Remeasure(IDataBase* db, BoundsList& list, UID uid) {
+// Measures again the entry of `uid` in `list`, if any (the latest are searched first).
+void Remeasure(IDataBase* db, BoundsList& list, UID uid) {
     for (size_t i = list.size(); i > 0; --i) {
         if (list.uids[i - 1] == uid) {
             list.bounds[i - 1] = SpreadBounds(db, uid);
-            return i - 1;
+            list.Index(i - 1);
+            return;
         }
     }
-    return list.size();
 }
 
 UID ParentOf(IDataBase* db, UID uid) {
@@ -181,7 +224,11 @@ public:
             }
         }
         for (const LayerItems& layer : ItemBounds(db, spread)) {
-            for (size_t i = 0; i < layer.items.size(); ++i) {
+            // Only the items whose left-to-right extent can meet the area are asked.
+            const auto [first, end] =
+                pageIndex < 0 ? std::make_pair(size_t{0}, layer.items.size())
+                              : layer.items.Around(area.Left().GetValue(), area.Right().GetValue(), true);
+            for (size_t i = first; i < end; ++i) {
                 if (pageIndex < 0 || layer.items.bounds[i].Intersects(area))
                     items->Append(layer.items.uids[i]);
             }
@@ -403,11 +450,11 @@ public:
         // equals). Only the pages whose left-to-right extent can hold the centre, or overlap the
         // item, are asked: the others can neither hold it nor overlap it.
         const auto [firstHolder, endHolder] =
-            entry.Around(centre.X().GetValue(), centre.X().GetValue(), true);
+            pages.Around(centre.X().GetValue(), centre.X().GetValue(), true);
         for (size_t i = firstHolder; i < endHolder; ++i)
             if (pages.bounds[i].Contains(centre)) return pages.uids[i];
         const auto [firstOverlap, endOverlap] =
-            entry.Around(bounds.Left().GetValue(), bounds.Right().GetValue(), false);
+            pages.Around(bounds.Left().GetValue(), bounds.Right().GetValue(), false);
         UID best = kInvalidUID;
         double bestArea = 0;
         for (size_t i = firstOverlap; i < endOverlap; ++i) {
@@ -436,52 +483,6 @@ private:
         uint64 stamp = 0;  // the database's change stamp when the bounds were last brought up to date
         UID pagesLayer;
         BoundsList pages;
-        // Pages are laid out left to right in list order, so their left edges rise with it; then
-        // the running maximum of their right edges finds the pages an extent can meet by binary
-        // search. `ordered` is false for any other order (or edges that are not numbers), and
-        // every page is asked.
-        bool ordered = false;
-        std::vector<double> lefts;
-        std::vector<double> rightsSoFar;
-        size_t outOfOrder = kNowhere;  // the first page that breaks the order
-
-        static constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
-
-        // Brings the index up to date with the pages from `from` on (those before it are as
-        // they were): a page added at the end costs one step, not a walk over the spread.
-        void Index(size_t from) {
-            from = std::min({from, lefts.size(), pages.size()});
-            lefts.resize(from);
-            rightsSoFar.resize(from);
-            if (outOfOrder >= from) outOfOrder = kNowhere;
-            double right = from > 0 ? rightsSoFar.back() : -std::numeric_limits<double>::infinity();
-            for (size_t i = from; i < pages.size(); ++i) {
-                const PMRect& r = pages.bounds[i];
-                const double left = r.Left().GetValue();
-                right = std::max(right, r.Right().GetValue());
-                if (outOfOrder == kNowhere && (!std::isfinite(left) || !std::isfinite(r.Right().GetValue()) ||
-                                               (!lefts.empty() && left < lefts.back())))
-                    outOfOrder = i;
-                lefts.push_back(left);
-                rightsSoFar.push_back(right);
-            }
-            ordered = outOfOrder == kNowhere;
-        }
-        // The range of pages that may meet [from, to]: with `closed`, pages whose extent holds a
-        // point of it edges included; else pages whose extent overlaps it with some width.
-        std::pair<size_t, size_t> Around(double from, double to, bool closed) const {
-            if (!ordered || !std::isfinite(from) || !std::isfinite(to)) return {0, pages.size()};
-            const size_t first =
-                closed ? static_cast<size_t>(std::lower_bound(rightsSoFar.begin(), rightsSoFar.end(), from) -
-                                             rightsSoFar.begin())
-                       : static_cast<size_t>(std::upper_bound(rightsSoFar.begin(), rightsSoFar.end(), from) -
-                                             rightsSoFar.begin());
-            const size_t end =
-                closed
-                    ? static_cast<size_t>(std::upper_bound(lefts.begin(), lefts.end(), to) - lefts.begin())
-                    : static_cast<size_t>(std::lower_bound(lefts.begin(), lefts.end(), to) - lefts.begin());
-            return {first, std::max(first, end)};
-        }
     };
 
     // The pages of `spread` with their bounds in it. They are kept, and after a change of the
@@ -498,8 +499,6 @@ private:
         SpreadPages& entry = it->second;
         if (!made && entry.stamp == now) return entry;
         bool relist = made;
-        // The first page whose bounds changed; the index is brought up to date from there.
-        size_t from = made ? 0 : SpreadPages::kNowhere;
         std::vector<UID> changed;
         if (!made && !ForEachChangeSince(db, entry.stamp, [&](UID uid) {
                 if (uid == spread || uid == entry.pagesLayer)
@@ -509,9 +508,8 @@ private:
             })) {
             relist = true;
             entry.pages.clear();
-            from = 0;
         }
-        if (relist) from = std::min(from, Relist(db, spread, entry));
+        if (relist) Relist(db, spread, entry);
         changed.erase(std::remove_if(changed.begin(), changed.end(),
                                      [&](UID page) { return ParentOf(db, page) != entry.pagesLayer; }),
                       changed.end());
@@ -519,22 +517,19 @@ private:
         if (changed.size() > kFewChanges) {
             entry.pages.clear();
             Relist(db, spread, entry);
-            from = 0;
         } else {
-            for (const UID page : changed) from = std::min(from, Remeasure(db, entry.pages, page));
+            for (const UID page : changed) Remeasure(db, entry.pages, page);
         }
-        entry.Index(from);
         entry.stamp = now;
         return entry;
     }
 
     // The spread's pages as its page list holds them now; the pages before and after the part
     // that changed keep the bounds they had.
-    // Answers the first page that changed.
-    static size_t Relist(IDataBase* db, UID spread, SpreadPages& entry) {
+    static void Relist(IDataBase* db, UID spread, SpreadPages& entry) {
         const std::vector<UID> layers = Children(db, spread);
         entry.pagesLayer = layers.empty() ? kInvalidUID : layers.front();
-        return KeepBounds(db, entry.pages, ChildrenHeld(db, entry.pagesLayer));
+        KeepBounds(db, entry.pages, ChildrenHeld(db, entry.pagesLayer));
     }
 
     mutable const IDataBase* boundsDb_ = nullptr;
