@@ -1,8 +1,10 @@
-// A hierarchy's children changed one at a time (added, removed, moved to another parent,
-// reordered), alone or mixed with changes of the same objects' parents and with commands, in one
-// step or over several: undo gives back the children, the parents and the stored bytes of
-// before, redo those of after, and the change marks the layout's followers read name the
-// changed holders after each.
+// The layout's lists. A hierarchy's children changed one at a time (added, removed, moved to
+// another parent, reordered), alone or mixed with changes of the same objects' parents and with
+// commands, in one step or over several: undo gives back the children, the parents and the
+// stored bytes of before, redo those of after, and the change marks the layout's followers read
+// name the changed holders after each. A spread's items on each page, as the spread keeps them,
+// against a walk over every item: with items added in page order (where the spread searches by
+// their left edges) and out of it, spanning pages, moved and stacked again, and after undo.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +20,8 @@
 #include "HostFixture.h"
 #include "HostIDs.h"
 #include "IHierarchy.h"
+#include "ISpread.h"
+#include "ISpreadLayer.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
 #include "database/DataBaseInternal.h"
@@ -27,17 +31,20 @@ namespace {
 
 namespace layout = pagehost::layout;
 
-class HierarchyUndoTest : public HostFixture {
+class LayoutListsTest : public HostFixture {
 protected:
     void SetUp() override {
-        StartHost("hierarchy-undo", "");
+        StartHost("layout-lists", "");
+        // One spread of six pages side by side, 612 wide from 0.
         layout::NewDocumentOptions options;
-        options.pageCount = 2;
+        options.pageCount = 6;
         options.settings.facingPages = kFalse;
+        options.settings.pagesPerSpread = 6;
         std::string error;
         db_ = layout::NewLayoutDocument(options, error);
         ASSERT_NE(db_, nullptr) << error;
-        const UID spread = layout::Spreads(db_)[0];
+        const UID spread = spread_ = layout::Spreads(db_)[0];
+        ASSERT_EQ(layout::PagesOf(db_, spread).size(), 6u);
         const UID layer = layout::Layers(db_)[1];
         for (int i = 0; i < 4; ++i) {
             frames_.push_back(layout::ProcessCreateFrame(db_, spread, layer, kSplineItemBoss, 0,
@@ -114,12 +121,51 @@ protected:
         ASSERT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
     }
 
+    UID Frame(double left, double width) {
+        std::string error;
+        const UID uid = layout::ProcessCreateFrame(db_, spread_, kInvalidUID, kSplineItemBoss, 0,
+                                                   PMRect(left, 100, left + width, 200), error);
+        EXPECT_NE(uid, kInvalidUID) << error;
+        return uid;
+    }
+    // Every page's items: as the spread answers, and as a walk over every item finds them.
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> out;
+        InterfacePtr<ISpread> s = layout::QueryObject<ISpread>(db_, spread_);
+        for (int32 p = 0; p < s->GetNumPages(); ++p) {
+            UIDList on(db_);
+            s->GetItemsOnPage(p, &on, kFalse, kFalse);
+            std::string line = "page " + std::to_string(p) + ":";
+            for (int32 i = 0; i < on.Length(); ++i) line += " " + std::to_string(on[i].Get());
+            out.push_back(line);
+        }
+        return out;
+    }
+    std::vector<std::string> Walked() const {
+        std::vector<std::string> out;
+        const std::vector<UID> pages = layout::PagesOf(db_, spread_);
+        const std::vector<UID> layers = layout::Children(db_, spread_);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            std::string line = "page " + std::to_string(p) + ":";
+            for (size_t l = 1; l < layers.size(); ++l) {
+                InterfacePtr<ISpreadLayer> sl = layout::QueryObject<ISpreadLayer>(db_, layers[l]);
+                if (sl->IsGuideLayer()) continue;
+                for (const UID item : layout::Children(db_, layers[l])) {
+                    if (layout::SpreadBounds(db_, item).Intersects(layout::SpreadBounds(db_, pages[p])))
+                        line += " " + std::to_string(item.Get());
+                }
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+
     IDataBase* db_ = nullptr;
     std::vector<UID> frames_;
-    UID art_, holder_, other_, pages_;
+    UID spread_, art_, holder_, other_, pages_;
 };
 
-TEST_F(HierarchyUndoTest, ChildChangesUndoAndRedoWithinOneStep) {
+TEST_F(LayoutListsTest, ChildChangesUndoAndRedoWithinOneStep) {
     struct Case {
         const char* name;
         std::function<void()> body;
@@ -208,7 +254,7 @@ TEST_F(HierarchyUndoTest, ChildChangesUndoAndRedoWithinOneStep) {
     }
 }
 
-TEST_F(HierarchyUndoTest, ChildChangesUndoAndRedoAcrossSteps) {
+TEST_F(LayoutListsTest, ChildChangesUndoAndRedoAcrossSteps) {
     const UID f0 = frames_[0], f1 = frames_[1], f2 = frames_[2];
     std::vector<State> states{Snapshot()};
     const std::vector<std::function<void()>> steps = {
@@ -240,6 +286,50 @@ TEST_F(HierarchyUndoTest, ChildChangesUndoAndRedoAcrossSteps) {
     ASSERT_NE(back, nullptr) << error;
     EXPECT_EQ(layout::Children(back, holder_), layout::Children(db_, holder_));
     EXPECT_EQ(layout::Children(back, other_), layout::Children(db_, other_));
+}
+
+TEST_F(LayoutListsTest, ItemsOnEachPageAsAWalkFindsThem) {
+    std::vector<UID> frames;
+    std::string error;
+    struct Step {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Step steps[] = {
+        {"a frame on each page, in page order",
+         [&] {
+             for (int p = 0; p < 6; ++p) frames.push_back(Frame(612.0 * p + 50, 100));
+             return true;
+         }},
+        {"the last frame moved within its page",
+         [&] { return layout::ProcessMoveItems(db_, UIDList(db_, frames[5]), PMPoint(300, 0), error); }},
+        {"the first frame moved onto the second page",
+         [&] { return layout::ProcessMoveItems(db_, UIDList(db_, frames[0]), PMPoint(612, 0), error); }},
+        {"undone", [] { return pagehost::cmd::Undo(); }},
+        {"a frame across two pages", [&] { return Frame(580, 100) != kInvalidUID; }},
+        {"a wide frame, then a frame to the left of it",
+         [&] { return Frame(700, 2000) != kInvalidUID && Frame(100, 50) != kInvalidUID; }},
+        {"a frame touching a page's edge only", [&] { return Frame(1224 - 60, 60) != kInvalidUID; }},
+        {"the second frame moved to the last page",
+         [&] { return layout::ProcessMoveItems(db_, UIDList(db_, frames[1]), PMPoint(612 * 4, 0), error); }},
+        {"undone again", [] { return pagehost::cmd::Undo(); }},
+        {"the last frame stacked first",
+         [&] {
+             InterfacePtr<IHierarchy> item = layout::QueryObject<IHierarchy>(db_, frames[5]);
+             InterfacePtr<IHierarchy> holder = layout::QueryObject<IHierarchy>(db_, item->GetParentUID());
+             ICommandSequence* seq = CmdUtils::BeginCommandSequence();
+             holder->AddChild(frames[5], 0);
+             return CmdUtils::EndCommandSequence(seq) == kSuccess;
+         }},
+        {"and back", [] { return pagehost::cmd::Undo(); }},
+        {"a frame far off the pages", [&] { return Frame(-3000, 100) != kInvalidUID; }},
+    };
+    EXPECT_EQ(Kept(), Walked());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(step.run()) << error;
+        EXPECT_EQ(Kept(), Walked());
+    }
 }
 
 }  // namespace
