@@ -4,7 +4,7 @@
 // - DrevanWatching: the story of N pages composed again whole (its frames turned from one column
 //   to two) in a watched document, the story marked, resize and add pages off. Floor: the same
 //   document and composition with the story unmarked. Target: at most 1.1 times the floor (one
-//   O(1) check per recomposed frame).
+//   O(1) check per recomposed frame). Both compose in one and two columns once untimed first.
 // - DrevanAddPages: a marked one-frame story with N pages of text more than its frame holds, the
 //   idle pump run until it fits: N pages added. Target: linear (1,000 pages at most 12 times
 //   100). The counter "copySeconds" is what the same number of frame copies take alone (the
@@ -71,6 +71,14 @@ void Watching(benchmark::State& state, bool marked) {
     Recompose(s);
     pagehost::cmd::RunIdle();
     int32 frames = 0, columns = 1;
+    // One round untimed, in the benchmark as in its floor: the process's first composition in
+    // two columns pays for its code and memory coming in.
+    for (int round = 0; round < 2; ++round) {
+        columns = 3 - columns;
+        SetColumns(s, columns);
+        Recompose(s);
+        pagehost::cmd::RunIdle();
+    }
     for (auto _ : state) {
         // Two columns instead of one, or back: every frame is composed again.
         columns = 3 - columns;
