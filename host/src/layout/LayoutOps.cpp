@@ -699,7 +699,8 @@ bool SameSettings(const DocumentLayoutSettings& a, const DocumentLayoutSettings&
 // after it was laid out as `last` says: the pages before it, their geometry and their transforms
 // are as they were then, and so is where the spread starts.
 size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCursor& cursor,
-                    const DocumentLayoutSettings& settings, UID pagesLayer, const std::vector<UID>& pages) {
+                    const DocumentLayoutSettings& settings, UID pagesLayer, const IHierarchy* holder,
+                    const std::vector<UID>& pages) {
     if (!last.known || last.cursorY != cursor.y || last.pageNumber != cursor.pageNumber ||
         !SameSettings(last.settings, settings))
         return 0;
@@ -710,9 +711,10 @@ size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCu
         }))
         return 0;
     for (const UID page : changed) {
-        if (ParentOf(db, page) != pagesLayer) continue;
-        const auto at = std::find(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(first), page);
-        first = static_cast<size_t>(at - pages.begin());
+        if (!holder || ParentOf(db, page) != pagesLayer) continue;
+        // Where the holder says, without a walk: a page added at the end is behind them all.
+        const int32 at = holder->GetChildIndex(page);
+        if (at >= 0) first = std::min(first, static_cast<size_t>(at));
     }
     return first;
 }
@@ -725,11 +727,13 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     Spread* kept = dynamic_cast<Spread*>(spreadData.get());
     const std::vector<UID>& layers = ChildrenHeld(db, spread);
     const UID pagesLayer = layers.empty() ? kInvalidUID : layers.front();
-    const std::vector<UID>& pages = ChildrenHeld(db, pagesLayer);
+    static const std::vector<UID> kNone;
+    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, pagesLayer);
+    const std::vector<UID>& pages = holder ? holder->GetChildren() : kNone;
     // Only the pages from the first that changed are placed again: those before keep their places.
     Spread::Placement none;
     Spread::Placement& last = kept ? kept->LastPlacement() : none;
-    const size_t from = FirstToPlace(db, last, cursor, settings, pagesLayer, pages);
+    const size_t from = FirstToPlace(db, last, cursor, settings, pagesLayer, holder.get(), pages);
     double x = 0;
     PMRect area;
     bool first = true;
