@@ -132,11 +132,14 @@ public:
 
 private:
     int32 FirstFrameToCompose() const;
+    /// Frame `n` became damaged.
+    void NoteDamaged(int32 n);
 
     std::vector<WaxFrame> frames_;
-    bool pending_ = true;    // a text change waits for Recompose
-    int32 damageStart_ = 0;  // old and new text agree before this
-    int32 damageEnd_ = 0;    // and after this (new positions) they agree shifted by delta_
+    int32 firstDamaged_ = -1;  // the first damaged frame, -1 when none is
+    bool pending_ = true;      // a text change waits for Recompose
+    int32 damageStart_ = 0;    // old and new text agree before this
+    int32 damageEnd_ = 0;      // and after this (new positions) they agree shifted by delta_
     int32 delta_ = 0;
     int32 length_ = 0;
     int32 oversetStart_ = 0;

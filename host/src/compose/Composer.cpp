@@ -222,9 +222,12 @@ bool operator==(const FrameShape& a, const FrameShape& b) {
            a.insetBottom == b.insetBottom && a.columns == b.columns && a.gutter == b.gutter;
 }
 
+void Composer::NoteDamaged(int32 n) { firstDamaged_ = firstDamaged_ < 0 ? n : std::min(firstDamaged_, n); }
+
 void Composer::SetFrames(const std::vector<FrameShape>& shapes) {
     bool shifted = false;
     std::vector<WaxFrame> frames(shapes.size());
+    firstDamaged_ = -1;
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (!shifted && i < frames_.size()) {
             frames[i] = std::move(frames_[i]);
@@ -236,19 +239,27 @@ void Composer::SetFrames(const std::vector<FrameShape>& shapes) {
             if (i > 0) frames[i].textStart = frames[i - 1].textStart + frames[i - 1].textSpan;
         }
         frames[i].shape = shapes[i];
+        if (frames[i].damaged && firstDamaged_ < 0) firstDamaged_ = static_cast<int32>(i);
     }
-    if (frames.size() != frames_.size() && !frames.empty()) frames.back().damaged = true;
+    if (frames.size() != frames_.size() && !frames.empty()) {
+        frames.back().damaged = true;
+        NoteDamaged(static_cast<int32>(frames.size()) - 1);
+    }
     frames_ = std::move(frames);
 }
 
 void Composer::SetFrameShape(int32 n, const FrameShape& shape) {
     if (n < 0 || n >= FrameCount()) return;
     WaxFrame& frame = frames_[static_cast<size_t>(n)];
-    if (!(frame.shape == shape)) frame.damaged = true;
+    if (!(frame.shape == shape)) {
+        frame.damaged = true;
+        NoteDamaged(n);
+    }
     frame.shape = shape;
 }
 
 void Composer::AppendFrames(const std::vector<FrameShape>& shapes) {
+    if (!shapes.empty()) NoteDamaged(FrameCount());
     for (const FrameShape& shape : shapes) {
         WaxFrame frame;
         frame.damaged = true;
@@ -276,6 +287,7 @@ void Composer::TextChanged(int32 pos, int32 oldLength, int32 newLength) {
 
 void Composer::DamageAll() {
     for (WaxFrame& f : frames_) f.damaged = true;
+    firstDamaged_ = frames_.empty() ? -1 : 0;
 }
 
 int32 Composer::FrameOf(int32 pos) const {
@@ -287,13 +299,9 @@ int32 Composer::FrameOf(int32 pos) const {
 }
 
 int32 Composer::FirstFrameToCompose() const {
-    int32 first = -1;
-    for (int32 i = 0; i < FrameCount(); ++i) {
-        if (frames_[static_cast<size_t>(i)].damaged) {
-            first = i;
-            break;
-        }
-    }
+    // Kept as frames are damaged, so that neither this nor the checks that ask it per frame walk
+    // the frames.
+    const int32 first = firstDamaged_;
     if (!pending_ || frames_.empty()) return first;
     // The line holding the change may have been broken where it was because of the changed
     // word, so the line before it may take text back: composition starts at that line's frame.
@@ -344,6 +352,9 @@ int32 Composer::Recompose(const ComposeSource& source) {
             ++recomposed;
         }
     }
+    // Every frame from the first to compose on was laid out again or kept its lines, and none
+    // before it was damaged.
+    firstDamaged_ = -1;
     pending_ = false;
     delta_ = 0;
     oversetStart_ = frames_.empty() ? 0 : std::min(pos, length_);

@@ -70,7 +70,11 @@ public:
         // New pages take the master the command names (its 0x533 data), else the master of the
         // spread's first page, else the first master.
         UID master = kInvalidUID;
-        const std::vector<UID> existing = PagesOf(db, spread);
+        // The spread's pages as its pages layer holds them, not copied: read only before a page
+        // is made.
+        static const std::vector<UID> kNone;
+        InterfacePtr<IHierarchy> pagesLayer = QueryPagesLayer(db, spread);
+        const std::vector<UID>& existing = pagesLayer ? pagesLayer->GetChildren() : kNone;
         InterfacePtr<ILayoutCmdData> masterData = DataOf(this, IID_IMASTERCMDDATA);
         if (masterData && masterData->Get().target.GetDataBase() == db &&
             db->GetClass(masterData->Get().target.GetUID()) == kMasterSpreadBoss) {

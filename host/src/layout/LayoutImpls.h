@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "database/IDataBase.h"
+#include "layout/IHierarchy.h"
+#include "object/InterfacePtr.h"
 #include "layout/LayoutIDs.h"
 
 namespace pagehost::layout {
@@ -62,5 +64,8 @@ constexpr ImplementationID kRemoveAdornmentCmdImpl{0x7C4E};
 bool IsContentClass(ClassID cls);
 /// The document's pages in document order.
 std::vector<UID> DocumentPages(IDataBase* db);
+/// The hierarchy of `spread`'s pages layer (its first child), whose children are the spread's
+/// pages; null when it has none. Asked for one page, a spread of thousands copies no list.
+InterfacePtr<IHierarchy> QueryPagesLayer(IDataBase* db, UID spread);
 
 }  // namespace pagehost::layout

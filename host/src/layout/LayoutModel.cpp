@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "command/RecordedLists.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
 #include "document/IDocumentLayer.h"
@@ -328,12 +329,15 @@ private:
 };
 CREATE_PERSIST_PMINTERFACE(DocumentLayout, kDocumentLayoutImpl);
 
+// The children are a recorded list: a child added, removed or moved records only itself for
+// undo, not a copy of the list, so the thousandth page or frame under one spread layer costs
+// what the first did. The parent is recorded as a state, as before.
 class Hierarchy : public CPMUnknown<IHierarchy> {
 public:
     explicit Hierarchy(IPMUnknown* boss) : CPMUnknown<IHierarchy>(boss) {}
-    int32 GetChildCount() const override { return static_cast<int32>(children_.size()); }
-    UID GetChildUID(int32 n) const override { return NthIn(children_, n); }
-    int32 GetChildIndex(UID child) const override { return IndexIn(children_, child); }
+    int32 GetChildCount() const override { return children_.Count(); }
+    UID GetChildUID(int32 n) const override { return children_.At(n); }
+    int32 GetChildIndex(UID child) const override { return children_.IndexOf(child); }
     UID GetParentUID() const override { return parent_; }
     UID GetSpreadUID() const override {
         IDataBase* db = ::GetDataBase(this);
@@ -368,7 +372,7 @@ public:
     void GetDescendants(UIDList* list, PMIID iid) const override {
         IDataBase* db = ::GetDataBase(this);
         if (!db || !list) return;
-        for (const UID child : children_) {
+        for (const UID child : children_.UIDs()) {
             InterfacePtr<IPMUnknown> carries(db->Instantiate(child, iid));
             if (carries) list->Append(child);
             InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(child, IID_IHIERARCHY)));
@@ -381,25 +385,33 @@ public:
         NoteLayoutChange(this);
     }
     void AddChild(UID child, int32 at) override {
-        PreDirty();
-        InsertIn(children_, child, at);
+        children_.Insert(child, at, Holder());
         NoteLayoutChange(this);
     }
     void RemoveChild(UID child) override {
-        PreDirty();
-        children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+        children_.Remove(child, Holder());
         NoteLayoutChange(this);
     }
-    const std::vector<UID>& GetChildren() const override { return children_; }
+    const std::vector<UID>& GetChildren() const override { return children_.UIDs(); }
     void ReadWrite(IPMStream* s, ImplementationID) {
         XferUID(s, parent_);
-        XferUIDs(s, children_);
+        XferUIDs(s, children_.Streamed());
         if (s->IsReading()) NoteLayoutChange(this);
     }
 
 private:
+    // Undo and redo of a child's move find the list here; the move is a layout change as any
+    // other, noted for those that follow the layout (a story's frames).
+    static cmd::RecordedUIDList* Children(IPMUnknown* impl) {
+        auto* self = dynamic_cast<Hierarchy*>(impl);
+        if (!self) return nullptr;
+        NoteLayoutChange(self);
+        return &self->children_;
+    }
+    cmd::Holder<cmd::RecordedUIDList> Holder() { return {GetBoss(), this, IID_IHIERARCHY, &Children}; }
+
     UID parent_;
-    std::vector<UID> children_;
+    cmd::RecordedUIDList children_;
 };
 CREATE_PERSIST_PMINTERFACE(Hierarchy, kHierarchyImpl);
 

@@ -1,6 +1,7 @@
 // The layout model's operations: building spreads, pages, layers and items, laying pages out
 // on the pasteboard, and the computed interfaces (spread, page list, layout and layer utilities).
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <functional>
@@ -67,22 +68,95 @@ void AddSpreadLayers(IDataBase* db, UID spread, UID layer, int32 index, int32 la
     }
 }
 
-using BoundsList = std::vector<std::pair<UID, PMRect>>;
+// How many UIDs `a` and `b` have in common from their start. Compared a block of memory at a
+// time: a spread laid out again after each page added compares its thousands of pages each time.
+size_t CommonPrefix(const std::vector<UID>& a, const std::vector<UID>& b) {
+    static_assert(sizeof(UID) == sizeof(uint32), "a UID is its number alone");
+    constexpr size_t kBlock = 256;
+    const size_t n = std::min(a.size(), b.size());
+    size_t same = 0;
+    while (same + kBlock <= n && std::memcmp(a.data() + same, b.data() + same, kBlock * sizeof(UID)) == 0)
+        same += kBlock;
+    while (same < n && a[same] == b[same]) ++same;
+    return same;
+}
+
+// Objects with their spread bounds, in their list's order. The UIDs are kept apart from the
+// bounds, so that the list is compared with its hierarchy's a block of memory at a time.
+//
+// Pages are laid out left to right in list order, and frames mostly follow them, so left edges
+// mostly rise with the list; then the running maximum of right edges finds the objects an extent
+// can meet by binary search. The index is brought up to date from the first object that changed
+// (an object added at the end costs one step, not a walk over the list); in any other order (or
+// with edges that are not numbers) every object is asked.
+struct BoundsList {
+    std::vector<UID> uids;
+    std::vector<PMRect> bounds;
+
+    size_t size() const { return uids.size(); }
+    void clear() {
+        uids.clear();
+        bounds.clear();
+        Index(0);
+    }
+    // The index again from object `from` on (those before it are as they were).
+    void Index(size_t from) {
+        from = std::min({from, lefts_.size(), size()});
+        lefts_.resize(from);
+        rightsSoFar_.resize(from);
+        if (outOfOrder_ >= from) outOfOrder_ = kNowhere;
+        double right = from > 0 ? rightsSoFar_.back() : -std::numeric_limits<double>::infinity();
+        for (size_t i = from; i < size(); ++i) {
+            const double left = bounds[i].Left().GetValue();
+            right = std::max(right, bounds[i].Right().GetValue());
+            if (outOfOrder_ == kNowhere &&
+                (!std::isfinite(left) || !std::isfinite(bounds[i].Right().GetValue()) ||
+                 (!lefts_.empty() && left < lefts_.back())))
+                outOfOrder_ = i;
+            lefts_.push_back(left);
+            rightsSoFar_.push_back(right);
+        }
+    }
+    // The range of objects that may meet [from, to]: with `closed`, objects whose extent holds a
+    // point of it edges included; else objects whose extent overlaps it with some width.
+    std::pair<size_t, size_t> Around(double from, double to, bool closed) const {
+        if (outOfOrder_ != kNowhere || !std::isfinite(from) || !std::isfinite(to)) return {0, size()};
+        const size_t first =
+            closed ? static_cast<size_t>(std::lower_bound(rightsSoFar_.begin(), rightsSoFar_.end(), from) -
+                                         rightsSoFar_.begin())
+                   : static_cast<size_t>(std::upper_bound(rightsSoFar_.begin(), rightsSoFar_.end(), from) -
+                                         rightsSoFar_.begin());
+        const size_t end =
+            closed ? static_cast<size_t>(std::upper_bound(lefts_.begin(), lefts_.end(), to) - lefts_.begin())
+                   : static_cast<size_t>(std::lower_bound(lefts_.begin(), lefts_.end(), to) - lefts_.begin());
+        return {first, std::max(first, end)};
+    }
+
+private:
+    static constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
+    std::vector<double> lefts_;
+    std::vector<double> rightsSoFar_;
+    size_t outOfOrder_ = kNowhere;  // the first object that breaks the order
+};
 
 // Makes `list` the objects `now` with their spread bounds: those before and after the part where
 // the two differ keep the bounds they have, the others are measured.
 void KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
-    size_t head = 0;
-    while (head < now.size() && head < list.size() && now[head] == list[head].first) ++head;
+    const size_t head = CommonPrefix(now, list.uids);
     size_t tail = 0;
     while (tail < now.size() - head && tail < list.size() - head &&
-           now[now.size() - 1 - tail] == list[list.size() - 1 - tail].first)
+           now[now.size() - 1 - tail] == list.uids[list.size() - 1 - tail])
         ++tail;
-    BoundsList middle;
-    for (size_t i = head; i < now.size() - tail; ++i) middle.emplace_back(now[i], SpreadBounds(db, now[i]));
-    const auto from = list.begin() + static_cast<std::ptrdiff_t>(head);
-    list.erase(from, list.end() - static_cast<std::ptrdiff_t>(tail));
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(head), middle.begin(), middle.end());
+    std::vector<PMRect> middle;
+    for (size_t i = head; i < now.size() - tail; ++i) middle.push_back(SpreadBounds(db, now[i]));
+    const auto at = static_cast<std::ptrdiff_t>(head);
+    const auto oldEnd = static_cast<std::ptrdiff_t>(list.size() - tail);
+    list.uids.erase(list.uids.begin() + at, list.uids.begin() + oldEnd);
+    list.uids.insert(list.uids.begin() + at, now.begin() + at,
+                     now.begin() + static_cast<std::ptrdiff_t>(now.size() - tail));
+    list.bounds.erase(list.bounds.begin() + at, list.bounds.begin() + oldEnd);
+    list.bounds.insert(list.bounds.begin() + at, middle.begin(), middle.end());
+    list.Index(head);
 }
 
 // The children of `uid` as its hierarchy holds them (empty without one); valid until they change.
@@ -94,9 +168,10 @@ const std::vector<UID>& ChildrenHeld(IDataBase* db, UID uid) {
 
 // Measures again the entry of `uid` in `list`, if any (the latest are searched first).
 void Remeasure(IDataBase* db, BoundsList& list, UID uid) {
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (it->first == uid) {
-            it->second = SpreadBounds(db, uid);
+    for (size_t i = list.size(); i > 0; --i) {
+        if (list.uids[i - 1] == uid) {
+            list.bounds[i - 1] = SpreadBounds(db, uid);
+            list.Index(i - 1);
             return;
         }
     }
@@ -113,22 +188,26 @@ constexpr size_t kFewChanges = 16;
 class Spread : public CPMUnknown<ISpread> {
 public:
     explicit Spread(IPMUnknown* boss) : CPMUnknown<ISpread>(boss) {}
-    int32 GetNumPages() const override { return static_cast<int32>(Own().size()); }
+    int32 GetNumPages() const override {
+        InterfacePtr<IHierarchy> pages = PagesLayer();
+        return pages ? pages->GetChildCount() : 0;
+    }
     UID GetNthPageUID(int32 n) const override {
-        const auto pages = Own();
-        return n >= 0 && n < static_cast<int32>(pages.size()) ? pages[static_cast<size_t>(n)] : kInvalidUID;
+        InterfacePtr<IHierarchy> pages = PagesLayer();
+        return pages ? pages->GetChildUID(n) : kInvalidUID;
     }
     int32 GetPageIndex(UID page) const override {
-        const auto pages = Own();
-        auto it = std::find(pages.begin(), pages.end(), page);
-        return it == pages.end() ? -1 : static_cast<int32>(it - pages.begin());
+        InterfacePtr<IHierarchy> pages = PagesLayer();
+        return pages ? pages->GetChildIndex(page) : -1;
     }
     void GetItemsOnPage(int32 pageIndex, UIDList* items, bool16 includePage,
                         bool16 includePasteboard) const override {
         IDataBase* db = ::GetDataBase(this);
         const UID spread = ::GetUID(this);
         if (!db || !items) return;
-        const auto pages = Own();
+        static const std::vector<UID> kNone;
+        InterfacePtr<IHierarchy> pagesLayer = PagesLayer();
+        const std::vector<UID>& pages = pagesLayer ? pagesLayer->GetChildren() : kNone;
         PMRect area;
         if (pageIndex >= 0) {
             if (pageIndex >= static_cast<int32>(pages.size())) return;
@@ -145,8 +224,13 @@ public:
             }
         }
         for (const LayerItems& layer : ItemBounds(db, spread)) {
-            for (const auto& [item, bounds] : layer.items) {
-                if (pageIndex < 0 || bounds.Intersects(area)) items->Append(item);
+            // Only the items whose left-to-right extent can meet the area are asked.
+            const auto [first, end] =
+                pageIndex < 0 ? std::make_pair(size_t{0}, layer.items.size())
+                              : layer.items.Around(area.Left().GetValue(), area.Right().GetValue(), true);
+            for (size_t i = first; i < end; ++i) {
+                if (pageIndex < 0 || layer.items.bounds[i].Intersects(area))
+                    items->Append(layer.items.uids[i]);
             }
         }
     }
@@ -181,7 +265,9 @@ private:
         BoundsList items;  // the layer's items in stacking order, with their spread bounds
     };
 
-    std::vector<UID> Own() const { return PagesOf(::GetDataBase(this), ::GetUID(this)); }
+    InterfacePtr<IHierarchy> PagesLayer() const {
+        return QueryPagesLayer(::GetDataBase(this), ::GetUID(this));
+    }
 
     // The items of the content spread layers (the pages layer and guide layers left out) with
     // their spread bounds. They are kept, and after a change of the document only what the
@@ -364,15 +450,16 @@ public:
         // equals). Only the pages whose left-to-right extent can hold the centre, or overlap the
         // item, are asked: the others can neither hold it nor overlap it.
         const auto [firstHolder, endHolder] =
-            entry.Around(centre.X().GetValue(), centre.X().GetValue(), true);
+            pages.Around(centre.X().GetValue(), centre.X().GetValue(), true);
         for (size_t i = firstHolder; i < endHolder; ++i)
-            if (pages[i].second.Contains(centre)) return pages[i].first;
+            if (pages.bounds[i].Contains(centre)) return pages.uids[i];
         const auto [firstOverlap, endOverlap] =
-            entry.Around(bounds.Left().GetValue(), bounds.Right().GetValue(), false);
+            pages.Around(bounds.Left().GetValue(), bounds.Right().GetValue(), false);
         UID best = kInvalidUID;
         double bestArea = 0;
         for (size_t i = firstOverlap; i < endOverlap; ++i) {
-            const auto& [page, pr] = pages[i];
+            const UID page = pages.uids[i];
+            const PMRect& pr = pages.bounds[i];
             const double w = std::min(pr.Right(), bounds.Right()).GetValue() -
                              std::max(pr.Left(), bounds.Left()).GetValue();
             const double hgt = std::min(pr.Bottom(), bounds.Bottom()).GetValue() -
@@ -396,44 +483,6 @@ private:
         uint64 stamp = 0;  // the database's change stamp when the bounds were last brought up to date
         UID pagesLayer;
         BoundsList pages;
-        // Pages are laid out left to right in list order, so their left edges rise with it; then
-        // the running maximum of their right edges finds the pages an extent can meet by binary
-        // search. `ordered` is false for any other order (or edges that are not numbers), and
-        // every page is asked.
-        bool ordered = false;
-        std::vector<double> lefts;
-        std::vector<double> rightsSoFar;
-
-        void Index() {
-            lefts.clear();
-            rightsSoFar.clear();
-            ordered = true;
-            double right = -std::numeric_limits<double>::infinity();
-            for (const auto& [page, r] : pages) {
-                const double left = r.Left().GetValue();
-                right = std::max(right, r.Right().GetValue());
-                if (!std::isfinite(left) || !std::isfinite(r.Right().GetValue()) ||
-                    (!lefts.empty() && left < lefts.back()))
-                    ordered = false;
-                lefts.push_back(left);
-                rightsSoFar.push_back(right);
-            }
-        }
-        // The range of pages that may meet [from, to]: with `closed`, pages whose extent holds a
-        // point of it edges included; else pages whose extent overlaps it with some width.
-        std::pair<size_t, size_t> Around(double from, double to, bool closed) const {
-            if (!ordered || !std::isfinite(from) || !std::isfinite(to)) return {0, pages.size()};
-            const size_t first =
-                closed ? static_cast<size_t>(std::lower_bound(rightsSoFar.begin(), rightsSoFar.end(), from) -
-                                             rightsSoFar.begin())
-                       : static_cast<size_t>(std::upper_bound(rightsSoFar.begin(), rightsSoFar.end(), from) -
-                                             rightsSoFar.begin());
-            const size_t end =
-                closed
-                    ? static_cast<size_t>(std::upper_bound(lefts.begin(), lefts.end(), to) - lefts.begin())
-                    : static_cast<size_t>(std::lower_bound(lefts.begin(), lefts.end(), to) - lefts.begin());
-            return {first, std::max(first, end)};
-        }
     };
 
     // The pages of `spread` with their bounds in it. They are kept, and after a change of the
@@ -471,7 +520,6 @@ private:
         } else {
             for (const UID page : changed) Remeasure(db, entry.pages, page);
         }
-        entry.Index();
         entry.stamp = now;
         return entry;
     }
@@ -651,21 +699,22 @@ bool SameSettings(const DocumentLayoutSettings& a, const DocumentLayoutSettings&
 // after it was laid out as `last` says: the pages before it, their geometry and their transforms
 // are as they were then, and so is where the spread starts.
 size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCursor& cursor,
-                    const DocumentLayoutSettings& settings, UID pagesLayer, const std::vector<UID>& pages) {
+                    const DocumentLayoutSettings& settings, UID pagesLayer, const IHierarchy* holder,
+                    const std::vector<UID>& pages) {
     if (!last.known || last.cursorY != cursor.y || last.pageNumber != cursor.pageNumber ||
         !SameSettings(last.settings, settings))
         return 0;
-    size_t first = 0;
-    while (first < pages.size() && first < last.pages.size() && pages[first] == last.pages[first]) ++first;
+    size_t first = CommonPrefix(pages, last.pages);
     std::vector<UID> changed;
     if (!ForEachChangeSince(db, last.stamp, [&](UID uid) {
             if (db->GetClass(uid) == kPageBoss) changed.push_back(uid);
         }))
         return 0;
     for (const UID page : changed) {
-        if (ParentOf(db, page) != pagesLayer) continue;
-        const auto at = std::find(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(first), page);
-        first = static_cast<size_t>(at - pages.begin());
+        if (!holder || ParentOf(db, page) != pagesLayer) continue;
+        // Where the holder says, without a walk: a page added at the end is behind them all.
+        const int32 at = holder->GetChildIndex(page);
+        if (at >= 0) first = std::min(first, static_cast<size_t>(at));
     }
     return first;
 }
@@ -678,11 +727,13 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     Spread* kept = dynamic_cast<Spread*>(spreadData.get());
     const std::vector<UID>& layers = ChildrenHeld(db, spread);
     const UID pagesLayer = layers.empty() ? kInvalidUID : layers.front();
-    const std::vector<UID>& pages = ChildrenHeld(db, pagesLayer);
+    static const std::vector<UID> kNone;
+    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, pagesLayer);
+    const std::vector<UID>& pages = holder ? holder->GetChildren() : kNone;
     // Only the pages from the first that changed are placed again: those before keep their places.
     Spread::Placement none;
     Spread::Placement& last = kept ? kept->LastPlacement() : none;
-    const size_t from = FirstToPlace(db, last, cursor, settings, pagesLayer, pages);
+    const size_t from = FirstToPlace(db, last, cursor, settings, pagesLayer, holder.get(), pages);
     double x = 0;
     PMRect area;
     bool first = true;
@@ -803,6 +854,12 @@ std::vector<UID> Pages(IDataBase* db) {
         pages.insert(pages.end(), own.begin(), own.end());
     }
     return pages;
+}
+
+InterfacePtr<IHierarchy> QueryPagesLayer(IDataBase* db, UID spread) {
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    if (!h || h->GetChildCount() == 0) return InterfacePtr<IHierarchy>();
+    return QueryObject<IHierarchy>(db, h->GetChildUID(0));
 }
 
 std::vector<UID> PagesOf(IDataBase* db, UID spread) {

@@ -4,6 +4,7 @@
 // composition from scratch gives while laying out only the frames whose lines change.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,68 @@ TEST(Composer, AFrameChangedOrAddedIsRecomposedFromThere) {
     c.Recompose(story.text);
     ExpectSameAsFromScratch(c, story.text, story.frames, "frames removed");
     EXPECT_TRUE(c.IsOverset());
+}
+
+// The first damaged frame is kept as frames are damaged, not found by a walk: after each kind of
+// damage and each composition it is the first frame a walk would find.
+TEST(Composer, TheFirstDamagedFrameFollowsDamageAndComposition) {
+    Story story;
+    compose::Composer c;
+    auto walked = [&c] {
+        for (int32 i = 0; i < c.FrameCount(); ++i) {
+            if (c.Frame(i).damaged) return i;
+        }
+        return -1;
+    };
+    auto frames = [&story](int32 count, int32 grown) {
+        std::vector<compose::FrameShape> shapes(story.frames.begin(), story.frames.begin() + count);
+        if (grown >= 0) shapes[static_cast<size_t>(grown)] = Shape(60, 60);
+        return shapes;
+    };
+    auto change = [&](int32 n, const compose::FrameShape& shape) {
+        story.frames[static_cast<size_t>(n)] = shape;
+        c.SetFrameShape(n, shape);
+    };
+    c.SetFrames(story.frames);
+    c.Recompose(story.text);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        int32 first;
+    };
+    const Step steps[] = {
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+        {"frame 25 changed", [&] { change(25, Shape(60, 60)); }, 25},
+        {"frame 12 changed too", [&] { change(12, Shape(50, 60)); }, 12},
+        {"frame 30 changed after it", [&] { change(30, Shape(50, 60)); }, 12},
+        {"frame 3 given its own shape", [&] { c.SetFrameShape(3, story.frames[3]); }, 12},
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+        {"frames appended",
+         [&] {
+             c.AppendFrames({Shape(60, 35), Shape(60, 35)});
+         },
+         40},
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+        {"the two appended taken off", [&] { c.SetFrames(frames(40, -1)); }, 39},
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+        {"frame 7 changed in a new list", [&] { c.SetFrames(frames(40, 7)); }, 7},
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+        {"the list as it was", [&] { c.SetFrames(frames(40, -1)); }, 7},
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+        {"everything", [&] { c.DamageAll(); }, 0},
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+        {"frames removed", [&] { c.SetFrames(frames(30, -1)); }, 29},
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+        {"no frames", [&] { c.SetFrames({}); }, -1},
+        {"frames again", [&] { c.SetFrames(frames(5, -1)); }, 0},
+        {"composed", [&] { c.Recompose(story.text); }, -1},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(c.FirstDamagedFrame(), step.first) << step.what;
+        EXPECT_EQ(c.FirstDamagedFrame(), walked()) << step.what;
+    }
+    ExpectSameAsFromScratch(c, story.text, frames(5, -1), "after all");
 }
 
 TEST(Composer, SurrogatePairsAreOneCharacter) {

@@ -613,3 +613,42 @@ TEST_F(StoryCompositionTest, TheFontAttributeChoosesTheFaceAndTheUsedFonts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first damaged frame a story's frame list answers is the frame a command, its undo and its
+// redo changed, and none once the story is composed again.
+TEST_F(StoryCompositionTest, TheFirstDamagedFrameIsTheOneChangedByACommandItsUndoAndRedo) {
+    std::vector<UID> frames;
+    const UID story = EightFrameStory(frames);
+    Recompose(story);
+    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
+    ASSERT_TRUE(list && geometry);
+    ASSERT_EQ(list->GetFirstDamagedFrameIndex(), -1);
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+        int32 first;
+    };
+    auto resize = [&](size_t f, double height) {
+        return geometry->ResizeItems(UIDList(db_, compose::GraphicFrameOf(db_, frames[f])), PMMatrix(), 0,
+                                     PMPoint(0, 0), -1, height) == kSuccess;
+    };
+    const Case cases[] = {
+        {"frame 5 resized", [&] { return resize(5, 40); }, 5},
+        {"undone", [] { return pagehost::cmd::Undo(); }, 5},
+        {"redone", [] { return pagehost::cmd::Redo(); }, 5},
+        {"frame 6, then frame 2 resized", [&] { return resize(6, 30) && resize(2, 50); }, 2},
+        {"frame 2 undone", [] { return pagehost::cmd::Undo(); }, 2},
+        {"frame 6 undone", [] { return pagehost::cmd::Undo(); }, 6},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.change()) << c.what;
+        EXPECT_EQ(list->GetFirstDamagedFrameIndex(), c.first) << c.what;
+        Recompose(story);
+        EXPECT_EQ(list->GetFirstDamagedFrameIndex(), -1) << c.what;
+    }
+}
+
+}  // namespace
