@@ -95,6 +95,10 @@ public:
         /// boss keeps its instances at those places, found without a search.
         std::vector<uint32_t> implementationOf;
         size_t implementations = 0;
+        /// For a class whose implementations are small together, where each place's instance
+        /// lies in the one block a boss is allocated in: place p from blockAt[p] to
+        /// blockAt[p + 1]. Empty for the others, whose instances are allocated one by one.
+        std::vector<uint32_t> blockAt;
         /// The binding of `iid`, or null.
         const Binding* Find(PMIID iid) const;
     };
