@@ -1,6 +1,7 @@
 // Resolving text attributes: the style chains (cached), the attribute scanner 0x233 on every
 // story, and making stories.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "text/TextEdit.h"
 #include "text/TextPrivate.h"
 #include "text/TextStoryParts.h"
+#include "text/TextValueStretches.h"
 
 namespace pagehost::text {
 namespace {
@@ -255,6 +257,56 @@ private:
 CREATE_PMINTERFACE(ComposeScanner, kComposeScannerImpl);
 
 }  // namespace
+
+bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
+                         const std::function<bool(TextIndex, TextIndex, const TextAttrValue*)>& visit) {
+    const StoryRef s = FindStory(db, story);
+    if (!s.IsValid()) return false;
+    const TextIndex total = s.model->TotalLength();
+    Layers layers;
+    if (total <= 0 || !ComposeScanner::LayersAt(s, 0, layers)) return true;
+    // The value of each set of layers met lately: a long story's many runs of a few styles and
+    // overrides cost a comparison each.
+    struct Known {
+        Layers layers;
+        bool has;
+        TextAttrValue value;
+    };
+    constexpr size_t kKnown = 16;
+    std::vector<Known> known;
+    known.reserve(kKnown);
+    size_t oldest = 0;
+    auto valueOf = [&](const Layers& l) -> const Known& {
+        for (const Known& k : known) {
+            if (ComposeScanner::SameLayers(k.layers, l)) return k;
+        }
+        Known read{l, false, {}};
+        read.has = ComposeScanner::ValueAt(s, l, cls, read.value);
+        if (known.size() < kKnown) return known.emplace_back(std::move(read));
+        Known& replaced = known[oldest];
+        oldest = (oldest + 1) % kKnown;
+        return replaced = std::move(read);
+    };
+    const Known& first = valueOf(layers);
+    bool has = first.has;
+    TextAttrValue value = first.value;
+    int32 c = std::as_const(*s.chars).Runs().Find(0), p = std::as_const(*s.paras).Runs().Find(0);
+    ComposeScanner::StyleMemo styles;
+    TextIndex start = 0, at = layers.end;
+    Layers next = layers;
+    while (at < total && ComposeScanner::StepLayers(s, at, c, p, styles, next)) {
+        const Known& k = valueOf(next);
+        if (k.has != has || (has && !(k.value == value))) {
+            if (!visit(start, at, has ? &value : nullptr)) return true;
+            start = at;
+            has = k.has;
+            value = k.value;
+        }
+        at = next.end;
+    }
+    visit(start, std::min(at, total), has ? &value : nullptr);
+    return true;
+}
 
 UID MakeStory(IDataBase* db, std::u16string units, bool listed, std::string& error) {
     InterfacePtr<IStoryList> stories(
