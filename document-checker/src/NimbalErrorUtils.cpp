@@ -17,7 +17,18 @@ INimbalError* NimbalErrorUtils::CreateError(ClassID kind, int32 code, const PMSt
     InterfacePtr<INimbalError> error(CreateObject2<INimbalError>(kind));
     InterfacePtr<IUIDData> targetData(error, UseDefaultIID());
     if (!targetData) return nullptr;
-    error->Set(code, message);
+    error->Set(code, Kept(message));
     targetData->Set(target);
     return error.forget();
+}
+
+std::shared_ptr<const PMString> NimbalErrorUtils::Kept(const PMString& message) const {
+    if (!message.IsTranslated()) {
+        auto translated = std::make_shared<PMString>(message);
+        translated->Translate();
+        return translated;
+    }
+    if (!last_ || *last_ != message || last_->IsTranslatable() != message.IsTranslatable())
+        last_ = std::make_shared<const PMString>(message);
+    return last_;
 }
