@@ -263,46 +263,65 @@ bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
     const StoryRef s = FindStory(db, story);
     if (!s.IsValid()) return false;
     const TextIndex total = s.model->TotalLength();
-    Layers layers;
-    if (total <= 0 || !ComposeScanner::LayersAt(s, 0, layers)) return true;
-    // The value of each set of layers met lately: a long story's many runs of a few styles and
-    // overrides cost a comparison each.
+    const RunList& chars = std::as_const(*s.chars).Runs();
+    const RunList& paras = std::as_const(*s.paras).Runs();
+    int32 c = chars.Find(0), p = paras.Find(0);
+    if (total <= 0 || c < 0 || p < 0) return true;
+    // The value under each pair of character and paragraph run data met, kept in a small table
+    // by those data: a long story's many runs of a few styles and overrides, in whatever order
+    // they come, cost a look-up each (two pairs that meet at one entry are read again in turn).
     struct Known {
-        Layers layers;
-        bool has;
+        RunData chars, paras;
+        bool used = false;
+        bool has = false;
         TextAttrValue value;
     };
-    constexpr size_t kKnown = 16;
-    std::vector<Known> known;
-    known.reserve(kKnown);
-    size_t oldest = 0;
-    auto valueOf = [&](const Layers& l) -> const Known& {
-        for (const Known& k : known) {
-            if (ComposeScanner::SameLayers(k.layers, l)) return k;
+    constexpr int kBits = 8;
+    std::vector<Known> known(size_t{1} << kBits);
+    auto valueOf = [&](const RunData& cd, const RunData& pd) -> const Known& {
+        uint64 h = 0;
+        for (const uint32 v :
+             {cd.style.Get(), static_cast<uint32>(cd.set), pd.style.Get(), static_cast<uint32>(pd.set)})
+            h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        Known& k = known[static_cast<size_t>(h >> (64 - kBits))];
+        if (!k.used || k.chars != cd || k.paras != pd) {
+            Layers layers;
+            layers.charOverrides = &s.chars->Table().At(cd.set);
+            layers.paraOverrides = &s.paras->Table().At(pd.set);
+            layers.charStyle = &ResolvedStyle(s.db, cd.style);
+            layers.paraStyle = &ResolvedStyle(s.db, pd.style);
+            k.chars = cd;
+            k.paras = pd;
+            k.used = true;
+            k.has = ComposeScanner::ValueAt(s, layers, cls, k.value);
         }
-        Known read{l, false, {}};
-        read.has = ComposeScanner::ValueAt(s, l, cls, read.value);
-        if (known.size() < kKnown) return known.emplace_back(std::move(read));
-        Known& replaced = known[oldest];
-        oldest = (oldest + 1) % kKnown;
-        return replaced = std::move(read);
+        return k;
     };
-    const Known& first = valueOf(layers);
-    bool has = first.has;
-    TextAttrValue value = first.value;
-    int32 c = std::as_const(*s.chars).Runs().Find(0), p = std::as_const(*s.paras).Runs().Find(0);
-    ComposeScanner::StyleMemo styles;
-    TextIndex start = 0, at = layers.end;
-    Layers next = layers;
-    while (at < total && ComposeScanner::StepLayers(s, at, c, p, styles, next)) {
-        const Known& k = valueOf(next);
-        if (k.has != has || (has && !(k.value == value))) {
+    bool has = false;
+    TextAttrValue value;
+    TextIndex start = 0, at = 0;
+    // Run boundaries of either strand, front to back: a stretch ends where the value changes.
+    while (at < total && c < chars.Count() && p < paras.Count()) {
+        const Run& cr = chars.At(c);
+        const Run& pr = paras.At(p);
+        if (cr.End() <= at || pr.End() <= at) {
+            c += cr.End() <= at;
+            p += pr.End() <= at;
+            continue;
+        }
+        const Known& k = valueOf(cr.data, pr.data);
+        if (at == 0) {
+            has = k.has;
+            value = k.value;
+        } else if (k.has != has || (has && !(k.value == value))) {
             if (!visit(start, at, has ? &value : nullptr)) return true;
             start = at;
             has = k.has;
             value = k.value;
         }
-        at = next.end;
+        at = std::min(cr.End(), pr.End());
+        if (cr.End() == at) ++c;
+        if (pr.End() == at) ++p;
     }
     visit(start, std::min(at, total), has ? &value : nullptr);
     return true;
