@@ -81,23 +81,31 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
             bindings_->implementationOf[static_cast<size_t>(bound - bindings_->byIID.data())];
         object = Instantiate(Binding{bound->impl, bound->entry, place});
     } else {
-        auto it = late_.find(iid);
-        if (it == late_.end()) it = TakeUpLateBindings(iid);
-        if (it == late_.end()) return nullptr;
-        object = Instantiate(it->second);
+        const Binding* late = LateBinding(iid);
+        if (!late) return nullptr;
+        object = Instantiate(*late);
     }
     if (object) AddRef();
     return object;
 }
 
+Boss::Rare& Boss::TheRare() const {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
 // The session is made before any plug-in loads, yet plug-ins add interfaces onto it. Bindings the
 // boss already has stay as they are (an instance may exist); only interfaces it lacks are added.
-std::map<PMIID, Boss::Binding>::iterator Boss::TakeUpLateBindings(PMIID iid) const {
+const Boss::Binding* Boss::LateBinding(PMIID iid) const {
+    if (rare_) {
+        const auto known = rare_->late.find(iid);
+        if (known != rare_->late.end()) return &known->second;
+    }
     const ObjectModel* model = ObjectModel::Current();
-    if (!model || dying_ || model->Generation() == generation_) return late_.end();
+    if (!model || dying_ || model->Generation() == generation_) return nullptr;
     generation_ = model->Generation();
     const std::shared_ptr<const ObjectModel::ClassBindings> resolved = model->BindingsOf(class_);
-    if (!resolved) return late_.end();
+    if (!resolved) return nullptr;
     for (const ObjectModel::Binding& b : resolved->byIID) {
         if (bindings_ && bindings_->Find(b.iid)) continue;
         // An implementation the boss's table binds already keeps its one instance at its place.
@@ -105,17 +113,19 @@ std::map<PMIID, Boss::Binding>::iterator Boss::TakeUpLateBindings(PMIID iid) con
         for (size_t n = 0; bindings_ && n < bindings_->byIID.size(); ++n) {
             if (bindings_->byIID[n].impl == b.impl) place = bindings_->implementationOf[n];
         }
-        late_.emplace(b.iid, Binding{b.impl, b.entry, place});
+        TheRare().late.emplace(b.iid, Binding{b.impl, b.entry, place});
     }
-    return late_.find(iid);
+    if (!rare_) return nullptr;
+    const auto found = rare_->late.find(iid);
+    return found != rare_->late.end() ? &found->second : nullptr;
 }
 
 IPMUnknown* Boss::Instantiate(const Binding& binding) const {
     Instance* const place = binding.place < placeCount_ ? &places_[binding.place] : nullptr;
     if (place) {
         if (place->object) return place->object;
-    } else {
-        for (const Instance& instance : others_) {
+    } else if (rare_) {
+        for (const Instance& instance : rare_->others) {
             if (instance.impl == binding.impl && instance.object) return instance.object;
         }
     }
@@ -151,7 +161,7 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
     if (place && !place->object)
         *place = instance;
     else
-        others_.push_back(instance);
+        TheRare().others.push_back(instance);
     return object;
 }
 
@@ -185,7 +195,9 @@ void Boss::Release() const {
         if (instance.object && count < std::max<size_t>(made_, kFew)) order[count++] = &instance;
     };
     for (size_t at = 0; at < placeCount_; ++at) note(places_[at]);
-    for (Instance& instance : others_) note(instance);
+    if (rare_) {
+        for (Instance& instance : rare_->others) note(instance);
+    }
     std::sort(order, order + count, [](const Instance* a, const Instance* b) { return a->made > b->made; });
     for (size_t i = 0; i < count; ++i) {
         const Instance instance = *order[i];
@@ -202,8 +214,10 @@ const Boss::Instance* Boss::InstanceOf(const IPMUnknown* object) const {
     for (size_t at = 0; at < placeCount_; ++at) {
         if (places_[at].object == object) return &places_[at];
     }
-    for (const Instance& instance : others_) {
-        if (instance.object == object) return &instance;
+    if (rare_) {
+        for (const Instance& instance : rare_->others) {
+            if (instance.object == object) return &instance;
+        }
     }
     return nullptr;
 }

@@ -70,15 +70,20 @@ private:
 
     IPMUnknown* Instantiate(const Binding& binding) const;
     const Instance* InstanceOf(const IPMUnknown* object) const;
-    /// Takes up bindings that plug-ins loaded after the boss was made added onto its class, and
-    /// answers the one of `iid` (late_.end() when there is none).
-    std::map<PMIID, Binding>::iterator TakeUpLateBindings(PMIID iid) const;
+    /// The binding of `iid` that plug-ins loaded after the boss was made added onto its class,
+    /// taken up when it is not yet; null when there is none.
+    const Binding* LateBinding(PMIID iid) const;
 
     ClassID class_;
     std::shared_ptr<const ObjectModel::ClassBindings> bindings_;
-    // Interfaces the class gained after the boss was made (rare: the session, made before any
-    // plug-in loads).
-    mutable std::map<PMIID, Binding> late_;
+    // What few bosses need, made when one does: interfaces the class gained after the boss was
+    // made (the session, made before any plug-in loads), and instances not kept at a place.
+    struct Rare {
+        std::map<PMIID, Binding> late;
+        std::vector<Instance> others;
+    };
+    Rare& TheRare() const;
+    mutable std::unique_ptr<Rare> rare_;
     mutable uint64_t generation_;
     uint64_t madeAt_;            // the generation bindings_ was resolved at
     const ObjectModel* madeBy_;  // by the model current then
@@ -87,11 +92,11 @@ private:
     // own. There is a place for each implementation of the class's table, at its
     // ClassBindings::implementationOf, so that a query finds its instance without a search; they
     // lie right after the boss, in its allocation, followed by the block of a small class.
-    // Instances of late bindings, and a second one a constructor asked for, are kept apart.
+    // Instances of late bindings, and a second one a constructor asked for, are kept apart
+    // (Rare::others).
     Instance* const places_;
     const size_t placeCount_;
-    std::byte* const block_;  // null unless the class is small
-    mutable std::vector<Instance> others_;
+    std::byte* const block_;     // null unless the class is small
     mutable uint32_t made_ = 0;  // instances constructed so far
     mutable int32_t refs_ = 1;
     mutable bool dying_ = false;
