@@ -1,5 +1,7 @@
 #include "NimbalErrorUtils.h"
 
+#include <cstring>
+
 #include "CreateObject.h"
 #include "DataInterfaces.h"
 
@@ -28,7 +30,11 @@ std::shared_ptr<const PMString> NimbalErrorUtils::Kept(const PMString& message) 
         translated->Translate();
         return translated;
     }
-    if (!last_ || *last_ != message || last_->IsTranslatable() != message.IsTranslatable())
-        last_ = std::make_shared<const PMString>(message);
+    // The units compared as bytes: the texts are the same message, error after error.
+    const std::u16string& text = message.GetUTF16();
+    const bool same = last_ && last_->IsTranslatable() == message.IsTranslatable() &&
+                      last_->GetUTF16().size() == text.size() &&
+                      std::memcmp(last_->GetUTF16().data(), text.data(), text.size() * sizeof(char16_t)) == 0;
+    if (!same) last_ = std::make_shared<const PMString>(message);
     return last_;
 }
