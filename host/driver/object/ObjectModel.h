@@ -101,6 +101,16 @@ public:
         std::vector<uint32_t> blockAt;
         /// The binding of `iid`, or null.
         const Binding* Find(PMIID iid) const;
+        /// Makes the table Find looks IIDs up in, once byIID is complete.
+        void IndexIIDs();
+
+    private:
+        // Find's open-addressing table: for each slot the index in byIID of the IID hashed
+        // there, or -1 (twice as many slots as bindings, at least). A query asked of every page
+        // item of a document, interface after interface, costs a hash and a comparison or two
+        // rather than a binary search's unforeseeable branches. Empty: byIID is searched.
+        std::vector<int32_t> slots_;
+        int slotBits_ = 0;
     };
     /// The bindings of `cls`, resolved on first use and shared by every boss of the class until
     /// a plug-in's classes are accepted or removed (a boss keeps the table it was made with).

@@ -259,7 +259,33 @@ const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
     return entry;
 }
 
+namespace {
+
+size_t SlotOf(PMIID iid, int bits) { return (iid.Get() * 0x9E3779B1u) >> (32 - bits); }
+
+}  // namespace
+
+void ObjectModel::ClassBindings::IndexIIDs() {
+    slotBits_ = 1;
+    while ((size_t{1} << slotBits_) < 2 * byIID.size()) ++slotBits_;
+    slots_.assign(size_t{1} << slotBits_, -1);
+    const size_t mask = slots_.size() - 1;
+    for (size_t n = 0; n < byIID.size(); ++n) {
+        size_t at = SlotOf(byIID[n].iid, slotBits_);
+        while (slots_[at] >= 0) at = (at + 1) & mask;
+        slots_[at] = static_cast<int32_t>(n);
+    }
+}
+
 const ObjectModel::Binding* ObjectModel::ClassBindings::Find(PMIID iid) const {
+    if (!slots_.empty()) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = SlotOf(iid, slotBits_);; at = (at + 1) & mask) {
+            const int32_t n = slots_[at];
+            if (n < 0) return nullptr;
+            if (byIID[static_cast<size_t>(n)].iid == iid) return &byIID[static_cast<size_t>(n)];
+        }
+    }
     const auto it = std::lower_bound(byIID.begin(), byIID.end(), iid,
                                      [](const Binding& b, PMIID id) { return b.iid < id; });
     return it != byIID.end() && it->iid == iid ? &*it : nullptr;
@@ -282,6 +308,7 @@ std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassI
         if (entry && entry->readWrite && first) table->persistent.push_back(table->byIID.back());
     }
     table->implementations = places.size();
+    table->IndexIIDs();
     PlaceInBlock(*table);
     std::sort(table->persistent.begin(), table->persistent.end(),
               [](const Binding& a, const Binding& b) { return a.impl < b.impl; });
