@@ -3,8 +3,8 @@
 // - opening the saved document (counter "peakMB", the process's peak so far: run it first);
 //   floor: reading the file's bytes and one pass over them;
 // - opening the fixture (the counter "undoSteps" must stay 0);
-// - the document checker over the whole document; floor: a bare walk of the same items (their
-//   bounds) and the story's text;
+// - the document checker over the whole document, each time freshly opened; floor: a bare walk
+//   of the same items (their bounds) and the story's text (both after one untimed run);
 // - a line-by-line walk of the story's wax, and `compose lines`' work (every frame's text range,
 //   first line and each line with its runs, printed); floors: the same bare walk, and composing
 //   the document's stories as they are after an open.
@@ -200,10 +200,12 @@ int64_t BareWalk(IDataBase* db) {
     return seen;
 }
 
-void ScanFloor(benchmark::State& state) {
+// `warmUp`: one walk first, untimed, as the benchmark it is the floor of has.
+void ScanFloor(benchmark::State& state, bool warmUp = false) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     IDataBase* db = OpenLarge(state);
     if (!db) return;
+    if (warmUp) benchmark::DoNotOptimize(BareWalk(db));
     for (auto _ : state) {
         Timed timed(state);
         benchmark::DoNotOptimize(BareWalk(db));
@@ -212,7 +214,7 @@ void ScanFloor(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-void BM_LargeCheck_Floor(benchmark::State& state) { ScanFloor(state); }
+void BM_LargeCheck_Floor(benchmark::State& state) { ScanFloor(state, true); }
 void BM_LargeWaxWalk_Floor(benchmark::State& state) { ScanFloor(state); }
 
 // A fingerprint of what the checker found, in order: each error's kind, code, message, target,
@@ -238,25 +240,49 @@ double ErrorsDigest(const NimbalErrorVector& errors) {
     return static_cast<double>(hash);
 }
 
+// The first check of a document: each check on the document freshly opened and composed
+// (untimed), so that its error lists start empty, as they do after an open. One check first,
+// untimed, as the floor has its first walk: neither measures the process's first touch of its heap.
+// Each document is opened before the one before it is closed, so that no two follow each other
+// at one address (the host's utilities keep what they read of the last document they were asked
+// about, known by its address).
 void BM_LargeCheck(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
-    IDataBase* db = OpenLarge(state);
-    if (!db) return;
-    ComposeAll(db);
-    InterfacePtr<INimbalGatherer> gatherer(static_cast<INimbalGatherer*>(
-        db->Instantiate(db->GetRootUID(), PMIID(INimbalGatherer::kDefaultIID))));
-    if (!gatherer) state.SkipWithError("the document checker is not loaded");
-    NimbalErrorVector errors;
+    size_t found = 0;
+    double digest = 0;
+    IDataBase* previous = nullptr;
+    // False, with the benchmark skipped, when the document cannot be opened or the checker is missing.
+    auto check = [&](bool timed) {
+        IDataBase* db = OpenLarge(state);
+        if (previous) document::CloseDocument(previous);
+        previous = db;
+        if (!db) return false;
+        ComposeAll(db);
+        InterfacePtr<INimbalGatherer> gatherer(static_cast<INimbalGatherer*>(
+            db->Instantiate(db->GetRootUID(), PMIID(INimbalGatherer::kDefaultIID))));
+        if (!gatherer) {
+            state.SkipWithError("the document checker is not loaded");
+            return false;
+        }
+        NimbalErrorVector errors;
+        if (timed) {
+            Timed timing(state);
+            errors = gatherer->Gather();
+        } else {
+            errors = gatherer->Gather();
+        }
+        found = errors.size();
+        digest = ErrorsDigest(errors);
+        return true;
+    };
+    bool ready = check(false);
     for (auto _ : state) {
-        if (!gatherer) break;
-        errors.clear();
-        Timed timed(state);
-        errors = gatherer->Gather();
+        if (!ready) break;
+        ready = check(true);
     }
-    state.counters["errors"] = static_cast<double>(errors.size());
-    state.counters["digest"] = ErrorsDigest(errors);
-    errors.clear();
-    document::CloseDocument(db);
+    if (previous) document::CloseDocument(previous);
+    state.counters["errors"] = static_cast<double>(found);
+    state.counters["digest"] = digest;
     state.SetComplexityN(state.range(0));
 }
 
@@ -396,7 +422,7 @@ void Pages(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_LargeOpen)->Apply(Pages);
 BENCHMARK(BM_LargeOpen_Floor)->Apply(Pages);
 BENCHMARK(BM_LargeFixtureOpen)->Apply(Pages)->Iterations(1);
-BENCHMARK(BM_LargeCheck)->Apply(Pages)->Iterations(1);
+BENCHMARK(BM_LargeCheck)->Apply(Pages);
 BENCHMARK(BM_LargeCheck_Floor)->Apply(Pages);
 BENCHMARK(BM_LargeWaxWalk)->Apply(Pages);
 BENCHMARK(BM_LargeWaxWalk_Floor)->Apply(Pages);

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "IPMUnknown.h"
 #include "InterfacePtr.h"
 #include "K2Vector.h"
@@ -13,6 +15,8 @@ public:
     enum { kDefaultIID = 0x11B002 };
     /// Stores `code` and `message`, translating the message first when it is not translated.
     virtual void Set(int32 code, const PMString& message) = 0;
+    /// Stores `code` and `message`, a translated message other errors may share.
+    virtual void Set(int32 code, std::shared_ptr<const PMString> message) = 0;
     virtual int32 GetCode() const = 0;
     /// The stored, translated message.
     virtual PMString GetMessage() const = 0;

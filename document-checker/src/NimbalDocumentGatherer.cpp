@@ -1,6 +1,7 @@
 #include "NimbalDocumentGatherer.h"
 
 #include <set>
+#include <utility>
 
 #include "DataInterfaces.h"
 #include "IDocument.h"
@@ -91,15 +92,17 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
         CheckUnusedFonts(IID_IPARASTYLEGROUPMANAGER, used);
         CheckUnusedFonts(IID_ICHARSTYLEGROUPMANAGER, used);
     }
-    return errors_;
+    // The errors are the caller's: the lists hold them, the gatherer keeps no copy.
+    return std::move(errors_);
 }
 
 void NimbalDocumentGatherer::Merge(INimbalErrorList* list) {
     list->Refresh();
-    for (int32 i = 0; i < list->GetCount(); ++i) {
+    const int32 count = list->GetCount();
+    for (int32 i = 0; i < count; ++i) {
         InterfacePtr<INimbalError> error(list->QueryNthError(i));
         if (!error) break;
-        errors_.push_back(error);
+        errors_.push_back(std::move(error));
     }
 }
 

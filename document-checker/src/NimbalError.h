@@ -8,10 +8,11 @@ public:
     explicit NimbalError(IPMUnknown* boss) : CPMUnknown<INimbalError>(boss) {}
 
     void Set(int32 code, const PMString& message) override;
+    void Set(int32 code, std::shared_ptr<const PMString> message) override;
     int32 GetCode() const override { return code_; }
-    PMString GetMessage() const override { return message_; }
+    PMString GetMessage() const override { return message_ ? *message_ : PMString(); }
 
 private:
     int32 code_ = 0;
-    PMString message_;
+    std::shared_ptr<const PMString> message_;
 };

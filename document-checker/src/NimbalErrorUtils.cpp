@@ -1,5 +1,7 @@
 #include "NimbalErrorUtils.h"
 
+#include <cstring>
+
 #include "CreateObject.h"
 #include "DataInterfaces.h"
 
@@ -17,7 +19,22 @@ INimbalError* NimbalErrorUtils::CreateError(ClassID kind, int32 code, const PMSt
     InterfacePtr<INimbalError> error(CreateObject2<INimbalError>(kind));
     InterfacePtr<IUIDData> targetData(error, UseDefaultIID());
     if (!targetData) return nullptr;
-    error->Set(code, message);
+    error->Set(code, Kept(message));
     targetData->Set(target);
     return error.forget();
+}
+
+std::shared_ptr<const PMString> NimbalErrorUtils::Kept(const PMString& message) const {
+    if (!message.IsTranslated()) {
+        auto translated = std::make_shared<PMString>(message);
+        translated->Translate();
+        return translated;
+    }
+    // The units compared as bytes: the texts are the same message, error after error.
+    const std::u16string& text = message.GetUTF16();
+    const bool same = last_ && last_->IsTranslatable() == message.IsTranslatable() &&
+                      last_->GetUTF16().size() == text.size() &&
+                      std::memcmp(last_->GetUTF16().data(), text.data(), text.size() * sizeof(char16_t)) == 0;
+    if (!same) last_ = std::make_shared<const PMString>(message);
+    return last_;
 }

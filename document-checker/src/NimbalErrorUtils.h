@@ -11,4 +11,11 @@ public:
                                   int32 start, int32 length) const override;
     INimbalError* CreateError(ClassID kind, int32 code, const PMString& message,
                               const UIDRef& target) const override;
+
+private:
+    /// `message` translated, as errors keep it: a check reports one message many times over, and
+    /// the errors made one after the other with one translated message share its one copy.
+    std::shared_ptr<const PMString> Kept(const PMString& message) const;
+
+    mutable std::shared_ptr<const PMString> last_;  // the translated message kept last
 };

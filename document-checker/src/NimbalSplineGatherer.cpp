@@ -155,7 +155,7 @@ NimbalErrorVector NimbalSplineGatherer::Gather() {
         CheckSiblings(facts, values.duplicateObjects, values.hiddenObjects);
     if (values.objectsWithNarrowStroke) CheckNarrowStroke(facts, values);
     if (values.nonPrintingObjects) CheckNonPrinting(facts);
-    return errors_;
+    return std::move(errors_);
 }
 
 void NimbalSplineGatherer::AddError(Facts& facts, ClassID kind, int32 code, const char* key) {

@@ -129,7 +129,7 @@ NimbalErrorVector NimbalStoryGatherer::Gather() {
     CheckOverset(values);
     CheckCharacters(values, model);
     utils_.reset();
-    return errors_;
+    return std::move(errors_);
 }
 
 void NimbalStoryGatherer::AddTextError(ClassID kind, int32 code, const PMString& message, int32 start,

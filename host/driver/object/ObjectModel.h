@@ -95,8 +95,22 @@ public:
         /// boss keeps its instances at those places, found without a search.
         std::vector<uint32_t> implementationOf;
         size_t implementations = 0;
+        /// For a class whose implementations are small together, where each place's instance
+        /// lies in the one block a boss is allocated in: place p from blockAt[p] to
+        /// blockAt[p + 1]. Empty for the others, whose instances are allocated one by one.
+        std::vector<uint32_t> blockAt;
         /// The binding of `iid`, or null.
         const Binding* Find(PMIID iid) const;
+        /// Makes the table Find looks IIDs up in, once byIID is complete.
+        void IndexIIDs();
+
+    private:
+        // Find's open-addressing table: for each slot the index in byIID of the IID hashed
+        // there, or -1 (twice as many slots as bindings, at least). A query asked of every page
+        // item of a document, interface after interface, costs a hash and a comparison or two
+        // rather than a binary search's unforeseeable branches. Empty: byIID is searched.
+        std::vector<int32_t> slots_;
+        int slotBits_ = 0;
     };
     /// The bindings of `cls`, resolved on first use and shared by every boss of the class until
     /// a plug-in's classes are accepted or removed (a boss keeps the table it was made with).

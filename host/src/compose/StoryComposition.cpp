@@ -71,8 +71,22 @@ public:
         return n >= 0 && n < GetFrameCount() ? frames_[static_cast<size_t>(n)] : kInvalidUID;
     }
     int32 GetFrameIndex(UID frame) const override {
-        const auto it = std::find(frames_.begin(), frames_.end(), frame);
-        return it == frames_.end() ? -1 : static_cast<int32>(it - frames_.begin());
+        // Asked frame after frame of a long thread (each frame its range): an index from UID
+        // to place, made again after the list changes, rather than a search each time.
+        if (frames_.size() <= kFewFrames) {
+            const auto it = std::find(frames_.begin(), frames_.end(), frame);
+            return it == frames_.end() ? -1 : static_cast<int32>(it - frames_.begin());
+        }
+        if (indexStale_) {
+            index_.clear();
+            index_.reserve(frames_.size());
+            // A UID listed twice is found at its first place, as a search finds it.
+            for (size_t i = 0; i < frames_.size(); ++i)
+                index_.try_emplace(frames_[i].Get(), static_cast<int32>(i));
+            indexStale_ = false;
+        }
+        const auto it = index_.find(frame.Get());
+        return it == index_.end() ? -1 : it->second;
     }
     int32 GetFirstDamagedFrameIndex() const override {
         Sync();
@@ -86,11 +100,13 @@ public:
         if (at < 0 || at > GetFrameCount()) at = GetFrameCount();
         if (at < GetFrameCount()) listRewritten_ = true;
         frames_.insert(frames_.begin() + at, frame);
+        indexStale_ = true;
     }
     void RemoveFrame(UID frame) {
         PreDirty();
         listRewritten_ = true;
         frames_.erase(std::remove(frames_.begin(), frames_.end(), frame), frames_.end());
+        indexStale_ = true;
     }
     /// A command changed the story (see NoteStoryChanged).
     void StoryChanged(int32 start, int32 oldSpan, int32 newLength) {
@@ -142,6 +158,7 @@ public:
     void ReadWrite(IPMStream* s, ImplementationID) {
         swatch::XferUIDs(s, frames_);
         if (s->IsReading()) {
+            indexStale_ = true;
             composer_ = Composer();
             synced_ = false;
             firstLinesStale_ = true;
@@ -202,6 +219,10 @@ private:
     }
 
     std::vector<UID> frames_;
+    // GetFrameIndex's index of frames_ (a list this short is searched).
+    static constexpr size_t kFewFrames = 8;
+    mutable std::unordered_map<uint32, int32> index_;
+    mutable bool indexStale_ = true;
     mutable Composer composer_;
     int32 knownLength_ = -1;  // the story's length as the composer last heard of it
     mutable bool synced_ = false;

@@ -27,6 +27,7 @@
 #include "subject/ISubject.h"
 #include "text/TextCmdData.h"
 #include "text/TextIDs.h"
+#include "text/TextValueStretches.h"
 
 namespace pagehost::compose {
 
@@ -202,27 +203,25 @@ public:
         for (int32 s = 0; s < stories->GetUserAccessibleStoryCount(); ++s) {
             const UID story = stories->GetNthUserAccessibleStoryUID(s);
             InterfacePtr<IComposeScanner> scanner = layout::QueryObject<IComposeScanner>(db, story);
-            InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
-            if (!scanner || !model) continue;
-            // Stretch by stretch of one font value: the whole drawing style (and its family's
-            // name) is read only where the font is named rather than given by UID, once a stretch.
-            const int32 total = model->TotalLength();
-            for (int32 pos = 0; pos < total;) {
-                int32 length = 0;
-                InterfacePtr<ITextAttrUID> font(AdoptAs<ITextAttrUID>(
-                    scanner->QueryAttributeAt(pos, total, kTextAttrFontUIDBoss, &length, IID_ITEXTATTRUID)));
-                UID family = font ? font->Get() : kInvalidUID;
-                if (family == kInvalidUID) {
-                    TextDrawStyle style;
-                    int32 run = 0;
-                    if (!scanner->GetDrawStyle(pos, style, &run)) break;
-                    if (length <= 0) length = run;
-                    family = style.font != kInvalidUID ? style.font : fonts->FindFontFamily(style.fontFamily);
-                }
-                if (family != kInvalidUID && std::find(found.begin(), found.end(), family) == found.end())
-                    found.push_back(family);
-                pos += std::max<int32>(length, 1);
-            }
+            if (!scanner) continue;
+            // Stretch by stretch of one font value, read from the story's runs without an
+            // attribute made for each: the whole drawing style (and its family's name) is read
+            // only where the font is named rather than given by UID, once a stretch.
+            text::ForEachValueStretch(
+                db, story, kTextAttrFontUIDBoss,
+                [&](TextIndex start, TextIndex, const text::TextAttrValue* font) {
+                    UID family = font ? font->uid : kInvalidUID;
+                    if (family == kInvalidUID) {
+                        TextDrawStyle style;
+                        int32 run = 0;
+                        if (!scanner->GetDrawStyle(start, style, &run)) return false;
+                        family =
+                            style.font != kInvalidUID ? style.font : fonts->FindFontFamily(style.fontFamily);
+                    }
+                    if (family != kInvalidUID && std::find(found.begin(), found.end(), family) == found.end())
+                        found.push_back(family);
+                    return true;
+                });
         }
         // In the order the families entered the font list; a UID the list does not hold last.
         for (int32 n = 0; n < fonts->GetFontFamilyCount(); ++n) {

@@ -36,10 +36,12 @@ UID MultiColumnItemOf(IDataBase* db, UID item) {
     InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
     if (!h) return kInvalidUID;
     if (cls == kFrameItemBoss) return h->GetParentUID();
+    // The item's first child before its kind: most page items asked (every item of a document
+    // checked) are no text frames and have no multi-column item to show.
+    const UID first = h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
+    if (first == kInvalidUID || db->GetClass(first) != kMultiColumnItemBoss) return kInvalidUID;
     InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
-    if (!kind || (kind->Get() != 4 && kind->Get() != 5) || h->GetChildCount() == 0) return kInvalidUID;
-    const UID first = h->GetChildUID(0);
-    return db->GetClass(first) == kMultiColumnItemBoss ? first : kInvalidUID;
+    return kind && (kind->Get() == 4 || kind->Get() == 5) ? first : kInvalidUID;
 }
 
 UID FrameItemOf(IDataBase* db, UID item) {

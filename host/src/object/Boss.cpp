@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <typeinfo>
 
 #include "object/BossHome.h"
@@ -25,13 +27,38 @@ const Boss* AsBoss(const IPMUnknown* object) {
 
 }  // namespace
 
+namespace {
+
+constexpr size_t kBlockAlign = alignof(std::max_align_t);
+constexpr size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
+
+}  // namespace
+
+Boss* Boss::Make(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation,
+                 const ObjectModel* madeBy) {
+    const size_t places = bindings ? bindings->implementations : 0;
+    const size_t block = bindings && !bindings->blockAt.empty() ? bindings->blockAt.back() : 0;
+    const size_t placesAt = RoundUp(sizeof(Boss), alignof(Instance));
+    const size_t blockAt = RoundUp(placesAt + places * sizeof(Instance), kBlockAlign);
+    static_assert(alignof(Boss) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
+                  kBlockAlign <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    auto* raw = static_cast<std::byte*>(::operator new(blockAt + block));
+    auto* first = reinterpret_cast<Instance*>(raw + placesAt);
+    for (size_t i = 0; i < places; ++i) new (first + i) Instance{};
+    return new (raw)
+        Boss(cls, std::move(bindings), generation, madeBy, first, block ? raw + blockAt : nullptr);
+}
+
 Boss::Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation,
-           const ObjectModel* madeBy)
+           const ObjectModel* madeBy, Instance* places, std::byte* block)
     : class_(cls),
       bindings_(std::move(bindings)),
       generation_(generation),
       madeAt_(generation),
-      madeBy_(madeBy) {
+      madeBy_(madeBy),
+      places_(places),
+      placeCount_(bindings_ ? bindings_->implementations : 0),
+      block_(block) {
 #if defined(PAGEHOST_LEAK_LEDGER)
     ledger_ = ledger::BossCreated(class_);
 #endif
@@ -54,23 +81,31 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
             bindings_->implementationOf[static_cast<size_t>(bound - bindings_->byIID.data())];
         object = Instantiate(Binding{bound->impl, bound->entry, place});
     } else {
-        auto it = late_.find(iid);
-        if (it == late_.end()) it = TakeUpLateBindings(iid);
-        if (it == late_.end()) return nullptr;
-        object = Instantiate(it->second);
+        const Binding* late = LateBinding(iid);
+        if (!late) return nullptr;
+        object = Instantiate(*late);
     }
     if (object) AddRef();
     return object;
 }
 
+Boss::Rare& Boss::TheRare() const {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
 // The session is made before any plug-in loads, yet plug-ins add interfaces onto it. Bindings the
 // boss already has stay as they are (an instance may exist); only interfaces it lacks are added.
-std::map<PMIID, Boss::Binding>::iterator Boss::TakeUpLateBindings(PMIID iid) const {
+const Boss::Binding* Boss::LateBinding(PMIID iid) const {
+    if (rare_) {
+        const auto known = rare_->late.find(iid);
+        if (known != rare_->late.end()) return &known->second;
+    }
     const ObjectModel* model = ObjectModel::Current();
-    if (!model || dying_ || model->Generation() == generation_) return late_.end();
+    if (!model || dying_ || model->Generation() == generation_) return nullptr;
     generation_ = model->Generation();
     const std::shared_ptr<const ObjectModel::ClassBindings> resolved = model->BindingsOf(class_);
-    if (!resolved) return late_.end();
+    if (!resolved) return nullptr;
     for (const ObjectModel::Binding& b : resolved->byIID) {
         if (bindings_ && bindings_->Find(b.iid)) continue;
         // An implementation the boss's table binds already keeps its one instance at its place.
@@ -78,44 +113,55 @@ std::map<PMIID, Boss::Binding>::iterator Boss::TakeUpLateBindings(PMIID iid) con
         for (size_t n = 0; bindings_ && n < bindings_->byIID.size(); ++n) {
             if (bindings_->byIID[n].impl == b.impl) place = bindings_->implementationOf[n];
         }
-        late_.emplace(b.iid, Binding{b.impl, b.entry, place});
+        TheRare().late.emplace(b.iid, Binding{b.impl, b.entry, place});
     }
-    return late_.find(iid);
+    if (!rare_) return nullptr;
+    const auto found = rare_->late.find(iid);
+    return found != rare_->late.end() ? &found->second : nullptr;
 }
 
 IPMUnknown* Boss::Instantiate(const Binding& binding) const {
-    const size_t placed = bindings_ ? bindings_->implementations : 0;
-    if (binding.place < placed) {
-        if (binding.place < instances_.size() && instances_[binding.place].object)
-            return instances_[binding.place].object;
-    } else {
-        for (size_t at = placed; at < instances_.size(); ++at) {
-            if (instances_[at].impl == binding.impl && instances_[at].object) return instances_[at].object;
+    Instance* const place = binding.place < placeCount_ ? &places_[binding.place] : nullptr;
+    if (place) {
+        if (place->object) return place->object;
+    } else if (rare_) {
+        for (const Instance& instance : rare_->others) {
+            if (instance.impl == binding.impl && instance.object) return instance.object;
         }
     }
     // A boss being torn down builds nothing new: an implementation's destructor that asks for a
     // sibling already gone gets null rather than a fresh object nobody would destroy.
     if (dying_ || !binding.entry || !binding.entry->create || !binding.entry->size) return nullptr;
     const size_t size = binding.entry->size();
-    void* memory = std::calloc(1, size ? size : 1);
-    if (!memory) return nullptr;
+    // A small class's instance goes in its part of the block, once: a constructor that asks for
+    // its own interface gets an instance allocated apart.
+    std::byte* const part =
+        block_ && place && place->made != kBuilding ? block_ + bindings_->blockAt[binding.place] : nullptr;
+    const bool inBlock =
+        part && size <= bindings_->blockAt[binding.place + 1] - bindings_->blockAt[binding.place];
+    void* owned = nullptr;
+    void* memory = nullptr;
+    if (inBlock) {
+        memory = std::memset(part, 0, size);
+        place->made = kBuilding;
+    } else {
+        memory = owned = std::calloc(1, size ? size : 1);
+        if (!memory) return nullptr;
+    }
     IPMUnknown* object = binding.entry->create(memory, const_cast<Boss*>(this));
+    if (inBlock && !place->object) place->made = 0;
     if (!object) {
-        std::free(memory);
+        std::free(owned);
         return nullptr;
     }
-    // The places of every implementation the class binds, taken at the first: a boss asked
-    // for interface after interface (a page item a scan reads) finds each at its place, and
-    // its instances never move in a heap a large document has filled. (A constructor that
-    // made a sibling has taken them already.)
-    if (instances_.size() < placed) instances_.resize(placed);
-    const Instance instance{binding.impl, ++made_, binding.entry, memory, object};
+    const Instance instance{binding.impl, ++made_, binding.entry, owned, object};
     // A constructor that asked for its own interface has filled the place already: this one is
-    // kept after the places, to be destroyed with the rest.
-    if (binding.place < placed && !instances_[binding.place].object)
-        instances_[binding.place] = instance;
+    // kept apart, to be destroyed with the rest. (A constructor that made a sibling has filled
+    // that sibling's place.)
+    if (place && !place->object)
+        *place = instance;
     else
-        instances_.push_back(instance);
+        TheRare().others.push_back(instance);
     return object;
 }
 
@@ -136,34 +182,54 @@ void Boss::Release() const {
     // Reverse order of construction: a later implementation may have been built from (and so
     // lean on) an earlier one. Each leaves its place before it goes, so that a sibling's
     // destructor asking for it finds nothing.
-    std::vector<size_t> order;
-    order.reserve(made_);
-    for (size_t at = 0; at < instances_.size(); ++at) {
-        if (instances_[at].object) order.push_back(at);
+    constexpr size_t kFew = 32;
+    Instance* few[kFew];
+    std::vector<Instance*> many;
+    Instance** order = few;
+    size_t count = 0;
+    if (made_ > kFew) {
+        many.resize(made_);
+        order = many.data();
     }
-    std::sort(order.begin(), order.end(),
-              [this](size_t a, size_t b) { return instances_[a].made > instances_[b].made; });
-    for (const size_t at : order) {
-        const Instance instance = instances_[at];
-        instances_[at] = Instance{};
+    auto note = [&](Instance& instance) {
+        if (instance.object && count < std::max<size_t>(made_, kFew)) order[count++] = &instance;
+    };
+    for (size_t at = 0; at < placeCount_; ++at) note(places_[at]);
+    if (rare_) {
+        for (Instance& instance : rare_->others) note(instance);
+    }
+    std::sort(order, order + count, [](const Instance* a, const Instance* b) { return a->made > b->made; });
+    for (size_t i = 0; i < count; ++i) {
+        const Instance instance = *order[i];
+        *order[i] = Instance{};
         if (instance.entry->destroy) instance.entry->destroy(instance.object);
         std::free(instance.memory);
     }
-    delete this;
+    this->~Boss();
+    ::operator delete(static_cast<void*>(const_cast<Boss*>(this)));
+}
+
+const Boss::Instance* Boss::InstanceOf(const IPMUnknown* object) const {
+    if (!object) return nullptr;
+    for (size_t at = 0; at < placeCount_; ++at) {
+        if (places_[at].object == object) return &places_[at];
+    }
+    if (rare_) {
+        for (const Instance& instance : rare_->others) {
+            if (instance.object == object) return &instance;
+        }
+    }
+    return nullptr;
 }
 
 ImplementationID Boss::ImplementationOf(const IPMUnknown* object) const {
-    for (const Instance& instance : instances_) {
-        if (object && instance.object == object) return instance.impl;
-    }
-    return ImplementationID();
+    const Instance* instance = InstanceOf(object);
+    return instance ? instance->impl : ImplementationID();
 }
 
 const FactoryEntry* Boss::EntryOf(const IPMUnknown* object) const {
-    for (const Instance& instance : instances_) {
-        if (object && instance.object == object) return instance.entry;
-    }
-    return nullptr;
+    const Instance* instance = InstanceOf(object);
+    return instance ? instance->entry : nullptr;
 }
 
 PMIID ImplementedInterface(const IPMUnknown* object) {

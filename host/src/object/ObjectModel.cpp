@@ -1,6 +1,7 @@
 #include "object/ObjectModel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <set>
 
@@ -28,6 +29,28 @@ std::string HexList(const std::set<uint32_t>& values) {
         out += textsupport::HexID(v);
     }
     return out;
+}
+
+// A class whose instances take no more than this together is made in one allocation with its
+// boss: an object of a few small implementations (an attribute, a found problem) made by the
+// thousand costs one allocation rather than one an implementation, and a boss that never asks
+// for some of them wastes little.
+constexpr size_t kSmallBoss = 256;
+
+// Gives each place of a small class its part of the boss's block (see ClassBindings::blockAt).
+void PlaceInBlock(ObjectModel::ClassBindings& table) {
+    std::vector<const FactoryEntry*> entries(table.implementations);
+    for (size_t n = 0; n < table.byIID.size(); ++n) entries[table.implementationOf[n]] = table.byIID[n].entry;
+    constexpr size_t kAlign = alignof(std::max_align_t);
+    std::vector<uint32_t> at{0};
+    size_t end = 0;
+    for (const FactoryEntry* entry : entries) {
+        const size_t size = entry && entry->create && entry->size ? entry->size() : 0;
+        end += (size + kAlign - 1) / kAlign * kAlign;
+        if (end > kSmallBoss) return;
+        at.push_back(static_cast<uint32_t>(end));
+    }
+    table.blockAt = std::move(at);
 }
 
 // Alias chains are short in practice; the bound stops a cycle from spinning forever.
@@ -236,7 +259,33 @@ const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
     return entry;
 }
 
+namespace {
+
+size_t SlotOf(PMIID iid, int bits) { return (iid.Get() * 0x9E3779B1u) >> (32 - bits); }
+
+}  // namespace
+
+void ObjectModel::ClassBindings::IndexIIDs() {
+    slotBits_ = 1;
+    while ((size_t{1} << slotBits_) < 2 * byIID.size()) ++slotBits_;
+    slots_.assign(size_t{1} << slotBits_, -1);
+    const size_t mask = slots_.size() - 1;
+    for (size_t n = 0; n < byIID.size(); ++n) {
+        size_t at = SlotOf(byIID[n].iid, slotBits_);
+        while (slots_[at] >= 0) at = (at + 1) & mask;
+        slots_[at] = static_cast<int32_t>(n);
+    }
+}
+
 const ObjectModel::Binding* ObjectModel::ClassBindings::Find(PMIID iid) const {
+    if (!slots_.empty()) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = SlotOf(iid, slotBits_);; at = (at + 1) & mask) {
+            const int32_t n = slots_[at];
+            if (n < 0) return nullptr;
+            if (byIID[static_cast<size_t>(n)].iid == iid) return &byIID[static_cast<size_t>(n)];
+        }
+    }
     const auto it = std::lower_bound(byIID.begin(), byIID.end(), iid,
                                      [](const Binding& b, PMIID id) { return b.iid < id; });
     return it != byIID.end() && it->iid == iid ? &*it : nullptr;
@@ -259,6 +308,8 @@ std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassI
         if (entry && entry->readWrite && first) table->persistent.push_back(table->byIID.back());
     }
     table->implementations = places.size();
+    table->IndexIIDs();
+    PlaceInBlock(*table);
     std::sort(table->persistent.begin(), table->persistent.end(),
               [](const Binding& a, const Binding& b) { return a.impl < b.impl; });
     return resolved_.emplace(cls.Get(), std::move(table)).first->second;
@@ -273,7 +324,7 @@ const ObjectModel::ClassBindings* ObjectModel::FindBindings(ClassID cls) const {
 IPMUnknown* ObjectModel::CreateObject(ClassID cls, PMIID iid) {
     std::shared_ptr<const ClassBindings> bindings = BindingsOf(cls);
     if (!bindings || (iid != IID_IUNKNOWN && !bindings->Find(iid))) return nullptr;
-    auto* boss = new Boss(cls, std::move(bindings), generation_, this);
+    Boss* boss = Boss::Make(cls, std::move(bindings), generation_, this);
     // The boss's own reference becomes the caller's once the interface is in hand.
     IPMUnknown* answer = boss->QueryInterface(iid);
     boss->Release();

@@ -1,6 +1,7 @@
 // Resolving text attributes: the style chains (cached), the attribute scanner 0x233 on every
 // story, and making stories.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "text/TextEdit.h"
 #include "text/TextPrivate.h"
 #include "text/TextStoryParts.h"
+#include "text/TextValueStretches.h"
 
 namespace pagehost::text {
 namespace {
@@ -255,6 +257,75 @@ private:
 CREATE_PMINTERFACE(ComposeScanner, kComposeScannerImpl);
 
 }  // namespace
+
+bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
+                         const std::function<bool(TextIndex, TextIndex, const TextAttrValue*)>& visit) {
+    const StoryRef s = FindStory(db, story);
+    if (!s.IsValid()) return false;
+    const TextIndex total = s.model->TotalLength();
+    const RunList& chars = std::as_const(*s.chars).Runs();
+    const RunList& paras = std::as_const(*s.paras).Runs();
+    int32 c = chars.Find(0), p = paras.Find(0);
+    if (total <= 0 || c < 0 || p < 0) return true;
+    // The value under each pair of character and paragraph run data met, kept in a small table
+    // by those data: a long story's many runs of a few styles and overrides, in whatever order
+    // they come, cost a look-up each (two pairs that meet at one entry are read again in turn).
+    struct Known {
+        RunData chars, paras;
+        bool used = false;
+        bool has = false;
+        TextAttrValue value;
+    };
+    constexpr int kBits = 8;
+    std::vector<Known> known(size_t{1} << kBits);
+    auto valueOf = [&](const RunData& cd, const RunData& pd) -> const Known& {
+        uint64 h = 0;
+        for (const uint32 v :
+             {cd.style.Get(), static_cast<uint32>(cd.set), pd.style.Get(), static_cast<uint32>(pd.set)})
+            h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        Known& k = known[static_cast<size_t>(h >> (64 - kBits))];
+        if (!k.used || k.chars != cd || k.paras != pd) {
+            Layers layers;
+            layers.charOverrides = &s.chars->Table().At(cd.set);
+            layers.paraOverrides = &s.paras->Table().At(pd.set);
+            layers.charStyle = &ResolvedStyle(s.db, cd.style);
+            layers.paraStyle = &ResolvedStyle(s.db, pd.style);
+            k.chars = cd;
+            k.paras = pd;
+            k.used = true;
+            k.has = ComposeScanner::ValueAt(s, layers, cls, k.value);
+        }
+        return k;
+    };
+    bool has = false;
+    TextAttrValue value;
+    TextIndex start = 0, at = 0;
+    // Run boundaries of either strand, front to back: a stretch ends where the value changes.
+    while (at < total && c < chars.Count() && p < paras.Count()) {
+        const Run& cr = chars.At(c);
+        const Run& pr = paras.At(p);
+        if (cr.End() <= at || pr.End() <= at) {
+            c += cr.End() <= at;
+            p += pr.End() <= at;
+            continue;
+        }
+        const Known& k = valueOf(cr.data, pr.data);
+        if (at == 0) {
+            has = k.has;
+            value = k.value;
+        } else if (k.has != has || (has && !(k.value == value))) {
+            if (!visit(start, at, has ? &value : nullptr)) return true;
+            start = at;
+            has = k.has;
+            value = k.value;
+        }
+        at = std::min(cr.End(), pr.End());
+        if (cr.End() == at) ++c;
+        if (pr.End() == at) ++p;
+    }
+    visit(start, std::min(at, total), has ? &value : nullptr);
+    return true;
+}
 
 UID MakeStory(IDataBase* db, std::u16string units, bool listed, std::string& error) {
     InterfacePtr<IStoryList> stories(

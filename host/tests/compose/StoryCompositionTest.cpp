@@ -381,6 +381,58 @@ TEST_F(StoryCompositionTest, FramesChangedAfterCompositionAreReadAgain) {
     }
 }
 
+TEST_F(StoryCompositionTest, AFrameIsFoundAtItsPlaceAfterItsThreadChanges) {
+    // Threads long enough that their frames are found through an index.
+    std::vector<UID> columns;
+    auto frame = [&](int32 i, UID story) {
+        const UID made = Frame(
+            1 + i % 2,
+            PMRect(20 + i / 12 * 150.0, 20 + i % 12 * 40.0, 160 + i / 12 * 150.0, 50 + i % 12 * 40.0), story);
+        columns.push_back(compose::FrameItemOf(db_, made));
+        return made;
+    };
+    const UID story = Story("one\rtwo\rthree");
+    const UID spare = Story("");
+    std::vector<UID> frames, spares;
+    for (int32 i = 0; i < 12; ++i) frames.push_back(frame(i, story));
+    for (int32 i = 12; i < 24; ++i) spares.push_back(frame(i, spare));
+    const UID loose = frame(24, kInvalidUID);
+    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    InterfacePtr<IFrameList> spareList = layout::QueryObject<IFrameList>(db_, spare);
+    ASSERT_TRUE(list && spareList);
+    std::string error;
+    struct Case {
+        const char* change;
+        std::function<bool()> make;
+        int32 frames, spares;  // the two lists' lengths after it
+    };
+    const Case cases[] = {
+        {"frames made one after the other", [] { return true; }, 12, 12},
+        {"a frame threaded into the middle",
+         [&] { return compose::ProcessLinkTextFrames(db_, loose, frames[3], error); }, 13, 12},
+        {"a frame taken from the middle of another thread",
+         [&] { return compose::ProcessLinkTextFrames(db_, spares[5], frames[7], error); }, 14, 11},
+        {"that undone", [] { return pagehost::cmd::Undo(); }, 13, 12},
+        {"the first undone", [] { return pagehost::cmd::Undo(); }, 12, 12},
+        {"both redone", [] { return pagehost::cmd::Redo() && pagehost::cmd::Redo(); }, 14, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_TRUE(c.make()) << error;
+        ASSERT_EQ(list->GetFrameCount(), c.frames);
+        ASSERT_EQ(spareList->GetFrameCount(), c.spares);
+        // Every column made, listed or not, where a search of each list finds it.
+        for (const IFrameList* l : {list.get(), spareList.get()}) {
+            for (const UID column : columns) {
+                int32 expected = -1;
+                for (int32 i = l->GetFrameCount() - 1; i >= 0; --i)
+                    if (l->GetNthFrameUID(i) == column) expected = i;
+                EXPECT_EQ(l->GetFrameIndex(column), expected);
+            }
+        }
+    }
+}
+
 // What the first line's first run shows: "size r,g,b".
 std::string FirstRun(IDataBase* db, UID story) {
     InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
