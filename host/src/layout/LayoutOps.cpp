@@ -257,8 +257,58 @@ public:
     };
     Placement& LastPlacement() const { return placement_; }
 
+    // The spread's pages with their bounds in it. They are kept, and after a change of the
+    // document only what the change marks name is measured again (pages added, removed or moved,
+    // the spread's page list): an owner page asked for item after item measures each page once,
+    // and adding a page to a long spread does not measure the others again.
+    const BoundsList& PageBounds() const {
+        IDataBase* db = ::GetDataBase(this);
+        const UID spread = ::GetUID(this);
+        const uint64 now = db::ChangeStamp(db);
+        if (pagesKnown_ && pagesStamp_ == now) return pages_;
+        bool relist = !pagesKnown_;
+        std::vector<UID> changed;
+        if (!relist && !ForEachChangeSince(db, pagesStamp_, [&](UID uid) {
+                if (uid == spread || uid == pagesLayer_)
+                    relist = true;
+                else if (db->GetClass(uid) == kPageBoss)
+                    changed.push_back(uid);
+            })) {
+            relist = true;
+            pages_.clear();
+        }
+        if (relist) RelistPages(db, spread);
+        changed.erase(std::remove_if(changed.begin(), changed.end(),
+                                     [&](UID page) { return ParentOf(db, page) != pagesLayer_; }),
+                      changed.end());
+        // Many pages moved (pages inserted before them): measure them all again.
+        if (changed.size() > kFewChanges) {
+            pages_.clear();
+            RelistPages(db, spread);
+        } else {
+            for (const UID page : changed) Remeasure(db, pages_, page);
+        }
+        pagesKnown_ = true;
+        pagesStamp_ = now;
+        return pages_;
+    }
+
 private:
     mutable Placement placement_;
+
+    // The spread's pages as its page list holds them now; the pages before and after the part
+    // that changed keep the bounds they had.
+    void RelistPages(IDataBase* db, UID spread) const {
+        const std::vector<UID>& layers = ChildrenHeld(db, spread);
+        pagesLayer_ = layers.empty() ? kInvalidUID : layers.front();
+        KeepBounds(db, pages_, ChildrenHeld(db, pagesLayer_));
+    }
+
+    mutable bool pagesKnown_ = false;
+    mutable uint64 pagesStamp_ =
+        0;  // the database's change stamp when the bounds were last brought up to date
+    mutable UID pagesLayer_;
+    mutable BoundsList pages_;
 
     struct LayerItems {
         UID layer;
@@ -444,8 +494,10 @@ public:
                               : QueryObject<ITransform>(db, item) ? geometry->GetBBox(toSpread)
                                                                   : geometry->GetPathBoundingBox();
         const PMPoint centre = bounds.GetCenter();
-        const SpreadPages& entry = PageEntryOf(db, spread);
-        const BoundsList& pages = entry.pages;
+        InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
+        const Spread* kept = dynamic_cast<const Spread*>(spreadData.get());
+        if (!kept) return kInvalidUID;
+        const BoundsList& pages = kept->PageBounds();
         // The first page holding the item's centre, else the page it overlaps most (the first of
         // equals). Only the pages whose left-to-right extent can hold the centre, or overlap the
         // item, are asked: the others can neither hold it nor overlap it.
@@ -477,63 +529,6 @@ public:
         // The binding lies at x = 0 of the spread: left of it are left pages.
         return SpreadBounds(db, ref.GetUID()).Right() <= PMReal(0) ? kLeftPage : kRightPage;
     }
-
-private:
-    struct SpreadPages {
-        uint64 stamp = 0;  // the database's change stamp when the bounds were last brought up to date
-        UID pagesLayer;
-        BoundsList pages;
-    };
-
-    // The pages of `spread` with their bounds in it. They are kept, and after a change of the
-    // document only what the change marks name is measured again (pages added, removed or moved,
-    // the spread's page list): an owner page asked for item after item measures each page once,
-    // and adding a page to a long spread does not measure the others again.
-    const SpreadPages& PageEntryOf(IDataBase* db, UID spread) const {
-        if (db != boundsDb_) {
-            pageBounds_.clear();
-            boundsDb_ = db;
-        }
-        const uint64 now = db::ChangeStamp(db);
-        auto [it, made] = pageBounds_.try_emplace(spread.Get());
-        SpreadPages& entry = it->second;
-        if (!made && entry.stamp == now) return entry;
-        bool relist = made;
-        std::vector<UID> changed;
-        if (!made && !ForEachChangeSince(db, entry.stamp, [&](UID uid) {
-                if (uid == spread || uid == entry.pagesLayer)
-                    relist = true;
-                else if (db->GetClass(uid) == kPageBoss)
-                    changed.push_back(uid);
-            })) {
-            relist = true;
-            entry.pages.clear();
-        }
-        if (relist) Relist(db, spread, entry);
-        changed.erase(std::remove_if(changed.begin(), changed.end(),
-                                     [&](UID page) { return ParentOf(db, page) != entry.pagesLayer; }),
-                      changed.end());
-        // Many pages moved (pages inserted before them): measure them all again.
-        if (changed.size() > kFewChanges) {
-            entry.pages.clear();
-            Relist(db, spread, entry);
-        } else {
-            for (const UID page : changed) Remeasure(db, entry.pages, page);
-        }
-        entry.stamp = now;
-        return entry;
-    }
-
-    // The spread's pages as its page list holds them now; the pages before and after the part
-    // that changed keep the bounds they had.
-    static void Relist(IDataBase* db, UID spread, SpreadPages& entry) {
-        const std::vector<UID> layers = Children(db, spread);
-        entry.pagesLayer = layers.empty() ? kInvalidUID : layers.front();
-        KeepBounds(db, entry.pages, ChildrenHeld(db, entry.pagesLayer));
-    }
-
-    mutable const IDataBase* boundsDb_ = nullptr;
-    mutable std::unordered_map<uint32, SpreadPages> pageBounds_;
 };
 CREATE_PMINTERFACE(LayoutUtils, kLayoutUtilsImpl);
 

@@ -307,6 +307,27 @@ TEST_F(LayoutTest, TheOwnerPageHoldsTheCentreOrOverlapsMost) {
     }
 }
 
+// Owner pages come from the item's own document: one made after another closed (often at the
+// same address, with the same UIDs) never answers from the closed one's pages.
+TEST_F(LayoutTest, OwnerPagesComeFromTheItemsOwnDocument) {
+    InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
+    ASSERT_TRUE(utils);
+    std::string error;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        IDataBase* wide = NewDoc(1, false);
+        ASSERT_NE(layout::ProcessNewPage(wide, layout::Spreads(wide)[0], -1, 3, error), kInvalidUID) << error;
+        const UID onThird = Frame(wide, 0, PMRect(1300, 100, 1400, 200));
+        EXPECT_EQ(utils->GetOwnerPageUID(UIDRef(wide, onThird)),
+                  layout::PagesOf(wide, layout::Spreads(wide)[0])[2]);
+        pagehost::document::CloseDocument(wide);
+        IDataBase* narrow = NewDoc(1, false);
+        const UID beside = Frame(narrow, 0, PMRect(1300, 100, 1400, 200));
+        EXPECT_EQ(utils->GetOwnerPageUID(UIDRef(narrow, beside)), kInvalidUID);
+        pagehost::document::CloseDocument(narrow);
+    }
+}
+
 // The iterator service walks the front document's items and marks where each new spread begins.
 TEST_F(LayoutTest, TheIteratorReportsItemsNewSpreadsAndTheEnd) {
     IDataBase* db = NewDoc(4, true);  // spreads of 1, 2 and 1 pages
