@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "command/CmdUtils.h"
 #include "command/Command.h"
 #include "command/ICommand.h"
+#include "command/RecordedLists.h"
 #include "compose/IFrameComposer.h"
 #include "compose/ITextUtils.h"
 #include "text/IComposeScanner.h"
@@ -60,33 +62,27 @@ constexpr ImplementationID kFrameContentDrawerImpl{0x3B008};
 }  // namespace
 
 /// The frame list and the composition it keeps (the other story interfaces reach it through
-/// the list).
+/// the list). The frames are a recorded list: a frame threaded or unthreaded records only itself
+/// for undo, not a copy of the thread, so the thousandth frame of a story costs what the first
+/// did.
 class FrameList : public CPMUnknown<IFrameList> {
 public:
     explicit FrameList(IPMUnknown* boss) : CPMUnknown<IFrameList>(boss) {}
 
     UID GetTextModelUID() const override { return ::GetUID(this); }
-    int32 GetFrameCount() const override { return static_cast<int32>(frames_.size()); }
-    UID GetNthFrameUID(int32 n) const override {
-        return n >= 0 && n < GetFrameCount() ? frames_[static_cast<size_t>(n)] : kInvalidUID;
-    }
+    int32 GetFrameCount() const override { return frames_.Count(); }
+    UID GetNthFrameUID(int32 n) const override { return frames_.At(n); }
     int32 GetFrameIndex(UID frame) const override {
-        // Asked frame after frame of a long thread (each frame its range): an index from UID
-        // to place, made again after the list changes, rather than a search each time.
-        if (frames_.size() <= kFewFrames) {
-            const auto it = std::find(frames_.begin(), frames_.end(), frame);
-            return it == frames_.end() ? -1 : static_cast<int32>(it - frames_.begin());
+        // Asked frame after frame of a long thread (each frame its range): the list's index from
+        // UID to place (kept through appends, made again after other changes) rather than a
+        // search each time. A list read with a frame twice is searched, which finds its first
+        // place.
+        const std::vector<UID>& frames = frames_.UIDs();
+        if (frames.size() <= kFewFrames || repeats_) {
+            const auto it = std::find(frames.begin(), frames.end(), frame);
+            return it == frames.end() ? -1 : static_cast<int32>(it - frames.begin());
         }
-        if (indexStale_) {
-            index_.clear();
-            index_.reserve(frames_.size());
-            // A UID listed twice is found at its first place, as a search finds it.
-            for (size_t i = 0; i < frames_.size(); ++i)
-                index_.try_emplace(frames_[i].Get(), static_cast<int32>(i));
-            indexStale_ = false;
-        }
-        const auto it = index_.find(frame.Get());
-        return it == index_.end() ? -1 : it->second;
+        return frames_.IndexOf(frame);
     }
     int32 GetFirstDamagedFrameIndex() const override {
         Sync();
@@ -96,17 +92,13 @@ public:
 
     /// Puts `frame` (a column object) into the list at `at` (-1: last). Inside a command.
     void InsertFrame(UID frame, int32 at) {
-        PreDirty();
         if (at < 0 || at > GetFrameCount()) at = GetFrameCount();
         if (at < GetFrameCount()) listRewritten_ = true;
-        frames_.insert(frames_.begin() + at, frame);
-        indexStale_ = true;
+        frames_.Insert(frame, at, Holder());
     }
     void RemoveFrame(UID frame) {
-        PreDirty();
         listRewritten_ = true;
-        frames_.erase(std::remove(frames_.begin(), frames_.end(), frame), frames_.end());
-        indexStale_ = true;
+        frames_.Remove(frame, Holder());
     }
     /// A command changed the story (see NoteStoryChanged).
     void StoryChanged(int32 start, int32 oldSpan, int32 newLength) {
@@ -134,7 +126,7 @@ public:
             // The frames laid out again are those from `from` up to the one where lines stood.
             for (int32 i = from; i < composer_.FrameCount() && static_cast<int32>(recomposed->size()) < count;
                  ++i)
-                recomposed->push_back(frames_[static_cast<size_t>(i)]);
+                recomposed->push_back(frames_.At(i));
         }
         return count;
     }
@@ -156,16 +148,33 @@ public:
     }
 
     void ReadWrite(IPMStream* s, ImplementationID) {
-        swatch::XferUIDs(s, frames_);
+        swatch::XferUIDs(s, frames_.Streamed());
         if (s->IsReading()) {
-            indexStale_ = true;
-            composer_ = Composer();
-            synced_ = false;
-            firstLinesStale_ = true;
+            std::unordered_set<uint32> seen;
+            repeats_ = false;
+            for (const UID f : frames_.UIDs()) repeats_ = !seen.insert(f.Get()).second || repeats_;
+            ReadBack();
         }
     }
 
 private:
+    // The list changed under the composition (read back, or a frame's move undone or redone):
+    // everything kept of it is made again, and the story composed anew.
+    void ReadBack() {
+        composer_ = Composer();
+        synced_ = false;
+        firstLinesStale_ = true;
+    }
+    // Undo and redo of a frame's move find the list here, and compose the story anew as after a
+    // read-back.
+    static cmd::RecordedUIDList* Frames(IPMUnknown* impl) {
+        auto* self = dynamic_cast<FrameList*>(impl);
+        if (!self) return nullptr;
+        self->ReadBack();
+        return &self->frames_;
+    }
+    cmd::Holder<cmd::RecordedUIDList> Holder() { return {GetBoss(), this, IID_IFRAMELIST, &Frames}; }
+
     // The composer's frames follow the list and the frames' shapes as they are now. Nothing is
     // read again while the document is unchanged, and after a change only the frames whose
     // objects changed (the document's change marks) and the frames added at the end are: any walk
@@ -186,20 +195,21 @@ private:
         if (all) {
             readFrom_.clear();
             std::vector<FrameShape> shapes;
-            shapes.reserve(frames_.size());
-            for (const UID f : frames_) shapes.push_back(ReadShape(db, f));
+            shapes.reserve(frames_.UIDs().size());
+            for (const UID f : frames_.UIDs()) shapes.push_back(ReadShape(db, f));
             composer_.SetFrames(shapes);
         } else {
             const int32 known = composer_.FrameCount();
+            const std::vector<UID>& frames = frames_.UIDs();
             for (const UID f : changed) {
                 // Frames changed lately are mostly the last ones.
-                const auto it = std::find(frames_.rbegin(), frames_.rend(), f);
-                const int32 n = it == frames_.rend() ? -1 : static_cast<int32>(frames_.rend() - it) - 1;
+                const auto it = std::find(frames.rbegin(), frames.rend(), f);
+                const int32 n = it == frames.rend() ? -1 : static_cast<int32>(frames.rend() - it) - 1;
                 if (n >= 0 && n < known) composer_.SetFrameShape(n, ReadShape(db, f));
             }
             std::vector<FrameShape> added;
-            for (size_t i = static_cast<size_t>(known); i < frames_.size(); ++i)
-                added.push_back(ReadShape(db, frames_[i]));
+            for (size_t i = static_cast<size_t>(known); i < frames.size(); ++i)
+                added.push_back(ReadShape(db, frames[i]));
             composer_.AppendFrames(added);
         }
         listRewritten_ = false;
@@ -218,11 +228,10 @@ private:
         return ShapeOf(db, column);
     }
 
-    std::vector<UID> frames_;
-    // GetFrameIndex's index of frames_ (a list this short is searched).
+    cmd::RecordedUIDList frames_;
+    // A thread this short is searched for a frame's place.
     static constexpr size_t kFewFrames = 8;
-    mutable std::unordered_map<uint32, int32> index_;
-    mutable bool indexStale_ = true;
+    bool repeats_ = false;  // the list as read holds a frame twice
     mutable Composer composer_;
     int32 knownLength_ = -1;  // the story's length as the composer last heard of it
     mutable bool synced_ = false;

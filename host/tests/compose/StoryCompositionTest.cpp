@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "CmdUtils.h"
 #include "ComposeIDs.h"
 #include "CreateObject.h"
+#include "Documents.h"
 #include "GraphicsRecording.h"
 #include "IDocFontMgr.h"
 #include "IFrameComposer.h"
@@ -45,6 +47,7 @@
 #include "TextEdit.h"
 #include "TextFrames.h"
 #include "compose/StoryComposition.h"
+#include "database/DataBaseInternal.h"
 
 namespace {
 
@@ -431,6 +434,180 @@ TEST_F(StoryCompositionTest, AFrameIsFoundAtItsPlaceAfterItsThreadChanges) {
             }
         }
     }
+}
+
+// Threading and unthreading frames, undone and redone, leave the thread, each frame's place, what
+// each frame shows and every stored byte as in a document that was only threaded to the end state.
+TEST_F(StoryCompositionTest, ThreadsUndoneAndRedoneEndAsBuiltWithoutUndo) {
+    // A story through twelve frames (found by index), an empty story through ten, and three
+    // frames without a story, made in the same order in each document so their UIDs agree.
+    struct Doc {
+        IDataBase* db = nullptr;
+        UID story, spare;
+        std::vector<UID> frames, spares, loose;
+    };
+    auto build = [&] {
+        Doc d;
+        layout::NewDocumentOptions options;
+        options.pageCount = 2;
+        std::string error;
+        d.db = db_ = layout::NewLayoutDocument(options, error);
+        EXPECT_NE(d.db, nullptr) << error;
+        std::string text;
+        for (int i = 0; i < 400; ++i) text += "ab" + std::to_string(i % 10) + (i % 25 == 24 ? "\r" : " ");
+        d.story = Story(text);
+        d.spare = Story("");
+        auto at = [](int32 i) {
+            return PMRect(20 + i / 6 * 130.0, 20 + i % 6 * 70.0, 140 + i / 6 * 130.0, 80 + i % 6 * 70.0);
+        };
+        for (int32 i = 0; i < 12; ++i) d.frames.push_back(Frame(1, at(i), d.story));
+        for (int32 i = 0; i < 10; ++i) d.spares.push_back(Frame(2, at(i), d.spare));
+        for (int32 i = 10; i < 13; ++i) d.loose.push_back(Frame(2, at(i), kInvalidUID));
+        Recompose(d.story);
+        return d;
+    };
+    auto link = [&](Doc& d, UID frame, UID after) {
+        std::string error;
+        db_ = d.db;
+        ASSERT_TRUE(compose::ProcessLinkTextFrames(d.db, frame, after, error)) << error;
+        // Composed between changes, so that undo and redo meet a composition to bring up to date.
+        Recompose(d.story);
+        Recompose(d.spare);
+    };
+    auto step = [&](const std::function<void()>& body) {
+        ICommandSequence* seq = CmdUtils::BeginCommandSequence();
+        ASSERT_NE(seq, nullptr);
+        seq->SetName(PMString("Threads", PMString::kNoTranslate));
+        body();
+        ASSERT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
+    };
+    auto undo = [&](Doc& d, int times) {
+        for (int i = 0; i < times; ++i) ASSERT_TRUE(pagehost::cmd::Undo());
+        Recompose(d.story);
+        Recompose(d.spare);
+    };
+    auto redo = [&](Doc& d, int times) {
+        for (int i = 0; i < times; ++i) ASSERT_TRUE(pagehost::cmd::Redo());
+        Recompose(d.story);
+        Recompose(d.spare);
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Doc&)> withUndo;  // the changes, taken back and made again
+        std::function<void(Doc&)> plain;     // only what is left of them
+    };
+    const Case cases[] = {
+        {"a frame threaded at the end, undone, redone",
+         [&](Doc& d) { link(d, d.loose[0], d.frames[11]), undo(d, 1), redo(d, 1); },
+         [&](Doc& d) { link(d, d.loose[0], d.frames[11]); }},
+        {"a frame threaded mid-thread, undone, redone",
+         [&](Doc& d) { link(d, d.loose[0], d.frames[3]), undo(d, 1), redo(d, 1); },
+         [&](Doc& d) { link(d, d.loose[0], d.frames[3]); }},
+        {"a frame unthreaded from one thread into another, undone",
+         [&](Doc& d) { link(d, d.spares[5], d.frames[7]), undo(d, 1); }, [](Doc&) {}},
+        {"a frame unthreaded from one thread into another, undone, redone",
+         [&](Doc& d) { link(d, d.spares[5], d.frames[7]), undo(d, 1), redo(d, 1); },
+         [&](Doc& d) { link(d, d.spares[5], d.frames[7]); }},
+        {"three threadings in one step, undone, redone",
+         [&](Doc& d) {
+             step([&] {
+                 link(d, d.loose[0], d.frames[2]);
+                 link(d, d.loose[1], d.loose[0]);
+                 link(d, d.spares[0], d.frames[10]);
+             });
+             undo(d, 1), redo(d, 1);
+         },
+         [&](Doc& d) {
+             link(d, d.loose[0], d.frames[2]);
+             link(d, d.loose[1], d.loose[0]);
+             link(d, d.spares[0], d.frames[10]);
+         }},
+        {"three threadings in one step, undone",
+         [&](Doc& d) {
+             step([&] {
+                 link(d, d.spares[9], d.frames[0]);
+                 link(d, d.spares[2], d.spares[9]);
+                 link(d, d.loose[2], d.frames[11]);
+             });
+             undo(d, 1);
+         },
+         [](Doc&) {}},
+        {"two steps undone, the first redone",
+         [&](Doc& d) {
+             link(d, d.loose[0], d.frames[5]), link(d, d.spares[9], d.loose[0]);
+             undo(d, 2), redo(d, 1);
+         },
+         [&](Doc& d) { link(d, d.loose[0], d.frames[5]); }},
+        {"two steps undone one by one, both redone",
+         [&](Doc& d) {
+             link(d, d.spares[3], d.frames[4]), link(d, d.spares[4], d.frames[1]);
+             undo(d, 1), undo(d, 1), redo(d, 2);
+         },
+         [&](Doc& d) { link(d, d.spares[3], d.frames[4]), link(d, d.spares[4], d.frames[1]); }},
+    };
+    // The threads, where each frame is found in them, what each frame shows and every stored byte.
+    struct State {
+        std::vector<std::vector<UID>> threads;
+        std::vector<int32> places;
+        std::vector<std::pair<int32, int32>> ranges;
+        std::vector<std::string> lines;
+        std::map<std::pair<uint32, uint32>, std::vector<uint8>> bytes;
+        bool operator==(const State& o) const {
+            return threads == o.threads && places == o.places && ranges == o.ranges && lines == o.lines &&
+                   bytes == o.bytes;
+        }
+    };
+    auto snapshot = [&](const Doc& d) {
+        State state;
+        db_ = d.db;
+        std::vector<UID> all = d.frames;
+        all.insert(all.end(), d.spares.begin(), d.spares.end());
+        all.insert(all.end(), d.loose.begin(), d.loose.end());
+        for (const UID story : {d.story, d.spare}) {
+            Recompose(story);
+            InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(d.db, story);
+            EXPECT_TRUE(list);
+            if (!list) continue;
+            std::vector<UID> thread;
+            for (int32 i = 0; i < list->GetFrameCount(); ++i) thread.push_back(list->GetNthFrameUID(i));
+            state.threads.push_back(thread);
+            for (const UID frame : all)
+                state.places.push_back(list->GetFrameIndex(compose::FrameItemOf(d.db, frame)));
+            const std::vector<std::string> lines = Lines(story);
+            state.lines.insert(state.lines.end(), lines.begin(), lines.end());
+        }
+        for (const UID frame : all) state.ranges.push_back(Range(frame));
+        std::unique_ptr<UIDIterator> it(d.db->NewUIDIterator());
+        for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) {
+            InterfacePtr<IPMUnknown> boss(d.db->Instantiate(uid, IID_IUNKNOWN));
+            if (!boss) continue;
+            for (const auto& binding : pagehost::db::PersistentBindings(boss.get())) {
+                std::vector<uint8> bytes;
+                pagehost::db::WriteImplementation(boss.get(), binding, bytes);
+                state.bytes[{uid.Get(), binding.impl.Get()}] = std::move(bytes);
+            }
+        }
+        return state;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Doc undone = build();
+        const State before = snapshot(undone);
+        c.withUndo(undone);
+        Doc plain = build();
+        c.plain(plain);
+        const State got = snapshot(undone), want = snapshot(plain);
+        EXPECT_EQ(got.threads, want.threads);
+        EXPECT_EQ(got.places, want.places);
+        EXPECT_EQ(got.ranges, want.ranges);
+        EXPECT_EQ(got.lines, want.lines);
+        EXPECT_TRUE(got == want);
+        // The case changed something, or took everything back.
+        EXPECT_EQ(got == before, want.threads == before.threads);
+        pagehost::document::CloseDocument(undone.db);
+        pagehost::document::CloseDocument(plain.db);
+    }
+    db_ = nullptr;
 }
 
 // What the first line's first run shows: "size r,g,b".
