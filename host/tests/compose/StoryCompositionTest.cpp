@@ -491,6 +491,12 @@ TEST_F(StoryCompositionTest, ThreadsUndoneAndRedoneEndAsBuiltWithoutUndo) {
         Recompose(d.story);
         Recompose(d.spare);
     };
+    // Two frames into the middle of the thread, one after the other, and one from the other thread.
+    const auto threeThreadings = [&](Doc& d) {
+        link(d, d.loose[0], d.frames[2]);
+        link(d, d.loose[1], d.loose[0]);
+        link(d, d.spares[0], d.frames[10]);
+    };
     struct Case {
         const char* change;
         std::function<void(Doc&)> withUndo;  // the changes, taken back and made again
@@ -509,19 +515,7 @@ TEST_F(StoryCompositionTest, ThreadsUndoneAndRedoneEndAsBuiltWithoutUndo) {
          [&](Doc& d) { link(d, d.spares[5], d.frames[7]), undo(d, 1), redo(d, 1); },
          [&](Doc& d) { link(d, d.spares[5], d.frames[7]); }},
         {"three threadings in one step, undone, redone",
-         [&](Doc& d) {
-             step([&] {
-                 link(d, d.loose[0], d.frames[2]);
-                 link(d, d.loose[1], d.loose[0]);
-                 link(d, d.spares[0], d.frames[10]);
-             });
-             undo(d, 1), redo(d, 1);
-         },
-         [&](Doc& d) {
-             link(d, d.loose[0], d.frames[2]);
-             link(d, d.loose[1], d.loose[0]);
-             link(d, d.spares[0], d.frames[10]);
-         }},
+         [&](Doc& d) { step([&] { threeThreadings(d); }), undo(d, 1), redo(d, 1); }, threeThreadings},
         {"three threadings in one step, undone",
          [&](Doc& d) {
              step([&] {
