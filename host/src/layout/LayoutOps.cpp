@@ -275,15 +275,14 @@ public:
         IDataBase* db = ::GetDataBase(this);
         const UID spread = ::GetUID(this);
         if (!db || !items) return;
-        static const std::vector<UID> kNone;
-        InterfacePtr<IHierarchy> pagesLayer = PagesLayer();
-        const std::vector<UID>& pages = pagesLayer ? pagesLayer->GetChildren() : kNone;
         PMRect area;
         if (pageIndex >= 0) {
+            // The kept page bounds are the pages layer's children with their spread bounds.
+            const BoundsList& pages = PageBounds(db, spread);
             if (pageIndex >= static_cast<int32>(pages.size())) return;
-            const UID page = pages[static_cast<size_t>(pageIndex)];
+            const UID page = pages.uids[static_cast<size_t>(pageIndex)];
             if (includePage) items->Append(page);
-            area = SpreadBounds(db, page);
+            area = pages.bounds[static_cast<size_t>(pageIndex)];
             if (includePasteboard) {
                 // The pasteboard beside the outer pages belongs to them.
                 const PMRect whole = SpreadBounds(db, spread);
