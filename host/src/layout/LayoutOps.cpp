@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "layout/ISpreadList.h"
 #include "database/DataInterfaces.h"
 #include "object/InterfacePtr.h"
+#include "object/ObjectModel.h"
 #include "layout/Layout.h"
 #include "LayoutImpls.h"
 #include "document/NameIndex.h"
@@ -105,6 +107,11 @@ struct BoundsList {
         lefts_.resize(from);
         rightsSoFar_.resize(from);
         if (outOfOrder_ >= from) outOfOrder_ = kNowhere;
+        // Indexed whole: made at its size at once. (An object added at the end grows it as usual.)
+        if (from == 0) {
+            lefts_.reserve(size());
+            rightsSoFar_.reserve(size());
+        }
         double right = from > 0 ? rightsSoFar_.back() : -std::numeric_limits<double>::infinity();
         for (size_t i = from; i < size(); ++i) {
             const double left = bounds[i].Left().GetValue();
@@ -139,16 +146,79 @@ private:
     size_t outOfOrder_ = kNowhere;  // the first object that breaks the order
 };
 
-// Makes `list` the objects `now` with their spread bounds: those before and after the part where
-// the two differ keep the bounds they have, the others are measured.
-void KeepBounds(IDataBase* db, BoundsList& list, const std::vector<UID>& now) {
+// Measures the spread bounds of children of one holder, as SpreadBounds does, without walking up
+// from each child: the holder's transforms up to the spread are read once. A child's own
+// transform multiplies them in the same order as the layout transform's own walk, so that the
+// bounds are the same to the last bit; a child that another transform implementation places, or
+// whose hierarchy names another parent, is measured by SpreadBounds.
+class SiblingBounds {
+public:
+    SiblingBounds(IDataBase* db, UID holder) : db_(db), holder_(holder) {
+        // The walk a child's transform makes above the child: at most 999 levels.
+        UID uid = holder;
+        for (int guard = 1; db && uid != kInvalidUID && guard < 1000; ++guard) {
+            if (IsSpreadClass(db->GetClass(uid))) return;
+            InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+            if (t) above_.push_back(t->GetInnerToParentMatrix());
+            InterfacePtr<IHierarchy> h(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
+                                         : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+            uid = h ? h->GetParentUID() : kInvalidUID;
+        }
+        // Not ended at a spread, nor at an object without parent: a child's own walk would
+        // stop at its guard at another level; each child walks for itself.
+        if (uid != kInvalidUID) walkOwn_ = true;
+    }
+
+    PMRect Of(UID child) {
+        if (walkOwn_ || !db_ || child == kInvalidUID || IsSpreadClass(db_->GetClass(child)))
+            return SpreadBounds(db_, child);
+        InterfacePtr<ITransform> t = QueryObject<ITransform>(db_, child);
+        if (!t || !IsLayoutTransform(child, t.get())) return SpreadBounds(db_, child);
+        InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY)));
+        if (!h || h->GetParentUID() != holder_) return SpreadBounds(db_, child);
+        PMMatrix m;
+        m.Concat(t->GetInnerToParentMatrix());
+        for (const PMMatrix& level : above_) m.Concat(level);
+        InterfacePtr<IGeometry> g(static_cast<IGeometry*>(t->QueryInterface(IID_IGEOMETRY)));
+        return g ? g->GetBBox(m) : PMRect();
+    }
+
+private:
+    // Whether `t` is of the layout model's own transform class (the one whose walk is copied):
+    // asked of the first child's boss, then known by its type.
+    bool IsLayoutTransform(UID child, const ITransform* t) {
+        if (!layoutType_) {
+            if (asked_) return false;
+            asked_ = true;
+            InterfacePtr<IPMUnknown> boss(db_->Instantiate(child, IID_IUNKNOWN));
+            if (!boss || InstanceImplementation(boss.get(), t) != kTransformImpl) return false;
+            layoutType_ = &typeid(*t);
+        }
+        return typeid(*t) == *layoutType_;
+    }
+
+    IDataBase* db_;
+    UID holder_;
+    std::vector<PMMatrix> above_;  // the holder's and its parents' inner-to-parent matrices
+    const std::type_info* layoutType_ = nullptr;
+    bool asked_ = false;
+    bool walkOwn_ = false;
+};
+
+// Makes `list` the objects `now` (the children of `holder`) with their spread bounds: those before
+// and after the part where the two differ keep the bounds they have, the others are measured.
+void KeepBounds(IDataBase* db, BoundsList& list, UID holder, const std::vector<UID>& now) {
     const size_t head = CommonPrefix(now, list.uids);
     size_t tail = 0;
     while (tail < now.size() - head && tail < list.size() - head &&
            now[now.size() - 1 - tail] == list.uids[list.size() - 1 - tail])
         ++tail;
     std::vector<PMRect> middle;
-    for (size_t i = head; i < now.size() - tail; ++i) middle.push_back(SpreadBounds(db, now[i]));
+    middle.reserve(now.size() - tail - head);
+    if (head < now.size() - tail) {
+        SiblingBounds measure(db, holder);
+        for (size_t i = head; i < now.size() - tail; ++i) middle.push_back(measure.Of(now[i]));
+    }
     const auto at = static_cast<std::ptrdiff_t>(head);
     const auto oldEnd = static_cast<std::ptrdiff_t>(list.size() - tail);
     list.uids.erase(list.uids.begin() + at, list.uids.begin() + oldEnd);
@@ -205,15 +275,14 @@ public:
         IDataBase* db = ::GetDataBase(this);
         const UID spread = ::GetUID(this);
         if (!db || !items) return;
-        static const std::vector<UID> kNone;
-        InterfacePtr<IHierarchy> pagesLayer = PagesLayer();
-        const std::vector<UID>& pages = pagesLayer ? pagesLayer->GetChildren() : kNone;
         PMRect area;
         if (pageIndex >= 0) {
+            // The kept page bounds are the pages layer's children with their spread bounds.
+            const BoundsList& pages = PageBounds(db, spread);
             if (pageIndex >= static_cast<int32>(pages.size())) return;
-            const UID page = pages[static_cast<size_t>(pageIndex)];
+            const UID page = pages.uids[static_cast<size_t>(pageIndex)];
             if (includePage) items->Append(page);
-            area = SpreadBounds(db, page);
+            area = pages.bounds[static_cast<size_t>(pageIndex)];
             if (includePasteboard) {
                 // The pasteboard beside the outer pages belongs to them.
                 const PMRect whole = SpreadBounds(db, spread);
@@ -261,9 +330,8 @@ public:
     // document only what the change marks name is measured again (pages added, removed or moved,
     // the spread's page list): an owner page asked for item after item measures each page once,
     // and adding a page to a long spread does not measure the others again.
-    const BoundsList& PageBounds() const {
-        IDataBase* db = ::GetDataBase(this);
-        const UID spread = ::GetUID(this);
+    // `db` and `spread` are the spread's own database and UID, which the caller knows already.
+    const BoundsList& PageBounds(IDataBase* db, UID spread) const {
         const uint64 now = db::ChangeStamp(db);
         if (pagesKnown_ && pagesStamp_ == now) return pages_;
         bool relist = !pagesKnown_;
@@ -301,7 +369,7 @@ private:
     void RelistPages(IDataBase* db, UID spread) const {
         const std::vector<UID>& layers = ChildrenHeld(db, spread);
         pagesLayer_ = layers.empty() ? kInvalidUID : layers.front();
-        KeepBounds(db, pages_, ChildrenHeld(db, pagesLayer_));
+        KeepBounds(db, pages_, pagesLayer_, ChildrenHeld(db, pagesLayer_));
     }
 
     mutable bool pagesKnown_ = false;
@@ -370,7 +438,7 @@ private:
                                           [&](const LayerItems& l) { return l.layer == spreadLayers_[i]; });
             LayerItems layer{spreadLayers_[i], {}};
             if (old != layerItems_.end()) layer.items = std::move(old->items);
-            KeepBounds(db, layer.items, ChildrenHeld(db, spreadLayers_[i]));
+            KeepBounds(db, layer.items, spreadLayers_[i], ChildrenHeld(db, spreadLayers_[i]));
             layers.push_back(std::move(layer));
         }
         layerItems_ = std::move(layers);
@@ -471,33 +539,43 @@ public:
         IDataBase* db = ref.GetDataBase();
         const UID item = ref.GetUID();
         if (!db || !db->IsValidUID(item)) return kInvalidUID;
-        if (db->GetClass(item) == kPageBoss) return item;
-        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
-        if (!h || IsSpreadClass(db->GetClass(item)) || db->GetClass(item) == kSpreadLayerBoss)
-            return kInvalidUID;
+        const ClassID cls = db->GetClass(item);
+        if (cls == kPageBoss) return item;
+        if (IsSpreadClass(cls) || cls == kSpreadLayerBoss) return kInvalidUID;
+        // Each level's transform and hierarchy come from its one boss, looked up once; the item's
+        // transform and geometry are kept from the walk.
+        InterfacePtr<ITransform> itemTransform = QueryObject<ITransform>(db, item);
+        InterfacePtr<IHierarchy> h(
+            itemTransform ? static_cast<IHierarchy*>(itemTransform->QueryInterface(IID_IHIERARCHY))
+                          : static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+        if (!h) return kInvalidUID;
         // One walk up to the spread finds it and the item's inner-to-spread matrix.
         UID spread = kInvalidUID;
         PMMatrix toSpread;
-        UID uid = item;
-        for (int guard = 0; uid != kInvalidUID && guard < 1000; ++guard) {
+        if (itemTransform) toSpread.Concat(itemTransform->GetInnerToParentMatrix());
+        UID uid = h->GetParentUID();
+        for (int guard = 1; uid != kInvalidUID && guard < 1000; ++guard) {
             if (IsSpreadClass(db->GetClass(uid))) {
                 spread = uid;
                 break;
             }
-            if (InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid))
-                toSpread.Concat(t->GetInnerToParentMatrix());
-            InterfacePtr<IHierarchy> up = QueryObject<IHierarchy>(db, uid);
+            InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+            if (t) toSpread.Concat(t->GetInnerToParentMatrix());
+            InterfacePtr<IHierarchy> up(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
+                                          : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
             uid = up ? up->GetParentUID() : kInvalidUID;
         }
-        InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
-        const PMRect bounds = !geometry                           ? PMRect()
-                              : QueryObject<ITransform>(db, item) ? geometry->GetBBox(toSpread)
-                                                                  : geometry->GetPathBoundingBox();
+        InterfacePtr<IGeometry> geometry(
+            itemTransform ? static_cast<IGeometry*>(itemTransform->QueryInterface(IID_IGEOMETRY))
+                          : static_cast<IGeometry*>(db->Instantiate(item, IID_IGEOMETRY)));
+        const PMRect bounds = !geometry       ? PMRect()
+                              : itemTransform ? geometry->GetBBox(toSpread)
+                                              : geometry->GetPathBoundingBox();
         const PMPoint centre = bounds.GetCenter();
         InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
         const Spread* kept = dynamic_cast<const Spread*>(spreadData.get());
         if (!kept) return kInvalidUID;
-        const BoundsList& pages = kept->PageBounds();
+        const BoundsList& pages = kept->PageBounds(db, spread);
         // The first page holding the item's centre, else the page it overlaps most (the first of
         // equals). Only the pages whose left-to-right extent can hold the centre, or overlap the
         // item, are asked: the others can neither hold it nor overlap it.
@@ -878,8 +956,12 @@ std::vector<UID> Children(IDataBase* db, UID uid) {
 }
 
 PMRect SpreadBounds(IDataBase* db, UID uid) {
-    InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, uid);
+    // The geometry comes from the transform's own boss: the object is looked up once.
     InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+    InterfacePtr<IGeometry> g(t ? static_cast<IGeometry*>(t->QueryInterface(IID_IGEOMETRY))
+                                : static_cast<IGeometry*>(db && uid != kInvalidUID
+                                                              ? db->Instantiate(uid, IID_IGEOMETRY)
+                                                              : nullptr));
     if (!g) return PMRect();
     return t ? g->GetBBox(t->GetInnerToSpreadMatrix()) : g->GetPathBoundingBox();
 }
