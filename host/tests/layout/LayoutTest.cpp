@@ -3,6 +3,7 @@
 // undone and redone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "ObjectStyleIDs.h"
 #include "SwatchIDs.h"
 #include "IRecordedCalls.h"
+#include "IGeometry.h"
 #include "IGeometryUtils.h"
 #include "IPageItemLabel.h"
 #include "IHierarchy.h"
@@ -272,6 +274,51 @@ TEST_F(LayoutTest, PagesAndItemsAreFoundAfterEveryChange) {
         ASSERT_TRUE(step.run()) << error;
         EXPECT_NE(kept(), before);
         EXPECT_EQ(kept(), walked());
+    }
+}
+
+// Items turned and scaled by their own matrices are found on the pages their spread bounds
+// meet, and owned by the page holding their centre, as a walk measuring each item finds them.
+TEST_F(LayoutTest, TurnedAndScaledItemsLieWhereTheirBoundsDo) {
+    IDataBase* db = NewDoc(1, false);
+    std::string error;
+    ASSERT_NE(layout::ProcessNewPage(db, layout::Spreads(db)[0], -1, 2, error), kInvalidUID) << error;
+    const UID spread = layout::Spreads(db)[0];
+    const std::vector<UID> pages = layout::PagesOf(db, spread);
+    const double c = std::cos(0.5), s = std::sin(0.5);
+    const PMMatrix matrices[] = {PMMatrix(c, s, -s, c, 0, 0), PMMatrix(2, 0, 0, 0.5, 0, 0),
+                                 PMMatrix(1, 0, 0.4, 1, 0, 0), PMMatrix(-1, 0, 0, -1, 0, 0)};
+    std::vector<UID> items;
+    for (int i = 0; i < 12; ++i) {
+        const UID item = Frame(db, 0, PMRect(150.0 * i, 100, 150.0 * i + 120, 260));
+        InterfacePtr<ITransform> t = layout::QueryObject<ITransform>(db, item);
+        ASSERT_TRUE(t);
+        PMMatrix m = t->GetInnerToParentMatrix();
+        m.Concat(matrices[i % 4]);
+        t->SetInnerToParentMatrix(m);
+        items.push_back(item);
+    }
+    InterfacePtr<ISpread> kept = layout::QueryObject<ISpread>(db, spread);
+    InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
+    for (size_t p = 0; p < pages.size(); ++p) {
+        UIDList on(db);
+        kept->GetItemsOnPage(static_cast<int32>(p), &on, kFalse, kFalse);
+        std::vector<UID> found, walked;
+        for (int32 i = 0; i < on.Length(); ++i) found.push_back(on[i]);
+        for (const UID item : items)
+            if (layout::SpreadBounds(db, item).Intersects(layout::SpreadBounds(db, pages[p])))
+                walked.push_back(item);
+        EXPECT_EQ(found, walked) << "page " << p;
+    }
+    for (const UID item : items) {
+        const PMPoint centre = layout::SpreadBounds(db, item).GetCenter();
+        UID owner = kInvalidUID;
+        for (const UID page : pages) {
+            if (owner == kInvalidUID && layout::SpreadBounds(db, page).Contains(centre)) owner = page;
+        }
+        if (owner != kInvalidUID) {
+            EXPECT_EQ(utils->GetOwnerPageUID(UIDRef(db, item)), owner) << item.Get();
+        }
     }
 }
 
