@@ -1,9 +1,8 @@
 #include "NimbalErrorUtils.h"
 
-#include <cstring>
-
 #include "CreateObject.h"
 #include "DataInterfaces.h"
+#include "NimbalError.h"
 
 INimbalError* NimbalErrorUtils::CreateTextError(ClassID kind, int32 code, const PMString& message,
                                                 const UIDRef& story, int32 start, int32 length) const {
@@ -25,16 +24,10 @@ INimbalError* NimbalErrorUtils::CreateError(ClassID kind, int32 code, const PMSt
 }
 
 std::shared_ptr<const PMString> NimbalErrorUtils::Kept(const PMString& message) const {
-    if (!message.IsTranslated()) {
-        auto translated = std::make_shared<PMString>(message);
-        translated->Translate();
-        return translated;
-    }
-    // The units compared as bytes: the texts are the same message, error after error.
-    const std::u16string& text = message.GetUTF16();
+    if (!message.IsTranslated()) return NimbalError::TranslatedCopy(message);
+    // A check reports the same message error after error: compared as text, not as messages.
     const bool same = last_ && last_->IsTranslatable() == message.IsTranslatable() &&
-                      last_->GetUTF16().size() == text.size() &&
-                      std::memcmp(last_->GetUTF16().data(), text.data(), text.size() * sizeof(char16_t)) == 0;
+                      last_->GetUTF16() == message.GetUTF16();
     if (!same) last_ = std::make_shared<const PMString>(message);
     return last_;
 }
