@@ -4,6 +4,7 @@
 
 #include "database/IDataBase.h"
 #include "layout/IHierarchy.h"
+#include "layout/IGeometry.h"
 #include "object/InterfacePtr.h"
 #include "layout/LayoutIDs.h"
 
@@ -64,6 +65,9 @@ constexpr ImplementationID kRemoveAdornmentCmdImpl{0x7C4E};
 bool IsContentClass(ClassID cls);
 /// The document's pages in document order.
 std::vector<UID> DocumentPages(IDataBase* db);
+/// Whether `t` is the layout model's own transform, whose walk up to the spread others may copy
+/// (a table's transform places it by its text instead).
+bool IsLayoutTransform(const ITransform* t);
 /// The hierarchy of `spread`'s pages layer (its first child), whose children are the spread's
 /// pages; null when it has none. Asked for one page, a spread of thousands copies no list.
 InterfacePtr<IHierarchy> QueryPagesLayer(IDataBase* db, UID spread);

@@ -4,6 +4,7 @@
 // setter records the old state (PreDirty) so that commands undo and redo it; each streams what
 // it holds so the document file keeps it.
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "command/RecordedLists.h"
@@ -641,6 +642,8 @@ private:
 CREATE_PMINTERFACE(FrameSwitchData, kFrameSwitchDataImpl);
 
 }  // namespace
+
+bool IsLayoutTransform(const ITransform* t) { return t && typeid(*t) == typeid(Transform); }
 
 bool IsContentClass(ClassID cls) {
     return cls == kImageItemBoss || cls == kPlacedPDFItemBoss || cls == kEPSItemBoss || cls == kWMFItemBoss;

@@ -146,6 +146,33 @@ private:
     size_t outOfOrder_ = kNowhere;  // the first object that breaks the order
 };
 
+// The owner page among `pages` of an item with spread bounds `bounds`: the first page holding its
+// centre, else the page it overlaps most (the first of equals). Only the pages whose left-to-right
+// extent can hold the centre, or overlap the item, are asked: the others can neither hold it nor
+// overlap it.
+UID OwnerAmong(const BoundsList& pages, const PMRect& bounds) {
+    const PMPoint centre = bounds.GetCenter();
+    const auto [firstHolder, endHolder] = pages.Around(centre.X().GetValue(), centre.X().GetValue(), true);
+    for (size_t i = firstHolder; i < endHolder; ++i)
+        if (pages.bounds[i].Contains(centre)) return pages.uids[i];
+    const auto [firstOverlap, endOverlap] =
+        pages.Around(bounds.Left().GetValue(), bounds.Right().GetValue(), false);
+    UID best = kInvalidUID;
+    double bestArea = 0;
+    for (size_t i = firstOverlap; i < endOverlap; ++i) {
+        const PMRect& pr = pages.bounds[i];
+        const double w =
+            std::min(pr.Right(), bounds.Right()).GetValue() - std::max(pr.Left(), bounds.Left()).GetValue();
+        const double hgt =
+            std::min(pr.Bottom(), bounds.Bottom()).GetValue() - std::max(pr.Top(), bounds.Top()).GetValue();
+        if (w > 0 && hgt > 0 && w * hgt > bestArea) {
+            bestArea = w * hgt;
+            best = pages.uids[i];
+        }
+    }
+    return best;
+}
+
 // Measures the spread bounds of children of one holder, as SpreadBounds does, without walking up
 // from each child: the holder's transforms up to the spread are read once. A child's own
 // transform multiplies them in the same order as the layout transform's own walk, so that the
@@ -173,7 +200,7 @@ public:
         if (walkOwn_ || !db_ || child == kInvalidUID || IsSpreadClass(db_->GetClass(child)))
             return SpreadBounds(db_, child);
         InterfacePtr<ITransform> t = QueryObject<ITransform>(db_, child);
-        if (!t || !IsLayoutTransform(child, t.get())) return SpreadBounds(db_, child);
+        if (!t || !IsLayoutTransform(t.get())) return SpreadBounds(db_, child);
         InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY)));
         if (!h || h->GetParentUID() != holder_) return SpreadBounds(db_, child);
         PMMatrix m;
@@ -184,30 +211,26 @@ public:
     }
 
 private:
-    // Whether `t` is of the layout model's own transform class (the one whose walk is copied):
-    // asked of the first child's boss, then known by its type.
-    bool IsLayoutTransform(UID child, const ITransform* t) {
-        if (!layoutType_) {
-            if (asked_) return false;
-            asked_ = true;
-            InterfacePtr<IPMUnknown> boss(db_->Instantiate(child, IID_IUNKNOWN));
-            if (!boss || InstanceImplementation(boss.get(), t) != kTransformImpl) return false;
-            layoutType_ = &typeid(*t);
-        }
-        return typeid(*t) == *layoutType_;
-    }
-
     IDataBase* db_;
     UID holder_;
     std::vector<PMMatrix> above_;  // the holder's and its parents' inner-to-parent matrices
-    const std::type_info* layoutType_ = nullptr;
-    bool asked_ = false;
     bool walkOwn_ = false;
 };
 
 // Makes `list` the objects `now` (the children of `holder`) with their spread bounds: those before
 // and after the part where the two differ keep the bounds they have, the others are measured.
 void KeepBounds(IDataBase* db, BoundsList& list, UID holder, const std::vector<UID>& now) {
+    if (list.size() == 0) {
+        // Measured the first time: straight into the list.
+        list.uids = now;
+        list.bounds.reserve(now.size());
+        if (!now.empty()) {
+            SiblingBounds measure(db, holder);
+            for (const UID uid : now) list.bounds.push_back(measure.Of(uid));
+        }
+        list.Index(0);
+        return;
+    }
     const size_t head = CommonPrefix(now, list.uids);
     size_t tail = 0;
     while (tail < now.size() - head && tail < list.size() - head &&
@@ -251,6 +274,9 @@ UID ParentOf(IDataBase* db, UID uid) {
     InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, uid);
     return h ? h->GetParentUID() : kInvalidUID;
 }
+
+// How many items on from the last asked an owner page is looked for among the kept bounds.
+constexpr size_t kOwnerWindow = 4;
 
 // Objects changed at once beyond which a cache measures everything again rather than look each up.
 constexpr size_t kFewChanges = 16;
@@ -361,6 +387,33 @@ public:
         return pages_;
     }
 
+    // The owner page of `item`, a child of the content spread layer `layer`, from the bounds the
+    // spread keeps of its items: false (nothing measured) unless the items were measured before
+    // and `item` lies where the layer's list was last asked, or a few items on (items asked in
+    // stacking order, as a scan of a page's items does); any other item is measured by a walk.
+    // `db` and `spread` are the spread's own database and UID, which the caller knows already.
+    bool KeptOwnerPage(IDataBase* db, UID spread, UID layer, UID item, UID& owner) const {
+        if (!itemsKnown_) return false;
+        for (const LayerItems& kept : ItemBounds(db, spread)) {
+            if (kept.layer != layer) continue;
+            const BoundsList& items = kept.items;
+            for (size_t at = kept.next; at < items.size() && at < kept.next + kOwnerWindow; ++at) {
+                if (items.uids[at] != item) continue;
+                kept.next = at + 1;
+                owner = OwnerAmong(PageBounds(db, spread), items.bounds[at]);
+                return true;
+            }
+            // Not next in line: the layer's first item starts a scan again.
+            if (!items.uids.empty() && items.uids.front() == item) {
+                kept.next = 1;
+                owner = OwnerAmong(PageBounds(db, spread), items.bounds.front());
+                return true;
+            }
+            return false;
+        }
+        return false;
+    }
+
 private:
     mutable Placement placement_;
 
@@ -380,7 +433,8 @@ private:
 
     struct LayerItems {
         UID layer;
-        BoundsList items;  // the layer's items in stacking order, with their spread bounds
+        BoundsList items;         // the layer's items in stacking order, with their spread bounds
+        mutable size_t next = 0;  // where the next owner page is likely asked (KeptOwnerPage)
     };
 
     InterfacePtr<IHierarchy> PagesLayer() const {
@@ -450,6 +504,11 @@ private:
     mutable std::vector<LayerItems> layerItems_;
 };
 CREATE_PMINTERFACE(Spread, kSpreadImpl);
+
+// The layout model's own spread behind `spread`, or null.
+const Spread* KeptSpread(const ISpread* spread) {
+    return spread && typeid(*spread) == typeid(Spread) ? static_cast<const Spread*>(spread) : nullptr;
+}
 
 class PageList : public CPMUnknown<IPageList> {
 public:
@@ -549,11 +608,19 @@ public:
             itemTransform ? static_cast<IHierarchy*>(itemTransform->QueryInterface(IID_IHIERARCHY))
                           : static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
         if (!h) return kInvalidUID;
+        UID uid = h->GetParentUID();
+        // An item of a spread layer placed by the layout's own transform: its spread keeps its
+        // bounds, measured by this walk's product of matrices.
+        if (uid != kInvalidUID && IsLayoutTransform(itemTransform.get())) {
+            UID owner;
+            if (const Spread* kept = SpreadOfLayer(db, uid);
+                kept && kept->KeptOwnerPage(db, lastSpreadUID_, uid, item, owner))
+                return owner;
+        }
         // One walk up to the spread finds it and the item's inner-to-spread matrix.
         UID spread = kInvalidUID;
         PMMatrix toSpread;
         if (itemTransform) toSpread.Concat(itemTransform->GetInnerToParentMatrix());
-        UID uid = h->GetParentUID();
         for (int guard = 1; uid != kInvalidUID && guard < 1000; ++guard) {
             if (IsSpreadClass(db->GetClass(uid))) {
                 spread = uid;
@@ -571,36 +638,41 @@ public:
         const PMRect bounds = !geometry       ? PMRect()
                               : itemTransform ? geometry->GetBBox(toSpread)
                                               : geometry->GetPathBoundingBox();
-        const PMPoint centre = bounds.GetCenter();
+        if (spread == kInvalidUID) return kInvalidUID;
         InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
-        const Spread* kept = dynamic_cast<const Spread*>(spreadData.get());
-        if (!kept) return kInvalidUID;
-        const BoundsList& pages = kept->PageBounds(db, spread);
-        // The first page holding the item's centre, else the page it overlaps most (the first of
-        // equals). Only the pages whose left-to-right extent can hold the centre, or overlap the
-        // item, are asked: the others can neither hold it nor overlap it.
-        const auto [firstHolder, endHolder] =
-            pages.Around(centre.X().GetValue(), centre.X().GetValue(), true);
-        for (size_t i = firstHolder; i < endHolder; ++i)
-            if (pages.bounds[i].Contains(centre)) return pages.uids[i];
-        const auto [firstOverlap, endOverlap] =
-            pages.Around(bounds.Left().GetValue(), bounds.Right().GetValue(), false);
-        UID best = kInvalidUID;
-        double bestArea = 0;
-        for (size_t i = firstOverlap; i < endOverlap; ++i) {
-            const UID page = pages.uids[i];
-            const PMRect& pr = pages.bounds[i];
-            const double w = std::min(pr.Right(), bounds.Right()).GetValue() -
-                             std::max(pr.Left(), bounds.Left()).GetValue();
-            const double hgt = std::min(pr.Bottom(), bounds.Bottom()).GetValue() -
-                               std::max(pr.Top(), bounds.Top()).GetValue();
-            if (w > 0 && hgt > 0 && w * hgt > bestArea) {
-                bestArea = w * hgt;
-                best = page;
-            }
-        }
-        return best;
+        const Spread* kept = KeptSpread(spreadData.get());
+        return kept ? OwnerAmong(kept->PageBounds(db, spread), bounds) : kInvalidUID;
     }
+
+private:
+    // The spread holding spread layer `layer` of `db` (its UID then in lastSpreadUID_), or null
+    // when `layer` is none. The last answer is kept until the database changes: a scan asks item
+    // after item of one layer.
+    const Spread* SpreadOfLayer(IDataBase* db, UID layer) const {
+        const uint64 stamp = db::ChangeStamp(db);
+        if (db == lastDb_ && stamp == lastStamp_ && layer == lastLayer_) return lastSpread_;
+        if (db->GetClass(layer) != kSpreadLayerBoss) return nullptr;
+        InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(layer, IID_IHIERARCHY)));
+        const UID spread = h ? h->GetParentUID() : kInvalidUID;
+        if (spread == kInvalidUID || !IsSpreadClass(db->GetClass(spread))) return nullptr;
+        InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
+        // Without a reference: the spread is not deleted, nor its database closed, while the
+        // stamp stays (two databases of a run never share a stamp).
+        lastDb_ = db;
+        lastStamp_ = stamp;
+        lastLayer_ = layer;
+        lastSpreadUID_ = spread;
+        lastSpread_ = KeptSpread(spreadData.get());
+        return lastSpread_;
+    }
+
+    mutable const IDataBase* lastDb_ = nullptr;
+    mutable uint64 lastStamp_ = 0;
+    mutable UID lastLayer_;
+    mutable UID lastSpreadUID_;
+    mutable const Spread* lastSpread_ = nullptr;
+
+public:
     PagePosition GetPagePosition(const UIDRef& ref) const override {
         IDataBase* db = ref.GetDataBase();
         if (!db || db->GetClass(ref.GetUID()) != kPageBoss || !SettingsOf(db).facingPages) return kSinglePage;
@@ -797,7 +869,7 @@ size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCu
 void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     const DocumentLayoutSettings settings = SettingsOf(db);
     InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
-    Spread* kept = dynamic_cast<Spread*>(spreadData.get());
+    const Spread* kept = KeptSpread(spreadData.get());
     const std::vector<UID>& layers = ChildrenHeld(db, spread);
     const UID pagesLayer = layers.empty() ? kInvalidUID : layers.front();
     static const std::vector<UID> kNone;

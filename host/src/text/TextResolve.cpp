@@ -231,12 +231,21 @@ public:
                a.paraOverrides == b.paraOverrides && a.paraStyle == b.paraStyle;
     }
     static bool ValueAt(const StoryRef& s, const Layers& l, ClassID cls, TextAttrValue& value) {
-        for (const AttrSet* set : {l.charOverrides, l.charStyle, l.paraOverrides, l.paraStyle}) {
-            if (const TextAttrValue* v = FindValue(*set, cls)) {
-                value = *v;
-                return true;
-            }
+        if (const TextAttrValue* v = LayeredValue(l, cls)) {
+            value = *v;
+            return true;
         }
+        return DefaultValue(s, cls, value);
+    }
+    // The value of `cls` the layers set, the character overrides first; null where none does.
+    static const TextAttrValue* LayeredValue(const Layers& l, ClassID cls) {
+        for (const AttrSet* set : {l.charOverrides, l.charStyle, l.paraOverrides, l.paraStyle}) {
+            if (const TextAttrValue* v = FindValue(*set, cls)) return v;
+        }
+        return nullptr;
+    }
+    // The value of `cls` where no layer sets it: the text defaults'.
+    static bool DefaultValue(const StoryRef& s, ClassID cls, TextAttrValue& value) {
         value = TextDefault(s.db, cls);
         return FindTextAttrClass(cls) != nullptr || value.cls == cls;
     }
@@ -269,59 +278,100 @@ bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
     if (total <= 0 || c < 0 || p < 0) return true;
     // The value under each pair of character and paragraph run data met, kept in a small table
     // by those data: a long story's many runs of a few styles and overrides, in whatever order
-    // they come, cost a look-up each (two pairs that meet at one entry are read again in turn).
+    // they come, cost a look-up each. Each entry also keeps whether its value is the one of the
+    // stretch it was last compared with, so that a stretch compares each pair's value once
+    // rather than at every run boundary.
     struct Known {
         RunData chars, paras;
         bool used = false;
         bool has = false;
+        bool same = false;    // the value is the stretch's (valid while `compared` is the stretch)
+        uint32 compared = 0;  // the stretch `same` was found for; 0: none
         TextAttrValue value;
     };
-    constexpr int kBits = 8;
-    std::vector<Known> known(size_t{1} << kBits);
-    auto valueOf = [&](const RunData& cd, const RunData& pd) -> const Known& {
+    constexpr int kBits = 7;
+    constexpr size_t kSlots = size_t{1} << kBits;
+    constexpr size_t kProbes = 8;
+    std::vector<Known> known(kSlots);
+    // The text defaults' value, read once: most runs of a story leave most attributes to them.
+    bool defaultRead = false, defaultHas = false;
+    TextAttrValue defaultValue;
+    auto fill = [&](Known& k, const RunData& cd, const RunData& pd) {
+        Layers layers;
+        layers.charOverrides = &s.chars->Table().At(cd.set);
+        layers.paraOverrides = &s.paras->Table().At(pd.set);
+        layers.charStyle = &ResolvedStyle(s.db, cd.style);
+        layers.paraStyle = &ResolvedStyle(s.db, pd.style);
+        k.chars = cd;
+        k.paras = pd;
+        k.used = true;
+        k.compared = 0;
+        if (const TextAttrValue* v = ComposeScanner::LayeredValue(layers, cls)) {
+            k.value = *v;
+            k.has = true;
+            return;
+        }
+        if (!defaultRead) {
+            defaultHas = ComposeScanner::DefaultValue(s, cls, defaultValue);
+            defaultRead = true;
+        }
+        k.value = defaultValue;
+        k.has = defaultHas;
+    };
+    auto valueOf = [&](const RunData& cd, const RunData& pd) -> Known& {
         uint64 h = 0;
         for (const uint32 v :
              {cd.style.Get(), static_cast<uint32>(cd.set), pd.style.Get(), static_cast<uint32>(pd.set)})
             h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-        Known& k = known[static_cast<size_t>(h >> (64 - kBits))];
-        if (!k.used || k.chars != cd || k.paras != pd) {
-            Layers layers;
-            layers.charOverrides = &s.chars->Table().At(cd.set);
-            layers.paraOverrides = &s.paras->Table().At(pd.set);
-            layers.charStyle = &ResolvedStyle(s.db, cd.style);
-            layers.paraStyle = &ResolvedStyle(s.db, pd.style);
-            k.chars = cd;
-            k.paras = pd;
-            k.used = true;
-            k.has = ComposeScanner::ValueAt(s, layers, cls, k.value);
+        const size_t home = static_cast<size_t>(h >> (64 - kBits));
+        for (size_t n = 0; n < kProbes; ++n) {
+            Known& k = known[(home + n) & (kSlots - 1)];
+            if (!k.used) {
+                fill(k, cd, pd);
+                return k;
+            }
+            if (k.chars == cd && k.paras == pd) return k;
         }
+        // Every slot near it taken: the pair takes its first slot (read again when met again).
+        Known& k = known[home];
+        fill(k, cd, pd);
         return k;
     };
     bool has = false;
     TextAttrValue value;
+    uint32 stretch = 1;  // the stretch being walked, counted from 1
     TextIndex start = 0, at = 0;
     // Run boundaries of either strand, front to back: a stretch ends where the value changes.
     while (at < total && c < chars.Count() && p < paras.Count()) {
         const Run& cr = chars.At(c);
         const Run& pr = paras.At(p);
-        if (cr.End() <= at || pr.End() <= at) {
-            c += cr.End() <= at;
-            p += pr.End() <= at;
+        const TextIndex charsEnd = cr.End(), parasEnd = pr.End();
+        if (charsEnd <= at || parasEnd <= at) {
+            c += charsEnd <= at;
+            p += parasEnd <= at;
             continue;
         }
-        const Known& k = valueOf(cr.data, pr.data);
+        Known& k = valueOf(cr.data, pr.data);
         if (at == 0) {
             has = k.has;
             value = k.value;
-        } else if (k.has != has || (has && !(k.value == value))) {
-            if (!visit(start, at, has ? &value : nullptr)) return true;
-            start = at;
-            has = k.has;
-            value = k.value;
+            k.compared = stretch;
+            k.same = true;
+        } else if (k.compared != stretch) {
+            k.compared = stretch;
+            k.same = k.has == has && (!has || k.value == value);
+            if (!k.same) {
+                if (!visit(start, at, has ? &value : nullptr)) return true;
+                start = at;
+                has = k.has;
+                value = k.value;
+                k.compared = ++stretch;
+                k.same = true;
+            }
         }
-        at = std::min(cr.End(), pr.End());
-        if (cr.End() == at) ++c;
-        if (pr.End() == at) ++p;
+        at = std::min(charsEnd, parasEnd);
+        if (charsEnd == at) ++c;
+        if (parasEnd == at) ++p;
     }
     visit(start, std::min(at, total), has ? &value : nullptr);
     return true;

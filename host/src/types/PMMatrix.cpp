@@ -30,12 +30,21 @@ PMPoint PMMatrix::Transform(const PMPoint& p) const {
 }
 
 PMRect PMMatrix::Transform(const PMRect& r) const {
-    const PMPoint corners[4] = {Transform(r.LeftTop()), Transform(PMPoint(r.Right(), r.Top())),
-                                Transform(PMPoint(r.Left(), r.Bottom())), Transform(r.RightBottom())};
-    double left = corners[0].X().GetValue(), right = left;
-    double top = corners[0].Y().GetValue(), bottom = top;
-    for (const auto& c : corners) {
-        const double x = c.X().GetValue(), y = c.Y().GetValue();
+    // The four corners as Transform(PMPoint) places them, in the same order of operations (so to
+    // the same bits), each product that two corners share computed once: a layout's bounds are
+    // measured item after item.
+    const double a = a_.GetValue(), b = b_.GetValue(), c = c_.GetValue(), d = d_.GetValue();
+    const double tx = tx_.GetValue(), ty = ty_.GetValue();
+    const double l = r.Left().GetValue(), t = r.Top().GetValue(), rt = r.Right().GetValue(),
+                 bm = r.Bottom().GetValue();
+    const double al = a * l, ar = a * rt, ct = c * t, cb = c * bm;
+    const double bl = b * l, br = b * rt, dt = d * t, db = d * bm;
+    const double xs[4] = {al + ct + tx, ar + ct + tx, al + cb + tx, ar + cb + tx};
+    const double ys[4] = {bl + dt + ty, br + dt + ty, bl + db + ty, br + db + ty};
+    double left = xs[0], right = left;
+    double top = ys[0], bottom = top;
+    for (int i = 0; i < 4; ++i) {
+        const double x = xs[i], y = ys[i];
         if (x < left) left = x;
         if (x > right) right = x;
         if (y < top) top = y;

@@ -3,6 +3,7 @@
 // undone and redone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -351,6 +352,67 @@ TEST_F(LayoutTest, TheOwnerPageHoldsTheCentreOrOverlapsMost) {
         const UID item = Frame(db, 0, c.bounds);
         EXPECT_EQ(utils->GetOwnerPageUID(UIDRef(db, item)),
                   c.owner < 0 ? kInvalidUID : pages[static_cast<size_t>(c.owner)]);
+    }
+}
+
+// Owner pages of items on two layers, turned or not, asked in stacking order, backwards, out of
+// order and twice in a row, once the spread keeps its items' bounds: each the page holding the
+// item's centre, else the page it overlaps most, as measuring the item finds.
+TEST_F(LayoutTest, OwnerPagesAskedInAnyOrderAnswerAsMeasured) {
+    IDataBase* db = NewDoc(1, false);
+    std::string error;
+    ASSERT_NE(layout::ProcessNewPage(db, layout::Spreads(db)[0], -1, 3, error), kInvalidUID) << error;
+    const UID upper = layout::MakeLayer(db, PMString("Upper", PMString::kNoTranslate), -1, error);
+    ASSERT_NE(upper, kInvalidUID) << error;
+    const UID spread = layout::Spreads(db)[0];
+    const std::vector<UID> pages = layout::PagesOf(db, spread);
+    const double c = std::cos(0.3), s = std::sin(0.3);
+    std::vector<UID> items;
+    for (int i = 0; i < 24; ++i) {
+        const double x = -200.0 + 115.0 * i, y = i % 3 == 0 ? -150.0 : 100.0;
+        const UID item = Frame(db, 0, PMRect(x, y, x + 160, y + 120), i % 2 ? upper : kInvalidUID);
+        if (i % 4 == 1) {
+            InterfacePtr<ITransform> t = layout::QueryObject<ITransform>(db, item);
+            ASSERT_TRUE(t);
+            PMMatrix m = t->GetInnerToParentMatrix();
+            m.Concat(PMMatrix(c, s, -s, c, 0, 0));
+            t->SetInnerToParentMatrix(m);
+        }
+        items.push_back(item);
+    }
+    auto measured = [&](UID item) {
+        const PMRect r = layout::SpreadBounds(db, item);
+        for (const UID page : pages)
+            if (layout::SpreadBounds(db, page).Contains(r.GetCenter())) return page;
+        UID best = kInvalidUID;
+        double most = 0;
+        for (const UID page : pages) {
+            const PMRect p = layout::SpreadBounds(db, page);
+            const double w =
+                std::min(p.Right(), r.Right()).GetValue() - std::max(p.Left(), r.Left()).GetValue();
+            const double h =
+                std::min(p.Bottom(), r.Bottom()).GetValue() - std::max(p.Top(), r.Top()).GetValue();
+            if (w > 0 && h > 0 && w * h > most) most = w * h, best = page;
+        }
+        return best;
+    };
+    InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
+    InterfacePtr<ISpread> kept = layout::QueryObject<ISpread>(db, spread);
+    ASSERT_TRUE(utils && kept);
+    UIDList all(db);
+    kept->GetItemsOnPage(-1, &all, kFalse, kFalse);
+    ASSERT_EQ(all.Length(), static_cast<int32>(items.size()));
+    std::vector<UID> stacking;
+    for (int32 i = 0; i < all.Length(); ++i) stacking.push_back(all[i]);
+    std::vector<UID> backwards(stacking.rbegin(), stacking.rend()), strided, twice;
+    for (size_t i = 0; i < stacking.size(); ++i) strided.push_back(stacking[(i * 7) % stacking.size()]);
+    for (const UID item : stacking) twice.insert(twice.end(), {item, item});
+    const std::pair<const char*, const std::vector<UID>*> orders[] = {
+        {"stacking order", &stacking}, {"backwards", &backwards}, {"strided", &strided}, {"twice", &twice}};
+    for (const auto& [name, order] : orders) {
+        SCOPED_TRACE(name);
+        for (const UID item : *order)
+            EXPECT_EQ(utils->GetOwnerPageUID(UIDRef(db, item)), measured(item)) << item.Get();
     }
 }
 

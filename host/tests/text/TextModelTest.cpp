@@ -27,6 +27,7 @@
 #include "InterfacePtr.h"
 #include "TextEdit.h"
 #include "TextTestSupport.h"
+#include "TextValueStretches.h"
 
 namespace {
 
@@ -198,6 +199,54 @@ TEST_F(TextModelTest, AValueHoldsAcrossRunsThatDifferOnlyInOtherAttributes) {
         EXPECT_EQ(ToDouble(size->Get()), c.size) << c.start;
         EXPECT_EQ(length, c.length) << c.start << "-" << c.end;
     }
+}
+
+// A whole story's stretches of one value, walked run by run, are those the scanner measures
+// from each stretch's start: over runs that differ in other attributes, more distinct runs than
+// a walk keeps apart, runs that come back, and values within the tolerance of a stretch's first
+// value (which stay in it) or of the one before only (which start another).
+TEST_F(TextModelTest, ValueStretchesOfAWholeStoryAreTheScannersStretches) {
+    constexpr int kDistinct = 160;
+    std::string text;
+    for (int i = 0; i < 2 * kDistinct + 40; ++i)
+        text += i == kDistinct + 5 ? '\r' : static_cast<char>('a' + i % 26);
+    const UID uid = Story(text.c_str());
+    std::string error;
+    for (int i = 0; i < 2 * kDistinct; ++i) {
+        const double size = 10 + (i % kDistinct) * 0.5;
+        ASSERT_TRUE(tx::ProcessText(ApplyCmd(db_, uid, i, 1, {Real(kTextAttrPointSizeBoss, size)}), error))
+            << error;
+    }
+    const int tail = 2 * kDistinct;
+    const double nearly[] = {20, 20 + 6e-9, 20 + 12e-9, 20 + 18e-9, 30, 30};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(tx::ProcessText(
+            ApplyCmd(db_, uid, tail + 2 * i, 2, {Real(kTextAttrPointSizeBoss, nearly[i])}), error))
+            << error;
+        ASSERT_TRUE(tx::ProcessText(
+            ApplyCmd(db_, uid, tail + 2 * i + 1, 1, {Real(kTextAttrLeadBoss, 15.0 + i)}), error))
+            << error;
+    }
+    InterfacePtr<IComposeScanner> scanner(Query<IComposeScanner>(db_, uid));
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, uid));
+    ASSERT_TRUE(scanner && model);
+    std::vector<std::pair<std::pair<TextIndex, TextIndex>, double>> measured, walked;
+    for (TextIndex at = 0; at < model->TotalLength();) {
+        int32 length = 0;
+        InterfacePtr<ITextAttrRealNumber> size(AdoptAs<ITextAttrRealNumber>(
+            scanner->QueryAttributeAt(at, -1, kTextAttrPointSizeBoss, &length, IID_ITEXTATTRREALNUMBER)));
+        ASSERT_TRUE(size && length > 0) << at;
+        measured.push_back({{at, at + length}, ToDouble(size->Get())});
+        at += length;
+    }
+    ASSERT_TRUE(pagehost::text::ForEachValueStretch(
+        db_, uid, kTextAttrPointSizeBoss,
+        [&](TextIndex start, TextIndex end, const pagehost::text::TextAttrValue* v) {
+            walked.push_back({{start, end}, v ? ToDouble(v->real) : -1});
+            return true;
+        }));
+    EXPECT_EQ(walked, measured);
+    EXPECT_GT(measured.size(), static_cast<size_t>(2 * kDistinct));
 }
 
 // The style run's length, asked position after position while each step edits the strand (as a

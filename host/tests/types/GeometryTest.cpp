@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <string>
+
 #include "K2Vector.h"
 #include "PMMatrix.h"
 #include "PMReal.h"
@@ -62,6 +69,55 @@ TEST(GeometryMatrix, TranslateScaleInvertAndBounds) {
 
     const PMMatrix quarterTurn(0, 1, -1, 0, 0, 0);  // (x, y) -> (-y, x)
     EXPECT_EQ(quarterTurn.Transform(PMRect(0, 0, 10, 20)), PMRect(-20, 0, 0, 10));
+}
+
+// A rectangle's bounds under a matrix are its four corners' as points, to the last bit: kept
+// bounds are compared with bounds measured again, and owner pages decided on edges.
+TEST(GeometryMatrix, RectBoundsAreTheCornersToTheBit) {
+    const double c = std::cos(0.7), s = std::sin(0.7);
+    const double inf = std::numeric_limits<double>::infinity();
+    const PMMatrix matrices[] = {
+        PMMatrix(),
+        PMMatrix(1, 0, 0, 1, 612.1, -36.3),
+        PMMatrix(c, s, -s, c, 0.1, 0.2),
+        PMMatrix(-1, 0, 0, -1, -0.0, 0),
+        PMMatrix(2.5, 0, 0.4, 0.3333333333333333, 1e-9, 7),
+        PMMatrix(0, 1, -1, 0, 1e12, -1e12),
+        PMMatrix(-0.0, -0.0, 0, 1, 0, 0),
+        PMMatrix(1, 0, 0, 1, inf, 0),
+        PMMatrix(1, 0, 0, 1, 0, std::nan("")),
+    };
+    const PMRect rects[] = {PMRect(0, 0, 10, 20), PMRect(-0.0, -5.5, 540.25, 0.0), PMRect(0.1, 0.2, 0.3, 0.4),
+                            PMRect(7, 7, 7, 7), PMRect(30, 40, 10, 20)};
+    auto bits = [](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (size_t m = 0; m < std::size(matrices); ++m) {
+        for (size_t r = 0; r < std::size(rects); ++r) {
+            const PMRect& rect = rects[r];
+            const PMMatrix& matrix = matrices[m];
+            const PMPoint corners[4] = {
+                matrix.Transform(rect.LeftTop()), matrix.Transform(PMPoint(rect.Right(), rect.Top())),
+                matrix.Transform(PMPoint(rect.Left(), rect.Bottom())), matrix.Transform(rect.RightBottom())};
+            double left = corners[0].X().GetValue(), right = left;
+            double top = corners[0].Y().GetValue(), bottom = top;
+            for (const PMPoint& p : corners) {
+                const double x = p.X().GetValue(), y = p.Y().GetValue();
+                if (x < left) left = x;
+                if (x > right) right = x;
+                if (y < top) top = y;
+                if (y > bottom) bottom = y;
+            }
+            const PMRect got = matrix.Transform(rect);
+            SCOPED_TRACE("matrix " + std::to_string(m) + ", rect " + std::to_string(r));
+            EXPECT_EQ(bits(got.Left().GetValue()), bits(left));
+            EXPECT_EQ(bits(got.Top().GetValue()), bits(top));
+            EXPECT_EQ(bits(got.Right().GetValue()), bits(right));
+            EXPECT_EQ(bits(got.Bottom().GetValue()), bits(bottom));
+        }
+    }
 }
 
 TEST(GeometryRect, MoveIntersectAndContain) {
