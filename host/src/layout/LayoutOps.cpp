@@ -394,19 +394,24 @@ public:
     // `db` and `spread` are the spread's own database and UID, which the caller knows already.
     bool KeptOwnerPage(IDataBase* db, UID spread, UID layer, UID item, UID& owner) const {
         if (!itemsKnown_) return false;
-        for (const LayerItems& kept : ItemBounds(db, spread)) {
+        const uint64 now = db::ChangeStamp(db);
+        const std::vector<LayerItems>& layers = itemsStamp_ == now ? layerItems_ : ItemBounds(db, spread);
+        const auto pages = [&]() -> const BoundsList& {
+            return pagesKnown_ && pagesStamp_ == now ? pages_ : PageBounds(db, spread);
+        };
+        for (const LayerItems& kept : layers) {
             if (kept.layer != layer) continue;
             const BoundsList& items = kept.items;
             for (size_t at = kept.next; at < items.size() && at < kept.next + kOwnerWindow; ++at) {
                 if (items.uids[at] != item) continue;
                 kept.next = at + 1;
-                owner = OwnerAmong(PageBounds(db, spread), items.bounds[at]);
+                owner = OwnerAmong(pages(), items.bounds[at]);
                 return true;
             }
             // Not next in line: the layer's first item starts a scan again.
             if (!items.uids.empty() && items.uids.front() == item) {
                 kept.next = 1;
-                owner = OwnerAmong(PageBounds(db, spread), items.bounds.front());
+                owner = OwnerAmong(pages(), items.bounds.front());
                 return true;
             }
             return false;

@@ -318,12 +318,13 @@ bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
         k.value = defaultValue;
         k.has = defaultHas;
     };
-    auto valueOf = [&](const RunData& cd, const RunData& pd) -> Known& {
-        uint64 h = 0;
-        for (const uint32 v :
-             {cd.style.Get(), static_cast<uint32>(cd.set), pd.style.Get(), static_cast<uint32>(pd.set)})
-            h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-        const size_t home = static_cast<size_t>(h >> (64 - kBits));
+    // The paragraph's data hashed once for the character runs in it.
+    auto hashOf = [](uint64 h, const RunData& d) {
+        h = (h ^ d.style.Get()) * 0x9E3779B97F4A7C15ull;
+        return (h ^ static_cast<uint32>(d.set)) * 0x9E3779B97F4A7C15ull;
+    };
+    auto valueOf = [&](const RunData& cd, const RunData& pd, uint64 paraHash) -> Known& {
+        const size_t home = static_cast<size_t>(hashOf(paraHash, cd) >> (64 - kBits));
         for (size_t n = 0; n < kProbes; ++n) {
             Known& k = known[(home + n) & (kSlots - 1)];
             if (!k.used) {
@@ -342,36 +343,45 @@ bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
     uint32 stretch = 1;  // the stretch being walked, counted from 1
     TextIndex start = 0, at = 0;
     // Run boundaries of either strand, front to back: a stretch ends where the value changes.
-    while (at < total && c < chars.Count() && p < paras.Count()) {
-        const Run& cr = chars.At(c);
+    // Paragraph runs outside, the character runs within each inside.
+    const int32 charCount = chars.Count(), paraCount = paras.Count();
+    while (at < total && c < charCount && p < paraCount) {
         const Run& pr = paras.At(p);
-        const TextIndex charsEnd = cr.End(), parasEnd = pr.End();
-        if (charsEnd <= at || parasEnd <= at) {
-            c += charsEnd <= at;
-            p += parasEnd <= at;
+        const TextIndex parasEnd = pr.End();
+        if (parasEnd <= at) {
+            ++p;
             continue;
         }
-        Known& k = valueOf(cr.data, pr.data);
-        if (at == 0) {
-            has = k.has;
-            value = k.value;
-            k.compared = stretch;
-            k.same = true;
-        } else if (k.compared != stretch) {
-            k.compared = stretch;
-            k.same = k.has == has && (!has || k.value == value);
-            if (!k.same) {
-                if (!visit(start, at, has ? &value : nullptr)) return true;
-                start = at;
+        const uint64 paraHash = hashOf(0, pr.data);
+        while (at < total && at < parasEnd && c < charCount) {
+            const Run& cr = chars.At(c);
+            const TextIndex charsEnd = cr.End();
+            if (charsEnd <= at) {
+                ++c;
+                continue;
+            }
+            Known& k = valueOf(cr.data, pr.data, paraHash);
+            if (at == 0) {
                 has = k.has;
                 value = k.value;
-                k.compared = ++stretch;
+                k.compared = stretch;
                 k.same = true;
+            } else if (k.compared != stretch) {
+                k.compared = stretch;
+                k.same = k.has == has && (!has || k.value == value);
+                if (!k.same) {
+                    if (!visit(start, at, has ? &value : nullptr)) return true;
+                    start = at;
+                    has = k.has;
+                    value = k.value;
+                    k.compared = ++stretch;
+                    k.same = true;
+                }
             }
+            at = std::min(charsEnd, parasEnd);
+            if (charsEnd == at) ++c;
         }
-        at = std::min(charsEnd, parasEnd);
-        if (charsEnd == at) ++c;
-        if (parasEnd == at) ++p;
+        if (parasEnd <= at) ++p;
     }
     visit(start, std::min(at, total), has ? &value : nullptr);
     return true;
