@@ -94,11 +94,16 @@ size_t CommonPrefix(const std::vector<UID>& a, const std::vector<UID>& b) {
 struct BoundsList {
     std::vector<UID> uids;
     std::vector<PMRect> bounds;
+    // Whether each object is a page item of the layout's own transform whose hierarchy names
+    // the list's holder: its bounds are then those a walk up from the object measures, so that
+    // its owner page may be answered from them without asking the object (SiblingBounds::Of).
+    std::vector<uint8> direct;
 
     size_t size() const { return uids.size(); }
     void clear() {
         uids.clear();
         bounds.clear();
+        direct.clear();
         Index(0);
     }
     // The index again from object `from` on (those before it are as they were).
@@ -196,13 +201,17 @@ public:
         if (uid != kInvalidUID) walkOwn_ = true;
     }
 
-    PMRect Of(UID child) {
-        if (walkOwn_ || !db_ || child == kInvalidUID || IsSpreadClass(db_->GetClass(child)))
-            return SpreadBounds(db_, child);
+    // The child's spread bounds; `direct` tells whether they came from the holder's matrices
+    // (a page item of the layout's own transform whose hierarchy names the holder).
+    PMRect Of(UID child, bool& direct) {
+        direct = false;
+        const ClassID cls = db_ && child != kInvalidUID ? db_->GetClass(child) : kInvalidClass;
+        if (walkOwn_ || !db_ || child == kInvalidUID || IsSpreadClass(cls)) return SpreadBounds(db_, child);
         InterfacePtr<ITransform> t = QueryObject<ITransform>(db_, child);
         if (!t || !IsLayoutTransform(t.get())) return SpreadBounds(db_, child);
         InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY)));
         if (!h || h->GetParentUID() != holder_) return SpreadBounds(db_, child);
+        direct = cls != kPageBoss && cls != kSpreadLayerBoss;
         PMMatrix m;
         m.Concat(t->GetInnerToParentMatrix());
         for (const PMMatrix& level : above_) m.Concat(level);
@@ -224,9 +233,14 @@ void KeepBounds(IDataBase* db, BoundsList& list, UID holder, const std::vector<U
         // Measured the first time: straight into the list.
         list.uids = now;
         list.bounds.reserve(now.size());
+        list.direct.reserve(now.size());
         if (!now.empty()) {
             SiblingBounds measure(db, holder);
-            for (const UID uid : now) list.bounds.push_back(measure.Of(uid));
+            for (const UID uid : now) {
+                bool direct = false;
+                list.bounds.push_back(measure.Of(uid, direct));
+                list.direct.push_back(direct ? 1 : 0);
+            }
         }
         list.Index(0);
         return;
@@ -237,10 +251,16 @@ void KeepBounds(IDataBase* db, BoundsList& list, UID holder, const std::vector<U
            now[now.size() - 1 - tail] == list.uids[list.size() - 1 - tail])
         ++tail;
     std::vector<PMRect> middle;
+    std::vector<uint8> middleDirect;
     middle.reserve(now.size() - tail - head);
+    middleDirect.reserve(now.size() - tail - head);
     if (head < now.size() - tail) {
         SiblingBounds measure(db, holder);
-        for (size_t i = head; i < now.size() - tail; ++i) middle.push_back(measure.Of(now[i]));
+        for (size_t i = head; i < now.size() - tail; ++i) {
+            bool direct = false;
+            middle.push_back(measure.Of(now[i], direct));
+            middleDirect.push_back(direct ? 1 : 0);
+        }
     }
     const auto at = static_cast<std::ptrdiff_t>(head);
     const auto oldEnd = static_cast<std::ptrdiff_t>(list.size() - tail);
@@ -249,6 +269,8 @@ void KeepBounds(IDataBase* db, BoundsList& list, UID holder, const std::vector<U
                      now.begin() + static_cast<std::ptrdiff_t>(now.size() - tail));
     list.bounds.erase(list.bounds.begin() + at, list.bounds.begin() + oldEnd);
     list.bounds.insert(list.bounds.begin() + at, middle.begin(), middle.end());
+    list.direct.erase(list.direct.begin() + at, list.direct.begin() + oldEnd);
+    list.direct.insert(list.direct.begin() + at, middleDirect.begin(), middleDirect.end());
     list.Index(head);
 }
 
@@ -264,6 +286,8 @@ void Remeasure(IDataBase* db, BoundsList& list, UID uid) {
     for (size_t i = list.size(); i > 0; --i) {
         if (list.uids[i - 1] == uid) {
             list.bounds[i - 1] = SpreadBounds(db, uid);
+            // Measured on its own: its owner page is measured by a walk again until relisted.
+            list.direct[i - 1] = 0;
             list.Index(i - 1);
             return;
         }
@@ -387,12 +411,14 @@ public:
         return pages_;
     }
 
-    // The owner page of `item`, a child of the content spread layer `layer`, from the bounds the
-    // spread keeps of its items: false (nothing measured) unless the items were measured before
-    // and `item` lies where the layer's list was last asked, or a few items on (items asked in
-    // stacking order, as a scan of a page's items does); any other item is measured by a walk.
+    // The owner page of `item`, in the list of the content spread layer `layer`, from the bounds
+    // the spread keeps of its items: false (nothing answered) unless the items were measured
+    // before and `item` lies where the layer's list was last asked, or a few items on (items
+    // asked in stacking order, as a scan of a page's items does); any other item is measured by
+    // a walk. With `asked`, the caller found that the item's hierarchy names `layer` and that it
+    // has the layout's own transform; else the list must have found it so when it measured it.
     // `db` and `spread` are the spread's own database and UID, which the caller knows already.
-    bool KeptOwnerPage(IDataBase* db, UID spread, UID layer, UID item, UID& owner) const {
+    bool KeptOwnerPage(IDataBase* db, UID spread, UID layer, UID item, bool asked, UID& owner) const {
         if (!itemsKnown_) return false;
         const uint64 now = db::ChangeStamp(db);
         const std::vector<LayerItems>& layers = itemsStamp_ == now ? layerItems_ : ItemBounds(db, spread);
@@ -402,19 +428,14 @@ public:
         for (const LayerItems& kept : layers) {
             if (kept.layer != layer) continue;
             const BoundsList& items = kept.items;
-            for (size_t at = kept.next; at < items.size() && at < kept.next + kOwnerWindow; ++at) {
-                if (items.uids[at] != item) continue;
-                kept.next = at + 1;
-                owner = OwnerAmong(pages(), items.bounds[at]);
-                return true;
-            }
+            size_t at = kept.next;
+            while (at < items.size() && at < kept.next + kOwnerWindow && items.uids[at] != item) ++at;
             // Not next in line: the layer's first item starts a scan again.
-            if (!items.uids.empty() && items.uids.front() == item) {
-                kept.next = 1;
-                owner = OwnerAmong(pages(), items.bounds.front());
-                return true;
-            }
-            return false;
+            if (at >= items.size() || items.uids[at] != item) at = 0;
+            if (items.uids.empty() || items.uids[at] != item || !(asked || items.direct[at])) return false;
+            kept.next = at + 1;
+            owner = OwnerAmong(pages(), items.bounds[at]);
+            return true;
         }
         return false;
     }
@@ -602,6 +623,12 @@ public:
     UID GetOwnerPageUID(const UIDRef& ref) const override {
         IDataBase* db = ref.GetDataBase();
         const UID item = ref.GetUID();
+        // Next in the list of the last layer asked, and measured there as its own walk would:
+        // answered without asking the item (a scan asks item after item of a page).
+        if (db && db == lastDb_ && lastSpread_ && db::ChangeStamp(db) == lastStamp_) {
+            UID owner;
+            if (lastSpread_->KeptOwnerPage(db, lastSpreadUID_, lastLayer_, item, false, owner)) return owner;
+        }
         if (!db || !db->IsValidUID(item)) return kInvalidUID;
         const ClassID cls = db->GetClass(item);
         if (cls == kPageBoss) return item;
@@ -619,7 +646,7 @@ public:
         if (uid != kInvalidUID && IsLayoutTransform(itemTransform.get())) {
             UID owner;
             if (const Spread* kept = SpreadOfLayer(db, uid);
-                kept && kept->KeptOwnerPage(db, lastSpreadUID_, uid, item, owner))
+                kept && kept->KeptOwnerPage(db, lastSpreadUID_, uid, item, true, owner))
                 return owner;
         }
         // One walk up to the spread finds it and the item's inner-to-spread matrix.
