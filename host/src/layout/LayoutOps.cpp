@@ -623,13 +623,13 @@ public:
     UID GetOwnerPageUID(const UIDRef& ref) const override {
         IDataBase* db = ref.GetDataBase();
         const UID item = ref.GetUID();
+        if (!db || !db->IsValidUID(item)) return kInvalidUID;
         // Next in the list of the last layer asked, and measured there as its own walk would:
         // answered without asking the item (a scan asks item after item of a page).
-        if (db && db == lastDb_ && lastSpread_ && db::ChangeStamp(db) == lastStamp_) {
+        if (db == lastDb_ && lastSpread_ && db::ChangeStamp(db) == lastStamp_) {
             UID owner;
             if (lastSpread_->KeptOwnerPage(db, lastSpreadUID_, lastLayer_, item, false, owner)) return owner;
         }
-        if (!db || !db->IsValidUID(item)) return kInvalidUID;
         const ClassID cls = db->GetClass(item);
         if (cls == kPageBoss) return item;
         if (IsSpreadClass(cls) || cls == kSpreadLayerBoss) return kInvalidUID;
