@@ -1,5 +1,6 @@
 #include "NimbalDocumentGatherer.h"
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "ITextAttributes.h"
 #include "IUsedFontList.h"
 #include "LayoutIDs.h"
+#include "NimbalError.h"
 #include "NimbalGatherScope.h"
 #include "NimbalUtils.h"
 #include "TextIDs.h"
@@ -65,6 +67,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
             for (int32 page = 0; page < master->GetNumPages(); ++page) MergeItems(ItemsBeside(master, page));
         }
         InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
+        std::shared_ptr<const PMString> emptyPage;  // translated when first reported
         for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
             InterfacePtr<ISpread> spread = NimbalInstantiate<ISpread>(db, spreads->GetNthSpreadUID(s));
             if (!spread) break;
@@ -72,9 +75,10 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
                 UIDList onPage(db);
                 spread->GetItemsOnPage(page, &onPage, kFalse, kFalse);
                 if (values.blankPages && onPage.Length() == 0 && utils) {
-                    InterfacePtr<INimbalError> error(
-                        utils->CreateError(kNimbalEmptyPageErrorBoss, kNimbalEmptyPageCode,
-                                           PMString(kNimbalEmptyPageErrorKey), ::GetUIDRef(spread)));
+                    if (!emptyPage)
+                        emptyPage = NimbalError::TranslatedCopy(PMString(kNimbalEmptyPageErrorKey));
+                    InterfacePtr<INimbalError> error(utils->CreateError(
+                        kNimbalEmptyPageErrorBoss, kNimbalEmptyPageCode, emptyPage, ::GetUIDRef(spread)));
                     InterfacePtr<IUIDData> pageRef(error, IID_IPAGEERRORPAGE);
                     if (pageRef) {
                         pageRef->Set(db, spread->GetNthPageUID(page));
@@ -142,6 +146,7 @@ void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager, const std::set
     if (!root || !utils) return;
     UIDList styles(db);
     root->GetDescendants(styles, IID_ISTYLEINFO);
+    std::shared_ptr<const PMString> message;  // translated when first reported
     for (int32 i = 0; i < styles.Length(); ++i) {
         InterfacePtr<IStyleGroupHierarchy> node = NimbalInstantiate<IStyleGroupHierarchy>(db, styles[i]);
         if (!node) break;
@@ -151,9 +156,9 @@ void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager, const std::set
         InterfacePtr<ITextAttrUID> font(
             AdoptAs<ITextAttrUID>(attributes->QueryByClassID(kFontFamilyAttribute, IID_ITEXTATTRUID)));
         if (!font) continue;
-        if (used.count(font->Get()) == 0)
-            NimbalAppendError(
-                errors_, utils->CreateError(kNimbalUnusedFontsErrorBoss, kNimbalUnusedFontsCode,
-                                            PMString(kNimbalUnusedFontsErrorKey), UIDRef(db, styles[i])));
+        if (used.count(font->Get()) != 0) continue;
+        if (!message) message = NimbalError::TranslatedCopy(PMString(kNimbalUnusedFontsErrorKey));
+        NimbalAppendError(errors_, utils->CreateError(kNimbalUnusedFontsErrorBoss, kNimbalUnusedFontsCode,
+                                                      message, UIDRef(db, styles[i])));
     }
 }

@@ -11,6 +11,7 @@
 #include "ITextUtils.h"
 #include "LayoutIDs.h"
 #include "NimbalDocumentGatherer.h"
+#include "NimbalError.h"
 #include "NimbalUtils.h"
 #include "SwatchIDs.h"
 
@@ -40,10 +41,9 @@ std::vector<PMMatrix> MatricesAbove(IDataBase* db, UID parent) {
 
 // The bounds of a child of the parent `above` was read from: its inner-to-parent matrix, then
 // each matrix above, the product the host's inner-to-pasteboard matrix makes.
-bool ChildBounds(const IPMUnknown* item, const std::vector<PMMatrix>& above, PMRect& bounds) {
-    InterfacePtr<IGeometry> geometry(item, UseDefaultIID());
-    InterfacePtr<ITransform> transform(item, UseDefaultIID());
-    if (!geometry || !transform) return false;
+bool ChildBounds(const IGeometry* geometry, const std::vector<PMMatrix>& above, PMRect& bounds) {
+    InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
+    if (!transform) return false;
     PMMatrix m;
     m.Concat(transform->GetInnerToParentMatrix());
     for (const PMMatrix& next : above) m.Concat(next);
@@ -88,6 +88,15 @@ UID NimbalGatherScope::NoneSwatch() {
     return none_;
 }
 
+std::shared_ptr<const PMString> NimbalGatherScope::Message(const char* key) {
+    // A handful of keys, each a constant: known by its address.
+    for (const auto& [known, message] : messages_) {
+        if (known == key) return message;
+    }
+    messages_.emplace_back(key, NimbalError::TranslatedCopy(PMString(key)));
+    return messages_.back().second;
+}
+
 bool NimbalGatherScope::IsSwatch(UID uid) {
     auto [at, added] = swatchFacts_.try_emplace(uid);
     if (added) at->second.isSwatch = NimbalInstantiate<IPMUnknown>(db_, uid, IID_ISWATCHINFO) != nullptr;
@@ -115,10 +124,10 @@ const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID par
     for (size_t i = 0; i < children.size(); ++i) {
         Child& child = children[i];
         child.uid = hierarchy->GetChildUID(static_cast<int32>(i));
-        InterfacePtr<IPMUnknown> item = NimbalInstantiate<IPMUnknown>(db_, child.uid, IID_IGEOMETRY);
-        if (!item) continue;
-        child.kind = ::GetClass(item);
-        child.hasBounds = ChildBounds(item, above, child.bounds);
+        InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, child.uid);
+        if (!geometry) continue;
+        child.kind = db_->GetClass(child.uid);
+        child.hasBounds = ChildBounds(geometry, above, child.bounds);
     }
     return children;
 }

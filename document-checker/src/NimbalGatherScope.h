@@ -4,7 +4,9 @@
 // page item checked on its own (a selection checked again) opens one for itself. Nothing a check
 // reads changes while a document is checked, so what a scope has read holds while it is open.
 #include <map>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "IDataBase.h"
@@ -16,6 +18,7 @@
 #include "InterfacePtr.h"
 #include "NimbalOptionValues.h"
 #include "PMRect.h"
+#include "PMString.h"
 
 class NimbalGatherScope {
 public:
@@ -41,6 +44,8 @@ public:
     ITextFrameUtils* TextFrames();
     /// The None swatch of the database (read through the swatch utilities).
     UID NoneSwatch();
+    /// The message of `key` translated, one copy for all the errors of the scope that report it.
+    std::shared_ptr<const PMString> Message(const char* key);
 
     /// Whether `uid` is a swatch at all (it carries swatch info).
     bool IsSwatch(UID uid);
@@ -82,6 +87,7 @@ private:
     bool attributesRead_ = false, swatchesRead_ = false, layoutRead_ = false, errorsRead_ = false,
          textFramesRead_ = false, noneRead_ = false;
     UID none_;
+    std::vector<std::pair<const char*, std::shared_ptr<const PMString>>> messages_;
     std::map<UID, Swatch> swatchFacts_;
     std::map<UID, std::vector<Child>> children_;
     struct PageFacts {

@@ -50,10 +50,11 @@ bool Holds(const PMRect& outer, const PMRect& inner) {
 // What all items share (the host's utilities, colours, the bounds of a parent's children and of
 // pages) comes from the gather's scope.
 struct NimbalSplineGatherer::Facts {
-    Facts(const NimbalSplineGatherer* item, NimbalGatherScope& scope)
-        : item(item), db(scope.DataBase()), scope(scope) {}
+    Facts(const NimbalSplineGatherer* item, const UIDRef& ref, NimbalGatherScope& scope)
+        : item(item), ref(ref), db(scope.DataBase()), scope(scope) {}
 
     const NimbalSplineGatherer* item;
+    const UIDRef ref;  // the item's, asked once for all its checks
     IDataBase* db;
     NimbalGatherScope& scope;
 
@@ -74,7 +75,7 @@ struct NimbalSplineGatherer::Facts {
     bool IsTextFrame() {
         if (textFrame_ < 0) {
             ITextFrameUtils* frames = scope.TextFrames();
-            textFrame_ = frames && frames->GetTextFrameUID(::GetUIDRef(item), 0) != kInvalidUID;
+            textFrame_ = frames && frames->GetTextFrameUID(ref, 0) != kInvalidUID;
         }
         return textFrame_ > 0;
     }
@@ -84,11 +85,11 @@ struct NimbalSplineGatherer::Facts {
         if (!siblingsRead_) {
             siblingsRead_ = true;
             IHierarchy* hierarchy = Hierarchy();
-            InterfacePtr<IHierarchy> parent =
-                NimbalInstantiate<IHierarchy>(db, hierarchy ? hierarchy->GetParentUID() : kInvalidUID);
-            if (parent) {
-                siblings_ = &scope.Children(hierarchy->GetParentUID());
-                const UID uid = ::GetUID(item);
+            const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+            // A parent without a hierarchy lists no children: the item is then among none.
+            if (parent != kInvalidUID) {
+                siblings_ = &scope.Children(parent);
+                const UID uid = ref.GetUID();
                 for (size_t i = 0; i < siblings_->size(); ++i) {
                     if ((*siblings_)[i].uid == uid) self_ = static_cast<int32>(i);
                 }
@@ -116,8 +117,7 @@ struct NimbalSplineGatherer::Facts {
     }
     /// Whether the item has an owner page; its bounds in `pageBounds` when they can be read.
     bool Page(const PMRect*& pageBounds) {
-        if (!pageRead_ && Layout())
-            hasPage_ = scope.Page(Layout()->GetOwnerPageUID(::GetUIDRef(item)), pageBounds_);
+        if (!pageRead_ && Layout()) hasPage_ = scope.Page(Layout()->GetOwnerPageUID(ref), pageBounds_);
         pageRead_ = true;
         pageBounds = pageBounds_;
         return hasPage_;
@@ -138,7 +138,8 @@ private:
 NimbalErrorVector NimbalSplineGatherer::Gather() {
     errors_.clear();
     // A whole document's check shares one scope among its items; an item checked alone has its own.
-    IDataBase* db = ::GetDataBase(this);
+    const UIDRef ref = ::GetUIDRef(this);
+    IDataBase* db = ref.GetDataBase();
     NimbalGatherScope* shared = NimbalGatherScope::Open(db);
     std::optional<NimbalGatherScope> own;
     if (!shared) own.emplace(db);
@@ -146,7 +147,7 @@ NimbalErrorVector NimbalSplineGatherer::Gather() {
     const NimbalOptionValues* options = scope.Options();
     if (!options) return errors_;
     const NimbalOptionValues& values = *options;
-    Facts facts(this, scope);
+    Facts facts(this, ref, scope);
     if (values.objectsWithUnnamedColors) CheckUnnamedColors(facts);
     if (values.emptyTextFrames) CheckEmptyTextFrame(facts);
     if (values.textFramesPartiallyOnPage) CheckPartialTextFrame(facts);
@@ -160,7 +161,7 @@ NimbalErrorVector NimbalSplineGatherer::Gather() {
 
 void NimbalSplineGatherer::AddError(Facts& facts, ClassID kind, int32 code, const char* key) {
     if (INimbalErrorUtils* utils = facts.Errors())
-        NimbalAppendError(errors_, utils->CreateError(kind, code, PMString(key), ::GetUIDRef(this)));
+        NimbalAppendError(errors_, utils->CreateError(kind, code, facts.scope.Message(key), facts.ref));
 }
 
 void NimbalSplineGatherer::CheckUnnamedColors(Facts& facts) {
@@ -232,7 +233,8 @@ void NimbalSplineGatherer::CheckSiblings(Facts& facts, bool duplicates, bool hid
     if (!siblings || !own) return;
     const PMRect bounds = *own;
     IDataBase* db = facts.db;
-    const ClassID kind = ::GetClass(this);
+    // The item's own entry among its siblings, when it has one, says its class.
+    const ClassID kind = self >= 0 ? (*siblings)[static_cast<size_t>(self)].kind : ::GetClass(this);
     const UID none = hidden ? facts.scope.NoneSwatch() : kInvalidUID;
     bool duplicated = false, covered = false;
     // Only the items in front of this one, front first, each read once for both checks: of a
