@@ -114,7 +114,11 @@ bool NimbalGatherScope::IsUnnamed(UID uid) {
 }
 
 const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID parent) {
+    // The items of a check come parent by parent: the children asked for last, first.
+    if (lastChildren_ && lastParent_ == parent) return *lastChildren_;
     auto [at, added] = children_.try_emplace(parent);
+    lastParent_ = parent;
+    lastChildren_ = &at->second;
     if (!added) return at->second;
     InterfacePtr<IHierarchy> hierarchy = NimbalInstantiate<IHierarchy>(db_, parent);
     if (!hierarchy) return at->second;
@@ -133,15 +137,22 @@ const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID par
 }
 
 bool NimbalGatherScope::Page(UID page, const PMRect*& bounds) {
-    auto [at, added] = pages_.try_emplace(page);
-    PageFacts& facts = at->second;
-    if (added) {
-        InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, page);
-        InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
-        facts.isPage = geometry != nullptr;
-        facts.hasBounds = geometry && transform;
-        if (facts.hasBounds) facts.bounds = geometry->GetBBox(transform->GetInnerToPasteboardMatrix());
+    // The items of a check come page by page: the page asked for last, first.
+    if (!lastPageFacts_ || lastPage_ != page) {
+        auto [at, added] = pages_.try_emplace(page);
+        lastPage_ = page;
+        lastPageFacts_ = &at->second;
+        if (added) ReadPage(page, at->second);
     }
+    const PageFacts& facts = *lastPageFacts_;
     bounds = facts.hasBounds ? &facts.bounds : nullptr;
     return facts.isPage;
+}
+
+void NimbalGatherScope::ReadPage(UID page, PageFacts& facts) {
+    InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, page);
+    InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
+    facts.isPage = geometry != nullptr;
+    facts.hasBounds = geometry && transform;
+    if (facts.hasBounds) facts.bounds = geometry->GetBBox(transform->GetInnerToPasteboardMatrix());
 }

@@ -90,9 +90,14 @@ private:
     std::vector<std::pair<const char*, std::shared_ptr<const PMString>>> messages_;
     std::map<UID, Swatch> swatchFacts_;
     std::map<UID, std::vector<Child>> children_;
+    UID lastParent_;
+    const std::vector<Child>* lastChildren_ = nullptr;
     struct PageFacts {
         bool isPage = false, hasBounds = false;
         PMRect bounds;
     };
     std::map<UID, PageFacts> pages_;
+    UID lastPage_;
+    const PageFacts* lastPageFacts_ = nullptr;
+    void ReadPage(UID page, PageFacts& facts);
 };

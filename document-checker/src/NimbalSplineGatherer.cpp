@@ -89,9 +89,13 @@ struct NimbalSplineGatherer::Facts {
             // A parent without a hierarchy lists no children: the item is then among none.
             if (parent != kInvalidUID) {
                 siblings_ = &scope.Children(parent);
+                // The last place holding the item, should the parent list it twice.
                 const UID uid = ref.GetUID();
-                for (size_t i = 0; i < siblings_->size(); ++i) {
-                    if ((*siblings_)[i].uid == uid) self_ = static_cast<int32>(i);
+                for (size_t i = siblings_->size(); i-- > 0;) {
+                    if ((*siblings_)[i].uid == uid) {
+                        self_ = static_cast<int32>(i);
+                        break;
+                    }
                 }
             }
         }

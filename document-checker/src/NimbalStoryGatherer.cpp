@@ -109,6 +109,19 @@ constexpr PlainUnits kPlainUnits;
 
 bool IsPlain(UTF16TextChar u) { return u < 128 && kPlainUnits.plain[u]; }
 
+// The first unit from `p` on that is not plain, or `end`: four at a time, which spares most of
+// the end tests of a long word.
+const UTF16TextChar* SkipPlain(const UTF16TextChar* p, const UTF16TextChar* end) {
+    for (; end - p >= 4; p += 4) {
+        if (!IsPlain(p[0])) return p;
+        if (!IsPlain(p[1])) return p + 1;
+        if (!IsPlain(p[2])) return p + 2;
+        if (!IsPlain(p[3])) return p + 3;
+    }
+    while (p != end && IsPlain(*p)) ++p;
+    return p;
+}
+
 // The characters the checks of the character before and after look at when they stand in the middle.
 bool IsWatched(UTF32TextChar c) {
     return c == 0x2013 || c == 0x2014 || c == '-' || c == '(' || c == ')' || c == ',';
@@ -286,7 +299,7 @@ void NimbalStoryGatherer::CheckCharacters(const NimbalOptionValues& options, con
             const UTF16TextChar* const end = units + count;
             const UTF16TextChar* p = units;
             for (;;) {
-                while (p != end && IsPlain(*p)) ++p;
+                p = SkipPlain(p, end);
                 // A space that starts the paragraph leads it.
                 if (end - p < 2 || *p != ' ' || !IsPlain(p[1]) || (p == units && i == paragraphStart)) break;
                 p += 2;
