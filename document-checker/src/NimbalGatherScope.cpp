@@ -97,20 +97,18 @@ std::shared_ptr<const PMString> NimbalGatherScope::Message(const char* key) {
     return messages_.back().second;
 }
 
-bool NimbalGatherScope::IsSwatch(UID uid) {
-    auto [at, added] = swatchFacts_.try_emplace(uid);
-    if (added) at->second.isSwatch = NimbalInstantiate<IPMUnknown>(db_, uid, IID_ISWATCHINFO) != nullptr;
-    return at->second.isSwatch;
-}
-
-bool NimbalGatherScope::IsUnnamed(UID uid) {
-    Swatch& facts = swatchFacts_[uid];
-    if (facts.unnamed < 0 && Swatches()) {
+const NimbalGatherScope::Colour& NimbalGatherScope::ColourOf(UID uid) {
+    auto [at, added] = colours_.try_emplace(uid);
+    Colour& colour = at->second;
+    if (added) {
+        colour.isSwatch = NimbalInstantiate<IPMUnknown>(db_, uid, IID_ISWATCHINFO) != nullptr;
         // The name a colour shows in the panels: empty for an unnamed colour, which lies only in
         // the colour list.
-        facts.unnamed = swatches_->GetSwatchName(db_, uid).IsEmpty() || !swatches_->IsInSwatchList(db_, uid);
+        if (colour.isSwatch && Swatches())
+            colour.unnamed =
+                swatches_->GetSwatchName(db_, uid).IsEmpty() || !swatches_->IsInSwatchList(db_, uid);
     }
-    return facts.unnamed > 0;
+    return colour;
 }
 
 const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID parent) {

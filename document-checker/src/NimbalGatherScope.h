@@ -47,10 +47,13 @@ public:
     /// The message of `key` translated, one copy for all the errors of the scope that report it.
     std::shared_ptr<const PMString> Message(const char* key);
 
-    /// Whether `uid` is a swatch at all (it carries swatch info).
-    bool IsSwatch(UID uid);
-    /// Whether swatch `uid` is unnamed: no name, or not in the swatch list.
-    bool IsUnnamed(UID uid);
+    /// What a check asks of a colour: whether it is a swatch at all (it carries swatch info) and,
+    /// for a swatch, whether it is unnamed (no name, or not in the swatch list).
+    struct Colour {
+        bool isSwatch = false;
+        bool unnamed = false;
+    };
+    const Colour& ColourOf(UID uid);
 
     /// One child of a parent, in the parent's order (the last in front).
     struct Child {
@@ -71,11 +74,6 @@ public:
     bool Page(UID page, const PMRect*& bounds);
 
 private:
-    struct Swatch {
-        bool isSwatch = false;
-        int unnamed = -1;  // not read yet
-    };
-
     IDataBase* db_;
     std::optional<NimbalOptionValues> options_;
     bool optionsRead_ = false;
@@ -88,7 +86,7 @@ private:
          textFramesRead_ = false, noneRead_ = false;
     UID none_;
     std::vector<std::pair<const char*, std::shared_ptr<const PMString>>> messages_;
-    std::map<UID, Swatch> swatchFacts_;
+    std::map<UID, Colour> colours_;
     std::map<UID, std::vector<Child>> children_;
     UID lastParent_;
     const std::vector<Child>* lastChildren_ = nullptr;

@@ -176,13 +176,14 @@ void NimbalSplineGatherer::CheckUnnamedColors(Facts& facts) {
     UID stroke = kInvalidUID, fill = kInvalidUID;
     attributes->GetStrokeRenderingUID(stroke, descriptor);
     attributes->GetFillRenderingUID(fill, descriptor);
-    NimbalGatherScope& scope = facts.scope;
-    if (stroke == kInvalidUID || fill == kInvalidUID || !scope.IsSwatch(stroke) || !scope.IsSwatch(fill))
-        return;
-    if (scope.IsUnnamed(stroke))
+    if (stroke == kInvalidUID || fill == kInvalidUID) return;
+    const NimbalGatherScope::Colour& strokeColour = facts.scope.ColourOf(stroke);
+    const NimbalGatherScope::Colour& fillColour = facts.scope.ColourOf(fill);
+    if (!strokeColour.isSwatch || !fillColour.isSwatch) return;
+    if (strokeColour.unnamed)
         AddError(facts, kNimbalUnnamedStrokeColorErrorBoss, kNimbalUnnamedStrokeColorCode,
                  kNimbalUnnamedStrokeColorErrorKey);
-    if (scope.IsUnnamed(fill))
+    if (fillColour.unnamed)
         AddError(facts, kNimbalUnnamedFillColorErrorBoss, kNimbalUnnamedFillColorCode,
                  kNimbalUnnamedFillColorErrorKey);
 }
