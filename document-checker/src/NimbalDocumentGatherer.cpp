@@ -1,5 +1,6 @@
 #include "NimbalDocumentGatherer.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <utility>
@@ -103,6 +104,9 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
 void NimbalDocumentGatherer::Merge(INimbalErrorList* list) {
     list->Refresh();
     const int32 count = list->GetCount();
+    // A story's list can hold thousands: room for all of them at once, still growing by doubling.
+    const size_t wanted = errors_.size() + static_cast<size_t>(std::max<int32>(count, 0));
+    if (wanted > errors_.capacity()) errors_.reserve(std::max(wanted, 2 * errors_.capacity()));
     for (int32 i = 0; i < count; ++i) {
         InterfacePtr<INimbalError> error(list->QueryNthError(i));
         if (!error) break;
