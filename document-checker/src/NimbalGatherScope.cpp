@@ -1,5 +1,7 @@
 #include "NimbalGatherScope.h"
 
+#include <typeinfo>
+
 #include "IGeometry.h"
 #include "IGraphicAttributeUtils.h"
 #include "IHierarchy.h"
@@ -72,8 +74,10 @@ NimbalGatherScope::~NimbalGatherScope() = default;
 NimbalGatherScope* NimbalGatherScope::Open(IDataBase* db) {
     if (!db) return nullptr;
     InterfacePtr<INimbalGatherer> document = NimbalInstantiate<INimbalGatherer>(db, db->GetRootUID());
-    const auto* gatherer = dynamic_cast<const NimbalDocumentGatherer*>(document.get());
-    return gatherer ? gatherer->OpenScope() : nullptr;
+    // The document's gatherer is this plug-in's own class: told by its exact type, which costs
+    // less than a cast searching the hierarchy, item after item.
+    if (!document || typeid(*document) != typeid(NimbalDocumentGatherer)) return nullptr;
+    return static_cast<const NimbalDocumentGatherer*>(document.get())->OpenScope();
 }
 
 IGraphicAttributeUtils* NimbalGatherScope::Attributes() { return Once(attributes_, attributesRead_); }

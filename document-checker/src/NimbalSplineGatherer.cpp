@@ -1,7 +1,7 @@
 #include "NimbalSplineGatherer.h"
 
 #include <cmath>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "DataInterfaces.h"
@@ -25,6 +25,9 @@ namespace {
 
 // Corners closer than this (points) make two items of one size duplicates.
 constexpr double kDuplicateDistance = 9.99999999;
+// A whole number above it: a distance along one axis of at least this makes a distance of at least
+// this, squares and root taken as the duplicate test takes them.
+constexpr double kDuplicateAxis = 10.0;
 // A fill tinted above this (per cent) hides what lies wholly behind it.
 constexpr double kHidingTint = 50.0;
 
@@ -145,8 +148,8 @@ NimbalErrorVector NimbalSplineGatherer::Gather() {
     const UIDRef ref = ::GetUIDRef(this);
     IDataBase* db = ref.GetDataBase();
     NimbalGatherScope* shared = NimbalGatherScope::Open(db);
-    std::optional<NimbalGatherScope> own;
-    if (!shared) own.emplace(db);
+    std::unique_ptr<NimbalGatherScope> own;
+    if (!shared) own = std::make_unique<NimbalGatherScope>(db);
     NimbalGatherScope& scope = shared ? *shared : *own;
     const NimbalOptionValues* options = scope.Options();
     if (!options) return errors_;
@@ -248,11 +251,15 @@ void NimbalSplineGatherer::CheckSiblings(Facts& facts, bool duplicates, bool hid
         const NimbalGatherScope::Child& sibling = (*siblings)[static_cast<size_t>(i)];
         if (!sibling.hasBounds) break;
         const PMRect& other = sibling.bounds;
-        if (duplicates && sibling.kind == kind && other.Width() == bounds.Width() &&
-            other.Height() == bounds.Height()) {
+        if (duplicates && sibling.kind == kind) {
             const double dx = ToDouble(other.Left() - bounds.Left());
             const double dy = ToDouble(other.Top() - bounds.Top());
-            if (std::sqrt(dx * dx + dy * dy) < kDuplicateDistance) duplicated = true, duplicates = false;
+            // Corners kDuplicateAxis or more apart along either axis are as far apart as that at
+            // least: most items of a page are told apart without the sizes or the distance.
+            if (std::fabs(dx) < kDuplicateAxis && std::fabs(dy) < kDuplicateAxis &&
+                other.Width() == bounds.Width() && other.Height() == bounds.Height() &&
+                std::sqrt(dx * dx + dy * dy) < kDuplicateDistance)
+                duplicated = true, duplicates = false;
         }
         if (hidden && Holds(other, bounds)) {
             InterfacePtr<IGraphicStyleDescriptor> descriptor =

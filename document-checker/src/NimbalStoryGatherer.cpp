@@ -96,10 +96,11 @@ private:
     const std::u16string& units_ = piece_.GetUTF16();
 };
 
-// ASCII letters and digits: no check starts, ends or looks at one of them. A table, since the
-// test runs once a character of the whole story.
+// ASCII letters and digits: no check starts, ends or looks at one of them. A table of every
+// unit, since the test runs once a unit of the whole story: one look-up, no range test first (a
+// story of ASCII reads only its first two lines).
 struct PlainUnits {
-    bool plain[128] = {};
+    bool plain[0x10000] = {};
     constexpr PlainUnits() {
         for (int u = 0; u < 128; ++u)
             plain[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
@@ -107,7 +108,7 @@ struct PlainUnits {
 };
 constexpr PlainUnits kPlainUnits;
 
-bool IsPlain(UTF16TextChar u) { return u < 128 && kPlainUnits.plain[u]; }
+bool IsPlain(UTF16TextChar u) { return kPlainUnits.plain[u]; }
 
 // The first unit from `p` on that is not plain, or `end`: four at a time, which spares most of
 // the end tests of a long word.
