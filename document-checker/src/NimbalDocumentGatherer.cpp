@@ -62,10 +62,13 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
     InterfacePtr<IMasterSpreadList> masters(this, UseDefaultIID());
     InterfacePtr<ISpreadList> spreads(this, UseDefaultIID());
     if (masters && spreads) {
+        // Kept from page to page, so that their room is made once.
+        UIDList onPage(db), beside(db);
         for (int32 m = 0; m < masters->GetSpreadCount(); ++m) {
             InterfacePtr<ISpread> master = NimbalInstantiate<ISpread>(db, masters->GetNthSpreadUID(m));
             if (!master) break;
-            for (int32 page = 0; page < master->GetNumPages(); ++page) MergeItems(ItemsBeside(master, page));
+            for (int32 page = 0; page < master->GetNumPages(); ++page)
+                MergeItems(ItemsBeside(master, page, beside));
         }
         InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
         std::shared_ptr<const PMString> emptyPage;  // translated when first reported
@@ -73,8 +76,8 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
             InterfacePtr<ISpread> spread = NimbalInstantiate<ISpread>(db, spreads->GetNthSpreadUID(s));
             if (!spread) break;
             for (int32 page = 0; page < spread->GetNumPages(); ++page) {
-                UIDList onPage(db);
-                spread->GetItemsOnPage(page, &onPage, kFalse, kFalse);
+                onPage.Clear();
+                if (values.blankPages) spread->GetItemsOnPage(page, &onPage, kFalse, kFalse);
                 if (values.blankPages && onPage.Length() == 0 && utils) {
                     if (!emptyPage)
                         emptyPage = NimbalError::TranslatedCopy(PMString(kNimbalEmptyPageErrorKey));
@@ -86,7 +89,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
                         errors_.push_back(error);
                     }
                 }
-                MergeItems(ItemsBeside(spread, page));
+                MergeItems(ItemsBeside(spread, page, beside));
             }
         }
     }
@@ -114,14 +117,14 @@ void NimbalDocumentGatherer::Merge(INimbalErrorList* list) {
     }
 }
 
-UIDList NimbalDocumentGatherer::ItemsBeside(const ISpread* spread, int32 index) const {
-    UIDList items(::GetDataBase(this));
+const UIDList& NimbalDocumentGatherer::ItemsBeside(const ISpread* spread, int32 index, UIDList& items) const {
+    items.Clear();
     spread->GetItemsOnPage(index, &items, kFalse, kTrue);
     return items;
 }
 
 void NimbalDocumentGatherer::MergeItems(const UIDList& items) {
-    IDataBase* db = ::GetDataBase(this);
+    IDataBase* db = items.GetDataBase();
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<INimbalErrorList> list = NimbalInstantiate<INimbalErrorList>(db, items[i]);
         if (list) Merge(list);
