@@ -19,13 +19,6 @@
 
 namespace {
 
-template <class T>
-T* Once(InterfacePtr<T>& held, bool& read) {
-    if (!read) held = NimbalQueryUtils<T>();
-    read = true;
-    return held.get();
-}
-
 // The matrices from `parent` up to its spread, the spread's own included, in the order an
 // item's inner-to-pasteboard matrix concatenates them.
 std::vector<PMMatrix> MatricesAbove(IDataBase* db, UID parent) {
@@ -60,13 +53,10 @@ NimbalGatherScope::NimbalGatherScope(IDataBase* db) : db_(db) {}
 NimbalGatherScope::NimbalGatherScope(IDataBase* db, const NimbalOptionValues& options)
     : db_(db), options_(options), optionsRead_(true) {}
 
-const NimbalOptionValues* NimbalGatherScope::Options() {
-    if (!optionsRead_) {
-        InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
-        if (options) options_ = options->GetOptions();
-    }
+void NimbalGatherScope::ReadOptions() {
+    InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
+    if (options) options_ = options->GetOptions();
     optionsRead_ = true;
-    return options_ ? &*options_ : nullptr;
 }
 
 NimbalGatherScope::~NimbalGatherScope() = default;
@@ -79,12 +69,6 @@ NimbalGatherScope* NimbalGatherScope::Open(IDataBase* db) {
     if (!document || typeid(*document) != typeid(NimbalDocumentGatherer)) return nullptr;
     return static_cast<const NimbalDocumentGatherer*>(document.get())->OpenScope();
 }
-
-IGraphicAttributeUtils* NimbalGatherScope::Attributes() { return Once(attributes_, attributesRead_); }
-ISwatchUtils* NimbalGatherScope::Swatches() { return Once(swatches_, swatchesRead_); }
-ILayoutUtils* NimbalGatherScope::Layout() { return Once(layout_, layoutRead_); }
-INimbalErrorUtils* NimbalGatherScope::Errors() { return Once(errors_, errorsRead_); }
-ITextFrameUtils* NimbalGatherScope::TextFrames() { return Once(textFrames_, textFramesRead_); }
 
 UID NimbalGatherScope::NoneSwatch() {
     if (!noneRead_ && Swatches()) none_ = swatches_->GetNoneSwatchUID(db_);
@@ -138,17 +122,11 @@ const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID par
     return children;
 }
 
-bool NimbalGatherScope::Page(UID page, const PMRect*& bounds) {
-    // The items of a check come page by page: the page asked for last, first.
-    if (!lastPageFacts_ || lastPage_ != page) {
-        auto [at, added] = pages_.try_emplace(page);
-        lastPage_ = page;
-        lastPageFacts_ = &at->second;
-        if (added) ReadPage(page, at->second);
-    }
-    const PageFacts& facts = *lastPageFacts_;
-    bounds = facts.hasBounds ? &facts.bounds : nullptr;
-    return facts.isPage;
+void NimbalGatherScope::FindPage(UID page) {
+    auto [at, added] = pages_.try_emplace(page);
+    lastPage_ = page;
+    lastPageFacts_ = &at->second;
+    if (added) ReadPage(page, at->second);
 }
 
 void NimbalGatherScope::ReadPage(UID page, PageFacts& facts) {

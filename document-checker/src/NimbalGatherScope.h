@@ -17,6 +17,7 @@
 #include "ITextUtils.h"
 #include "InterfacePtr.h"
 #include "NimbalOptionValues.h"
+#include "NimbalUtils.h"
 #include "PMRect.h"
 #include "PMString.h"
 
@@ -35,13 +36,17 @@ public:
 
     IDataBase* DataBase() const { return db_; }
     /// The checker options the check runs under; null without them.
-    const NimbalOptionValues* Options();
+    const NimbalOptionValues* Options() {
+        if (!optionsRead_) ReadOptions();
+        return options_ ? &*options_ : nullptr;
+    }
 
-    IGraphicAttributeUtils* Attributes();
-    ISwatchUtils* Swatches();
-    ILayoutUtils* Layout();
-    INimbalErrorUtils* Errors();
-    ITextFrameUtils* TextFrames();
+    // Asked several times an item: inline, the utility read when first asked.
+    IGraphicAttributeUtils* Attributes() { return Once(attributes_, attributesRead_); }
+    ISwatchUtils* Swatches() { return Once(swatches_, swatchesRead_); }
+    ILayoutUtils* Layout() { return Once(layout_, layoutRead_); }
+    INimbalErrorUtils* Errors() { return Once(errors_, errorsRead_); }
+    ITextFrameUtils* TextFrames() { return Once(textFrames_, textFramesRead_); }
     /// The None swatch of the database (read through the swatch utilities).
     UID NoneSwatch();
     /// The message of `key` translated, one copy for all the errors of the scope that report it.
@@ -71,12 +76,28 @@ public:
 
     /// Whether `page` is a page with geometry; in `bounds` its bounds in pasteboard coordinates,
     /// null when they cannot be read.
-    bool Page(UID page, const PMRect*& bounds);
+    bool Page(UID page, const PMRect*& bounds) {
+        // The items of a check come page by page: the page asked for last, first.
+        if (!lastPageFacts_ || lastPage_ != page) FindPage(page);
+        bounds = lastPageFacts_->hasBounds ? &lastPageFacts_->bounds : nullptr;
+        return lastPageFacts_->isPage;
+    }
 
 private:
+    /// The host's utilities interface T, read the first time only.
+    template <class T>
+    static T* Once(InterfacePtr<T>& held, bool& read) {
+        if (!read) {
+            held = NimbalQueryUtils<T>();
+            read = true;
+        }
+        return held.get();
+    }
+
     IDataBase* db_;
     std::optional<NimbalOptionValues> options_;
     bool optionsRead_ = false;
+    void ReadOptions();
     InterfacePtr<IGraphicAttributeUtils> attributes_;
     InterfacePtr<ISwatchUtils> swatches_;
     InterfacePtr<ILayoutUtils> layout_;
@@ -97,5 +118,6 @@ private:
     std::map<UID, PageFacts> pages_;
     UID lastPage_;
     const PageFacts* lastPageFacts_ = nullptr;
+    void FindPage(UID page);
     void ReadPage(UID page, PageFacts& facts);
 };
