@@ -184,14 +184,26 @@ void NimbalStoryGatherer::CheckLocalCharacterFormatting(const NimbalOptionValues
         reportedClasses.emplace_back(cls, reported);
         return reported;
     };
+    // Runs of one set of overrides share its list, which stays as it is while the story does: a
+    // few lists' answers kept, by the list.
+    constexpr size_t kListsKept = 16;
+    std::vector<std::pair<const AttributeBossList*, bool>> reportedLists;
+    auto anyReported = [&](const AttributeBossList* overrides) {
+        if (!overrides || overrides->CountBosses() == 0) return false;
+        for (const auto& [known, reported] : reportedLists) {
+            if (known == overrides) return reported;
+        }
+        bool reported = false;
+        for (int32 i = 0; i < overrides->CountBosses() && !reported; ++i)
+            reported = isReported(*overrides, i);
+        if (reportedLists.size() < kListsKept) reportedLists.emplace_back(overrides, reported);
+        return reported;
+    };
     for (int32 p = 0;;) {
         int32 n = 0;
         const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
         if (n <= 0) break;
-        bool reported = false;
-        for (int32 i = 0; overrides && i < overrides->CountBosses() && !reported; ++i)
-            reported = isReported(*overrides, i);
-        if (reported)
+        if (anyReported(overrides))
             AddTextError(kNimbalLocalCharFormatErrorBoss, kNimbalLocalCharFormatCode, message, p, n);
         p += n;
     }
