@@ -14,4 +14,10 @@ public:
     /// carries no target. A page error's page is set by the caller afterwards.
     virtual INimbalError* CreateError(ClassID kind, int32 code, const PMString& message,
                                       const UIDRef& target) const = 0;
+    /// As above, with a translated message that the error shares with others as it stands (a
+    /// check that reports one message many times over keeps it once).
+    virtual INimbalError* CreateTextError(ClassID kind, int32 code, std::shared_ptr<const PMString> message,
+                                          const UIDRef& story, int32 start, int32 length) const = 0;
+    virtual INimbalError* CreateError(ClassID kind, int32 code, std::shared_ptr<const PMString> message,
+                                      const UIDRef& target) const = 0;
 };

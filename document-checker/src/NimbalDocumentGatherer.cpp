@@ -1,5 +1,7 @@
 #include "NimbalDocumentGatherer.h"
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "ITextAttributes.h"
 #include "IUsedFontList.h"
 #include "LayoutIDs.h"
+#include "NimbalError.h"
 #include "NimbalGatherScope.h"
 #include "NimbalUtils.h"
 #include "TextIDs.h"
@@ -59,29 +62,34 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
     InterfacePtr<IMasterSpreadList> masters(this, UseDefaultIID());
     InterfacePtr<ISpreadList> spreads(this, UseDefaultIID());
     if (masters && spreads) {
+        // Kept from page to page, so that their room is made once.
+        UIDList onPage(db), beside(db);
         for (int32 m = 0; m < masters->GetSpreadCount(); ++m) {
             InterfacePtr<ISpread> master = NimbalInstantiate<ISpread>(db, masters->GetNthSpreadUID(m));
             if (!master) break;
-            for (int32 page = 0; page < master->GetNumPages(); ++page) MergeItems(ItemsBeside(master, page));
+            for (int32 page = 0; page < master->GetNumPages(); ++page)
+                MergeItems(ItemsBeside(master, page, beside));
         }
         InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
+        std::shared_ptr<const PMString> emptyPage;  // translated when first reported
         for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
             InterfacePtr<ISpread> spread = NimbalInstantiate<ISpread>(db, spreads->GetNthSpreadUID(s));
             if (!spread) break;
             for (int32 page = 0; page < spread->GetNumPages(); ++page) {
-                UIDList onPage(db);
-                spread->GetItemsOnPage(page, &onPage, kFalse, kFalse);
+                onPage.Clear();
+                if (values.blankPages) spread->GetItemsOnPage(page, &onPage, kFalse, kFalse);
                 if (values.blankPages && onPage.Length() == 0 && utils) {
-                    InterfacePtr<INimbalError> error(
-                        utils->CreateError(kNimbalEmptyPageErrorBoss, kNimbalEmptyPageCode,
-                                           PMString(kNimbalEmptyPageErrorKey), ::GetUIDRef(spread)));
+                    if (!emptyPage)
+                        emptyPage = NimbalError::TranslatedCopy(PMString(kNimbalEmptyPageErrorKey));
+                    InterfacePtr<INimbalError> error(utils->CreateError(
+                        kNimbalEmptyPageErrorBoss, kNimbalEmptyPageCode, emptyPage, ::GetUIDRef(spread)));
                     InterfacePtr<IUIDData> pageRef(error, IID_IPAGEERRORPAGE);
                     if (pageRef) {
                         pageRef->Set(db, spread->GetNthPageUID(page));
                         errors_.push_back(error);
                     }
                 }
-                MergeItems(ItemsBeside(spread, page));
+                MergeItems(ItemsBeside(spread, page, beside));
             }
         }
     }
@@ -99,6 +107,9 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
 void NimbalDocumentGatherer::Merge(INimbalErrorList* list) {
     list->Refresh();
     const int32 count = list->GetCount();
+    // A story's list can hold thousands: room for all of them at once, still growing by doubling.
+    const size_t wanted = errors_.size() + static_cast<size_t>(std::max<int32>(count, 0));
+    if (wanted > errors_.capacity()) errors_.reserve(std::max(wanted, 2 * errors_.capacity()));
     for (int32 i = 0; i < count; ++i) {
         InterfacePtr<INimbalError> error(list->QueryNthError(i));
         if (!error) break;
@@ -106,14 +117,14 @@ void NimbalDocumentGatherer::Merge(INimbalErrorList* list) {
     }
 }
 
-UIDList NimbalDocumentGatherer::ItemsBeside(const ISpread* spread, int32 index) const {
-    UIDList items(::GetDataBase(this));
+const UIDList& NimbalDocumentGatherer::ItemsBeside(const ISpread* spread, int32 index, UIDList& items) const {
+    items.Clear();
     spread->GetItemsOnPage(index, &items, kFalse, kTrue);
     return items;
 }
 
 void NimbalDocumentGatherer::MergeItems(const UIDList& items) {
-    IDataBase* db = ::GetDataBase(this);
+    IDataBase* db = items.GetDataBase();
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<INimbalErrorList> list = NimbalInstantiate<INimbalErrorList>(db, items[i]);
         if (list) Merge(list);
@@ -142,6 +153,7 @@ void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager, const std::set
     if (!root || !utils) return;
     UIDList styles(db);
     root->GetDescendants(styles, IID_ISTYLEINFO);
+    std::shared_ptr<const PMString> message;  // translated when first reported
     for (int32 i = 0; i < styles.Length(); ++i) {
         InterfacePtr<IStyleGroupHierarchy> node = NimbalInstantiate<IStyleGroupHierarchy>(db, styles[i]);
         if (!node) break;
@@ -151,9 +163,9 @@ void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager, const std::set
         InterfacePtr<ITextAttrUID> font(
             AdoptAs<ITextAttrUID>(attributes->QueryByClassID(kFontFamilyAttribute, IID_ITEXTATTRUID)));
         if (!font) continue;
-        if (used.count(font->Get()) == 0)
-            NimbalAppendError(
-                errors_, utils->CreateError(kNimbalUnusedFontsErrorBoss, kNimbalUnusedFontsCode,
-                                            PMString(kNimbalUnusedFontsErrorKey), UIDRef(db, styles[i])));
+        if (used.count(font->Get()) != 0) continue;
+        if (!message) message = NimbalError::TranslatedCopy(PMString(kNimbalUnusedFontsErrorKey));
+        NimbalAppendError(errors_, utils->CreateError(kNimbalUnusedFontsErrorBoss, kNimbalUnusedFontsCode,
+                                                      message, UIDRef(db, styles[i])));
     }
 }

@@ -24,8 +24,9 @@ public:
 private:
     /// Refreshes `list` and appends its errors.
     void Merge(INimbalErrorList* list);
-    /// The items on page `index` of `spread`, the page's pasteboard part included.
-    UIDList ItemsBeside(const ISpread* spread, int32 index) const;
+    /// The items on page `index` of `spread`, the page's pasteboard part included, in `items`
+    /// (emptied first).
+    const UIDList& ItemsBeside(const ISpread* spread, int32 index, UIDList& items) const;
     /// Refreshes and merges the lists of `items`, in their order.
     void MergeItems(const UIDList& items);
     /// The font families the document's text uses; false when the document cannot tell.

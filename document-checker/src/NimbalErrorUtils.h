@@ -11,6 +11,10 @@ public:
                                   int32 start, int32 length) const override;
     INimbalError* CreateError(ClassID kind, int32 code, const PMString& message,
                               const UIDRef& target) const override;
+    INimbalError* CreateTextError(ClassID kind, int32 code, std::shared_ptr<const PMString> message,
+                                  const UIDRef& story, int32 start, int32 length) const override;
+    INimbalError* CreateError(ClassID kind, int32 code, std::shared_ptr<const PMString> message,
+                              const UIDRef& target) const override;
 
 private:
     /// `message` translated, as errors keep it: a check reports one message many times over, and

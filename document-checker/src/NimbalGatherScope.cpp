@@ -1,5 +1,7 @@
 #include "NimbalGatherScope.h"
 
+#include <typeinfo>
+
 #include "IGeometry.h"
 #include "IGraphicAttributeUtils.h"
 #include "IHierarchy.h"
@@ -11,17 +13,11 @@
 #include "ITextUtils.h"
 #include "LayoutIDs.h"
 #include "NimbalDocumentGatherer.h"
+#include "NimbalError.h"
 #include "NimbalUtils.h"
 #include "SwatchIDs.h"
 
 namespace {
-
-template <class T>
-T* Once(InterfacePtr<T>& held, bool& read) {
-    if (!read) held = NimbalQueryUtils<T>();
-    read = true;
-    return held.get();
-}
 
 // The matrices from `parent` up to its spread, the spread's own included, in the order an
 // item's inner-to-pasteboard matrix concatenates them.
@@ -40,10 +36,9 @@ std::vector<PMMatrix> MatricesAbove(IDataBase* db, UID parent) {
 
 // The bounds of a child of the parent `above` was read from: its inner-to-parent matrix, then
 // each matrix above, the product the host's inner-to-pasteboard matrix makes.
-bool ChildBounds(const IPMUnknown* item, const std::vector<PMMatrix>& above, PMRect& bounds) {
-    InterfacePtr<IGeometry> geometry(item, UseDefaultIID());
-    InterfacePtr<ITransform> transform(item, UseDefaultIID());
-    if (!geometry || !transform) return false;
+bool ChildBounds(const IGeometry* geometry, const std::vector<PMMatrix>& above, PMRect& bounds) {
+    InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
+    if (!transform) return false;
     PMMatrix m;
     m.Concat(transform->GetInnerToParentMatrix());
     for (const PMMatrix& next : above) m.Concat(next);
@@ -58,13 +53,10 @@ NimbalGatherScope::NimbalGatherScope(IDataBase* db) : db_(db) {}
 NimbalGatherScope::NimbalGatherScope(IDataBase* db, const NimbalOptionValues& options)
     : db_(db), options_(options), optionsRead_(true) {}
 
-const NimbalOptionValues* NimbalGatherScope::Options() {
-    if (!optionsRead_) {
-        InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
-        if (options) options_ = options->GetOptions();
-    }
+void NimbalGatherScope::ReadOptions() {
+    InterfacePtr<INimbalOptions> options = NimbalQueryOptions();
+    if (options) options_ = options->GetOptions();
     optionsRead_ = true;
-    return options_ ? &*options_ : nullptr;
 }
 
 NimbalGatherScope::~NimbalGatherScope() = default;
@@ -72,15 +64,11 @@ NimbalGatherScope::~NimbalGatherScope() = default;
 NimbalGatherScope* NimbalGatherScope::Open(IDataBase* db) {
     if (!db) return nullptr;
     InterfacePtr<INimbalGatherer> document = NimbalInstantiate<INimbalGatherer>(db, db->GetRootUID());
-    const auto* gatherer = dynamic_cast<const NimbalDocumentGatherer*>(document.get());
-    return gatherer ? gatherer->OpenScope() : nullptr;
+    // The document's gatherer is this plug-in's own class: told by its exact type, which costs
+    // less than a cast searching the hierarchy, item after item.
+    if (!document || typeid(*document) != typeid(NimbalDocumentGatherer)) return nullptr;
+    return static_cast<const NimbalDocumentGatherer*>(document.get())->OpenScope();
 }
-
-IGraphicAttributeUtils* NimbalGatherScope::Attributes() { return Once(attributes_, attributesRead_); }
-ISwatchUtils* NimbalGatherScope::Swatches() { return Once(swatches_, swatchesRead_); }
-ILayoutUtils* NimbalGatherScope::Layout() { return Once(layout_, layoutRead_); }
-INimbalErrorUtils* NimbalGatherScope::Errors() { return Once(errors_, errorsRead_); }
-ITextFrameUtils* NimbalGatherScope::TextFrames() { return Once(textFrames_, textFramesRead_); }
 
 UID NimbalGatherScope::NoneSwatch() {
     if (!noneRead_ && Swatches()) none_ = swatches_->GetNoneSwatchUID(db_);
@@ -88,24 +76,35 @@ UID NimbalGatherScope::NoneSwatch() {
     return none_;
 }
 
-bool NimbalGatherScope::IsSwatch(UID uid) {
-    auto [at, added] = swatchFacts_.try_emplace(uid);
-    if (added) at->second.isSwatch = NimbalInstantiate<IPMUnknown>(db_, uid, IID_ISWATCHINFO) != nullptr;
-    return at->second.isSwatch;
+std::shared_ptr<const PMString> NimbalGatherScope::Message(const char* key) {
+    // A handful of keys, each a constant: known by its address.
+    for (const auto& [known, message] : messages_) {
+        if (known == key) return message;
+    }
+    messages_.emplace_back(key, NimbalError::TranslatedCopy(PMString(key)));
+    return messages_.back().second;
 }
 
-bool NimbalGatherScope::IsUnnamed(UID uid) {
-    Swatch& facts = swatchFacts_[uid];
-    if (facts.unnamed < 0 && Swatches()) {
+const NimbalGatherScope::Colour& NimbalGatherScope::ColourOf(UID uid) {
+    auto [at, added] = colours_.try_emplace(uid);
+    Colour& colour = at->second;
+    if (added) {
+        colour.isSwatch = NimbalInstantiate<IPMUnknown>(db_, uid, IID_ISWATCHINFO) != nullptr;
         // The name a colour shows in the panels: empty for an unnamed colour, which lies only in
         // the colour list.
-        facts.unnamed = swatches_->GetSwatchName(db_, uid).IsEmpty() || !swatches_->IsInSwatchList(db_, uid);
+        if (colour.isSwatch && Swatches())
+            colour.unnamed =
+                swatches_->GetSwatchName(db_, uid).IsEmpty() || !swatches_->IsInSwatchList(db_, uid);
     }
-    return facts.unnamed > 0;
+    return colour;
 }
 
 const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID parent) {
+    // The items of a check come parent by parent: the children asked for last, first.
+    if (lastChildren_ && lastParent_ == parent) return *lastChildren_;
     auto [at, added] = children_.try_emplace(parent);
+    lastParent_ = parent;
+    lastChildren_ = &at->second;
     if (!added) return at->second;
     InterfacePtr<IHierarchy> hierarchy = NimbalInstantiate<IHierarchy>(db_, parent);
     if (!hierarchy) return at->second;
@@ -115,24 +114,25 @@ const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID par
     for (size_t i = 0; i < children.size(); ++i) {
         Child& child = children[i];
         child.uid = hierarchy->GetChildUID(static_cast<int32>(i));
-        InterfacePtr<IPMUnknown> item = NimbalInstantiate<IPMUnknown>(db_, child.uid, IID_IGEOMETRY);
-        if (!item) continue;
-        child.kind = ::GetClass(item);
-        child.hasBounds = ChildBounds(item, above, child.bounds);
+        InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, child.uid);
+        if (!geometry) continue;
+        child.kind = db_->GetClass(child.uid);
+        child.hasBounds = ChildBounds(geometry, above, child.bounds);
     }
     return children;
 }
 
-bool NimbalGatherScope::Page(UID page, const PMRect*& bounds) {
+void NimbalGatherScope::FindPage(UID page) {
     auto [at, added] = pages_.try_emplace(page);
-    PageFacts& facts = at->second;
-    if (added) {
-        InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, page);
-        InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
-        facts.isPage = geometry != nullptr;
-        facts.hasBounds = geometry && transform;
-        if (facts.hasBounds) facts.bounds = geometry->GetBBox(transform->GetInnerToPasteboardMatrix());
-    }
-    bounds = facts.hasBounds ? &facts.bounds : nullptr;
-    return facts.isPage;
+    lastPage_ = page;
+    lastPageFacts_ = &at->second;
+    if (added) ReadPage(page, at->second);
+}
+
+void NimbalGatherScope::ReadPage(UID page, PageFacts& facts) {
+    InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, page);
+    InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
+    facts.isPage = geometry != nullptr;
+    facts.hasBounds = geometry && transform;
+    if (facts.hasBounds) facts.bounds = geometry->GetBBox(transform->GetInnerToPasteboardMatrix());
 }

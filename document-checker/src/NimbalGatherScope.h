@@ -4,7 +4,9 @@
 // page item checked on its own (a selection checked again) opens one for itself. Nothing a check
 // reads changes while a document is checked, so what a scope has read holds while it is open.
 #include <map>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "IDataBase.h"
@@ -15,7 +17,9 @@
 #include "ITextUtils.h"
 #include "InterfacePtr.h"
 #include "NimbalOptionValues.h"
+#include "NimbalUtils.h"
 #include "PMRect.h"
+#include "PMString.h"
 
 class NimbalGatherScope {
 public:
@@ -32,20 +36,29 @@ public:
 
     IDataBase* DataBase() const { return db_; }
     /// The checker options the check runs under; null without them.
-    const NimbalOptionValues* Options();
+    const NimbalOptionValues* Options() {
+        if (!optionsRead_) ReadOptions();
+        return options_ ? &*options_ : nullptr;
+    }
 
-    IGraphicAttributeUtils* Attributes();
-    ISwatchUtils* Swatches();
-    ILayoutUtils* Layout();
-    INimbalErrorUtils* Errors();
-    ITextFrameUtils* TextFrames();
+    // Asked several times an item: inline, the utility read when first asked.
+    IGraphicAttributeUtils* Attributes() { return Once(attributes_, attributesRead_); }
+    ISwatchUtils* Swatches() { return Once(swatches_, swatchesRead_); }
+    ILayoutUtils* Layout() { return Once(layout_, layoutRead_); }
+    INimbalErrorUtils* Errors() { return Once(errors_, errorsRead_); }
+    ITextFrameUtils* TextFrames() { return Once(textFrames_, textFramesRead_); }
     /// The None swatch of the database (read through the swatch utilities).
     UID NoneSwatch();
+    /// The message of `key` translated, one copy for all the errors of the scope that report it.
+    std::shared_ptr<const PMString> Message(const char* key);
 
-    /// Whether `uid` is a swatch at all (it carries swatch info).
-    bool IsSwatch(UID uid);
-    /// Whether swatch `uid` is unnamed: no name, or not in the swatch list.
-    bool IsUnnamed(UID uid);
+    /// What a check asks of a colour: whether it is a swatch at all (it carries swatch info) and,
+    /// for a swatch, whether it is unnamed (no name, or not in the swatch list).
+    struct Colour {
+        bool isSwatch = false;
+        bool unnamed = false;
+    };
+    const Colour& ColourOf(UID uid);
 
     /// One child of a parent, in the parent's order (the last in front).
     struct Child {
@@ -63,17 +76,28 @@ public:
 
     /// Whether `page` is a page with geometry; in `bounds` its bounds in pasteboard coordinates,
     /// null when they cannot be read.
-    bool Page(UID page, const PMRect*& bounds);
+    bool Page(UID page, const PMRect*& bounds) {
+        // The items of a check come page by page: the page asked for last, first.
+        if (!lastPageFacts_ || lastPage_ != page) FindPage(page);
+        bounds = lastPageFacts_->hasBounds ? &lastPageFacts_->bounds : nullptr;
+        return lastPageFacts_->isPage;
+    }
 
 private:
-    struct Swatch {
-        bool isSwatch = false;
-        int unnamed = -1;  // not read yet
-    };
+    /// The host's utilities interface T, read the first time only.
+    template <class T>
+    static T* Once(InterfacePtr<T>& held, bool& read) {
+        if (!read) {
+            held = NimbalQueryUtils<T>();
+            read = true;
+        }
+        return held.get();
+    }
 
     IDataBase* db_;
     std::optional<NimbalOptionValues> options_;
     bool optionsRead_ = false;
+    void ReadOptions();
     InterfacePtr<IGraphicAttributeUtils> attributes_;
     InterfacePtr<ISwatchUtils> swatches_;
     InterfacePtr<ILayoutUtils> layout_;
@@ -82,11 +106,18 @@ private:
     bool attributesRead_ = false, swatchesRead_ = false, layoutRead_ = false, errorsRead_ = false,
          textFramesRead_ = false, noneRead_ = false;
     UID none_;
-    std::map<UID, Swatch> swatchFacts_;
+    std::vector<std::pair<const char*, std::shared_ptr<const PMString>>> messages_;
+    std::map<UID, Colour> colours_;
     std::map<UID, std::vector<Child>> children_;
+    UID lastParent_;
+    const std::vector<Child>* lastChildren_ = nullptr;
     struct PageFacts {
         bool isPage = false, hasBounds = false;
         PMRect bounds;
     };
     std::map<UID, PageFacts> pages_;
+    UID lastPage_;
+    const PageFacts* lastPageFacts_ = nullptr;
+    void FindPage(UID page);
+    void ReadPage(UID page, PageFacts& facts);
 };

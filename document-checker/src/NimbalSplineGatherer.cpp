@@ -1,7 +1,7 @@
 #include "NimbalSplineGatherer.h"
 
 #include <cmath>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "DataInterfaces.h"
@@ -25,6 +25,9 @@ namespace {
 
 // Corners closer than this (points) make two items of one size duplicates.
 constexpr double kDuplicateDistance = 9.99999999;
+// A whole number above it: a distance along one axis of at least this makes a distance of at least
+// this, squares and root taken as the duplicate test takes them.
+constexpr double kDuplicateAxis = 10.0;
 // A fill tinted above this (per cent) hides what lies wholly behind it.
 constexpr double kHidingTint = 50.0;
 
@@ -50,10 +53,11 @@ bool Holds(const PMRect& outer, const PMRect& inner) {
 // What all items share (the host's utilities, colours, the bounds of a parent's children and of
 // pages) comes from the gather's scope.
 struct NimbalSplineGatherer::Facts {
-    Facts(const NimbalSplineGatherer* item, NimbalGatherScope& scope)
-        : item(item), db(scope.DataBase()), scope(scope) {}
+    Facts(const NimbalSplineGatherer* item, const UIDRef& ref, NimbalGatherScope& scope)
+        : item(item), ref(ref), db(scope.DataBase()), scope(scope) {}
 
     const NimbalSplineGatherer* item;
+    const UIDRef ref;  // the item's, asked once for all its checks
     IDataBase* db;
     NimbalGatherScope& scope;
 
@@ -74,7 +78,7 @@ struct NimbalSplineGatherer::Facts {
     bool IsTextFrame() {
         if (textFrame_ < 0) {
             ITextFrameUtils* frames = scope.TextFrames();
-            textFrame_ = frames && frames->GetTextFrameUID(::GetUIDRef(item), 0) != kInvalidUID;
+            textFrame_ = frames && frames->GetTextFrameUID(ref, 0) != kInvalidUID;
         }
         return textFrame_ > 0;
     }
@@ -84,13 +88,17 @@ struct NimbalSplineGatherer::Facts {
         if (!siblingsRead_) {
             siblingsRead_ = true;
             IHierarchy* hierarchy = Hierarchy();
-            InterfacePtr<IHierarchy> parent =
-                NimbalInstantiate<IHierarchy>(db, hierarchy ? hierarchy->GetParentUID() : kInvalidUID);
-            if (parent) {
-                siblings_ = &scope.Children(hierarchy->GetParentUID());
-                const UID uid = ::GetUID(item);
-                for (size_t i = 0; i < siblings_->size(); ++i) {
-                    if ((*siblings_)[i].uid == uid) self_ = static_cast<int32>(i);
+            const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+            // A parent without a hierarchy lists no children: the item is then among none.
+            if (parent != kInvalidUID) {
+                siblings_ = &scope.Children(parent);
+                // The last place holding the item, should the parent list it twice.
+                const UID uid = ref.GetUID();
+                for (size_t i = siblings_->size(); i-- > 0;) {
+                    if ((*siblings_)[i].uid == uid) {
+                        self_ = static_cast<int32>(i);
+                        break;
+                    }
                 }
             }
         }
@@ -116,8 +124,7 @@ struct NimbalSplineGatherer::Facts {
     }
     /// Whether the item has an owner page; its bounds in `pageBounds` when they can be read.
     bool Page(const PMRect*& pageBounds) {
-        if (!pageRead_ && Layout())
-            hasPage_ = scope.Page(Layout()->GetOwnerPageUID(::GetUIDRef(item)), pageBounds_);
+        if (!pageRead_ && Layout()) hasPage_ = scope.Page(Layout()->GetOwnerPageUID(ref), pageBounds_);
         pageRead_ = true;
         pageBounds = pageBounds_;
         return hasPage_;
@@ -138,15 +145,16 @@ private:
 NimbalErrorVector NimbalSplineGatherer::Gather() {
     errors_.clear();
     // A whole document's check shares one scope among its items; an item checked alone has its own.
-    IDataBase* db = ::GetDataBase(this);
+    const UIDRef ref = ::GetUIDRef(this);
+    IDataBase* db = ref.GetDataBase();
     NimbalGatherScope* shared = NimbalGatherScope::Open(db);
-    std::optional<NimbalGatherScope> own;
-    if (!shared) own.emplace(db);
+    std::unique_ptr<NimbalGatherScope> own;
+    if (!shared) own = std::make_unique<NimbalGatherScope>(db);
     NimbalGatherScope& scope = shared ? *shared : *own;
     const NimbalOptionValues* options = scope.Options();
     if (!options) return errors_;
     const NimbalOptionValues& values = *options;
-    Facts facts(this, scope);
+    Facts facts(this, ref, scope);
     if (values.objectsWithUnnamedColors) CheckUnnamedColors(facts);
     if (values.emptyTextFrames) CheckEmptyTextFrame(facts);
     if (values.textFramesPartiallyOnPage) CheckPartialTextFrame(facts);
@@ -160,7 +168,7 @@ NimbalErrorVector NimbalSplineGatherer::Gather() {
 
 void NimbalSplineGatherer::AddError(Facts& facts, ClassID kind, int32 code, const char* key) {
     if (INimbalErrorUtils* utils = facts.Errors())
-        NimbalAppendError(errors_, utils->CreateError(kind, code, PMString(key), ::GetUIDRef(this)));
+        NimbalAppendError(errors_, utils->CreateError(kind, code, facts.scope.Message(key), facts.ref));
 }
 
 void NimbalSplineGatherer::CheckUnnamedColors(Facts& facts) {
@@ -171,13 +179,14 @@ void NimbalSplineGatherer::CheckUnnamedColors(Facts& facts) {
     UID stroke = kInvalidUID, fill = kInvalidUID;
     attributes->GetStrokeRenderingUID(stroke, descriptor);
     attributes->GetFillRenderingUID(fill, descriptor);
-    NimbalGatherScope& scope = facts.scope;
-    if (stroke == kInvalidUID || fill == kInvalidUID || !scope.IsSwatch(stroke) || !scope.IsSwatch(fill))
-        return;
-    if (scope.IsUnnamed(stroke))
+    if (stroke == kInvalidUID || fill == kInvalidUID) return;
+    const NimbalGatherScope::Colour& strokeColour = facts.scope.ColourOf(stroke);
+    const NimbalGatherScope::Colour& fillColour = facts.scope.ColourOf(fill);
+    if (!strokeColour.isSwatch || !fillColour.isSwatch) return;
+    if (strokeColour.unnamed)
         AddError(facts, kNimbalUnnamedStrokeColorErrorBoss, kNimbalUnnamedStrokeColorCode,
                  kNimbalUnnamedStrokeColorErrorKey);
-    if (scope.IsUnnamed(fill))
+    if (fillColour.unnamed)
         AddError(facts, kNimbalUnnamedFillColorErrorBoss, kNimbalUnnamedFillColorCode,
                  kNimbalUnnamedFillColorErrorKey);
 }
@@ -232,7 +241,8 @@ void NimbalSplineGatherer::CheckSiblings(Facts& facts, bool duplicates, bool hid
     if (!siblings || !own) return;
     const PMRect bounds = *own;
     IDataBase* db = facts.db;
-    const ClassID kind = ::GetClass(this);
+    // The item's own entry among its siblings, when it has one, says its class.
+    const ClassID kind = self >= 0 ? (*siblings)[static_cast<size_t>(self)].kind : ::GetClass(this);
     const UID none = hidden ? facts.scope.NoneSwatch() : kInvalidUID;
     bool duplicated = false, covered = false;
     // Only the items in front of this one, front first, each read once for both checks: of a
@@ -241,11 +251,15 @@ void NimbalSplineGatherer::CheckSiblings(Facts& facts, bool duplicates, bool hid
         const NimbalGatherScope::Child& sibling = (*siblings)[static_cast<size_t>(i)];
         if (!sibling.hasBounds) break;
         const PMRect& other = sibling.bounds;
-        if (duplicates && sibling.kind == kind && other.Width() == bounds.Width() &&
-            other.Height() == bounds.Height()) {
+        if (duplicates && sibling.kind == kind) {
             const double dx = ToDouble(other.Left() - bounds.Left());
             const double dy = ToDouble(other.Top() - bounds.Top());
-            if (std::sqrt(dx * dx + dy * dy) < kDuplicateDistance) duplicated = true, duplicates = false;
+            // Corners kDuplicateAxis or more apart along either axis are as far apart as that at
+            // least: most items of a page are told apart without the sizes or the distance.
+            if (std::fabs(dx) < kDuplicateAxis && std::fabs(dy) < kDuplicateAxis &&
+                other.Width() == bounds.Width() && other.Height() == bounds.Height() &&
+                std::sqrt(dx * dx + dy * dy) < kDuplicateDistance)
+                duplicated = true, duplicates = false;
         }
         if (hidden && Holds(other, bounds)) {
             InterfacePtr<IGraphicStyleDescriptor> descriptor =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AttributeBossList.h"
@@ -17,6 +18,7 @@
 #include "ITextModel.h"
 #include "ITextUtils.h"
 #include "IWaxStrand.h"
+#include "NimbalError.h"
 #include "NimbalMessages.h"
 #include "NimbalUtils.h"
 #include "TextIDs.h"
@@ -58,12 +60,12 @@ public:
     /// The character at `i` (0 <= i < total) and its units, 2 for a surrogate pair.
     UTF32TextChar At(int32 i, int32& units) {
         // The piece holds `i` and the unit after it, which may complete a pair.
-        const int32 end = start_ + static_cast<int32>(piece_.size());
+        const int32 end = start_ + static_cast<int32>(units_.size());
         if (i < start_ || i >= end || (i + 1 == end && end < total_)) Load(i);
-        const UTF16TextChar unit = piece_[static_cast<size_t>(i - start_)];
+        const UTF16TextChar unit = units_[static_cast<size_t>(i - start_)];
         units = 1;
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < total_) {
-            const UTF16TextChar low = piece_[static_cast<size_t>(i + 1 - start_)];
+            const UTF16TextChar low = units_[static_cast<size_t>(i + 1 - start_)];
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 units = 2;
                 return 0x10000 + ((static_cast<UTF32TextChar>(unit) - 0xD800) << 10) + (low - 0xDC00);
@@ -74,29 +76,31 @@ public:
 
     /// The units from `i` (0 <= i < total) to the end of the piece holding it, `count` of them.
     const UTF16TextChar* Units(int32 i, int32& count) {
-        const int32 end = start_ + static_cast<int32>(piece_.size());
+        const int32 end = start_ + static_cast<int32>(units_.size());
         if (i < start_ || i >= end) Load(i);
-        count = start_ + static_cast<int32>(piece_.size()) - i;
-        return piece_.data() + (i - start_);
+        count = start_ + static_cast<int32>(units_.size()) - i;
+        return units_.data() + (i - start_);
     }
 
 private:
     static constexpr int32 kPiece = 16384;
     void Load(int32 i) {
         start_ = i;
-        piece_ = model_->CopyRange(i, kPiece).GetUTF16();
+        piece_ = model_->CopyRange(i, kPiece);  // taken over, not copied again
     }
 
     const ITextModel* model_;
     int32 total_;
     int32 start_ = 0;
-    std::u16string piece_;
+    WideString piece_;
+    const std::u16string& units_ = piece_.GetUTF16();
 };
 
-// ASCII letters and digits: no check starts, ends or looks at one of them. A table, since the
-// test runs once a character of the whole story.
+// ASCII letters and digits: no check starts, ends or looks at one of them. A table of every
+// unit, since the test runs once a unit of the whole story: one look-up, no range test first (a
+// story of ASCII reads only its first two lines).
 struct PlainUnits {
-    bool plain[128] = {};
+    bool plain[0x10000] = {};
     constexpr PlainUnits() {
         for (int u = 0; u < 128; ++u)
             plain[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
@@ -104,7 +108,20 @@ struct PlainUnits {
 };
 constexpr PlainUnits kPlainUnits;
 
-bool IsPlain(UTF16TextChar u) { return u < 128 && kPlainUnits.plain[u]; }
+bool IsPlain(UTF16TextChar u) { return kPlainUnits.plain[u]; }
+
+// The first unit from `p` on that is not plain, or `end`: four at a time, which spares most of
+// the end tests of a long word.
+const UTF16TextChar* SkipPlain(const UTF16TextChar* p, const UTF16TextChar* end) {
+    for (; end - p >= 4; p += 4) {
+        if (!IsPlain(p[0])) return p;
+        if (!IsPlain(p[1])) return p + 1;
+        if (!IsPlain(p[2])) return p + 2;
+        if (!IsPlain(p[3])) return p + 3;
+    }
+    while (p != end && IsPlain(*p)) ++p;
+    return p;
+}
 
 // The characters the checks of the character before and after look at when they stand in the middle.
 bool IsWatched(UTF32TextChar c) {
@@ -138,25 +155,56 @@ void NimbalStoryGatherer::AddTextError(ClassID kind, int32 code, const PMString&
     NimbalAppendError(errors_, utils_->CreateTextError(kind, code, message, story_, start, length));
 }
 
+void NimbalStoryGatherer::AddTextError(ClassID kind, int32 code,
+                                       const std::shared_ptr<const PMString>& message, int32 start,
+                                       int32 length) {
+    if (!utils_) return;
+    NimbalAppendError(errors_, utils_->CreateTextError(kind, code, message, story_, start, length));
+}
+
 void NimbalStoryGatherer::CheckLocalCharacterFormatting(const NimbalOptionValues& options,
                                                         const ITextModel* model) {
     if (!options.localCharacterFormatting || model->TotalLength() <= 1) return;
     InterfacePtr<IAttributeStrand> strand(
         AdoptAs<IAttributeStrand>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     if (!strand) return;
-    PMString message(kNimbalLocalCharFormatErrorKey);  // translated once for all the runs
-    message.Translate();
+    // Translated once, and shared by all the errors of the story.
+    const std::shared_ptr<const PMString> message =
+        NimbalError::TranslatedCopy(PMString(kNimbalLocalCharFormatErrorKey));
+    // Whether an attribute is reported is a matter of its class (every attribute of a class
+    // answers alike): asked once a class for the story rather than of every override of every run.
+    std::vector<std::pair<ClassID, bool>> reportedClasses;
+    auto isReported = [&](const AttributeBossList& overrides, int32 i) {
+        const ClassID cls = overrides.GetClassIDN(i);
+        for (const auto& [known, reported] : reportedClasses) {
+            if (known == cls) return reported;
+        }
+        InterfacePtr<IAttrReport> report(AdoptAs<IAttrReport>(overrides.QueryBossN(i, IID_IATTRREPORT)));
+        const bool reported = report && report->IsReported();
+        reportedClasses.emplace_back(cls, reported);
+        return reported;
+    };
+    // Runs of one set of overrides share its list, which stays as it is while the story does: a
+    // few lists' answers kept, by the list.
+    constexpr size_t kListsKept = 16;
+    std::vector<std::pair<const AttributeBossList*, bool>> reportedLists;
+    auto anyReported = [&](const AttributeBossList* overrides) {
+        if (!overrides || overrides->CountBosses() == 0) return false;
+        for (const auto& [known, reported] : reportedLists) {
+            if (known == overrides) return reported;
+        }
+        bool reported = false;
+        for (int32 i = 0; i < overrides->CountBosses() && !reported; ++i)
+            reported = isReported(*overrides, i);
+        if (reportedLists.size() < kListsKept) reportedLists.emplace_back(overrides, reported);
+        return reported;
+    };
     for (int32 p = 0;;) {
         int32 n = 0;
         const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
-        int32 reported = 0;
-        for (int32 i = 0; overrides && i < overrides->CountBosses(); ++i) {
-            InterfacePtr<IAttrReport> report(AdoptAs<IAttrReport>(overrides->QueryBossN(i, IID_IATTRREPORT)));
-            if (report && report->IsReported()) ++reported;
-        }
-        if (n > 0 && reported > 0)
-            AddTextError(kNimbalLocalCharFormatErrorBoss, kNimbalLocalCharFormatCode, message, p, n);
         if (n <= 0) break;
+        if (anyReported(overrides))
+            AddTextError(kNimbalLocalCharFormatErrorBoss, kNimbalLocalCharFormatCode, message, p, n);
         p += n;
     }
 }
@@ -168,8 +216,8 @@ void NimbalStoryGatherer::CheckLocalParagraphFormatting(const NimbalOptionValues
         AdoptAs<IAttributeStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     if (!strand) return;
     IDataBase* db = ::GetDataBase(this);
-    PMString message(kNimbalLocalParaFormatErrorKey);
-    message.Translate();
+    const std::shared_ptr<const PMString> message =
+        NimbalError::TranslatedCopy(PMString(kNimbalLocalParaFormatErrorKey));
     for (int32 p = 0;;) {
         int32 n = 0;
         const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
@@ -260,18 +308,16 @@ void NimbalStoryGatherer::CheckCharacters(const NimbalOptionValues& options, con
         // characters.
         if (i < total && !space.IsOpen() && !punctuation.IsOpen() && !IsWatched(c.c)) {
             int32 count = 0;
-            const UTF16TextChar* units = text.Units(i, count);
-            int32 plain = 0;
-            while (plain < count) {
-                if (IsPlain(units[plain])) {
-                    ++plain;
-                } else if (units[plain] == ' ' && plain + 1 < count && IsPlain(units[plain + 1]) &&
-                           i + plain != paragraphStart) {
-                    plain += 2;
-                } else {
-                    break;
-                }
+            const UTF16TextChar* const units = text.Units(i, count);
+            const UTF16TextChar* const end = units + count;
+            const UTF16TextChar* p = units;
+            for (;;) {
+                p = SkipPlain(p, end);
+                // A space that starts the paragraph leads it.
+                if (end - p < 2 || *p != ' ' || !IsPlain(p[1]) || (p == units && i == paragraphStart)) break;
+                p += 2;
             }
+            const int32 plain = static_cast<int32>(p - units);
             if (plain > 0) {
                 for (int32 k = plain > 3 ? plain - 3 : 0; k < plain; ++k) {
                     a = b;

@@ -26,6 +26,9 @@ private:
     void CheckBrackets(const ITextModel* model, int32 start, int32 length, int32 opened, int32 closed,
                        UTF32TextChar open, UTF32TextChar close);
     void AddTextError(ClassID kind, int32 code, const PMString& message, int32 start, int32 length);
+    /// With a translated message the story's errors share.
+    void AddTextError(ClassID kind, int32 code, const std::shared_ptr<const PMString>& message, int32 start,
+                      int32 length);
 
     NimbalErrorVector errors_;
     InterfacePtr<INimbalErrorUtils> utils_;  // while gathering

@@ -104,6 +104,34 @@ TEST_F(ErrorModelTest, ErrorsKeepTheirTargetRangeAndTranslatedMessage) {
     EXPECT_EQ(list->QueryNthError(1), nullptr);
 }
 
+// A check hands one translated message to all its errors of a kind: they keep it as it stands. A
+// message handed over untranslated is translated first, as one passed by value is.
+TEST_F(ErrorModelTest, ErrorsShareAMessageHandedOverAndTranslateOneThatIsNot) {
+    IDataBase* db = Open("stories:\n  - text: \"x\"\n");
+    ASSERT_NE(db, nullptr);
+    const UIDRef story(db, StoryUID(db, 0));
+    PMString translated(kNimbalRuntErrorKey);
+    translated.Translate();
+    const auto shared = std::make_shared<const PMString>(translated);
+    InterfacePtr<INimbalError> text(
+        Utils()->CreateTextError(kNimbalRuntErrorBoss, kNimbalRuntCode, shared, story, 0, 1));
+    InterfacePtr<INimbalError> layout(
+        Utils()->CreateError(kNimbalHiddenObjectErrorBoss, kNimbalHiddenObjectCode, shared, story));
+    ASSERT_TRUE(text && layout);
+    EXPECT_EQ(text->GetMessage(), translated);
+    EXPECT_EQ(layout->GetMessage(), translated);
+    InterfacePtr<IRangeData> range(text, UseDefaultIID());
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->GetEnd(), 1);
+
+    InterfacePtr<INimbalError> untranslated(
+        Utils()->CreateError(kNimbalHiddenObjectErrorBoss, kNimbalHiddenObjectCode,
+                             std::make_shared<const PMString>(kNimbalHiddenObjectErrorKey), story));
+    ASSERT_TRUE(untranslated);
+    EXPECT_EQ(untranslated->GetMessage().GetUTF8String(), LayoutError(story)->GetMessage().GetUTF8String());
+    EXPECT_NE(untranslated->GetMessage().GetUTF8String(), kNimbalHiddenObjectErrorKey);
+}
+
 TEST_F(ErrorModelTest, OptionsStartAtTheirDefaultsAndStreamFortyEightBytes) {
     const NimbalOptionValues values = Options()->GetOptions();
     EXPECT_TRUE(values.blankPages && values.runts && values.oversetTextFrames &&

@@ -46,6 +46,12 @@ TEST_F(TextChecksTest, TheCharacterPassFindsEachRule) {
         {"\\t Word", kSpaces, {}},
         {"a\\u2003\\u2003b", kSpaces, {{4022, "2 spaces together", 1, 2}}},
         {"a\\u00A0\\u00A0b", kSpaces, {}},
+        // Words are stepped over several letters at a time: what ends a word is found wherever it
+        // falls in a step.
+        {"abcdefgh  x", kSpaces, {{4022, "2 spaces together", 8, 2}}},
+        {"abcdefg  x", kSpaces, {{4022, "2 spaces together", 7, 2}}},
+        {"ab1C de  f", kSpaces, {{4022, "2 spaces together", 7, 2}}},
+        {"abcde fghij!!", kPunctuation, {{4017, "Consecutive punctuations", 11, 2}}},
         // Spacing around brackets and commas.
         {"a(b", kSpaces, {{4023, "Missing space before '('", 1, 1}}},
         {"a (b", kSpaces, {}},
