@@ -214,7 +214,49 @@ void ScanFloor(benchmark::State& state, bool warmUp = false) {
     state.SetComplexityN(state.range(0));
 }
 
-void BM_LargeCheck_Floor(benchmark::State& state) { ScanFloor(state, true); }
+// Calls `work(db)` once untimed, then once timed each iteration, each time on the document freshly
+// opened and composed (untimed): the state a check finds it in after an open. Each document is
+// opened before the one before it is closed, so that no two follow each other at one address (the
+// host's utilities keep what they read of the last document they were asked about, known by its
+// address). False from `work` skips the rest.
+template <class Work>
+void OnFreshDocuments(benchmark::State& state, Work&& work) {
+    IDataBase* previous = nullptr;
+    auto once = [&](bool timed) {
+        IDataBase* db = OpenLarge(state);
+        if (previous) document::CloseDocument(previous);
+        previous = db;
+        if (!db) return false;
+        ComposeAll(db);
+        return work(db, timed);
+    };
+    bool ready = once(false);
+    for (auto _ : state) {
+        if (!ready) break;
+        ready = once(true);
+    }
+    if (previous) document::CloseDocument(previous);
+}
+
+// The walk in the state the check finds the document in: freshly opened and composed, as each
+// check's is.
+void BM_LargeCheck_Floor(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    OnFreshDocuments(state, [&](IDataBase* db, bool timed) {
+        if (timed) {
+            Timed timing(state);
+            benchmark::DoNotOptimize(BareWalk(db));
+        } else {
+            benchmark::DoNotOptimize(BareWalk(db));
+        }
+        return true;
+    });
+    state.SetComplexityN(state.range(0));
+}
+
+// The same walk on one document walked before: what the floor was until the check and it were
+// measured alike (kept for comparison).
+void BM_LargeCheck_WarmFloor(benchmark::State& state) { ScanFloor(state, true); }
 void BM_LargeWaxWalk_Floor(benchmark::State& state) { ScanFloor(state); }
 
 // A fingerprint of what the checker found, in order: each error's kind, code, message, target,
@@ -243,21 +285,12 @@ double ErrorsDigest(const NimbalErrorVector& errors) {
 // The first check of a document: each check on the document freshly opened and composed
 // (untimed), so that its error lists start empty, as they do after an open. One check first,
 // untimed, as the floor has its first walk: neither measures the process's first touch of its heap.
-// Each document is opened before the one before it is closed, so that no two follow each other
-// at one address (the host's utilities keep what they read of the last document they were asked
-// about, known by its address).
 void BM_LargeCheck(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     size_t found = 0;
     double digest = 0;
-    IDataBase* previous = nullptr;
-    // False, with the benchmark skipped, when the document cannot be opened or the checker is missing.
-    auto check = [&](bool timed) {
-        IDataBase* db = OpenLarge(state);
-        if (previous) document::CloseDocument(previous);
-        previous = db;
-        if (!db) return false;
-        ComposeAll(db);
+    // False, with the benchmark skipped, when the checker is missing.
+    OnFreshDocuments(state, [&](IDataBase* db, bool timed) {
         InterfacePtr<INimbalGatherer> gatherer(static_cast<INimbalGatherer*>(
             db->Instantiate(db->GetRootUID(), PMIID(INimbalGatherer::kDefaultIID))));
         if (!gatherer) {
@@ -274,13 +307,7 @@ void BM_LargeCheck(benchmark::State& state) {
         found = errors.size();
         digest = ErrorsDigest(errors);
         return true;
-    };
-    bool ready = check(false);
-    for (auto _ : state) {
-        if (!ready) break;
-        ready = check(true);
-    }
-    if (previous) document::CloseDocument(previous);
+    });
     state.counters["errors"] = static_cast<double>(found);
     state.counters["digest"] = digest;
     state.SetComplexityN(state.range(0));
@@ -424,6 +451,7 @@ BENCHMARK(BM_LargeOpen_Floor)->Apply(Pages);
 BENCHMARK(BM_LargeFixtureOpen)->Apply(Pages)->Iterations(1);
 BENCHMARK(BM_LargeCheck)->Apply(Pages);
 BENCHMARK(BM_LargeCheck_Floor)->Apply(Pages);
+BENCHMARK(BM_LargeCheck_WarmFloor)->Apply(Pages);
 BENCHMARK(BM_LargeWaxWalk)->Apply(Pages);
 BENCHMARK(BM_LargeWaxWalk_Floor)->Apply(Pages);
 BENCHMARK(BM_LargeComposeLines)->Apply(Pages)->Iterations(1);
