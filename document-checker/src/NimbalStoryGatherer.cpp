@@ -60,12 +60,12 @@ public:
     /// The character at `i` (0 <= i < total) and its units, 2 for a surrogate pair.
     UTF32TextChar At(int32 i, int32& units) {
         // The piece holds `i` and the unit after it, which may complete a pair.
-        const int32 end = start_ + static_cast<int32>(units_.size());
+        const int32 end = start_ + static_cast<int32>(Piece().size());
         if (i < start_ || i >= end || (i + 1 == end && end < total_)) Load(i);
-        const UTF16TextChar unit = units_[static_cast<size_t>(i - start_)];
+        const UTF16TextChar unit = Piece()[static_cast<size_t>(i - start_)];
         units = 1;
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < total_) {
-            const UTF16TextChar low = units_[static_cast<size_t>(i + 1 - start_)];
+            const UTF16TextChar low = Piece()[static_cast<size_t>(i + 1 - start_)];
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 units = 2;
                 return 0x10000 + ((static_cast<UTF32TextChar>(unit) - 0xD800) << 10) + (low - 0xDC00);
@@ -76,10 +76,10 @@ public:
 
     /// The units from `i` (0 <= i < total) to the end of the piece holding it, `count` of them.
     const UTF16TextChar* Units(int32 i, int32& count) {
-        const int32 end = start_ + static_cast<int32>(units_.size());
+        const int32 end = start_ + static_cast<int32>(Piece().size());
         if (i < start_ || i >= end) Load(i);
-        count = start_ + static_cast<int32>(units_.size()) - i;
-        return units_.data() + (i - start_);
+        count = start_ + static_cast<int32>(Piece().size()) - i;
+        return Piece().data() + (i - start_);
     }
 
 private:
@@ -92,8 +92,9 @@ private:
     const ITextModel* model_;
     int32 total_;
     int32 start_ = 0;
+    const std::u16string& Piece() const { return piece_.GetUTF16(); }
+
     WideString piece_;
-    const std::u16string& units_ = piece_.GetUTF16();
 };
 
 // ASCII letters and digits: no check starts, ends or looks at one of them. A table of every

@@ -8,7 +8,6 @@
 #include <memory>
 #include <set>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,7 +31,6 @@
 #include "layout/ISpreadList.h"
 #include "database/DataInterfaces.h"
 #include "object/InterfacePtr.h"
-#include "object/ObjectModel.h"
 #include "layout/Layout.h"
 #include "LayoutImpls.h"
 #include "document/NameIndex.h"
@@ -178,6 +176,28 @@ UID OwnerAmong(const BoundsList& pages, const PMRect& bounds) {
     return best;
 }
 
+// Walks up from `uid`, the parent of an object whose own level the caller has taken, to the
+// spread holding it, as the layout transform's walk does (at most 999 levels more): each level's
+// inner-to-parent matrix goes to `level`, the lowest first. Answers the spread; else kInvalidUID,
+// with `cut` set when the walk stopped at its guard rather than at an object without parent.
+template <class Level>
+UID WalkUpToSpread(IDataBase* db, UID uid, Level&& level, bool& cut) {
+    cut = false;
+    for (int guard = 1; db && uid != kInvalidUID; ++guard) {
+        if (guard >= 1000) {
+            cut = true;
+            return kInvalidUID;
+        }
+        if (IsSpreadClass(db->GetClass(uid))) return uid;
+        InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+        if (t) level(t->GetInnerToParentMatrix());
+        InterfacePtr<IHierarchy> h(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
+                                     : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+        uid = h ? h->GetParentUID() : kInvalidUID;
+    }
+    return kInvalidUID;
+}
+
 // Measures the spread bounds of children of one holder, as SpreadBounds does, without walking up
 // from each child: the holder's transforms up to the spread are read once. A child's own
 // transform multiplies them in the same order as the layout transform's own walk, so that the
@@ -186,19 +206,11 @@ UID OwnerAmong(const BoundsList& pages, const PMRect& bounds) {
 class SiblingBounds {
 public:
     SiblingBounds(IDataBase* db, UID holder) : db_(db), holder_(holder) {
-        // The walk a child's transform makes above the child: at most 999 levels.
-        UID uid = holder;
-        for (int guard = 1; db && uid != kInvalidUID && guard < 1000; ++guard) {
-            if (IsSpreadClass(db->GetClass(uid))) return;
-            InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
-            if (t) above_.push_back(t->GetInnerToParentMatrix());
-            InterfacePtr<IHierarchy> h(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
-                                         : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
-            uid = h ? h->GetParentUID() : kInvalidUID;
-        }
-        // Not ended at a spread, nor at an object without parent: a child's own walk would
-        // stop at its guard at another level; each child walks for itself.
-        if (uid != kInvalidUID) walkOwn_ = true;
+        // The walk a child's transform makes above the child. Stopped at its guard (not at a
+        // spread, nor at an object without parent), a child's own walk would stop at another
+        // level: each child walks for itself.
+        WalkUpToSpread(
+            db, holder, [this](const PMMatrix& m) { above_.push_back(m); }, walkOwn_);
     }
 
     // The child's spread bounds; `direct` tells whether they came from the holder's matrices
@@ -228,20 +240,26 @@ private:
 
 // Makes `list` the objects `now` (the children of `holder`) with their spread bounds: those before
 // and after the part where the two differ keep the bounds they have, the others are measured.
+// Appends the spread bounds of the children `uids[from, to)` of `holder` to `bounds`, and to
+// `direct` whether each came from the holder's matrices (SiblingBounds::Of).
+void MeasureChildren(IDataBase* db, UID holder, const std::vector<UID>& uids, size_t from, size_t to,
+                     std::vector<PMRect>& bounds, std::vector<uint8>& direct) {
+    if (from >= to) return;
+    bounds.reserve(bounds.size() + (to - from));
+    direct.reserve(direct.size() + (to - from));
+    SiblingBounds measure(db, holder);
+    for (size_t i = from; i < to; ++i) {
+        bool isDirect = false;
+        bounds.push_back(measure.Of(uids[i], isDirect));
+        direct.push_back(isDirect ? 1 : 0);
+    }
+}
+
 void KeepBounds(IDataBase* db, BoundsList& list, UID holder, const std::vector<UID>& now) {
     if (list.size() == 0) {
         // Measured the first time: straight into the list.
         list.uids = now;
-        list.bounds.reserve(now.size());
-        list.direct.reserve(now.size());
-        if (!now.empty()) {
-            SiblingBounds measure(db, holder);
-            for (const UID uid : now) {
-                bool direct = false;
-                list.bounds.push_back(measure.Of(uid, direct));
-                list.direct.push_back(direct ? 1 : 0);
-            }
-        }
+        MeasureChildren(db, holder, now, 0, now.size(), list.bounds, list.direct);
         list.Index(0);
         return;
     }
@@ -252,16 +270,7 @@ void KeepBounds(IDataBase* db, BoundsList& list, UID holder, const std::vector<U
         ++tail;
     std::vector<PMRect> middle;
     std::vector<uint8> middleDirect;
-    middle.reserve(now.size() - tail - head);
-    middleDirect.reserve(now.size() - tail - head);
-    if (head < now.size() - tail) {
-        SiblingBounds measure(db, holder);
-        for (size_t i = head; i < now.size() - tail; ++i) {
-            bool direct = false;
-            middle.push_back(measure.Of(now[i], direct));
-            middleDirect.push_back(direct ? 1 : 0);
-        }
-    }
+    MeasureChildren(db, holder, now, head, now.size() - tail, middle, middleDirect);
     const auto at = static_cast<std::ptrdiff_t>(head);
     const auto oldEnd = static_cast<std::ptrdiff_t>(list.size() - tail);
     list.uids.erase(list.uids.begin() + at, list.uids.begin() + oldEnd);
@@ -650,20 +659,11 @@ public:
                 return owner;
         }
         // One walk up to the spread finds it and the item's inner-to-spread matrix.
-        UID spread = kInvalidUID;
         PMMatrix toSpread;
         if (itemTransform) toSpread.Concat(itemTransform->GetInnerToParentMatrix());
-        for (int guard = 1; uid != kInvalidUID && guard < 1000; ++guard) {
-            if (IsSpreadClass(db->GetClass(uid))) {
-                spread = uid;
-                break;
-            }
-            InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
-            if (t) toSpread.Concat(t->GetInnerToParentMatrix());
-            InterfacePtr<IHierarchy> up(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
-                                          : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
-            uid = up ? up->GetParentUID() : kInvalidUID;
-        }
+        bool cut = false;
+        const UID spread = WalkUpToSpread(
+            db, uid, [&toSpread](const PMMatrix& m) { toSpread.Concat(m); }, cut);
         InterfacePtr<IGeometry> geometry(
             itemTransform ? static_cast<IGeometry*>(itemTransform->QueryInterface(IID_IGEOMETRY))
                           : static_cast<IGeometry*>(db->Instantiate(item, IID_IGEOMETRY)));

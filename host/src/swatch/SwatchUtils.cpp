@@ -6,6 +6,7 @@
 #include "database/DataBaseInternal.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
+#include "object/FlatIDMap.h"
 #include "swatch/IColorUtils.h"
 #include "swatch/ISwatchList.h"
 #include "document/ISwatchUtils.h"
@@ -22,53 +23,27 @@ constexpr ImplementationID kColorUtilsImpl{0x32009};
 
 /// Where the values of each swatch asked about in one database are, until an object of it is
 /// made or deleted (the stamp moves): the values are read through the pointer, so they are
-/// current after any edit. A flat table (open addressing by UID) rather than a tree of nodes,
-/// since a sort asks for two swatches at each comparison.
+/// current after any edit. A flat table rather than a tree of nodes, since a sort asks for two
+/// swatches at each comparison.
 class KnownSwatches {
 public:
-    struct Entry {
-        uint32 uid = 0;  ///< 0: a free slot
-        const SwatchValues* values = nullptr;
-    };
-
-    /// The entry of `uid` in `db` (not kInvalidUID), made the first time; forgets every entry
-    /// once the database changed.
-    Entry& Of(IDataBase* db, UID uid) {
+    /// The values of `uid` in `db` (not kInvalidUID), null when it is no swatch; looked up the
+    /// first time, and every entry forgotten once the database changed.
+    const SwatchValues* Of(IDataBase* db, UID uid) {
         const uint64 stamp = db::ChangeStamp(db);
         if (db != db_ || stamp != stamp_) {
-            std::fill(slots_.begin(), slots_.end(), Entry());
-            count_ = 0;
+            known_.Clear();
             db_ = db;
             stamp_ = stamp;
         }
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
-        Entry& entry = Slot(uid.Get());
-        if (entry.uid == 0) {
-            entry.uid = uid.Get();
-            entry.values = ValuesOf(db, uid);
-            ++count_;
-        }
-        return entry;
+        if (const SwatchValues* const* found = known_.Find(uid.Get())) return *found;
+        return known_.Insert(uid.Get(), ValuesOf(db, uid));
     }
 
 private:
-    Entry& Slot(uint32 uid) {
-        const size_t mask = slots_.size() - 1;
-        size_t i = static_cast<size_t>((uid * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-        while (slots_[i].uid != 0 && slots_[i].uid != uid) i = (i + 1) & mask;
-        return slots_[i];
-    }
-    void Grow() {
-        std::vector<Entry> old(std::max<size_t>(64, slots_.size() * 2));
-        old.swap(slots_);
-        for (const Entry& entry : old)
-            if (entry.uid != 0) Slot(entry.uid) = entry;
-    }
-
     const IDataBase* db_ = nullptr;
     uint64 stamp_ = 0;
-    std::vector<Entry> slots_;
-    size_t count_ = 0;
+    FlatIDMap<const SwatchValues*> known_;
 };
 
 class SwatchUtils : public CPMUnknown<ISwatchUtils> {
@@ -128,7 +103,7 @@ public:
     }
     bool16 IsUsed(IDataBase* db, UID uid, bool16 listIsUse) const override {
         if (!db || uid == kInvalidUID) return kFalse;
-        if (!known_.Of(db, uid).values) return kFalse;
+        if (!known_.Of(db, uid)) return kFalse;
         if (listIsUse && IsInSwatchList(db, uid)) return kTrue;
         return IsSwatchNamed(db, uid) ? kTrue : kFalse;
     }
@@ -181,7 +156,7 @@ public:
 private:
     /// The values of swatch `uid` of `db`; null when it is none.
     const SwatchValues* Values(IDataBase* db, UID uid) const {
-        return db && uid != kInvalidUID ? known_.Of(db, uid).values : nullptr;
+        return db && uid != kInvalidUID ? known_.Of(db, uid) : nullptr;
     }
     UID Standard(IDataBase* db, ISwatchList::StandardSwatch which) const {
         const ISwatchList* list = ListOf(db);

@@ -278,15 +278,14 @@ bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
     if (total <= 0 || c < 0 || p < 0) return true;
     // The value under each pair of character and paragraph run data met, kept in a small table
     // by those data: a long story's many runs of a few styles and overrides, in whatever order
-    // they come, cost a look-up each. Each entry also keeps whether its value is the one of the
-    // stretch it was last compared with, so that a stretch compares each pair's value once
-    // rather than at every run boundary.
+    // they come, cost a look-up each. Each entry also keeps the last stretch its value was found
+    // to be the value of, so that a stretch compares each pair's value once rather than at every
+    // run boundary.
     struct Known {
         RunData chars, paras;
         bool used = false;
         bool has = false;
-        bool same = false;    // the value is the stretch's (valid while `compared` is the stretch)
-        uint32 compared = 0;  // the stretch `same` was found for; 0: none
+        uint32 compared = 0;  // the stretch whose value this is; 0: none
         TextAttrValue value;
     };
     constexpr int kBits = 7;
@@ -365,18 +364,16 @@ bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
                 has = k.has;
                 value = k.value;
                 k.compared = stretch;
-                k.same = true;
             } else if (k.compared != stretch) {
-                k.compared = stretch;
-                k.same = k.has == has && (!has || k.value == value);
-                if (!k.same) {
+                // The pair's value is the stretch's, or it starts the next one.
+                if (k.has != has || (has && !(k.value == value))) {
                     if (!visit(start, at, has ? &value : nullptr)) return true;
                     start = at;
                     has = k.has;
                     value = k.value;
-                    k.compared = ++stretch;
-                    k.same = true;
+                    ++stretch;
                 }
+                k.compared = stretch;
             }
             at = std::min(charsEnd, parasEnd);
             if (charsEnd == at) ++c;

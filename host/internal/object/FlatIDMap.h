@@ -1,0 +1,68 @@
+#pragma once
+// A map from a 32-bit ID to a value, kept in one array probed in order (open addressing): a
+// lookup is a multiplication and a compare or two, with no node to chase and nothing allocated.
+// For tables asked at every object of a scan or every comparison of a sort.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace pagehost {
+
+// ID 0, the invalid ID of every kind, is never kept.
+template <class V>
+class FlatIDMap {
+public:
+    /// The value kept for `key`, or null.
+    const V* Find(uint32_t key) const {
+        if (key == 0 || slots_.empty()) return nullptr;
+        for (size_t at = Home(key);; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.key == key) return &slot.value;
+            if (slot.key == 0) return nullptr;
+        }
+    }
+    /// Keeps `value` for `key`, which must be valid and not kept yet.
+    const V& Insert(uint32_t key, V value) {
+        // At most half full, so that a probe ends soon.
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        size_t at = Home(key);
+        while (slots_[at].key != 0) at = (at + 1) & mask_;
+        slots_[at] = Slot{key, std::move(value)};
+        ++count_;
+        return slots_[at].value;
+    }
+    /// Forgets every value; the room stays for the next ones.
+    void Clear() {
+        for (Slot& slot : slots_) slot = Slot{};
+        count_ = 0;
+    }
+
+private:
+    struct Slot {
+        uint32_t key = 0;
+        V value{};
+    };
+    // Fibonacci hashing: the top bits of the product spread IDs that share their high bits (one
+    // plug-in's prefix) over the whole table.
+    size_t Home(uint32_t key) const { return size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_); }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        const size_t size = old.empty() ? 16 : old.size() * 2;
+        slots_ = std::vector<Slot>(size);
+        mask_ = size - 1;
+        shift_ = 64;
+        for (size_t s = size; s > 1; s >>= 1) --shift_;
+        count_ = 0;
+        for (Slot& slot : old) {
+            if (slot.key != 0) Insert(slot.key, std::move(slot.value));
+        }
+    }
+
+    std::vector<Slot> slots_;  // a power of two in size
+    size_t count_ = 0;
+    size_t mask_ = 0;
+    int shift_ = 64;
+};
+
+}  // namespace pagehost
