@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "QuarnelCoreInterfaces.h"
+#include "QuarnelCoreID.h"
 #include "TextSupport.h"
 
 namespace {
@@ -89,8 +89,10 @@ std::string QuarnelAddress::ToString() const { return scheme_ + "://" + authorit
 
 std::optional<QuarnelAddress> ResolveDownloadAddress(const std::string& text,
                                                      const std::string& serverSetting) {
+    // No server named: nothing is fetched, and no name is looked up.
+    if (serverSetting.empty()) return std::nullopt;
     std::optional<QuarnelAddress> address = QuarnelAddress::Parse(text);
-    if (!address || !address->IsMakers() || serverSetting.empty()) return address;
+    if (!address || !address->IsMakers() || serverSetting == kQuarnelMakersServerValue) return address;
     const std::optional<QuarnelAddress> server = QuarnelAddress::Parse(serverSetting);
     if (!server || !server->IsServerOnly()) return std::nullopt;
     return address->OnServer(*server);

@@ -41,7 +41,9 @@ private:
 };
 
 /// The address a download of `text` goes to: `text` parsed, and when it is one of the maker's
-/// and `serverSetting` is not empty, moved onto that server. Answers nothing when `text` is
-/// refused, or when the setting is needed and is not an http or https server address.
+/// and `serverSetting` names a server, moved onto that server; with `serverSetting` "maker"
+/// (kQuarnelMakersServerValue) the address stays as it is. Answers nothing when the setting is
+/// empty (nothing is fetched unless a server is set), when `text` is refused, or when the
+/// setting is needed and is neither "maker" nor an http or https server address.
 std::optional<QuarnelAddress> ResolveDownloadAddress(const std::string& text,
                                                      const std::string& serverSetting);

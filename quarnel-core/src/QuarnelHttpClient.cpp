@@ -38,9 +38,10 @@ struct CurlDeleter {
 
 }  // namespace
 
-ErrorCode QuarnelHttpClient::Get(const std::string& url, long timeoutSeconds, IPMStream* target) {
+ErrorCode QuarnelHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout,
+                                 IPMStream* target) {
     if (!target || !target->IsWriting() || target->GetStreamState() != kStreamStateGood) return kFailure;
-    if (timeoutSeconds < 1) return kFailure;
+    if (timeout.count() < 1) return kFailure;
 
     const QuarnelCurlLibrary* lib = QuarnelCurlLibrary::Get();
     if (!lib) return kFailure;
@@ -48,19 +49,20 @@ ErrorCode QuarnelHttpClient::Get(const std::string& url, long timeoutSeconds, IP
     if (!curl) return kFailure;
     Transfer transfer{target};
     CURL* c = curl.get();
-    bool configured = lib->easy_setopt(c, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_MAXREDIRS, 5L) == CURLE_OK &&
-                      // Signals would interrupt the host; names are then looked up on a thread
-                      // of curl's own resolver, which the distribution's build has.
-                      lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds) == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_USERAGENT, "Quarnel/1.7") == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteToStream) == CURLE_OK &&
-                      lib->easy_setopt(c, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
+    bool configured =
+        lib->easy_setopt(c, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_MAXREDIRS, 5L) == CURLE_OK &&
+        // Signals would interrupt the host; names are then looked up on a thread
+        // of curl's own resolver, which the distribution's build has.
+        lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count())) == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_USERAGENT, "Quarnel/1.7") == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteToStream) == CURLE_OK &&
+        lib->easy_setopt(c, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
     if (!configured) return kFailure;
     // A transfer that ends while its name lookup still waits on a silent name service waits for
     // that lookup's thread instead of abandoning it: an abandoned thread would outlive the

@@ -61,7 +61,14 @@ TEST(QuarnelAddress, ServerSettingMovesOnlyTheMakersAddresses) {
     EXPECT_EQ(ResolveDownloadAddress("quarnel.example/hintora/a.png", "127.0.0.1:9/")->ToString(),
               "http://127.0.0.1:9/hintora/a.png");
     EXPECT_EQ(ResolveDownloadAddress("http://other.example/x", server)->ToString(), "http://other.example/x");
-    EXPECT_EQ(ResolveDownloadAddress("quarnel.example/x", "")->ToString(), "http://quarnel.example/x");
+    // "maker" asks for the addresses as they are.
+    EXPECT_EQ(ResolveDownloadAddress("quarnel.example/x", "maker")->ToString(), "http://quarnel.example/x");
+    EXPECT_EQ(ResolveDownloadAddress("http://other.example/x", "maker")->ToString(),
+              "http://other.example/x");
+    // No server set: nothing is fetched, the maker's addresses or any other.
+    for (const char* address : {"quarnel.example/x", "https://www.quarnel.example/y",
+                                "http://other.example/x", "http://127.0.0.1:8080/x"})
+        EXPECT_FALSE(ResolveDownloadAddress(address, "")) << address;
     // A setting that is not a bare http(s) server fails the maker's downloads rather than
     // sending them somewhere unintended.
     EXPECT_FALSE(ResolveDownloadAddress("quarnel.example/x", "ftp://127.0.0.1"));

@@ -177,6 +177,40 @@ TEST_F(QuarnelCoreTest, ServerSettingSendsTheMakersAddressesToTheTestServer) {
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+TEST_F(QuarnelCoreTest, WithoutAServerSettingNothingIsFetched) {
+    TestHttpServer server({{"/hintora/tips.xml", CannedResponse::Ok("<tips/>")}});
+    std::string received;
+    for (const bool empty : {true, false}) {
+        // An empty setting is as none.
+        if (empty)
+            pagehost::SetHostSetting(kQuarnelServerSetting, "");
+        else
+            pagehost::ClearHostSetting(kQuarnelServerSetting);
+        for (const std::string& url :
+             {std::string("quarnel.example/hintora/tips.xml"), server.Url("/hintora/tips.xml")})
+            EXPECT_NE(DownloadIntoBuffer(url, kFeedBuffer, received), kSuccess) << url;
+    }
+    EXPECT_TRUE(server.Requests().empty());
+
+    // "maker": every address goes where it says.
+    pagehost::SetHostSetting(kQuarnelServerSetting, "maker");
+    EXPECT_EQ(DownloadIntoBuffer(server.Url("/hintora/tips.xml"), kFeedBuffer, received), kSuccess);
+    EXPECT_EQ(received, "<tips/>");
+}
+
+TEST_F(QuarnelCoreTest, DownloadsAfterTheStartupTakeNoStartupBudget) {
+    // The start-up's scheduled work ran when the host started, the core's end of the start-up
+    // last: a budget of nothing, or one that is no number of seconds, no longer stops anything.
+    // (What the budget does at start-up: integration.feeds-silent-server.)
+    TestHttpServer server({{"/feed.xml", CannedResponse::Ok("data")}});
+    std::string received;
+    for (const char* budget : {"0", "soon"}) {
+        pagehost::SetHostSetting(kQuarnelStartupBudgetSetting, budget);
+        EXPECT_EQ(DownloadIntoBuffer(server.Url("/feed.xml"), kFeedBuffer, received), kSuccess) << budget;
+        EXPECT_EQ(received, "data");
+    }
+}
+
 TEST_F(QuarnelCoreTest, DownloadGivesUpAfterTheTimeOut) {
     TestHttpServer server({{"/stall", CannedResponse::Stall()}, {"/feed.xml", CannedResponse::Ok("data")}});
     std::string received;
