@@ -2,7 +2,9 @@
 // A colour the package keeps out of the swatch list (Visible="false") becomes an unnamed colour,
 // which keeps its name unless the package gives it none ("$ID/").
 #include <algorithm>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "idml/IdmlResources.h"
 #include "idml/IdmlValues.h"
@@ -37,6 +39,10 @@ public:
         for (const Standard& s : kStandard) c_.swatches[s.self] = list->GetStandardSwatch(s.which);
         // What a swatch rests on is made before it, whatever the part's order.
         for (const char* kind : {"Color", "Ink", "MixedInk", "Tint", "Gradient", "MixedInkGroup"}) {
+            if (std::string(kind) == "Tint") {
+                if (!ReadTints(root)) return false;
+                continue;
+            }
             for (const IdmlNode& node : root.children) {
                 if (node.name != kind) continue;
                 if (!ReadOne(node)) return false;
@@ -79,6 +85,42 @@ private:
         if (made == kInvalidUID) return Fail(node, why);
         c_.swatches[self] = made;
         if (named) panel_.push_back(self);
+        return true;
+    }
+
+    // A tint may rest on another tint of the part, written before or after it: the tints it
+    // rests on are made first. Tints that rest on each other in a cycle are refused, naming it.
+    bool ReadTints(const IdmlNode& root) {
+        std::map<std::string, const IdmlNode*> tints;
+        for (const IdmlNode& node : root.children)
+            if (node.name == "Tint") tints.emplace(node.Get("Self"), &node);
+        std::set<const IdmlNode*> made;
+        for (const IdmlNode& node : root.children) {
+            if (node.name != "Tint" || made.count(&node)) continue;
+            // The chain of tints not made yet, from this one down to what it rests on.
+            std::vector<const IdmlNode*> chain{&node};
+            std::set<const IdmlNode*> onChain{&node};
+            while (true) {
+                const std::string base = chain.back()->Get("BaseColor");
+                const auto known = c_.swatches.find(base);
+                if (known != c_.swatches.end() && known->second != kInvalidUID) break;
+                const auto tint = tints.find(base);
+                if (tint == tints.end() || made.count(tint->second)) break;
+                if (onChain.count(tint->second)) {
+                    const auto again = std::find(chain.begin(), chain.end(), tint->second);
+                    std::string cycle;
+                    for (auto it = again; it != chain.end(); ++it) cycle += (*it)->Get("Self") + " -> ";
+                    return Fail(**again,
+                                "the tints name each other in a cycle: " + cycle + (*again)->Get("Self"));
+                }
+                chain.push_back(tint->second);
+                onChain.insert(tint->second);
+            }
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                if (!ReadOne(**it)) return false;
+                made.insert(*it);
+            }
+        }
         return true;
     }
 
