@@ -11,6 +11,7 @@
 #include "swatch/XferList.h"
 #include "text/ITextModelCmds.h"
 #include "text/TextPrivate.h"
+#include "types/Utf8.h"
 
 namespace pagehost::text {
 
@@ -65,6 +66,8 @@ public:
         s->XferInt32(count);
         if (s->IsReading()) text_.assign(static_cast<size_t>(std::max(count, 0)), u'\r');
         if (count > 0) s->XferUTF16(text_.data(), count);
+        // A story's text is whole UTF-16: a lone surrogate half in a damaged file reads as U+FFFD.
+        if (s->IsReading()) pagehost::text::MendLoneSurrogates(text_);
         s->XferID(chars_);
         s->XferID(paras_);
         s->XferID(owned_);

@@ -171,6 +171,20 @@ private:
         return PMString(s).GetUTF8String();
     }
 
+    // Whether a tag's body is a character code, "0x" and what follows.
+    static bool IsCode(std::string_view body) {
+        return body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X');
+    }
+    // The value of a code's 1 to 6 hex digits, up to 0x10FFFF; false when it has no such value.
+    static bool CodeValue(std::string_view body, unsigned long& cp) {
+        const std::string_view digits = body.substr(2);
+        if (digits.size() < 1 || digits.size() > 6 ||
+            digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return false;
+        cp = std::stoul(std::string(digits), nullptr, 16);
+        return cp <= 0x10FFFF;
+    }
+
     bool ReadTag() {
         const size_t end = TagEnd(pos_);
         if (end == std::string::npos) {
@@ -181,16 +195,31 @@ private:
         // Seen in place, not copied: a '<' that turns out to be text costs nothing for the
         // length of what follows it.
         const std::string_view body(bytes_.data() + pos_ + 1, end - pos_ - 1);
-        if (body.size() > 2 && (body[0] == '0') && (body[1] == 'x' || body[1] == 'X')) {
-            const std::string_view digits = body.substr(2);
-            if (digits.size() < 1 || digits.size() > 6 ||
-                digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-                return Fail("bad character code <" + std::string(body) + ">");
-            const unsigned long cp = std::stoul(std::string(digits), nullptr, 16);
-            if (cp > 0x10FFFF) return Fail("bad character code <" + std::string(body) + ">");
+        if (IsCode(body)) {
+            unsigned long cp = 0;
+            if (!CodeValue(body, cp)) return Fail("bad character code <" + std::string(body) + ">");
             if (cp > 0xFFFF) {
                 Append(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
                 Append(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+            } else if (cp >= 0xD800 && cp < 0xE000) {
+                // Half of a surrogate pair: a high half comes with the low half's code right
+                // after it; a half alone is no character.
+                unsigned long low = 0;
+                const size_t next = end + 1;
+                const size_t nextEnd =
+                    next < bytes_.size() && bytes_[next] == '<' ? TagEnd(next) : std::string::npos;
+                const std::string_view second =
+                    nextEnd == std::string::npos
+                        ? std::string_view()
+                        : std::string_view(bytes_.data() + next + 1, nextEnd - next - 1);
+                if (cp >= 0xDC00 || !IsCode(second) || !CodeValue(second, low) || low < 0xDC00 ||
+                    low >= 0xE000)
+                    return Fail("bad character code <" + std::string(body) +
+                                ">: half of a surrogate pair alone");
+                Append(static_cast<char16_t>(cp));
+                Append(static_cast<char16_t>(low));
+                pos_ = nextEnd + 1;
+                return true;
             } else {
                 Append(static_cast<char16_t>(cp));
             }

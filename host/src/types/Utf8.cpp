@@ -106,8 +106,22 @@ std::u16string Utf8ToUtf16(const char* data, size_t length) {
             ++i;
             continue;
         }
-        AppendUtf16(out, cp);
         i += n;
+        if (cp >= 0xD800 && cp < 0xE000) {
+            // An encoded surrogate: a high half directly followed by an encoded low half is the
+            // pair; a half alone is no character.
+            char32_t low = 0;
+            if (cp < 0xDC00 && i < length && DecodeOne(p + i, length - i, low) == 3 && low >= 0xDC00 &&
+                low < 0xE000) {
+                out += static_cast<char16_t>(cp);
+                out += static_cast<char16_t>(low);
+                i += 3;
+            } else {
+                out += kReplacementCharacter;
+            }
+            continue;
+        }
+        AppendUtf16(out, cp);
     }
     return out;
 }
@@ -132,9 +146,21 @@ std::string Utf16ToUtf8(const std::u16string& s) {
             ++i;
             continue;
         }
-        AppendUtf8(out, u);
+        AppendUtf8(out, u >= 0xD800 && u < 0xE000 ? kReplacementCharacter : u);
     }
     return out;
+}
+
+void MendLoneSurrogates(std::u16string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i];
+        if (u < 0xD800 || u >= 0xE000) continue;
+        if (u < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            ++i;
+            continue;
+        }
+        text[i] = kReplacementCharacter;
+    }
 }
 
 }  // namespace pagehost::text

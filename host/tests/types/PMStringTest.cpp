@@ -71,9 +71,29 @@ TEST(PMStringText, InvalidUtf8BytesAreTakenAsWindows1252) {
     }
 }
 
-TEST(PMStringText, LoneSurrogateSurvivesThePlatformForm) {
-    const PMString lone(std::u16string(u"a\xD800z"));
-    EXPECT_EQ(PMString(lone.GetUTF8String()).GetUTF16(), lone.GetUTF16());
+TEST(PMStringText, TextIsWholeUtf16ALoneSurrogateHalfBecomesTheReplacementCharacter) {
+    // Units in memory, written in the platform form: always valid UTF-8.
+    const struct {
+        std::u16string units;
+        std::string utf8;
+    } written[] = {
+        {u"a\xD800z", "a\xEF\xBF\xBDz"},
+        {u"\xDC00\xD800", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {u"x\xD83D", "x\xEF\xBF\xBD"},
+        {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : written) EXPECT_EQ(PMString(c.units).GetUTF8String(), c.utf8) << c.utf8;
+    // Encoded surrogates read from the platform form: a pair stays whole, a half alone does not.
+    const struct {
+        std::string utf8;
+        std::u16string units;
+    } read[] = {
+        {"a\xED\xA0\x80z", u"a\uFFFDz"},
+        {"\xED\xA0\xBD\xED\xB8\x80", u"\xD83D\xDE00"},
+        {"\xED\xB0\x80\xED\xA0\x80", u"\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", u"\uFFFD"},
+    };
+    for (const auto& c : read) EXPECT_EQ(PMString(c.utf8).GetUTF16(), c.units) << c.utf8;
 }
 
 TEST(PMStringText, EditingClipsPositionsToTheString) {

@@ -5,14 +5,22 @@
 
 namespace pagehost::text {
 
+/// The character that stands for a unit that is no character (a lone surrogate half).
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
 /// Valid UTF-8 becomes its UTF-16; each byte of an invalid sequence is taken as Windows-1252.
-/// Encoded surrogates (ED A0..BF xx) are accepted so that Utf16ToUtf8's output reads back.
+/// Encoded surrogates (ED A0..BF xx): an encoded high half directly followed by an encoded low
+/// half is that pair; a half alone becomes U+FFFD, so the text is always whole UTF-16.
 std::u16string Utf8ToUtf16(const char* data, size_t length);
 inline std::u16string Utf8ToUtf16(const std::string& s) { return Utf8ToUtf16(s.data(), s.size()); }
 
-/// Surrogate pairs become one 4-byte sequence; a lone surrogate is written as its own 3-byte
-/// sequence rather than dropped, so no unit is lost on the way through a platform string.
+/// Surrogate pairs become one 4-byte sequence; a lone surrogate half becomes U+FFFD, so the
+/// result is always valid UTF-8.
 std::string Utf16ToUtf8(const std::u16string& s);
+
+/// Replaces every lone surrogate half of `text` (a high half not followed by a low one, or a
+/// low half not preceded by a high one) by U+FFFD.
+void MendLoneSurrogates(std::u16string& text);
 
 /// Inserts `s` before unit `position`; a position before the start or past the end inserts at
 /// that end.
