@@ -1,8 +1,11 @@
 #include "ZedovoviArchive.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <boost/system/error_code.hpp>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "IPMStream.h"
 #include "InterfacePtr.h"
 #include "PMString.h"
+#include "TextSupport.h"
 #include "ZedovoviFiles.h"
 #include "ZedovoviID.h"
 
@@ -67,10 +71,58 @@ bool CopyBytes(IPMStream* from, IPMStream* to, int64 size) {
     return true;
 }
 
-// A folder entry's name must stay inside its folder.
-bool IsPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+bool IsBlank(char16_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+bool IsBidiControl(char16_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+bool HasLoneSurrogate(const std::u16string& units) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (units[i] < 0xD800 || units[i] >= 0xE000) continue;
+        if (units[i] >= 0xDC00 || i + 1 == units.size() || units[i + 1] < 0xDC00 || units[i + 1] >= 0xE000)
+            return true;
+        ++i;  // a whole pair
+    }
+    return false;
+}
+
+// Whether a folder entry's name is a plain file name: one that stays inside its folder and
+// reads as what it is. Not plain: empty or blank, "." or "..", a path separator or a drive
+// colon, a control character (U+0000..U+001F, U+007F), a bidirectional control (U+202A..U+202E,
+// U+2066..U+2069) or a lone surrogate half.
+bool IsPlainFileName(const PMString& name) {
+    const std::u16string& units = name.GetUTF16();
+    if (units == u"." || units == u".." || HasLoneSurrogate(units)) return false;
+    if (std::all_of(units.begin(), units.end(), IsBlank)) return false;
+    return std::none_of(units.begin(), units.end(), [](char16_t c) {
+        return c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || IsBidiControl(c);
+    });
+}
+
+// A name as the list of entries left out shows it: quoted, control characters escaped, and a
+// bidirectional control or a lone surrogate half shown as U+FFFD, so that the name cannot turn
+// the text around it.
+std::string ShownName(const PMString& name) {
+    std::u16string units = name.GetUTF16();
+    for (char16_t& c : units)
+        if (IsBidiControl(c)) c = 0xFFFD;
+    return textsupport::Quoted(PMString(units).GetUTF8String());
+}
+
+// The longest file name, in bytes, the file system of `folder` (or of the nearest folder above
+// it that exists) allows.
+size_t LongestName(const IDFile& folder) {
+    std::string path = folder.GetPath();
+    while (!path.empty()) {
+        const long longest = ::pathconf(path.c_str(), _PC_NAME_MAX);
+        if (longest > 0) return static_cast<size_t>(longest);
+        const size_t slash = path.find_last_of('/');
+        if (slash == std::string::npos || slash == 0) break;
+        path.resize(slash);
+    }
+    return NAME_MAX;
 }
 
 struct Entry {
@@ -124,22 +176,23 @@ public:
         return stream_->Tell() == length_;
     }
 
-    bool WriteFailed() const { return writeFailed_; }
     bool RestoredRecentDocuments() const { return restoredRecentDocuments_; }
+    const std::vector<ZedovoviArchive::Skipped>& Skipped() const { return skipped_; }
 
 private:
     bool SectionRecords(const Section& section, bool write) {
         wroteFile_ = false;
         if (section.where == Where::kRoamingFolder)
-            return FolderRecord(Locate(section.where, section.names[0]), write);
+            return FolderRecord(section.names[0], Locate(section.where, section.names[0]), write);
         for (const char* name : section.names) {
             // A single file that was missing at export is a size-0 record: the target stays.
-            if (name && !FileRecord(Locate(section.where, name), write, false)) return false;
+            if (name && !FileRecord(Locate(section.where, name), write, false, {name, std::string()}))
+                return false;
         }
         return true;
     }
 
-    bool FolderRecord(const IDFile& folder, bool write) {
+    bool FolderRecord(const char* folderName, const IDFile& folder, bool write) {
         int32 count = 0;
         stream_->XferInt32(count);
         if (!Good(stream_) || count < 0) return false;
@@ -147,29 +200,42 @@ private:
             PMString name;
             name.ReadWrite(stream_);
             if (!Good(stream_)) return false;
-            const std::string plain = name.GetUTF8String();
-            const bool keep = write && IsPlainFileName(plain);
+            ZedovoviArchive::Skipped entry{folderName, write ? ShownName(name) : std::string()};
+            bool keep = write;
+            if (write && !IsPlainFileName(name)) {
+                entry.reason = ZedovoviArchive::Skipped::kNotPlainName;
+                keep = false;
+            } else if (write && name.GetUTF8String().size() > LongestName(folder)) {
+                entry.reason = ZedovoviArchive::Skipped::kNameTooLong;
+                keep = false;
+            }
+            if (write && !keep) skipped_.push_back(entry);
             IDFile target = folder;
             if (keep) FileUtils::AppendPath(&target, name);
-            if (!FileRecord(target, keep, true)) return false;
+            if (!FileRecord(target, keep, true, entry)) return false;
         }
         return true;
     }
 
-    // Answers false only when the archive itself is damaged; a file that cannot be written is
-    // noted and the reading goes on after its bytes.
-    bool FileRecord(const IDFile& target, bool write, bool emptyIsAFile) {
+    // Answers false only when the archive itself is damaged; a file that is not written is
+    // noted as `entry` and the reading goes on after its bytes.
+    bool FileRecord(const IDFile& target, bool write, bool emptyIsAFile, ZedovoviArchive::Skipped entry) {
         int32 size = 0;
         stream_->XferInt32(size);
         if (!Good(stream_) || size < 0 || stream_->Tell() + size > length_) return false;
         const bool tooLarge = static_cast<uint32>(size) > ZedovoviArchive::kMaxRecordSize;
+        if (write && tooLarge) {
+            entry.reason = ZedovoviArchive::Skipped::kTooLarge;
+            skipped_.push_back(entry);
+        }
         if (!write || tooLarge || (size == 0 && !emptyIsAFile)) return stream_->Seek(size, kSeekFromCurrent);
 
+        entry.reason = ZedovoviArchive::Skipped::kNotWritten;
         const IDFile beside = ZedovoviFiles::Beside(target);
         InterfacePtr<IPMStream> out;
         if (FileUtils::CreateFolderIfNeeded(target, kTrue)) out.reset(ZedovoviFiles::CreateWrite(beside));
         if (!out) {
-            writeFailed_ = true;
+            skipped_.push_back(entry);
             return stream_->Seek(size, kSeekFromCurrent);
         }
         const int64 start = stream_->Tell();
@@ -186,7 +252,7 @@ private:
             return true;
         }
         ZedovoviFiles::Delete(beside);
-        writeFailed_ = true;
+        skipped_.push_back(entry);
         return stream_->Seek(start + size, kSeekFromStart);
     }
 
@@ -194,8 +260,8 @@ private:
     int64 length_;
     bool restore_;
     bool wroteFile_ = false;
-    bool writeFailed_ = false;
     bool restoredRecentDocuments_ = false;
+    std::vector<ZedovoviArchive::Skipped> skipped_;
 };
 
 bool ZedovoviArchive::WriteFileRecord(const IDFile& file, IPMStream* archive) {
@@ -266,7 +332,8 @@ ZedovoviArchive::Outcome ZedovoviArchive::CheckArchive(const IDFile& archive, Fl
 }
 
 ZedovoviArchive::Outcome ZedovoviArchive::ImportArchive(const IDFile& archive,
-                                                        const ZedovoviSectionValues& options) {
+                                                        const ZedovoviSectionValues& options,
+                                                        std::vector<Skipped>* skipped) {
     InterfacePtr<IPMStream> in(ZedovoviFiles::OpenRead(archive));
     if (!in) return Outcome::kNotOpened;
     const int64 length = LengthOf(in.get());
@@ -280,5 +347,23 @@ ZedovoviArchive::Outcome ZedovoviArchive::ImportArchive(const IDFile& archive,
     const bool sound = restore.Archive(options, flags);
     in->Close();
     if (restore.RestoredRecentDocuments()) ZedovoviFiles::MakeMarker(kZedovoviMRUImportFile);
-    return sound && !restore.WriteFailed() ? Outcome::kDone : Outcome::kFailed;
+    if (skipped) *skipped = restore.Skipped();
+    if (!sound) return Outcome::kFailed;
+    return restore.Skipped().empty() ? Outcome::kDone : Outcome::kPartly;
+}
+
+std::string ZedovoviArchive::Skipped::Describe() const {
+    std::string text = folder;
+    if (!name.empty()) text += ", " + name;
+    switch (reason) {
+        case kNotPlainName:
+            return text + ": its name is not a plain file name";
+        case kNameTooLong:
+            return text + ": its name is longer than the file system allows";
+        case kTooLarge:
+            return text + ": it is larger than 19,999,999 bytes";
+        case kNotWritten:
+            break;
+    }
+    return text + ": the file could not be written";
 }

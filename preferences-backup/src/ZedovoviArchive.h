@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <string>
+#include <vector>
 
 #include "IDFile.h"
 #include "IZedovoviOptions.h"
@@ -14,8 +16,18 @@ class ZedovoviArchive {
 public:
     enum class Outcome {
         kNotOpened,  // the archive could not be created or opened: nothing was written
-        kFailed,     // written or read only in part (a damaged archive, a write error)
+        kFailed,     // written or read only in part (a damaged archive; an export's write error)
+        kPartly,     // an import read whole that left out entries (ImportArchive's `skipped`)
         kDone,
+    };
+    /// An entry of a chosen section that an import did not write, and why.
+    struct Skipped {
+        enum Reason { kNotPlainName, kNameTooLong, kTooLarge, kNotWritten };
+        std::string folder;  // the section's folder, or the single file's name
+        std::string name;    // a folder entry's name as shown (quoted); empty for a single file
+        Reason reason = kNotWritten;
+        /// One line for the person: `Workspaces, "NAME": why` or `Color Settings: why`.
+        std::string Describe() const;
     };
     using Flags = std::array<bool, kZedovoviSectionCount>;
 
@@ -29,9 +41,12 @@ public:
     /// leaves an older archive as it was.
     static Outcome ExportArchive(const IDFile& archive, const ZedovoviSectionValues& options);
     /// Checks the whole archive, then restores the flagged sections whose option is 1. A
-    /// damaged archive writes nothing. Each file is written beside its target and renamed into
-    /// place. kFailed also when a chosen file could not be written (the others are).
-    static Outcome ImportArchive(const IDFile& archive, const ZedovoviSectionValues& options);
+    /// damaged archive writes nothing (kFailed). Each file is written beside its target and
+    /// renamed into place. Entries that are not written (a name that is no plain file name or
+    /// longer than the file system allows, a record over the limit, a file that cannot be
+    /// written) do not stop the others: the import answers kPartly and lists them in `skipped`.
+    static Outcome ImportArchive(const IDFile& archive, const ZedovoviSectionValues& options,
+                                 std::vector<Skipped>* skipped = nullptr);
     /// Checks the whole archive and answers its section flags: kNotOpened, kFailed (damaged)
     /// or kDone.
     static Outcome CheckArchive(const IDFile& archive, Flags& flags);

@@ -5,6 +5,8 @@
 
 #include "AFile.h"
 #include "FileUtils.h"
+#include "IPMStream.h"
+#include "InterfacePtr.h"
 #include "PMString.h"
 #include "StreamUtil.h"
 #include "ZedovoviID.h"
@@ -41,6 +43,26 @@ bool ZedovoviFiles::Exists(const IDFile& file) { return adobe::afl::AFile(file).
 bool ZedovoviFiles::Delete(const IDFile& file) { return adobe::afl::AFile(file).Delete(); }
 
 void ZedovoviFiles::MakeMarker(const char* name) { adobe::afl::AFile(InFolder(name)).MakeFile(true); }
+
+void ZedovoviFiles::WriteMarker(const char* name, const std::string& text) {
+    FileUtils::CreateFolderIfNeeded(Folder(), kFalse);
+    InterfacePtr<IPMStream> out(CreateWrite(InFolder(name)));
+    if (!out) return;
+    std::string bytes = text;
+    out->XferByte(reinterpret_cast<uint8*>(bytes.data()), static_cast<int32>(bytes.size()));
+    out->Flush();
+    out->Close();
+}
+
+std::string ZedovoviFiles::ReadText(const IDFile& file, size_t limit) {
+    InterfacePtr<IPMStream> in(OpenRead(file));
+    if (!in) return std::string();
+    std::string text(limit, '\0');
+    const int32 read = in->XferByte(reinterpret_cast<uint8*>(text.data()), static_cast<int32>(limit));
+    in->Close();
+    text.resize(read > 0 ? static_cast<size_t>(read) : 0);
+    return text;
+}
 
 IPMStream* ZedovoviFiles::OpenRead(const IDFile& file) {
     return StreamUtil::CreateFileStreamRead(file, StreamUtil::kOpenIn, StreamUtil::kAnyFileType,

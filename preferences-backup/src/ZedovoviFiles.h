@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "IDFile.h"
 #include "PMTypes.h"
 
@@ -22,6 +24,10 @@ public:
     static bool Delete(const IDFile& file);
     /// Creates an empty marker file (and its folder).
     static void MakeMarker(const char* name);
+    /// Creates a marker file of the Zedovovi folder (and the folder) holding `text`.
+    static void WriteMarker(const char* name, const std::string& text);
+    /// The text of a file (at most `limit` bytes of it); empty when it cannot be read.
+    static std::string ReadText(const IDFile& file, size_t limit);
 
     /// A stream reading `file` (adopt it), or null.
     static IPMStream* OpenRead(const IDFile& file);

@@ -81,6 +81,8 @@ constexpr const char* kZedovoviImportFinishedFile = "Zedovovi.import.finished";
 constexpr const char* kZedovoviRestoreFinishedFile = "Zedovovi.restore.finished";
 constexpr const char* kZedovoviExportFailedFile = "Zedovovi.export.failed";
 constexpr const char* kZedovoviImportFailedFile = "Zedovovi.import.failed";
+/// An import that left entries out: one line for each, saying which and why.
+constexpr const char* kZedovoviImportPartlyFile = "Zedovovi.import.partly";
 
 // The host's own files and folders in its roaming data folder.
 constexpr const char* kZedovoviHostDefaultsFile = "InDesign Defaults";
@@ -94,6 +96,7 @@ constexpr const char* kZedovoviExportFinishedKey = "#ZK#11B3kZedovoviExportFinis
 constexpr const char* kZedovoviImportFinishedKey = "#ZK#11B3kZedovoviImportFinishedKey";
 constexpr const char* kZedovoviExportFailedKey = "#ZK#11B3kZedovoviExportFailedKey";
 constexpr const char* kZedovoviImportFailedKey = "#ZK#11B3kZedovoviImportFailedKey";
+constexpr const char* kZedovoviImportPartlyKey = "#ZK#11B3kZedovoviImportPartlyKey";
 constexpr const char* kZedovoviRestorePreferencesKey = "#ZK#11B3kZedovoviRestorePreferencesKey";
 constexpr const char* kZedovoviRestartAfterRestoreKey = "#ZK#11B3kZedovoviRestartAfterRestoreKey";
 constexpr const char* kZedovoviRestoreMRUKey = "#ZK#11B3kZedovoviRestoreMRUKey";

@@ -1,5 +1,9 @@
 #include "ZedovoviPlugIn.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "FileUtils.h"
 #include "IPMStream.h"
 #include "ISession.h"
@@ -13,14 +17,14 @@
 namespace {
 
 using Outcome = ZedovoviArchive::Outcome;
-using ArchiveRoutine = Outcome (*)(const IDFile&, const ZedovoviSectionValues&);
+using ArchiveRoutine = std::function<Outcome(const IDFile&, const ZedovoviSectionValues&)>;
 
 // Carries out one request (the archive's path, then the eight options, read into the session's
-// `Options`) with `routine`, and leaves its "finished" or "failed" marker. Answers kNotOpened
-// also when there is no request.
+// `Options`) with `routine`, and leaves its "finished" or "failed" marker (none for kPartly:
+// the caller leaves its own). Answers kNotOpened also when there is no request.
 template <class Options>
-Outcome CarryOut(ISession* session, const char* requestName, ArchiveRoutine routine, const char* finished,
-                 const char* failed) {
+Outcome CarryOut(ISession* session, const char* requestName, const ArchiveRoutine& routine,
+                 const char* finished, const char* failed) {
     const IDFile requestFile = ZedovoviFiles::InFolder(requestName);
     if (!ZedovoviFiles::Exists(requestFile)) return Outcome::kNotOpened;
     InterfacePtr<IPMStream> request(ZedovoviFiles::OpenRead(requestFile));
@@ -35,7 +39,7 @@ Outcome CarryOut(ISession* session, const char* requestName, ArchiveRoutine rout
             outcome = routine(archive, ZedovoviValuesOf(*options));
     }
     if (request) request->Close();
-    ZedovoviFiles::MakeMarker(outcome == Outcome::kDone ? finished : failed);
+    if (outcome != Outcome::kPartly) ZedovoviFiles::MakeMarker(outcome == Outcome::kDone ? finished : failed);
     return outcome;
 }
 
@@ -56,9 +60,20 @@ void ZedovoviPlugIn::CarryOutRequests(ISession* session) {
                                                    kZedovoviExportFinishedFile, kZedovoviExportFailedFile)
                 : Outcome::kNotOpened;
     // Once the archive was created, the import goes ahead even when the export failed later.
-    if (session && (!exportScheduled || exported != Outcome::kNotOpened))
-        CarryOut<IZedovoviImportOptions>(session, kZedovoviImportRequestFile, ZedovoviArchive::ImportArchive,
-                                         kZedovoviImportFinishedFile, kZedovoviImportFailedFile);
+    if (session && (!exportScheduled || exported != Outcome::kNotOpened)) {
+        std::vector<ZedovoviArchive::Skipped> skipped;
+        const auto import = [&skipped](const IDFile& archive, const ZedovoviSectionValues& options) {
+            return ZedovoviArchive::ImportArchive(archive, options, &skipped);
+        };
+        // An import that left entries out says which and why at the next start-up.
+        if (CarryOut<IZedovoviImportOptions>(session, kZedovoviImportRequestFile, import,
+                                             kZedovoviImportFinishedFile,
+                                             kZedovoviImportFailedFile) == Outcome::kPartly) {
+            std::string lines;
+            for (const ZedovoviArchive::Skipped& entry : skipped) lines += entry.Describe() + "\n";
+            ZedovoviFiles::WriteMarker(kZedovoviImportPartlyFile, lines);
+        }
+    }
     // Requests are never retried: a failure was recorded by its marker.
     ZedovoviFiles::Delete(ZedovoviFiles::InFolder(kZedovoviExportRequestFile));
     ZedovoviFiles::Delete(ZedovoviFiles::InFolder(kZedovoviImportRequestFile));

@@ -1,5 +1,7 @@
 // At start-up: reports what the last run's unload finished or failed, notices lost host
 // preferences and a lost recent-documents list, and offers to bring them back.
+#include <string>
+
 #include "CAlert.h"
 #include "CmdUtils.h"
 #include "Command.h"
@@ -20,19 +22,24 @@
 
 namespace {
 
+enum class Kind { kInformation, kLeftOut, kError };
 struct Report {
     const char* marker;
     const char* key;
-    bool error;
+    Kind kind;
 };
-// In this order; failures after the three reports of success.
+// In this order; an import that left entries out after the three reports of success, failures
+// last.
 constexpr Report kReports[] = {
-    {kZedovoviRestoreFinishedFile, kZedovoviRestoreFinishedKey, false},
-    {kZedovoviExportFinishedFile, kZedovoviExportFinishedKey, false},
-    {kZedovoviImportFinishedFile, kZedovoviImportFinishedKey, false},
-    {kZedovoviExportFailedFile, kZedovoviExportFailedKey, true},
-    {kZedovoviImportFailedFile, kZedovoviImportFailedKey, true},
+    {kZedovoviRestoreFinishedFile, kZedovoviRestoreFinishedKey, Kind::kInformation},
+    {kZedovoviExportFinishedFile, kZedovoviExportFinishedKey, Kind::kInformation},
+    {kZedovoviImportFinishedFile, kZedovoviImportFinishedKey, Kind::kInformation},
+    {kZedovoviImportPartlyFile, kZedovoviImportPartlyKey, Kind::kLeftOut},
+    {kZedovoviExportFailedFile, kZedovoviExportFailedKey, Kind::kError},
+    {kZedovoviImportFailedFile, kZedovoviImportFailedKey, Kind::kError},
 };
+// The most of a list of entries left out that is shown.
+constexpr size_t kMaxLeftOutBytes = 16384;
 
 bool AskYesNo(const char* key) {
     return CAlert::ModalAlert(PMString(key), PMString("Yes"), PMString("No"), PMString(), 1,
@@ -55,10 +62,18 @@ public:
         for (const Report& report : kReports) {
             const IDFile marker = ZedovoviFiles::InFolder(report.marker);
             if (!ZedovoviFiles::Exists(marker)) continue;
-            if (report.error)
+            if (report.kind == Kind::kError) {
                 CAlert::ErrorAlert(PMString(report.key));
-            else
+            } else if (report.kind == Kind::kLeftOut) {
+                // One line an entry, each written by the import itself.
+                std::string lines = ZedovoviFiles::ReadText(marker, kMaxLeftOutBytes);
+                while (!lines.empty() && lines.back() == '\n') lines.pop_back();
+                PMString text(report.key);
+                StringUtils::ReplaceStringParameters(&text, PMString(lines.c_str(), PMString::kNoTranslate));
+                CAlert::WarningAlert(text);
+            } else {
                 CAlert::InformationAlert(PMString(report.key));
+            }
             ZedovoviFiles::Delete(marker);
         }
         ISession* session = PlugInSession();

@@ -56,6 +56,14 @@ public:
         }
         return *this;
     }
+    ArchiveBytes& Name(const std::u16string& units) {
+        Int(static_cast<int32_t>(units.size()));
+        for (const char16_t u : units) {
+            bytes_.push_back(static_cast<uint8_t>(u & 0xFF));
+            bytes_.push_back(static_cast<uint8_t>(u >> 8));
+        }
+        return *this;
+    }
     ArchiveBytes& File(const std::string& data) {
         Int(static_cast<int32_t>(data.size()));
         bytes_.insert(bytes_.end(), data.begin(), data.end());
@@ -191,22 +199,61 @@ TEST_F(ZedovoviArchiveTest, RecordsOverTheLimitAreReadPastAndTheImportGoesOn) {
                                    .Name("after")
                                    .File("z")
                                    .Get());
-    EXPECT_EQ(ZedovoviArchive::ImportArchive(Archive(), Only({5})), Outcome::kDone);
+    std::vector<ZedovoviArchive::Skipped> skipped;
+    EXPECT_EQ(ZedovoviArchive::ImportArchive(Archive(), Only({5}), &skipped), Outcome::kPartly);
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].Describe(), "Workspaces, \"over\": it is larger than 19,999,999 bytes");
     EXPECT_EQ(fs::file_size(Roaming() / "Workspaces" / "limit"), limit.size());
     EXPECT_FALSE(fs::exists(Roaming() / "Workspaces" / "over"));
     EXPECT_EQ(Read(Roaming() / "Workspaces" / "after"), "z");
 }
 
-TEST_F(ZedovoviArchiveTest, EntriesThatAreNoPlainFileNameAreReadPast) {
+TEST_F(ZedovoviArchiveTest, EntriesThatAreNoPlainFileNameAreReadPastAndListed) {
+    struct Case {
+        std::u16string name;
+        const char* shown;  // as the list of entries left out shows it
+    };
+    const std::string tooLong(256, 'n');
+    const Case cases[] = {
+        {u"", "\"\""},
+        {u".", "\".\""},
+        {u"..", "\"..\""},
+        {u"../escape", "\"../escape\""},
+        {u"a/b", "\"a/b\""},
+        {u"a\\b", "\"a\\\\b\""},
+        {u"c:x", "\"c:x\""},
+        {std::u16string(u"nul\0x", 5), "\"nul\\x00x\""},
+        {u"line\nbreak", "\"line\\nbreak\""},
+        {u"del\x7F", "\"del\\x7F\""},
+        {u"\x202Egnp.exe", "\"\xEF\xBF\xBDgnp.exe\""},
+        {u"iso\x2066late", "\"iso\xEF\xBF\xBDlate\""},
+        {u" ", "\" \""},
+        {u"\x3000\xA0", "\"\xE3\x80\x80\xC2\xA0\""},
+        {u"high\xD800", "\"high\xEF\xBF\xBD\""},
+        {u"\xDC00\xD800", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
     ArchiveBytes archive;
-    archive.Header({8}).Int(8);
-    for (const char* bad : {"", ".", "..", "../escape", "a/b", "a\\b", "c:x"}) archive.Name(bad).File("bad");
+    archive.Header({8}).Int(static_cast<int32_t>(std::size(cases)) + 3);
     archive.Name("menus.mnu").File("good");
+    for (const Case& c : cases) archive.Name(c.name).File("bad");
+    archive.Name(tooLong).File("long");
+    // Whole pairs and plain names beyond ASCII are file names like any other.
+    archive.Name(u"\xD83D\xDE00 \x00E9t\x00E9.mnu").File("smile");
     Write(Archive().GetPath(), archive.Get());
 
-    EXPECT_EQ(ZedovoviArchive::ImportArchive(Archive(), Only({8})), Outcome::kDone);
-    const std::map<std::string, std::string> expected = {{"Roaming/Menu Sets/menus.mnu", "good"}};
+    std::vector<ZedovoviArchive::Skipped> skipped;
+    EXPECT_EQ(ZedovoviArchive::ImportArchive(Archive(), Only({8}), &skipped), Outcome::kPartly);
+    const std::map<std::string, std::string> expected = {
+        {"Roaming/Menu Sets/menus.mnu", "good"},
+        {"Roaming/Menu Sets/\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9.mnu", "smile"}};
     EXPECT_EQ(Tree(), expected);
+    std::vector<std::string> lines;
+    for (const ZedovoviArchive::Skipped& entry : skipped) lines.push_back(entry.Describe());
+    std::vector<std::string> wanted;
+    for (const Case& c : cases)
+        wanted.push_back(std::string("Menu Sets, ") + c.shown + ": its name is not a plain file name");
+    wanted.push_back("Menu Sets, \"" + tooLong + "\": its name is longer than the file system allows");
+    EXPECT_EQ(lines, wanted);
 }
 
 TEST_F(ZedovoviArchiveTest, DamagedArchivesWriteNothing) {
@@ -248,11 +295,14 @@ TEST_F(ZedovoviArchiveTest, DamagedArchivesWriteNothing) {
     EXPECT_EQ(Read(Roaming() / "Color Settings"), "colour");
 }
 
-TEST_F(ZedovoviArchiveTest, AFileThatCannotBeWrittenFailsTheImportAndTheOthersAreRestored) {
+TEST_F(ZedovoviArchiveTest, AFileThatCannotBeWrittenIsListedAndTheOthersAreRestored) {
     Write(Archive().GetPath(),
           ArchiveBytes().Header({4, 5}).File("colour").Int(1).Name("w.xml").File("ws").Get());
     fs::create_directories(Roaming() / "Color Settings" / "in the way");
-    EXPECT_EQ(ZedovoviArchive::ImportArchive(Archive(), Only({4, 5})), Outcome::kFailed);
+    std::vector<ZedovoviArchive::Skipped> skipped;
+    EXPECT_EQ(ZedovoviArchive::ImportArchive(Archive(), Only({4, 5}), &skipped), Outcome::kPartly);
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].Describe(), "Color Settings: the file could not be written");
     EXPECT_TRUE(fs::is_directory(Roaming() / "Color Settings"));
     EXPECT_EQ(Read(Roaming() / "Workspaces" / "w.xml"), "ws");
     EXPECT_FALSE(fs::exists(Roaming() / "Color Settings.zedovovi-new"));

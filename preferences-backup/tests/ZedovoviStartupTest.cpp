@@ -91,15 +91,22 @@ TEST_F(ZedovoviStartupTest, ReportsComeInTheirOrderAndTheirMarkersGo) {
     for (const char* marker : {"Zedovovi.import.failed", "Zedovovi.export.failed", "Zedovovi.import.finished",
                                "Zedovovi.export.finished", "Zedovovi.restore.finished"})
         Write(Own(marker), "");
+    Write(Own("Zedovovi.import.partly"),
+          "Workspaces, \"a/b\": its name is not a plain file name\n"
+          "Color Settings: the file could not be written\n");
     Start();
     EXPECT_EQ(AlertTexts(), (std::vector<std::string>{
                                 "The restore of preferences completed successfully.",
                                 "The export of preferences completed successfully.",
                                 "The import of preferences completed successfully.",
+                                "The import of preferences completed, but these entries were not written:\n"
+                                "Workspaces, \"a/b\": its name is not a plain file name\n"
+                                "Color Settings: the file could not be written",
                                 "Export failed.",
                                 "Import failed.",
                             }));
-    EXPECT_EQ(pagehost::alert::AlertLog()[3].kind, pagehost::alert::AlertKind::Error);
+    EXPECT_EQ(pagehost::alert::AlertLog()[3].kind, pagehost::alert::AlertKind::Warning);
+    EXPECT_EQ(pagehost::alert::AlertLog()[4].kind, pagehost::alert::AlertKind::Error);
     EXPECT_EQ(std::distance(fs::directory_iterator(Own("")), fs::directory_iterator()), 1)
         << "only Zedovovi.config is left";
 }
