@@ -131,11 +131,12 @@ bool FitStory(ITextModel* text, ClassID attribute, int32* trials) {
     InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
     const bool byLeading = attribute == kTextAttrLeadBoss;
     if (!text || !commands || (byLeading && !scanner)) return false;
-    if (byLeading) FixAutomaticLeading(text, scanner, commands);
-
+    // A story without a frame has nothing to fit into: it is left as it is, before the automatic
+    // leading is turned into points, so that no undo step comes of it.
     InterfacePtr<IFrameList> frames(text, UseDefaultIID());
     InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
-    if (!frames || !utils) return false;
+    if (!frames || frames->GetFrameCount() < 1 || !utils) return false;
+    if (byLeading) FixAutomaticLeading(text, scanner, commands);
     InterfacePtr<IFrameComposer> composer(text, UseDefaultIID());
     const UIDRef story = GetUIDRef(frames);
     const bool growing = !utils->IsOverset(story);

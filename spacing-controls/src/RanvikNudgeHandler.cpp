@@ -4,27 +4,33 @@
 #include "IPanelControlData.h"
 #include "ITextValue.h"
 #include "IWidgetParent.h"
+#include "IMeasurementSystem.h"
 #include "InterfacePtr.h"
 #include "RanvikID.h"
+#include "RanvikTextAttributeUtils.h"
 
 namespace {
 
-/// The row's nudge-step box of the button `button`; kInvalidWidgetID for another button.
-WidgetID StepBoxOf(WidgetID button) {
-    const struct {
-        WidgetID button, stepBox;
-    } rows[] = {
-        {kRanvikPointSizeNudgeWidgetID, kRanvikPointSizeStepWidgetID},
-        {kRanvikLeadingNudgeWidgetID, kRanvikLeadingStepWidgetID},
-        {kRanvikLeftIndentNudgeWidgetID, kRanvikLeftIndentStepWidgetID},
-        {kRanvikSpaceBeforeNudgeWidgetID, kRanvikSpaceBeforeStepWidgetID},
-        {kRanvikRightIndentNudgeWidgetID, kRanvikRightIndentStepWidgetID},
-        {kRanvikSpaceAfterNudgeWidgetID, kRanvikSpaceAfterStepWidgetID},
-    };
-    for (const auto& row : rows) {
-        if (row.button == button) return row.stepBox;
+/// The row of a nudge button: its nudge-step box and the unit its field shows.
+struct Row {
+    WidgetID button, stepBox;
+    bool16 isDistance, isHorizontal;
+};
+constexpr Row kRows[] = {
+    {kRanvikPointSizeNudgeWidgetID, kRanvikPointSizeStepWidgetID, kFalse, kFalse},
+    {kRanvikLeadingNudgeWidgetID, kRanvikLeadingStepWidgetID, kFalse, kFalse},
+    {kRanvikLeftIndentNudgeWidgetID, kRanvikLeftIndentStepWidgetID, kTrue, kTrue},
+    {kRanvikSpaceBeforeNudgeWidgetID, kRanvikSpaceBeforeStepWidgetID, kTrue, kFalse},
+    {kRanvikRightIndentNudgeWidgetID, kRanvikRightIndentStepWidgetID, kTrue, kTrue},
+    {kRanvikSpaceAfterNudgeWidgetID, kRanvikSpaceAfterStepWidgetID, kTrue, kFalse},
+};
+
+/// The row of the button `button`; null for another button.
+const Row* RowOf(WidgetID button) {
+    for (const Row& row : kRows) {
+        if (row.button == button) return &row;
     }
-    return kInvalidWidgetID;
+    return nullptr;
 }
 
 }  // namespace
@@ -52,14 +58,19 @@ void RanvikNudgeHandler::Nudge() {
         AdoptAs<IPanelControlData>(parent ? parent->QueryParentFor(IID_IPANELCONTROLDATA) : nullptr));
     InterfacePtr<IControlView> button(this, UseDefaultIID());
     if (!field || !panel || !button) return;
-    IControlView* stepBox = panel->FindWidget(StepBoxOf(button->GetWidgetID()), 9999);
+    const Row* row = RowOf(button->GetWidgetID());
+    IControlView* stepBox = row ? panel->FindWidget(row->stepBox, 9999) : nullptr;
     InterfacePtr<ITextValue> stepValue(stepBox, UseDefaultIID());
     if (!stepValue) return;
     // A field that shows no number (mixed and empty, "Auto") has nothing to add to.
     bool16 notANumber = kFalse;
     const PMReal value = field->GetTextAsValue(&notANumber);
     if (notANumber) return;
+    // The step is kept in points; the field shows its row's unit.
     PMReal step = stepValue->GetTextAsValue();
+    InterfacePtr<IUnitOfMeasure> unit(
+        RanvikTextAttributeUtils::QueryFieldUnit(row->isDistance, row->isHorizontal));
+    if (unit) step = unit->PointsToUnits(step);
     if (!IsUpDirection()) step = -step;
     field->SetTextFromValue(value + step, kTrue, kTrue);
 }

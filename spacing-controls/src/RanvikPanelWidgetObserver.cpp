@@ -277,24 +277,25 @@ void RanvikPanelWidgetObserver::Update(const ClassID& change, ISubject* subject,
         if (id == kRanvikLeadingNudgeWidgetID) PrepareLeading(panel);
         ShowValueField(panel, *row);
     } else if (id == kRanvikPointSizeWidgetID && Commits(change, view.get())) {
-        InterfacePtr<ITextValue> box(view, UseDefaultIID());
-        const PMReal size = box ? box->GetTextAsValue() : PMReal(0.0);
-        if (!box || std::fabs(size.GetValue()) < 1e-8) return;
+        PMReal size = 0.0;
+        if (!Utils::ReadLengthField(view, kFalse, kFalse, size) || std::fabs(size.GetValue()) < 1e-8) return;
         SetCharacterSize(suite.get(), kTextAttrPointSizeBoss, size);
         Utils::RefreshLeadingField(panel, suite.get());
     } else if (id == kRanvikLeadingWidgetID && Commits(change, view.get())) {
-        InterfacePtr<ITextValue> box(view, UseDefaultIID());
         InterfacePtr<IDropDownListController> dropDown(view, UseDefaultIID());
         InterfacePtr<IStringListControlData> list(view, UseDefaultIID());
-        if (!box || !dropDown || !list) return;
-        const PMReal leading = dropDown->GetSelected() == 0 ? PMReal(-1.0) : box->GetTextAsValue();
+        if (!dropDown || !list) return;
+        PMReal leading = -1.0;  // "Auto"
+        if (dropDown->GetSelected() != 0 && !Utils::ReadLengthField(view, kFalse, kFalse, leading)) return;
         SetCharacterSize(suite.get(), kTextAttrLeadBoss, leading);
     } else if (row && id == row->field && row->attribute != kTextAttrPointSizeBoss &&
                row->attribute != kTextAttrLeadBoss) {
-        InterfacePtr<ITextValue> box(view, UseDefaultIID());
-        bool16 notANumber = kFalse, outOfRange = kFalse;
-        const PMReal value = box ? box->GetTextAsValue(&notANumber, &outOfRange) : PMReal(0.0);
-        if (box && !notANumber && !outOfRange) Utils::SetRealAttribute(row->attribute, value);
+        // Typed in the row's unit (or with a unit of its own), kept in points, and shown again as
+        // a plain number in the row's unit, which the row's nudge button adds to.
+        PMReal value = 0.0;
+        if (!Utils::ReadLengthField(view, kTrue, row->isHorizontal, value)) return;
+        Utils::SetRealAttribute(row->attribute, value);
+        Utils::RefreshRealField(panel, row->field, row->attribute, suite.get());
     } else if ((id == kRanvikWordSpacingNudgeWidgetID || id == kRanvikLetterSpacingNudgeWidgetID ||
                 id == kRanvikGlyphScalingNudgeWidgetID) &&
                change == kNudgeChangedMessage) {

@@ -93,14 +93,16 @@ PMReal CurrentReal(ClassID attribute) {
     return value;
 }
 
+/// Adds the fraction `delta` to the three percentages of `family`, in percentage points.
 void AddToFamily(const ClassID (&family)[3], PMReal delta) {
+    constexpr double kPercentPerUnit = 100.0;
     InterfacePtr<IRanvikSelectionSuite> suite(QueryCurrentSuite());
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     if (!sequence) return;
     PMString name("Apply Text Attributes", PMString::kNoTranslate);
     if (!suite) name.Append(PMString(" To Workspace", PMString::kNoTranslate));
     sequence->SetName(name);
-    for (const ClassID attribute : family) AddToRealAttribute(attribute, delta);
+    for (const ClassID attribute : family) AddToRealAttribute(attribute, delta * kPercentPerUnit);
     CmdUtils::EndCommandSequence(sequence);
 }
 
@@ -452,7 +454,8 @@ void RefreshPointSizeField(IPanelControlData* panel, IRanvikSelectionSuite* suit
     for (int32 n = 1; sizes->Length() >= 2 && n < sizes->Length() && !listed; ++n)
         listed = sizes->GetString(n) == text;
     sizes->SetString(0, listed ? other : text, kTrue, kFalse);
-    if (field) field->SetTextFromValue(size, kTrue, kFalse);
+    InterfacePtr<IUnitOfMeasure> unit(QueryFieldUnit(kFalse, kFalse));
+    if (field) field->SetTextFromValue(unit ? unit->PointsToUnits(size) : size, kTrue, kFalse);
 }
 
 void RefreshLeadingField(IPanelControlData* panel, IRanvikSelectionSuite* suite) {
@@ -463,6 +466,13 @@ void RefreshLeadingField(IPanelControlData* panel, IRanvikSelectionSuite* suite)
     ReadReal(suite, kTextAttrLeadBoss, leading, leadingUnique);
     ReadReal(suite, kTextAttrPointSizeBoss, size, sizeUnique);
     const bool automatic = std::abs(ToDouble(leading) + 1.0) < kEpsilon;
+    // In points with their " pt", in another type-size unit as a plain number of that unit.
+    InterfacePtr<IUnitOfMeasure> unit(QueryFieldUnit(kFalse, kFalse));
+    const bool points = !unit || ::GetClass(unit) == kPointsUnitBoss;
+    const auto appendLength = [&](PMString& to, PMReal value) {
+        to.AppendNumber(points ? value : unit->PointsToUnits(value), 2, kTrue, kTrue);
+        if (points) to.Append(PMString(" pt", PMString::kNoTranslate));
+    };
     PMString text;
     if (!leadingUnique) {
         // Mixed leading: the field stays empty.
@@ -475,11 +485,10 @@ void RefreshLeadingField(IPanelControlData* panel, IRanvikSelectionSuite* suite)
         ReadReal(suite, kTextAttrAutoLeadBoss, percent, factorUnique);
         const PMReal factor = percent / 100.0;
         text = PMString("(", PMString::kNoTranslate);
-        text.AppendNumber(factor * size, 2, kTrue, kTrue);
-        text.Append(PMString(" pt)", PMString::kNoTranslate));
+        appendLength(text, factor * size);
+        text.Append(PMString(")", PMString::kNoTranslate));
     } else {
-        text.AppendNumber(leading, 2, kTrue, kTrue);
-        text.Append(PMString(" pt", PMString::kNoTranslate));
+        appendLength(text, leading);
     }
     text.SetTranslatable(kFalse);
     field->SetString(text, kTrue, kFalse, kTrue);
@@ -491,8 +500,13 @@ void RefreshRealField(IPanelControlData* panel, WidgetID widget, ClassID attribu
     bool16 unique = kFalse;
     ReadReal(suite, attribute, value, unique);
     if (unique) {
+        // Shown as a plain number in the row's unit, the unit its nudge amounts are in: the
+        // indents in the horizontal unit, the spaces in the vertical one.
+        const bool16 horizontal =
+            attribute == kTextAttrIndentBLBoss || attribute == kTextAttrIndentBRBoss ? kTrue : kFalse;
+        InterfacePtr<IUnitOfMeasure> unit(QueryFieldUnit(kTrue, horizontal));
         InterfacePtr<ITextValue> field(QueryWidget<ITextValue>(panel, widget));
-        if (field) field->SetTextFromValue(value, kTrue, kFalse);
+        if (field) field->SetTextFromValue(unit ? unit->PointsToUnits(value) : value, kTrue, kFalse);
     } else {
         InterfacePtr<ITextControlData> field(QueryWidget<ITextControlData>(panel, widget));
         if (field) field->SetString(PMString(), kTrue, kFalse, kTrue);
@@ -550,16 +564,31 @@ void SetFieldNudgeAmounts(IPanelControlData* panel, WidgetID widget, ClassID uni
     nudge->SetLargeNudgeAmount(amount);
 }
 
-void ApplyNudgeStepToField(IPanelControlData* panel, WidgetID widget, PMReal step, bool16 isDistance,
-                           bool16 isHorizontal) {
+IUnitOfMeasure* QueryFieldUnit(bool16 isDistance, bool16 isHorizontal) {
     InterfacePtr<IUnitOfMeasurePrefs> prefs(
         AdoptAs<IUnitOfMeasurePrefs>(QueryPreferences(IID_IUNITOFMEASUREPREFS, ActiveContext())));
     InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), UseDefaultIID());
-    if (!prefs || !units) return;
+    if (!prefs || !units) return nullptr;
     const int32 index = !isDistance    ? prefs->GetTypeSizeUnitIndex()
                         : isHorizontal ? prefs->GetXUnitIndex()
                                        : prefs->GetYUnitIndex();
-    InterfacePtr<IUnitOfMeasure> unit(units->QueryUnitOfMeasure(index));
+    return units->QueryUnitOfMeasure(index);
+}
+
+bool ReadLengthField(const IPMUnknown* view, bool16 isDistance, bool16 isHorizontal, PMReal& points) {
+    InterfacePtr<ITextControlData> text(view, UseDefaultIID());
+    InterfacePtr<IUnitOfMeasure> unit(QueryFieldUnit(isDistance, isHorizontal));
+    PMReal read = 0.0;
+    if (!text || !unit || !unit->StringToMeasurement(text->GetString(), read)) return false;
+    InterfacePtr<ITextValue> range(view, UseDefaultIID());
+    if (range && (read < range->GetMinimum() || read > range->GetMaximum())) return false;
+    points = read;
+    return true;
+}
+
+void ApplyNudgeStepToField(IPanelControlData* panel, WidgetID widget, PMReal step, bool16 isDistance,
+                           bool16 isHorizontal) {
+    InterfacePtr<IUnitOfMeasure> unit(QueryFieldUnit(isDistance, isHorizontal));
     if (unit) SetFieldNudgeAmounts(panel, widget, ::GetClass(unit), step);
 }
 

@@ -8,6 +8,7 @@
 #include "PMString.h"
 #include "UIDRef.h"
 
+class IPMUnknown;
 class IPanelControlData;
 class IRanvikSelectionSuite;
 class ISelectionOptionSuite;
@@ -33,8 +34,9 @@ void SetRealAttribute(ClassID attribute, PMReal value);
 /// Adds `delta` to the attribute's current value (on a mixed selection: the value the suite
 /// reports) and sets the sum.
 void AddToRealAttribute(ClassID attribute, PMReal delta);
-/// Add `delta` to the three values of the family as one undo step "Apply Text Attributes"
-/// (" To Workspace" after it when the defaults change).
+/// Add `delta`, a fraction (0.01 is 1 %), to the three values of the family as one undo step
+/// "Apply Text Attributes" (" To Workspace" after it when the defaults change). The host keeps
+/// the values in percent (100 is 100 %), so 0.01 adds one percentage point.
 void AddToWordSpacing(PMReal delta);
 void AddToLetterSpacing(PMReal delta);
 void AddToGlyphScaling(PMReal delta);
@@ -89,6 +91,13 @@ void SetFieldNudgeAmounts(IPanelControlData* panel, WidgetID field, ClassID unit
 /// The same in the user's unit: type size, or the horizontal or vertical distance unit.
 void ApplyNudgeStepToField(IPanelControlData* panel, WidgetID field, PMReal step, bool16 isDistance,
                            bool16 isHorizontal);
+/// The unit a person measures a field's value in (adopt it): the active context's type-size unit
+/// when `isDistance` is false, else its horizontal or vertical unit; null when it cannot be had.
+IUnitOfMeasure* QueryFieldUnit(bool16 isDistance, bool16 isHorizontal);
+/// The length typed into the field `view`, in points: a plain number in the field's unit
+/// (QueryFieldUnit), a number with a unit in that unit. False when the text is no length, or
+/// (when the field carries a range) the length lies outside the field's range in points.
+bool ReadLengthField(const IPMUnknown* view, bool16 isDistance, bool16 isHorizontal, PMReal& points);
 
 /// The current selection's spacing suite (adopt it); null without a document or selection the
 /// suite serves.

@@ -26,6 +26,7 @@ namespace {
 // 1: "a" at 10 pt in a 1000 pt square. 2: three short paragraphs at 12 pt, one word at 2 pt,
 // a little too tall for its frame. 3: ten paragraphs at 12 pt with a 2 pt word in a frame far
 // too small. 4: automatic leading, one word at 20 pt, overset. 5 and 6: two stories that fit.
+// 7: a story without a frame, at automatic leading.
 constexpr const char* kDocument =
     "spreads:\n"
     "  - pages: [{}]\n"
@@ -56,7 +57,8 @@ constexpr const char* kDocument =
     "      - {length: 3, style: \"[None]\", attributes: {Size: 20}}\n"
     "      - {length: 12, style: \"[None]\"}\n"
     "  - text: \"Fits\"\n"
-    "  - text: \"Fits too\"\n";
+    "  - text: \"Fits too\"\n"
+    "  - text: \"abc\"\n";
 
 class RanvikFitTextTest : public RanvikDocumentTest {
 protected:
@@ -123,6 +125,16 @@ TEST_F(RanvikFitTextTest, AutomaticLeadingBecomesFixedFirstThenFits) {
     const std::vector<std::string> history = History();
     ASSERT_EQ(history.size(), 4u);
     EXPECT_EQ(history.back(), "Fit Text to Frame");
+}
+
+TEST_F(RanvikFitTextTest, AStoryWithoutAFrameIsLeftAsItIsByEitherFit) {
+    ASSERT_EQ(RealAt(kTextAttrLeadBoss, 6, 0), -1);
+    for (const ClassID attribute : {kTextAttrPointSizeBoss, kTextAttrLeadBoss}) {
+        EXPECT_FALSE(RanvikFitText::FitStory(Text(6), attribute));
+        EXPECT_EQ(RealAt(kTextAttrPointSizeBoss, 6, 0), 12);
+        EXPECT_EQ(RealAt(kTextAttrLeadBoss, 6, 0), -1);
+    }
+    EXPECT_TRUE(History().empty());
 }
 
 TEST_F(RanvikFitTextTest, SelectedFramesOfTwoStoriesFitInAStepEach) {

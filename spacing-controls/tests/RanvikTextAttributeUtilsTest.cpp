@@ -85,9 +85,10 @@ TEST_F(RanvikTextAttributeUtilsTest, WithoutASelectionTheDefaultsChange) {
     EXPECT_DOUBLE_EQ(Default(kTextAttrSpaceBeforeBoss), before + 0.3);
 
     const double word = Default(ClassID(0x1B2F)), minimum = Default(ClassID(0x1B2D));
+    // 0.1 is 10 %: ten percentage points, as the host keeps these values in percent.
     Utils::AddToWordSpacing(0.1);
-    EXPECT_DOUBLE_EQ(Default(ClassID(0x1B2F)), word + 0.1);
-    EXPECT_DOUBLE_EQ(Default(ClassID(0x1B2D)), minimum + 0.1);
+    EXPECT_DOUBLE_EQ(Default(ClassID(0x1B2F)), word + 10);
+    EXPECT_DOUBLE_EQ(Default(ClassID(0x1B2D)), minimum + 10);
     const std::vector<std::string> history = pagehost::cmd::UndoHistory();
     ASSERT_FALSE(history.empty());
     EXPECT_EQ(history.back(), "Apply Text Attributes To Workspace");

@@ -238,9 +238,7 @@ bool AddFixedSettings(const IPMUnknown* style, IDataBase* db, const IUnitOfMeasu
     InterfacePtr<IStyleInfo> para(
         static_cast<IStyleInfo*>(db->Instantiate(paraStyle->GetItem(), IID_ISTYLEINFO)));
     if (para) {
-        PMString name = para->GetName();
-        velumo::TranslateIfTranslatable(name);
-        Put(values, "Paragraph Style", name);
+        Put(values, "Paragraph Style", ShownNameOf(para->GetName()));
     }
     InterfacePtr<IBoolData> applyNext(style, IID_IOBJECTSTYLEAPPLYNEXT);
     if (!applyNext) return false;
@@ -307,7 +305,7 @@ VelumoCompareRows VelumoStyleUtils::CompareObjectStyles(IActiveContext* context,
         InterfacePtr<IObjectStyleInfo> style(
             static_cast<IObjectStyleInfo*>(db->Instantiate(styles.At(i), IID_IOBJECTSTYLEINFO)));
         if (!style) break;
-        row.styleName = style->GetName();
+        row.styleName = ShownNameOf(style->GetName());
         InterfacePtr<IObjectStyleCategories> categories(style, UseDefaultIID());
         if (!categories) break;
         for (const NameEntry& category : kCategoryNames) {

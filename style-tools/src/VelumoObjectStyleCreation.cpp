@@ -112,9 +112,28 @@ ClassID AttributeClass(const IPMUnknown* attribute) {
     return value ? value->Get().cls : kInvalidClass;
 }
 
-/// Checks 3 to 6 of a match between item `item` and object style `style`: graphic attributes,
-/// anchored settings, text-frame options (only for a text frame), wrap and contour. False also
-/// when the style has no attribute list.
+/// The value of attribute `cls`/`code` that object style `style` gives its items: its own, else
+/// the nearest of its based-on chain's; null when none of them holds one or a style of the chain
+/// has no attribute list. The walk is bounded by the database's size.
+const GraphicAttrValue* EffectiveStyleValue(const IPMUnknown* style, ClassID cls, int32 code) {
+    IDataBase* db = GetDataBase(style);
+    InterfacePtr<IObjectStyleInfo> current(style, IID_IOBJECTSTYLEINFO);
+    for (int32 steps = 0; current && db && steps <= db->CountUIDs(); ++steps) {
+        InterfacePtr<IGraphicStyleDescriptor> attributes(current, IID_IGRAPHICSTYLEDESCRIPTOR);
+        if (!attributes) return nullptr;
+        // The database holds the style, so the value outlives these pointers.
+        if (const GraphicAttrValue* value = attributes->GetValue(cls, code)) return value;
+        InterfacePtr<IObjectStyleInfo> basedOn(
+            static_cast<IObjectStyleInfo*>(db->Instantiate(current->GetBasedOn(), IID_IOBJECTSTYLEINFO)));
+        current.reset(basedOn.forget());
+    }
+    return nullptr;
+}
+
+/// Checks 3 to 6 of a match between item `item` and object style `style`: graphic attributes
+/// (against the style's effective values, its based-on chain's included, as applying the style
+/// copies those onto its items), anchored settings, text-frame options (only for a text frame),
+/// wrap and contour. False also when the style has no attribute list.
 bool ItemAgreesWithStyle(const UIDRef& item, const IPMUnknown* style) {
     InterfacePtr<IGraphicStyleDescriptor> itemAttributes(
         static_cast<IGraphicStyleDescriptor*>(Instantiate(item, IID_IGRAPHICSTYLEDESCRIPTOR)));
@@ -123,7 +142,7 @@ bool ItemAgreesWithStyle(const UIDRef& item, const IPMUnknown* style) {
     for (int32 i = 0; i < itemAttributes->CountAttributes(); ++i) {
         const GraphicAttrValue* value = itemAttributes->GetNthValue(i);
         if (!value || !IsComparableAttributeClass(value->cls)) continue;
-        const GraphicAttrValue* held = styleAttributes->GetValue(value->cls, value->code);
+        const GraphicAttrValue* held = EffectiveStyleValue(style, value->cls, value->code);
         if (!held || *held != *value) return false;
     }
     InterfacePtr<IPMUnknown> itemBoss(Instantiate(item, IID_IUNKNOWN));

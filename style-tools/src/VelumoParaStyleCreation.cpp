@@ -43,12 +43,11 @@ AttributeBossList StyleCopy(const AttributeBossList& list) {
     return copy;
 }
 
-/// The name of a new style: the based-on style's name (translated when it is a key), then the
+/// The name of a new style: the based-on style's name as the host shows it, then the
 /// descriptions of the font family, the font style and the rest; brackets removed; "(2)" added
 /// while the name is taken.
 PMString NewStyleName(const TextStyleRun& run, const IStyleInfo* basedOn, const AttributeBossList& set) {
-    PMString name = basedOn->GetName();
-    if (name.IsTranslatable() && !name.IsTranslated()) name.Translate();
+    PMString name = ShownNameOf(basedOn->GetName());
     AttributeBossList ordered;
     for (ClassID first : {kFontFamilyClass, kTextAttrFontStyleBoss}) {
         InterfacePtr<IPMUnknown> attribute(set.QueryByClassID(first, IID_IUNKNOWN));

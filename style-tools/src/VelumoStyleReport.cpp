@@ -41,12 +41,8 @@ const char kSeparator = '\x08';
 
 PMString Fixed(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
-/// The name a style shows: a translation key is translated.
-PMString ShownName(const IStyleInfo* style) {
-    PMString name = style->GetName();
-    if (name.IsTranslatable() && !name.IsTranslated()) name.Translate();
-    return name;
-}
+/// The name a style shows, as the host's panels show it.
+PMString ShownName(const IStyleInfo* style) { return ShownNameOf(style->GetName()); }
 
 InterfacePtr<IStyleInfo> StyleAt(IDataBase* db, UID uid) {
     return InterfacePtr<IStyleInfo>(

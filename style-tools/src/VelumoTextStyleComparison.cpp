@@ -46,7 +46,7 @@ VelumoCompareRows VelumoStyleUtils::CompareTextStyles(IActiveContext*, UIDList s
         InterfacePtr<IStyleInfo> style(
             static_cast<IStyleInfo*>(db->Instantiate(styles.At(i), IID_ISTYLEINFO)));
         if (!style) break;
-        row.styleName = style->GetName();
+        row.styleName = ShownNameOf(style->GetName());
 
         // Character styles have no next style; a next style that is no style ends the comparison.
         const UID next = style->GetNextStyle();

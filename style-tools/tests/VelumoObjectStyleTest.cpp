@@ -5,6 +5,8 @@
 #include "FixtureDocument.h"
 #include "HostFixture.h"
 #include "IActiveContext.h"
+#include "IObjectStyleGroupManager.h"
+#include "IWorkspace.h"
 #include "ISession.h"
 #include "IVelumoStyleUtils.h"
 #include "VelumoObjectStyleCreation.h"
@@ -103,6 +105,65 @@ TEST_F(VelumoObjectStyleTest, CreationShowsItsThreeTasks) {
     // The reference look and its twins share one new style; the items that stood apart get theirs.
     EXPECT_FALSE(velumo::DiffersFromObjectStyle(Item(0)));
     EXPECT_FALSE(velumo::DiffersFromObjectStyle(Item(4)));
+}
+
+// Styles of three levels: [Basic Graphics Frame] (stroke Black, 1 pt), Red Box on it (fill Red),
+// Thick on Red Box (3 pt). Items with what applying a style with overrides cleared leaves: the
+// inherited values as their own.
+constexpr const char* kChain =
+    "swatches:\n"
+    "  - {name: Red, color: {space: rgb, values: [255, 0, 0]}}\n"
+    "objectStyles:\n"
+    "  - {name: Red Box, basedOn: \"[Basic Graphics Frame]\", attributes: {fillColor: Red}}\n"
+    "  - {name: Thick, basedOn: Red Box, attributes: {strokeWeight: 3}}\n"
+    "spreads:\n"
+    "  - pages: [{}]\n"
+    "    items:\n"
+    "      - {type: spline, bounds: [0, 0, 50, 50], objectStyle: Red Box, fill: Red, stroke: Black, "
+    "attributes: {strokeWeight: 1}}\n"
+    "      - {type: spline, bounds: [0, 0, 50, 50], objectStyle: Red Box, fill: Red, stroke: Black, "
+    "attributes: {strokeWeight: 2}}\n"
+    "      - {type: spline, bounds: [0, 0, 50, 50], objectStyle: \"[Basic Graphics Frame]\", fill: Red, "
+    "stroke: Black, attributes: {strokeWeight: 1}}\n"
+    "      - {type: spline, bounds: [0, 0, 50, 50], objectStyle: Red Box, fill: Red, stroke: Black, "
+    "attributes: {strokeWeight: 3}}\n"
+    "      - {type: spline, bounds: [0, 0, 50, 50], objectStyle: Thick, fill: Red, stroke: Black, "
+    "attributes: {strokeWeight: 3}}\n";
+
+class VelumoObjectStyleChainTest : public VelumoObjectStyleTest {
+protected:
+    void SetUp() override {
+        MakeHostFolder("velumo-object-style-chain");
+        AddSuitePlugins({"Velumo.so"});
+        Start();
+        db_ = OpenFixtureDocument(kChain, "chain.yaml");
+        ASSERT_NE(db_, nullptr);
+    }
+};
+
+TEST_F(VelumoObjectStyleChainTest, AnItemAgreesWithTheValuesItsStyleInherits) {
+    IWorkspace* workspace = GetExecutionContextSession()->GetActiveContext()->GetContextWorkspace();
+    InterfacePtr<IObjectStyleGroupManager> styles(workspace, UseDefaultIID());
+    ASSERT_TRUE(styles);
+    const UID redBox = styles->FindByName(PMString("Red Box")), thick = styles->FindByName(PMString("Thick"));
+    const struct {
+        int32 item;
+        bool differs;
+        UID match;
+        const char* what;
+    } cases[] = {
+        {0, false, kInvalidUID, "fill its own, stroke and weight from the style's based-on style"},
+        {1, true, kInvalidUID, "a weight no style based on Red Box has"},
+        {2, true, redBox, "the look of Red Box on its based-on style"},
+        {3, true, thick, "the look of Thick, two of its values from two levels up"},
+        {4, false, kInvalidUID, "Thick's own weight and the values it inherits"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(velumo::DiffersFromObjectStyle(Item(c.item)), c.differs) << c.what;
+        if (c.differs) {
+            EXPECT_EQ(velumo::FindMatchingObjectStyle(workspace, Item(c.item)), c.match) << c.what;
+        }
+    }
 }
 
 }  // namespace

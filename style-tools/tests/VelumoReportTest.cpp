@@ -60,6 +60,13 @@ protected:
         ASSERT_TRUE(attributes_);
     }
 
+    void TearDown() override {
+        // The tree is the plug-in's object: it goes while the plug-in is still loaded.
+        attributes_.reset();
+        tree_.reset();
+        HostFixture::TearDown();
+    }
+
     std::string Report(const char* style, bool inherited) const {
         IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
         InterfacePtr<IStyleGroupManager> styles(context->GetContextWorkspace(), IID_IPARASTYLEGROUPMANAGER);

@@ -29,6 +29,11 @@ public:
     /// `points` in this unit as text ("12 pt", "1p6", "0.5 in", "10 mm"); `option` 0 is the
     /// only form (up to three decimals, trailing zeros dropped).
     virtual void MeasurementToString(PMReal points, PMString& text, int32 option = 0) const = 0;
+    /// Reads `text` as a length into `points`: a plain number is in this unit ("1.5" picas are
+    /// 18 pt); a number with a unit is in that unit, whatever this one is ("10 mm", "12 pt",
+    /// "0.5 in", "2 cm", "3pc", "2p", "1p6", "p6", "1c4"); spaces around the parts are allowed, a
+    /// sign goes first. False, with `points` unchanged, for any other text.
+    virtual bool16 StringToMeasurement(const PMString& text, PMReal& points) const = 0;
     virtual PMString GetName() const = 0;
 };
 

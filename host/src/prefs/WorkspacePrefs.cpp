@@ -1,6 +1,8 @@
 // Workspace preferences: composition, layout adjustment, page and document setup, units; the
 // measurement system on the session; and the service that gives every workspace its languages.
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "object/CPMUnknown.h"
@@ -308,6 +310,79 @@ std::string Number(double v) {
     return s == "-0" ? "0" : s;
 }
 
+/// The unit of `suffix` (lower case), null for none.
+const UnitInfo* UnitOfSuffix(const std::string& suffix) {
+    static const struct {
+        const char* suffix;
+        ClassID cls;
+    } kSuffixes[] = {{"pt", kPointsUnitBoss},      {"p", kPicasUnitBoss},       {"pc", kPicasUnitBoss},
+                     {"c", kCicerosUnitBoss},      {"in", kInchesUnitBoss},     {"\"", kInchesUnitBoss},
+                     {"mm", kMillimetersUnitBoss}, {"cm", kCentimetersUnitBoss}};
+    for (const auto& s : kSuffixes) {
+        if (suffix != s.suffix) continue;
+        for (const UnitInfo& u : kUnits)
+            if (u.cls == s.cls) return &u;
+    }
+    return nullptr;
+}
+
+/// Reads an unsigned decimal number ("12", "1.5", ".5") at `at`, moving past it; false when none
+/// stands there.
+bool ReadNumber(const std::string& s, size_t& at, double& value) {
+    const size_t start = at;
+    while (at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]))) ++at;
+    if (at < s.size() && s[at] == '.') {
+        ++at;
+        while (at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]))) ++at;
+    }
+    const std::string number = s.substr(start, at - start);
+    if (number.empty() || number == ".") {
+        at = start;
+        return false;
+    }
+    value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value);
+}
+
+void SkipSpaces(const std::string& s, size_t& at) {
+    while (at < s.size() && s[at] == ' ') ++at;
+}
+
+/// `text` as a length in points, a plain number being in `unit`; false when it is none.
+bool ParseLength(const std::string& text, const UnitInfo& unit, double& points) {
+    size_t at = 0;
+    SkipSpaces(text, at);
+    double sign = 1;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        sign = text[at] == '-' ? -1 : 1;
+        SkipSpaces(text, ++at);
+    }
+    double whole = 0;
+    const bool hasWhole = ReadNumber(text, at, whole);
+    SkipSpaces(text, at);
+    size_t end = at;
+    while (end < text.size() && (std::isalpha(static_cast<unsigned char>(text[end])) || text[end] == '"'))
+        ++end;
+    std::string suffix = text.substr(at, end - at);
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    at = end;
+    const UnitInfo* named = suffix.empty() ? &unit : UnitOfSuffix(suffix);
+    if (!named || (!hasWhole && suffix != "p" && suffix != "c")) return false;
+    double value = whole * named->pointsPerUnit;
+    if (suffix == "p" || suffix == "c") {
+        // Picas and ciceros take the twelfths left over after the letter: "1p6", "p6".
+        SkipSpaces(text, at);
+        double rest = 0;
+        const bool hasRest = ReadNumber(text, at, rest);
+        if (!hasWhole && !hasRest) return false;
+        value += rest * named->pointsPerUnit / 12;
+    }
+    SkipSpaces(text, at);
+    if (at != text.size()) return false;
+    points = sign * value;
+    return true;
+}
+
 class UnitOfMeasure : public CPMUnknown<IUnitOfMeasure> {
 public:
     explicit UnitOfMeasure(IPMUnknown* boss) : CPMUnknown<IUnitOfMeasure>(boss) {}
@@ -326,6 +401,12 @@ public:
             out = Number(PointsToUnits(points).ToDouble()) + u.suffix;
         }
         text = PMString(out.c_str(), PMString::kNoTranslate);
+    }
+    bool16 StringToMeasurement(const PMString& text, PMReal& points) const override {
+        double value = 0;
+        if (!ParseLength(text.GetUTF8String(), Info(), value)) return kFalse;
+        points = value;
+        return kTrue;
     }
     PMString GetName() const override { return PMString(Info().name, PMString::kNoTranslate); }
 

@@ -2,6 +2,8 @@
 // setup, units of measure, and the language lists every workspace now owns.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CmdUtils.h"
 #include "CommandProcessor.h"
 #include "CreateObject.h"
@@ -156,6 +158,56 @@ TEST_F(WorkspacePrefsTest, PageAndDocumentSetupAndUnits) {
         unit->MeasurementToString(c.points, text, 0);
         EXPECT_EQ(text.GetUTF8String(), c.text);
         EXPECT_NEAR(unit->UnitsToPoints(unit->PointsToUnits(c.points)).ToDouble(), c.points, 1e-9);
+    }
+}
+
+TEST_F(WorkspacePrefsTest, LengthsReadInTheUnitUnlessTheyNameTheirOwn) {
+    InterfacePtr<IMeasurementSystem> system(GetExecutionContextSession(), IID_IMEASUREMENTSYSTEM);
+    ASSERT_TRUE(system);
+    struct Case {
+        ClassID unit;
+        const char* text;
+        double points;  // negative infinity: refused
+    };
+    const double refused = -std::numeric_limits<double>::infinity();
+    for (const Case& c : {
+             Case{kPointsUnitBoss, "10", 10},
+             Case{kMillimetersUnitBoss, "10", 720 / 25.4},
+             Case{kMillimetersUnitBoss, " 10 mm ", 720 / 25.4},
+             Case{kMillimetersUnitBoss, "12 pt", 12},
+             Case{kMillimetersUnitBoss, "12PT", 12},
+             Case{kPointsUnitBoss, "2p", 24},
+             Case{kPointsUnitBoss, "1p6", 18},
+             Case{kPointsUnitBoss, "p6", 6},
+             Case{kPointsUnitBoss, "3pc", 36},
+             Case{kPicasUnitBoss, "1.5", 18},
+             Case{kPointsUnitBoss, "1c", 12.7878},
+             Case{kInchesUnitBoss, ".5", 36},
+             Case{kPointsUnitBoss, "0.5 in", 36},
+             Case{kPointsUnitBoss, "1\"", 72},
+             Case{kCentimetersUnitBoss, "-2.54", -72},
+             Case{kPointsUnitBoss, "- 1 cm", -72 / 2.54},
+             Case{kPointsUnitBoss, "", refused},
+             Case{kPointsUnitBoss, "mm", refused},
+             Case{kPointsUnitBoss, "p", refused},
+             Case{kPointsUnitBoss, "10 km", refused},
+             Case{kPointsUnitBoss, "10 mm 2", refused},
+             Case{kPointsUnitBoss, "12pt6", refused},
+             Case{kPointsUnitBoss, "1e3", refused},
+             Case{kPointsUnitBoss, "inf", refused},
+             Case{kPointsUnitBoss, "--1", refused},
+         }) {
+        InterfacePtr<IUnitOfMeasure> unit(system->QueryUnitOfMeasure(system->Location(c.unit)));
+        ASSERT_TRUE(unit);
+        PMReal points = 99.0;
+        const bool read = unit->StringToMeasurement(PMString(c.text, PMString::kNoTranslate), points);
+        if (c.points == refused) {
+            EXPECT_FALSE(read) << c.text;
+            EXPECT_EQ(points, PMReal(99.0)) << c.text;
+        } else {
+            EXPECT_TRUE(read) << c.text;
+            EXPECT_NEAR(points.ToDouble(), c.points, 1e-9) << c.text;
+        }
     }
 }
 
