@@ -7,8 +7,13 @@
 #include "layout/IGeometry.h"
 #include "object/InterfacePtr.h"
 #include "layout/LayoutIDs.h"
+#include "stream/IPMStream.h"
 
 namespace pagehost::layout {
+
+/// Streams a coordinate; read, one that is not finite or lies past kMaxCoordinate marks the
+/// stream failed (the document file is damaged there).
+void XferCoordinate(IPMStream* s, PMReal& v);
 
 constexpr ClassID kDocLayerClass{0x7B01};
 
