@@ -37,7 +37,7 @@ namespace pagehost::layout {
 
 void XferCoordinate(IPMStream* s, PMReal& v) {
     s->XferReal(v);
-    if (s->IsReading() && !IsCoordinate(v.GetValue())) s->SetStreamState(kStreamStateFailure);
+    if (s->IsReading() && !IsCoordinate(v.GetValue() / 2)) s->SetStreamState(kStreamStateFailure);
 }
 
 namespace {
