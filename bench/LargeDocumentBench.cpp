@@ -15,10 +15,12 @@
 // a second at 1,000 pages and within 20 times its floor, under 150 MB; the checker and the line
 // walks within 3 times their floor, `compose lines` within 2 times the composition.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -130,6 +132,80 @@ void BM_LargeFixtureOpen(benchmark::State& state) {
     }
     state.counters["undoSteps"] = static_cast<double>(steps);
     state.SetComplexityN(state.range(0));
+}
+
+// A value of /proc/self/status ("VmHWM"), in kB; -1 when it is missing.
+long StatusKB(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+    return -1;
+}
+
+// Runs `open` in a child of this process and answers the memory it took, in MB: the child's
+// peak resident set less what it had at its start (what it shares with this process, which
+// made the host and the fixture's text); -1 when the child failed.
+double ChildPeakMB(const std::function<bool()>& open) {
+    int channel[2];
+    if (::pipe(channel) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const long start = StatusKB("VmRSS");
+        const bool opened = open();
+        const double mb = opened ? static_cast<double>(StatusKB("VmHWM") - start) / 1024.0 : -1;
+        if (::write(channel[1], &mb, sizeof mb) != static_cast<ssize_t>(sizeof mb)) ::_exit(2);
+        ::_exit(0);  // nothing of the host is torn down: the parent still owns it
+    }
+    ::close(channel[1]);
+    double mb = -1;
+    if (child < 0 || ::read(channel[0], &mb, sizeof mb) != static_cast<ssize_t>(sizeof mb)) mb = -1;
+    ::close(channel[0]);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    return mb;
+}
+
+// The memory an open of the large document takes from its fixture and from its document file,
+// each in a fresh child of one process (counters fixtureMB, phdMB and their ratio): the fixture
+// is read from its parser's events section by section, so the goal is at most 3 times the
+// document file's open, and 1,000 pages within 11 times 100. The fixture file is read and opened
+// as the open does (its text, then the reading); the file cap of fixtures is not asked, so that
+// 10,000 pages (about 110 MB of fixture) are measured too.
+void BM_LargeFixtureOpenMemory(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    const int pages = static_cast<int>(state.range(0));
+    const std::string fixturePath = FixtureFile(pages);
+    const std::string phdPath = (Dir() / ("memory-" + std::to_string(pages) + ".phd")).string();
+    const auto openFixture = [&](bool save) {
+        const std::vector<uint8> bytes = ReadAll(fixturePath);
+        std::string error;
+        IDataBase* db = pagehost::fixture::OpenFixtureText(std::string(bytes.begin(), bytes.end()), fixturePath, error);
+        if (!db || !save) return db != nullptr;
+        return document::SaveDocument(db, phdPath, error);
+    };
+    if (!fs::exists(phdPath) && ChildPeakMB([&] { return openFixture(true); }) < 0) {
+        state.SkipWithError("the fixture could not be opened and saved");
+        return;
+    }
+    double fixtureMB = 0, phdMB = 0;
+    for (auto _ : state) {
+        Timed timed(state);
+        fixtureMB = ChildPeakMB([&] { return openFixture(false); });
+        phdMB = ChildPeakMB([&] {
+            std::string error;
+            return document::OpenDocument(phdPath, error) != nullptr;
+        });
+    }
+    if (fixtureMB < 0 || phdMB <= 0) {
+        state.SkipWithError("an open failed");
+        return;
+    }
+    state.counters["fixtureMB"] = fixtureMB;
+    state.counters["phdMB"] = phdMB;
+    state.counters["ratio"] = fixtureMB / phdMB;
+    state.counters["fileMB"] = static_cast<double>(fs::file_size(fixturePath)) / 1e6;
 }
 
 void BM_LargeOpen(benchmark::State& state) {
@@ -449,6 +525,13 @@ void Pages(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_LargeOpen)->Apply(Pages);
 BENCHMARK(BM_LargeOpen_Floor)->Apply(Pages);
 BENCHMARK(BM_LargeFixtureOpen)->Apply(Pages)->Iterations(1);
+BENCHMARK(BM_LargeFixtureOpenMemory)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_LargeCheck)->Apply(Pages);
 BENCHMARK(BM_LargeCheck_Floor)->Apply(Pages);
 BENCHMARK(BM_LargeCheck_WarmFloor)->Apply(Pages);

@@ -42,7 +42,8 @@ IDataBase* Front() {
 }
 
 std::string Num(double v) {
-    char text[32];
+    // Room for every digit of the largest double before its point.
+    char text[400];
     std::snprintf(text, sizeof text, std::fabs(v - std::round(v)) < 1e-9 ? "%.0f" : "%.2f", v);
     return text;
 }
@@ -52,6 +53,9 @@ double NumberArg(const std::string& text, const char* what) {
     const double v = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(v))
         throw CommandError{std::string(what) + " is no number: " + text};
+    if (!IsCoordinate(v))
+        throw CommandError{std::string(what) + " must lie within \u00b1" +
+                           std::to_string(static_cast<int64>(kMaxCoordinate)) + ": " + text};
     return v;
 }
 

@@ -21,6 +21,10 @@ run -c "new document pages 2; frame 1 10 10 100 100; save-as doc.phd" > "$work/s
 grep -q '^exit 0$' "$work/setup.log" || { cat "$work/setup.log"; echo "the document could not be made"; exit 1; }
 cp doc.phd template.inx
 printf 'document: {pageWidth: 300, pageHeight: 400}\nspreads:\n  - pages: [{}]\n    items:\n      - {type: spline, bounds: [10, 10, 50, 50]}\n' > fixture.yaml
+# A fixture past the fixtures' cap (16 MiB), well inside the documents' one: refused by every way,
+# as a template too.
+{ printf 'document: {pageWidth: 300, pageHeight: 400}\n'; yes '# a line of padding' | head -c 17000000; } > big.yaml
+cp big.yaml big.inx
 printf 'PHDOCMT1 and then nothing sensible' > damaged.phd
 printf 'just some words\n' > notes.txt
 python3 - <<'PY' || { echo "the package could not be made"; exit 1; }
@@ -38,7 +42,7 @@ same() {
 }
 
 actual=""
-for file in doc.phd fixture.yaml package.idml template.inx damaged.phd notes.txt; do
+for file in doc.phd fixture.yaml package.idml template.inx big.yaml big.inx damaged.phd notes.txt; do
   then="documents; pages"
   command_line=$(run "$file" -c "$then" | same)
   open=$(run -c "open $file; $then" | same)

@@ -3,6 +3,7 @@
 // or a kind added for the run (the fixture format; the interchange package). This is the one open
 // of the host: the document commands (IDocumentCommands, 0x16309, templates among them) and every
 // way pagehost opens a file (its command line, `open`, the open-file dialog) come here.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ struct DocumentKind {
     /// usually have ("yaml"); the open itself never looks at a name.
     std::string filterName;
     std::vector<std::string> extensions;
+    /// The largest file of this kind opened, in bytes (0: the documents' own, MaxDocumentBytes);
+    /// a larger one is refused before it is opened ("cannot read FILE: it is larger than the
+    /// limit of ...") on every way a file is opened, since they all come here.
+    std::uint64_t maxBytes = 0;
 };
 
 /// How OpenDocumentByContent names what it opens.

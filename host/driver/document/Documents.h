@@ -2,6 +2,7 @@
 // The host side of documents: making, opening, saving and closing them, with the signals each
 // sends. Documents are open from New/Open to Close (or the host's quit).
 #include <functional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,16 @@ IDataBase* OpenBuiltDocument(const std::string& path,
 /// before) or kAfterSaveAsDocSignal (a new file), adds the file to the recent-documents list
 /// and sends kAfterRecentDocsChangedSignal. An empty path saves to the document's own file.
 /// Answers false with `error` set when there is no file to save to or the write fails (the
-/// previous file stays whole).
+/// previous file stays whole). A document whose file would be larger than the open reads
+/// (MaxDocumentBytes) is not written: "cannot write FILE: it would take N bytes, more than the
+/// limit of 256 MiB that an open reads"; the old file stays as it was and no after-save signal
+/// goes out.
 bool SaveDocument(IDataBase* db, const std::string& path, std::string& error);
+/// The largest document file this run opens and saves, in bytes: file::kMaxDocumentBytes unless
+/// a test lowered it with SetMaxDocumentBytes (0 restores it). The open refuses a larger file
+/// unread, the save refuses to write one, so that every saved document opens again.
+std::uint64_t MaxDocumentBytes();
+void SetMaxDocumentBytes(std::uint64_t bytes);
 /// Sends kBeforeCloseDocSignal, then closes the document.
 void CloseDocument(IDataBase* db);
 /// Closes every open document, newest first (the host's quit); the next run numbers its new

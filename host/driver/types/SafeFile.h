@@ -21,6 +21,12 @@ constexpr std::uint64_t kMaxShortcutSetBytes = 4ull << 20;
 constexpr std::uint64_t kMaxPictureBytes = 64ull << 20;
 constexpr std::uint64_t kMaxResourceSourceBytes = 16ull << 20;
 
+/// Why a file larger than `maxBytes` is refused: "it is larger than the limit of 16 MiB" (the
+/// reason of "cannot read FILE: REASON").
+std::string TooLargeReason(std::uint64_t maxBytes);
+/// A size as the caps' messages give it: "16 MiB", "4 KiB", "1000 bytes".
+std::string SizeText(std::uint64_t bytes);
+
 enum class ReadResult {
     kRead,     // the whole file is in the buffer
     kMissing,  // nothing is at the path (also a dangling link, or a file where a folder should be)

@@ -6,6 +6,11 @@
 #include "types/PMString.h"
 #include "types/PMTypes.h"
 
+/// The largest number a section's first page may be given. Pages are numbered on from their
+/// section's start, so that no page number comes near the largest int32; every reader of a start
+/// (fixtures, packages, document files) keeps it within 1 to this (0: the section continues).
+constexpr int32 kMaxSectionStart = 999999;
+
 class ISectionList : public IPMUnknown {
 public:
     enum { kDefaultIID = 0x4C02 };

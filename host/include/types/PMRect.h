@@ -2,6 +2,14 @@
 // An axis-aligned rectangle; y grows downwards, so top <= bottom in a normal rectangle.
 #include "types/PMPoint.h"
 
+/// The farthest a coordinate or a size of a document lies from 0, in points (docs/document-model.md,
+/// "Limits"): far beyond any page, pasteboard or what adding pages reaches, and small enough that
+/// sums and products of coordinates stay finite. Fixtures, document files and commands refuse a
+/// value past it, packages bring one within it.
+constexpr double kMaxCoordinate = 1e9;
+/// Whether `v` is finite and within ±kMaxCoordinate.
+constexpr bool IsCoordinate(double v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; }
+
 class PMRect {
 public:
     constexpr PMRect() = default;

@@ -42,7 +42,7 @@ std::vector<OpenableKind> OpenableKinds() {
 IDataBase* OpenDocumentByContent(const std::string& path, OpenAs as, std::string& error,
                                  std::vector<std::string>* warnings) {
     std::vector<uint8> bytes;
-    if (file::ReadWholeFile(path, file::kMaxDocumentBytes, bytes, error) != file::ReadResult::kRead)
+    if (file::ReadWholeFile(path, MaxDocumentBytes(), bytes, error) != file::ReadResult::kRead)
         return nullptr;
     const std::string head(bytes.begin(),
                            bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kHeadBytes)));
@@ -59,6 +59,10 @@ IDataBase* OpenDocumentByContent(const std::string& path, OpenAs as, std::string
         }
         if (!kind) {
             error = textsupport::FileName(path) + " is no document this host can open";
+            return nullptr;
+        }
+        if (kind->maxBytes != 0 && bytes.size() > kind->maxBytes) {
+            error = "cannot read " + path + ": " + file::TooLargeReason(kind->maxBytes);
             return nullptr;
         }
         std::vector<std::string> told;

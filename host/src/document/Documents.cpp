@@ -72,6 +72,7 @@ struct State : RunPart {
     std::vector<uint8> saveBuffer;
     std::map<IDataBase*, OpenDocument> docs;
     int untitled = 0;
+    std::uint64_t maxBytes = file::kMaxDocumentBytes;  // what an open reads and a save writes
 
     void StopPart() override { CloseQuietly(); }
     ~State() override { CloseQuietly(); }
@@ -421,7 +422,7 @@ IDataBase* NewDocument() {
 
 IDataBase* OpenDocument(const std::string& path, std::string& error, std::vector<std::string>* warnings) {
     std::vector<uint8> bytes;
-    if (file::ReadWholeFile(path, file::kMaxDocumentBytes, bytes, error) != file::ReadResult::kRead)
+    if (file::ReadWholeFile(path, MaxDocumentBytes(), bytes, error) != file::ReadResult::kRead)
         return nullptr;
     return OpenDocumentBytes(path, bytes, error, warnings);
 }
@@ -510,7 +511,12 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
     // A little more than last time, so that a document that grew a bit is not copied over.
     db::RecordFileWriter file(kMagic, std::move(s.saveBuffer), it->second.size + it->second.size / 8);
     Collect(db, it->second, file);
-    const bool written = db::ReplaceFileWith(path, file.Data(), file.Size(), error);
+    // Never a file the open would refuse: checked before anything of the old file is touched.
+    const bool fits = file.Size() <= s.maxBytes;
+    if (!fits)
+        error = "cannot write " + path + ": it would take " + std::to_string(file.Size()) +
+                " bytes, more than the limit of " + file::SizeText(s.maxBytes) + " that an open reads";
+    const bool written = fits && db::ReplaceFileWith(path, file.Data(), file.Size(), error);
     const size_t size = file.Size();
     s.saveBuffer = file.TakeBuffer();
     if (!written) return false;
@@ -522,6 +528,12 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
     file::ApplicationRecentDocuments().AddDocument(IDFile(path));
     service::SendDocumentSignal(kAfterRecentDocsChangedSignal, RootOf(db));
     return true;
+}
+
+std::uint64_t MaxDocumentBytes() { return GetState().maxBytes; }
+
+void SetMaxDocumentBytes(std::uint64_t bytes) {
+    GetState().maxBytes = bytes ? bytes : file::kMaxDocumentBytes;
 }
 
 void CloseDocument(IDataBase* db) {

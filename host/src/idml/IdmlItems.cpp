@@ -3,6 +3,7 @@
 #include "idml/IdmlItems.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -66,16 +67,45 @@ void Extend(PMRect& r, bool& any, double x, double y) {
                std::max(r.Right().GetValue(), x), std::max(r.Bottom().GetValue(), y));
 }
 
+const char* const kPastTheLimit[] = {"page item past \u00b11000000000 points brought within them",
+                                     "page items past \u00b11000000000 points brought within them"};
+
+// `v` within ±kMaxCoordinate; a value past it is counted as mended.
+double Within(IdmlContext& context, double v) {
+    if (IsCoordinate(v)) return v;
+    context.NotRepresented(kPastTheLimit[0], kPastTheLimit[1]);
+    return std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
+}
+
 // A point of a path attribute ("x y"); `fallback` when it has none or it is no pair.
-PMPoint PointOf(const IdmlNode& node, const char* attribute, const PMPoint& fallback) {
+PMPoint PointOf(IdmlContext& context, const IdmlNode& node, const char* attribute, const PMPoint& fallback) {
     std::vector<double> xy;
     if (!ParseNumbers(node.Get(attribute), xy) || xy.size() != 2) return fallback;
-    return PMPoint(xy[0], xy[1]);
+    return PMPoint(Within(context, xy[0]), Within(context, xy[1]));
+}
+
+// Brings an item whose bounds in its parent lie past the limit of coordinates (a transform that
+// scales or moves it past all measure) within it: unscaled and unrotated, as near to where it
+// was as it fits. Its own path lies within the limit already, so it fits.
+void BringWithinLimit(IdmlContext& context, IGeometry* geometry, ITransform* transform) {
+    const PMRect box = geometry->GetBBox(transform->GetInnerToParentMatrix());
+    if (IsCoordinate(box.Left().GetValue()) && IsCoordinate(box.Top().GetValue()) &&
+        IsCoordinate(box.Right().GetValue()) && IsCoordinate(box.Bottom().GetValue()))
+        return;
+    context.NotRepresented(kPastTheLimit[0], kPastTheLimit[1]);
+    const PMRect inner = geometry->GetPathBoundingBox();
+    const auto place = [](double at, double size) {
+        const double limit = std::max(-kMaxCoordinate, kMaxCoordinate - size);
+        return std::isfinite(at) ? std::clamp(at, -kMaxCoordinate, limit) : -kMaxCoordinate;
+    };
+    const double left = place(box.Left().GetValue(), inner.Width().GetValue());
+    const double top = place(box.Top().GetValue(), inner.Height().GetValue());
+    transform->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, left - inner.Left(), top - inner.Top()));
 }
 
 // The item's paths (every sub-path of a compound path) in the package's inner coordinates: each
 // point's anchor with its direction points (a point without them is a corner).
-std::vector<ItemPath> ReadPaths(const IdmlNode& node) {
+std::vector<ItemPath> ReadPaths(IdmlContext& context, const IdmlNode& node) {
     const IdmlNode* properties = node.Child("Properties");
     const IdmlNode* geometry = properties ? properties->Child("PathGeometry") : nullptr;
     std::vector<ItemPath> paths;
@@ -87,9 +117,9 @@ std::vector<ItemPath> ReadPaths(const IdmlNode& node) {
         for (const IdmlNode& point : ChildrenOf(points)) {
             if (point.name != "PathPointType" || !ParseNumbers(point.Get("Anchor"), xy) || xy.size() != 2)
                 continue;
-            const PMPoint anchor(xy[0], xy[1]);
-            made.points.push_back(PathPoint{anchor, PointOf(point, "LeftDirection", anchor),
-                                            PointOf(point, "RightDirection", anchor)});
+            const PMPoint anchor(Within(context, xy[0]), Within(context, xy[1]));
+            made.points.push_back(PathPoint{anchor, PointOf(context, point, "LeftDirection", anchor),
+                                            PointOf(context, point, "RightDirection", anchor)});
         }
         if (!made.points.empty()) paths.push_back(made);
     }
@@ -97,14 +127,15 @@ std::vector<ItemPath> ReadPaths(const IdmlNode& node) {
 }
 
 // A placed graphic's bounds (`GraphicBounds` of its properties), in its inner coordinates.
-bool GraphicBounds(const IdmlNode& node, PMRect& bounds) {
+bool GraphicBounds(IdmlContext& context, const IdmlNode& node, PMRect& bounds) {
     const IdmlNode* properties = node.Child("Properties");
     const IdmlNode* b = properties ? properties->Child("GraphicBounds") : nullptr;
     double v[4];
     if (!b || !ParseNumber(b->Get("Left"), v[0]) || !ParseNumber(b->Get("Top"), v[1]) ||
         !ParseNumber(b->Get("Right"), v[2]) || !ParseNumber(b->Get("Bottom"), v[3]))
         return false;
-    bounds = PMRect(v[0], v[1], v[2], v[3]);
+    bounds =
+        PMRect(Within(context, v[0]), Within(context, v[1]), Within(context, v[2]), Within(context, v[3]));
     return true;
 }
 
@@ -319,8 +350,8 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
     // the package's, which its members' transforms refer to.
     PMRect inner;
     const bool group = kind->cls == kGroupItemBoss;
-    const std::vector<ItemPath> paths = group ? std::vector<ItemPath>() : ReadPaths(node);
-    if (!group && !layout::AnchorBounds(paths, inner)) GraphicBounds(node, inner);
+    const std::vector<ItemPath> paths = group ? std::vector<ItemPath>() : ReadPaths(context, node);
+    if (!group && !layout::AnchorBounds(paths, inner)) GraphicBounds(context, node, inner);
     PMMatrix m(1, 0, 0, 1, inner.Left(), inner.Top());
     m.Concat(IdmlItemTransform(node));
     m.Concat(after);
@@ -379,6 +410,7 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
         Extend(united, any, r.Right().GetValue(), r.Bottom().GetValue());
     }
     if (group) geometry->SetPathBoundingBox(united);
+    BringWithinLimit(context, geometry.get(), transform.get());
     return item;
 }
 

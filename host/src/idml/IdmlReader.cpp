@@ -128,7 +128,8 @@ void AddIdmlDocumentKind() {
                                    return db;
                                },
                                "Packages",
-                               {"idml"}});
+                               {"idml"},
+                               0});
 }
 
 }  // namespace pagehost::idml

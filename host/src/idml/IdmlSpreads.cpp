@@ -1,6 +1,8 @@
 // The designmap's layers and sections, the master spreads and spreads with their pages and
 // guides. Page items are read by IdmlItems.cpp, mapped onto the host's coordinates as
 // docs/idml.md describes.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
@@ -102,6 +104,11 @@ void ReadGuides(IdmlContext& context, const IdmlNode& node, UID spread, UID page
     for (const IdmlNode& guide : node.children) {
         PMReal location;
         if (guide.name != "Guide" || !Number(guide, "Location", location)) continue;
+        if (!IsCoordinate(location.GetValue())) {
+            location = std::clamp(location.GetValue(), -kMaxCoordinate / 2, kMaxCoordinate / 2);
+            context.NotRepresented("guide past \u00b11000000000 points brought within them",
+                                   "guides past \u00b11000000000 points brought within them");
+        }
         GuideValues values;
         values.horizontal = guide.Get("Orientation") != "Vertical";
         values.position = location + (values.horizontal ? pageBounds.Top() : pageBounds.Left());
@@ -205,8 +212,16 @@ void ReadSections(IdmlContext& context, const SpreadsRead& read) {
         PMReal start = 1;
         Number(node, "PageNumberStart", start);
         const bool continues = node.Get("ContinueNumbering") != "false";
+        double first = std::floor(start.GetValue());
+        if (!continues && (first < 1 || first > kMaxSectionStart)) {
+            first = std::clamp<double>(first, 1, kMaxSectionStart);
+            context.NotRepresented("section's page number start outside 1 to " +
+                                       std::to_string(kMaxSectionStart) + " brought within them",
+                                   "sections' page number starts outside 1 to " +
+                                       std::to_string(kMaxSectionStart) + " brought within them");
+        }
         sections->SetSection(page->second, Text(node.Get("SectionPrefix")),
-                             continues ? 0 : std::max(1, static_cast<int32>(start.GetValue())));
+                             continues ? 0 : static_cast<int32>(first));
     }
 }
 

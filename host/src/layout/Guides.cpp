@@ -22,7 +22,7 @@ public:
     }
     void ReadWrite(IPMStream* s, ImplementationID) {
         s->XferBool(values_.horizontal);
-        s->XferReal(values_.position);
+        XferCoordinate(s, values_.position);
         s->XferInt32(values_.kind);
         s->XferReal(values_.viewThreshold);
         s->XferInt32(values_.colour);

@@ -7,8 +7,14 @@
 #include "layout/IGeometry.h"
 #include "object/InterfacePtr.h"
 #include "layout/LayoutIDs.h"
+#include "stream/IPMStream.h"
 
 namespace pagehost::layout {
+
+/// Streams a coordinate; read, one that is not finite or lies past twice kMaxCoordinate marks
+/// the stream failed (the document file is damaged there). Twice: an item's own coordinates run
+/// from its corner, so an item as wide as the limit allows reaches twice as far.
+void XferCoordinate(IPMStream* s, PMReal& v);
 
 constexpr ClassID kDocLayerClass{0x7B01};
 

@@ -4,6 +4,7 @@
 // setter records the old state (PreDirty) so that commands undo and redo it; each streams what
 // it holds so the document file keeps it.
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 #include <vector>
 
@@ -33,6 +34,12 @@
 #include "document/NameIndex.h"
 
 namespace pagehost::layout {
+
+void XferCoordinate(IPMStream* s, PMReal& v) {
+    s->XferReal(v);
+    if (s->IsReading() && !IsCoordinate(v.GetValue() / 2)) s->SetStreamState(kStreamStateFailure);
+}
+
 namespace {
 
 void XferUIDs(IPMStream* s, std::vector<UID>& uids) {
@@ -66,26 +73,26 @@ void XferUID(IPMStream* s, UID& uid) {
 
 void XferRect(IPMStream* s, PMRect& r) {
     PMReal l = r.Left(), t = r.Top(), rt = r.Right(), b = r.Bottom();
-    s->XferReal(l);
-    s->XferReal(t);
-    s->XferReal(rt);
-    s->XferReal(b);
+    XferCoordinate(s, l);
+    XferCoordinate(s, t);
+    XferCoordinate(s, rt);
+    XferCoordinate(s, b);
     r = PMRect(l, t, rt, b);
 }
 
 void XferMatrix(IPMStream* s, PMMatrix& m) {
     PMReal v[6] = {m.A(), m.B(), m.C(), m.D(), m.GetXTranslation(), m.GetYTranslation()};
-    for (PMReal& x : v) s->XferReal(x);
+    for (PMReal& x : v) XferCoordinate(s, x);
     m = PMMatrix(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 void XferMargins(IPMStream* s, PageMargins& m) {
-    s->XferReal(m.left);
-    s->XferReal(m.top);
-    s->XferReal(m.right);
-    s->XferReal(m.bottom);
+    XferCoordinate(s, m.left);
+    XferCoordinate(s, m.top);
+    XferCoordinate(s, m.right);
+    XferCoordinate(s, m.bottom);
     s->XferInt32(m.columns);
-    s->XferReal(m.gutter);
+    XferCoordinate(s, m.gutter);
 }
 
 int32 IndexIn(const std::vector<UID>& uids, UID uid) {
@@ -229,9 +236,13 @@ public:
         const Entry* e = EntryOf(n);
         if (!e) return 0;
         if (e->start > 0) return e->start;
-        // No start number given: the section continues the numbering of the one before it.
+        // No start number given: the section continues the numbering of the one before it. A
+        // start is at most kMaxSectionStart and a document has far fewer pages than int32 counts,
+        // yet the sum is made wide and bounded, so that it can never wrap.
         if (n == 0) return 1;
-        return GetSectionStartNumber(n - 1) + GetSectionPageCount(n - 1, 0);
+        const int64 continued =
+            static_cast<int64>(GetSectionStartNumber(n - 1)) + GetSectionPageCount(n - 1, 0);
+        return static_cast<int32>(std::min<int64>(continued, std::numeric_limits<int32>::max()));
     }
     int32 GetSectionIndexOfPage(UID page) const override {
         const std::vector<UID> pages = DocumentPages(::GetDataBase(this));
@@ -246,6 +257,7 @@ public:
     }
     void SetSection(UID firstPage, const PMString& prefix, int32 startNumber) override {
         PreDirty();
+        startNumber = std::clamp<int32>(startNumber, 0, kMaxSectionStart);  // its readers refuse or mend more
         for (Entry& e : entries_) {
             if (e.page == firstPage) {
                 e.prefix = prefix;
@@ -272,6 +284,8 @@ public:
             XferUID(s, e.page);
             e.prefix.ReadWrite(s);
             s->XferInt32(e.start);
+            if (s->IsReading() && (e.start < 0 || e.start > kMaxSectionStart))
+                s->SetStreamState(kStreamStateFailure);
         }
     }
 
@@ -318,8 +332,8 @@ public:
         settings_ = settings;
     }
     void ReadWrite(IPMStream* s, ImplementationID) {
-        s->XferReal(settings_.pageWidth);
-        s->XferReal(settings_.pageHeight);
+        XferCoordinate(s, settings_.pageWidth);
+        XferCoordinate(s, settings_.pageHeight);
         s->XferBool(settings_.facingPages);
         s->XferInt32(settings_.pagesPerSpread);
         XferMargins(s, settings_.margins);

@@ -619,7 +619,10 @@ private:
         const UID first = sections->GetSectionFirstPage(section);
         const int32 firstIndex =
             static_cast<int32>(std::find(pages.begin(), pages.end(), first) - pages.begin());
-        number = sections->GetSectionStartNumber(section) + (index - firstIndex);
+        // Wide and bounded: a page number never wraps.
+        const int64 wide =
+            static_cast<int64>(sections->GetSectionStartNumber(section)) + (index - firstIndex);
+        number = static_cast<int32>(std::min<int64>(wide, std::numeric_limits<int32>::max()));
         prefix = sections->GetSectionPrefix(section);
         return true;
     }

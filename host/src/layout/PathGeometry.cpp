@@ -5,6 +5,7 @@
 #include "layout/IGeometry.h"
 #include "object/CPMUnknown.h"
 #include "layout/ItemPaths.h"
+#include "LayoutImpls.h"
 #include "layout/Layout.h"
 #include "object/FactoryEntry.h"
 #include "object/InterfacePtr.h"
@@ -17,8 +18,8 @@ namespace {
 
 void XferPoint(IPMStream* s, PMPoint& p) {
     PMReal x = p.X(), y = p.Y();
-    s->XferReal(x);
-    s->XferReal(y);
+    XferCoordinate(s, x);
+    XferCoordinate(s, y);
     p = PMPoint(x, y);
 }
 

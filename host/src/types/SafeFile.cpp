@@ -21,12 +21,6 @@ constexpr int kMaxLinks = 40;
 
 std::string Reason(int error) { return std::strerror(error); }
 
-std::string SizeText(std::uint64_t bytes) {
-    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
-    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
-    return std::to_string(bytes) + " bytes";
-}
-
 // Why a file of this type is not read or replaced; empty for a regular file.
 std::string NotRegular(mode_t mode) {
     if (S_ISREG(mode)) return {};
@@ -74,7 +68,7 @@ ReadResult ReadInto(const std::string& path, std::uint64_t maxBytes, Buffer& out
     }
     if (const std::string why = NotRegular(info.st_mode); !why.empty()) return fail(ReadResult::kFailed, why);
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        return fail(ReadResult::kFailed, "it is larger than the limit of " + SizeText(maxBytes));
+        return fail(ReadResult::kFailed, TooLargeReason(maxBytes));
 
     // Non-blocking, in case something else took the path's place since the look.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -96,7 +90,7 @@ ReadResult ReadInto(const std::string& path, std::uint64_t maxBytes, Buffer& out
         }
         if (got == 0) break;
         if (out.size() + static_cast<std::size_t>(got) > maxBytes)
-            return fail(ReadResult::kFailed, "it is larger than the limit of " + SizeText(maxBytes));
+            return fail(ReadResult::kFailed, TooLargeReason(maxBytes));
         out.insert(out.end(), block, block + got);
     }
     error.clear();
@@ -194,6 +188,16 @@ int OpenOwnTemporary(const std::string& target, mode_t mode, std::string& tempor
 }
 
 }  // namespace
+
+std::string SizeText(std::uint64_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+std::string TooLargeReason(std::uint64_t maxBytes) {
+    return "it is larger than the limit of " + SizeText(maxBytes);
+}
 
 ReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes,
                          std::string& error) {

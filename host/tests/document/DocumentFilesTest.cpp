@@ -162,6 +162,45 @@ TEST_F(DocumentFilesTest, SaveWritesThroughALinkAndRefusesAFifoAndAReadOnlyFile)
     doc::CloseDocument(db);
 }
 
+// The open and the save share one cap (lowered here, as a 256 MiB file is no test): a save that
+// would write a file the open refuses is refused before the old file is touched, and a document
+// within the cap saves and opens again.
+TEST_F(DocumentFilesTest, ASaveThatTheOpenWouldRefuseLeavesTheOldFileAsItWas) {
+    const std::string path = SavedDocument("capped.phd", 7);
+    const std::string before = Bytes(path);
+    std::string error;
+    IDataBase* db = doc::OpenDocument(path, error);
+    ASSERT_NE(db, nullptr) << error;
+    db->SetModified(kTrue);
+
+    doc::SetMaxDocumentBytes(before.size() - 1);
+    EXPECT_FALSE(doc::SaveDocument(db, std::string(), error));
+    EXPECT_EQ(error, "cannot write " + path + ": it would take " + std::to_string(before.size()) +
+                         " bytes, more than the limit of " + std::to_string(before.size() - 1) +
+                         " bytes that an open reads");
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_FALSE(doc::SaveDocument(db, Path("other.phd"), error));
+    EXPECT_FALSE(fs::exists(Path("other.phd")));
+    EXPECT_TRUE(db->IsModified());
+    for (const auto& entry : fs::directory_iterator(RootDir()))
+        EXPECT_EQ(entry.path().filename().string().find(pagehost::file::kSavingSuffix), std::string::npos)
+            << entry.path();
+    doc::CloseDocument(db);
+    // The open reads under the same cap.
+    EXPECT_EQ(doc::OpenDocument(path, error), nullptr);
+    EXPECT_EQ(error, "cannot read " + path + ": it is larger than the limit of " +
+                         std::to_string(before.size() - 1) + " bytes");
+
+    doc::SetMaxDocumentBytes(before.size());
+    db = doc::OpenDocument(path, error);
+    ASSERT_NE(db, nullptr) << error;
+    EXPECT_TRUE(doc::SaveDocument(db, Path("other.phd"), error)) << error;
+    doc::CloseDocument(db);
+    EXPECT_NE(doc::OpenDocument(Path("other.phd"), error), nullptr) << error;
+    doc::SetMaxDocumentBytes(0);
+    EXPECT_EQ(doc::MaxDocumentBytes(), pagehost::file::kMaxDocumentBytes);
+}
+
 TEST_F(DocumentFilesTest, RecordsOfAnotherVersionAndDamagedRecordsAreWrittenBackByteForByte) {
     // Two documents: one whose preferences were written by another version of their plug-in,
     // one whose preferences bytes cannot be read. Both open, save and keep those bytes.

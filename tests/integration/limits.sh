@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# limits.sh PAGEHOST PLUGINS_DIR: page numbers and coordinates past their limits (a section's
+# start 1 to 999999, coordinates within ±1000000000 points) in each form they enter: fixtures and
+# commands refuse them with the line or the argument, packages bring them within the limits with
+# a line in the open's report, document files that hold them are damaged there. Extreme values
+# that are allowed dump, save and reopen equal. Compares what pagehost printed with limits.out;
+# UPDATE_EXPECTED=1 rewrites it.
+set -uo pipefail
+pagehost=$1 plugins=$2
+expected="$(cd "$(dirname "$0")" && pwd)/limits.out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+mkdir -p "$root" && cd "$root" || exit 1
+
+run() { "$pagehost" --plugins "$plugins" --root "$root" </dev/null -c "$1" 2>&1 | sed "s#$root#ROOT#g"; echo "exit ${PIPESTATUS[0]}"; }
+
+spread='spreads:\n  - pages: [{}, {}, {}]\n'
+item() { printf 'spreads:\n  - pages: [{}]\n    %s\n' "$1"; }
+printf "${spread}sections:\n  - {page: 1, start: 2147483647}\n" > start-max.yaml
+printf "${spread}sections:\n  - {page: 2, start: 1000000}\n" > start-past.yaml
+printf "${spread}sections:\n  - {page: 1, start: 999999}\n  - {page: 3}\n" > start-last.yaml
+item 'items: [{type: spline, bounds: [-1e308, 0, 10, 10]}]' > bounds-huge.yaml
+item 'items: [{type: spline, bounds: [0, 0, 1000000001, 10]}]' > bounds-past.yaml
+item 'items: [{type: spline, bounds: [0, 0, 10, 10], path: [{points: [[0, 0], [1e12, 5], [0, 10]]}]}]' > path-past.yaml
+item 'guides: [{orientation: vertical, position: -2e9}]' > guide-past.yaml
+item 'items: [{type: spline, bounds: [0, 0, 10, 10], inset: [0, 0, 0, .inf]}]' > inset-inf.yaml
+# Extreme but allowed: the edges of the limit, and fractions no short decimal gives exactly.
+item 'items: [{type: spline, bounds: [-1000000000, 0.1, 1000000000, 0.30000000000000004]}, {type: spline, bounds: [0.3333333333333333, 5e-324, 123456789.12345679, 1e-7]}]' > extreme.yaml
+
+python3 - <<'PY' || { echo "the packages could not be made"; exit 1; }
+import zipfile
+design = '''<?xml version="1.0" encoding="UTF-8"?>
+<Document xmlns:idPkg="http://ns.adobe.com/AdobeInDesign/idml/1.0/packaging" Self="d">
+ <Layer Self="l1" Name="Art"/>
+ <idPkg:Spread src="Spreads/Spread_s1.xml"/>
+ <Section Self="sec1" PageStart="p1" PageNumberStart="%s" ContinueNumbering="false" SectionPrefix=""/>
+</Document>
+'''
+spread = '''<?xml version="1.0" encoding="UTF-8"?>
+<idPkg:Spread xmlns:idPkg="http://ns.adobe.com/AdobeInDesign/idml/1.0/packaging">
+ <Spread Self="s1" ItemTransform="1 0 0 1 0 0">
+  <Page Self="p1" GeometricBounds="0 0 200 300" ItemTransform="1 0 0 1 -300 -100"/>
+  <Page Self="p2" GeometricBounds="0 0 200 300" ItemTransform="1 0 0 1 0 -100"/>
+  <Page Self="p3" GeometricBounds="0 0 200 300" ItemTransform="1 0 0 1 300 -100"/>
+  <Rectangle Self="r1" ItemLayer="l1" ItemTransform="%s">
+   <Properties><PathGeometry><GeometryPathType PathOpen="false"><PathPointArray>
+    <PathPointType Anchor="%s"/><PathPointType Anchor="0 100"/><PathPointType Anchor="100 100"/>
+   </PathPointArray></GeometryPathType></PathGeometry></Properties>
+  </Rectangle>
+ </Spread>
+</idPkg:Spread>
+'''
+cases = {
+    "start-max.idml": ("2147483647", "1 0 0 1 0 0", "0 0"),
+    "start-huge.idml": ("1e11", "1 0 0 1 0 0", "0 0"),
+    "transform-huge.idml": ("1", "1e308 0 0 1e308 1e308 -1e308", "0 0"),
+    "anchor-huge.idml": ("1", "1 0 0 1 0 0", "-1e308 0"),
+}
+for name, (start, transform, anchor) in cases.items():
+    with zipfile.ZipFile(name, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.adobe.indesign-idml-package")
+        z.writestr("designmap.xml", design % start)
+        z.writestr("Spreads/Spread_s1.xml", spread % (transform, anchor))
+PY
+
+actual=""
+case_() { actual+="== $1"$'\n'"$(run "$2")"$'\n'; }
+# Fixtures: refused with the line.
+for f in start-max start-past bounds-huge bounds-past path-past guide-past inset-inf; do
+  case_ "fixture $f" "open $f.yaml"
+done
+case_ "fixture start-last (the last start allowed; the numbers go on past it)" "open start-last.yaml; pages; dump document sections"
+# Commands: refused with the argument.
+case_ "command frame past the limit" "new document; frame 1 -1e308 -1e308 1e308 1e308; frame 1 0 0 1000000001 10; items 1"
+case_ "command frame on the limit" "new document; frame 1 -1000000000 0 1000000000 10; items 1"
+case_ "command page past its range" "new document pages 3; frame 2147483648 0 0 10 10"
+# Packages: brought within the limits, with a line in the open's report.
+for f in start-max start-huge transform-huge anchor-huge; do
+  case_ "package $f" "open $f.idml; pages; dump document spreads"
+done
+# Extreme but allowed values dump, save and reopen equal.
+case_ "extreme values" "open extreme.yaml; dump document spreads; save-as extreme.phd; close; open extreme.phd; dump document spreads"
+"$pagehost" --plugins "$plugins" --root "$root" </dev/null -c "open extreme.yaml; dump document" > again.yaml 2>&1
+case_ "extreme values dumped and opened again" "open again.yaml; dump document spreads"
+
+if [ "${UPDATE_EXPECTED:-}" = 1 ]; then
+  printf '%s' "$actual" > "$expected"
+  exit 0
+fi
+if ! diff -u "$expected" <(printf '%s' "$actual"); then
+  echo "limits: the output differs from limits.out (UPDATE_EXPECTED=1 rewrites it)"
+  exit 1
+fi
