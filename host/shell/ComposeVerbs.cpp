@@ -81,7 +81,7 @@ void TextFrame(Context& context, const Args& args) {
         // UTF-8, as every text a script types; a line end starts a paragraph.
         std::u16string text = WideString(args[6].c_str()).GetUTF16();
         std::replace(text.begin(), text.end(), u'\n', u'\r');
-        story = text::NewStory(db, WideString(std::move(text)), error);
+        story = text::NewStory(db, WideString(std::move(text)), error, true);
         if (story == kInvalidUID) throw CommandError{error};
     } else if (args[5] == "story") {
         const std::vector<UID> stories = text::Stories(db);
