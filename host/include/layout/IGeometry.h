@@ -13,8 +13,7 @@ public:
     enum { kDefaultIID = 0x16C8 };
     /// The bounds in inner coordinates.
     virtual PMRect GetPathBoundingBox() const = 0;
-    /// The bounds transformed by `m` (the bounding box of the four corners); for a spline with a
-    /// path of its own under an `m` that turns or slants, the box of the path as drawn through `m`.
+    /// The bounds transformed by `m` (the bounding box of the four corners).
     virtual PMRect GetBBox(const PMMatrix& m) const = 0;
     virtual void SetPathBoundingBox(const PMRect& r) = 0;
 };
