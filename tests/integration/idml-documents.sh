@@ -62,13 +62,21 @@ def corners(*xy):
     return [(p, p, p) for p in xy]
 
 # Fills at 15 % and 23 %, and a stroke at 50 %, on the page (its top-left corner is 0, -420.94).
-make("tints.idml", **{"Spreads/Spread_ud3.xml": items(
+# and boxes of an object style at 10 %.
+styles = parts["Resources/Styles.xml"].replace(
+    "\t</RootObjectStyleGroup>",
+    '\t\t<ObjectStyle Self="ObjectStyle/Boxes" Name="Boxes" FillColor="Color/C=15 M=100 Y=100 K=0" '
+    'FillTint="10" StrokeColor="Swatch/None" StrokeWeight="0"><Properties><BasedOn type="object">'
+    'ObjectStyle/$ID/[None]</BasedOn></Properties></ObjectStyle>\n\t</RootObjectStyleGroup>')
+make("tints.idml", **{"Resources/Styles.xml": styles, "Spreads/Spread_ud3.xml": items(
     shape("Rectangle", "cyan15", "1 0 0 1 0 0", corners("50 -350", "50 -250", "150 -250", "150 -350"),
           'FillColor="Color/Cyan" FillTint="15" StrokeColor="Swatch/None" StrokeWeight="0"') +
     shape("Rectangle", "red23", "1 0 0 1 0 0", corners("200 -350", "200 -250", "300 -250", "300 -350"),
           'FillColor="Color/C=15 M=100 Y=100 K=0" FillTint="23" StrokeColor="Swatch/None" StrokeWeight="0"') +
     shape("Rectangle", "full", "1 0 0 1 0 0", corners("350 -350", "350 -250", "450 -250", "450 -350"),
-          'FillColor="Color/Cyan" StrokeColor="Color/Black" StrokeTint="50" StrokeWeight="10"'))})
+          'FillColor="Color/Cyan" StrokeColor="Color/Black" StrokeTint="50" StrokeWeight="10"') +
+    shape("Rectangle", "boxed", "1 0 0 1 0 0", corners("50 -200", "50 -100", "150 -100", "150 -200"),
+          'AppliedObjectStyle="ObjectStyle/Boxes"'))})
 
 # A pentagon turned by 30 degrees, and an open curve whose anchors lie on one line.
 import math
@@ -95,7 +103,7 @@ while IFS= read -r args <&3; do
 done 3<<'CASES'
 -c "open xref.idml; story 1; save-as xref.phd; close; open xref.phd; story 1"
 -c "open defaults.idml; compose lines; story 1; textframe 1 36 500 300 600 text \"new\"; story 2"
--c "open tints.idml; render page 1 tints.png; picture tints.png 244 157 394 157 544 157 494 157 300 300"
+-c "open tints.idml; render page 1 tints.png; picture tints.png 244 157 394 157 544 157 494 157 244 307 300 400"
 -c "open shapes.idml; items"
 -c "open far.idml; render page 1 far.png; picture far.png 894 456 930 456 930 20"
 -c "new document; textframe 1 36 36 300 100 text \"haven’t Lé\"; story 1; select caret 0x2A 0; type \"haven’t Lé\"; story 1"
