@@ -205,7 +205,9 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
             const double tint = TintOf(holder.get(), kFillTintAttrBoss);
             // A colour at a tint is that much of its strength over the paper; a gradient is
             // drawn as its stops are.
-            if (swatch->GetRGB(red, green, blue) && tint < 1 && db->GetClass(fill) != kGradientSwatchBoss) {
+            if (!swatch->GetRGB(red, green, blue)) {
+                // None: nothing to paint.
+            } else if (tint < 1 && db->GetClass(fill) != kGradientSwatchBoss) {
                 SetTinted(port, red, green, blue, tint);
                 if (paths.empty()) {
                     port->rectfill(bounds);
@@ -213,7 +215,7 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
                     port->newpath();
                     if (AddPaths(port, paths, true)) port->fill();
                 }
-            } else if (swatch->GetRGB(red, green, blue)) {
+            } else {
                 FillWith(port, swatch.get(), paths, bounds);
             }
         } else if (!filled) {
