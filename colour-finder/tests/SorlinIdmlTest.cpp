@@ -43,7 +43,9 @@ TEST_F(SorlinIdmlTest, StatisticsAndRecordsFollowThePackagesColours) {
          0,
          44,
          {"None", "Black", "Black 2", "Paper 2"},
-         {"None", "Paper", "Black", "Paper 2", "bordeaux"},
+         // Text no other style colours takes the root style's Black 2; the package's text
+         // defaults (Black) are for new text only.
+         {"None", "Paper", "Black 2", "Paper 2", "bordeaux"},
          0},
         {"shapes.idml", 13, 7, 0, 0, 0, 20, {"None"}, {"None", "Black"}, 5},
     };

@@ -1,6 +1,7 @@
 // pagehost's text-frame commands: `textframe` makes a text frame (with a new story, on a story
 // or threaded after another frame), `link` threads frames, `compose` lays out every story of the
 // front document and reports its frames and lines.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <cstdio>
@@ -77,10 +78,10 @@ void TextFrame(Context& context, const Args& args) {
     std::string error;
     UID story = kInvalidUID, after = kInvalidUID;
     if (args[5] == "text") {
-        std::u16string text;
-        for (const char c : args[6])
-            text += c == '\n' ? u'\r' : static_cast<char16_t>(static_cast<unsigned char>(c));
-        story = text::NewStory(db, WideString(text), error);
+        // UTF-8, as every text a script types; a line end starts a paragraph.
+        std::u16string text = WideString(args[6].c_str()).GetUTF16();
+        std::replace(text.begin(), text.end(), u'\n', u'\r');
+        story = text::NewStory(db, WideString(std::move(text)), error, true);
         if (story == kInvalidUID) throw CommandError{error};
     } else if (args[5] == "story") {
         const std::vector<UID> stories = text::Stories(db);

@@ -126,7 +126,7 @@ void StoryCommand(Context& context, const Args& args) {
     IDataBase* db = Front();
     if (args.size() == 2 && args[0] == "new") {
         std::string error;
-        const UID uid = text::NewStory(db, WideString(args[1].c_str()), error);
+        const UID uid = text::NewStory(db, WideString(args[1].c_str()), error, true);
         if (uid == kInvalidUID) throw CommandError{error};
         const std::vector<UID> stories = text::Stories(db);
         return PrintStory(context, db, uid, static_cast<int32>(stories.size()));

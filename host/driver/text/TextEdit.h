@@ -76,17 +76,20 @@ bool MakesStyleCycle(IDataBase* db, UID style, UID basedOn);
 void AttachToGroup(IDataBase* db, UID group, UID child);
 
 /// A new story of `db` holding `text` (its final return is added), with the text defaults'
-/// styles; one undo step.
-UID NewStory(IDataBase* db, const WideString& text, std::string& error);
+/// styles; one undo step. `newText`: text a person makes (a new frame's, typed by a command)
+/// rather than text read or imported, which also takes the text defaults' own values where its
+/// styles give others, as its overrides (docs/text-model.md, "Text defaults").
+UID NewStory(IDataBase* db, const WideString& text, std::string& error, bool newText = false);
 /// The same, taking over `text` (UTF-16 units): a long text is not copied on its way into the
 /// story. Leave room for one more unit (the final return) to spare the buffer a move.
-UID NewStory(IDataBase* db, std::u16string text, std::string& error);
+UID NewStory(IDataBase* db, std::u16string text, std::string& error, bool newText = false);
 /// A building block for commands that make stories of their own (inside a command): a new story
 /// of `db` holding `text` with the text defaults' styles, in the document's story list when
-/// `listed` (a table cell's text is a story nobody lists). Answers kInvalidUID with `error` set.
-UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& error);
+/// `listed` (a table cell's text is a story nobody lists); `newText` as for NewStory. Answers
+/// kInvalidUID with `error` set.
+UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& error, bool newText = false);
 /// The same, taking over `text` (UTF-16 units) as NewStory does.
-UID MakeStory(IDataBase* db, std::u16string text, bool listed, std::string& error);
+UID MakeStory(IDataBase* db, std::u16string text, bool listed, std::string& error, bool newText = false);
 /// A building block likewise: keeps `item` at the anchor character at `position` of `story`,
 /// inserting one there when `insert`, else taking the one already there (refused when the
 /// character is no U+FFFC or already anchors an item).

@@ -14,13 +14,16 @@ constexpr PMIID IID_INEWGUIDECMDDATA{0x3302};
 constexpr PMIID IID_IGUIDEPREFS{0x518};
 
 /// What a guide is: horizontal (a y position) or vertical (an x position) in its spread's
-/// coordinates, across the whole spread; the view threshold and colour index it was made with.
+/// coordinates, across the whole spread or across one of its pages; the view threshold and
+/// colour index it was made with.
 struct GuideValues {
     bool16 horizontal = kTrue;
     PMReal position = 0;
     int32 kind = 1;  ///< kept as the new-guide command was given it
     PMReal viewThreshold = 5;
     int32 colour = 6;
+    /// A page guide: the index in its spread of the page it spans; -1: it spans the spread.
+    int32 fitToPage = -1;
 };
 
 class IGuideData : public IPMUnknown {

@@ -16,8 +16,9 @@ std::vector<ItemPath> RectanglePaths(const PMRect& r);
 /// Whether `paths` is one closed path of four corner points going round the corners of `r`, from
 /// any corner in either direction.
 bool IsRectanglePath(const std::vector<ItemPath>& paths, const PMRect& r);
-/// The box of every anchor of `paths`; false when they have no point.
-bool AnchorBounds(const std::vector<ItemPath>& paths, PMRect& bounds);
+/// The box of `paths` as drawn: their anchors and the points where their curves turn (not
+/// their direction points); false when they have no point.
+bool DrawnBounds(const std::vector<ItemPath>& paths, PMRect& bounds);
 /// Every point of `paths` (anchors and direction points) through `m`.
 std::vector<ItemPath> TransformPaths(const std::vector<ItemPath>& paths, const PMMatrix& m);
 /// Item `item`'s own paths; empty when it has none (it is the rectangle of its bounds).

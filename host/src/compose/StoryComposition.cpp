@@ -704,7 +704,7 @@ public:
         // The data's flag asks for a story of the frame's own: new, empty and listed.
         if (story == kInvalidUID && data->Get().flag) {
             std::string error;
-            story = text::MakeStory(db, WideString(), true, error);
+            story = text::MakeStory(db, WideString(), true, error, true);
             if (story == kInvalidUID) return Fail();
             newStory_ = story;
         }

@@ -351,7 +351,7 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
     PMRect inner;
     const bool group = kind->cls == kGroupItemBoss;
     const std::vector<ItemPath> paths = group ? std::vector<ItemPath>() : ReadPaths(context, node);
-    if (!group && !layout::AnchorBounds(paths, inner)) GraphicBounds(context, node, inner);
+    if (!group && !layout::DrawnBounds(paths, inner)) GraphicBounds(context, node, inner);
     PMMatrix m(1, 0, 0, 1, inner.Left(), inner.Top());
     m.Concat(IdmlItemTransform(node));
     m.Concat(after);

@@ -101,6 +101,8 @@ void ReadPage(IdmlContext& context, const IdmlNode& node, UID spread, SpreadsRea
 void ReadGuides(IdmlContext& context, const IdmlNode& node, UID spread, UID page, UID activeLayer) {
     IDataBase* db = context.db;
     const PMRect pageBounds = layout::SpreadBounds(db, page);
+    const std::vector<UID> pages = layout::PagesOf(db, spread);
+    const int32 pageIndex = static_cast<int32>(std::find(pages.begin(), pages.end(), page) - pages.begin());
     for (const IdmlNode& guide : node.children) {
         PMReal location;
         if (guide.name != "Guide" || !Number(guide, "Location", location)) continue;
@@ -113,6 +115,8 @@ void ReadGuides(IdmlContext& context, const IdmlNode& node, UID spread, UID page
         values.horizontal = guide.Get("Orientation") != "Vertical";
         values.position = location + (values.horizontal ? pageBounds.Top() : pageBounds.Left());
         Number(guide, "ViewThreshold", values.viewThreshold);
+        // A page guide spans the page it belongs to, not the spread.
+        if (guide.Get("FitToPage") == "true") values.fitToPage = pageIndex;
         // The layers' list of colours, by the names packages give them.
         static const char* const kColours[] = {"LightBlue", "Red",     "Green", "Blue",
                                                "Yellow",    "Magenta", "Cyan",  "Gray"};

@@ -126,6 +126,14 @@ void Gather(IdmlContext& context, const IdmlNode& node, IdmlStoryText& s, bool p
             if (child.Get("ChangeType") != "DeletedText") Gather(context, child, s, plain);
         } else if (name == "TextVariableInstance") {
             AppendContent(context, child.Get("ResultText"), s, plain);
+        } else if (name == "CrossReferenceSource") {
+            // Its text (a text variable's result too) stays the story's; the reference itself
+            // has no place in the model.
+            const std::string& label = child.Get("Name");
+            context.NotRepresentedOnce("cross-reference kept as its text",
+                                       "cross-references kept as their text",
+                                       label.empty() || label == "$ID/" ? child.Get("Self") : label);
+            Gather(context, child, s, plain);
         } else if (name == "XMLElement" || name == "HyperlinkTextSource" ||
                    name == "HyperlinkTextDestination" || name == "XMLInstruction") {
             Gather(context, child, s, plain);

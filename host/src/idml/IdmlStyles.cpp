@@ -147,10 +147,10 @@ private:
         for (const Pending& p : styles) {
             const std::string self = p.node->Get("Self");
             if (p.uid == manager->GetRootStyleUID()) {
-                // The root style's formatting is what text gets where no style sets it: the
-                // document's text defaults.
+                // The root style's formatting is what existing text gets where no other style
+                // sets a class; the text defaults (Preferences.xml) are for new text.
                 const text::AttrSet values = ReadTextAttributes(c_, *p.node);
-                if (!values.empty() && !text::SetTextDefaults(c_.db, values, why))
+                if (!values.empty() && !text::SetStyleAttributes(c_.db, p.uid, values, why))
                     return Fail(self + ": " + why);
                 continue;
             }

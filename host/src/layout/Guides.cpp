@@ -26,6 +26,13 @@ public:
         s->XferInt32(values_.kind);
         s->XferReal(values_.viewThreshold);
         s->XferInt32(values_.colour);
+        // Documents saved before page guides existed end here: their guides span the spread.
+        const StreamState before = s->GetStreamState();
+        s->XferInt32(values_.fitToPage);
+        if (s->IsReading() && s->GetStreamState() != before) {
+            s->SetStreamState(before);
+            values_.fitToPage = -1;
+        }
     }
 
 private:

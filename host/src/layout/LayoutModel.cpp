@@ -20,6 +20,7 @@
 #include "swatch/SwatchUseIndex.h"
 #include "layout/IGeometry.h"
 #include "layout/IHierarchy.h"
+#include "layout/ItemPaths.h"
 #include "document/ILayerList.h"
 #include "layout/ILayoutCmdData.h"
 #include "layout/IMargins.h"
@@ -434,7 +435,16 @@ class Geometry : public CPMUnknown<IGeometry> {
 public:
     explicit Geometry(IPMUnknown* boss) : CPMUnknown<IGeometry>(boss) {}
     PMRect GetPathBoundingBox() const override { return bounds_; }
-    PMRect GetBBox(const PMMatrix& m) const override { return m.Transform(bounds_); }
+    PMRect GetBBox(const PMMatrix& m) const override {
+        // Turned or slanted, a path of its own is boxed as drawn, not as its turned bounds.
+        if (m.B() != PMReal(0) || m.C() != PMReal(0)) {
+            InterfacePtr<IPathGeometry> path(this, UseDefaultIID());
+            PMRect drawn;
+            if (path && path->HasPath() && DrawnBounds(TransformPaths(path->GetPaths(), m), drawn))
+                return drawn;
+        }
+        return m.Transform(bounds_);
+    }
     void SetPathBoundingBox(const PMRect& r) override {
         if (r == bounds_) return;
         PreDirty();

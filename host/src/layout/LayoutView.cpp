@@ -4,6 +4,7 @@
 // at 1 point.
 #include "layout/LayoutView.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "LayoutImpls.h"
 #include "swatch/IGraphicAttributeUtils.h"
 #include "swatch/IGraphicStyleDescriptor.h"
+#include "swatch/GraphicAttrTypes.h"
 #include "swatch/ISwatchRendering.h"
 #include "swatch/SwatchIDs.h"
 
@@ -162,6 +164,19 @@ void DrawContent(IDataBase* db, UID item, IGraphicsPort* port, const PMMatrix& t
     port->grestore();
 }
 
+// The tint an item sets for class `cls` (0 to 1); 1, full strength, when it sets none.
+double TintOf(const IGraphicStyleDescriptor* holder, ClassID cls) {
+    const GraphicAttrValue* v = holder ? holder->GetValue(cls) : nullptr;
+    const double tint = v ? v->real.GetValue() : 100;
+    return tint >= 0 && tint < 100 ? tint / 100 : 1;
+}
+
+// The colour at `tint` of its strength, over white paper.
+void SetTinted(IGraphicsPort* port, const PMReal& red, const PMReal& green, const PMReal& blue, double tint) {
+    port->setrgbcolor(1 - tint * (1 - red.GetValue()), 1 - tint * (1 - green.GetValue()),
+                      1 - tint * (1 - blue.GetValue()));
+}
+
 // An item drawn with its inner coordinates mapped to the pasteboard by `toPasteboard`. A spline
 // with a path of its own is filled inside its closed paths and stroked along all of them; any
 // other item is its bounds' rectangle.
@@ -187,7 +202,22 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
             filled && swatch) {
             // The None swatch paints nothing on an item; a path clips the swatch's rendering.
             PMReal red, green, blue;
-            if (swatch->GetRGB(red, green, blue)) FillWith(port, swatch.get(), paths, bounds);
+            const double tint = TintOf(holder.get(), kFillTintAttrBoss);
+            // A colour at a tint is that much of its strength over the paper; a gradient is
+            // drawn as its stops are.
+            if (!swatch->GetRGB(red, green, blue)) {
+                // None: nothing to paint.
+            } else if (tint < 1 && db->GetClass(fill) != kGradientSwatchBoss) {
+                SetTinted(port, red, green, blue, tint);
+                if (paths.empty()) {
+                    port->rectfill(bounds);
+                } else {
+                    port->newpath();
+                    if (AddPaths(port, paths, true)) port->fill();
+                }
+            } else {
+                FillWith(port, swatch.get(), paths, bounds);
+            }
         } else if (!filled) {
             port->setrgbcolor(0.75 + r / 4, 0.75 + g / 4, 0.75 + b / 4);
             if (paths.empty()) {
@@ -203,7 +233,7 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
         InterfacePtr<ISwatchRendering> line =
             QueryObject<ISwatchRendering>(db, stroked ? stroke : kInvalidUID);
         if (!stroked || (line && line->GetRGB(red, green, blue) && weight > 0)) {
-            port->setrgbcolor(red, green, blue);
+            SetTinted(port, red, green, blue, stroked ? TintOf(holder.get(), kStrokeTintAttrBoss) : 1);
             port->setlinewidth(weight);
             if (paths.empty()) {
                 port->rectstroke(bounds);
@@ -287,7 +317,23 @@ void LayerColour(int32 userIndex, double& red, double& green, double& blue) {
     blue = c[2];
 }
 
-PMRect SpreadViewArea(IDataBase* db, UID page) { return PasteboardBounds(db, SpreadOf(db, page)); }
+PMRect SpreadViewArea(IDataBase* db, UID page) {
+    // The pasteboard, grown to hold every item of the spread however far out it lies.
+    const UID spread = SpreadOf(db, page);
+    PMRect area = PasteboardBounds(db, spread);
+    for (const UID layer : Layers(db)) {
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        if (!l || !l->IsUserLayer()) continue;
+        for (const UID item : Children(db, SpreadLayerOf(db, spread, layer, false))) {
+            InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+            if (!geometry) continue;
+            const PMRect r = geometry->GetBBox(InnerToPasteboard(db, item));
+            area = PMRect(std::min(area.Left(), r.Left()), std::min(area.Top(), r.Top()),
+                          std::max(area.Right(), r.Right()), std::max(area.Bottom(), r.Bottom()));
+        }
+    }
+    return area;
+}
 
 void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) {
     const UID spread = SpreadOf(db, page);
@@ -343,6 +389,7 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
         }
     }
     const PMRect pasteboard = PasteboardBounds(db, spread);
+    const std::vector<UID> pages = PagesOf(db, spread);
     const PMMatrix spreadToPasteboard = InnerToPasteboard(db, spread);
     const auto drawGuides = [&] {
         port->setlinewidth(0.5);
@@ -350,13 +397,18 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
             const PMPoint at =
                 spreadToPasteboard.Transform(PMPoint(guide.values.position, guide.values.position));
             port->setrgbcolor(guide.r, guide.g, guide.b);
+            // A page guide spans its page; any other the pasteboard.
+            const size_t fit = static_cast<size_t>(guide.values.fitToPage);
+            const PMRect across = guide.values.fitToPage >= 0 && fit < pages.size()
+                                      ? PasteboardBounds(db, pages[fit])
+                                      : pasteboard;
             port->newpath();
             if (guide.values.horizontal) {
-                port->moveto(pasteboard.Left(), at.Y());
-                port->lineto(pasteboard.Right(), at.Y());
+                port->moveto(across.Left(), at.Y());
+                port->lineto(across.Right(), at.Y());
             } else {
-                port->moveto(at.X(), pasteboard.Top());
-                port->lineto(at.X(), pasteboard.Bottom());
+                port->moveto(at.X(), across.Top());
+                port->lineto(at.X(), across.Bottom());
             }
             port->stroke();
         }

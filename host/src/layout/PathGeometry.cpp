@@ -78,17 +78,65 @@ bool IsRectanglePath(const std::vector<ItemPath>& paths, const PMRect& r) {
     return true;
 }
 
-bool AnchorBounds(const std::vector<ItemPath>& paths, PMRect& bounds) {
+namespace {
+
+// The parameters in (0, 1) where the cubic from `a` through `b` and `c` to `d` turns along one
+// axis: the roots of its derivative.
+void TurningPoints(double a, double b, double c, double d, std::vector<double>& ts) {
+    // The derivative, over 3: qa t^2 + qb t + qc.
+    const double qa = -a + 3 * b - 3 * c + d;
+    const double qb = 2 * (a - 2 * b + c);
+    const double qc = b - a;
+    auto keep = [&ts](double t) {
+        if (t > 0 && t < 1) ts.push_back(t);
+    };
+    if (std::abs(qa) < 1e-12) {
+        if (std::abs(qb) > 1e-12) keep(-qc / qb);
+        return;
+    }
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc < 0) return;
+    const double root = std::sqrt(disc);
+    keep((-qb + root) / (2 * qa));
+    keep((-qb - root) / (2 * qa));
+}
+
+double CubicAt(double a, double b, double c, double d, double t) {
+    const double u = 1 - t;
+    return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+}
+
+}  // namespace
+
+bool DrawnBounds(const std::vector<ItemPath>& paths, PMRect& bounds) {
     bool any = false;
     double l = 0, t = 0, r = 0, b = 0;
+    auto add = [&](double x, double y) {
+        l = any ? std::min(l, x) : x;
+        t = any ? std::min(t, y) : y;
+        r = any ? std::max(r, x) : x;
+        b = any ? std::max(b, y) : y;
+        any = true;
+    };
+    std::vector<double> ts;
     for (const ItemPath& path : paths) {
-        for (const PathPoint& p : path.points) {
-            const double x = p.anchor.X().GetValue(), y = p.anchor.Y().GetValue();
-            l = any ? std::min(l, x) : x;
-            t = any ? std::min(t, y) : y;
-            r = any ? std::max(r, x) : x;
-            b = any ? std::max(b, y) : y;
-            any = true;
+        const std::vector<PathPoint>& points = path.points;
+        for (const PathPoint& p : points) add(p.anchor.X().GetValue(), p.anchor.Y().GetValue());
+        // A curved segment may reach past its anchors: add the points where it turns.
+        const size_t segments = path.closed ? points.size() : (points.empty() ? 0 : points.size() - 1);
+        for (size_t i = 0; i < segments; ++i) {
+            const PathPoint& from = points[i];
+            const PathPoint& to = points[(i + 1) % points.size()];
+            if (from.right == from.anchor && to.left == to.anchor) continue;
+            const double x[4] = {from.anchor.X().GetValue(), from.right.X().GetValue(),
+                                 to.left.X().GetValue(), to.anchor.X().GetValue()};
+            const double y[4] = {from.anchor.Y().GetValue(), from.right.Y().GetValue(),
+                                 to.left.Y().GetValue(), to.anchor.Y().GetValue()};
+            ts.clear();
+            TurningPoints(x[0], x[1], x[2], x[3], ts);
+            TurningPoints(y[0], y[1], y[2], y[3], ts);
+            for (const double at : ts)
+                add(CubicAt(x[0], x[1], x[2], x[3], at), CubicAt(y[0], y[1], y[2], y[3], at));
         }
     }
     if (any) bounds = PMRect(l, t, r, b);

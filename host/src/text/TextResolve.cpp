@@ -384,7 +384,29 @@ bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
     return true;
 }
 
-UID MakeStory(IDataBase* db, std::u16string units, bool listed, std::string& error) {
+namespace {
+
+// What new text takes of the text defaults: the value of each class the text defaults hold
+// themselves where the new text's styles give it another, as overrides of its paragraph or its
+// characters by the class's kind. Existing text takes nothing of them where a style sets a class.
+void NewTextOverrides(IDataBase* db, UID paraStyle, UID charStyle, AttrSet& paraSet, AttrSet& charSet) {
+    InterfacePtr<ITextAttributes> own(
+        static_cast<ITextAttributes*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTATTRIBUTES)));
+    const AttrSet defaults = SetOfList(own ? own->GetBossList() : nullptr);
+    const AttrSet& paragraph = ResolvedStyle(db, paraStyle);
+    const AttrSet& characters = ResolvedStyle(db, charStyle);
+    for (const TextAttrValue& v : defaults) {
+        const TextAttrValue* styled = FindValue(characters, v.cls);
+        if (!styled) styled = FindValue(paragraph, v.cls);
+        if (!styled || *styled == v) continue;
+        const TextAttrClassInfo* info = FindTextAttrClass(v.cls);
+        PutValue(info && info->paragraph ? paraSet : charSet, v);
+    }
+}
+
+}  // namespace
+
+UID MakeStory(IDataBase* db, std::u16string units, bool listed, std::string& error, bool newText) {
     InterfacePtr<IStoryList> stories(
         db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
     InterfacePtr<ITextDefaults> defaults(
@@ -412,14 +434,19 @@ UID MakeStory(IDataBase* db, std::u16string units, bool listed, std::string& err
         return kInvalidUID;
     }
     s.owned->SetStory(made);
+    AttrSet paraSet, charSet;
+    if (newText)
+        NewTextOverrides(db, defaults->GetParagraphStyle(), defaults->GetCharacterStyle(), paraSet, charSet);
     Run c;
     c.length = 1;
     c.data.style = defaults->GetCharacterStyle();
+    if (!charSet.empty()) c.data.set = s.chars->Table().Intern(charSet);
     s.chars->Dirty();
     s.chars->Runs().Reset({c});
     Run p;
     p.length = 1;
     p.data.style = defaults->GetParagraphStyle();
+    if (!paraSet.empty()) p.data.set = s.paras->Table().Intern(paraSet);
     s.paras->Dirty();
     s.paras->Runs().Reset({p});
     if (listed) stories->AddStory(made);
@@ -442,24 +469,24 @@ std::u16string StoryUnits(const WideString& text) {
 
 }  // namespace
 
-UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& error) {
-    return MakeStory(db, StoryUnits(text), listed, error);
+UID MakeStory(IDataBase* db, const WideString& text, bool listed, std::string& error, bool newText) {
+    return MakeStory(db, StoryUnits(text), listed, error, newText);
 }
 
-UID NewStory(IDataBase* db, std::u16string text, std::string& error) {
+UID NewStory(IDataBase* db, std::u16string text, std::string& error, bool newText) {
     UID made;
     const bool ok = swatch::ProcessEdit(
         db, PMString("New Story", PMString::kNoTranslate),
         [&](std::string& why) {
-            made = MakeStory(db, std::move(text), true, why);
+            made = MakeStory(db, std::move(text), true, why, newText);
             return made != kInvalidUID;
         },
         error);
     return ok ? made : kInvalidUID;
 }
 
-UID NewStory(IDataBase* db, const WideString& text, std::string& error) {
-    return NewStory(db, StoryUnits(text), error);
+UID NewStory(IDataBase* db, const WideString& text, std::string& error, bool newText) {
+    return NewStory(db, StoryUnits(text), error, newText);
 }
 
 bool AnchorItemAt(IDataBase* db, UID story, TextIndex position, UID item, bool insert, std::string& error) {

@@ -246,8 +246,10 @@ TEST_F(IdmlSamplesTest, GroupsTintsGradientsMixedInksAndNextStylesOfAGeneratedPa
         << dump;
     // A name taken in another group: the style takes its full path.
     EXPECT_NE(dump.find("- {name: Heads:Body, group: Heads}"), std::string::npos) << dump;
-    // The root style's formatting is the text defaults'.
-    EXPECT_NE(dump.find("Size: 11", dump.find("textDefaults:")), std::string::npos) << dump;
+    // The root style's formatting stays the root style's: the text defaults are for new text.
+    EXPECT_NE(dump.find("- {name: \"[No Paragraph Style]\", attributes: {Size: 11}}"), std::string::npos)
+        << dump;
+    EXPECT_EQ(dump.find("textDefaults:"), std::string::npos) << dump;
 }
 
 }  // namespace

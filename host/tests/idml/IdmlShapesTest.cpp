@@ -3,6 +3,7 @@
 // item stays locked and a layer that does not print keeps saying so.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,78 @@ TEST_F(IdmlShapesTest, EverySplineKeepsItsPathInItsInnerCoordinatesWithinItsBoun
     }
     // Nothing is reported: every shape is kept as the package draws it.
     EXPECT_TRUE(pagehost::alert::AlertLog().empty());
+    pagehost::document::CloseDocument(db);
+}
+
+// Bounds are the box of the path as drawn: where its curves turn, never their direction points;
+// and a turned item's path turned, not its turned rectangle.
+TEST_F(IdmlShapesTest, BoundsAreThoseOfThePathAsDrawnCurvedOrTurned) {
+    struct Case {
+        const char* what;
+        std::vector<ItemPath> paths;
+        PMRect drawn;
+    };
+    const std::vector<Case> cases = {
+        {"an arch on anchors of one line",
+         {{{Point(0, 100, 0, 100, 50, 0), Point(200, 100, 150, 0, 200, 100)}, kFalse}},
+         PMRect(0, 25, 200, 100)},
+        {"a closed path curving back to its first point",
+         {{{Point(0, 0, 0, -100, 0, 0), Point(100, 0, 100, 0, 100, -100)}, kTrue}},
+         PMRect(0, -75, 100, 0)},
+        {"the same path left open: its one segment is straight",
+         {{{Point(0, 0, 0, -100, 0, 0), Point(100, 0, 100, 0, 100, -100)}, kFalse}},
+         PMRect(0, 0, 100, 0)},
+        {"a circle reaches its anchors only",
+         {{{Point(0, 50, 0, 77.614, 0, 22.386), Point(50, 0, 22.386, 0, 77.614, 0),
+            Point(100, 50, 100, 22.386, 100, 77.614), Point(50, 100, 77.614, 100, 22.386, 100)},
+           kTrue}},
+         PMRect(0, 0, 100, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PMRect drawn;
+        ASSERT_TRUE(layout::DrawnBounds(c.paths, drawn));
+        EXPECT_NEAR(drawn.Left().GetValue(), c.drawn.Left().GetValue(), 1e-9);
+        EXPECT_NEAR(drawn.Top().GetValue(), c.drawn.Top().GetValue(), 1e-9);
+        EXPECT_NEAR(drawn.Right().GetValue(), c.drawn.Right().GetValue(), 1e-9);
+        EXPECT_NEAR(drawn.Bottom().GetValue(), c.drawn.Bottom().GetValue(), 1e-9);
+    }
+
+    // A triangle turned by 45 degrees about its right angle, and the arch, in a package.
+    auto at = [](const char* xy) { return std::string("<PathPointType Anchor=\"") + xy + "\"/>"; };
+    const std::string spread =
+        std::string(R"(<idPkg:Spread xmlns:idPkg="p"><Spread Self="s1" ItemTransform="1 0 0 1 0 0">
+<Page Self="p1" GeometricBounds="0 0 300 400" ItemTransform="1 0 0 1 0 0"/>
+<Polygon Self="t" Name="turned" ItemLayer="l1" ItemTransform="0.7071067811865476 0.7071067811865476 -0.7071067811865476 0.7071067811865476 200 100"><Properties><PathGeometry><GeometryPathType PathOpen="false"><PathPointArray>)") +
+        at("0 0") + at("100 0") + at("0 100") +
+        R"(</PathPointArray></GeometryPathType></PathGeometry></Properties></Polygon>
+<GraphicLine Self="a" Name="arch" ItemLayer="l1" ItemTransform="1 0 0 1 0 0"><Properties><PathGeometry><GeometryPathType PathOpen="true"><PathPointArray>
+<PathPointType Anchor="0 200" LeftDirection="0 200" RightDirection="50 100"/>
+<PathPointType Anchor="200 200" LeftDirection="150 100" RightDirection="200 200"/>
+</PathPointArray></GeometryPathType></PathGeometry></Properties></GraphicLine>
+</Spread></idPkg:Spread>
+)";
+    const std::string designmap = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Document xmlns:idPkg="p" Self="d" ActiveLayer="l1">
+ <Layer Self="l1" Name="Art" Visible="true" Locked="false"/>
+ <idPkg:Spread src="Spreads/Spread_s1.xml"/>
+</Document>
+)";
+    const std::string path = (dir_ / "turned.idml").string();
+    idml_test::WriteFile(path, idml_test::MakeZip({{"mimetype", idml_test::kMimetype, true},
+                                                   {"designmap.xml", designmap},
+                                                   {"Spreads/Spread_s1.xml", spread}}));
+    std::string error;
+    IDataBase* db = pagehost::idml::OpenIdml(path, error);
+    ASSERT_NE(db, nullptr) << error;
+    const double h = 100 / std::sqrt(2.0);
+    const PMRect turned = layout::SpreadBounds(db, Item(db, "turned"));
+    // Its turned rectangle's box would reach down to 100 + 2h.
+    EXPECT_NEAR(turned.Left().GetValue(), 200 - h, 1e-6);
+    EXPECT_NEAR(turned.Top().GetValue(), 100, 1e-6);
+    EXPECT_NEAR(turned.Right().GetValue(), 200 + h, 1e-6);
+    EXPECT_NEAR(turned.Bottom().GetValue(), 100 + h, 1e-6);
+    EXPECT_EQ(layout::SpreadBounds(db, Item(db, "arch")), PMRect(0, 125, 200, 200));
     pagehost::document::CloseDocument(db);
 }
 
