@@ -1,6 +1,7 @@
 // The colour finder on a document of N pages (the layout benchmarks' document: 20 rectangles a
 // page), its items filled and stroked from 200 swatches, one text frame a page whose text runs
-// in 50 colours, and 500 paragraph styles; the build's plug-ins loaded. Timed at 100 and 1,000
+// in 50 colours, one story threaded through a second frame on every page (ten runs a page in the
+// same colours), and 500 paragraph styles; the build's plug-ins loaded. Timed at 100 and 1,000
 // pages: the usage scan (CollectUsage), the change of every use of one swatch (ChangeSwatches),
 // and the layer report (SorlinCreateReportCmd). Counters: the pages and the peak memory. Targets
 // (release build): each linear (1,000 pages at most 12 times 100); the scan within 3 times its
@@ -14,7 +15,9 @@
 
 #include "BenchHost.h"
 #include "CmdUtils.h"
+#include "CommandProcessor.h"
 #include "CreateObject.h"
+#include "DialogAnswers.h"
 #include "Documents.h"
 #include "ComposeIDs.h"
 #include "IComposeScanner.h"
@@ -24,6 +27,8 @@
 #include "IK2ServiceRegistry.h"
 #include "ILayerList.h"
 #include "IPageItemIterator.h"
+#include "ISelectionManager.h"
+#include "ISelectionUtils.h"
 #include "ISession.h"
 #include "ISorlinSwatchUtils.h"
 #include "ITextAttrValues.h"
@@ -47,6 +52,8 @@ constexpr int kRunsPerPage = 10;
 constexpr int kStyles = 500;
 /// The layer report's command boss.
 constexpr ClassID kReportCmdBoss{0x11B133};
+/// The document checker's panel.
+constexpr WidgetID kCheckerPanel{0x11B000};
 
 struct Document {
     IDataBase* db = nullptr;
@@ -109,6 +116,31 @@ Document Build(int pages) {
                 InterfacePtr<ICommand> cmd(commands->ApplyCmd(r * 22, 22, list, kCharAttrStrandBoss));
                 CmdUtils::ProcessCommand(cmd.get());
             }
+        }
+    }
+    // One story threaded through a frame on every page, its runs coloured in turn from the same
+    // 50 swatches: each run's pages are its frame's and every later frame's.
+    {
+        std::u16string text;
+        for (int r = 0; r < pages * kRunsPerPage; ++r) text += u"colours of the finder ";
+        const UID story = pagehost::text::NewStory(db, text, error);
+        for (const UID spread : layout::Spreads(db)) {
+            const UID holder = layout::SpreadLayerOf(db, spread, layer, false);
+            for (const UID page : layout::PagesOf(db, spread)) {
+                const PMRect p = layout::SpreadBounds(db, page);
+                pagehost::compose::ProcessNewTextFrame(
+                    db, holder, PMRect(p.Left() + 20, 540, p.Left() + 500, 610), story, error);
+            }
+        }
+        InterfacePtr<ITextModelCmds> commands(
+            static_cast<ITextModelCmds*>(db->Instantiate(story, IID_ITEXTMODELCMDS)));
+        for (int r = 0; r < pages * kRunsPerPage; ++r, ++run) {
+            InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
+            colour->Set(d.swatches[static_cast<size_t>(run % kTextColours)]);
+            auto list = std::make_shared<AttributeBossList>();
+            list->ApplyAttribute(colour.get());
+            InterfacePtr<ICommand> cmd(commands->ApplyCmd(r * 22, 22, list, kCharAttrStrandBoss));
+            CmdUtils::ProcessCommand(cmd.get());
         }
     }
     for (int i = 0; i < kStyles; ++i)
@@ -216,6 +248,61 @@ void Pages(benchmark::internal::Benchmark* b) {
 void ScanPages(benchmark::internal::Benchmark* b) {
     b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 }
+
+// The layer report beside the document checker's panel: the panel shown and an item selected,
+// against the same report with no panel shown and nothing selected (the floor), on the same
+// document of 15 pages. The panel's observer checks the document again when the selected
+// objects may have changed; the report is one command made of thousands, after which the
+// selection's observers are told once. Target: within 1.5 times the floor. Each report is taken
+// back, untimed, so that every iteration reports on the same document.
+void ReportBesideChecker(benchmark::State& state, bool panel) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    Document d = Build(static_cast<int>(state.range(0)));
+    InterfacePtr<ISorlinSwatchUtils> utils(UtilsBoss::QueryUtils<ISorlinSwatchUtils>());
+    if (!d.db || !utils) {
+        state.SkipWithError("no document or no colour finder");
+        return;
+    }
+    if (panel) {
+        const UID layer = layout::Layers(d.db).back();
+        const UID first =
+            layout::Children(d.db, layout::SpreadLayerOf(d.db, layout::Spreads(d.db).front(), layer, false))
+                .front();
+        if (!pagehost::ui::ShowPanel(kCheckerPanel, true)) {
+            state.SkipWithError("no document checker's panel");
+            return;
+        }
+        InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
+        selection->GetActiveSelection()->SelectPageItems(UIDList(d.db, first),
+                                                         ISelectionManager::kReplaceSelection);
+    }
+    for (auto _ : state) {
+        {
+            Timed timed(state);
+            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kReportCmdBoss));
+            if (!cmd) break;
+            cmd->SetItemList(UIDList(d.db, d.db->GetRootUID()));
+            CmdUtils::ProcessCommand(cmd.get());
+        }
+        pagehost::cmd::Undo();
+    }
+    state.counters["pages"] = static_cast<double>(state.range(0));
+    if (panel) pagehost::ui::ShowPanel(kCheckerPanel, false);
+    pagehost::document::CloseDocument(d.db);
+}
+
+void BM_SorlinLayerReportBesideChecker(benchmark::State& state) { ReportBesideChecker(state, true); }
+BENCHMARK(BM_SorlinLayerReportBesideChecker)
+    ->Arg(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+void BM_SorlinLayerReportBesideChecker_Floor(benchmark::State& state) { ReportBesideChecker(state, false); }
+BENCHMARK(BM_SorlinLayerReportBesideChecker_Floor)
+    ->Arg(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_SorlinScan(benchmark::State& state) { SorlinBench(state, Step::kScan); }
 BENCHMARK(BM_SorlinScan)->Apply(ScanPages);

@@ -1,5 +1,6 @@
 // Changing every use of the source swatches in the front document: the styles first, then each
 // story and page item, with the searches and applies of find next use.
+#include <functional>
 #include <memory>
 
 #include "AttributeBossList.h"
@@ -119,90 +120,114 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
                              (stories ? stories->GetUserAccessibleStoryCount() : 0) +
                              (spreads ? spreads->GetSpreadCount() : 0));
     int32 step = 0;
-    auto advance = [&bar, &step] { bar.SetPosition(step++); };
+    const std::function<void()> advance = [&bar, &step] { bar.SetPosition(step++); };
     const Options options{gradients, stroke, fill, gap, text, tables, effects};
 
     if (redefineStyle && text) {
-        InterfacePtr<ITextStyleUtils> textStyles = Utils<ITextStyleUtils>();
-        for (const UIDList* styles : {&paraStyles, &charStyles}) {
-            const bool paragraph = styles == &paraStyles;
-            for (int32 i = 0; i < styles->Length(); ++i) {
-                advance();
-                const UID style = (*styles)[i];
-                InterfacePtr<IStyleInfo> info = Object<IStyleInfo>(db, style, IID_ISTYLEINFO);
-                InterfacePtr<ITextAttributes> own = Object<ITextAttributes>(db, style);
-                if (!info || info->GetBasedOn() == kInvalidUID || !own || !textStyles) continue;
-                AttributeBossList copy(*own->GetBossList());
-                for (const uint32 cls : {attrs::kTextFill, attrs::kTextStroke}) {
-                    if ((cls == attrs::kTextFill && !fill) || (cls == attrs::kTextStroke && !stroke))
-                        continue;
-                    if (!sources.Contains(TextAttrSwatch(own.get(), cls))) continue;
-                    InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(ClassID(cls)));
-                    if (!colour) continue;
-                    colour->Set(target);
-                    copy.ApplyAttribute(colour.get());
-                }
-                // Redefined whether anything changed or not.
-                textStyles->RedefineStyle(workspace, style, &copy, paragraph ? info.get() : nullptr, 1);
-            }
-        }
+        RedefineTextStyles(workspace, paraStyles, true, sources, target, options, advance);
+        RedefineTextStyles(workspace, charStyles, false, sources, target, options, advance);
     }
-
     if (redefineStyle && tables) {
-        // The first style of each list is the standard one and stays as it is; a list of one
-        // has nothing further to change.
-        for (int32 i = 1; i < tableStyles.Length(); ++i) {
-            advance();
-            found_.clear();
-            const UIDRef style(db, tableStyles[i]);
-            if (!MatchTable(style, sources, options)) continue;
-            InterfacePtr<ITableAttributes> own =
-                Object<ITableAttributes>(db, style.GetUID(), IID_ITABLEATTRIBUTES);
-            InterfacePtr<ICommand> command(
-                CreateEditStyleCommand(kEditTableStyleCmdBoss, db, workspaceUID, style.GetUID()));
-            InterfacePtr<ITableAttributes> attributes(command, IID_ITABLEATTRIBUTES);
-            if (!own || !command || !attributes) break;
-            attributes->ApplyAttributes(own->GetBossList());
-            for (const uint32 cls : found_) {
-                InterfacePtr<ITableAttrUID> value(
-                    CreateObject2<ITableAttrUID>(ClassID(cls), IID_ITABLEATTRUID));
-                if (!value) continue;
-                value->Set(target);
-                attributes->ApplyAttribute(value.get());
-            }
-            if (CmdUtils::ProcessCommand(command.get()) != kSuccess) break;
-        }
-        found_.clear();
-        for (int32 i = 1; i < cellStyles.Length(); ++i) {
-            advance();
-            const UID style = cellStyles[i];
-            InterfacePtr<ITableAttributes> own = Object<ITableAttributes>(db, style, IID_ITABLEATTRIBUTES);
-            InterfacePtr<ICommand> command(
-                CreateEditStyleCommand(kEditCellStyleCmdBoss, db, workspaceUID, style));
-            InterfacePtr<ITableAttributes> attributes(command, IID_ITABLEATTRIBUTES);
-            if (!own || !command || !attributes) break;
-            AttributeBossList replaced;
-            for (const uint32 cls : attrs::kCellStyleOrder) {
-                if (!sources.Contains(TableAttrSwatch(own.get(), cls))) continue;
-                InterfacePtr<ITableAttrUID> value(
-                    CreateObject2<ITableAttrUID>(ClassID(cls), IID_ITABLEATTRUID));
-                if (!value) continue;
-                value->Set(target);
-                replaced.ApplyAttribute(value.get());
-            }
-            attributes->ApplyAttributes(own->GetBossList());
-            attributes->ApplyAttributes(&replaced);
-            if (CmdUtils::ProcessCommand(command.get()) != kSuccess) break;
-        }
+        RedefineTableStyles(workspaceUID, tableStyles, sources, target, options, advance);
+        RedefineCellStyles(workspaceUID, cellStyles, sources, target, advance);
     }
+    RedefineObjectStyles(objectStyles, sources, target, options, advance);
 
+    if (!document) return;
+    ChangeStories(db, sources, target, options, advance);
+    if (ChangePageItems(sources, target, options, advance))
+        CAlert::WarningAlertWithDontShowAgain(PMString(kSorlinReplaceGFXAlertKey), kSorlinReplaceGFXAlertID);
+}
+
+void SorlinSwatchUtils::RedefineTextStyles(IWorkspace* workspace, const UIDList& styles, bool paragraph,
+                                           const UIDList& sources, UID target, const Options& options,
+                                           const std::function<void()>& advance) {
+    IDataBase* db = styles.GetDataBase();
+    InterfacePtr<ITextStyleUtils> textStyles = Utils<ITextStyleUtils>();
+    for (int32 i = 0; i < styles.Length(); ++i) {
+        advance();
+        const UID style = styles[i];
+        InterfacePtr<IStyleInfo> info = Object<IStyleInfo>(db, style, IID_ISTYLEINFO);
+        InterfacePtr<ITextAttributes> own = Object<ITextAttributes>(db, style);
+        if (!info || info->GetBasedOn() == kInvalidUID || !own || !textStyles) continue;
+        AttributeBossList copy(*own->GetBossList());
+        for (const uint32 cls : {attrs::kTextFill, attrs::kTextStroke}) {
+            if ((cls == attrs::kTextFill && !options.fill) || (cls == attrs::kTextStroke && !options.stroke))
+                continue;
+            if (!sources.Contains(TextAttrSwatch(own.get(), cls))) continue;
+            InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(ClassID(cls)));
+            if (!colour) continue;
+            colour->Set(target);
+            copy.ApplyAttribute(colour.get());
+        }
+        // Redefined whether anything changed or not.
+        textStyles->RedefineStyle(workspace, style, &copy, paragraph ? info.get() : nullptr, 1);
+    }
+}
+
+void SorlinSwatchUtils::RedefineTableStyles(UID workspace, const UIDList& styles, const UIDList& sources,
+                                            UID target, const Options& options,
+                                            const std::function<void()>& advance) {
+    IDataBase* db = styles.GetDataBase();
+    // The first style of each list is the standard one and stays as it is; a list of one has
+    // nothing further to change.
+    for (int32 i = 1; i < styles.Length(); ++i) {
+        advance();
+        found_.clear();
+        const UIDRef style(db, styles[i]);
+        if (!MatchTable(style, sources, options)) continue;
+        InterfacePtr<ITableAttributes> own =
+            Object<ITableAttributes>(db, style.GetUID(), IID_ITABLEATTRIBUTES);
+        InterfacePtr<ICommand> command(
+            CreateEditStyleCommand(kEditTableStyleCmdBoss, db, workspace, style.GetUID()));
+        InterfacePtr<ITableAttributes> attributes(command, IID_ITABLEATTRIBUTES);
+        if (!own || !command || !attributes) break;
+        attributes->ApplyAttributes(own->GetBossList());
+        for (const uint32 cls : found_) {
+            InterfacePtr<ITableAttrUID> value(CreateObject2<ITableAttrUID>(ClassID(cls), IID_ITABLEATTRUID));
+            if (!value) continue;
+            value->Set(target);
+            attributes->ApplyAttribute(value.get());
+        }
+        if (CmdUtils::ProcessCommand(command.get()) != kSuccess) break;
+    }
+    found_.clear();
+}
+
+void SorlinSwatchUtils::RedefineCellStyles(UID workspace, const UIDList& styles, const UIDList& sources,
+                                           UID target, const std::function<void()>& advance) {
+    IDataBase* db = styles.GetDataBase();
+    for (int32 i = 1; i < styles.Length(); ++i) {
+        advance();
+        const UID style = styles[i];
+        InterfacePtr<ITableAttributes> own = Object<ITableAttributes>(db, style, IID_ITABLEATTRIBUTES);
+        InterfacePtr<ICommand> command(CreateEditStyleCommand(kEditCellStyleCmdBoss, db, workspace, style));
+        InterfacePtr<ITableAttributes> attributes(command, IID_ITABLEATTRIBUTES);
+        if (!own || !command || !attributes) break;
+        AttributeBossList replaced;
+        for (const uint32 cls : attrs::kCellStyleOrder) {
+            if (!sources.Contains(TableAttrSwatch(own.get(), cls))) continue;
+            InterfacePtr<ITableAttrUID> value(CreateObject2<ITableAttrUID>(ClassID(cls), IID_ITABLEATTRUID));
+            if (!value) continue;
+            value->Set(target);
+            replaced.ApplyAttribute(value.get());
+        }
+        attributes->ApplyAttributes(own->GetBossList());
+        attributes->ApplyAttributes(&replaced);
+        if (CmdUtils::ProcessCommand(command.get()) != kSuccess) break;
+    }
+}
+
+void SorlinSwatchUtils::RedefineObjectStyles(const UIDList& styles, const UIDList& sources, UID target,
+                                             const Options& options, const std::function<void()>& advance) {
+    IDataBase* db = styles.GetDataBase();
     InterfacePtr<IGraphicAttributeUtils> graphics = Utils<IGraphicAttributeUtils>();
     InterfacePtr<ITransparencyAttrUtils> effectUtils = Utils<ITransparencyAttrUtils>();
     InterfacePtr<IObjectStylePrepUtils> prep = Utils<IObjectStylePrepUtils>();
     InterfacePtr<IObjectStyleUtils> objectUtils = Utils<IObjectStyleUtils>();
-    for (int32 i = 0; i < objectStyles.Length(); ++i) {
+    for (int32 i = 0; i < styles.Length(); ++i) {
         advance();
-        const UIDRef style(db, objectStyles[i]);
+        const UIDRef style(db, styles[i]);
         InterfacePtr<IGraphicStyleDescriptor> holder = Object<IGraphicStyleDescriptor>(db, style.GetUID());
         InterfacePtr<IPMUnknown> settings(CreateObject(kObjectStyleWorkingBoss));
         if (!holder || !settings || !prep || !objectUtils || !graphics ||
@@ -217,9 +242,10 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
             uint32 cls;
             ErrorCode (IGraphicAttributeUtils::*read)(UID&, const IGraphicStyleDescriptor*) const;
         };
-        for (const Part& part : {Part{fill, attrs::kFill, &IGraphicAttributeUtils::GetFillRenderingUID},
-                                 Part{stroke, attrs::kStroke, &IGraphicAttributeUtils::GetStrokeRenderingUID},
-                                 Part{gap, attrs::kGap, &IGraphicAttributeUtils::GetGapRenderingUID}}) {
+        for (const Part& part :
+             {Part{options.fill, attrs::kFill, &IGraphicAttributeUtils::GetFillRenderingUID},
+              Part{options.stroke, attrs::kStroke, &IGraphicAttributeUtils::GetStrokeRenderingUID},
+              Part{options.gap, attrs::kGap, &IGraphicAttributeUtils::GetGapRenderingUID}}) {
             if (!part.on || ((*graphics).*part.read)(swatch, holder.get()) != kSuccess ||
                 !sources.Contains(swatch))
                 continue;
@@ -227,7 +253,7 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
             if (attribute && graphicList && graphicList->AddAttribute(attribute.get())) replaced = true;
         }
         for (const int32 code : attrs::kEffectCodes) {
-            if (!effects || !effectUtils || !effectList) break;
+            if (!options.effects || !effectUtils || !effectList) break;
             const EffectAttrValue value = effectUtils->GetEffectValue(code, holder.get());
             if (value.kind != 0 || !sources.Contains(value.swatch)) continue;
             EffectAttrValue replacement;
@@ -239,11 +265,13 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
         // Any replaced colour, not only an effect colour, redefines the style.
         if (replaced) objectUtils->EditObjectStyle(style, settings.get());
     }
+}
 
-    if (!document) return;
+void SorlinSwatchUtils::ChangeStories(IDataBase* db, const UIDList& sources, UID target,
+                                      const Options& options, const std::function<void()>& advance) {
     previousFound_ = found_;
     found_.clear();
-    // Stories: each round goes on from the last round's find.
+    // Each round goes on from the last round's find.
     TextRange current;
     GridArea area;
     UIDRef lastTable = UIDRef::gNull;
@@ -252,14 +280,19 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
         const int32 result =
             SearchStories(db, lastTable, UIDRef::gNull, table, area, current, TextRange(), sources, options);
         if (result == 0) break;
-        if (text && FoundAny(&attrs::IsTextClass)) ApplyToText(current, target, fill, stroke);
-        if (tables && table.GetDataBase()) ApplyToTable(table, area, target);
+        if (options.text && FoundAny(&attrs::IsTextClass))
+            ApplyToText(current, target, options.fill, options.stroke);
+        if (options.tables && table.GetDataBase()) ApplyToTable(table, area, target);
         if (result == 2) advance();
         previousFound_ = found_;
         found_.clear();
         lastTable = table;
     }
-    // Page items: one walk, each round going on after the item the last round changed. Changing colours
+}
+
+bool SorlinSwatchUtils::ChangePageItems(const UIDList& sources, UID target, const Options& options,
+                                        const std::function<void()>& advance) {
+    // One walk, each round going on after the item the last round changed. Changing colours
     // leaves the walk's items and their order as they are.
     bool inPlacedGraphic = false;
     InterfacePtr<IPageItemIterator> walk = StartPageItems(nullptr);
@@ -276,6 +309,5 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
         found_.clear();
         foundEffects_.clear();
     }
-    if (inPlacedGraphic)
-        CAlert::WarningAlertWithDontShowAgain(PMString(kSorlinReplaceGFXAlertKey), kSorlinReplaceGFXAlertID);
+    return inPlacedGraphic;
 }

@@ -162,6 +162,7 @@ bool SorlinSwatchUtils::MatchPlacedGraphic(const UIDRef& item, const UIDList& so
             return true;
         }
     }
+    if (HoldsWalkedItems(item)) return false;
     IDataBase* db = item.GetDataBase();
     InterfacePtr<IHierarchy> hierarchy = Object<IHierarchy>(db, item.GetUID(), IID_IHIERARCHY);
     for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i)

@@ -11,6 +11,7 @@
 #include "InterfacePtr.h"
 #include "PlugIn.h"
 #include "SorlinID.h"
+#include "SorlinShell.h"
 
 void SorlinResponder::Respond(ISignalMgr* signal) {
     if (!signal) return;
@@ -21,6 +22,8 @@ void SorlinResponder::Respond(ISignalMgr* signal) {
     IDataBase* db = ref.GetDataBase();
     InterfacePtr<IDocument> document(
         db ? static_cast<IDocument*>(db->Instantiate(ref.GetUID(), hostid::kDocument)) : nullptr);
+    // Nothing the plug-in keeps open may point into a closing document.
+    if (id == hostid::kBeforeCloseDocSignal) SorlinShell::LeaveClosingDocument(db);
     InterfacePtr<IObserver> observer(document, IID_ISORLINSELECTIONOBSERVER);
     if (!observer) return;
     if (id == hostid::kAfterNewDocSignal || id == hostid::kAfterOpenDocSignal) {

@@ -8,6 +8,8 @@
 #include "IDialog.h"
 #include "IDialogController.h"
 #include "IDialogMgr.h"
+#include "IDocument.h"
+#include "IDocumentList.h"
 #include "ISession.h"
 #include "ISorlinSwatchUtils.h"
 #include "IWorkspace.h"
@@ -33,12 +35,47 @@ IIntData* QueryFindPosition() {
     return QueryAs<IIntData>(session, IID_ISORLINFINDPOSITION).forget();
 }
 
-UIDRef CurrentSwatch(IActiveContext* context) {
-    IWorkspace* workspace = context ? context->GetContextWorkspace() : nullptr;
+namespace {
+
+UIDRef CurrentSwatchOf(IPMUnknown* workspace) {
     InterfacePtr<IGraphicState> state(workspace, UseDefaultIID());
     InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
     if (!current) return UIDRef::gNull;
     return UIDRef(::GetDataBase(current.get()), current->GetCurrentSwatch());
+}
+
+}  // namespace
+
+UIDRef CurrentSwatch(IActiveContext* context) {
+    return CurrentSwatchOf(context ? context->GetContextWorkspace() : nullptr);
+}
+
+UIDRef CurrentSwatchAfterClosing(IDataBase* closing) {
+    ISession* session = PlugInSession();
+    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDocumentList> documents(app ? app->QueryDocumentList() : nullptr);
+    // The front document is the last of the list; the one before it comes to the front.
+    for (int32 n = documents ? documents->GetDocCount() - 1 : -1; n >= 0; --n) {
+        IDocument* document = documents->GetNthDoc(n);
+        if (!document || ::GetDataBase(document) == closing) continue;
+        const UIDRef workspace = document->GetDocWorkSpace();
+        IDataBase* db = workspace.GetDataBase();
+        InterfacePtr<IPMUnknown> boss(db ? db->Instantiate(workspace.GetUID(), IID_IUNKNOWN) : nullptr);
+        return CurrentSwatchOf(boss.get());
+    }
+    InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
+    return CurrentSwatchOf(workspace.get());
+}
+
+void LeaveClosingDocument(IDataBase* closing) {
+    IDialog* dialog = FindInfoDialog();
+    InterfacePtr<IUIDData> shown(dialog, UseDefaultIID());
+    if (!closing || !shown || shown->GetRef().GetDataBase() != closing) return;
+    ISession* session = PlugInSession();
+    ShowInDialog(dialog, CurrentSwatchAfterClosing(closing), session ? session->GetActiveContext() : nullptr);
+    // The next find starts again, in the document now in front.
+    InterfacePtr<IIntData> position(QueryFindPosition());
+    if (position) position->Set(0);
 }
 
 IDialog* FindInfoDialog() {

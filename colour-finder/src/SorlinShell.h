@@ -18,6 +18,12 @@ IIntData* QueryFindPosition();
 /// The current swatch of the context's workspace: (that workspace's database, the swatch of the
 /// current attribute); gNull when there is none.
 UIDRef CurrentSwatch(IActiveContext* context);
+/// The current swatch of the workspace in front once the document of `closing` has closed: the
+/// front one of the other open documents, or the session workspace when none is left.
+UIDRef CurrentSwatchAfterClosing(IDataBase* closing);
+/// Before the document of `closing` closes: an open info dialog showing one of its swatches moves
+/// to the current swatch of the workspace that comes to the front, and the find starts again.
+void LeaveClosingDocument(IDataBase* closing);
 /// The open info dialog, without a new reference; null when none is open.
 IDialog* FindInfoDialog();
 /// Shows `swatch` in the info dialog and fills its fields again.

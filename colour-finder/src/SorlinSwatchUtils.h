@@ -17,6 +17,8 @@ class IComposeScanner;
 class ILayoutUtils;
 class IPageItemIterator;
 class ISwatchList;
+class ISwatchUtils;
+class IWorkspace;
 
 /// The colour finder's engine (ISorlinSwatchUtils), one on the utilities boss. Keeps the usage
 /// cache of the last scan, the attribute classes and effect codes the last find matched, and a
@@ -50,7 +52,16 @@ private:
         bool16 gradients, stroke, fill, gap, text, tables, effects;
     };
 
-    // Scan passes.
+    // Scan passes, in the order CollectUsage runs them; each moves the progress bar on with
+    // `advance` as it walks.
+    /// Fills the usage cache with a new record for each named swatch and unnamed colour of
+    /// `list` and readies the scan's state.
+    void StartUsage(const ISwatchList* list, const ISwatchUtils* swatches, IDataBase* db);
+    /// Gradient stops and tints, one step a swatch.
+    void CountSwatches(IDataBase* db, const ISwatchUtils* swatches, const std::function<void()>& advance);
+    void CountTextStyles(const UIDList& styles, const std::function<void()>& advance);
+    void CountObjectStyles(const UIDList& styles, const std::function<void()>& advance);
+    void CountTableStyles(const UIDList& styles, const std::function<void()>& advance);
     void CountStory(IDataBase* db, UID story);
     /// `advance` moves the progress bar on at each new spread.
     void CountPageItems(IDataBase* db, const std::function<void()>& advance);
@@ -73,6 +84,8 @@ private:
     void EndScan();
     /// The slot of `swatch` in `usageSlots_`: its own, or the free one it would take.
     size_t UsageSlot(UID swatch) const;
+    /// The record of `swatch` in the usage cache; null when the scan does not count it.
+    SorlinUsageRecord* RecordOf(UID swatch);
     /// The index of `swatch`'s record in the usage cache; -1 when the last scan did not count it.
     int32 UsageIndex(UID swatch) const;
     /// The answers of the tests (UsageFlag bits) for `swatch`; 0 when it was not counted.
@@ -101,6 +114,26 @@ private:
     int32 SearchStories(IDataBase* db, const UIDRef& startTable, const UIDRef& stopTable, UIDRef& out,
                         GridArea& area, TextRange& current, const TextRange& stopRange,
                         const UIDList& sources, const Options& options);
+
+    // Change passes, in the order ChangeSwatches runs them; each moves the progress bar on with
+    // `advance` as it walks.
+    void RedefineTextStyles(IWorkspace* workspace, const UIDList& styles, bool paragraph,
+                            const UIDList& sources, UID target, const Options& options,
+                            const std::function<void()>& advance);
+    /// The table styles after the standard one whose table attributes match.
+    void RedefineTableStyles(UID workspace, const UIDList& styles, const UIDList& sources, UID target,
+                             const Options& options, const std::function<void()>& advance);
+    /// The cell styles after the standard one, each with its source colours replaced.
+    void RedefineCellStyles(UID workspace, const UIDList& styles, const UIDList& sources, UID target,
+                            const std::function<void()>& advance);
+    void RedefineObjectStyles(const UIDList& styles, const UIDList& sources, UID target,
+                              const Options& options, const std::function<void()>& advance);
+    /// Every use in the stories' text and tables, one story walk for all.
+    void ChangeStories(IDataBase* db, const UIDList& sources, UID target, const Options& options,
+                       const std::function<void()>& advance);
+    /// Every use on page items, one walk for all; answers whether a placed graphic held one.
+    bool ChangePageItems(const UIDList& sources, UID target, const Options& options,
+                         const std::function<void()>& advance);
 
     // Applies of the found classes.
     void ApplyToPageItem(const UIDRef& item, UID target);
@@ -137,6 +170,9 @@ private:
     ILayoutUtils* layout_ = nullptr;
     std::vector<int32> lastPage_;
     std::vector<std::pair<uint32, int32>> pageUses_;
+    // Per record, while a story is counted (its mark), the lowest of its frames noted for it.
+    std::vector<std::pair<uint32, size_t>> framesNoted_;
+    uint32 storyMark_ = 0;
     std::set<uint32> found_, previousFound_;
     std::set<int32> foundEffects_, previousFoundEffects_;
     std::array<TextRange, 10> cursors_;

@@ -138,6 +138,36 @@ uint8_t SorlinSwatchUtils::UsageFlagsOf(UID swatch) const {
     return at >= 0 ? usageFlags_[static_cast<size_t>(at)] : 0;
 }
 
+SorlinUsageRecord* SorlinSwatchUtils::RecordOf(UID swatch) {
+    const int32 at = swatch == kInvalidUID ? -1 : UsageIndex(swatch);
+    return at >= 0 ? &usageRecords_[static_cast<size_t>(at)] : nullptr;
+}
+
+void SorlinSwatchUtils::StartUsage(const ISwatchList* list, const ISwatchUtils* swatches, IDataBase* db) {
+    usageDb_ = db;
+    IndexPages(db);
+    for (int32 i = 0; i < list->CountSwatches(); ++i) usageUids_.push_back(list->GetNthSwatch(i));
+    for (int32 i = 0; i < list->CountColors(); ++i) {
+        const UID uid = list->GetNthColor(i);
+        if (IsUnnamedColor(swatches, list, db, uid)) usageUids_.push_back(uid);
+    }
+    std::sort(usageUids_.begin(), usageUids_.end());
+    usageUids_.erase(std::unique(usageUids_.begin(), usageUids_.end()), usageUids_.end());
+    usageUids_.erase(std::remove(usageUids_.begin(), usageUids_.end(), kInvalidUID), usageUids_.end());
+    usageRecords_.resize(usageUids_.size());
+    // The UIDs' slots: a table at most half full, so that a lookup probes about once.
+    size_t slots = 16;
+    while (slots < usageUids_.size() * 2) slots *= 2;
+    usageSlots_.assign(slots, {0, -1});
+    for (size_t n = 0; n < usageUids_.size(); ++n)
+        usageSlots_[UsageSlot(usageUids_[n])] = {usageUids_[n].Get(), static_cast<int32>(n)};
+    // Scan state, dropped by EndScan.
+    lastPage_.assign(usageUids_.size(), -1);
+    framesNoted_.assign(usageUids_.size(), {0, 0});
+    storyMark_ = 0;
+    pageUses_.clear();
+}
+
 bool16 SorlinSwatchUtils::CollectUsage() {
     usageUids_.clear();
     usageSlots_.clear();
@@ -151,36 +181,14 @@ bool16 SorlinSwatchUtils::CollectUsage() {
     InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
     if (!list || !swatches) return kFalse;
     IDataBase* db = ::GetDataBase(list.get());
-    usageDb_ = db;
-    IndexPages(db);
-    for (int32 i = 0; i < list->CountSwatches(); ++i) usageUids_.push_back(list->GetNthSwatch(i));
-    for (int32 i = 0; i < list->CountColors(); ++i) {
-        const UID uid = list->GetNthColor(i);
-        if (IsUnnamedColor(swatches.get(), list.get(), db, uid)) usageUids_.push_back(uid);
-    }
-    std::sort(usageUids_.begin(), usageUids_.end());
-    usageUids_.erase(std::unique(usageUids_.begin(), usageUids_.end()), usageUids_.end());
-    usageUids_.erase(std::remove(usageUids_.begin(), usageUids_.end(), kInvalidUID), usageUids_.end());
-    usageRecords_.resize(usageUids_.size());
-    // The UIDs' slots: a table at most half full, so that a lookup probes about once.
-    size_t slots = 16;
-    while (slots < usageUids_.size() * 2) slots *= 2;
-    usageSlots_.assign(slots, {0, -1});
-    for (size_t n = 0; n < usageUids_.size(); ++n)
-        usageSlots_[UsageSlot(usageUids_[n])] = {usageUids_[n].Get(), static_cast<int32>(n)};
-    // Scan state, dropped when the scan ends however it ends.
+    StartUsage(list.get(), swatches.get(), db);
     InterfacePtr<ILayoutUtils> layout = Utils<ILayoutUtils>();
     layout_ = layout.get();
-    lastPage_.assign(usageUids_.size(), -1);
-    pageUses_.clear();
+    // The scan's state is dropped when it ends, however it ends.
     struct EndScan {
         SorlinSwatchUtils* self;
         ~EndScan() { self->EndScan(); }
     } endScan{this};
-    auto find = [this](UID swatch) {
-        const int32 at = swatch == kInvalidUID ? -1 : UsageIndex(swatch);
-        return at >= 0 ? &usageRecords_[static_cast<size_t>(at)] : nullptr;
-    };
 
     const UID workspaceUID = ::GetUID(workspace);
     UIDList textStyles(db), objectStyles(db), tableStyles(db);
@@ -200,9 +208,23 @@ bool16 SorlinSwatchUtils::CollectUsage() {
                          static_cast<int32>(usageUids_.size()) + textStyles.Length() + objectStyles.Length() +
                              tableStyles.Length() + storyCount + spreadCount);
     int32 step = 0;
-    auto advance = [&bar, &step] { bar.SetPosition(step++); };
+    const std::function<void()> advance = [&bar, &step] { bar.SetPosition(step++); };
 
-    // Swatches: gradient stops and tints.
+    CountSwatches(db, swatches.get(), advance);
+    CountTextStyles(textStyles, advance);
+    CountObjectStyles(objectStyles, advance);
+    CountTableStyles(tableStyles, advance);
+    for (int32 i = 0; i < storyCount; ++i) {
+        advance();
+        CountStory(db, stories->GetNthUserAccessibleStoryUID(i));
+    }
+    if (document) CountPageItems(db, advance);
+    return kTrue;
+}
+
+void SorlinSwatchUtils::CountSwatches(IDataBase* db, const ISwatchUtils* swatches,
+                                      const std::function<void()>& advance) {
+    // Gradient stops and tints.
     for (size_t n = 0; n < usageUids_.size(); ++n) {
         advance();
         const UID uid = usageUids_[n];
@@ -212,17 +234,20 @@ bool16 SorlinSwatchUtils::CollectUsage() {
             InterfacePtr<IGradientData> gradient = Object<IGradientData>(db, uid);
             if (!gradient) continue;
             for (int32 s = 0; s < gradient->CountStops(); ++s) {
-                if (SorlinUsageRecord* stop = find(gradient->GetNthStopSwatch(s))) ++stop->gradientStops;
+                if (SorlinUsageRecord* stop = RecordOf(gradient->GetNthStopSwatch(s))) ++stop->gradientStops;
             }
         } else if (kind != kNoneSwatchKind && kind != kTintSwatchKind) {
             usageRecords_[n].tints = swatches->GetTintsOf(db, uid).Length();
         }
     }
+}
 
-    // Text styles: fill, then a stroke of another swatch.
-    for (int32 i = 0; i < textStyles.Length(); ++i) {
+void SorlinSwatchUtils::CountTextStyles(const UIDList& styles, const std::function<void()>& advance) {
+    // Fill, then a stroke of another swatch.
+    IDataBase* db = styles.GetDataBase();
+    for (int32 i = 0; i < styles.Length(); ++i) {
         advance();
-        InterfacePtr<ITextAttributes> attributes = Object<ITextAttributes>(db, textStyles[i]);
+        InterfacePtr<ITextAttributes> attributes = Object<ITextAttributes>(db, styles[i]);
         if (!attributes) continue;
         InterfacePtr<IPMUnknown> fillAttr(
             attributes->QueryByClassID(ClassID(attrs::kTextFill), IID_IUNKNOWN));
@@ -230,27 +255,30 @@ bool16 SorlinSwatchUtils::CollectUsage() {
             attributes->QueryByClassID(ClassID(attrs::kTextStroke), IID_IUNKNOWN));
         const UID fill = TextAttrSwatch(fillAttr.get());
         UID counted = kInvalidUID;
-        if (SorlinUsageRecord* record = find(fill)) {
+        if (SorlinUsageRecord* record = RecordOf(fill)) {
             ++record->textStyles;
             counted = fill;
         }
         const UID stroke = TextAttrSwatch(strokeAttr.get());
-        SorlinUsageRecord* record = stroke != counted ? find(stroke) : nullptr;
+        SorlinUsageRecord* record = stroke != counted ? RecordOf(stroke) : nullptr;
         if (record) ++record->textStyles;
     }
+}
 
-    // Object styles: each swatch once a style, whether fill, stroke, gap or an effect colour.
+void SorlinSwatchUtils::CountObjectStyles(const UIDList& styles, const std::function<void()>& advance) {
+    // Each swatch once a style, whether fill, stroke, gap or an effect colour.
+    IDataBase* db = styles.GetDataBase();
     InterfacePtr<IGraphicAttributeUtils> graphics = Utils<IGraphicAttributeUtils>();
     InterfacePtr<ITransparencyAttrUtils> effects = Utils<ITransparencyAttrUtils>();
-    for (int32 i = 0; i < objectStyles.Length(); ++i) {
+    for (int32 i = 0; i < styles.Length(); ++i) {
         advance();
-        InterfacePtr<IGraphicStyleDescriptor> holder = Object<IGraphicStyleDescriptor>(db, objectStyles[i]);
+        InterfacePtr<IGraphicStyleDescriptor> holder = Object<IGraphicStyleDescriptor>(db, styles[i]);
         if (!holder || !graphics) continue;
         std::vector<UID> counted;
-        auto count = [&find, &counted](UID swatch) {
+        auto count = [this, &counted](UID swatch) {
             if (swatch == kInvalidUID || std::find(counted.begin(), counted.end(), swatch) != counted.end())
                 return;
-            SorlinUsageRecord* record = find(swatch);
+            SorlinUsageRecord* record = RecordOf(swatch);
             if (!record) return;
             ++record->objectStyles;
             counted.push_back(swatch);
@@ -265,20 +293,23 @@ bool16 SorlinSwatchUtils::CollectUsage() {
             if (value.kind == 0) count(value.swatch);
         }
     }
+}
 
-    // Table and cell styles: each swatch once a style.
+void SorlinSwatchUtils::CountTableStyles(const UIDList& styles, const std::function<void()>& advance) {
+    // Each swatch once a style.
+    IDataBase* db = styles.GetDataBase();
     InterfacePtr<ITableStyleUtils> tableUtils = Utils<ITableStyleUtils>();
-    for (int32 i = 0; i < tableStyles.Length(); ++i) {
+    for (int32 i = 0; i < styles.Length(); ++i) {
         advance();
         AttributeBossList attributes;
-        if (!tableUtils || tableUtils->GetStyleAttributes(UIDRef(db, tableStyles[i]), attributes) != kSuccess)
+        if (!tableUtils || tableUtils->GetStyleAttributes(UIDRef(db, styles[i]), attributes) != kSuccess)
             continue;
         std::vector<UID> counted;
         auto countClass = [&](uint32 cls) {
             InterfacePtr<ITableAttrUID> value(
                 AdoptAs<ITableAttrUID>(attributes.QueryByClassID(ClassID(cls), IID_ITABLEATTRUID)));
             const UID swatch = value ? value->Get() : kInvalidUID;
-            SorlinUsageRecord* record = find(swatch);
+            SorlinUsageRecord* record = RecordOf(swatch);
             if (!record || std::find(counted.begin(), counted.end(), swatch) != counted.end()) return;
             ++record->tableStyles;
             counted.push_back(swatch);
@@ -288,13 +319,6 @@ bool16 SorlinSwatchUtils::CollectUsage() {
         for (const uint32 cls : attrs::kTableStroke) countClass(cls);
         for (const uint32 cls : attrs::kTableGap) countClass(cls);
     }
-
-    for (int32 i = 0; i < storyCount; ++i) {
-        advance();
-        CountStory(db, stories->GetNthUserAccessibleStoryUID(i));
-    }
-    if (document) CountPageItems(db, advance);
-    return kTrue;
 }
 
 void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
@@ -308,16 +332,26 @@ void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
     std::vector<OwnerPage> owners;
     for (const SorlinText::ShownSpan& frame : frames)
         owners.push_back(OwnerPage{UIDRef(db, frame.graphicFrame)});
+    // Per record, the lowest frame of this story whose pages it has: the frames from there to the
+    // story's end are noted already, so each frame is noted at most once a swatch and story.
+    ++storyMark_;
     auto count = [&](UID swatch, int32 position) {
         const int32 at = swatch == kInvalidUID ? -1 : UsageIndex(swatch);
         if (at < 0) return;
-        ++usageRecords_[static_cast<size_t>(at)].textRuns;
+        const size_t record = static_cast<size_t>(at);
+        ++usageRecords_[record].textRuns;
         // The frame showing the run's start and every later frame of the story.
         const int32 first = SorlinText::FrameIndexShowing(frames, position);
-        for (size_t n = static_cast<size_t>(std::max(first, 0)); first >= 0 && n < frames.size(); ++n) {
+        if (first < 0) return;
+        auto& [mark, noted] = framesNoted_[record];
+        const size_t end = mark == storyMark_ ? noted : frames.size();
+        if (static_cast<size_t>(first) >= end) return;
+        for (size_t n = static_cast<size_t>(first); n < end; ++n) {
             if (frames[n].graphicFrame == kInvalidUID) break;
-            AddOwnerPage(owners[n], static_cast<size_t>(at));
+            AddOwnerPage(owners[n], record);
         }
+        mark = storyMark_;
+        noted = static_cast<size_t>(first);
     };
     // Each walk moves by whole runs; a run of no length ends it rather than loop.
     UID lastFill = kInvalidUID;
@@ -351,6 +385,7 @@ void SorlinSwatchUtils::CountGraphics(const UIDRef& item, OwnerPage& owner) {
             AddOwnerPage(owner, static_cast<size_t>(at));
         }
     }
+    if (HoldsWalkedItems(item)) return;
     IDataBase* db = item.GetDataBase();
     InterfacePtr<IHierarchy> hierarchy = Object<IHierarchy>(db, item.GetUID(), IID_IHIERARCHY);
     if (!hierarchy) return;
@@ -418,6 +453,7 @@ void SorlinSwatchUtils::EndScan() {
     std::vector<std::pair<uint32, int32>>().swap(pageUses_);
     std::vector<std::pair<uint32, int32>>().swap(pageIndex_);
     std::vector<int32>().swap(lastPage_);
+    std::vector<std::pair<uint32, size_t>>().swap(framesNoted_);
 }
 
 bool16 SorlinSwatchUtils::IsUsedInGraphics(const UIDRef& swatch) const {
@@ -456,7 +492,9 @@ void SorlinSwatchUtils::GetStatistics(int32& total, int32& used, int32& unnamed,
         if (!named && !isUnnamed) continue;
         if (swatches->GetSwatchKind(db, uid) == kGradientSwatchKind) ++gradient;
         if (swatches->IsTint(db, uid)) ++tinted;
-        if (swatches->IsUsed(db, uid, kTrue)) ++used;
+        // Used as the scan found it (the host's used test under the list flag holds for every
+        // named swatch).
+        if (IsUsed(UIDRef(db, uid))) ++used;
         if (swatches->IsSpotColor(db, uid)) ++spot;
         if (IsUsedInGraphics(UIDRef(db, uid))) ++inGraphics;
         if (isUnnamed) {

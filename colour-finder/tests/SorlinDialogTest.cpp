@@ -8,6 +8,7 @@
 #include "AlertAnswers.h"
 #include "DataInterfaces.h"
 #include "DialogAnswers.h"
+#include "Documents.h"
 #include "EventDelivery.h"
 #include "GraphicsRecording.h"
 #include "IGraphicsPort.h"
@@ -156,7 +157,8 @@ TEST_F(SorlinDialogTest, ListsShowUsedSwatchesFirstAndTheStatistics) {
                                              "Unused",       "Pale Red", "Fade"};
     EXPECT_EQ(Rows(kSorlinReplacementTreeWidgetID), all);
     EXPECT_EQ(Rows(kSorlinSourceTreeWidgetID), source);
-    EXPECT_EQ(Text(kSorlinTotalUsedWidgetID), "13/13");  // the host counts named swatches as used
+    // Used as the scan finds them: Red (a frame, a tint, a stop), Blue (a stop), Deep and Teal.
+    EXPECT_EQ(Text(kSorlinTotalUsedWidgetID), "13/4");
     EXPECT_EQ(Text(kSorlinSpotWidgetID), "1");
     EXPECT_EQ(Text(kSorlinGradientWidgetID), "1");
     EXPECT_EQ(Text(kSorlinTintedWidgetID), "1");
@@ -166,6 +168,25 @@ TEST_F(SorlinDialogTest, ListsShowUsedSwatchesFirstAndTheStatistics) {
     EXPECT_FALSE(Enabled(kSorlinChangeAllButtonWidgetID));
     EXPECT_TRUE(Enabled(kSorlinReportButtonWidgetID));
     EXPECT_EQ(Text(kSorlinFindButtonWidgetID), "Find First");
+}
+
+TEST_F(SorlinDialogTest, TheUsedCountIsTheScansCount) {
+    // Twelve named swatches (the four standard ones and eight more), five of them each filling a
+    // frame, no unnamed colour.
+    std::string yaml = "swatches:\n";
+    for (int n = 1; n <= 8; ++n)
+        yaml += "  - {name: S" + std::to_string(n) + ", color: {space: cmyk, values: [" +
+                std::to_string(n * 10) + ", 0, 0, 0]}}\n";
+    yaml += "spreads:\n  - pages: [{}]\n    items:\n";
+    for (int n = 1; n <= 5; ++n)
+        yaml += "      - {type: spline, bounds: [20, " + std::to_string(n * 60) + ", 60, " +
+                std::to_string(n * 60 + 40) + "], fill: S" + std::to_string(n) + "}\n";
+    db_ = Open(yaml);
+    ASSERT_NE(db_, nullptr);
+    OpenDialog();
+    EXPECT_EQ(Text(kSorlinTotalUsedWidgetID), "12/5");
+    EXPECT_EQ(Text(kSorlinUnnamedWidgetID), "0");
+    EXPECT_FALSE(Enabled(kSorlinAddUnnamedButtonWidgetID));
 }
 
 TEST_F(SorlinDialogTest, FindTextsFilterBothListsByNameOrColourValue) {
@@ -521,6 +542,42 @@ TEST_F(SorlinDialogTest, TheInfoDialogDescribesItsSwatchAndWalksItsUses) {
     EXPECT_EQ(position->Get(), 7);
     ASSERT_TRUE(pagehost::ui::ClickWidget(pagehost::ui::FindWidgetBoss(info, kOKButtonWidgetID), error));
     EXPECT_FALSE(info->IsOpen());
+}
+
+TEST_F(SorlinDialogTest, TheInfoDialogLeavesADocumentThatCloses) {
+    IDataBase* first = Open(kFixture);
+    db_ = Open(kFixture);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(db_, nullptr);
+    IDialog* info = SorlinShell::CreateDialog(kSorlinInfoDialogRsrcID, IDialog::kModeless);
+    ASSERT_NE(info, nullptr);
+    InterfacePtr<IUIDData> shown(info, UseDefaultIID());
+    shown->Set(db_, Swatch(db_, "Red"));
+    info->Open();
+    InterfacePtr<IIntData> position(SorlinShell::QueryFindPosition());
+    position->Set(2);
+
+    // The front document closes: the dialog shows the current swatch of the one now in front, and
+    // the next find starts again.
+    pagehost::document::CloseDocument(db_);
+    db_ = first;
+    EXPECT_EQ(shown->GetRef(), SorlinShell::CurrentSwatch(host_->Session()->GetActiveContext()));
+    EXPECT_EQ(shown->GetRef().GetDataBase(), first);
+    EXPECT_EQ(position->Get(), 0);
+    InterfacePtr<IUIDListData> chips(pagehost::ui::FindWidgetBoss(info, kSorlinInfoChipsWidgetID),
+                                     UseDefaultIID());
+    EXPECT_EQ(chips->GetRef().GetDataBase(), first);
+
+    // The last one closes: the session workspace's current swatch.
+    pagehost::document::CloseDocument(first);
+    db_ = nullptr;
+    EXPECT_EQ(shown->GetRef(), SorlinShell::CurrentSwatch(host_->Session()->GetActiveContext()));
+    EXPECT_NE(shown->GetRef().GetDataBase(), first);
+    std::string error;
+    ASSERT_TRUE(
+        pagehost::ui::ClickWidget(pagehost::ui::FindWidgetBoss(info, kSorlinFindNextColorWidgetID), error))
+        << error;
+    ASSERT_TRUE(pagehost::ui::ClickWidget(pagehost::ui::FindWidgetBoss(info, kOKButtonWidgetID), error));
 }
 
 TEST_F(SorlinDialogTest, TheInfoTextDrawsTypeAndModeRowsOnlyWithText) {

@@ -1,6 +1,7 @@
 // Find next use, apply to selection and the change of all uses, on one small document: a frame
-// filled with Red, a frame filled with a gradient whose stops are Red, and a story whose third
-// word is Red and whose first word is underlined in Red.
+// filled with Red, a frame filled with a gradient whose stops are Red, a story whose third word
+// is Red and whose first word is underlined in Red, and in it a table filled Red with a Red
+// cell and a table with only a Red cell; a table style and a cell style fill with Red too.
 #include <gtest/gtest.h>
 
 #include "AlertAnswers.h"
@@ -10,10 +11,19 @@
 #include "IComposeScanner.h"
 #include "IGraphicAttributeUtils.h"
 #include "IGraphicStyleDescriptor.h"
+#include "IHierarchy.h"
 #include "ISelectionManager.h"
 #include "ISelectionUtils.h"
+#include "IStyleGroupManager.h"
+#include "ITableAttrAccessor.h"
+#include "ITableAttributes.h"
+#include "ITableModel.h"
+#include "ITableParts.h"
+#include "ITableStyleUtils.h"
 #include "ITextAttrValues.h"
 #include "SorlinHostTest.h"
+#include "TableIDs.h"
+#include "TableStyleIDs.h"
 #include "TextIDs.h"
 
 namespace sorlin_test {
@@ -26,13 +36,31 @@ constexpr const char* kFindFixture = R"(swatches:
     color: {space: cmyk, values: [100, 100, 0, 0]}
   - name: Fade
     gradient: {type: linear, stops: [{swatch: Red, location: 0}, {swatch: Blue, location: 100}]}
+cellStyles:
+  - {name: Head, attributes: {Fill Color: Red}}
+tableStyles:
+  - {name: Grid, basedOn: "[Basic Table]", attributes: {"0xB67B": Red}}
 stories:
-  - text: "aa bb cc dd"
+  - text: "aa bb cc dd\n\uFFFC\n\uFFFC"
     characters:
       - {length: 2, attributes: {Underline Color: Red}}
       - {length: 4}
       - {length: 2, attributes: {Color: Red}}
-      - {length: 4}
+      - {length: 8}
+tables:
+  - story: 1
+    at: 12
+    rows: [10, 10]
+    columns: [40, 40]
+    attributes: {"0xB67B": Red}
+    cells:
+      - {at: [1, 1], attributes: {Fill Color: Red}}
+  - story: 1
+    at: 14
+    rows: [10, 10]
+    columns: [40, 40]
+    cells:
+      - {at: [0, 1], attributes: {Fill Color: Red}}
 spreads:
   - pages: [{}]
     items:
@@ -69,7 +97,8 @@ protected:
         return utils->GetActiveSelection();
     }
 
-    /// What is selected: "item N" (of the first page), "text START+LENGTH" or "nothing".
+    /// What is selected: "item N" (of the first page), "text START+LENGTH", "cells TOP,LEFT-BOTTOM,RIGHT"
+    /// (ends exclusive) or "nothing".
     std::string Selected() const {
         ISelectionManager* selection = Selection();
         const UIDList items = selection->GetSelectedItems();
@@ -78,7 +107,49 @@ protected:
         RangeData range(0, 0);
         if (selection->GetTextSelection(story, range))
             return "text " + std::to_string(range.Start()) + "+" + std::to_string(range.Length());
+        UIDRef table;
+        GridArea area;
+        if (selection->GetTableSelection(table, area))
+            return "cells " + std::to_string(area.topRow) + "," + std::to_string(area.leftCol) + "-" +
+                   std::to_string(area.bottomRow) + "," + std::to_string(area.rightCol);
         return "nothing";
+    }
+
+    /// The story's n-th table.
+    UIDRef Table(int32 n) const {
+        InterfacePtr<ITableModelList> tables(
+            static_cast<ITableModelList*>(db_->Instantiate(NthStoryUID(db_, 0), IID_ITABLEMODELLIST)));
+        return tables && tables->GetModelCount() > n ? tables->GetNthModelRef(n) : UIDRef::gNull;
+    }
+    /// The first table's own fill (0xB67B), and the fill of the cell at (row, column) of table n.
+    UID TableFill() const {
+        InterfacePtr<ITableAttrAccessor> access(
+            static_cast<ITableAttrAccessor*>(db_->Instantiate(Table(0).GetUID(), IID_ITABLEATTRACCESSOR)));
+        InterfacePtr<ITableAttrUID> value(
+            AdoptAs<ITableAttrUID>(access->QueryTableAttribute(ClassID(0xB67B), IID_ITABLEATTRUID)));
+        return value ? value->Get() : kInvalidUID;
+    }
+    UID CellFill(int32 n, int32 row, int32 column) const {
+        InterfacePtr<ITableAttrAccessor> access(
+            static_cast<ITableAttrAccessor*>(db_->Instantiate(Table(n).GetUID(), IID_ITABLEATTRACCESSOR)));
+        InterfacePtr<ITableAttrUID> value(AdoptAs<ITableAttrUID>(
+            access->QueryCellAttribute(GridAddress(row, column), ClassID(0xB63D), IID_ITABLEATTRUID)));
+        return value ? value->Get() : kInvalidUID;
+    }
+    /// The swatch of class `cls` among the own attributes of the table or cell style `name`.
+    UID StyleColour(PMIID manager, const char* name, uint32 cls) const {
+        InterfacePtr<ITableStyleUtils> styles(UtilsBoss::QueryUtils<ITableStyleUtils>());
+        InterfacePtr<IDocument> document(
+            static_cast<IDocument*>(db_->Instantiate(db_->GetRootUID(), hostid::kDocument)));
+        InterfacePtr<IStyleGroupManager> group(static_cast<IStyleGroupManager*>(
+            db_->Instantiate(document->GetDocWorkSpace().GetUID(), manager)));
+        const UID style = group ? group->FindByName(PMString(name, PMString::kNoTranslate)) : kInvalidUID;
+        AttributeBossList attributes;
+        if (!styles || styles->GetStyleAttributes(UIDRef(db_, style), attributes) != kSuccess)
+            return kInvalidUID;
+        InterfacePtr<ITableAttrUID> value(
+            AdoptAs<ITableAttrUID>(attributes.QueryByClassID(ClassID(cls), IID_ITABLEATTRUID)));
+        return value ? value->Get() : kInvalidUID;
     }
 
     UID FillOf(int32 n) const {
@@ -108,8 +179,10 @@ TEST_F(FindTest, FindsPageItemsThenRunsInOrderAndWrapsRound) {
         int32 result;
         const char* selected;
     };
-    // The fill run (class order: fill first) before the underline run; then round again.
-    const Step steps[] = {{2, "item 0"}, {2, "item 1"}, {2, "text 6+2"}, {2, "text 0+2"}, {2, "item 0"}};
+    // The fill run (class order: fill first) before the underline run, the first table by its own
+    // fill (the whole table, so its cell is passed over), the second table's cell; then round again.
+    const Step steps[] = {{2, "item 0"},        {2, "item 1"},        {2, "text 6+2"}, {2, "text 0+2"},
+                          {2, "cells 0,0-2,2"}, {2, "cells 0,1-1,2"}, {2, "item 0"}};
     bool restart = true;
     for (const Step& step : steps) {
         EXPECT_EQ(Find(restart), step.result);
@@ -143,6 +216,18 @@ TEST_F(FindTest, ApplyToSelectionReplacesWhatTheFindMatched) {
     EXPECT_EQ(TextColour(ClassID(0x1B8D), 0), blue_);
     EXPECT_EQ(TextColour(ClassID(0x1B8D), 3), TextColour(ClassID(0x1B8D), 9));
     EXPECT_NE(TextColour(ClassID(0x1B8D), 3), blue_);
+    // Without gradients and text (the first frame is Blue now): the table's own fill, then the
+    // second table's cell, each alone.
+    ASSERT_EQ(Find(true, {2, 6}), 2);
+    ASSERT_EQ(Selected(), "cells 0,0-2,2");
+    Utils()->ApplyToSelection(blue_);
+    EXPECT_EQ(TableFill(), blue_);
+    EXPECT_NE(CellFill(0, 1, 1), blue_);
+    ASSERT_EQ(Find(false, {2, 6}), 2);
+    ASSERT_EQ(Selected(), "cells 0,1-1,2");
+    Utils()->ApplyToSelection(blue_);
+    EXPECT_EQ(CellFill(1, 0, 1), blue_);
+    EXPECT_NE(CellFill(1, 0, 0), blue_);
 }
 
 TEST_F(FindTest, ChangeSwatchesReplacesEveryUseInOneStep) {
@@ -154,6 +239,35 @@ TEST_F(FindTest, ChangeSwatchesReplacesEveryUseInOneStep) {
     EXPECT_EQ(FillOf(1), blue_);
     EXPECT_EQ(TextColour(kTextAttrColorBoss, 6), blue_);
     EXPECT_EQ(TextColour(ClassID(0x1B8D), 0), blue_);
+    // The table's own fill and its cell's; the table style and the cell style are redefined.
+    EXPECT_EQ(TableFill(), blue_);
+    EXPECT_EQ(CellFill(0, 1, 1), blue_);
+    EXPECT_EQ(CellFill(1, 0, 1), blue_);
+    EXPECT_NE(CellFill(0, 0, 0), blue_);
+    EXPECT_EQ(StyleColour(IID_ITABLESTYLEGROUPMANAGER, "Grid", 0xB67B), blue_);
+    EXPECT_EQ(StyleColour(IID_ICELLSTYLEGROUPMANAGER, "Head", 0xB63D), blue_);
+}
+
+TEST_F(FindTest, TablesAndStylesFollowTheirOptions) {
+    // Without tables the table and its cell are left; without redefining, the styles.
+    struct Case {
+        bool16 redefine, tables;
+        bool tableChanged, stylesChanged;
+    };
+    for (const Case& c : {Case{kTrue, kFalse, false, false}, Case{kFalse, kTrue, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.redefine) + std::to_string(c.tables));
+        {
+            CmdUtils::SequenceContext sequence;
+            Utils()->ChangeSwatches(UIDList(db_, red_), blue_, c.redefine, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                    kTrue, c.tables, kTrue);
+        }
+        EXPECT_EQ(TableFill() == blue_, c.tableChanged);
+        EXPECT_EQ(CellFill(0, 1, 1) == blue_, c.tableChanged);
+        EXPECT_EQ(CellFill(1, 0, 1) == blue_, c.tableChanged);
+        EXPECT_EQ(StyleColour(IID_ITABLESTYLEGROUPMANAGER, "Grid", 0xB67B) == blue_, c.stylesChanged);
+        EXPECT_EQ(StyleColour(IID_ICELLSTYLEGROUPMANAGER, "Head", 0xB63D) == blue_, c.stylesChanged);
+        ASSERT_TRUE(pagehost::cmd::Undo());
+    }
 }
 
 // A frame whose only Red is an effect colour, and a frame filled with a tint of Red.
@@ -234,6 +348,106 @@ TEST_F(EffectsTintsTest, ChangeIsOneUndoStepAndWarnsOnceACallAboutPlacedGraphics
     }
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(suppressed, 1);
+}
+
+// A group holding a frame filled with Red and a group that holds a second one.
+constexpr const char* kGroups = R"(swatches:
+  - name: Red
+    color: {space: cmyk, values: [0, 100, 100, 0]}
+  - name: Blue
+    color: {space: cmyk, values: [100, 100, 0, 0]}
+spreads:
+  - pages: [{}, {}]
+    items:
+      - type: group
+        bounds: [20, 20, 200, 200]
+        items:
+          - {type: spline, bounds: [20, 20, 60, 60], fill: Red}
+          - type: group
+            bounds: [100, 100, 200, 200]
+            items:
+              - {type: spline, bounds: [100, 100, 160, 160], fill: Red}
+)";
+
+class GroupsTest : public SorlinHostTest {
+protected:
+    void SetUp() override {
+        SorlinHostTest::SetUp();
+        db_ = Open(kGroups);
+        ASSERT_NE(db_, nullptr);
+        red_ = Swatch(db_, "Red");
+        blue_ = Swatch(db_, "Blue");
+        const UIDList top = ItemsOfFirstPage(db_);
+        ASSERT_EQ(top.Length(), 1);
+        outer_ = top[0];
+        ASSERT_EQ(Children(outer_).size(), 2u);
+        member_ = Children(outer_)[0];
+        inner_ = Children(outer_)[1];
+        ASSERT_EQ(Children(inner_).size(), 1u);
+        nested_ = Children(inner_)[0];
+    }
+    std::vector<UID> Children(UID item) const {
+        InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db_->Instantiate(item, IID_IHIERARCHY)));
+        std::vector<UID> children;
+        for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i)
+            children.push_back(hierarchy->GetChildUID(i));
+        return children;
+    }
+    UID FillOf(UID item) const {
+        InterfacePtr<IGraphicStyleDescriptor> holder(
+            static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(item, IID_IGRAPHICSTYLEDESCRIPTOR)));
+        InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
+        UID fill;
+        if (holder) graphics->GetFillRenderingUID(fill, holder.get());
+        return fill;
+    }
+    int32 Find(bool16 restart) {
+        return Utils()->FindNextUse(UIDList(db_, red_), restart, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                    kTrue, kTrue, kTrue);
+    }
+    static UIDList Selected() {
+        InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
+        return utils->GetActiveSelection()->GetSelectedItems();
+    }
+
+    IDataBase* db_ = nullptr;
+    UID red_, blue_, outer_, member_, inner_, nested_;
+};
+
+TEST_F(GroupsTest, MembersAtAnyDepthAreCountedFoundSelectedAndChanged) {
+    InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+    utils->CollectUsage();
+    SorlinUsageMap usage;
+    usage[red_];
+    utils->CopyUsage(usage);
+    EXPECT_EQ(usage[red_].pageItems, 2);
+    EXPECT_EQ(usage[red_].pages.size(), 1u);
+    EXPECT_TRUE(utils->IsUsedInPageItems(UIDRef(db_, red_)));
+
+    // Each find selects the member itself, the nested one after the first; then round again.
+    bool16 restart = kTrue;
+    for (const UID expected : {member_, nested_, member_}) {
+        EXPECT_EQ(Find(restart), 2);
+        restart = kFalse;
+        const UIDList selected = Selected();
+        ASSERT_EQ(selected.Length(), 1);
+        EXPECT_EQ(selected[0], expected);
+    }
+    // The find's selection is what Change replaces.
+    utils->ApplyToSelection(blue_);
+    EXPECT_EQ(FillOf(member_), blue_);
+    EXPECT_EQ(FillOf(nested_), red_);
+
+    {
+        CmdUtils::SequenceContext sequence;
+        utils->ChangeSwatches(UIDList(db_, red_), blue_, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                              kTrue, kTrue);
+    }
+    EXPECT_EQ(FillOf(nested_), blue_);
+    EXPECT_NE(FillOf(outer_), blue_);
+    EXPECT_NE(FillOf(inner_), blue_);
+    utils->CollectUsage();
+    EXPECT_FALSE(utils->IsUsed(UIDRef(db_, red_)));
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "CmdUtils.h"
+#include "IGraphicAttributeUtils.h"
+#include "IGraphicStyleDescriptor.h"
+#include "IHierarchy.h"
 #include "ISwatchUtils.h"
 #include "Idml.h"
 #include "SorlinHostTest.h"
@@ -16,7 +20,8 @@ struct Package {
     const char* file;
     // From `swatches` on the package: its numbered entries (the four standard ones included) and
     // those of its "-" entries something uses (interview.idml lists twelve, one in use; shapes.idml
-    // twelve, seven); then the spot, gradient and tinted entries over both, and the entries used.
+    // twelve, seven); then the spot, gradient and tinted entries over both, and the entries the
+    // scan finds used.
     int32 named, unnamed, spot, gradient, tinted, used;
     // Named swatches the scan finds on page items and in text.
     std::vector<std::string> onItems, inText;
@@ -41,13 +46,13 @@ TEST_F(SorlinIdmlTest, StatisticsAndRecordsFollowThePackagesColours) {
          14,
          0,
          0,
-         44,
-         {"None", "Black", "Black 2", "Paper 2"},
+         6,
+         {"None", "Black", "Black 2", "Paper 2", "bordeaux"},
          // Text no other style colours takes the root style's Black 2; the package's text
          // defaults (Black) are for new text only.
          {"None", "Paper", "Black 2", "Paper 2", "bordeaux"},
          0},
-        {"shapes.idml", 13, 7, 0, 0, 0, 20, {"None"}, {"None", "Black"}, 5},
+        {"shapes.idml", 13, 7, 0, 0, 0, 7, {"None"}, {"None", "Black"}, 5},
     };
     for (const Package& p : table) {
         SCOPED_TRACE(p.file);
@@ -69,6 +74,11 @@ TEST_F(SorlinIdmlTest, StatisticsAndRecordsFollowThePackagesColours) {
         EXPECT_EQ(tinted, p.tinted);
         EXPECT_EQ(used, p.used);
         EXPECT_EQ(inGraphics, 0);
+        // The used count is the scan's used test over the named swatches and unnamed colours.
+        int32 usedByScan = 0;
+        for (int32 i = 0; i < list->CountColors(); ++i)
+            if (utils->IsUsed(UIDRef(db, list->GetNthColor(i)))) ++usedByScan;
+        EXPECT_EQ(used, usedByScan);
 
         InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
         SorlinUsageMap usage;
@@ -90,6 +100,73 @@ TEST_F(SorlinIdmlTest, StatisticsAndRecordsFollowThePackagesColours) {
         EXPECT_EQ(unnamedOnItems, p.unnamedOnItems);
         EXPECT_EQ(inText, p.inText);
     }
+}
+
+/// The fill and stroke of every page item of `db` at any depth, with whether it is a group member.
+struct ItemColours {
+    UID fill, stroke;
+    bool member;
+};
+void CollectColours(IDataBase* db, UID item, bool member, std::vector<ItemColours>& out) {
+    InterfacePtr<IGraphicStyleDescriptor> holder(
+        static_cast<IGraphicStyleDescriptor*>(db->Instantiate(item, IID_IGRAPHICSTYLEDESCRIPTOR)));
+    InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
+    if (holder) {
+        ItemColours colours{kInvalidUID, kInvalidUID, member};
+        graphics->GetFillRenderingUID(colours.fill, holder.get());
+        graphics->GetStrokeRenderingUID(colours.stroke, holder.get());
+        out.push_back(colours);
+    }
+    InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+    const bool group = db->GetClass(item) == kGroupItemBoss;
+    for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i)
+        CollectColours(db, hierarchy->GetChildUID(i), member || group, out);
+}
+
+TEST_F(SorlinIdmlTest, ChangeAllReachesTheMembersOfGroups) {
+    std::string error;
+    IDataBase* db = pagehost::idml::OpenIdml(std::string(PAGEHOST_IDML_SAMPLES) + "/shapes.idml", error);
+    ASSERT_NE(db, nullptr) << error;
+    InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+    utils->AddUnnamedColors(db, db->GetRootUID());
+    const UID source = Swatch(db, "C=55 M=46 Y=46 K=11");
+    const UID black = Swatch(db, "Black");
+    ASSERT_NE(source, kInvalidUID);
+    auto colours = [db] {
+        std::vector<ItemColours> out;
+        InterfacePtr<ISpreadList> spreads(
+            static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
+        for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
+            InterfacePtr<ISpread> spread(
+                static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(s), IID_ISPREAD)));
+            UIDList items(db);
+            spread->GetItemsOnPage(-1, &items);
+            for (int32 i = 0; i < items.Length(); ++i) CollectColours(db, items[i], false, out);
+        }
+        return out;
+    };
+    int32 membersBefore = 0;
+    for (const ItemColours& c : colours())
+        if (c.member && (c.fill == source || c.stroke == source)) ++membersBefore;
+    ASSERT_GT(membersBefore, 0) << "the package's groups hold splines of that colour";
+    utils->CollectUsage();
+    SorlinUsageMap usage;
+    usage[source];
+    utils->CopyUsage(usage);
+    EXPECT_GE(usage[source].pageItems, membersBefore);
+
+    {
+        CmdUtils::SequenceContext sequence;
+        utils->ChangeSwatches(UIDList(db, source), black, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                              kTrue, kTrue);
+    }
+    int32 membersBlack = 0;
+    for (const ItemColours& c : colours()) {
+        EXPECT_NE(c.fill, source);
+        EXPECT_NE(c.stroke, source);
+        if (c.member && (c.fill == black || c.stroke == black)) ++membersBlack;
+    }
+    EXPECT_GE(membersBlack, membersBefore);
 }
 
 }  // namespace

@@ -496,10 +496,10 @@ TEST_F(GlobalReportTest, ListUsedAndTheListOptionsShortenTheReport) {
     EXPECT_EQ(cyan->substr(cyan->size() - std::string("Tinted 0\n").size()), "Tinted 0\n") << *cyan;
 }
 
-/// A document of 24 swatches: more blocks than the two columns of a page hold.
-std::string ManySwatches() {
+/// A document of `count` swatches (24: more blocks than the two columns of a page hold).
+std::string ManySwatches(int count = 24) {
     std::string yaml = "swatches:\n";
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < count; ++i)
         yaml += "  - name: S" + std::to_string(10 + i) + "\n    color: {space: cmyk, values: [" +
                 std::to_string(i) + ", 0, 0, 0]}\n";
     return yaml;
@@ -542,6 +542,22 @@ TEST_F(GlobalReportTest, BlocksFillTheLeftColumnThenTheRightThenANewPage) {
     }
     EXPECT_GE(blocks, 24);
     EXPECT_EQ(columns, (std::set<double>{81, 357}));
+}
+
+TEST_F(GlobalReportTest, BlocksRunningOnLeaveNoStoryWithoutAFrame) {
+    source_ = Open(ManySwatches(64));
+    ASSERT_NE(source_, nullptr);
+    Utils()->CollectUsage();
+    IDataBase* report = Run();
+    ASSERT_NE(report, nullptr);
+    int32 continued = 0;
+    for (const UID story : pagehost::text::Stories(report)) {
+        InterfacePtr<IFrameList> frames(static_cast<IFrameList*>(report->Instantiate(story, IID_IFRAMELIST)));
+        ASSERT_TRUE(frames);
+        EXPECT_GT(frames->GetFrameCount(), 0) << "story 0x" << std::hex << story.Get();
+        if (frames->GetFrameCount() > 1) ++continued;
+    }
+    EXPECT_GT(continued, 0) << "some blocks run on into a continuation frame";
 }
 
 /// A block of the report: its name and the pages (indexes in the report) of its text frames,

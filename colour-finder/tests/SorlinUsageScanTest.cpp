@@ -17,6 +17,7 @@ namespace {
 // on the pasteboard (counted, no page) and has a tint; Blue fills and strokes one frame and an
 // object style, whose effect colour is Green; Green colours a run in the first of three threaded
 // frames on pages 1 to 3; the Blue stroke of the story's last characters is too late to count.
+// A cell style uses Green twice and Blue once, a table style Blue twice: each once a style.
 constexpr const char* kScanFixture = R"(swatches:
   - name: Red
     color: {space: cmyk, values: [0, 100, 100, 0]}
@@ -37,6 +38,10 @@ objectStyles:
     attributes: {fillColor: Blue, strokeColor: Blue, gapColor: Blue, effectColors: {16: Green}}
 paragraphStyles:
   - {name: Warm, basedOn: "[Basic Paragraph]", attributes: {Color: Red, Stroke Color: Red}}
+cellStyles:
+  - {name: Head, attributes: {Fill Color: Green, Top Stroke Color: Green, Bottom Stroke Color: Blue}}
+tableStyles:
+  - {name: Grid, basedOn: "[Basic Table]", attributes: {"0xB67B": Blue, "0xB654": Blue}}
 stories:
   - text: "one two three"
     paragraphs:
@@ -76,8 +81,8 @@ TEST_F(UsageScanTest, RecordsCountEachUseOnceAndThePagesItLiesOn) {
 
     const std::vector<Expected> table = {
         // swatch  stops tints runs items gfx  text obj  tbl  pages
-        {"Red", 4, 1, 1, 1, 0, 1, 0, 0, {0, 1, 2}},   {"Blue", 0, 0, 0, 1, 0, 0, 1, 0, {0}},
-        {"Green", 0, 0, 1, 0, 0, 0, 1, 0, {0, 1, 2}}, {"Unused", 0, 0, 0, 0, 0, 0, 0, 0, {}},
+        {"Red", 4, 1, 1, 1, 0, 1, 0, 0, {0, 1, 2}},   {"Blue", 0, 0, 0, 1, 0, 0, 1, 2, {0}},
+        {"Green", 0, 0, 1, 0, 0, 0, 1, 1, {0, 1, 2}}, {"Unused", 0, 0, 0, 0, 0, 0, 0, 0, {}},
         {"Red 50", 0, 0, 0, 0, 0, 0, 0, 0, {}},
     };
     for (const Expected& e : table) {

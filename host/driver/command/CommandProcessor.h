@@ -33,6 +33,9 @@ IPMUnknown* QueryCommandProcessor();
 int32 RunIdle();
 /// Number of commands waiting to be run.
 int32 CountScheduled();
+/// How many commands are being processed now, one inside the other (0 outside any command; 1
+/// while an outermost command runs or tells its observers it is done).
+int32 CommandDepth();
 
 /// Undoes the newest undo step; false when there is none or a command is being processed.
 bool Undo();

@@ -29,9 +29,12 @@ ISelectionManager* ActiveSelection();
 IPMUnknown* ActiveContextBoss();
 
 /// Whether `uid` is a page item of `db` that can be selected: a top-level item of a spread (a
-/// child of a spread layer), no page or guide; members of groups and images inside frames are
-/// reached through the item that holds them.
+/// child of a spread layer) or a member of a group at any depth (a child of a group whose groups
+/// lead up to a spread layer), no page or guide; images inside frames are reached through the
+/// frame that holds them.
 bool IsSelectablePageItem(IDataBase* db, UID uid);
+/// Whether `uid` is a selectable page item that is a child of a spread layer (no group member).
+bool IsTopLevelPageItem(IDataBase* db, UID uid);
 
 /// The active selection as text, one line: "none", "items 0x1A 0x1B" (selection order), with
 /// the concrete suites in their order after " | suites ": "items 0x1A | suites layout".

@@ -556,6 +556,11 @@ void CommandPart::InstallHooks() {
 
 void AddCommandPart(RunParts& parts) { parts.Make<CommandPart>(); }
 
+int32 CommandDepth() {
+    const Processor* p = ProcessorSlot();
+    return p ? p->commandDepth : 0;
+}
+
 // --- Life cycle.
 
 void StartCommandProcessor() {

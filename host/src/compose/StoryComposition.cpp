@@ -538,9 +538,11 @@ public:
 };
 CREATE_PMINTERFACE(TextUtils, kTextUtilsImpl);
 
+void DiscardStory(IDataBase* db, UID story);
+
 // Threads the item list's first text frame after its second: the first must show a story
 // of its own with no text; it leaves that story's frame list and joins the second's story
-// right behind the second frame.
+// right behind the second frame. Its own story, left without a frame, is discarded.
 class LinkTextFramesCmd : public Command {
 public:
     explicit LinkTextFramesCmd(IPMUnknown* boss) : Command(boss) {}
@@ -567,7 +569,10 @@ public:
             std::unique_ptr<ComposeSource> text = MakeStorySource(db, old);
             if (text && text->Length() > 1) return Fail();  // its text would be lost
             InterfacePtr<IFrameList> oldList = QueryObject<IFrameList>(db, old);
-            if (auto* oldFrames = dynamic_cast<FrameList*>(oldList.get())) oldFrames->RemoveFrame(column);
+            auto* oldFrames = dynamic_cast<FrameList*>(oldList.get());
+            if (oldFrames) oldFrames->RemoveFrame(column);
+            // The frame's own empty story is left with no frame to show it: it goes.
+            if (oldFrames && oldFrames->GetFrameCount() == 0) DiscardStory(db, old);
         }
         frames->InsertFrame(column, frames->GetFrameIndex(afterColumn) + 1);
         mc->SetTextModelUID(story);

@@ -8,6 +8,7 @@
 #include "document/Documents.h"
 #include "object/FactoryEntry.h"
 #include "layout/IPageItemIterator.h"
+#include "layout/IHierarchy.h"
 #include "layout/ISpread.h"
 #include "layout/Layout.h"
 #include "LayoutImpls.h"
@@ -43,8 +44,10 @@ public:
             if (!first) steps_.push_back(kInvalidUID);
             first = false;
             for (int32 i = 0; i < items.Length(); ++i) {
-                if (options.restrictTo.Length() == 0 || options.restrictTo.Contains(items[i]))
+                if (options.restrictTo.Length() == 0 || options.restrictTo.Contains(items[i])) {
                     steps_.push_back(items[i]);
+                    if (options.flags[1] != 0) AddMembers(items[i], 0);
+                }
             }
         }
         return kItem;
@@ -60,6 +63,17 @@ public:
     UIDRef GetItem() const override { return current_ == kInvalidUID ? UIDRef() : UIDRef(db_, current_); }
 
 private:
+    /// The members of `item` when it is a group, each followed by its own members.
+    void AddMembers(UID item, int32 depth) {
+        if (depth > 1000 || db_->GetClass(item) != kGroupItemBoss) return;
+        InterfacePtr<IHierarchy> group = QueryObject<IHierarchy>(db_, item);
+        for (int32 i = 0; group && i < group->GetChildCount(); ++i) {
+            const UID member = group->GetChildUID(i);
+            steps_.push_back(member);
+            AddMembers(member, depth + 1);
+        }
+    }
+
     IDataBase* db_ = nullptr;
     std::vector<UID> steps_;  // kInvalidUID marks where a new spread begins
     size_t next_ = 0;

@@ -25,7 +25,7 @@ public:
             static_cast<IDocumentLayer*>(db->Instantiate(data->GetItem(), IID_IDOCUMENTLAYER)));
         if (!target || !target->IsUserLayer() || target->IsLocked()) return Fail();
         for (const UID item : *items) {
-            if (!IsSelectablePageItem(db, item)) return Fail();
+            if (!IsTopLevelPageItem(db, item)) return Fail();
             InterfacePtr<IHierarchy> hierarchy(
                 static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
             const UID to = layout::SpreadLayerOf(db, hierarchy->GetSpreadUID(), data->GetItem(), false);

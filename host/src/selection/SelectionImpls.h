@@ -79,6 +79,6 @@ int32 GetSelectionOption(const ISelectionManager* selection);
 void SetSelectionOption(ISelectionManager* selection, int32 value);
 
 /// Called by the watcher: the selection's document or the undo history changed.
-void SelectionDocumentChanged(ISelectionManager* selection);
+void SelectionDocumentChanged(ISelectionManager* selection, bool tellAttributes);
 
 }  // namespace pagehost::selection

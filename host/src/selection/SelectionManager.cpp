@@ -100,7 +100,12 @@ public:
                                 (change == kAfterUndoMessage || change == kAfterRedoMessage);
         if (!afterCommand && !undoOrRedo) return;
         InterfacePtr<ISelectionManager> manager(this, UseDefaultIID());
-        SelectionDocumentChanged(manager);
+        // What went leaves the selection after every command; that the selected objects may have
+        // changed is told once, when the outermost command is done (a command made of thousands
+        // of others, such as a report, would otherwise have the selection's observers look at
+        // it thousands of times while nothing they show has settled).
+        const bool nested = afterCommand && cmd::CommandDepth() > 1;
+        SelectionDocumentChanged(manager, !nested);
     }
 
 private:
@@ -194,7 +199,7 @@ public:
 
     // Drops what no longer exists (an item, the story, text past the story's end); tells
     // observers what changed.
-    void DocumentChanged() {
+    void DocumentChanged(bool tellAttributes) {
         if (Empty()) return;
         std::vector<UID> alive;
         for (const UID uid : items_) {
@@ -216,7 +221,7 @@ public:
             table = TableSelection();
         if (alive.size() != items_.size() || !(text == text_) || !(table == table_))
             return Set(db_, std::move(alive), text, table);
-        Notify(ISelectionMessage::kSelectionAttributeChanged);
+        if (tellAttributes) Notify(ISelectionMessage::kSelectionAttributeChanged);
     }
     // The context goes: empty, no messages, nothing watched.
     void Drop() {
@@ -512,6 +517,23 @@ bool IsSelectablePageItem(IDataBase* db, UID uid) {
         cls == kGuideBoss || cls == kDocumentLayerBoss)
         return false;
     InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+    if (!hierarchy) return false;
+    // Up through the groups that hold it (any depth) to a spread layer.
+    UID parent = hierarchy->GetParentUID();
+    for (int32 depth = 0; parent != kInvalidUID && db->IsValidUID(parent) && depth < 1000; ++depth) {
+        const ClassID parentClass = db->GetClass(parent);
+        if (parentClass == kSpreadLayerBoss) return true;
+        if (parentClass != kGroupItemBoss) return false;
+        InterfacePtr<IHierarchy> up(static_cast<IHierarchy*>(db->Instantiate(parent, IID_IHIERARCHY)));
+        if (!up) return false;
+        parent = up->GetParentUID();
+    }
+    return false;
+}
+
+bool IsTopLevelPageItem(IDataBase* db, UID uid) {
+    if (!IsSelectablePageItem(db, uid)) return false;
+    InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
     return hierarchy && db->GetClass(hierarchy->GetParentUID()) == kSpreadLayerBoss;
 }
 
@@ -547,8 +569,8 @@ void SetSelectionOption(ISelectionManager* selection, int32 value) {
     if (selection) ImplOf(selection)->option = value;
 }
 
-void SelectionDocumentChanged(ISelectionManager* selection) {
-    if (selection) ImplOf(selection)->DocumentChanged();
+void SelectionDocumentChanged(ISelectionManager* selection, bool tellAttributes) {
+    if (selection) ImplOf(selection)->DocumentChanged(tellAttributes);
 }
 
 ISelectionManager* MakeContextSelection(IPMUnknown* context) {

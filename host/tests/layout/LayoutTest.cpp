@@ -45,7 +45,10 @@
 #include "ISpreadLayer.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
+#include "FixtureDocument.h"
 #include "HostFixture.h"
+#include "ISelectionManager.h"
+#include "Selection.h"
 
 namespace {
 
@@ -464,6 +467,59 @@ TEST_F(LayoutTest, TheIteratorReportsItemsNewSpreadsAndTheEnd) {
     pagehost::document::CloseDocument(db);
     EXPECT_EQ(it->Start(nullptr, IPageItemIterator::Options()), I::kDone);
     EXPECT_EQ(it->Next(), I::kDone);
+}
+
+// With its second flag the iterator lists each group's members after the group, at any depth;
+// without it the top-level items only. The selection takes a member of a group; "Move to Layer"
+// refuses one.
+TEST_F(LayoutTest, TheIteratorListsMembersOfGroupsAndTheSelectionTakesThem) {
+    IDataBase* db = OpenFixtureDocument(R"(spreads:
+  - pages: [{}]
+    items:
+      - type: group
+        bounds: [20, 20, 200, 200]
+        items:
+          - {type: spline, bounds: [20, 20, 60, 60]}
+          - type: group
+            bounds: [100, 100, 200, 200]
+            items:
+              - {type: spline, bounds: [100, 100, 160, 160]}
+      - {type: spline, bounds: [300, 20, 360, 60]}
+)",
+                                        "groups.yaml");
+    ASSERT_NE(db, nullptr);
+    const std::vector<UID> top = layout::Children(
+        db, layout::SpreadLayerOf(db, layout::Spreads(db).front(), layout::Layers(db).back(), false));
+    ASSERT_EQ(top.size(), 2u);
+    const std::vector<UID> members = layout::Children(db, top[0]);
+    ASSERT_EQ(members.size(), 2u);
+    const std::vector<UID> nested = layout::Children(db, members[1]);
+    ASSERT_EQ(nested.size(), 1u);
+    InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+    InterfacePtr<IK2ServiceProvider> provider(
+        registry->QueryDefaultServiceProvider(kPageItemIteratorService));
+    InterfacePtr<IPageItemIterator> it(provider, UseDefaultIID());
+    ASSERT_TRUE(it);
+    auto walk = [&](int16 members) {
+        IPageItemIterator::Options options;
+        options.flags[1] = members;
+        std::vector<UID> items;
+        it->Start(db, options);
+        for (int32 status = it->Next(); status != IPageItemIterator::kDone; status = it->Next())
+            if (status == IPageItemIterator::kItem) items.push_back(it->GetItem().GetUID());
+        return items;
+    };
+    EXPECT_EQ(walk(1), (std::vector<UID>{top[0], members[0], members[1], nested[0], top[1]}));
+    EXPECT_EQ(walk(0), top);
+
+    EXPECT_TRUE(pagehost::selection::IsSelectablePageItem(db, nested[0]));
+    EXPECT_FALSE(pagehost::selection::IsTopLevelPageItem(db, nested[0]));
+    EXPECT_TRUE(pagehost::selection::IsTopLevelPageItem(db, top[0]));
+    pagehost::selection::ActiveSelection()->SelectPageItems(UIDList(db, nested[0]),
+                                                            ISelectionManager::kReplaceSelection);
+    const UIDList selected = pagehost::selection::ActiveSelection()->GetSelectedItems();
+    ASSERT_EQ(selected.Length(), 1);
+    EXPECT_EQ(selected[0], nested[0]);
 }
 
 TEST_F(LayoutTest, SectionsNumberPagesAndPageListTexts) {
