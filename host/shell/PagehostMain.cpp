@@ -458,10 +458,10 @@ private:
     std::atomic<std::chrono::steady_clock::rep> last_{0};
 };
 
-// Long work without a progress bar: while a command line keeps the processor busy for a second
-// with no bar drawn, a line "working..." tells the person at the terminal that it runs on
-// (once a line). Waiting for the person (a dialog, an alert) takes no processor time and shows
-// nothing.
+// Long work without a progress bar: when a command line has worked through a whole second
+// (a twentieth of it on the processor at least: a loaded machine shares it out) with no bar
+// drawn, a line "working..." tells the person at the terminal that it runs on (once a line).
+// Waiting for the person (a dialog, an alert) takes no processor time and shows nothing.
 class WorkingNotice {
 public:
     explicit WorkingNotice(const MarkedOutput* bars) : bars_(bars) {
