@@ -81,6 +81,7 @@ void ShowTree(Context& context, const std::vector<std::string>& levels, IPMUnkno
     std::vector<ShownEntry> entries;
     std::string error;
     if (!action::ShowMenu(levels, widget, true, entries, error)) throw CommandError{error};
+    if (entries.empty()) context.out << "the menu is empty\n";
     PrintEntries(context.out, entries, 0);
 }
 
@@ -194,6 +195,7 @@ void Shortcuts(Context& context, const Args& args) {
     } else {
         for (int32 n = 0; n < manager->GetNumActions(); ++n) ids.push_back(manager->GetNthAction(n));
     }
+    bool any = false;
     for (const ActionID id : ids) {
         for (int32 n = 0; n < shortcuts->GetNumShortcutsForAction(id); ++n) {
             PMString shortcutContext;
@@ -203,8 +205,12 @@ void Shortcuts(Context& context, const Args& args) {
             context.out << utils->GetShortcutString(key, modifiers, kTrue, shortcutContext).GetUTF8String()
                         << " -> " << textsupport::HexID(id.Get()) << ' '
                         << textsupport::Quoted(NameOf(manager, id)) << '\n';
+            any = true;
         }
     }
+    if (!any)
+        context.out << (args.empty() ? "no shortcuts in the current set\n"
+                                     : "no shortcuts for this action\n");
 }
 
 void Sets(Context& context, const Args& args) {
@@ -284,7 +290,9 @@ void RegisterActionCommands(CommandTable& table) {
                "shows a menu (\"Kestrin Tools > Layers\"; the menu bar without PATH) with states", Menu});
     table.Add({"context-menu", "context-menu NAME [on WIDGET]",
                "shows a context or panel menu, opened on WIDGET", ContextMenu});
-    table.Add({"do", "do ACTION [on WIDGET]", "performs an action, by ID or by menu path of titles", Do});
+    table.Add({"do", "do ACTION [on WIDGET]",
+               "performs an action, by ID or by menu path of titles (do \"Edit > Sorlins...\", do 0x11B10A)",
+               Do});
     table.Add({"actions", "actions [FILTER]",
                "lists the actions: ID, area, name, component, enabling, editable", Actions});
     table.Add({"shortcuts", "shortcuts [ACTION]", "lists the shortcuts of the current set (of one action)",

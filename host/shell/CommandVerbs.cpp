@@ -43,12 +43,16 @@ void RegisterCommandCommands(CommandTable& table) {
     table.Add(
         {"history", "history", "the undo steps by name, newest last", [](Context& context, const Args& args) {
              if (!args.empty()) throw CommandError{"usage: history"};
-             for (const std::string& name : cmd::UndoHistory()) context.out << name << "\n";
+             const std::vector<std::string> steps = cmd::UndoHistory();
+             if (steps.empty()) context.out << "no undo steps\n";
+             for (const std::string& name : steps) context.out << name << "\n";
          }});
 
-    table.Add({"idle", "idle", "run the scheduled commands", [](Context&, const Args& args) {
+    table.Add({"idle", "idle", "run the scheduled commands", [](Context& context, const Args& args) {
                    if (!args.empty()) throw CommandError{"usage: idle"};
-                   cmd::RunIdle();
+                   const int32 ran = cmd::RunIdle();
+                   context.out << "idle: " << ran
+                               << (ran == 1 ? " scheduled command ran" : " scheduled commands ran") << "\n";
                }});
 
     table.Add({"prefs", "prefs [IMPLID]", "the persistent data of the workspace and the session, as hex",

@@ -54,10 +54,18 @@ IPMUnknown* FindWidget(const std::vector<IPMUnknown*>& roots, const std::string&
 
 // Pictures go under the host root unless the path is absolute, so scripts never write into the
 // folder they run from.
-std::string PictureFile(Context&, const std::string& name) {
-    std::string path;
-    if (!file::PathUnderRoot(name, path))
-        throw CommandError{name + ": a relative path must stay under the root folder"};
+std::string PictureFile(Context&, const std::string& name) { return CommandFile(name); }
+
+// A picture written: always PNG, so a file named for another format is refused before anything
+// is drawn (a PNG named .jpg would mislead whoever opens it).
+std::string NewPictureFile(Context& context, const std::string& name) {
+    const std::string path = PictureFile(context, name);
+    const size_t dot = path.find_last_of("./");
+    const std::string extension = dot == std::string::npos || path[dot] != '.'
+                                      ? std::string()
+                                      : textsupport::AsciiLower(path.substr(dot));
+    if (extension != ".png")
+        throw CommandError{name + ": pictures are written as PNG only; name the file with .png"};
     return path;
 }
 
@@ -119,7 +127,7 @@ double ScaleArg(const Args& args, size_t at) {
 void Render(Context& context, const Args& args) {
     if (!args.empty() && args[0] == "page") {
         if (args.size() < 3 || args.size() > 4) throw CommandError{"usage: render page N FILE [SCALE]"};
-        return RenderPage(context, args[1], PictureFile(context, args[2]), ScaleArg(args, 3));
+        return RenderPage(context, args[1], NewPictureFile(context, args[2]), ScaleArg(args, 3));
     }
     if (args.size() < 2 || args.size() > 3)
         throw CommandError{"usage: render dialog|PANEL|WIDGET FILE [SCALE]"};
@@ -149,12 +157,12 @@ void Render(Context& context, const Args& args) {
     if (widgets.empty()) throw CommandError{args[0] + " is not a widget"};
     const PMRect area = widgets.front().bounds;
     std::string error;
-    if (!pagehost::graphics::RenderWidgetsToPNG(widgets, area, scale, PictureFile(context, args[1]), error)) {
-        throw CommandError{error};
-    }
+    const std::string path = NewPictureFile(context, args[1]);
+    if (!pagehost::graphics::RenderWidgetsToPNG(widgets, area, scale, path, error)) throw CommandError{error};
     context.out << "rendered " << args[1] << ' '
                 << static_cast<int>(std::ceil(area.Width().ToDouble() * scale)) << 'x'
-                << static_cast<int>(std::ceil(area.Height().ToDouble() * scale)) << '\n';
+                << static_cast<int>(std::ceil(area.Height().ToDouble() * scale)) << " to "
+                << textsupport::Printable(path) << '\n';
 }
 
 void Draw(Context& context, const Args& args) {

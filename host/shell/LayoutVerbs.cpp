@@ -406,7 +406,7 @@ void RenderPage(Context& context, const std::string& page, const std::string& pa
     context.out << "rendered page " << page << " "
                 << static_cast<int>(std::ceil(area.Width().GetValue() * scale)) << "x"
                 << static_cast<int>(std::ceil(area.Height().GetValue() * scale)) << " from " << RectText(area)
-                << "\n";
+                << " to " << textsupport::Printable(path) << "\n";
 }
 
 void NewInDocument(Context& context, const Args& args) {

@@ -3,9 +3,20 @@
 // line editing and history) or from standard input when no terminal is attached.
 #include <readline/history.h>
 #include <readline/readline.h>
+#include <poll.h>
+#include <sys/select.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <ctime>
+#include <mutex>
+#include <streambuf>
+#include <thread>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,10 +30,13 @@
 
 #include "AlertAnswers.h"
 #include "DialogAnswers.h"
+#include "FileDialogAnswers.h"
+#include "PersonInput.h"
 #include "HostClock.h"
 #include "HostRuntime.h"
 #include "Fixture.h"
 #include "HostSettings.h"
+#include "ProgressAnswers.h"
 #include "Shell.h"
 #include "WidgetTree.h"
 
@@ -38,7 +52,27 @@ constexpr int kExitBadArguments = 2;
 const char* const kUsage =
     "usage: pagehost [--plugins DIR] [--root DIR] [--script FILE | -c \"CMD; CMD\"] [--echo] "
     "[--verbose] [--clock SECONDS] [--seed N] [--setting NAME=VALUE] [--locale WORD] [--answer \"KIND ...\"] "
-    "[FILE...]\n";
+    "[--version] [--help] [FILE...]\n";
+
+// What --help prints after the usage line: each option.
+const char* const kOptionHelp =
+    "Runs commands on the plug-ins of a folder: from the terminal (a prompt; type help), a script or -c.\n"
+    "  --plugins DIR        the plug-ins folder (default: ../plugins beside the program)\n"
+    "  --root DIR           the folder every per-user and application folder lies under, and\n"
+    "                       where commands' relative files go (default: ~/.pagehost)\n"
+    "  --script FILE        runs the commands of FILE, one a line; stops at the first that fails\n"
+    "  -c \"CMD; CMD\"        runs the commands given, separated by ';' outside double quotes\n"
+    "  --echo               prints each command of a script or -c before its output\n"
+    "  --verbose            reports name everything they count\n"
+    "  --clock SECONDS      a fixed clock (seconds since 1970), for repeatable runs\n"
+    "  --seed N             repeatable random numbers from seed N\n"
+    "  --setting NAME=VALUE sets a host setting (quarnel.server=URL: the maker's server)\n"
+    "  --locale WORD        the user-interface locale, a 16-bit number (0x0100)\n"
+    "  --answer \"KIND ...\"  queues an answer for the start-up's alerts and dialogs, as answer does\n"
+    "  --version            prints the application's version and locale, then ends\n"
+    "  --help, -h           prints this\n"
+    "  FILE...              documents to open first, found from the current folder (the last in front)\n"
+    "Exit status: 0 when every command succeeded, 1 when one failed, 2 for bad arguments.\n";
 
 struct Arguments {
     HostOptions options;
@@ -46,6 +80,7 @@ struct Arguments {
     std::string commands;
     bool hasCommands = false;
     bool echo = false;
+    bool version = false;
     std::vector<std::string> documents;
     std::vector<std::string> answers;  // `answer` commands' arguments, queued before the start
     // What the options set in the run itself (clock, random numbers, host settings), applied once
@@ -130,8 +165,10 @@ Arguments ParseArguments(int argc, char** argv) {
         } else if (arg == "--answer") {
             args.answers.push_back(value("KIND ..."));
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << kUsage << kOptionHelp;
             std::exit(kExitOk);
+        } else if (arg == "--version") {
+            args.version = true;
         } else {
             throw BadArguments{"unknown option: " + arg};
         }
@@ -288,15 +325,236 @@ std::string Prompt() {
     return "pagehost> ";
 }
 
-// Reads and runs one line from the person; false at the end of the input.
-bool RunTypedLine(shell::Context& context, int& status) {
-    char* raw = readline(Prompt().c_str());
-    if (!raw) return false;
-    const std::string line = raw;
-    std::free(raw);
-    if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
-    if (!shell::RunLine(context, line, std::cerr, "")) status = kExitCommandFailed;
+// Ctrl-C at the terminal. The signal only counts the presses; what a press means is decided
+// where it is taken: at the prompt it clears the line (or cancels the open modal dialog, or
+// asks to quit), during a command it answers the cancel of a progress bar that allows one, and
+// other work runs to its end.
+volatile sig_atomic_t interrupts = 0;
+
+void CountInterrupt(int) { interrupts = interrupts + 1; }
+
+bool TakeInterrupt() {
+    if (interrupts == 0) return false;
+    interrupts = 0;
     return true;
+}
+
+// What reading a typed line gave.
+enum class Typed { kLine, kEnd, kInterrupted };
+
+// The line readline handed over (its callback interface, so that a Ctrl-C between keys is seen).
+struct TypedLine {
+    bool done = false;
+    bool end = false;
+    std::string text;
+};
+TypedLine typed;
+
+void TakeTypedLine(char* raw) {
+    typed.done = true;
+    typed.end = raw == nullptr;
+    if (raw) typed.text = raw;
+    std::free(raw);
+    rl_callback_handler_remove();
+}
+
+// Reads one line with line editing. kInterrupted for a Ctrl-C, with `line` holding what had
+// been typed (now cleared from the screen); kEnd for Ctrl-D at an empty line or the input's end.
+Typed ReadTyped(const std::string& prompt, std::string& line) {
+    typed = TypedLine();
+    // Ctrl-C is let through only while waiting for a key, so none is lost between the test and
+    // the wait.
+    sigset_t block, previous;
+    sigemptyset(&block);
+    sigaddset(&block, SIGINT);
+    sigprocmask(SIG_BLOCK, &block, &previous);
+    rl_callback_handler_install(prompt.c_str(), TakeTypedLine);
+    Typed result = Typed::kLine;
+    while (!typed.done) {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(STDIN_FILENO, &readable);
+        // A Ctrl-C pressed since the question was printed (before the wait) counts too.
+        const int ready =
+            interrupts ? -1 : pselect(STDIN_FILENO + 1, &readable, nullptr, nullptr, nullptr, &previous);
+        if (ready < 0 && (interrupts || errno == EINTR)) {
+            if (!TakeInterrupt()) continue;
+            line.assign(rl_line_buffer ? rl_line_buffer : "", static_cast<size_t>(rl_end));
+            rl_free_line_state();
+            rl_callback_sigcleanup();
+            rl_replace_line("", 0);
+            rl_point = rl_end = 0;
+            std::fputs("^C\n", stdout);
+            std::fflush(stdout);
+            rl_callback_handler_remove();
+            result = Typed::kInterrupted;
+            break;
+        }
+        if (ready < 0) {
+            rl_callback_handler_remove();
+            typed.done = typed.end = true;
+            break;
+        }
+        rl_callback_read_char();
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (result == Typed::kLine) {
+        if (typed.end) return Typed::kEnd;
+        line = typed.text;
+    }
+    return result;
+}
+
+// The person's answers to alerts and file dialogs, read with line editing as commands are: a
+// Ctrl-C gives the cancel line (kPersonCancelLine), Ctrl-D the end of the input.
+class TypedAnswers : public std::streambuf {
+protected:
+    int underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        std::string line;
+        // The question printed its own prompt on the line.
+        rl_already_prompted = 1;
+        const Typed read = ReadTyped("", line);
+        rl_already_prompted = 0;
+        if (read == Typed::kEnd) return traits_type::eof();
+        line_ = (read == Typed::kInterrupted ? std::string(kPersonCancelLine) : line) + "\n";
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string line_;
+};
+
+// Whether the terminal is gone (hung up): nobody is left to answer.
+bool InputGone() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// The progress bars' output at a terminal: what they write goes to the terminal, and when they
+// last wrote is kept for the watcher below (which runs on a thread of its own).
+class MarkedOutput : public std::streambuf {
+public:
+    explicit MarkedOutput(std::streambuf* to) : to_(to) {}
+    bool WroteWithin(std::chrono::steady_clock::duration span) const {
+        return std::chrono::steady_clock::now().time_since_epoch().count() - last_.load() < span.count();
+    }
+
+protected:
+    int overflow(int c) override {
+        Mark();
+        return c == traits_type::eof() ? traits_type::not_eof(c) : to_->sputc(static_cast<char>(c));
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        Mark();
+        return to_->sputn(text, count);
+    }
+    int sync() override { return to_->pubsync(); }
+
+private:
+    void Mark() { last_.store(std::chrono::steady_clock::now().time_since_epoch().count()); }
+    std::streambuf* to_;
+    std::atomic<std::chrono::steady_clock::rep> last_{0};
+};
+
+// Long work without a progress bar: when a command line has worked through a whole second
+// (a twentieth of it on the processor at least: a loaded machine shares it out) with no bar
+// drawn, a line "working..." tells the person at the terminal that it runs on (once a line).
+// Waiting for the person (a dialog, an alert) takes no processor time and shows nothing.
+class WorkingNotice {
+public:
+    explicit WorkingNotice(const MarkedOutput* bars) : bars_(bars) {
+        if (bars_) watcher_ = std::thread([this] { Watch(); });
+    }
+    ~WorkingNotice() {
+        if (!watcher_.joinable()) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        watcher_.join();
+    }
+    WorkingNotice(const WorkingNotice&) = delete;
+    WorkingNotice& operator=(const WorkingNotice&) = delete;
+
+private:
+    static double ProcessorSeconds() {
+        timespec used{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+    }
+
+    void Watch() {
+        constexpr auto kPeriod = std::chrono::seconds(1);
+        double before = ProcessorSeconds();
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!ended_.wait_for(lock, kPeriod, [this] { return done_; })) {
+            const double now = ProcessorSeconds();
+            const bool busy = now - before > 0.05;
+            before = now;
+            if (!busy || bars_->WroteWithin(kPeriod)) continue;
+            static const char kWorking[] = "working...\n";
+            if (::write(STDOUT_FILENO, kWorking, sizeof kWorking - 1) < 0) return;
+            return;
+        }
+    }
+
+    const MarkedOutput* bars_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread watcher_;
+};
+
+MarkedOutput* progressOutput = nullptr;  // set while a person at a terminal runs the commands
+
+// Runs a line the person typed, kept in the history.
+void RunPersonLine(shell::Context& context, const std::string& line, int& status) {
+    if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
+    interrupts = 0;
+    bool ok = false;
+    {
+        WorkingNotice notice(progressOutput);
+        ok = shell::RunLine(context, line, std::cerr, "");
+    }
+    // A Ctrl-C no progress bar took: the work could not be stopped.
+    if (TakeInterrupt()) context.out << "(Ctrl-C: this command cannot be cancelled; it ran to its end)\n";
+    if (!ok) status = kExitCommandFailed;
+}
+
+// Reads and runs one line from the person; false at the end of the input. Ctrl-C clears the
+// line typed; at an empty line it cancels the open modal dialog, else the first asks for a
+// second and the second quits as `quit` does (asking about unsaved changes). Ctrl-D quits as
+// `quit` does, or cancels the open modal dialog.
+bool RunTypedLine(shell::Context& context, int& status) {
+    bool armed = false;  // a Ctrl-C at an empty prompt was pressed: the next one quits
+    for (;;) {
+        std::string line;
+        const Typed read = ReadTyped(Prompt(), line);
+        if (read == Typed::kLine) {
+            RunPersonLine(context, line, status);
+            return true;
+        }
+        if (read == Typed::kInterrupted) {
+            if (line.find_first_not_of(" \t") != std::string::npos) continue;
+            if (ui::FrontDialog()) {
+                RunPersonLine(context, "cancel", status);
+                return true;
+            }
+            if (!armed) {
+                context.out << "(Ctrl-C again, Ctrl-D or quit leaves pagehost)" << std::endl;
+                armed = true;
+                continue;
+            }
+        } else if (ui::FrontDialog() || InputGone()) {
+            return false;
+        }
+        context.out << "quit" << std::endl;
+        RunPersonLine(context, "quit", status);
+        return !InputGone();
+    }
 }
 
 int RunInteractive(shell::Context& context) {
@@ -307,6 +565,26 @@ int RunInteractive(shell::Context& context) {
     const std::string historyFile = (fs::path(context.host.Options().rootDir) / "pagehost_history").string();
     read_history(historyFile.c_str());
     int status = kExitOk;
+    context.interactive = true;
+    // Ctrl-C is the person's, not the end of the run: readline leaves the signal to us.
+    rl_catch_signals = 0;
+    struct sigaction count {};
+    count.sa_handler = CountInterrupt;
+    count.sa_flags = SA_RESTART;
+    sigemptyset(&count.sa_mask);
+    struct sigaction previousAction {};
+    sigaction(SIGINT, &count, &previousAction);
+    progress::SetCancelRequests(TakeInterrupt);
+    TypedAnswers answers;
+    std::istream answerInput(&answers);
+    alert::SetInteractiveInput(&answerInput);
+    file::SetFileDialogInput(&answerInput);
+    MarkedOutput marked(std::cout.rdbuf());
+    std::ostream bars(&marked);
+    if (::isatty(STDOUT_FILENO)) {
+        progress::SetProgressOutput(&bars);
+        progressOutput = &marked;
+    }
     // A modal dialog that no queued answer closes stays open as it would before a person: the
     // lines typed next act in it (a failed one too) until one closes it; the end of the input
     // or `quit` cancels it.
@@ -317,6 +595,13 @@ int RunInteractive(shell::Context& context) {
     }
     ui::SetDialogStepRunner(previous);
     ui::SetUnansweredDialogsStay(false);
+    progress::SetCancelRequests(nullptr);
+    alert::SetInteractiveInput(&std::cin);
+    file::SetFileDialogInput(&std::cin);
+    if (progressOutput) progress::SetProgressOutput(&std::cout);
+    progressOutput = nullptr;
+    sigaction(SIGINT, &previousAction, nullptr);
+    context.interactive = false;
     std::error_code ec;
     fs::create_directories(context.host.Options().rootDir, ec);
     write_history(historyFile.c_str());
@@ -328,7 +613,8 @@ int RunInteractive(shell::Context& context) {
 int OpenDocuments(const std::vector<std::string>& documents) {
     for (const std::string& path : documents) {
         try {
-            shell::OpenDocumentFile(path);
+            const shell::OpenedFile opened = shell::OpenDocumentFile(path);
+            if (opened.db) std::cout << shell::OpenedLine(opened, path) << '\n';
         } catch (const shell::CommandError& e) {
             std::cerr << "error: " << path << ": " << e.message << '\n';
             return kExitCommandFailed;
@@ -412,8 +698,13 @@ int main(int argc, char** argv) {
     for (const auto& message : host.Messages())
         std::cout << "loader: " << textsupport::Printable(message) << '\n';
 
-    int status = OpenDocuments(args.documents);
-    if (status == kExitOk) status = RunCommands(context, args);
+    int status = kExitOk;
+    if (args.version) {
+        if (!shell::RunLine(context, "application", std::cerr, "--version")) status = kExitCommandFailed;
+    } else {
+        status = OpenDocuments(args.documents);
+        if (status == kExitOk) status = RunCommands(context, args);
+    }
     // Shut-down has its own failures (defaults not saved, bosses still alive): they must reach
     // the person and the exit status, not vanish with the process.
     const size_t reported = host.Messages().size();

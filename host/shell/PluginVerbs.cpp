@@ -96,8 +96,12 @@ void RegisterPluginCommands(CommandTable& table) {
     table.Add({"help", "help [COMMAND]",
                "lists the commands by topic, or shows how to use one (each of its forms)", Help});
 
-    table.Add({"quit", "quit", "runs shut-down and ends pagehost",
-               [](Context& context, const Args&) { context.quitRequested = true; }});
+    table.Add({"quit", "quit",
+               "runs shut-down and ends pagehost; at the terminal, unsaved changes are asked about first",
+               [](Context& context, const Args& args) {
+                   if (!args.empty()) throw CommandError{"usage: quit"};
+                   if (SaveChangesBeforeQuitting(context)) context.quitRequested = true;
+               }});
 
     table.Add(
         {"plugins", "plugins", "lists the plug-ins: ID, name, version, file, state",

@@ -5,6 +5,7 @@
 // person at a terminal, else cancel).
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,15 +28,12 @@
 #include "LayoutShell.h"
 #include "Shell.h"
 
+namespace fs = std::filesystem;
+
 namespace pagehost::shell {
 namespace {
 
-std::string PathOf(const std::string& given) {
-    std::string path;
-    if (!file::PathUnderRoot(given, path))
-        throw CommandError{given + ": a relative path must stay under the root folder"};
-    return path;
-}
+std::string PathOf(const std::string& given) { return CommandFile(given); }
 
 std::string NameOf(IDataBase* db) {
     InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
@@ -67,9 +65,22 @@ const char* const kDocumentExtension = "phd";
 
 PMString Literal(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
+// The number a document has in `documents` (from 1).
+size_t NumberOf(IDataBase* db) {
+    const auto& docs = document::OpenDocuments();
+    return static_cast<size_t>(std::find(docs.begin(), docs.end(), db) - docs.begin()) + 1;
+}
+
+void PrintOpened(Context& context, const OpenedFile& opened, const std::string& path) {
+    if (opened.db) context.out << OpenedLine(opened, path) << "\n";
+}
+
 void Open(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"usage: open [FILE]"};
-    if (args.size() == 1) return OpenDocumentFile(PathOf(args[0]));
+    if (args.size() == 1) {
+        const std::string path = PathOf(args[0]);
+        return PrintOpened(context, OpenDocumentFile(path), path);
+    }
     InterfacePtr<IOpenFileDialog> dialog(static_cast<IOpenFileDialog*>(
         ::CreateObject(kOpenFileDialogBoss, PMIID(IOpenFileDialog::kDefaultIID))));
     if (!dialog) throw CommandError{"the open-file dialog cannot be made"};
@@ -80,14 +91,18 @@ void Open(Context& context, const Args& args) {
         return;
     }
     // Every chosen file opens, in the order chosen; the first that fails stops the rest.
-    for (int32 i = 0; i < dialog->GetFileCount(); ++i)
-        OpenDocumentFile(PathOf(dialog->GetNthFile(i).GetPath()));
+    for (int32 i = 0; i < dialog->GetFileCount(); ++i) {
+        const std::string path = PathOf(dialog->GetNthFile(i).GetPath());
+        PrintOpened(context, OpenDocumentFile(path), path);
+    }
 }
 
-void Save(Context&, const Args& args) {
+void Save(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"usage: save [DOCUMENT]"};
+    IDataBase* db = DocumentArg(args, 0);
     std::string error;
-    if (!document::SaveDocument(DocumentArg(args, 0), std::string(), error)) throw CommandError{error};
+    if (!document::SaveDocument(db, std::string(), error)) throw CommandError{error};
+    context.out << "saved " << textsupport::Printable(document::DocumentFile(db)) << "\n";
 }
 
 // The name the save dialog proposes: the document's name, given the document extension when it
@@ -98,13 +113,41 @@ std::string ProposedName(IDataBase* db) {
     return name;
 }
 
-void SaveAs(Context& context, const Args& args) {
-    if (args.size() > 2) throw CommandError{"usage: save-as [FILE [DOCUMENT]]"};
-    IDataBase* db = DocumentArg(args, 1);
-    std::string path;
-    if (!args.empty()) {
-        path = PathOf(args[0]);
-    } else {
+// Whether the person may be asked about unsaved changes or a file to replace: at the terminal,
+// or when a script queued the alert's answer. Otherwise a script goes on as it always did.
+bool MayAsk(const Context& context) { return context.interactive || !alert::PendingAlertAnswers().empty(); }
+
+// Answers the index of the button chosen in a question alert.
+int Ask(const std::string& text, std::vector<std::string> buttons, int defaultIndex) {
+    alert::AlertRequest request;
+    request.kind = alert::AlertKind::Question;
+    request.text = text;
+    for (size_t i = 0; i < buttons.size(); ++i) request.answers.push_back(static_cast<int16_t>(i + 1));
+    request.buttons = std::move(buttons);
+    request.defaultIndex = defaultIndex;
+    return alert::ShowAlert(request).chosenIndex;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (a.empty() || b.empty()) return false;
+    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+// The open document whose file `path` is, or null.
+IDataBase* DocumentHolding(const std::string& path) {
+    for (IDataBase* db : document::OpenDocuments()) {
+        if (SameFile(document::DocumentFile(db), path)) return db;
+    }
+    return nullptr;
+}
+
+// Saves `db` to `path` (the document's own file when empty; the file asked in the save-file
+// dialog when `ask` is set). A file another open document holds is refused; an existing file
+// is replaced only when `replace` says so or the person (or a queued answer) agrees. Answers
+// false, printing why, when nothing was saved because the person cancelled.
+bool SaveTo(Context& context, IDataBase* db, std::string path, bool ask, bool replace) {
+    if (ask) {
         InterfacePtr<ISaveFileDialog> dialog(static_cast<ISaveFileDialog*>(
             ::CreateObject(kSaveFileDialogBoss, PMIID(ISaveFileDialog::kDefaultIID))));
         if (!dialog) throw CommandError{"the save-file dialog cannot be made"};
@@ -112,22 +155,67 @@ void SaveAs(Context& context, const Args& args) {
         IDFile file(ProposedName(db));
         if (!dialog->DoDialog(&file, Literal("Save Document As"))) {
             context.out << "save-as cancelled: nothing saved\n";
-            return;
+            return false;
         }
         path = PathOf(file.GetPath());
     }
+    if (!path.empty() && !SameFile(path, document::DocumentFile(db))) {
+        if (IDataBase* holder = DocumentHolding(path)) {
+            throw CommandError{textsupport::Printable(path) + " is the file of open document " +
+                               std::to_string(NumberOf(holder)) + " " + textsupport::Quoted(NameOf(holder)) +
+                               ": close it first"};
+        }
+        std::error_code ec;
+        if (!replace && fs::exists(fs::symlink_status(path, ec))) {
+            if (!MayAsk(context)) {
+                throw CommandError{textsupport::Printable(path) +
+                                   " exists: save-as FILE replace replaces it, or name another file"};
+            }
+            if (Ask(textsupport::FileName(path) + " already exists. Replace it?", {"Replace", "Cancel"}, 1) !=
+                0) {
+                context.out << "save-as cancelled: nothing saved\n";
+                return false;
+            }
+        }
+    }
     std::string error;
     if (!document::SaveDocument(db, path, error)) throw CommandError{error};
-    context.out << "saved " << textsupport::Printable(textsupport::FileName(path)) << "\n";
+    context.out << "saved " << textsupport::Printable(document::DocumentFile(db)) << "\n";
+    return true;
+}
+
+void SaveAs(Context& context, const Args& args) {
+    Args words = args;
+    const bool replace = !words.empty() && words.back() == "replace";
+    if (replace) words.pop_back();
+    if (words.size() > 2 || (replace && words.empty()))
+        throw CommandError{"usage: save-as [FILE [DOCUMENT] [replace]]"};
+    IDataBase* db = DocumentArg(words, 1);
+    SaveTo(context, db, words.empty() ? std::string() : PathOf(words[0]), words.empty(), replace);
+}
+
+// Asks whether to save a document with unsaved changes before it closes (when the person may
+// be asked); answers false when the close is cancelled.
+bool SaveBeforeClosing(Context& context, IDataBase* db) {
+    if (!db->IsModified() || !MayAsk(context)) return true;
+    const int chosen =
+        Ask("Save the changes to " + NameOf(db) + " before closing it?", {"Save", "Don't Save", "Cancel"}, 0);
+    if (chosen == 1) return true;
+    if (chosen != 0) return false;
+    const std::string file = document::DocumentFile(db);
+    return SaveTo(context, db, file, file.empty(), false);
 }
 
 // `closed N "NAME"`: the number the document had in `documents`.
 void Close(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"usage: close [DOCUMENT]"};
     IDataBase* db = DocumentArg(args, 0);
-    const auto& docs = document::OpenDocuments();
-    const size_t number = static_cast<size_t>(std::find(docs.begin(), docs.end(), db) - docs.begin()) + 1;
+    const size_t number = NumberOf(db);
     const std::string name = NameOf(db);
+    if (!SaveBeforeClosing(context, db)) {
+        context.out << "close cancelled: " << textsupport::Quoted(name) << " stays open\n";
+        return;
+    }
     document::CloseDocument(db);
     context.out << "closed " << number << ' ' << textsupport::Quoted(name) << "\n";
 }
@@ -135,11 +223,13 @@ void Close(Context& context, const Args& args) {
 void Documents(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: documents"};
     const auto& docs = document::OpenDocuments();
+    if (docs.empty()) context.out << "no documents open\n";
     for (size_t i = 0; i < docs.size(); ++i) {
         const std::string file = document::DocumentFile(docs[i]);
         context.out << i + 1 << ' ' << textsupport::Quoted(NameOf(docs[i])) << ' '
                     << (file.empty() ? "-" : textsupport::Printable(file))
-                    << (i + 1 == docs.size() ? " front" : "") << "\n";
+                    << (docs[i]->IsModified() ? " modified" : "") << (i + 1 == docs.size() ? " front" : "")
+                    << "\n";
     }
 }
 
@@ -212,11 +302,28 @@ void Application(Context& context, const Args& args) {
 
 }  // namespace
 
-void OpenDocumentFile(const std::string& path) {
+std::string CommandFile(const std::string& given) {
+    std::string path;
+    if (!file::PathUnderRoot(given, path)) {
+        throw CommandError{given + ": a relative path must stay under the root folder (" +
+                           textsupport::Printable(file::HostRoot()) +
+                           "); name a file outside it by its full path"};
+    }
+    return path;
+}
+
+OpenedFile OpenDocumentFile(const std::string& path) {
+    // One file, one document: a file that is open already brings its document to the front.
+    if (IDataBase* open = DocumentHolding(path)) {
+        ProcessOnDocument(
+            kBringDocToFrontCmdBoss, open, [](ICommand*) {}, "bring the document to the front");
+        return {open, true};
+    }
     std::string error;
     std::vector<std::string> warnings;
     if (!document::OpenDocumentByContent(path, document::OpenAs::kDefault, error, &warnings))
         throw CommandError{error};
+    IDataBase* opened = document::FrontDocument();
     // Said once, when the document opens: data kept as it was but not read, what a package held
     // that the host cannot represent.
     for (std::string& warning : warnings) {
@@ -225,6 +332,24 @@ void OpenDocumentFile(const std::string& path) {
         request.text = std::move(warning);
         alert::ShowAlert(request);
     }
+    return {opened, false};
+}
+
+std::string OpenedLine(const OpenedFile& opened, const std::string& path) {
+    const std::string document =
+        std::to_string(NumberOf(opened.db)) + " " + textsupport::Quoted(NameOf(opened.db));
+    if (opened.alreadyOpen) return "already open: " + document + " brought to the front";
+    return "opened " + document + " from " + textsupport::Printable(path);
+}
+
+bool SaveChangesBeforeQuitting(Context& context) {
+    const std::vector<IDataBase*> docs = document::OpenDocuments();
+    for (auto at = docs.rbegin(); at != docs.rend(); ++at) {
+        if (SaveBeforeClosing(context, *at)) continue;
+        context.out << "quit cancelled: " << textsupport::Quoted(NameOf(*at)) << " stays open\n";
+        return false;
+    }
+    return true;
 }
 
 void RegisterSessionCommands(CommandTable& table) {
@@ -239,13 +364,15 @@ void RegisterSessionCommands(CommandTable& table) {
                Open});
     table.Add(
         {"save", "save [DOCUMENT]", "saves a document (by number, default the front one) to its file", Save});
-    table.Add({"save-as", "save-as [FILE [DOCUMENT]]",
-               "saves a document to a new file; without FILE, the front one to the file asked in the "
-               "save-file dialog",
+    table.Add({"save-as", "save-as [FILE [DOCUMENT]] [replace]",
+               "saves a document to a new file (an existing one only with replace, or when the person "
+               "agrees); without FILE, the front one to the file asked in the save-file dialog",
                SaveAs});
-    table.Add({"close", "close [DOCUMENT]", "closes a document (default the front one)", Close});
+    table.Add({"close", "close [DOCUMENT]",
+               "closes a document (default the front one); at the terminal, unsaved changes are asked about",
+               Close});
     table.Add({"documents", "documents",
-               "lists the open documents: NUMBER \"NAME\" FILE, the front one marked", Documents});
+               "lists the open documents: NUMBER \"NAME\" FILE, modified and front ones marked", Documents});
     table.Add(
         {"application", "application", "the application's version and user-interface locale", Application});
     table.Add({"windows", "windows", "lists the layout windows, front last: window N \"DOCUMENT\" spread S",

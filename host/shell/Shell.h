@@ -13,6 +13,8 @@
 
 #include "TextSupport.h"
 
+class IDataBase;
+
 namespace pagehost {
 class HostRuntime;
 }
@@ -31,6 +33,9 @@ struct Context {
     std::ostream& out;
     const CommandTable& commands;
     bool quitRequested = false;
+    /// A person at the terminal runs the commands (not a script, -c or standard input): closing
+    /// a document with unsaved changes asks them, and so does replacing a file.
+    bool interactive = false;
     int holdCommands = 0;  // command lines the modifier keys named by `hold` stay held through
 };
 
@@ -135,11 +140,30 @@ struct CommandGroup {
 /// the idle pump, closed dialogs collected).
 const std::vector<CommandGroup>& CommandGroups();
 
+/// The full path of a FILE a command names: a relative one lies under the host root and may not
+/// climb out of it (CommandError saying where the root is and how to name a file elsewhere).
+std::string CommandFile(const std::string& given);
+
+/// What opening a file gave: its document, and whether the file was open already.
+struct OpenedFile {
+    IDataBase* db = nullptr;
+    bool alreadyOpen = false;
+};
 /// Opens a document file by what it holds, through the host's one open (templates as untitled
 /// copies), and shows what the open says of it in warning alerts; throws CommandError with the
-/// open's reason. Every way pagehost opens a file comes here: its command line, `open` and the
+/// open's reason. A file that an open document holds is not opened twice: its document comes to
+/// the front. Every way pagehost opens a file comes here: its command line, `open` and the
 /// open-file dialog.
-void OpenDocumentFile(const std::string& path);
+OpenedFile OpenDocumentFile(const std::string& path);
+
+/// What an open did, as `open` prints it: `opened N "NAME" from PATH` (N its number in
+/// `documents`), or `already open: N "NAME" brought to the front`.
+std::string OpenedLine(const OpenedFile& opened, const std::string& path);
+
+/// Before quitting: asks, for every open document with unsaved changes (newest first), whether
+/// to save it, when the person may be asked (at the terminal, or an answer queued). Answers
+/// false, having said so, when the person cancelled.
+bool SaveChangesBeforeQuitting(Context& context);
 
 /// Splits a line into words: whitespace separates, double quotes group with backslash escapes,
 /// `#` outside quotes starts a comment. Answers nullopt and sets `error` on an unclosed quote.

@@ -211,9 +211,7 @@ void PlaceCommand(Context& context, const Args& args) {
     InterfacePtr<IPlaceBehavior> place(Get<IPlaceBehavior>(db, frame, IID_IPLACEBEHAVIOR));
     if (!place) throw CommandError{args[1] + " is no frame"};
     InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
-    std::string path;
-    if (!file::PathUnderRoot(args[0], path))
-        throw CommandError{args[0] + ": a relative path must stay under the root folder"};
+    const std::string path = CommandFile(args[0]);
     URI uri;
     if (!uris || !uris->IDFileToURI(IDFile(path), uri))
         throw CommandError{"cannot name " + args[0] + " as a file URI"};

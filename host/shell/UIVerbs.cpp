@@ -136,6 +136,8 @@ void Panel(Context& context, const Args& args) {
     if (args.size() == 2 && (args[0] == "show" || args[0] == "hide")) {
         InterfacePtr<IControlView> view(PanelNamed(args[1]), IID_ICONTROLVIEW);
         ui::ShowPanel(view->GetWidgetID(), args[0] == "show");
+        context.out << "panel " << textsupport::Quoted(args[1]) << (args[0] == "show" ? " shown" : " hidden")
+                    << '\n';
         return;
     }
     if (args.size() == 4 && args[0] == "resize") {
@@ -237,29 +239,35 @@ void ClickCommand(Context& context, const Args& args) {
     PrintResult(context, "clicked", widget);
 }
 
-void CheckCommand(Context&, const Args& args) {
+void CheckCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
     if (count != 2 || (args[1] != "on" && args[1] != "off"))
         throw CommandError{"usage: check WIDGET on|off [in PANEL]"};
     std::string error;
-    Check(ui::SetWidgetValue(WidgetOf(target, args[0]), args[1], error), error);
+    IPMUnknown* widget = WidgetOf(target, args[0]);
+    Check(ui::SetWidgetValue(widget, args[1], error), error);
+    PrintResult(context, "checked", widget);
 }
 
-void SelectCommand(Context&, const Args& args) {
+void SelectCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
     if (count != 2) throw CommandError{"usage: select WIDGET INDEX|TEXT [in PANEL]"};
     std::string error;
-    Check(ui::SetWidgetValue(WidgetOf(target, args[0]), args[1], error), error);
+    IPMUnknown* widget = WidgetOf(target, args[0]);
+    Check(ui::SetWidgetValue(widget, args[1], error), error);
+    PrintResult(context, "selected", widget);
 }
 
-void TypeCommand(Context&, const Args& args) {
+void TypeCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
     if (count != 2) throw CommandError{"usage: type WIDGET TEXT [in PANEL]"};
     std::string error;
-    Check(ui::TypeIntoWidget(WidgetOf(target, args[0]), args[1], error), error);
+    IPMUnknown* widget = WidgetOf(target, args[0]);
+    Check(ui::TypeIntoWidget(widget, args[1], error), error);
+    PrintResult(context, "typed", widget);
 }
 
 void Expand(const Args& args, bool expand) {
@@ -271,14 +279,16 @@ void Expand(const Args& args, bool expand) {
     Check(ui::ExpandRow(WidgetOf(target, args[0]), expand, error), error);
 }
 
-void NudgeCommand(Context&, const Args& args) {
+void NudgeCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
     const bool large = count == 3 && args[2] == "large";
     if ((count != 2 && !large) || (args[1] != "up" && args[1] != "down"))
         throw CommandError{"usage: nudge WIDGET up|down [large] [in PANEL]"};
     std::string error;
-    Check(ui::PressNudgeButton(WidgetOf(target, args[0]), args[1] == "up", large, error), error);
+    IPMUnknown* widget = WidgetOf(target, args[0]);
+    Check(ui::PressNudgeButton(widget, args[1] == "up", large, error), error);
+    PrintResult(context, "nudged", widget);
 }
 
 void FocusCommand(Context& context, const Args& args) {
@@ -297,7 +307,14 @@ void Press(Context& context, const Args& args, bool ok) {
     IPMUnknown* front = ui::FrontDialog();
     if (!front) throw CommandError{"no dialog is open"};
     InterfacePtr<IDialog> dialog(front, IID_IDIALOG);
-    if (!ui::PressDialogButton(dialog, ok) && ok) {
+    ui::WidgetInfo info;
+    const std::string title = ui::DescribeWidget(front, info) ? info.text : std::string();
+    const bool stepped = ui::DialogStepsRunning(dialog);
+    const bool closed = ui::PressDialogButton(dialog, ok);
+    // A dialog kept open for the lines typed says it closed when its steps end; any other says
+    // it here, alike.
+    if (closed && !stepped) context.out << "dialog " << textsupport::Quoted(title) << " closed\n";
+    if (!closed && ok) {
         context.out << "dialog refused";
         if (dialog->GetFocusWidget().IsValid())
             context.out << ": focus #" << textsupport::HexID(dialog->GetFocusWidget().Get());

@@ -69,6 +69,7 @@ bool VerboseReports();
 /// Where the person's answers are read when nothing is queued; null (the default) means nobody
 /// is there to ask. pagehost sets it when a terminal is attached.
 void SetInteractiveInput(std::istream* in);
+/// A line kPersonCancelLine there (types/PersonInput.h) chooses the alert's Cancel button.
 
 /// Keeps the "Don't show again" choices by ID. The host's session keeps them with its other
 /// per-user state; until one is installed, an in-memory store keeps them for the run.

@@ -28,6 +28,10 @@ void SetProgressClock(ProgressClock clock);
 /// position counted from its minimum, or its number of tasks done; step 0 is there from the
 /// start). Several prepared cancels go to successive bars.
 void QueueCancelAtStep(int32_t step);
+/// Where a person's cancel comes from (pagehost at a terminal: Ctrl-C). A bar that allows
+/// cancelling, asked whether it was cancelled, takes a request from it (the function answers
+/// true once per request); an empty function takes none.
+void SetCancelRequests(std::function<bool()> take);
 size_t PendingCancels();
 void ClearCancels();
 

@@ -54,6 +54,9 @@ DialogStepRunner SetDialogStepRunner(DialogStepRunner runner);
 /// answered `stay` does, instead of taking its default (a person at a terminal acts in it).
 /// Queued answers are taken first as always; without a step runner the default is taken.
 void SetUnansweredDialogsStay(bool stay);
+/// Whether `dialog` is kept open for the step runner now: such a dialog says it closed when its
+/// steps end (`dialog "TITLE" closed`).
+bool DialogStepsRunning(const IDialog* dialog);
 
 /// Sets a widget as a person would (check boxes on/off/mixed, lists by index or entry text,
 /// text and number fields by their text, scroll bars by value), notifying the observers.

@@ -1,4 +1,5 @@
 #include "alert/AlertAnswers.h"
+#include "types/PersonInput.h"
 #include "run/RunParts.h"
 #include "types/TextSupport.h"
 
@@ -93,6 +94,12 @@ bool AskPerson(std::istream& in, std::ostream* out, const AlertRequest& request,
         }
         std::string line;
         if (!std::getline(in, line)) return false;
+        // The person's cancel (Ctrl-C at a terminal) chooses the alert's Cancel button.
+        if (line == kPersonCancelLine) {
+            chosen = MatchButton(request.buttons, "Cancel");
+            if (chosen >= 0) return true;
+            continue;
+        }
         line = Trim(line);
         ticked = false;
         if (request.hasDontShowAgain && !line.empty() && line.back() == '!') {

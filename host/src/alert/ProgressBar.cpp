@@ -35,6 +35,7 @@ struct ProgressState : RunPart {
     bool lineDrawn = false;
     ProgressClock clock;
     std::chrono::steady_clock::time_point lastDrawn;
+    std::function<bool()> cancelRequests;
 };
 
 std::chrono::steady_clock::time_point Now(const ProgressState& state) {
@@ -149,8 +150,18 @@ void SetTask(int handle, const std::string& text) {
 }
 
 bool Cancelled(int handle) {
-    const Bar* bar = Find(handle);
-    return bar && bar->cancelled;
+    Bar* bar = Find(handle);
+    if (!bar) return false;
+    ProgressState& state = State();
+    if (bar->allowCancel && !bar->cancelled && state.cancelRequests && state.cancelRequests()) {
+        bar->cancelled = true;
+        state.log[bar->record].cancelled = true;
+        if (state.out) {
+            ClearLine();
+            *state.out << bar->title << ": cancelled" << std::endl;
+        }
+    }
+    return bar->cancelled;
 }
 
 void Show(int handle) {
@@ -166,6 +177,7 @@ void AddProgressPart(RunParts& parts) { parts.Make<ProgressState>(); }
 void SetProgressOutput(std::ostream* out) { State().out = out; }
 void SetProgressClock(ProgressClock clock) { State().clock = std::move(clock); }
 void QueueCancelAtStep(int32_t step) { State().cancels.push_back(step); }
+void SetCancelRequests(std::function<bool()> take) { State().cancelRequests = std::move(take); }
 size_t PendingCancels() { return State().cancels.size(); }
 void ClearCancels() { State().cancels.clear(); }
 

@@ -495,13 +495,22 @@ void ForgetDataBase(IDataBase* database) {
                       records.end());
     };
     drop(p->current.records);
-    // Only the steps that changed the database are opened; the others are only looked at.
+    // Only the steps that changed the database are opened; the others are only looked at. A
+    // step of the database that changes no other database goes with it whole: what is left of
+    // it (the state of bosses outside any database, notifications) means nothing without it.
     for (auto* steps : {&p->undo, &p->redo}) {
         bool emptied = false;
         for (Step& step : *steps) {
             if (!step.Touches(database)) continue;
             drop(step.records);
             step.databases.erase(std::find(step.databases.begin(), step.databases.end(), database));
+            const bool changesAnother = std::any_of(step.databases.begin(), step.databases.end(),
+                                                    [](const IDataBase* other) { return other != nullptr; });
+            if (!changesAnother && !step.records.empty()) {
+                if (steps == &p->undo) CountUndo(*p, step, -1);
+                step.records.clear();
+                step.databases.clear();
+            }
             emptied = emptied || step.records.empty();
         }
         if (!emptied) continue;

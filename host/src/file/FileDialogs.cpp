@@ -8,6 +8,7 @@
 #include "file/FileDialogAnswers.h"
 #include "file/HostFolders.h"
 #include "file/IFileDialogs.h"
+#include "types/PersonInput.h"
 #include "types/TextSupport.h"
 
 namespace pagehost::file {
@@ -78,6 +79,7 @@ FileDialogRecord RunFileDialog(FileDialogRecord record) {
         if (state.out) *state.out << "path (Enter to cancel): " << std::flush;
         std::string line;
         if (std::getline(*state.in, line)) {
+            if (line == kPersonCancelLine) line.clear();
             const auto first = line.find_first_not_of(" \t");
             const auto last = line.find_last_not_of(" \t\r");
             if (first != std::string::npos) {

@@ -1,6 +1,8 @@
 // Answers for modal dialogs: the queue of answers pagehost and tests prepare, the runner a
 // driver may set instead, and the log line each answer leaves.
+#include <algorithm>
 #include <deque>
+#include <vector>
 #include "run/RunParts.h"
 #include <ostream>
 
@@ -17,7 +19,8 @@ struct ModalAnswersPart : RunPart {
     std::ostream* out = nullptr;
     ModalRunner runner;
     DialogStepRunner steps;
-    int stepping = 0;  // dialogs whose steps are running, innermost last
+    int stepping = 0;                     // dialogs whose steps are running, innermost last
+    std::vector<const IDialog*> stepped;  // those dialogs, innermost last
     bool unansweredStay = false;
 };
 
@@ -54,12 +57,16 @@ void CancelStillOpen(IDialog* dialog, const std::string& title) {
 // step that opens another modal dialog runs it from the queue inside that step.
 void RunSteps(IDialog* dialog, const std::string& title) {
     if (Output()) *Output() << "dialog \"" << title << "\" open\n";
-    int& stepping = RunParts::Current().Get<ModalAnswersPart>().stepping;
-    ++stepping;
+    ModalAnswersPart& part = RunParts::Current().Get<ModalAnswersPart>();
+    ++part.stepping;
+    part.stepped.push_back(dialog);
     struct Done {
-        int& count;
-        ~Done() { --count; }
-    } done{stepping};
+        ModalAnswersPart& part;
+        ~Done() {
+            --part.stepping;
+            part.stepped.pop_back();
+        }
+    } done{part};
     while (dialog->IsOpen()) {
         // Copied: a step may set another runner while it runs.
         const DialogStepRunner steps = Steps();
@@ -119,6 +126,11 @@ void RunFromQueue(IDialog* dialog) {
 }  // namespace
 
 bool ModalStepsRunning() { return RunParts::Current().Get<ModalAnswersPart>().stepping > 0; }
+
+bool DialogStepsRunning(const IDialog* dialog) {
+    const auto& stepped = RunParts::Current().Get<ModalAnswersPart>().stepped;
+    return std::find(stepped.begin(), stepped.end(), dialog) != stepped.end();
+}
 
 void AddDialogAnswersPart(RunParts& parts) { parts.Make<ModalAnswersPart>(); }
 

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# terminal-work.sh PAGEHOST PLUGINS_DIR: pagehost at a terminal (a pseudo-terminal) loses no
+# work. Ctrl-C clears the line typed, cancels the open modal dialog, answers the cancel of a
+# progress bar, and at an empty prompt asks before leaving as `quit` does; closing or quitting
+# with unsaved changes asks (save, don't save, cancel); a file that is open is not opened twice;
+# save-as over an existing file asks. Long work without a bar says "working...".
+set -uo pipefail
+pagehost=$1 plugins=$2
+root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
+trap 'rm -rf "$root"' EXIT
+exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
+import os, pty, re, select, sys, time
+
+pagehost, plugins, root = sys.argv[1:4]
+# A 300-page document, a text frame with its story on each page: the checker's panel gathers
+# its problems for a while, and the colour report walks every page under its progress bar.
+with open(os.path.join(root, "long.yaml"), "w") as fixture:
+    fixture.write("spreads:\n")
+    for page in range(300):
+        fixture.write("  - pages: [{}]\n    items:\n")
+        fixture.write("      - {type: spline, bounds: [36, 36, 576, 756], frameKind: 4, story: %d}\n" % (page + 1))
+    fixture.write("stories:\n")
+    for page in range(300):
+        fixture.write('  - text: "Page %d holds a line , with a space before its comma and  two spaces."\n' % (page + 1))
+with open(os.path.join(root, "taken.phd"), "w") as taken:
+    taken.write("not a document yet")
+
+pid, fd = pty.fork()
+if pid == 0:
+    os.environ["TERM"] = "dumb"
+    os.environ["INPUTRC"] = "/dev/null"
+    os.execv(pagehost, [pagehost, "--plugins", plugins, "--root", root])
+
+ESCAPES = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\r")
+buffer = ""
+
+
+last = ""
+
+
+def read_until(prompt, seconds=int(os.environ.get('TERMINAL_WAIT', '300'))):
+    """Everything printed up to and including `prompt` (escapes and carriage returns dropped)."""
+    global buffer
+    end = time.time() + seconds
+    while True:
+        at = buffer.find(prompt)
+        if at >= 0:
+            text, buffer = buffer[: at + len(prompt)], buffer[at + len(prompt):]
+            if os.environ.get("TERMINAL_SHOW"):
+                sys.stderr.write(text)
+            return text
+        left = end - time.time()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            sys.exit("no %r after %r; the terminal shows:\n%s" % (prompt, last, buffer))
+        try:
+            chunk = os.read(fd, 4096)
+        except OSError:
+            chunk = b""
+        if not chunk:
+            sys.exit("pagehost ended before %r; the terminal shows:\n%s" % (prompt, buffer))
+        buffer += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
+
+
+PLAIN = "pagehost> "
+ANSWER = "): "
+failures = []
+
+
+def step(keys, until, *expected, absent=()):
+    global last
+    last = keys
+    os.write(fd, keys.encode())
+    shown = read_until(until)
+    for text in expected:
+        if text not in shown:
+            failures.append("after %r: no %r in:\n%s" % (keys, text, shown))
+    for text in absent:
+        if text in shown:
+            failures.append("after %r: %r in:\n%s" % (keys, text, shown))
+    return shown
+
+
+CTRL_C, CTRL_D = "\x03", "\x04"
+read_until(PLAIN)
+# Ctrl-C drops the line being typed: nothing of it runs.
+os.write(fd, b"bogus words")
+read_until("bogus words")
+step(CTRL_C, PLAIN, absent=("unknown command", "Ctrl-C again"))
+step("documents\n", PLAIN, "no documents open")
+step("new\n", PLAIN, 'new document "Untitled-1"')
+step("add layer Notes\n", PLAIN, 'added layer "Notes"')
+step("documents\n", PLAIN, '1 "Untitled-1" - modified front')
+# Ctrl-C at an empty prompt says how to leave; a second one asks as quit does. Ctrl-C at the
+# question answers Cancel: the document stays.
+step(CTRL_C, PLAIN, "Ctrl-C again")
+step(CTRL_C, ANSWER, "quit", "Save the changes to Untitled-1 before closing it?", "[Save*|Don't Save|Cancel]")
+step(CTRL_C, PLAIN, "answered Cancel", 'quit cancelled: "Untitled-1" stays open')
+# Saving over a file that is there asks first; Cancel keeps it, Replace writes it.
+step("save-as taken.phd\n", ANSWER, "taken.phd already exists. Replace it?")
+step("Cancel\n", PLAIN, "save-as cancelled: nothing saved")
+with open(os.path.join(root, "taken.phd")) as taken:
+    if taken.read() != "not a document yet":
+        failures.append("a cancelled save-as wrote over taken.phd")
+step("save-as taken.phd\n", ANSWER, "taken.phd already exists. Replace it?")
+step("Replace\n", PLAIN, "saved %s/taken.phd" % root)
+# A file that is open is not opened a second time: its document comes to the front.
+step("new\n", PLAIN, 'new document "Untitled-2"')
+step("open taken.phd\n", PLAIN, 'already open: 2 "taken.phd" brought to the front')
+step("documents\n", PLAIN, '1 "Untitled-2" -\n', '2 "taken.phd" %s/taken.phd front' % root)
+# Closing with unsaved changes asks; Save saves to the document's file, then it closes.
+step("add layer More\n", PLAIN, 'added layer "More"')
+step("close\n", ANSWER, "Save the changes to taken.phd before closing it?")
+step("Save\n", PLAIN, "saved %s/taken.phd" % root, 'closed 2 "taken.phd"')
+# Long work without a bar says it is working; the checker's panel on 300 pages is such work.
+step("open long.yaml\n", PLAIN, 'opened 2 "long.yaml"')
+step("panel show Tessaro\n", PLAIN, "working...", 'panel "Tessaro" shown')
+# Ctrl-C in a modal dialog cancels it; the plain prompt comes back.
+step("panel show Tessaro\n", PLAIN, 'panel "Tessaro" shown')
+step('do "Tessaro > Options..."\n', "pagehost [Tessaro Options]> ", 'dialog "Tessaro Options" open')
+step(CTRL_C, PLAIN, 'dialog "Tessaro Options" closed')
+# The colour report of the 300 pages draws its bar; Ctrl-C answers its cancel.
+step('do "Edit > Sorlins..."\n', "pagehost [Sorlins]> ")
+step("click 0x11B169\n", "pagehost [Create Color Report]> ")
+step("set 0x11B1AB on\n", "pagehost [Create Color Report]> ")
+step("set 0x11B1AE off\n", "pagehost [Create Color Report]> ")
+os.write(fd, b"ok\n")
+read_until("Create Color Report [")
+step(CTRL_C, ANSWER, "Create Color Report: cancelled")
+step("\n", "pagehost [Sorlins]> ")
+step("ok\n", PLAIN, 'dialog "Sorlins" closed')
+# Ctrl-D asks as quit does, for each document with unsaved changes.
+# (Untitled-2 has no changes: it is not asked about.)
+step(CTRL_D, ANSWER, "Save the changes to long.yaml before closing it?")
+os.write(fd, b"Don't Save\n")
+_, status = os.waitpid(pid, 0)
+if os.waitstatus_to_exitcode(status) != 0:
+    failures.append("exit status %d, not 0" % os.waitstatus_to_exitcode(status))
+if failures:
+    sys.exit("\n".join(failures))
+print("Ctrl-C, closing and quitting, opening and replacing files lost no work at the terminal")
+EOF
