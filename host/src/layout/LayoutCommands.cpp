@@ -96,6 +96,7 @@ public:
             if (!size.IsEmpty()) QueryObject<IGeometry>(db, page)->SetPathBoundingBox(size);
             made.Append(page);
         }
+        FlowPages(db);
         LayOut(db);
         data->SetMade(made.At(0));
         // Callers take the new pages from the item list, first page first.
@@ -457,6 +458,7 @@ public:
             if (MakePage(db, spread, -1, masters.empty() ? kInvalidUID : masters.front()) == kInvalidUID)
                 return Fail();
         }
+        FlowPages(db);
         LayOut(db);
         data->SetMade(spread);
         SetItemList(UIDList(db, spread));
@@ -492,6 +494,7 @@ public:
             to->AddChild(page, at < 0 ? -1 : at++);
             h->SetParentUID(holder);
         }
+        FlowPages(db);
         LayOut(db);
     }
     PMString* CreateName() override { return new PMString(Name("Move Pages")); }
