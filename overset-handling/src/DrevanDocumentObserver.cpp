@@ -74,7 +74,8 @@ void DrevanDocumentObserver::Update(const ClassID& change, ISubject* subject, co
                                     void* changedBy) {
     // Before-do messages come under the command protocol, the command itself as the cause.
     if (change == kBeforeDoMessage && protocol == IID_ICOMMANDNOTIFICATION) {
-        steppedBack_ = false;
+        const ClassID cls = changedBy ? ::GetClass(static_cast<ICommand*>(changedBy)) : ClassID();
+        if (cls != kDrevanHandleOversetCmdBoss && cls != kDrevanCreateDVPageCmdBoss) steppedBack_ = false;
         if (changedBy) UnmarkChangedFrame(static_cast<ICommand*>(changedBy));
     } else if (protocol == IID_ICOMMANDPROCESSORNOTIFY &&
                (change == kAfterUndoMessage || change == kAfterRedoMessage)) {

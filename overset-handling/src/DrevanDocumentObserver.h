@@ -20,7 +20,11 @@ public:
     /// the command processor's.
     void AutoDetach() override;
 
+    /// Whether an undo or redo came after the last command on the document (the plug-in's own
+    /// handling and page creation not counting): a handling scheduled by what the undo or redo
+    /// recomposed is then not the person's wish and does nothing.
+    bool SteppedBack() const { return steppedBack_; }
+
 private:
-    /// An undo or redo came after the last command on the document.
     bool steppedBack_ = false;
 };

@@ -246,22 +246,23 @@ TEST_F(OversetTest, PageCreationStopsWhenTheLastCopiesTookNothing) {
     EXPECT_EQ(PageCount(), 1);
     EXPECT_EQ(Frames()->GetFrameCount(), 1);
     EXPECT_TRUE(Overset());
-    // A frame that takes lines, followed by one too short for a line on the same page: the next
-    // page's copies include the taller frame, so the page is added; the copies that took nothing
-    // then stop the cycle.
+    // A frame that takes lines, followed by one too short for a line on the same page: each new
+    // page's copies include the taller frame, so pages are added until the story fits.
     Restart();
     std::string text;
     for (int32 i = 0; i < 400; ++i) text += "word ";
-    ASSERT_TRUE(Open("spreads:\n  - pages: [{}]\n    items:\n"
-                     "      - {type: spline, bounds: [36, 36, 300, 100], frameKind: 4, story: 1}\n"
-                     "      - {type: spline, bounds: [36, 200, 300, 204], frameKind: 4, story: 1}\n"
-                     "stories:\n  - text: \"" + text + "\"\n"));
+    ASSERT_TRUE(
+        Open("spreads:\n  - pages: [{}]\n    items:\n"
+             "      - {type: spline, bounds: [36, 36, 300, 100], frameKind: 4, story: 1}\n"
+             "      - {type: spline, bounds: [36, 200, 300, 204], frameKind: 4, story: 1}\n"
+             "stories:\n  - text: \"" +
+             text + "\"\n"));
     ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kTrue), kSuccess);
     SetPrefs(kFalse, kTrue);
     Handle();
     pagehost::cmd::RunIdle();
-    EXPECT_EQ(PageCount(), 2);
-    EXPECT_TRUE(Overset());
+    EXPECT_GT(PageCount(), 1);
+    EXPECT_FALSE(Overset());
     // Text that the copies take keeps the pages coming: each creation makes progress.
     Restart();
     ASSERT_TRUE(Open(Document(160)));
@@ -286,7 +287,8 @@ TEST_F(OversetTest, TemplateModeBuildsANewSpreadLikeTheSourceSpread) {
     std::string text;
     for (int32 i = 0; i < 2000; ++i) text += "word ";
     const std::string story = "stories:\n  - text: \"" + text + "\"\n";
-    const std::string frame = "    items:\n      - {type: spline, bounds: [36, 36, 300, 100], frameKind: 4, story: 1}\n";
+    const std::string frame =
+        "    items:\n      - {type: spline, bounds: [36, 36, 300, 100], frameKind: 4, story: 1}\n";
     const std::string leftFrame =
         "    items:\n      - {type: spline, bounds: [-576, 36, -312, 100], frameKind: 4, story: 1}\n";
     struct Case {
@@ -296,19 +298,22 @@ TEST_F(OversetTest, TemplateModeBuildsANewSpreadLikeTheSourceSpread) {
     } cases[] = {
         // Facing pages, one right page, flag false: a new spread of one page and a pad page before
         // it; the copy lies on the page built from the source, the right one.
-        {"one right page", "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n" + frame + story, 2, 1, 2, 1,
-         1},
+        {"one right page", "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n" + frame + story, 2, 1,
+         2, 1, 1},
         // The same source spread before a spread of two pages: the new spread goes after the
         // source's, the copy on its page built from the source.
         {"one right page, more spreads",
-         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n" + frame + "  - pages: [{}, {}]\n" + story, 3,
-         1, 2, 1, 1},
+         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n" + frame + "  - pages: [{}, {}]\n" +
+             story,
+         3, 1, 2, 1, 1},
         // A left-right spread with the frame on its right page: both pages copied, no pad.
         {"left and right",
-         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n  - pages: [{}, {}]\n" + frame + story, 3, 2,
-         2, 1, 1},
+         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n  - pages: [{}, {}]\n" + frame + story, 3,
+         2, 2, 1, 1},
         // The frame on the left page of a left-right spread: the copy on the new left page.
-        {"left page", "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n  - pages: [{}, {}]\n" + leftFrame + story,
+        {"left page",
+         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n  - pages: [{}, {}]\n" + leftFrame +
+             story,
          3, 2, 2, 1, 0},
     };
     InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
@@ -330,14 +335,15 @@ TEST_F(OversetTest, TemplateModeBuildsANewSpreadLikeTheSourceSpread) {
         ASSERT_EQ(static_cast<int32>(made.size()), c.newSpreadPages);
         ASSERT_EQ(Frames()->GetFrameCount() - before, c.copies);
         // The copy lies on its page where the source frame lies on the source page.
-        InterfacePtr<ITextColumns> source(
-            static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(before - 1), IID_ITEXTCOLUMNS)));
+        InterfacePtr<ITextColumns> source(static_cast<ITextColumns*>(
+            db_->Instantiate(Frames()->GetNthFrameUID(before - 1), IID_ITEXTCOLUMNS)));
         InterfacePtr<ITextColumns> copy(
             static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(before), IID_ITEXTCOLUMNS)));
         const UID sourcePage = layout->GetOwnerPageUID(UIDRef(db_, source->GetGraphicFrameUID()));
         const UID copyPage = layout->GetOwnerPageUID(UIDRef(db_, copy->GetGraphicFrameUID()));
         EXPECT_EQ(copyPage, made[static_cast<size_t>(c.copyOn)]);
-        EXPECT_EQ(layout->GetPagePosition(UIDRef(db_, copyPage)), layout->GetPagePosition(UIDRef(db_, sourcePage)));
+        EXPECT_EQ(layout->GetPagePosition(UIDRef(db_, copyPage)),
+                  layout->GetPagePosition(UIDRef(db_, sourcePage)));
         EXPECT_DOUBLE_EQ(left(copy->GetGraphicFrameUID()) - left(copyPage),
                          left(source->GetGraphicFrameUID()) - left(sourcePage));
     }

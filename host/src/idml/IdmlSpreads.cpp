@@ -143,7 +143,8 @@ bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, 
     if (master) read.masters[made.node->Get("Self")] = made.spread;
     bool shuffle = true;
     if (!master && ParseBool(made.node->Get("AllowPageShuffle", "true"), shuffle) && !shuffle) {
-        if (InterfacePtr<IBoolData> keeps = QueryObject<IBoolData>(context.db, made.spread, IID_ISPREADKEEPSPAGES))
+        if (InterfacePtr<IBoolData> keeps =
+                QueryObject<IBoolData>(context.db, made.spread, IID_ISPREADKEEPSPAGES))
             keeps->Set(kTrue);
     }
     for (const IdmlNode& child : made.node->children) {

@@ -904,7 +904,8 @@ size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCu
 bool IsRightPageNumber(int32 number, bool rightBinding) { return (number % 2 != 0) != rightBinding; }
 
 bool BindsOnRight(IDataBase* db) {
-    InterfacePtr<IIntData> binding = QueryObject<IIntData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IPAGEBINDING);
+    InterfacePtr<IIntData> binding =
+        QueryObject<IIntData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IPAGEBINDING);
     return binding && binding->Get() == 1;
 }
 
@@ -929,7 +930,8 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     now.settings = settings;
     now.rightBinding = !cursor.master && settings.facingPages && BindsOnRight(db);
     const int32 firstNumber = pages.empty() ? cursor.number : numberOf(pages.front(), cursor.number);
-    now.firstRight = cursor.master ? cursor.pageNumber % 2 == 0 : IsRightPageNumber(firstNumber, now.rightBinding);
+    now.firstRight =
+        cursor.master ? cursor.pageNumber % 2 == 0 : IsRightPageNumber(firstNumber, now.rightBinding);
     // Only the pages from the first that changed are placed again: those before keep their places.
     Spread::Placement none;
     Spread::Placement& last = kept ? kept->LastPlacement() : none;
@@ -1134,7 +1136,8 @@ UID OwnerPage(IDataBase* db, UID item) {
 }
 
 bool AllowsPageShuffle(IDataBase* db) {
-    InterfacePtr<IBoolData> allow = QueryObject<IBoolData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IALLOWPAGESHUFFLE);
+    InterfacePtr<IBoolData> allow =
+        QueryObject<IBoolData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IALLOWPAGESHUFFLE);
     return allow && allow->Get();
 }
 
@@ -1243,7 +1246,8 @@ void FlowPages(IDataBase* db) {
                 const UID page = groups[i][n];
                 if (to->GetChildIndex(page) == static_cast<int32>(n)) continue;
                 InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
-                InterfacePtr<IHierarchy> from = QueryObject<IHierarchy>(db, h ? h->GetParentUID() : kInvalidUID);
+                InterfacePtr<IHierarchy> from =
+                    QueryObject<IHierarchy>(db, h ? h->GetParentUID() : kInvalidUID);
                 if (!h || !from) continue;
                 from->RemoveChild(page);
                 to->AddChild(page, static_cast<int32>(n));
