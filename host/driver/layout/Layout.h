@@ -85,13 +85,23 @@ bool IsRightPageNumber(int32 number, bool rightBinding);
 bool BindsOnRight(IDataBase* db);
 /// Whether the document lets its pages flow into spreads (IID_IALLOWPAGESHUFFLE).
 bool AllowsPageShuffle(IDataBase* db);
+/// An item with the page it goes with when pages flow (its owner page, else its spread's first
+/// page) and that page's top-left corner in its spread when noted.
+struct ItemAnchor {
+    UID item, layer, page, spread;
+    PMPoint was;
+};
+/// The items of `spreads` with their pages, noted before a command changes those spreads' pages
+/// (nothing when the document does not allow page shuffling).
+std::vector<ItemAnchor> NoteItemPages(IDataBase* db, const std::vector<UID>& spreads);
 /// When the document allows page shuffling: flows its pages into spreads of its kind (one page a
 /// spread without facing pages; with them pairs around the binding, a page that begins the
 /// numbering on the right alone), each run of spreads between those that keep their pages as
 /// placed on its own. Items go with the page that owns them (a pasteboard item with its
-/// spread's first page), moved by that page's move; spreads left empty go, new ones follow the
+/// spread's first page; as `noted` says for the items noted before the command changed the
+/// pages), moved by that page's move; spreads left empty go, new ones follow the
 /// run. Lays the document out. Inside commands only.
-void FlowPages(IDataBase* db);
+void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted = {});
 /// Lays out `spread` as LayOut does, as the spread after those `cursor` passed, and moves the
 /// cursor past it: a document read spread by spread is laid out once, not once per spread.
 void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor);

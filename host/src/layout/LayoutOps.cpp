@@ -1168,23 +1168,41 @@ std::vector<std::vector<UID>> GroupPages(const std::vector<std::pair<UID, int32>
     return groups;
 }
 
-// An item of a spread whose pages change, with the page it goes with and where that page was.
-struct Carried {
-    UID item;
-    UID layer;  // its document layer
-    UID page;
-    PMPoint was;  // the page's top-left corner in its spread before the flow
-    UID spread;   // the spread it was on
-};
+// The items of `spread` with the page each goes with (its owner page among `pages`, else the
+// first of them) and that page's place now.
+void NoteItems(IDataBase* db, UID spread, const std::vector<UID>& layers, std::vector<ItemAnchor>& out) {
+    const std::vector<UID> pages = PagesOf(db, spread);
+    for (const UID layer : layers) {
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        if (!l || !l->IsUserLayer()) continue;
+        for (const UID item : Children(db, SpreadLayerOf(db, spread, layer, false))) {
+            UID page = OwnerPage(db, item);
+            if (std::find(pages.begin(), pages.end(), page) == pages.end())
+                page = pages.empty() ? kInvalidUID : pages.front();
+            if (page == kInvalidUID) continue;
+            out.push_back(ItemAnchor{item, layer, page, spread, SpreadBounds(db, page).LeftTop()});
+        }
+    }
+}
 
 }  // namespace
 
-void FlowPages(IDataBase* db) {
+std::vector<ItemAnchor> NoteItemPages(IDataBase* db, const std::vector<UID>& spreads) {
+    std::vector<ItemAnchor> noted;
+    if (!AllowsPageShuffle(db)) return noted;
+    const std::vector<UID> layers = Layers(db);
+    for (const UID spread : spreads) NoteItems(db, spread, layers, noted);
+    return noted;
+}
+
+void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
     if (!AllowsPageShuffle(db)) return;
     const DocumentLayoutSettings settings = SettingsOf(db);
     InterfacePtr<ISpreadList> list = QueryObject<ISpreadList>(db, db->GetRootUID());
     InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
     if (!list) return;
+    // Pages just added or moved are placed first: items go with the pages that own them there.
+    LayOut(db);
     const std::vector<UID> spreads = Spreads(db);
     const std::vector<UID> layers = Layers(db);
     int32 number = 1;
@@ -1212,23 +1230,19 @@ void FlowPages(IDataBase* db) {
         if (run.empty()) continue;
         const std::vector<std::vector<UID>> groups = GroupPages(pages, settings.facingPages != kFalse);
         // The spreads whose pages change, with the items that go with those pages.
-        std::vector<Carried> carried;
+        // An item noted before the command changed the pages goes with the page it was noted with.
+        std::vector<ItemAnchor> carried;
         std::vector<UID> changed;
-        for (size_t i = 0; i < std::max(run.size(), groups.size()); ++i) {
-            const std::vector<UID> now = i < run.size() ? PagesOf(db, run[i]) : std::vector<UID>();
-            if (i < groups.size() && now == groups[i]) continue;
-            if (i >= run.size()) continue;
+        for (size_t i = 0; i < run.size(); ++i) {
+            if (i < groups.size() && PagesOf(db, run[i]) == groups[i]) continue;
             changed.push_back(run[i]);
-            for (const UID layer : layers) {
-                InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
-                if (!l || !l->IsUserLayer()) continue;
-                for (const UID item : Children(db, SpreadLayerOf(db, run[i], layer, false))) {
-                    UID page = OwnerPage(db, item);
-                    if (std::find(now.begin(), now.end(), page) == now.end())
-                        page = now.empty() ? kInvalidUID : now.front();
-                    if (page == kInvalidUID) continue;
-                    carried.push_back(Carried{item, layer, page, SpreadBounds(db, page).LeftTop(), run[i]});
-                }
+            std::vector<ItemAnchor> here;
+            NoteItems(db, run[i], layers, here);
+            for (ItemAnchor& a : here) {
+                const auto before = std::find_if(noted.begin(), noted.end(),
+                                                 [&](const ItemAnchor& n) { return n.item == a.item; });
+                if (before != noted.end() && before->spread == a.spread) a = *before;
+                carried.push_back(a);
             }
         }
         if (changed.empty()) continue;
@@ -1256,7 +1270,7 @@ void FlowPages(IDataBase* db) {
         }
         LayOut(db);
         // Each item follows its page: onto the page's spread, by the page's move.
-        for (const Carried& c : carried) {
+        for (const ItemAnchor& c : carried) {
             const UID spread = ParentOf(db, ParentOf(db, c.page));
             const PMPoint now = SpreadBounds(db, c.page).LeftTop();
             if (spread != c.spread) {
