@@ -270,6 +270,26 @@ bool NoProgress(IDataBase* db, UID story, const IUIDListData* added) {
     return true;
 }
 
+/// Whether no frame a new page would get could take a line of the story's overset text: the
+/// story's last frame takes none of it (its text span is empty while the story oversets) and each
+/// of the story's frames on the source page, which the new page's frames copy, is no taller and no
+/// wider than that frame.
+bool NothingFits(IDataBase* db, UID story, UID sourceSpread, UID sourcePage, const ITextColumns* last) {
+    InterfacePtr<IMultiColumnTextFrame> lastFrame =
+        Get<IMultiColumnTextFrame>(db, last->GetMultiColumnItemUID(), IID_IMULTICOLUMNTEXTFRAME);
+    InterfacePtr<ISpread> spread = Get<ISpread>(db, sourceSpread, IID_ISPREAD);
+    if (!lastFrame || lastFrame->GetTextSpan() > 0 || !spread) return false;
+    const PMRect room = PageBounds(db, last->GetGraphicFrameUID());
+    UIDList items(db);
+    spread->GetItemsOnPage(spread->GetPageIndex(sourcePage), &items, kFalse, kTrue);
+    for (const SourceFrame& frame : TextFramesOf(db, items)) {
+        if (frame.story != story) continue;
+        const PMRect bounds = PageBounds(db, frame.graphicFrame);
+        if (bounds.Height() > room.Height() || bounds.Width() > room.Width()) return false;
+    }
+    return true;
+}
+
 /// What page creation works from: the source page and spread and the last frame's document layer.
 struct Source {
     UID page;
@@ -345,11 +365,24 @@ void AddTemplateSpread(IDataBase* db, IDocument* document, const Source& from, c
         if (CmdUtils::ProcessCommand(move.get()) != kSuccess) break;
     }
 
-    UID lastSource = from.page;
-    for (int32 i = 0; i <= limit && i < newSpread->GetNumPages(); ++i) {
-        const UID layer = newSpread->QueryLayerUID(from.docLayer, kFalse);
+    // The pages built from the source, by UID: a pad page inserted before them, or pages flowed
+    // into spreads of the document's kind, move them but leave them these pages.
+    std::vector<UID> built;
+    for (int32 i = 0; i < newSpread->GetNumPages(); ++i) built.push_back(newSpread->GetNthPageUID(i));
+    const int32 count = std::min(limit + 1, static_cast<int32>(built.size()));
+    // The pad page goes in first, with the master of the last source page copied: the pages built
+    // from the source then lie where they stay, and so do the frames copied onto them.
+    if (pad) {
+        const int32 lastIndex = count - 1;
+        const UID lastSource =
+            lastIndex < 0 ? from.page : source->GetNthPageUID(lastIndex < sourceCount ? lastIndex : 0);
+        NewPage(newSpreadRef, 0, lastSource);
+    }
+    for (int32 i = 0; i < count; ++i) {
+        const UID page = built[static_cast<size_t>(i)];
+        InterfacePtr<ISpread> target = Get<ISpread>(db, SpreadOfPage(db, page), IID_ISPREAD);
+        const UID layer = target ? target->QueryLayerUID(from.docLayer, kFalse) : kInvalidUID;
         if (layer == kInvalidUID) break;
-        const UID page = newSpread->GetNthPageUID(i);
         const UID sourcePage = source->GetNthPageUID(i < source->GetNumPages() ? i : 0);
         CopyPageSize(db, sourcePage, page);
         InterfacePtr<IMasterPage> master = Get<IMasterPage>(db, sourcePage, IID_IMASTERPAGE);
@@ -362,11 +395,9 @@ void AddTemplateSpread(IDataBase* db, IDocument* document, const Source& from, c
             apply->SetItemList(UIDList(db, page));
             if (CmdUtils::ProcessCommand(apply.get()) != kSuccess) break;
         }
-        lastSource = sourcePage;
         const PMReal dx = PageBounds(db, page).Left() - PageBounds(db, sourcePage).Left();
         CopyFrames(db, from.spread, sourcePage, UIDRef(db, layer), dx, story, added);
     }
-    if (pad) NewPage(newSpreadRef, 0, lastSource);
 }
 
 }  // namespace
@@ -399,6 +430,8 @@ void DrevanCreateDVPageCmd::Do() {
     const Source from{sourcePage, SpreadOfPage(db, sourcePage), lastLayer->GetDocLayerUID()};
     if (!Get<ISpread>(db, from.spread, IID_ISPREAD)) return;
 
+    // A page whose frames could not take a single line would only be followed by another.
+    if (NothingFits(db, story, from.spread, sourcePage, last.get())) return;
     const Place place = Insertion(db, from.spread, sourcePage, prefs->GetPagePlacement());
     if (place.spread == kInvalidUID) return;
     InterfacePtr<IPageSetupPrefs> setup(

@@ -1,6 +1,7 @@
 #include "DrevanDocumentObserver.h"
 
 #include "CmdUtils.h"
+#include "CommandProcessorIDs.h"
 #include "ComposeIDs.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
@@ -9,11 +10,13 @@
 #include "ICommand.h"
 #include "IDataBase.h"
 #include "IMultiColumnTextFrame.h"
+#include "ISession.h"
 #include "ISubject.h"
 #include "ITextColumns.h"
 #include "ITextModel.h"
 #include "ITextUtils.h"
 #include "InterfacePtr.h"
+#include "PlugIn.h"
 #include "TextIDs.h"
 
 namespace {
@@ -58,14 +61,27 @@ void UnmarkChangedFrame(ICommand* cause) {
     CmdUtils::ProcessCommand(cmd.get());
 }
 
+/// The command processor's subject, which tells of undo and redo; null without a session.
+ISubject* QueryProcessorSubject() {
+    ISession* session = PlugInSession();
+    InterfacePtr<IPMUnknown> processor(session ? session->QueryCommandProcessor() : nullptr);
+    return processor ? static_cast<ISubject*>(processor->QueryInterface(IID_ISUBJECT)) : nullptr;
+}
+
 }  // namespace
 
 void DrevanDocumentObserver::Update(const ClassID& change, ISubject* subject, const PMIID& protocol,
                                     void* changedBy) {
     // Before-do messages come under the command protocol, the command itself as the cause.
-    if (change == kBeforeDoMessage && protocol == IID_ICOMMANDNOTIFICATION && changedBy) {
-        UnmarkChangedFrame(static_cast<ICommand*>(changedBy));
-    } else if (change == kRecomposeFrameChange && protocol == IID_ITEXTFRAMEPROTOCOL) {
+    if (change == kBeforeDoMessage && protocol == IID_ICOMMANDNOTIFICATION) {
+        const ClassID cls = changedBy ? ::GetClass(static_cast<ICommand*>(changedBy)) : ClassID();
+        if (cls != kDrevanHandleOversetCmdBoss && cls != kDrevanCreateDVPageCmdBoss) steppedBack_ = false;
+        if (changedBy) UnmarkChangedFrame(static_cast<ICommand*>(changedBy));
+    } else if (protocol == IID_ICOMMANDPROCESSORNOTIFY &&
+               (change == kAfterUndoMessage || change == kAfterRedoMessage)) {
+        // The document as undo or redo left it is the person's: its overset waits for a change.
+        steppedBack_ = true;
+    } else if (change == kRecomposeFrameChange && protocol == IID_ITEXTFRAMEPROTOCOL && !steppedBack_) {
         CheckOverset(subject);
     }
 }
@@ -78,6 +94,9 @@ void DrevanDocumentObserver::AutoAttach() {
         if (!subject->IsAttached(this, protocol, IID_IDREVANDOCOBSERVER))
             subject->AttachObserver(this, protocol, IID_IDREVANDOCOBSERVER);
     }
+    InterfacePtr<ISubject> processor(QueryProcessorSubject());
+    if (processor && !processor->IsAttached(this, IID_ICOMMANDPROCESSORNOTIFY, IID_IDREVANDOCOBSERVER))
+        processor->AttachObserver(this, IID_ICOMMANDPROCESSORNOTIFY, IID_IDREVANDOCOBSERVER);
 }
 
 void DrevanDocumentObserver::AutoDetach() {
@@ -88,4 +107,7 @@ void DrevanDocumentObserver::AutoDetach() {
         if (subject->IsAttached(this, protocol, IID_IDREVANDOCOBSERVER))
             subject->DetachObserver(this, protocol, IID_IDREVANDOCOBSERVER);
     }
+    InterfacePtr<ISubject> processor(QueryProcessorSubject());
+    if (processor && processor->IsAttached(this, IID_ICOMMANDPROCESSORNOTIFY, IID_IDREVANDOCOBSERVER))
+        processor->DetachObserver(this, IID_ICOMMANDPROCESSORNOTIFY, IID_IDREVANDOCOBSERVER);
 }

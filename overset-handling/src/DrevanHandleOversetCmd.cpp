@@ -3,6 +3,7 @@
 #include "CmdUtils.h"
 #include "ComposeIDs.h"
 #include "CreateObject.h"
+#include "DrevanDocumentObserver.h"
 #include "DrevanPrefs.h"
 #include "IDataBase.h"
 #include "IDocument.h"
@@ -147,6 +148,8 @@ void DrevanHandleOversetCmd::Do() {
     InterfacePtr<IDocument> document(
         static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
     InterfacePtr<IObserver> observer(document, IID_IDREVANDOCOBSERVER);
+    // Scheduled by what an undo or redo recomposed: the document stays as the person left it.
+    if (observer && static_cast<DrevanDocumentObserver*>(observer.get())->SteppedBack()) return;
     if (observer) observer->SetEnabled(kFalse);
 
     InterfacePtr<ITextModel> story(static_cast<ITextModel*>(db->Instantiate(items[0], IID_ITEXTMODEL)));

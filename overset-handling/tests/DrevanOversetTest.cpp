@@ -236,16 +236,33 @@ TEST_F(OversetTest, ThePagePlacementChoosesWhereTheNewPageGoes) {
 }
 
 TEST_F(OversetTest, PageCreationStopsWhenTheLastCopiesTookNothing) {
-    // A frame too short for any line: no frame of its size can take the text. One page is added,
-    // its copy stays empty, and the cycle of handling and page creation stops there.
+    // A frame too short for any line: no frame of its size can take the text, and no page is
+    // added for it.
     ASSERT_TRUE(Open(Document(50, "[36, 36, 300, 40]")));
     ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kTrue), kSuccess);
     SetPrefs(kFalse, kTrue);
     Handle();
     pagehost::cmd::RunIdle();
-    EXPECT_EQ(PageCount(), 2);
-    EXPECT_EQ(Frames()->GetFrameCount(), 2);
+    EXPECT_EQ(PageCount(), 1);
+    EXPECT_EQ(Frames()->GetFrameCount(), 1);
     EXPECT_TRUE(Overset());
+    // A frame that takes lines, followed by one too short for a line on the same page: each new
+    // page's copies include the taller frame, so pages are added until the story fits.
+    Restart();
+    std::string text;
+    for (int32 i = 0; i < 400; ++i) text += "word ";
+    ASSERT_TRUE(
+        Open("spreads:\n  - pages: [{}]\n    items:\n"
+             "      - {type: spline, bounds: [36, 36, 300, 100], frameKind: 4, story: 1}\n"
+             "      - {type: spline, bounds: [36, 200, 300, 204], frameKind: 4, story: 1}\n"
+             "stories:\n  - text: \"" +
+             text + "\"\n"));
+    ASSERT_EQ(SetMark(UIDList(UIDRef(db_, StoryUID(0))), kTrue), kSuccess);
+    SetPrefs(kFalse, kTrue);
+    Handle();
+    pagehost::cmd::RunIdle();
+    EXPECT_GT(PageCount(), 1);
+    EXPECT_FALSE(Overset());
     // Text that the copies take keeps the pages coming: each creation makes progress.
     Restart();
     ASSERT_TRUE(Open(Document(160)));
@@ -269,24 +286,40 @@ TEST_F(OversetTest, AFrameWhoseTopLiesBelowTheMarginIsNotResized) {
 TEST_F(OversetTest, TemplateModeBuildsANewSpreadLikeTheSourceSpread) {
     std::string text;
     for (int32 i = 0; i < 2000; ++i) text += "word ";
+    const std::string story = "stories:\n  - text: \"" + text + "\"\n";
+    const std::string frame =
+        "    items:\n      - {type: spline, bounds: [36, 36, 300, 100], frameKind: 4, story: 1}\n";
+    const std::string leftFrame =
+        "    items:\n      - {type: spline, bounds: [-576, 36, -312, 100], frameKind: 4, story: 1}\n";
     struct Case {
         const char* what;
         std::string yaml;
-        int32 spreads, newSpreadPages, copies;
+        int32 spreads, newSpread, newSpreadPages, copies, copyOn;
     } cases[] = {
-        // Facing pages, one right page, flag false: a new spread of one page and a pad page before it.
-        {"one right page",
-         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n    items:\n      - {type: "
-         "spline, bounds: [36, 36, 300, 100], frameKind: 4, story: 1}\nstories:\n  - text: \"" +
-             text + "\"\n",
-         2, 2, 1},
+        // Facing pages, one right page, flag false: a new spread of one page and a pad page before
+        // it; the copy lies on the page built from the source, the right one.
+        {"one right page", "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n" + frame + story, 2, 1,
+         2, 1, 1},
+        // The same source spread before a spread of two pages: the new spread goes after the
+        // source's, the copy on its page built from the source.
+        {"one right page, more spreads",
+         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n" + frame + "  - pages: [{}, {}]\n" +
+             story,
+         3, 1, 2, 1, 1},
         // A left-right spread with the frame on its right page: both pages copied, no pad.
         {"left and right",
-         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n  - pages: [{}, {}]\n    "
-         "items:\n      - {type: spline, bounds: [36, 36, 300, 100], frameKind: 4, story: "
-         "1}\nstories:\n  - text: \"" +
-             text + "\"\n",
-         3, 2, 1},
+         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n  - pages: [{}, {}]\n" + frame + story, 3,
+         2, 2, 1, 1},
+        // The frame on the left page of a left-right spread: the copy on the new left page.
+        {"left page",
+         "document: {facingPages: true}\nspreads:\n  - pages: [{}]\n  - pages: [{}, {}]\n" + leftFrame +
+             story,
+         3, 2, 2, 1, 0},
+    };
+    InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
+    auto left = [&](UID uid) {
+        return geometry->GetItemsBounds(UIDList(UIDRef(db_, uid)), PMMatrix(), 0).Left().GetValue();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,8 +331,21 @@ TEST_F(OversetTest, TemplateModeBuildsANewSpreadLikeTheSourceSpread) {
         const int32 before = Frames()->GetFrameCount();
         CreatePage();
         EXPECT_EQ(SpreadCount(), c.spreads);
-        EXPECT_EQ(static_cast<int32>(PagesOfSpread(c.spreads - 1).size()), c.newSpreadPages);
-        EXPECT_EQ(Frames()->GetFrameCount() - before, c.copies);
+        const std::vector<UID> made = PagesOfSpread(c.newSpread);
+        ASSERT_EQ(static_cast<int32>(made.size()), c.newSpreadPages);
+        ASSERT_EQ(Frames()->GetFrameCount() - before, c.copies);
+        // The copy lies on its page where the source frame lies on the source page.
+        InterfacePtr<ITextColumns> source(static_cast<ITextColumns*>(
+            db_->Instantiate(Frames()->GetNthFrameUID(before - 1), IID_ITEXTCOLUMNS)));
+        InterfacePtr<ITextColumns> copy(
+            static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(before), IID_ITEXTCOLUMNS)));
+        const UID sourcePage = layout->GetOwnerPageUID(UIDRef(db_, source->GetGraphicFrameUID()));
+        const UID copyPage = layout->GetOwnerPageUID(UIDRef(db_, copy->GetGraphicFrameUID()));
+        EXPECT_EQ(copyPage, made[static_cast<size_t>(c.copyOn)]);
+        EXPECT_EQ(layout->GetPagePosition(UIDRef(db_, copyPage)),
+                  layout->GetPagePosition(UIDRef(db_, sourcePage)));
+        EXPECT_DOUBLE_EQ(left(copy->GetGraphicFrameUID()) - left(copyPage),
+                         left(source->GetGraphicFrameUID()) - left(sourcePage));
     }
 }
 

@@ -71,10 +71,37 @@ UID MakePage(IDataBase* db, UID spread, int32 at, UID master);
 void LayOut(IDataBase* db);
 /// Where the next spread of a list goes when spreads are laid out one at a time, in order.
 struct SpreadCursor {
-    explicit SpreadCursor(bool master) : pageNumber(master ? 1 : 0) {}
+    explicit SpreadCursor(bool master) : pageNumber(master ? 1 : 0), master(master) {}
     double y = 0;
-    int32 pageNumber;  // of the spread's first page; masters of facing documents begin with a left page
+    int32 pageNumber;  // index of the spread's first page; masters of facing documents begin with a left page
+    bool master;
+    /// The number the spread's first page takes unless a section starting there gives it one.
+    int32 number = 1;
 };
+/// Whether a document page numbered `number` is a right page of a facing document: odd numbers
+/// when the spreads bind on the left, even ones when they bind on the right.
+bool IsRightPageNumber(int32 number, bool rightBinding);
+/// Whether the document's spreads bind on the right (IID_IPAGEBINDING 1).
+bool BindsOnRight(IDataBase* db);
+/// Whether the document lets its pages flow into spreads (IID_IALLOWPAGESHUFFLE).
+bool AllowsPageShuffle(IDataBase* db);
+/// An item with the page it goes with when pages flow (its owner page, else its spread's first
+/// page) and that page's top-left corner in its spread when noted.
+struct ItemAnchor {
+    UID item, layer, page, spread;
+    PMPoint was;
+};
+/// The items of `spreads` with their pages, noted before a command changes those spreads' pages
+/// (nothing when the document does not allow page shuffling).
+std::vector<ItemAnchor> NoteItemPages(IDataBase* db, const std::vector<UID>& spreads);
+/// When the document allows page shuffling: flows its pages into spreads of its kind (one page a
+/// spread without facing pages; with them pairs around the binding, a page that begins the
+/// numbering on the right alone), each run of spreads between those that keep their pages as
+/// placed on its own. Items go with the page that owns them (a pasteboard item with its
+/// spread's first page; as `noted` says for the items noted before the command changed the
+/// pages), moved by that page's move; spreads left empty go, new ones follow the
+/// run. Lays the document out. Inside commands only.
+void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted = {});
 /// Lays out `spread` as LayOut does, as the spread after those `cursor` passed, and moves the
 /// cursor past it: a document read spread by spread is laid out once, not once per spread.
 void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor);

@@ -29,4 +29,8 @@ public:
     /// Adds or replaces the section that starts at `firstPage`.
     virtual void SetSection(UID firstPage, const PMString& prefix, int32 startNumber) = 0;
     virtual void RemoveSectionsOf(UID page) = 0;
+
+    /// The start number a section beginning at `page` gives it, without walking the pages: 0
+    /// when that section continues the numbering, -1 when no section names `page` as its first.
+    virtual int32 GetStartNumberAt(UID page) const = 0;
 };

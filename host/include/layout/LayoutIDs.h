@@ -69,6 +69,14 @@ constexpr PMIID IID_IPATHGEOMETRY{0x7CA7};
 /// IBoolData on document layers: the layer does not print (false until set; the view still
 /// shows it).
 constexpr PMIID IID_ILAYERNONPRINTING{0x7CA8};
+/// IBoolData on the document: adding or moving pages flows the pages into spreads of the
+/// document's kind (false until set: pages stay in the spreads they are put in).
+constexpr PMIID IID_IALLOWPAGESHUFFLE{0x7CAC};
+/// IBoolData on spreads: the spread keeps its pages as placed when the document's pages flow
+/// (false until set: the spread takes part in the flow).
+constexpr PMIID IID_ISPREADKEEPSPAGES{0x7CAD};
+/// IIntData on the document: the side its spreads bind on (PageBinding: 0 left, 1 right).
+constexpr PMIID IID_IPAGEBINDING{0x7CAE};
 /// The document's layout settings (page size, facing pages, pages per spread).
 constexpr PMIID IID_IDOCUMENTLAYOUT{0x7CA0};
 /// The data of the layout commands: 0x504 on the new-page command, 0x304 on the new-layer

@@ -7,8 +7,10 @@
 #include "idml/IdmlTextAttributes.h"
 #include "idml/IdmlValues.h"
 #include "document/IDocument.h"
+#include "database/DataInterfaces.h"
 #include "layout/IDocumentLayout.h"
 #include "layout/IGuide.h"
+#include "layout/LayoutIDs.h"
 #include "object/InterfacePtr.h"
 #include "text/TextEdit.h"
 
@@ -63,6 +65,17 @@ bool ReadIdmlPreferences(IdmlContext& context, const std::string& part) {
             bool facing = settings.facingPages != kFalse;
             ParseBool(node.Get("FacingPages", facing ? "true" : "false"), facing);
             settings.facingPages = facing ? kTrue : kFalse;
+            // Packages allow page shuffling unless they say otherwise.
+            bool shuffle = true;
+            ParseBool(node.Get("AllowPageShuffle", "true"), shuffle);
+            if (InterfacePtr<IBoolData> allow(static_cast<IBoolData*>(
+                    context.db->Instantiate(context.db->GetRootUID(), IID_IALLOWPAGESHUFFLE)));
+                allow)
+                allow->Set(shuffle ? kTrue : kFalse);
+            if (InterfacePtr<IIntData> binding(static_cast<IIntData*>(
+                    context.db->Instantiate(context.db->GetRootUID(), IID_IPAGEBINDING)));
+                binding)
+                binding->Set(node.Get("PageBinding") == "RightToLeft" ? 1 : 0);
         } else if (node.name == "MarginPreference") {
             PageMargins& m = settings.margins;
             Number(node, "Top", m.top);

@@ -152,6 +152,12 @@ bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, 
     made.spread =
         layout::MakeSpread(context.db, master, -1, master ? Text(made.node->Get("Name")) : PMString());
     if (master) read.masters[made.node->Get("Self")] = made.spread;
+    bool shuffle = true;
+    if (!master && ParseBool(made.node->Get("AllowPageShuffle", "true"), shuffle) && !shuffle) {
+        if (InterfacePtr<IBoolData> keeps =
+                QueryObject<IBoolData>(context.db, made.spread, IID_ISPREADKEEPSPAGES))
+            keeps->Set(kTrue);
+    }
     for (const IdmlNode& child : made.node->children) {
         if (child.name != "Page") continue;
         ReadPage(context, child, made.spread, read);
@@ -241,6 +247,8 @@ bool ReadIdmlSpreads(IdmlContext& context) {
             if (!MakeSpreadPart(context, name, master, read, *parts.back())) return false;
         }
     }
+    // A page's number, from its section, decides its side: sections come before the layout.
+    ReadSections(context, read);
     layout::LayOut(context.db);
     InterfacePtr<ILayerList> list = QueryObject<ILayerList>(context.db, context.db->GetRootUID());
     const UID activeLayer = list ? list->GetActiveLayerUID() : kInvalidUID;
@@ -250,7 +258,6 @@ bool ReadIdmlSpreads(IdmlContext& context) {
         InterfacePtr<IMasterPage> applied = layout::QueryObject<IMasterPage>(context.db, page);
         if (applied && master != read.masters.end()) applied->SetMasterSpreadUID(master->second);
     }
-    ReadSections(context, read);
     return true;
 }
 

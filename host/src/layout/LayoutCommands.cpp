@@ -89,6 +89,8 @@ public:
         const int32 at = data->Get().position;
         PMRect size;
         if (!PageSizeOf(db, data->Get(), existing, at, size)) return Fail();
+        // Where the spread's items lie before its pages shift, for pages that flow into spreads.
+        const std::vector<ItemAnchor> noted = NoteItemPages(db, {spread});
         UIDList made(db);
         for (int32 i = 0; i < data->Get().count; ++i) {
             const UID page = MakePage(db, spread, at < 0 ? -1 : at + i, master);
@@ -96,6 +98,7 @@ public:
             if (!size.IsEmpty()) QueryObject<IGeometry>(db, page)->SetPathBoundingBox(size);
             made.Append(page);
         }
+        FlowPages(db, noted);
         LayOut(db);
         data->SetMade(made.At(0));
         // Callers take the new pages from the item list, first page first.
@@ -457,6 +460,7 @@ public:
             if (MakePage(db, spread, -1, masters.empty() ? kInvalidUID : masters.front()) == kInvalidUID)
                 return Fail();
         }
+        FlowPages(db);
         LayOut(db);
         data->SetMade(spread);
         SetItemList(UIDList(db, spread));
@@ -481,6 +485,16 @@ public:
         const UID holder = SpreadLayerOf(db, spread, EnsurePagesLayer(db), false);
         InterfacePtr<IHierarchy> to(static_cast<IHierarchy*>(db->Instantiate(holder, IID_IHIERARCHY)));
         int32 at = data->Get().position;
+        // The items of the spreads whose pages change, for pages that flow into spreads.
+        std::vector<UID> touched{spread};
+        for (int32 i = 0; i < items->Length(); ++i) {
+            InterfacePtr<IHierarchy> h(
+                static_cast<IHierarchy*>(db->Instantiate((*items)[i], IID_IHIERARCHY)));
+            const UID from = h ? h->GetSpreadUID() : kInvalidUID;
+            if (from != kInvalidUID && std::find(touched.begin(), touched.end(), from) == touched.end())
+                touched.push_back(from);
+        }
+        const std::vector<ItemAnchor> noted = NoteItemPages(db, touched);
         for (int32 i = 0; i < items->Length(); ++i) {
             const UID page = (*items)[i];
             InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(page, IID_IHIERARCHY)));
@@ -492,6 +506,7 @@ public:
             to->AddChild(page, at < 0 ? -1 : at++);
             h->SetParentUID(holder);
         }
+        FlowPages(db, noted);
         LayOut(db);
     }
     PMString* CreateName() override { return new PMString(Name("Move Pages")); }

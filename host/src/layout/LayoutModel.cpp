@@ -275,6 +275,12 @@ public:
         PreDirty();
         entries_.erase(it);
     }
+    int32 GetStartNumberAt(UID page) const override {
+        for (const Entry& e : entries_) {
+            if (e.page == page) return std::max<int32>(0, e.start);
+        }
+        return -1;
+    }
     void ReadWrite(IPMStream* s, ImplementationID) {
         int32 count = static_cast<int32>(entries_.size());
         s->XferInt32(count);

@@ -373,6 +373,8 @@ public:
         uint64 stamp = 0;  // the database's change stamp after it
         double cursorY = 0;
         int32 pageNumber = 0;
+        bool firstRight = true;  // the side of the spread's first page
+        bool rightBinding = false;
         DocumentLayoutSettings settings;
         std::vector<UID> pages;
         // Before each page: where it goes and the area of the pages before it (`any`: some page).
@@ -877,12 +879,13 @@ bool SameSettings(const DocumentLayoutSettings& a, const DocumentLayoutSettings&
 
 // The first of `pages` (the spread's pages layer's) that laying the spread out must place again,
 // after it was laid out as `last` says: the pages before it, their geometry and their transforms
-// are as they were then, and so is where the spread starts.
+// are as they were then, and so is where the spread starts and which way its pages run.
 size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCursor& cursor,
-                    const DocumentLayoutSettings& settings, UID pagesLayer, const IHierarchy* holder,
+                    const Spread::Placement& now, UID pagesLayer, const IHierarchy* holder,
                     const std::vector<UID>& pages) {
     if (!last.known || last.cursorY != cursor.y || last.pageNumber != cursor.pageNumber ||
-        !SameSettings(last.settings, settings))
+        last.firstRight != now.firstRight || last.rightBinding != now.rightBinding ||
+        !SameSettings(last.settings, now.settings))
         return 0;
     size_t first = CommonPrefix(pages, last.pages);
     std::vector<UID> changed;
@@ -901,6 +904,14 @@ size_t FirstToPlace(IDataBase* db, const Spread::Placement& last, const SpreadCu
 
 }  // namespace
 
+bool IsRightPageNumber(int32 number, bool rightBinding) { return (number % 2 != 0) != rightBinding; }
+
+bool BindsOnRight(IDataBase* db) {
+    InterfacePtr<IIntData> binding =
+        QueryObject<IIntData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IPAGEBINDING);
+    return binding && binding->Get() == 1;
+}
+
 void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     const DocumentLayoutSettings settings = SettingsOf(db);
     InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
@@ -910,10 +921,27 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     static const std::vector<UID> kNone;
     InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, pagesLayer);
     const std::vector<UID>& pages = holder ? holder->GetChildren() : kNone;
+    // The document's pages are numbered on from section to section; a page's number decides its
+    // side. Masters of facing documents begin with a left page and run left to right.
+    InterfacePtr<ISectionList> sections =
+        cursor.master ? InterfacePtr<ISectionList>() : QueryObject<ISectionList>(db, db->GetRootUID());
+    auto numberOf = [&](UID page, int32 number) {
+        const int32 start = sections ? sections->GetStartNumberAt(page) : -1;
+        return start > 0 ? start : number;
+    };
+    Spread::Placement now;
+    now.settings = settings;
+    now.rightBinding = !cursor.master && settings.facingPages && BindsOnRight(db);
+    const int32 firstNumber = pages.empty() ? cursor.number : numberOf(pages.front(), cursor.number);
+    now.firstRight =
+        cursor.master ? cursor.pageNumber % 2 == 0 : IsRightPageNumber(firstNumber, now.rightBinding);
     // Only the pages from the first that changed are placed again: those before keep their places.
     Spread::Placement none;
     Spread::Placement& last = kept ? kept->LastPlacement() : none;
-    const size_t from = FirstToPlace(db, last, cursor, settings, pagesLayer, holder.get(), pages);
+    const size_t from = FirstToPlace(db, last, cursor, now, pagesLayer, holder.get(), pages);
+    // Pages run away from the binding's side: left to right, or right to left when the spreads
+    // bind on the right; `x` is the edge the next page starts from.
+    const double step = now.rightBinding ? -1.0 : 1.0;
     double x = 0;
     PMRect area;
     bool first = true;
@@ -921,9 +949,10 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
         x = last.before[from].x;
         area = last.before[from].area;
         first = !last.before[from].any;
-    } else if (settings.facingPages && cursor.pageNumber % 2 == 1 && !pages.empty()) {
+    } else if (settings.facingPages && now.firstRight == now.rightBinding && !pages.empty()) {
+        // The first page lies on the far side of the binding.
         InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, pages.front());
-        x = g ? -g->GetPathBoundingBox().Width().GetValue() : 0;
+        x = g ? -step * g->GetPathBoundingBox().Width().GetValue() : 0;
     }
     last.before.resize(from);
     last.pages.resize(from);
@@ -935,14 +964,16 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
         InterfacePtr<ITransform> t = QueryObject<ITransform>(db, page);
         if (!g || !t) continue;
         const PMRect r = g->GetPathBoundingBox();
-        t->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, x - r.Left().GetValue(), -r.Top().GetValue()));
-        const PMRect placed(x, 0, x + r.Width().GetValue(), r.Height());
+        const double w = r.Width().GetValue();
+        const double left = now.rightBinding ? x - w : x;
+        t->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, left - r.Left().GetValue(), -r.Top().GetValue()));
+        const PMRect placed(left, 0, left + w, r.Height());
         area = first
                    ? placed
                    : PMRect(std::min(area.Left(), placed.Left()), std::min(area.Top(), placed.Top()),
                             std::max(area.Right(), placed.Right()), std::max(area.Bottom(), placed.Bottom()));
         first = false;
-        x += r.Width().GetValue();
+        x += step * w;
     }
     last.before.push_back(Spread::Placement::Before{x, area, !first});
     if (first) area = PMRect(0, 0, settings.pageWidth, settings.pageHeight);
@@ -955,9 +986,14 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     last.cursorY = cursor.y;
     last.pageNumber = cursor.pageNumber;
     last.settings = settings;
+    last.firstRight = now.firstRight;
+    last.rightBinding = now.rightBinding;
     last.stamp = db::ChangeStamp(db);
     cursor.y += area.Height().GetValue() + kSpreadGap;
     cursor.pageNumber += static_cast<int32>(pages.size());
+    int32 number = cursor.number;
+    for (const UID page : pages) number = numberOf(page, number) + 1;
+    cursor.number = number;
 }
 
 void LayOut(IDataBase* db) {
@@ -1100,6 +1136,171 @@ UID FindMaster(IDataBase* db, const PMString& name) {
 UID OwnerPage(IDataBase* db, UID item) {
     InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     return utils ? utils->GetOwnerPageUID(UIDRef(db, item)) : kInvalidUID;
+}
+
+bool AllowsPageShuffle(IDataBase* db) {
+    InterfacePtr<IBoolData> allow =
+        QueryObject<IBoolData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IALLOWPAGESHUFFLE);
+    return allow && allow->Get();
+}
+
+namespace {
+
+bool KeepsItsPages(IDataBase* db, UID spread) {
+    InterfacePtr<IBoolData> keeps = QueryObject<IBoolData>(db, spread, IID_ISPREADKEEPSPAGES);
+    return keeps && keeps->Get();
+}
+
+// The pages of a run of spreads that take part in the flow, grouped as spreads of the
+// document's kind: one page a spread without facing pages; with them, a spread begins at each
+// page with an even number (the left page when spreads bind on the left, the right one when they
+// bind on the right) and an odd-numbered page joins a spread that holds one even page.
+std::vector<std::vector<UID>> GroupPages(const std::vector<std::pair<UID, int32>>& pages, bool facing) {
+    std::vector<std::vector<UID>> groups;
+    bool open = false;  // the last group holds one even page
+    for (const auto& [page, number] : pages) {
+        const bool even = number % 2 == 0;
+        if (facing && !even && open) {
+            groups.back().push_back(page);
+            open = false;
+            continue;
+        }
+        groups.push_back({page});
+        open = facing && even;
+    }
+    return groups;
+}
+
+// The items of `spread` with the page each goes with (its owner page among `pages`, else the
+// first of them) and that page's place now.
+void NoteItems(IDataBase* db, UID spread, const std::vector<UID>& layers, std::vector<ItemAnchor>& out) {
+    const std::vector<UID> pages = PagesOf(db, spread);
+    for (const UID layer : layers) {
+        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        if (!l || !l->IsUserLayer()) continue;
+        for (const UID item : Children(db, SpreadLayerOf(db, spread, layer, false))) {
+            UID page = OwnerPage(db, item);
+            if (std::find(pages.begin(), pages.end(), page) == pages.end())
+                page = pages.empty() ? kInvalidUID : pages.front();
+            if (page == kInvalidUID) continue;
+            out.push_back(ItemAnchor{item, layer, page, spread, SpreadBounds(db, page).LeftTop()});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<ItemAnchor> NoteItemPages(IDataBase* db, const std::vector<UID>& spreads) {
+    std::vector<ItemAnchor> noted;
+    if (!AllowsPageShuffle(db)) return noted;
+    const std::vector<UID> layers = Layers(db);
+    for (const UID spread : spreads) NoteItems(db, spread, layers, noted);
+    return noted;
+}
+
+void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
+    if (!AllowsPageShuffle(db)) return;
+    const DocumentLayoutSettings settings = SettingsOf(db);
+    InterfacePtr<ISpreadList> list = QueryObject<ISpreadList>(db, db->GetRootUID());
+    InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
+    if (!list) return;
+    // Pages just added or moved are placed first: items go with the pages that own them there.
+    LayOut(db);
+    const std::vector<UID> spreads = Spreads(db);
+    const std::vector<UID> layers = Layers(db);
+    int32 number = 1;
+    // Runs of consecutive spreads that take part; a spread that keeps its pages ends a run.
+    size_t at = 0;
+    while (at < spreads.size()) {
+        std::vector<UID> run;
+        std::vector<std::pair<UID, int32>> pages;
+        for (; at < spreads.size(); ++at) {
+            const std::vector<UID> own = PagesOf(db, spreads[at]);
+            const bool keeps = KeepsItsPages(db, spreads[at]);
+            if (keeps && !run.empty()) break;
+            for (const UID page : own) {
+                const int32 start = sections ? sections->GetStartNumberAt(page) : -1;
+                if (start > 0) number = start;
+                if (!keeps) pages.emplace_back(page, number);
+                ++number;
+            }
+            if (keeps) {
+                ++at;
+                break;
+            }
+            run.push_back(spreads[at]);
+        }
+        if (run.empty()) continue;
+        const std::vector<std::vector<UID>> groups = GroupPages(pages, settings.facingPages != kFalse);
+        // The spreads whose pages change, with the items that go with those pages.
+        // An item noted before the command changed the pages goes with the page it was noted with.
+        std::vector<ItemAnchor> carried;
+        std::vector<UID> changed;
+        for (size_t i = 0; i < run.size(); ++i) {
+            if (i < groups.size() && PagesOf(db, run[i]) == groups[i]) continue;
+            changed.push_back(run[i]);
+            std::vector<ItemAnchor> here;
+            NoteItems(db, run[i], layers, here);
+            for (ItemAnchor& a : here) {
+                const auto before = std::find_if(noted.begin(), noted.end(),
+                                                 [&](const ItemAnchor& n) { return n.item == a.item; });
+                if (before != noted.end() && before->spread == a.spread) a = *before;
+                carried.push_back(a);
+            }
+        }
+        if (changed.empty()) continue;
+        // Pages go to the run's spreads in order; new spreads follow the run's last.
+        std::vector<UID> targets = run;
+        while (targets.size() < groups.size()) {
+            const int32 after = list->GetSpreadIndex(targets.back()) + 1;
+            targets.push_back(MakeSpread(db, false, after));
+        }
+        for (size_t i = 0; i < groups.size(); ++i) {
+            const UID holderUID = SpreadLayerOf(db, targets[i], EnsurePagesLayer(db), false);
+            InterfacePtr<IHierarchy> to = QueryObject<IHierarchy>(db, holderUID);
+            if (!to || to->GetChildren() == groups[i]) continue;
+            for (size_t n = 0; n < groups[i].size(); ++n) {
+                const UID page = groups[i][n];
+                if (to->GetChildIndex(page) == static_cast<int32>(n)) continue;
+                InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+                InterfacePtr<IHierarchy> from =
+                    QueryObject<IHierarchy>(db, h ? h->GetParentUID() : kInvalidUID);
+                if (!h || !from) continue;
+                from->RemoveChild(page);
+                to->AddChild(page, static_cast<int32>(n));
+                h->SetParentUID(holderUID);
+            }
+        }
+        LayOut(db);
+        // Each item follows its page: onto the page's spread, by the page's move.
+        for (const ItemAnchor& c : carried) {
+            const UID spread = ParentOf(db, ParentOf(db, c.page));
+            const PMPoint now = SpreadBounds(db, c.page).LeftTop();
+            if (spread != c.spread) {
+                const UID fromLayer = SpreadLayerOf(db, c.spread, c.layer, false);
+                const UID toLayer = SpreadLayerOf(db, spread, c.layer, false);
+                InterfacePtr<IHierarchy> from = QueryObject<IHierarchy>(db, fromLayer);
+                InterfacePtr<IHierarchy> to = QueryObject<IHierarchy>(db, toLayer);
+                InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, c.item);
+                if (!from || !to || !h) continue;
+                from->RemoveChild(c.item);
+                to->AddChild(c.item, -1);
+                h->SetParentUID(toLayer);
+            }
+            if (now != c.was) MoveItem(db, c.item, PMPoint(now.X() - c.was.X(), now.Y() - c.was.Y()));
+        }
+        // Spreads of the run left without pages or items go.
+        for (size_t i = groups.size(); i < run.size(); ++i) {
+            bool empty = PagesOf(db, run[i]).empty();
+            for (const UID layer : layers) {
+                if (empty && !Children(db, SpreadLayerOf(db, run[i], layer, false)).empty()) empty = false;
+            }
+            if (!empty) continue;
+            list->RemoveSpread(run[i]);
+            DeleteTree(db, run[i]);
+        }
+        LayOut(db);
+    }
 }
 
 bool SetUpLayout(IDataBase* db, const NewDocumentOptions& options, bool withLayer, std::string& error) {

@@ -92,8 +92,9 @@ TEST_F(IdmlRenderTest, FramesShowTheirPackageColours) {
           {334, 426, Cmyk(16, 10, 9, 0)}}},
         // A black bar turned a quarter, and the empty corner of the frame filled C50 M5.
         {"textframe.idml", {{74, 300, 0x000000}, {470, 125, Cmyk(50, 5, 0, 0)}}},
-        // The black corner triangle, and the paper across its bounds from its right angle.
-        {"interview.idml", {{640, 30, 0x000000}, {500, 150, 0xFFFFFF}}},
+        // The black corner triangle, and the paper across its bounds from its right angle (the
+        // page is page 2, a left page: its right edge lies on the binding at x = 0).
+        {"interview.idml", {{-12, 30, 0x000000}, {-152, 150, 0xFFFFFF}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
