@@ -3,6 +3,7 @@
 // `dump document`, which prints the document in the fixture format.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <ostream>
 
 #include "CmdUtils.h"
@@ -20,6 +21,7 @@
 #include "IPageItemLabel.h"
 #include "IPageList.h"
 #include "IRecordedCalls.h"
+#include "ISectionList.h"
 #include "ISpread.h"
 #include "ISpreadLayer.h"
 #include "InterfacePtr.h"
@@ -98,21 +100,73 @@ std::string PageName(IDataBase* db, UID page) {
     return list ? list->GetPageString(page, kTrue).GetUTF8String() : std::string("?");
 }
 
-std::string PageLine(IDataBase* db, UID page) {
-    InterfacePtr<IPageList> list = QueryObject<IPageList>(db, db->GetRootUID());
+// Where each page of a document stands: its index, its spread's number (from 1) and its name,
+// found in one walk of the spreads. Asked page by page, the page list and the section list walk
+// every page for each; a listing of every page asks each page.
+struct PagePlace {
+    int32 index = 0;
+    size_t spread = 0;
+    std::string name;
+};
+
+std::map<UID, PagePlace> PagePlaces(IDataBase* db) {
+    std::map<UID, PagePlace> places;
+    std::vector<UID> pages;
+    const std::vector<UID> spreads = Spreads(db);
+    for (size_t i = 0; i < spreads.size(); ++i) {
+        for (const UID page : PagesOf(db, spreads[i])) {
+            PagePlace& place = places[page];
+            place.index = static_cast<int32>(pages.size());
+            place.spread = i + 1;
+            pages.push_back(page);
+        }
+    }
+    // A page's section is the last in the list whose first page is not after it (a first page
+    // gone counts from before the first page); it numbers its pages from its start number on.
+    InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
+    const int32 count = sections ? sections->GetSectionCount() : 0;
+    std::vector<int32> lastStartingAt(pages.size() + 1, -1);  // by first page's index + 1
+    std::vector<int32> firstIndex(static_cast<size_t>(std::max(count, 0)));
+    for (int32 s = 0; s < count; ++s) {
+        const auto first = places.find(sections->GetSectionFirstPage(s));
+        const int32 at = first == places.end() ? -1 : first->second.index;
+        firstIndex[static_cast<size_t>(s)] = first == places.end() ? static_cast<int32>(pages.size()) : at;
+        lastStartingAt[static_cast<size_t>(at + 1)] = s;
+    }
+    std::vector<std::pair<int32, std::string>> numbering(static_cast<size_t>(std::max(count, 0)));
+    std::vector<bool> numbered(numbering.size(), false);
+    int32 section = lastStartingAt[0];
+    for (size_t k = 0; k < pages.size(); ++k) {
+        section = std::max(section, lastStartingAt[k + 1]);
+        PagePlace& place = places[pages[k]];
+        if (section < 0) {
+            place.name = std::to_string(k + 1);
+            continue;
+        }
+        const size_t s = static_cast<size_t>(section);
+        if (!numbered[s]) {
+            numbering[s] = {sections->GetSectionStartNumber(section),
+                            sections->GetSectionPrefix(section).GetUTF8String()};
+            numbered[s] = true;
+        }
+        place.name = numbering[s].second +
+                     std::to_string(numbering[s].first + (static_cast<int32>(k) - firstIndex[s]));
+    }
+    return places;
+}
+
+std::string PageLine(IDataBase* db, UID page, const std::map<UID, PagePlace>& places) {
     InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     InterfacePtr<IMasterPage> master = QueryObject<IMasterPage>(db, page);
     static const char* const kPositions[] = {"left", "single", "right"};
     const int32 position = utils ? utils->GetPagePosition(UIDRef(db, page)) : 1;
     const UID masterUID = master ? master->GetMasterSpreadUID() : kInvalidUID;
-    std::string spread;
-    const std::vector<UID> spreads = Spreads(db);
-    for (size_t i = 0; i < spreads.size(); ++i) {
-        if (QueryObject<ISpread>(db, spreads[i])->GetPageIndex(page) >= 0) spread = std::to_string(i + 1);
-    }
-    return "page " + std::to_string(list->GetPageIndex(page) + 1) + " " +
-           textsupport::Quoted(PageName(db, page)) + " " + textsupport::HexID(page.Get()) + " spread " +
-           spread + " " + kPositions[position] + " master " +
+    const auto place = places.find(page);
+    const PagePlace unplaced{-1, 0, std::string()};
+    const PagePlace& p = place == places.end() ? unplaced : place->second;
+    return "page " + std::to_string(p.index + 1) + " " + textsupport::Quoted(p.name) + " " +
+           textsupport::HexID(page.Get()) + " spread " +
+           (p.spread ? std::to_string(p.spread) : std::string()) + " " + kPositions[position] + " master " +
            (masterUID == kInvalidUID ? std::string("none") : MasterName(db, masterUID).GetUTF8String()) +
            " bounds " + RectText(PasteboardBounds(db, page));
 }
@@ -218,7 +272,8 @@ void NewPage(Context& context, const Args& args) {
             made.push_back(page);
         }
     }
-    for (const UID page : made) context.out << "new " << PageLine(db, page) << "\n";
+    const std::map<UID, PagePlace> places = PagePlaces(db);
+    for (const UID page : made) context.out << "new " << PageLine(db, page, places) << "\n";
     if (static_cast<int32>(made.size()) < count) throw CommandError{error};
 }
 
@@ -341,7 +396,8 @@ void Move(Context& context, const Args& args) {
 void PagesCommand(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: pages"};
     IDataBase* db = Front();
-    for (const UID page : Pages(db)) context.out << PageLine(db, page) << "\n";
+    const std::map<UID, PagePlace> places = PagePlaces(db);
+    for (const UID page : Pages(db)) context.out << PageLine(db, page, places) << "\n";
 }
 
 void LayersCommand(Context& context, const Args& args) {

@@ -2,6 +2,7 @@
 // The host's tagged-text subset (docs/tagged-text.md): what the import command reads and what
 // plug-ins write for it. Reading is a pure function of the bytes; nothing here touches a
 // document.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ struct TaggedText {
 
 /// The largest file the importer reads.
 constexpr std::uint64_t kMaxTaggedTextBytes = 16ull << 20;
+
+/// The most style definitions a file may hold, well above the styles of any document (the style
+/// tools' report defines every style of the document it describes): a file of the largest size
+/// holds at most 883,011 of the shortest definitions, `<DefineCharStyle:X>`.
+constexpr std::size_t kMaxTaggedStyleDefinitions = 1000000;
 
 /// Reads `bytes` as tagged text. False with `error` set to "line N: reason" when the bytes are
 /// not in the subset (no "<ASCII-MAC>"/"<ASCII-WIN>" header, an unknown tag of the form

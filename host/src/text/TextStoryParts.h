@@ -11,9 +11,13 @@
 #include "swatch/XferList.h"
 #include "text/ITextModelCmds.h"
 #include "text/TextPrivate.h"
-#include "types/Utf8.h"
+#include <string>
 
 namespace pagehost::text {
+
+// From types/Utf8.h, declared here so that code outside the host's areas that reaches a story's
+// parts (the text benchmark) needs none of the areas' internal headers.
+void MendLoneSurrogates(std::u16string& text);
 
 inline bool IsSurrogateHigh(UTF16TextChar c) { return c >= 0xD800 && c <= 0xDBFF; }
 inline bool IsSurrogateLow(UTF16TextChar c) { return c >= 0xDC00 && c <= 0xDFFF; }

@@ -56,6 +56,18 @@ private:
 };
 CREATE_PMINTERFACE(ImportFileCmdData, kImportFileCmdDataImpl);
 
+// The style of `name` of one kind; kInvalidUID when the document has none, with `error` set
+// only when it has no styles at all.
+UID FindStyle(IDataBase* db, bool paragraph, const std::string& name, std::string& error) {
+    InterfacePtr<IStyleGroupManager> styles(text::QueryStyleManager(db, paragraph));
+    if (!styles) {
+        error = "the document has no text styles";
+        return kInvalidUID;
+    }
+    if (name.empty()) return paragraph ? styles->GetDefaultStyleUID() : styles->GetRootStyleUID();
+    return styles->FindByName(PMString(name));
+}
+
 // The style of `name` of one kind, made (based on the root style) when the document has none.
 UID FindOrMakeStyle(IDataBase* db, bool paragraph, const std::string& name, std::string& error) {
     InterfacePtr<IStyleGroupManager> styles(text::QueryStyleManager(db, paragraph));
@@ -71,9 +83,24 @@ UID FindOrMakeStyle(IDataBase* db, bool paragraph, const std::string& name, std:
 
 bool Build(IDataBase* db, const TaggedText& tagged, UID& story, std::string& error) {
     for (const TaggedStyleDefinition& def : tagged.definitions) {
-        const UID style = FindOrMakeStyle(db, def.paragraph, def.name, error);
-        if (style == kInvalidUID) return false;
-        if (!def.basedOn.empty()) {
+        UID style = FindStyle(db, def.paragraph, def.name, error);
+        if (style == kInvalidUID && !error.empty()) return false;
+        // A style the document lacks is made on a base it has: a new style is in no chain of
+        // based-on styles, so no walk up its base's chain has to show that it makes no cycle
+        // (a file defining each style on the one before makes a chain as long as the file).
+        const UID existingBase = style == kInvalidUID && !def.basedOn.empty()
+                                     ? FindStyle(db, def.paragraph, def.basedOn, error)
+                                     : kInvalidUID;
+        if (!error.empty()) return false;
+        if (existingBase != kInvalidUID) {
+            style = text::NewTextStyle(db, def.paragraph, PMString(def.name), existingBase, kInvalidUID, {},
+                                       error);
+            if (style == kInvalidUID) return false;
+        } else if (style == kInvalidUID) {
+            style = FindOrMakeStyle(db, def.paragraph, def.name, error);
+            if (style == kInvalidUID) return false;
+        }
+        if (!def.basedOn.empty() && existingBase == kInvalidUID) {
             const UID base = FindOrMakeStyle(db, def.paragraph, def.basedOn, error);
             if (base == kInvalidUID || !text::SetTextStyleBasedOn(db, style, base, error)) return false;
         }

@@ -286,6 +286,8 @@ private:
                 i = close + 1;
             }
         }
+        if (out_.definitions.size() >= kMaxTaggedStyleDefinitions)
+            return Fail("more than " + std::to_string(kMaxTaggedStyleDefinitions) + " style definitions");
         out_.definitions.push_back(def);
         return true;
     }

@@ -221,6 +221,40 @@ TEST_F(TextImportTest, AFileBecomesOneStoryWithItsStylesMadeWhenMissingAsOneStep
     EXPECT_EQ(charStyles->FindByName(PMString("zeplo")), kInvalidUID);
 }
 
+TEST_F(TextImportTest, DefinedStylesTakeTheirBasesWhetherTheDocumentHasThemOrNot) {
+    // A chain of definitions each on the one before, a style on a base defined after it, a style
+    // on the document's own style, and a definition that changes a style the document has.
+    std::string error;
+    ASSERT_NE(tx::NewTextStyle(db_, true, PMString("Own"), kInvalidUID, kInvalidUID, {}, error), kInvalidUID);
+    const UID story =
+        Import(Write("defined.txt",
+                     "<ASCII-MAC>\n<DefineParaStyle:C0><DefineParaStyle:C1=<BasedOn:C0>>"
+                     "<DefineParaStyle:C2=<BasedOn:C1><Nextstyle:C0>><DefineParaStyle:Early=<BasedOn:Late>>"
+                     "<DefineParaStyle:Late><DefineParaStyle:OnOwn=<BasedOn:Own>>"
+                     "<DefineParaStyle:Own=<BasedOn:C2>>x\n"),
+               error);
+    ASSERT_NE(story, kInvalidUID) << error;
+    InterfacePtr<IStyleGroupManager> styles(tx::QueryStyleManager(db_, true));
+    const auto basedOn = [&](const char* name) {
+        InterfacePtr<IStyleInfo> info(Query<IStyleInfo>(db_, styles->FindByName(PMString(name))));
+        return info ? StyleName(info->GetBasedOn()) : std::string("none");
+    };
+    EXPECT_EQ(basedOn("C1"), "C0");
+    EXPECT_EQ(basedOn("C2"), "C1");
+    EXPECT_EQ(basedOn("Early"), "Late");
+    EXPECT_EQ(basedOn("OnOwn"), "Own");
+    EXPECT_EQ(basedOn("Own"), "C2");
+    InterfacePtr<IStyleInfo> c2(Query<IStyleInfo>(db_, styles->FindByName(PMString("C2"))));
+    EXPECT_EQ(StyleName(c2->GetNextStyle()), "C0");
+
+    // A definition that would close a loop of based-on styles is refused, new or not.
+    for (const char* text : {"<ASCII-MAC>\n<DefineParaStyle:Self=<BasedOn:Self>>\n",
+                             "<ASCII-MAC>\n<DefineParaStyle:C0=<BasedOn:C2>>\n"}) {
+        EXPECT_EQ(Import(Write("loop.txt", text), error), kInvalidUID) << text;
+        EXPECT_NE(error.find("based on itself"), std::string::npos) << error;
+    }
+}
+
 TEST_F(TextImportTest, EachParagraphKeepsItsOwnStyleWhereStretchesOfOneStyleMeet) {
     // Empty paragraphs at a stretch's start and end, a one-paragraph stretch, the story's last.
     std::string error;

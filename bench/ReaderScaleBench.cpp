@@ -1,0 +1,310 @@
+// Readers at scale, each against a floor measured in the same run:
+// - a package with one table of N cells (7 columns; a short text in each), against the same texts
+//   as N paragraphs of one ordinary story in a frame (goal: within 3 times, and peak memory within
+//   10 times the bytes of the package's inflated parts; counters `peak_bytes`, `part_bytes`);
+// - a package of seven stories of N MB of text each, against inflating and parsing its parts;
+// - tagged text defining N paragraph styles each based on the one before (a chain as long as the
+//   file) and N empty paragraphs, placed as the place command imports them (goal: linear);
+// - pagehost's `pages` at N pages, run five times after opening a saved document of N pages,
+//   against the same run without it, in the child's processor time (goal: 20,000 pages within 25
+//   times 1,000).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BenchHost.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "Documents.h"
+#include "ICommand.h"
+#include "IDFile.h"
+#include "IImportFileCmdData.h"
+#include "IURIUtils.h"
+#include "Idml.h"
+#include "IdmlTestSupport.h"
+#include "InterfacePtr.h"
+#include "TextImportIDs.h"
+
+namespace bench {
+namespace {
+
+namespace idml = pagehost::idml;
+
+std::string Frame(const std::string& self, const std::string& story) {
+    return "<TextFrame Self=\"" + self + "\" ParentStory=\"" + story +
+           "\" PreviousTextFrame=\"n\" NextTextFrame=\"n\" ContentType=\"TextType\" ItemTransform=\"1 0 0 1 "
+           "0 0\">"
+           "<Properties><PathGeometry><GeometryPathType PathOpen=\"false\"><PathPointArray>"
+           "<PathPointType Anchor=\"-270 -360\"/><PathPointType Anchor=\"-270 360\"/>"
+           "<PathPointType Anchor=\"270 360\"/><PathPointType Anchor=\"270 -360\"/>"
+           "</PathPointArray></GeometryPathType></PathGeometry></Properties></TextFrame>\n";
+}
+
+std::string StoryPart(const std::string& self, const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<idPkg:Story xmlns:idPkg=\"p\" DOMVersion=\"20.4\">\n"
+           "<Story Self=\"" +
+           self +
+           "\"><ParagraphStyleRange AppliedParagraphStyle=\"ParagraphStyle/$ID/NormalParagraphStyle\">"
+           "<CharacterStyleRange AppliedCharacterStyle=\"CharacterStyle/$ID/[No character style]\">\n" +
+           body + "</CharacterStyleRange></ParagraphStyleRange></Story>\n</idPkg:Story>\n";
+}
+
+// One page with a frame for each of `stories` (self, body).
+std::string Package(const std::vector<std::pair<std::string, std::string>>& stories, size_t& partBytes) {
+    std::vector<idml_test::Entry> entries;
+    entries.push_back({"mimetype", idml_test::kMimetype, true});
+    std::vector<std::pair<std::string, std::string>> parts{{"idPkg:Spread", "Spreads/Spread_sp0.xml"}};
+    std::string spread =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<idPkg:Spread xmlns:idPkg=\"p\" DOMVersion=\"20.4\">\n"
+        "<Spread Self=\"sp0\" PageCount=\"1\" ItemTransform=\"1 0 0 1 0 0\">\n"
+        "<Page Self=\"pg0\" GeometricBounds=\"0 0 792 612\" ItemTransform=\"1 0 0 1 -306 -396\"/>\n";
+    for (const auto& [self, body] : stories) {
+        spread += Frame("tf" + self, self);
+        parts.push_back({"idPkg:Story", "Stories/Story_" + self + ".xml"});
+    }
+    spread += "</Spread>\n</idPkg:Spread>\n";
+    entries.push_back({"designmap.xml", idml_test::DesignMap(parts)});
+    entries.push_back({"Spreads/Spread_sp0.xml", spread});
+    for (const auto& [self, body] : stories)
+        entries.push_back({"Stories/Story_" + self + ".xml", StoryPart(self, body)});
+    partBytes = 0;
+    for (const idml_test::Entry& e : entries) partBytes += e.bytes.size();
+    return idml_test::MakeZip(entries);
+}
+
+constexpr int64_t kColumns = 7;
+
+std::string TablePackage(int64_t cells, size_t& partBytes) {
+    const int64_t rows = cells / kColumns;
+    std::string body = "<Table Self=\"t1\" BodyRowCount=\"" + std::to_string(rows) + "\" ColumnCount=\"" +
+                       std::to_string(kColumns) + "\">\n";
+    for (int64_t r = 0; r < rows; ++r)
+        body += "<Row Self=\"t1r" + std::to_string(r) + "\" Name=\"" + std::to_string(r) + "\"/>";
+    for (int64_t c = 0; c < kColumns; ++c)
+        body += "<Column Self=\"t1c" + std::to_string(c) + "\" Name=\"" + std::to_string(c) + "\"/>";
+    for (int64_t r = 0; r < rows; ++r) {
+        for (int64_t c = 0; c < kColumns; ++c) {
+            const std::string name = std::to_string(c) + ":" + std::to_string(r);
+            body += "<Cell Self=\"t1i" + name + "\" Name=\"" + name +
+                    "\"><ParagraphStyleRange><CharacterStyleRange><Content>c" +
+                    std::to_string(r * kColumns + c) +
+                    "</Content></CharacterStyleRange></ParagraphStyleRange></Cell>\n";
+        }
+    }
+    body += "</Table>\n";
+    return Package({{"st", body}}, partBytes);
+}
+
+// The table's texts as the paragraphs of one story.
+std::string TableFloorPackage(int64_t cells, size_t& partBytes) {
+    std::string body;
+    for (int64_t i = 0; i < cells; ++i) body += "<Content>c" + std::to_string(i) + "</Content><Br/>\n";
+    return Package({{"st", body}}, partBytes);
+}
+
+std::string LongStoriesPackage(int64_t megabytes, size_t& partBytes) {
+    std::vector<std::pair<std::string, std::string>> stories;
+    const std::string line = "Paragraph of a long story that runs on and on, written to be read in a piece. ";
+    for (int s = 0; s < 7; ++s) {
+        std::string body;
+        for (int64_t i = 0; body.size() < static_cast<size_t>(megabytes) << 20; ++i)
+            body += "<Content>" + line + line + std::to_string(i) + "</Content><Br/>\n";
+        stories.push_back({"s" + std::to_string(s), std::move(body)});
+    }
+    return Package(stories, partBytes);
+}
+
+// The resident memory one call of `body` adds at its peak, in bytes, measured in a child.
+double PeakBytesOf(const std::function<void()>& body) {
+    int pipe_[2];
+    if (pipe(pipe_) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_[0]);
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        const double before = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+        body();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0 - before;
+        const ssize_t written = write(pipe_[1], &peak, sizeof peak);
+        _exit(written == sizeof peak ? 0 : 1);
+    }
+    close(pipe_[1]);
+    double peak = -1;
+    if (read(pipe_[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    close(pipe_[0]);
+    waitpid(child, nullptr, 0);
+    return std::max(peak, 0.0);
+}
+
+void OpenPackage(benchmark::State& state, const std::string& bytes, size_t partBytes) {
+    BenchHost host;
+    const std::string path = host.File("scale.idml");
+    idml_test::WriteFile(path, bytes);
+    for (auto _ : state) {
+        IDataBase* db = nullptr;
+        {
+            Timed timed(state);
+            std::string error;
+            db = idml::OpenIdml(path, error);
+            if (!db) state.SkipWithError(error.c_str());
+        }
+        if (db) pagehost::document::CloseDocument(db);
+    }
+    state.counters["peak_bytes"] = PeakBytesOf([&] {
+        std::string error;
+        idml::OpenIdml(path, error);
+    });
+    state.counters["part_bytes"] = static_cast<double>(partBytes);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_IdmlTableCells(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = TablePackage(state.range(0), partBytes);
+    OpenPackage(state, bytes, partBytes);
+}
+BENCHMARK(BM_IdmlTableCells)
+    ->Arg(7000)
+    ->Arg(49000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+void BM_IdmlTableCells_Floor(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = TableFloorPackage(state.range(0), partBytes);
+    OpenPackage(state, bytes, partBytes);
+}
+BENCHMARK(BM_IdmlTableCells_Floor)
+    ->Arg(7000)
+    ->Arg(49000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// N MB a story.
+void BM_IdmlLongStories(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = LongStoriesPackage(state.range(0), partBytes);
+    OpenPackage(state, bytes, partBytes);
+}
+BENCHMARK(BM_IdmlLongStories)->Arg(1)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Imports `bytes` as tagged text into a new document, timed.
+void Import(benchmark::State& state, const std::string& bytes) {
+    BenchHost host;
+    const std::string path = host.File("import.txt");
+    std::ofstream(path, std::ios::binary) << bytes;
+    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
+    URI uri;
+    uris->IDFileToURI(IDFile(path), uri);
+    for (auto _ : state) {
+        IDataBase* db = pagehost::document::NewDocument();
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
+        InterfacePtr<IImportFileCmdData> args(cmd.get(), UseDefaultIID());
+        args->Set(db, uri, 0, kTrue, kTrue, kFalse, kInvalidUID);
+        {
+            Timed timed(state);
+            if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) state.SkipWithError("the import failed");
+        }
+        pagehost::document::CloseDocument(db);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_TaggedTextChainedStyles(benchmark::State& state) {
+    std::string text = "<ASCII-WIN>\n<DefineParaStyle:S0>";
+    for (int64_t i = 1; i < state.range(0); ++i)
+        text += "<DefineParaStyle:S" + std::to_string(i) + "=<BasedOn:S" + std::to_string(i - 1) + ">>";
+    Import(state, text + "<ParaStyle:S" + std::to_string(state.range(0) - 1) + ">text\n");
+}
+BENCHMARK(BM_TaggedTextChainedStyles)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TaggedTextEmptyParagraphs(benchmark::State& state) {
+    Import(state, "<ASCII-WIN>\n<ParaStyle:Body>" + std::string(static_cast<size_t>(state.range(0)), '\n'));
+}
+BENCHMARK(BM_TaggedTextEmptyParagraphs)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// pagehost run with `commands`, its processor time in seconds (user and system); -1 on failure.
+double ShellSeconds(const std::string& root, const std::string& commands) {
+    std::vector<std::string> args{PAGEHOST_SHELL, "--root", root, "-c", commands};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void ShellPages(benchmark::State& state, bool floor) {
+    BenchHost host;
+    const std::string root = std::filesystem::path(host.File("x")).parent_path().string();
+    const std::string name = "pages-" + std::to_string(state.range(0));
+    {
+        std::string fixture = "document: {pageWidth: 400, pageHeight: 300}\nspreads:\n";
+        for (int64_t i = 0; i < state.range(0); ++i) fixture += "  - pages: [{}]\n";
+        std::ofstream(root + "/" + name + ".yaml", std::ios::binary) << fixture;
+    }
+    if (ShellSeconds(root, "open " + name + ".yaml; save-as " + name + ".phd; quit") < 0) {
+        state.SkipWithError("pagehost could not save the document");
+        return;
+    }
+    const std::string commands =
+        "open " + name + ".phd; " + (floor ? std::string() : "pages; pages; pages; pages; pages; ") + "quit";
+    for (auto _ : state) {
+        const double seconds = ShellSeconds(root, commands);
+        if (seconds < 0) state.SkipWithError("pagehost failed");
+        state.SetIterationTime(std::max(seconds, 1e-6));
+    }
+    state.SetComplexityN(state.range(0));
+}
+void BM_ShellPages(benchmark::State& state) { ShellPages(state, false); }
+BENCHMARK(BM_ShellPages)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+void BM_ShellPages_Floor(benchmark::State& state) { ShellPages(state, true); }
+BENCHMARK(BM_ShellPages_Floor)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
