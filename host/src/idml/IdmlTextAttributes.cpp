@@ -167,10 +167,13 @@ bool Convert(IdmlContext& context, const Mapping& m, const std::string& text, te
             return true;
         }
         case Kind::kFont: {
-            const UID family = FontFamily(context, text);
+            UID family = FontFamily(context, text);
             if (family == kInvalidUID) {
+                // Set in the fallback family, whose faces of the run's weight and slant the
+                // composer picks by the run's style name.
                 NoteMissingFamily(context, text);
-                return false;
+                family = FontFamily(context, font::FallbackFamily(text));
+                if (family == kInvalidUID) return false;
             }
             value.uid = family;
             return true;
@@ -207,8 +210,9 @@ void Take(IdmlContext& context, const std::string& name, const std::string& text
 }  // namespace
 
 void NoteMissingFamily(IdmlContext& context, const std::string& family) {
-    context.NotRepresentedOnce("font family this host lacks (its text set in the default face)",
-                               "font families this host lacks (their text set in the default face)", family);
+    context.NotRepresentedOnce("font family this host lacks (its text set in the fallback family)",
+                               "font families this host lacks (their text set in the fallback family)",
+                               family);
 }
 
 const std::string* FindSetting(const IdmlNode& node, const std::string& name) {
