@@ -224,8 +224,15 @@ const std::string* FindSetting(const IdmlNode& node, const std::string& name) {
 text::AttrSet ReadTextAttributes(IdmlContext& context, const IdmlNode& node) {
     text::AttrSet set;
     for (const auto& attribute : node.attributes) Take(context, attribute.first, attribute.second, set);
-    if (const IdmlNode* properties = node.Child("Properties"))
-        for (const IdmlNode& setting : properties->children) Take(context, setting.name, setting.text, set);
+    if (const IdmlNode* properties = node.Child("Properties")) {
+        for (const IdmlNode& setting : properties->children) {
+            // The composer stops tabs at the default interval only.
+            if (setting.name == "TabList" && !setting.children.empty())
+                context.NotRepresented("set of tab stops not honoured (tabs stop every half inch)",
+                                       "sets of tab stops not honoured (tabs stop every half inch)");
+            Take(context, setting.name, setting.text, set);
+        }
+    }
     return set;
 }
 
