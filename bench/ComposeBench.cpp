@@ -4,6 +4,8 @@
 // page N/2's frame, recomposed (the counter "frames" gives how many frames were laid out again).
 // Targets (release build): full composition at 1,000 pages under 2 s and at most 12 times its
 // cost at 100; the typed character under 50 ms, recomposing only the frames whose lines change.
+// The same text set in an outline face (Liberation Serif, measured from its file, with kerning)
+// beside it, when that font is installed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -34,6 +36,27 @@ void BM_Compose(benchmark::State& state) {
     }
     state.counters["MB"] = story.Length() / 1e6;
     state.counters["overset"] = overset;
+    state.SetComplexityN(pages);
+}
+
+void BM_ComposeOutlineFace(benchmark::State& state) {
+    const font::BuiltInFace* face = font::FaceForStyle(font::FindFamily("Liberation Serif"), "Regular");
+    if (!face) {
+        state.SkipWithError("Liberation Serif is not installed");
+        return;
+    }
+    const int pages = static_cast<int>(state.range(0));
+    compose::StringSource story = MakeStory(pages);
+    compose::CharFormat format;
+    format.face = face;
+    format.size = 10.0;
+    story.SetCharFormat(0, story.Length(), format);
+    const std::vector<compose::FrameShape> frames(static_cast<size_t>(pages), PageFrame());
+    for (auto _ : state) {
+        compose::Composer composer;
+        composer.SetFrames(frames);
+        benchmark::DoNotOptimize(composer.Recompose(story));
+    }
     state.SetComplexityN(pages);
 }
 
@@ -74,6 +97,7 @@ void BM_TypeOnMiddlePage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Compose)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ComposeOutlineFace)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Compose_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_TypeOnMiddlePage)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,9 +1,9 @@
 #pragma once
 // The composer: lays a story's text into the columns of its frames, in thread order, with the
-// built-in fonts' fixed metrics, and keeps the result (the wax) between runs so that a change
-// recomposes only from the first frame it can affect to the first frame whose text starts where
-// it did before. Pure: it reads the text and its resolved formats through ComposeSource, so the
-// same engine serves the host's stories, the tests and the benchmark. The rules are in
+// metrics of each run's face (outline fonts' own, the built-in fonts' fixed ones), and keeps the result (the
+// wax) between runs so that a change recomposes only from the first frame it can affect to the first frame
+// whose text starts where it did before. Pure: it reads the text and its resolved formats through
+// ComposeSource, so the same engine serves the host's stories, the tests and the benchmark. The rules are in
 // docs/text-composition.md.
 #include <string>
 #include <utility>
@@ -22,19 +22,77 @@ struct CharFormat {
     double leading = -1.0;
     /// The fill colour, RGB from 0 to 1.
     double red = 0.0, green = 0.0, blue = 0.0;
+    /// 0 as typed, 1 all caps, 2 small caps (lower-case letters as capitals at kSmallCapScale),
+    /// 3 all small caps (every letter so).
+    int32 capitalization = 0;
+    /// Thousandths of an em added after each character.
+    double tracking = 0.0;
+    /// Glyph widths and heights as fractions of the face's.
+    double horizontalScale = 1.0, verticalScale = 1.0;
+    /// Points the glyphs stand above the baseline.
+    double baselineShift = 0.0;
+    /// Figures around a fraction slash set as a fraction.
+    bool fraction = false;
 
     double Leading() const { return leading < 0 ? size * 1.2 : leading; }
     friend bool operator==(const CharFormat& a, const CharFormat& b) {
         return a.face == b.face && a.size == b.size && a.leading == b.leading && a.red == b.red &&
-               a.green == b.green && a.blue == b.blue;
+               a.green == b.green && a.blue == b.blue && a.capitalization == b.capitalization &&
+               a.tracking == b.tracking && a.horizontalScale == b.horizontalScale &&
+               a.verticalScale == b.verticalScale && a.baselineShift == b.baselineShift &&
+               a.fraction == b.fraction;
     }
     friend bool operator!=(const CharFormat& a, const CharFormat& b) { return !(a == b); }
+};
+
+/// The size of small caps, and of the figures of a fraction, as a fraction of the run's size.
+constexpr double kSmallCapScale = 0.7;
+constexpr double kFractionFigureScale = 0.6;
+/// Word spaces of a justified line shrink to this fraction of their width at least.
+constexpr double kMinimumWordSpacing = 0.8;
+/// The interval of the tab stops of a paragraph that sets none, in points.
+constexpr double kDefaultTabInterval = 36.0;
+
+/// How a paragraph's lines are placed in their width (the text model's alignment values).
+enum class Alignment : int32 {
+    kLeft = 0,
+    kCenter = 1,
+    kRight = 2,
+    kLeftJustified = 3,    ///< justified, the last line left
+    kCenterJustified = 4,  ///< justified, the last line centred
+    kRightJustified = 5,   ///< justified, the last line right
+    kFullyJustified = 6,   ///< every line justified
+    kTowardsSpine = 7,     ///< left (the host has no binding side of a frame's page here)
+    kAwayFromSpine = 8,    ///< right
 };
 
 /// The attributes of a paragraph that composition uses, in points.
 struct ParagraphFormat {
     double spaceBefore = 0.0, spaceAfter = 0.0;
     double leftIndent = 0.0, rightIndent = 0.0, firstLineIndent = 0.0;
+    Alignment alignment = Alignment::kLeft;
+};
+
+/// One character of a run as it is set: the character shown (after the run's case), the size
+/// and rise of its glyph, the width of its glyph and how far the pen moves after it (kerning
+/// with the character before it and tracking included).
+struct SetGlyph {
+    UTF32TextChar shown = 0;
+    double size = 0.0, rise = 0.0, width = 0.0, advance = 0.0;
+};
+
+/// Sets the characters of one run in order (kerning and fractions depend on the character
+/// before). The composer and the drawing of composed text use it alike, so glyphs are drawn
+/// where lines were measured. Tabs are the line's business: a tab sets as a space here.
+class RunSetter {
+public:
+    explicit RunSetter(const CharFormat& format) : format_(&format) {}
+    SetGlyph Next(UTF32TextChar c);
+
+private:
+    const CharFormat* format_;
+    UTF32TextChar before_ = 0;
+    bool denominator_ = false;
 };
 
 /// What the composer reads. Positions are UTF-16 units of the story; the text ends in its final
@@ -86,6 +144,10 @@ struct WaxLine {
     double ascent = 0.0, descent = 0.0, leading = 0.0;
     /// The width the line had to fill.
     double width = 0.0;
+    /// What justification added to each word space (negative: took away).
+    double spaceExtra = 0.0;
+    /// Where the pen stands after each tab of the line, from the line's origin.
+    std::vector<double> tabEnds;
     std::vector<WaxRun> runs;
 };
 

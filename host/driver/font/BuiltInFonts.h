@@ -1,7 +1,9 @@
 #pragma once
-// The host's built-in font library, without a document: the composer, the string measuring of
-// the text side, pagehost and the tests read faces from it directly. Every face's metrics are
-// fixed fractions of the point size (docs/text-composition.md, "Fonts").
+// The host's font library, without a document: the composer, the string measuring of the text
+// side, pagehost and the tests read faces from it directly. The built-in families' metrics are
+// fixed fractions of the point size; the outline families (fonts installed with the host, found
+// by name) measure as their font files say (docs/text-composition.md, "Fonts").
+#include <memory>
 #include <string>
 
 #include "types/PMReal.h"
@@ -10,6 +12,8 @@
 class IPMFont;
 
 namespace pagehost::font {
+
+struct TrueTypeMetrics;
 
 /// One face of a built-in family. Faces live as long as the process; compare them by address.
 class BuiltInFace {
@@ -38,13 +42,22 @@ public:
     }
 
     /// A code point's advance as a fraction of the point size: 0 for line and paragraph ends,
-    /// the missing glyph's 0.5 for a character the face does not cover.
+    /// the missing glyph's for a character the face does not cover (0.5 in a built-in face).
     double Advance(UTF32TextChar c) const { return c < 128 ? ascii_[c] : OtherAdvance(c); }
+    /// The kerning between `left` and `right` set next to each other, a fraction of the point
+    /// size (0 where the face has no pair for them; built-in faces have none).
+    double Kerning(UTF32TextChar left, UTF32TextChar right) const;
     double Ascent() const { return ascent_; }
     double Descent() const { return descent_; }
+    /// True for a face measured from an outline font file; its file's path.
+    bool IsOutline() const { return outline_ != nullptr; }
+    const std::string& Path() const { return path_; }
 
     struct Spec;
     explicit BuiltInFace(const Spec& spec);
+    /// A face of an outline family: `metrics` read from the font file at `path`.
+    BuiltInFace(std::string family, std::string style, bool bold, bool italic, std::string path,
+                std::shared_ptr<const TrueTypeMetrics> metrics);
 
 private:
     double OtherAdvance(UTF32TextChar c) const;
@@ -57,12 +70,17 @@ private:
     int32 glyphCount_ = 0;
     double ascent_ = 0.8, descent_ = 0.2;
     double ascii_[128] = {};
+    std::string path_;
+    std::shared_ptr<const TrueTypeMetrics> outline_;
 };
 
-/// Families in the library's order, and the faces of one (the regular face first).
+/// The built-in families in the library's order, and the faces of one (the regular face first).
+/// The outline families follow them: their indices (from FamilyCount() on) come from FindFamily,
+/// and FamilyName, FaceCount and Face answer for them too.
 int32 FamilyCount();
 std::string FamilyName(int32 family);
-/// The index of the family named `name`, or -1.
+/// The index of the family named `name`, a built-in family or an outline family whose font files
+/// the host has (the first time it is named, its files are read), or -1.
 int32 FindFamily(const std::string& name);
 int32 FaceCount(int32 family);
 /// Null out of range.
@@ -71,6 +89,18 @@ const BuiltInFace* Face(int32 family, int32 face);
 const BuiltInFace* FindFace(const std::string& familyName, const std::string& style);
 /// The face text is set in when nothing names one: Orvel Pro Regular.
 const BuiltInFace* DefaultFace();
+/// The family text is set in when it names a family `missing` the host has neither built in nor
+/// among its outline families: Liberation Mono, Serif or Sans as the name says a monospaced, a
+/// serif or another design ("Courier", "Minion Pro", "Helvetica"), else the DejaVu family of
+/// that design, else Orvel Pro when no outline font is installed.
+std::string FallbackFamily(const std::string& missing);
+/// The face of `family` for text whose style is named `style`: the face of that name, else the
+/// family's face of the same weight and slant (read from the name: "Bold", "Semibold", "Black",
+/// "Italic", "Oblique"...), else its regular face. Null for an unknown family.
+const BuiltInFace* FaceForStyle(int32 family, const std::string& style);
+/// True when a style name asks for a bold face, or an italic one.
+bool StyleIsBold(const std::string& style);
+bool StyleIsItalic(const std::string& style);
 /// True when `style` is the name of some family's regular face ("Regular", "Roman").
 bool IsRegularStyleName(const std::string& style);
 

@@ -19,6 +19,12 @@ struct TextDrawStyle {
     UID fillColor;
     UID strokeColor;
     PMReal fillTint = -1;
+    int32 capitalization = 0;      ///< 0 normal, 1 all caps, 2 small caps, 3 all small caps
+    PMReal tracking = 0;           ///< thousandths of an em after each character
+    PMReal horizontalScale = 100;  ///< per cent
+    PMReal verticalScale = 100;    ///< per cent
+    PMReal baselineShift = 0;      ///< points up
+    bool16 fraction = kFalse;      ///< OpenType fractions
 };
 
 class IComposeScanner : public IPMUnknown {

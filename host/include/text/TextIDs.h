@@ -65,6 +65,7 @@ constexpr ClassID kTextAttrPointSizeBoss{0x1B03};
 constexpr ClassID kTextAttrXGlyphScaleBoss{0x1B06};
 constexpr ClassID kTextAttrTrackKernBoss{0x1B0B};
 constexpr ClassID kTextAttrBLShiftBoss{0x1B10};
+constexpr ClassID kTextAttrCaseBoss{0x1B11};
 constexpr ClassID kTextAttrStrokeColorBoss{0x1B12};
 constexpr ClassID kTextAttrYGlyphScaleBoss{0x1B15};
 constexpr ClassID kTextAttrIndentBLBoss{0x1B16};

@@ -20,10 +20,25 @@ const WaxLine* AnchorLine(const WaxFrame& frame, int32 position, const std::u16s
         for (const WaxRun& run : line.runs) {
             const int32 first = start + run.start;
             if (position < first || position >= first + run.length) continue;
+            // The pen moved as the drawing moves it (tabs to their stops, justified spaces).
             x = line.x + run.x;
+            size_t tab = 0;
+            for (const WaxRun& before : line.runs) {
+                if (&before == &run) break;
+                for (int32 i = start + before.start; i < start + before.start + before.length; ++i)
+                    if (i - textOffset < static_cast<int32>(text.size()) &&
+                        text[static_cast<size_t>(i - textOffset)] == u'\t')
+                        ++tab;
+            }
+            RunSetter setter(run.format);
             for (int32 i = first; i < position && i - textOffset < static_cast<int32>(text.size()); ++i) {
                 const UTF32TextChar c = text[static_cast<size_t>(i - textOffset)];
-                if (c < 0xDC00 || c > 0xDFFF) x += run.format.face->Advance(c) * run.format.size;
+                if (c >= 0xDC00 && c <= 0xDFFF) continue;
+                if (c == U'\t') {
+                    if (tab < line.tabEnds.size()) x = line.x + line.tabEnds[tab++];
+                    continue;
+                }
+                x += setter.Next(c).advance + (c == U' ' ? line.spaceExtra : 0.0);
             }
             return &line;
         }

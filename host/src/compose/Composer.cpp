@@ -50,6 +50,7 @@ public:
     // BreakLine's scratch: the runs of the line being broken, kept between lines.
     std::vector<std::pair<int32, CharFormat>> formats;
     std::vector<double> runX;
+    std::vector<int32> runSpaces;
     const ParagraphFormat& ParagraphAt(int32 pos, int32& start, int32& end) {
         if (pos < paraStart_ || pos >= paraEnd_) {
             paragraph_ = source_.ParagraphAt(pos, paraStart_, paraEnd_);
@@ -83,84 +84,161 @@ private:
     int32 paraStart_ = 0, paraEnd_ = 0;
 };
 
+bool IsSpace(UTF32TextChar c) { return c == U' '; }
+bool IsDigit(UTF32TextChar c) { return c >= U'0' && c <= U'9'; }
+bool IsFractionSlash(UTF32TextChar c) { return c == U'/' || c == 0x2044 || c == 0x2215; }
+bool IsLower(UTF32TextChar c) { return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7); }
+bool IsUpper(UTF32TextChar c) { return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
+// The capital of a Latin letter (ß has none of one character and stays).
+UTF32TextChar Upper(UTF32TextChar c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    return c;
+}
+
+bool Justifies(Alignment a) {
+    return a == Alignment::kLeftJustified || a == Alignment::kCenterJustified ||
+           a == Alignment::kRightJustified || a == Alignment::kFullyJustified;
+}
+
+// Where the rest of a line (`slack` wide) goes: 0 left, 0.5 centred, 1 right.
+double SlackShare(Alignment a, bool last) {
+    switch (a) {
+        case Alignment::kCenter:
+            return 0.5;
+        case Alignment::kRight:
+        case Alignment::kAwayFromSpine:
+            return 1.0;
+        case Alignment::kCenterJustified:
+            return last ? 0.5 : 0.0;
+        case Alignment::kRightJustified:
+            return last ? 1.0 : 0.0;
+        default:
+            return 0.0;
+    }
+}
+
+// The pen after a tab at `x`: the next stop of the default interval.
+double TabEnd(double x) { return (std::floor((x + kFit) / kDefaultTabInterval) + 1.0) * kDefaultTabInterval; }
+
 // One line broken from `start`: words break at spaces; a word wider than the line breaks where
 // it overflows; a line holds at least one character. Runs are made only for what the line keeps.
-WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width) {
-    struct Mark {
-        int32 pos;
-        double x;
-        const CharFormat* format;
+// A justified paragraph's word spaces may shrink to kMinimumWordSpacing to keep a word on the
+// line; then the line's slack goes to its word spaces, or aside as its alignment says.
+WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width, Alignment alignment) {
+    // What the line holds up to a place: the pen, the tabs and spaces passed, the end of the
+    // last word (ink) and the spaces before it.
+    struct State {
+        int32 pos = -1;
+        double x = 0.0;
+        int32 spaces = 0, tabs = 0;
+        double spaceWidth = 0.0;
+        double inkX = 0.0;
+        int32 inkSpaces = 0;
+        double inkSpaceWidth = 0.0;
     };
     std::vector<std::pair<int32, CharFormat>>& formats = reader.formats;  // the line's runs
     std::vector<double>& runX = reader.runX;
+    std::vector<int32>& runSpaces = reader.runSpaces;
     formats.clear();
     runX.clear();
-    double x = 0.0;
-    int32 pos = start, lineEnd = -1;
-    Mark lastBreak{-1, 0.0, nullptr};
-    double endX = 0.0;
-    bool inSpaces = false;
+    runSpaces.clear();
+    const bool justify = Justifies(alignment);
+    State now, lastBreak, end;
+    now.pos = start;
+    bool ended = false, endedByReturn = false;
+    std::vector<double> tabEnds;
     int32 segmentEnd = start;
-    const CharFormat* current = nullptr;
-    while (pos < paragraphEnd) {
-        if (pos >= segmentEnd) {
-            const CharFormat& format = reader.FormatAt(pos);
+    RunSetter setter(CharFormat{});
+    while (now.pos < paragraphEnd) {
+        if (now.pos >= segmentEnd) {
+            const CharFormat& format = reader.FormatAt(now.pos);
             segmentEnd = reader.RunEnd();
             if (formats.empty() || formats.back().second != format) {
-                formats.emplace_back(pos, format);
-                runX.push_back(x);
+                formats.emplace_back(now.pos, format);
+                runX.push_back(now.x);
+                runSpaces.push_back(now.spaces);
+                setter = RunSetter(formats.back().second);
             }
-            current = &formats.back().second;
         }
-        const CharFormat& format = *current;
         int32 units = 1;
-        const UTF32TextChar c = reader.At(pos, units);
+        const UTF32TextChar c = reader.At(now.pos, units);
         if (IsLineEnd(c)) {
-            lineEnd = pos + units;
-            endX = x;
+            now.pos += units;
+            end = now;
+            ended = endedByReturn = true;
             break;
         }
-        const double advance = format.face->Advance(c) * format.size;
-        if (c == U' ' || c == U'\t') {
-            x += advance;
-            pos += units;
-            inSpaces = true;
-            lastBreak = {pos, x, nullptr};
+        if (c == U'\t') {
+            now.x = TabEnd(now.x);
+            tabEnds.push_back(now.x);
+            ++now.tabs;
+            now.pos += units;
+            lastBreak = now;
             continue;
         }
-        if (inSpaces) inSpaces = false;
-        if (x + advance > width + kFit && pos > start) {
-            if (lastBreak.pos > start) {
-                lineEnd = lastBreak.pos;
-                endX = lastBreak.x;
-            } else {
-                lineEnd = pos;
-                endX = x;
-            }
+        const double advance = setter.Next(c).advance;
+        if (IsSpace(c)) {
+            now.x += advance;
+            ++now.spaces;
+            now.spaceWidth += advance;
+            now.pos += units;
+            lastBreak = now;
+            continue;
+        }
+        // The word spaces before this word may shrink in a justified line without tabs.
+        const double shrink = justify && now.tabs == 0 ? (1.0 - kMinimumWordSpacing) * now.spaceWidth : 0.0;
+        if (now.x + advance > width + shrink + kFit && now.pos > start) {
+            end = lastBreak.pos > start ? lastBreak : now;
+            ended = true;
             break;
         }
-        x += advance;
-        pos += units;
+        now.x += advance;
+        now.pos += units;
+        now.inkX = now.x;
+        now.inkSpaces = now.spaces;
+        now.inkSpaceWidth = now.spaceWidth;
     }
-    if (lineEnd < 0) {
-        lineEnd = pos;
-        endX = x;
+    if (!ended) {
+        end = now;
+        endedByReturn = true;
     }
+    const int32 lineEnd = end.pos;
+    const double endX = end.x;
     WaxLine line;
     line.start = start;
     line.length = lineEnd - start;
     line.width = width;
+    tabEnds.resize(static_cast<size_t>(end.tabs));
+    // The last line of a paragraph, or one a forced break ends, is aligned, not justified,
+    // unless every line is.
+    const bool last = endedByReturn;
+    const double slack = width - end.inkX;
+    double shift = 0.0;
+    if (justify && end.tabs == 0 && end.inkSpaces > 0 && (!last || alignment == Alignment::kFullyJustified)) {
+        line.spaceExtra = std::max(slack, -(1.0 - kMinimumWordSpacing) * end.inkSpaceWidth) / end.inkSpaces;
+    } else {
+        shift = std::max(0.0, slack) * SlackShare(alignment, last);
+    }
+    for (double& t : tabEnds) t += shift;
+    line.tabEnds = std::move(tabEnds);
+    const auto placed = [&](double at, int32 spacesBefore) {
+        return at + shift + line.spaceExtra * spacesBefore;
+    };
     for (size_t i = 0; i < formats.size() && formats[i].first < lineEnd; ++i) {
         WaxRun run;
         run.start = formats[i].first - start;
-        const int32 end = i + 1 < formats.size() ? std::min(formats[i + 1].first, lineEnd) : lineEnd;
-        run.length = end - formats[i].first;
-        run.x = runX[i];
-        run.width = (i + 1 < formats.size() && formats[i + 1].first < lineEnd ? runX[i + 1] : endX) - run.x;
+        const bool more = i + 1 < formats.size() && formats[i + 1].first < lineEnd;
+        const int32 runEnd = more ? formats[i + 1].first : lineEnd;
+        run.length = runEnd - formats[i].first;
+        run.x = placed(runX[i], runSpaces[i]);
+        run.width = (more ? placed(runX[i + 1], runSpaces[i + 1]) : placed(endX, end.spaces)) - run.x;
         run.format = formats[i].second;
-        run.ascent = run.format.face->Ascent() * run.format.size;
+        run.ascent = run.format.face->Ascent() * run.format.size * run.format.verticalScale;
         line.ascent = std::max(line.ascent, run.ascent);
-        line.descent = std::max(line.descent, run.format.face->Descent() * run.format.size);
+        line.descent =
+            std::max(line.descent, run.format.face->Descent() * run.format.size * run.format.verticalScale);
         line.leading = std::max(line.leading, run.format.Leading());
         line.runs.push_back(run);
     }
@@ -183,7 +261,7 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
         const double lineWidth = std::max(0.0, width - indent - para.rightIndent);
         const double spaceBefore = para.spaceBefore;
         const double spaceAfter = para.spaceAfter;
-        WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth);
+        WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth, para.alignment);
         if (line.runs.empty()) break;
         const double next =
             first ? top + line.ascent : baseline + line.leading + (opens ? pendingAfter + spaceBefore : 0.0);
@@ -207,6 +285,44 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
 }
 
 }  // namespace
+
+SetGlyph RunSetter::Next(UTF32TextChar c) {
+    const CharFormat& f = *format_;
+    SetGlyph g;
+    g.shown = c;
+    double scale = 1.0;
+    if (f.capitalization == 1) {
+        g.shown = Upper(c);
+    } else if ((f.capitalization == 2 && IsLower(c)) ||
+               (f.capitalization == 3 && (IsLower(c) || IsUpper(c)))) {
+        g.shown = Upper(c);
+        scale = kSmallCapScale;
+    }
+    if (f.fraction) {
+        if (IsFractionSlash(c)) {
+            denominator_ = true;
+            if (f.face->Covers(0x2044)) g.shown = 0x2044;
+        } else if (IsDigit(c)) {
+            // Figures as numerator (their tops at the capitals' height) or denominator (on the
+            // baseline), scaled down.
+            scale = kFractionFigureScale;
+            if (!denominator_) g.rise = f.size * f.face->Ascent() * (1.0 - kFractionFigureScale) * 0.85;
+        } else {
+            denominator_ = false;
+        }
+    }
+    g.size = f.size * scale;
+    g.rise += f.baselineShift;
+    const double em = g.size * f.horizontalScale;
+    g.width = f.face->Advance(g.shown) * em;
+    g.advance = g.width;
+    if (g.width > 0.0) {
+        if (before_ != 0) g.advance += f.face->Kerning(before_, g.shown) * em;
+        g.advance += f.tracking / 1000.0 * f.size;
+    }
+    before_ = g.shown;
+    return g;
+}
 
 double FrameShape::ColumnWidth() const {
     const int32 n = std::max<int32>(columns, 1);

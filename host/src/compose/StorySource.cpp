@@ -32,14 +32,18 @@
 namespace pagehost::compose {
 
 // The face of a drawing style: the font attribute names a family of the document's font list by
-// UID (or, without one, by name); a face the family lacks is set in its regular face, and an
-// unknown family in the default face.
+// UID (or, without one, by name); within it the face of the style's name, else the face of the
+// same weight and slant, else the regular face. Text that names no known family is set in the
+// default face's family the same way.
 const font::BuiltInFace* FaceOf(IDataBase* db, const TextDrawStyle& style) {
     std::string family = style.fontFamily.GetUTF8String();
     if (InterfacePtr<IFontFamily> f = layout::QueryObject<IFontFamily>(db, style.font))
         family = f->GetFamilyName().GetUTF8String();
-    if (const font::BuiltInFace* face = font::FindFace(family, style.fontStyle.GetUTF8String())) return face;
-    if (const font::BuiltInFace* regular = font::Face(font::FindFamily(family), 0)) return regular;
+    const std::string styleName = style.fontStyle.GetUTF8String();
+    if (const font::BuiltInFace* face = font::FaceForStyle(font::FindFamily(family), styleName)) return face;
+    if (const font::BuiltInFace* face =
+            font::FaceForStyle(font::FindFamily(font::DefaultFace()->Family()), styleName))
+        return face;
     return font::DefaultFace();
 }
 
@@ -77,6 +81,12 @@ public:
         format.face = FaceOf(db_, style);
         format.size = style.pointSize.GetValue();
         format.leading = style.leading.GetValue();
+        format.capitalization = style.capitalization;
+        format.tracking = style.tracking.GetValue();
+        format.horizontalScale = style.horizontalScale.GetValue() / 100.0;
+        format.verticalScale = style.verticalScale.GetValue() / 100.0;
+        format.baselineShift = style.baselineShift.GetValue();
+        format.fraction = style.fraction != kFalse;
         if (InterfacePtr<ISwatchRendering> fill =
                 layout::QueryObject<ISwatchRendering>(db_, style.fillColor)) {
             PMReal r, g, b;
@@ -99,6 +109,11 @@ public:
         format.firstLineIndent = Real(start, kTextAttrIndent1LBoss);
         format.spaceBefore = Real(start, kTextAttrSpaceBeforeBoss);
         format.spaceAfter = Real(start, kTextAttrSpaceAfterBoss);
+        InterfacePtr<ITextAttrInt32> alignment(AdoptAs<ITextAttrInt32>(
+            scanner_->QueryAttributeAtChar(start, kTextAttrAlignmentBoss, IID_ITEXTATTRINT32)));
+        if (alignment && alignment->Get() >= 0 &&
+            alignment->Get() <= static_cast<int32>(Alignment::kAwayFromSpine))
+            format.alignment = static_cast<Alignment>(alignment->Get());
         return format;
     }
 

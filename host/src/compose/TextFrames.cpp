@@ -113,6 +113,8 @@ namespace {
 // families' own names are the library's, no installed font bears them.
 graphics::GlyphFace LookalikeOf(const font::BuiltInFace& face) {
     graphics::GlyphFace look;
+    // An outline face is drawn from its own family.
+    if (face.IsOutline()) look.family = face.Family();
     if (face.Family() == "Brask") look.family = "serif";
     if (face.Family() == "Lintel Mono" || face.Family() == "Quill Bitmap") look.family = "monospace";
     look.bold = face.IsBold();
@@ -127,25 +129,38 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
     port->gsave();
     port->concat(frameToPasteboard);
     for (const WaxLine& line : lines) {
+        size_t tab = 0;
         for (const WaxRun& run : line.runs) {
             port->setrgbcolor(run.format.red, run.format.green, run.format.blue);
             const font::BuiltInFace& face = *run.format.face;
             const graphics::GlyphFace look = LookalikeOf(face);
-            const double size = run.format.size;
+            RunSetter setter(run.format);
             double x = line.x + run.x;
             const int32 first = frameTextStart + line.start + run.start - textOffset;
             for (int32 i = first; i < first + run.length && i < static_cast<int32>(text.size()); ++i) {
-                const UTF32TextChar c = text[static_cast<size_t>(i)];
+                UTF32TextChar c = text[static_cast<size_t>(i)];
                 if (c >= 0xDC00 && c <= 0xDFFF) continue;  // the second half of a pair
-                const double advance = face.Advance(c) * size;
-                // Anchor characters stand for the items anchored there, which draw themselves.
-                if (c != U' ' && c != U'\t' && c != 0xFFFC && advance > 0) {
-                    const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < static_cast<int32>(text.size());
-                    graphics::ShowGlyph(port, text.substr(static_cast<size_t>(i), pair ? 2 : 1), x,
-                                        line.baseline, advance, size, face.Ascent() * size,
-                                        face.Descent() * size, look);
+                const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < static_cast<int32>(text.size());
+                if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (text[static_cast<size_t>(i) + 1] - 0xDC00);
+                if (c == U'\t') {
+                    if (tab < line.tabEnds.size()) x = line.x + line.tabEnds[tab++];
+                    continue;
                 }
-                x += advance;
+                const SetGlyph g = setter.Next(c);
+                // Anchor characters stand for the items anchored there, which draw themselves.
+                if (c != U' ' && c != 0xFFFC && g.width > 0) {
+                    std::u16string shown;
+                    if (g.shown == c) {
+                        shown = text.substr(static_cast<size_t>(i), pair ? 2 : 1);
+                    } else if (g.shown < 0x10000) {
+                        shown.push_back(static_cast<char16_t>(g.shown));
+                    }
+                    const double vertical = run.format.verticalScale;
+                    graphics::ShowGlyph(port, shown, x, line.baseline - g.rise, g.width, g.size,
+                                        face.Ascent() * g.size * vertical, face.Descent() * g.size * vertical,
+                                        look);
+                }
+                x += g.advance + (c == U' ' ? line.spaceExtra : 0.0);
             }
         }
     }

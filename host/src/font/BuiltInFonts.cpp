@@ -5,9 +5,12 @@
 #include "font/BuiltInFonts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
+#include <mutex>
 #include <vector>
 
+#include "font/TrueTypeMetrics.h"
 #include "graphics/InterfaceFonts.h"
 
 namespace pagehost::font {
@@ -90,6 +93,93 @@ const std::vector<std::string>& FamilyNames() {
     return names;
 }
 
+// The outline families: fonts installed with the host (the Debian packages fonts-liberation,
+// fonts-dejavu-core and fonts-dejavu-extra), read from their files the first time a family is
+// named. A family whose regular file is missing is not there; a face whose file is missing is
+// left out.
+struct OutlineFile {
+    const char* family;
+    const char* style;
+    const char* file;
+    bool bold, italic;
+};
+
+constexpr OutlineFile kOutlineFiles[] = {
+    {"Liberation Sans", "Regular", "liberation/LiberationSans-Regular.ttf", false, false},
+    {"Liberation Sans", "Bold", "liberation/LiberationSans-Bold.ttf", true, false},
+    {"Liberation Sans", "Italic", "liberation/LiberationSans-Italic.ttf", false, true},
+    {"Liberation Sans", "Bold Italic", "liberation/LiberationSans-BoldItalic.ttf", true, true},
+    {"Liberation Serif", "Regular", "liberation/LiberationSerif-Regular.ttf", false, false},
+    {"Liberation Serif", "Bold", "liberation/LiberationSerif-Bold.ttf", true, false},
+    {"Liberation Serif", "Italic", "liberation/LiberationSerif-Italic.ttf", false, true},
+    {"Liberation Serif", "Bold Italic", "liberation/LiberationSerif-BoldItalic.ttf", true, true},
+    {"Liberation Mono", "Regular", "liberation/LiberationMono-Regular.ttf", false, false},
+    {"Liberation Mono", "Bold", "liberation/LiberationMono-Bold.ttf", true, false},
+    {"Liberation Mono", "Italic", "liberation/LiberationMono-Italic.ttf", false, true},
+    {"Liberation Mono", "Bold Italic", "liberation/LiberationMono-BoldItalic.ttf", true, true},
+    {"DejaVu Sans", "Book", "dejavu/DejaVuSans.ttf", false, false},
+    {"DejaVu Sans", "Bold", "dejavu/DejaVuSans-Bold.ttf", true, false},
+    {"DejaVu Sans", "Oblique", "dejavu/DejaVuSans-Oblique.ttf", false, true},
+    {"DejaVu Sans", "Bold Oblique", "dejavu/DejaVuSans-BoldOblique.ttf", true, true},
+    {"DejaVu Serif", "Book", "dejavu/DejaVuSerif.ttf", false, false},
+    {"DejaVu Serif", "Bold", "dejavu/DejaVuSerif-Bold.ttf", true, false},
+    {"DejaVu Serif", "Italic", "dejavu/DejaVuSerif-Italic.ttf", false, true},
+    {"DejaVu Serif", "Bold Italic", "dejavu/DejaVuSerif-BoldItalic.ttf", true, true},
+    {"DejaVu Sans Mono", "Book", "dejavu/DejaVuSansMono.ttf", false, false},
+    {"DejaVu Sans Mono", "Bold", "dejavu/DejaVuSansMono-Bold.ttf", true, false},
+    {"DejaVu Sans Mono", "Oblique", "dejavu/DejaVuSansMono-Oblique.ttf", false, true},
+    {"DejaVu Sans Mono", "Bold Oblique", "dejavu/DejaVuSansMono-BoldOblique.ttf", true, true},
+};
+constexpr const char* kOutlineFolder = "/usr/share/fonts/truetype/";
+constexpr const char* kOutlineFamilies[] = {"Liberation Sans", "Liberation Serif", "Liberation Mono",
+                                            "DejaVu Sans",     "DejaVu Serif",     "DejaVu Sans Mono"};
+constexpr int32 kOutlineFamilyCount = static_cast<int32>(std::size(kOutlineFamilies));
+
+// Words of family names that say a serif or a monospaced design, for the fallback family.
+constexpr const char* kSerifWords[] = {"times",   "minion",  "garamond", "georgia",  "playfair", "vollkorn",
+                                       "mincho",  "caslon",  "baskerv",  "palatino", "bodoni",   "didot",
+                                       "cambria", "century", "roman",    "serif",    "book",     "utopia"};
+constexpr const char* kMonoWords[] = {"mono", "courier", "code", "consol", "typewriter"};
+
+struct OutlineFamily {
+    std::once_flag read;
+    std::vector<BuiltInFace> faces;
+};
+
+OutlineFamily& OutlineFamilyAt(int32 n) {
+    static OutlineFamily families[kOutlineFamilyCount];
+    OutlineFamily& family = families[n];
+    std::call_once(family.read, [&family, n] {
+        for (const OutlineFile& f : kOutlineFiles) {
+            if (std::string(f.family) != kOutlineFamilies[n]) continue;
+            auto metrics = std::make_shared<TrueTypeMetrics>();
+            std::string error;
+            const std::string path = std::string(kOutlineFolder) + f.file;
+            if (!ReadTrueTypeMetrics(path, *metrics, error)) {
+                if (family.faces.empty()) return;  // no regular face: no family
+                continue;
+            }
+            family.faces.emplace_back(f.family, f.style, f.bold, f.italic, path, std::move(metrics));
+        }
+    });
+    return family;
+}
+
+// The outline family of a library index, null for a built-in index or a family not installed.
+const OutlineFamily* OutlineAt(int32 family) {
+    const int32 n = family - static_cast<int32>(FamilyNames().size());
+    if (n < 0 || n >= kOutlineFamilyCount) return nullptr;
+    const OutlineFamily& f = OutlineFamilyAt(n);
+    return f.faces.empty() ? nullptr : &f;
+}
+
+bool Contains(const std::string& text, const char* word) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find(word) != std::string::npos;
+}
+
 }  // namespace
 
 BuiltInFace::BuiltInFace(const Spec& spec)
@@ -111,6 +201,28 @@ BuiltInFace::BuiltInFace(const Spec& spec)
     for (UTF32TextChar c = 0; c < 128; ++c) ascii_[c] = OtherAdvance(c);
 }
 
+BuiltInFace::BuiltInFace(std::string family, std::string style, bool bold, bool italic, std::string path,
+                         std::shared_ptr<const TrueTypeMetrics> metrics)
+    : family_(std::move(family)),
+      style_(std::move(style)),
+      technology_(2),
+      openType_(true),
+      bold_(bold),
+      italic_(italic),
+      features_(metrics->kerning.empty() ? kNoFeatures : kPlainFeatures),
+      glyphCount_(std::max<int32>(metrics->glyphCount - 1, 0)),
+      ascent_(metrics->ascent),
+      descent_(metrics->descent),
+      path_(std::move(path)),
+      outline_(std::move(metrics)) {
+    for (UTF32TextChar c = 0; c < 128; ++c) ascii_[c] = OtherAdvance(c);
+}
+
+double BuiltInFace::Kerning(UTF32TextChar left, UTF32TextChar right) const {
+    if (!outline_ || left > 0xFFFF || right > 0xFFFF) return 0.0;
+    return outline_->Kerning(outline_->glyphOf[left], outline_->glyphOf[right]);
+}
+
 bool BuiltInFace::HasFeature(const std::string& tag) const {
     if (!openType_) return false;
     for (const char* const* f = features_; *f != nullptr; ++f) {
@@ -120,6 +232,7 @@ bool BuiltInFace::HasFeature(const std::string& tag) const {
 }
 
 bool BuiltInFace::Covers(UTF32TextChar c) const {
+    if (outline_) return c <= 0xFFFF && outline_->glyphOf[c] != 0;
     if (InGaps(spec_->gaps, c)) return false;
     return std::any_of(std::begin(kCoverage), std::end(kCoverage),
                        [c](const Range& r) { return c >= r.first && c <= r.last; });
@@ -127,6 +240,8 @@ bool BuiltInFace::Covers(UTF32TextChar c) const {
 
 int32 BuiltInFace::GlyphID(UTF32TextChar c) const {
     if (!Covers(c)) return kMissingGlyph;
+    // An outline face's glyphs keep the file's order, shifted past the missing glyph's ID.
+    if (outline_) return kMissingGlyph + outline_->glyphOf[c];
     int32 index = kMissingGlyph + 1;
     for (const Range& r : kCoverage) {
         if (c <= r.last) {
@@ -145,6 +260,7 @@ int32 BuiltInFace::GlyphID(UTF32TextChar c) const {
 double BuiltInFace::OtherAdvance(UTF32TextChar c) const {
     if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029) return 0.0;
     if (c == U'\t') return OtherAdvance(U' ') * 4;
+    if (outline_) return outline_->advance[c <= 0xFFFF ? outline_->glyphOf[c] : 0];
     if (!Covers(c)) return kMissingAdvance;
     const double base = spec_->width == 0.0 ? 0.6 : graphics::AdvanceFraction(c) * spec_->width;
     return base * (bold_ ? kBoldWidening : 1.0);
@@ -153,23 +269,35 @@ double BuiltInFace::OtherAdvance(UTF32TextChar c) const {
 int32 FamilyCount() { return static_cast<int32>(FamilyNames().size()); }
 
 std::string FamilyName(int32 family) {
+    if (const OutlineFamily* outline = OutlineAt(family)) return outline->faces.front().Family();
     return family >= 0 && family < FamilyCount() ? FamilyNames()[static_cast<size_t>(family)] : std::string();
 }
 
 int32 FindFamily(const std::string& name) {
     const auto& names = FamilyNames();
     const auto it = std::find(names.begin(), names.end(), name);
-    return it == names.end() ? -1 : static_cast<int32>(it - names.begin());
+    if (it != names.end()) return static_cast<int32>(it - names.begin());
+    for (int32 n = 0; n < kOutlineFamilyCount; ++n) {
+        if (name == kOutlineFamilies[n] && OutlineAt(FamilyCount() + n)) return FamilyCount() + n;
+    }
+    return -1;
 }
 
 int32 FaceCount(int32 family) {
+    if (const OutlineFamily* outline = OutlineAt(family)) return static_cast<int32>(outline->faces.size());
     const std::string name = FamilyName(family);
+    if (name.empty()) return 0;
     return static_cast<int32>(std::count_if(Faces().begin(), Faces().end(),
                                             [&](const BuiltInFace& f) { return f.Family() == name; }));
 }
 
 const BuiltInFace* Face(int32 family, int32 face) {
+    if (const OutlineFamily* outline = OutlineAt(family))
+        return face >= 0 && face < static_cast<int32>(outline->faces.size())
+                   ? &outline->faces[static_cast<size_t>(face)]
+                   : nullptr;
     const std::string name = FamilyName(family);
+    if (name.empty()) return nullptr;
     int32 n = 0;
     for (const BuiltInFace& f : Faces()) {
         if (f.Family() == name && n++ == face) return &f;
@@ -178,13 +306,53 @@ const BuiltInFace* Face(int32 family, int32 face) {
 }
 
 const BuiltInFace* FindFace(const std::string& familyName, const std::string& style) {
-    for (const BuiltInFace& f : Faces()) {
-        if (f.Family() == familyName && f.Style() == style) return &f;
+    const int32 family = FindFamily(familyName);
+    for (int32 n = 0; n < FaceCount(family); ++n) {
+        if (Face(family, n)->Style() == style) return Face(family, n);
     }
     return nullptr;
 }
 
 const BuiltInFace* DefaultFace() { return &Faces().front(); }
+
+std::string FallbackFamily(const std::string& missing) {
+    const auto any = [&](const auto& words) {
+        return std::any_of(std::begin(words), std::end(words),
+                           [&](const char* w) { return Contains(missing, w); });
+    };
+    const bool mono = any(kMonoWords);
+    const bool serif = !mono && !Contains(missing, "sans") && any(kSerifWords);
+    for (const char* family : {mono    ? "Liberation Mono"
+                               : serif ? "Liberation Serif"
+                                       : "Liberation Sans",
+                               mono    ? "DejaVu Sans Mono"
+                               : serif ? "DejaVu Serif"
+                                       : "DejaVu Sans"}) {
+        if (FindFamily(family) >= 0) return family;
+    }
+    return FamilyName(0);
+}
+
+bool StyleIsBold(const std::string& style) {
+    return Contains(style, "bold") || Contains(style, "black") || Contains(style, "heavy");
+}
+
+bool StyleIsItalic(const std::string& style) {
+    return Contains(style, "italic") || Contains(style, "oblique");
+}
+
+const BuiltInFace* FaceForStyle(int32 family, const std::string& style) {
+    const int32 count = FaceCount(family);
+    for (int32 n = 0; n < count; ++n) {
+        if (Face(family, n)->Style() == style) return Face(family, n);
+    }
+    const bool bold = StyleIsBold(style), italic = StyleIsItalic(style);
+    for (int32 n = 0; n < count; ++n) {
+        const BuiltInFace* face = Face(family, n);
+        if (face->IsBold() == bold && face->IsItalic() == italic) return face;
+    }
+    return Face(family, 0);
+}
 
 bool IsRegularStyleName(const std::string& style) {
     for (int32 family = 0; family < FamilyCount(); ++family) {

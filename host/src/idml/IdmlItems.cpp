@@ -340,6 +340,11 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
         context.NotRepresented(node.name + " page item left out", node.name + " page items left out");
         return kInvalidUID;
     }
+    // Composition does not flow text around items yet.
+    if (const IdmlNode* wrap = node.Child("TextWrapPreference"))
+        if (wrap->Get("TextWrapMode", "None") != "None")
+            context.NotRepresented("text wrap of a page item not honoured (text set across it)",
+                                   "text wraps of page items not honoured (text set across them)");
     const UID item = NewItem(db, parent, kind->cls, kind->frameKind);
     InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
     InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);

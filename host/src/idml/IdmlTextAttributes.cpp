@@ -167,10 +167,13 @@ bool Convert(IdmlContext& context, const Mapping& m, const std::string& text, te
             return true;
         }
         case Kind::kFont: {
-            const UID family = FontFamily(context, text);
+            UID family = FontFamily(context, text);
             if (family == kInvalidUID) {
+                // Set in the fallback family, whose faces of the run's weight and slant the
+                // composer picks by the run's style name.
                 NoteMissingFamily(context, text);
-                return false;
+                family = FontFamily(context, font::FallbackFamily(text));
+                if (family == kInvalidUID) return false;
             }
             value.uid = family;
             return true;
@@ -207,8 +210,9 @@ void Take(IdmlContext& context, const std::string& name, const std::string& text
 }  // namespace
 
 void NoteMissingFamily(IdmlContext& context, const std::string& family) {
-    context.NotRepresentedOnce("font family this host lacks (its text set in the default face)",
-                               "font families this host lacks (their text set in the default face)", family);
+    context.NotRepresentedOnce("font family this host lacks (its text set in the fallback family)",
+                               "font families this host lacks (their text set in the fallback family)",
+                               family);
 }
 
 const std::string* FindSetting(const IdmlNode& node, const std::string& name) {
@@ -220,8 +224,15 @@ const std::string* FindSetting(const IdmlNode& node, const std::string& name) {
 text::AttrSet ReadTextAttributes(IdmlContext& context, const IdmlNode& node) {
     text::AttrSet set;
     for (const auto& attribute : node.attributes) Take(context, attribute.first, attribute.second, set);
-    if (const IdmlNode* properties = node.Child("Properties"))
-        for (const IdmlNode& setting : properties->children) Take(context, setting.name, setting.text, set);
+    if (const IdmlNode* properties = node.Child("Properties")) {
+        for (const IdmlNode& setting : properties->children) {
+            // The composer stops tabs at the default interval only.
+            if (setting.name == "TabList" && !setting.children.empty())
+                context.NotRepresented("set of tab stops not honoured (tabs stop every half inch)",
+                                       "sets of tab stops not honoured (tabs stop every half inch)");
+            Take(context, setting.name, setting.text, set);
+        }
+    }
     return set;
 }
 

@@ -174,6 +174,12 @@ public:
         if (ValueAt(s, layers, kTextAttrColorBoss, v)) style.fillColor = v.uid;
         if (ValueAt(s, layers, kTextAttrStrokeColorBoss, v)) style.strokeColor = v.uid;
         if (ValueAt(s, layers, kTextAttrTintBoss, v)) style.fillTint = v.real;
+        if (ValueAt(s, layers, kTextAttrCaseBoss, v)) style.capitalization = v.integer;
+        if (ValueAt(s, layers, kTextAttrTrackKernBoss, v)) style.tracking = v.real;
+        if (ValueAt(s, layers, kTextAttrXGlyphScaleBoss, v)) style.horizontalScale = v.real;
+        if (ValueAt(s, layers, kTextAttrYGlyphScaleBoss, v)) style.verticalScale = v.real;
+        if (ValueAt(s, layers, kTextAttrBLShiftBoss, v)) style.baselineShift = v.real;
+        if (ValueAt(s, layers, kTextAttrOTFractionBoss, v)) style.fraction = v.integer != 0 ? kTrue : kFalse;
         return kTrue;
     }
 
