@@ -12,6 +12,7 @@
 
 #include "font/TrueTypeMetrics.h"
 #include "graphics/InterfaceFonts.h"
+#include "run/RunParts.h"
 
 namespace pagehost::font {
 
@@ -146,9 +147,13 @@ struct OutlineFamily {
     std::vector<BuiltInFace> faces;
 };
 
+// The outline families a run has read, each read from its files on first use.
+struct OutlineFontsPart : RunPart {
+    OutlineFamily families[kOutlineFamilyCount];
+};
+
 OutlineFamily& OutlineFamilyAt(int32 n) {
-    static OutlineFamily families[kOutlineFamilyCount];
-    OutlineFamily& family = families[n];
+    OutlineFamily& family = RunParts::Current().Get<OutlineFontsPart>().families[n];
     std::call_once(family.read, [&family, n] {
         for (const OutlineFile& f : kOutlineFiles) {
             if (std::string(f.family) != kOutlineFamilies[n]) continue;
