@@ -7,6 +7,7 @@
 #include <sys/select.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -486,13 +487,27 @@ private:
         return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
     }
 
+    // The second a line works before the notice; PAGEHOST_WORKING_AFTER_MS sets another (at
+    // least 10 ms), so that a test need not make work that lasts a second on any machine.
+    static std::chrono::milliseconds Period() {
+        const char* set = std::getenv("PAGEHOST_WORKING_AFTER_MS");
+        long ms = 1000;
+        if (set && *set) {
+            char* end = nullptr;
+            const long value = std::strtol(set, &end, 10);
+            if (end && *end == '\0' && value >= 0) ms = value;
+        }
+        return std::chrono::milliseconds(std::max(10L, std::min(ms, 3600000L)));
+    }
+
     void Watch() {
-        constexpr auto kPeriod = std::chrono::seconds(1);
+        const auto kPeriod = Period();
+        const double busyShare = 0.05 * std::chrono::duration<double>(kPeriod).count();
         double before = ProcessorSeconds();
         std::unique_lock<std::mutex> lock(mutex_);
         while (!ended_.wait_for(lock, kPeriod, [this] { return done_; })) {
             const double now = ProcessorSeconds();
-            const bool busy = now - before > 0.05;
+            const bool busy = now - before > busyShare;
             before = now;
             if (!busy || bars_->WroteWithin(kPeriod)) continue;
             static const char kWorking[] = "working...\n";

@@ -29,6 +29,9 @@ pid, fd = pty.fork()
 if pid == 0:
     os.environ["TERM"] = "dumb"
     os.environ["INPUTRC"] = "/dev/null"
+    # The notice comes after a tenth of a second of work here, not a second: the long work of
+    # this test must not depend on how fast the machine is.
+    os.environ["PAGEHOST_WORKING_AFTER_MS"] = "100"
     os.execv(pagehost, [pagehost, "--plugins", plugins, "--root", root])
 
 ESCAPES = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\r")
