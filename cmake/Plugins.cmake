@@ -85,10 +85,8 @@ function(add_suite_plugin target)
     endif()
     target_include_directories(${target}_tests PRIVATE ${piece_dirs})
     list(APPEND include_lists ${target}_tests)
-    # Listing the tests of a sanitizer build takes seconds on a busy machine.
-    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}"
-                                    ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0:${PAGEHOST_LSAN_OPTIONS}")
+    pagehost_add_unit_tests(${target}_tests ENVIRONMENT "PAGEHOST_PLUGINS_DIR=${PAGEHOST_PLUGINS_DIR}"
+                            ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:use_tls=0:${PAGEHOST_LSAN_OPTIONS}")
   endif()
   # What the plug-in and its tests see, read by layers.PluginSharesOnlyHeaders: its folder, then
   # its include path (evaluated here, where its libraries' targets are known).

@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
 """Fails, naming file and line, on state kept by the process rather than by a run: a variable at
-namespace scope or a function-local static in host/src that is not const. What a run keeps lives
-in its run parts (run/RunParts.h); only the run area's accessor, which says which run's parts are
-current, holds a pointer of its own.
+namespace scope or a function-local static that is not const, in host/src, common/ and the
+plug-ins' src/. What a run keeps lives in its run parts (host/src/run/RunParts.h) or, in a plug-in,
+in the objects of the session; only the run area's accessors and the few things a plug-in module
+keeps as such (ALLOWED_NAMES) are left.
 
-usage: NoProcessState.py HOST_SRC"""
+usage: NoProcessState.py SOURCE_ROOT FOLDER...   (FOLDERs relative to SOURCE_ROOT)"""
 import os
 import re
 import sys
 
 # The run's accessors: which run's parts are current (RunParts::Current()), and which run the
 # plug-in API's global entry points reach (RunContext::Current()).
-ALLOWED = {"run/RunParts.cpp", "object/RunContext.cpp"}
+ALLOWED = {"host/src/run/RunParts.cpp", "host/src/object/RunContext.cpp"}
+# What every plug-in module keeps for itself: its plug-in object, its module path, and the session
+# pointer of the plug-ins that keep the session they are given (PLUGIN_KEEPS_SESSION). (The
+# factory list is built at static initialisation and never changed after.)
+ALLOWED_NAMES = {("common/PlugIn.cpp", "gPlugIn"), ("common/PlugIn.cpp", "gSession"),
+                 ("common/ModulePath.cpp", "gModulePath")}
 
 TOKEN = re.compile(r"[A-Za-z_]\w*|::|->|\S")
 
@@ -169,26 +175,42 @@ def scan(path):
     return found
 
 
+def declared_name(statement):
+    """The name a variable's statement declares: the last name before its initializer."""
+    head = re.split(r"[={\[]", without_templates(statement), 1)[0]
+    names = re.findall(r"[A-Za-z_]\w*", head)
+    return names[-1] if names else ""
+
+
 def main():
     root = sys.argv[1]
+    folders = sys.argv[2:]
+    if not folders:
+        sys.exit(__doc__)
     problems = []
-    for folder, _, files in sorted(os.walk(root)):
-        for name in sorted(files):
-            if not name.endswith((".cpp", ".h")):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, root)
-            if relative in ALLOWED:
-                continue
-            for line, statement in scan(path):
-                shown = statement if len(statement) <= 100 else statement[:97] + "..."
-                problems.append(f"host/src/{relative}:{line}: {shown}")
+    for top in folders:
+        if not os.path.isdir(os.path.join(root, top)):
+            sys.exit(f"NoProcessState: no folder {top} in {root}")
+        for folder, _, files in sorted(os.walk(os.path.join(root, top))):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(folder, name)
+                relative = os.path.relpath(path, root)
+                if relative in ALLOWED:
+                    continue
+                for line, statement in scan(path):
+                    if (relative, declared_name(statement)) in ALLOWED_NAMES:
+                        continue
+                    shown = statement if len(statement) <= 100 else statement[:97] + "..."
+                    problems.append(f"{relative}:{line}: {shown}")
     if problems:
-        print("state kept by the process, not by a run (move it into the area's run part):")
+        print("state kept by the process, not by a run (move it into the area's run part, or into an")
+        print("object of the session in a plug-in):")
         for p in problems:
             print("  " + p)
         return 1
-    print("no process state in host/src outside the run's accessor")
+    print("no process state outside the run's accessors and the plug-in modules' own")
     return 0
 
 

@@ -7,32 +7,11 @@
 #include "CreateObject.h"
 #include "FileUtils.h"
 #include "IPMStream.h"
-#include "ISession.h"
 #include "InterfacePtr.h"
 #include "QuarnelCoreInterfaces.h"
 #include "StreamUtil.h"
 
 namespace feedcache {
-namespace {
-
-// What the current session fetched. A session is told apart by its object, so that a new
-// start-up in the same process starts with a fresh budget.
-struct Budget {
-    const void* session = nullptr;
-    int pictures = 0;
-    int feedPictures = 0;
-    int failed = 0;
-    std::chrono::steady_clock::duration spent{};
-};
-
-Budget& CurrentBudget() {
-    static Budget budget;
-    const void* session = GetExecutionContextSession();
-    if (budget.session != session) budget = Budget{session};
-    return budget;
-}
-
-}  // namespace
 
 bool CachedFile(const char* folder, const PMString& name, bool create, IDFile* file) {
     if (!FileUtils::GetAppLocalCachedDataFolder(file, PMString(folder, PMString::kNoTranslate))) return false;
@@ -41,10 +20,9 @@ bool CachedFile(const char* folder, const PMString& name, bool create, IDFile* f
     return true;
 }
 
-void StartFeed() { CurrentBudget().feedPictures = 0; }
+void StartFeed(Budget& budget) { budget.feedPictures = 0; }
 
-bool DownloadToFile(const PMString& url, const IDFile& file) {
-    Budget& budget = CurrentBudget();
+bool DownloadToFile(Budget& budget, const PMString& url, const IDFile& file) {
     if (budget.feedPictures >= kMaxPicturesPerFeed || budget.pictures >= kMaxPicturesPerSession ||
         budget.failed >= kMaxFailedPicturesPerSession ||
         budget.spent >= std::chrono::seconds(kMaxDownloadSecondsPerSession))

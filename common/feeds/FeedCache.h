@@ -2,6 +2,7 @@
 // The cache of the pictures the suite's feeds name: files in a folder of the host's local
 // cached-data folder, fetched through the core plug-in so that a failed fetch leaves nothing
 // half-written.
+#include <chrono>
 #include <cstdint>
 
 #include "IDFile.h"
@@ -27,14 +28,24 @@ constexpr int kMaxDownloadSecondsPerSession = 20;
 /// `create` the sub-folder is made when missing. False when the host has no such folder.
 bool CachedFile(const char* folder, const PMString& name, bool create, IDFile* file);
 
+/// What one session of the host fetched: the pictures of the current feed and of the session,
+/// the failed fetches and the time spent. It lives in an object of the session's own (a feed
+/// handler's add-in of the session workspace), so a new session starts with a fresh one.
+struct Budget {
+    int pictures = 0;
+    int feedPictures = 0;
+    int failed = 0;
+    std::chrono::steady_clock::duration spent{};
+};
+
 /// A feed starts: its pictures are counted against kMaxPicturesPerFeed from here.
-void StartFeed();
+void StartFeed(Budget& budget);
 
 /// Fetches `url` through the core plug-in's download utilities into `file`, when the feed's and
 /// the session's caps allow one more fetch: into memory first (at most kMaxPictureBytes), then
 /// written beside the file (NAME.download) and renamed over it. False, nothing left behind and
 /// `file` as it was, when a cap is reached, the core plug-in is missing, the picture is larger
 /// than its cap, or the download or the write fails.
-bool DownloadToFile(const PMString& url, const IDFile& file);
+bool DownloadToFile(Budget& budget, const PMString& url, const IDFile& file);
 
 }  // namespace feedcache

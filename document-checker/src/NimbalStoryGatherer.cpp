@@ -291,179 +291,204 @@ void NimbalStoryGatherer::CheckOverset(const NimbalOptionValues& options) {
                                                   ::GetUIDRef(frame)));
 }
 
-void NimbalStoryGatherer::CheckCharacters(const NimbalOptionValues& options, const ITextModel* model) {
-    const int32 total = model->TotalLength();
+/// What the pass over a story's characters carries from one character to the next.
+struct NimbalStoryGatherer::CharacterPass {
+    CharacterPass(const NimbalOptionValues& options, const ITextModel* model)
+        : options(options), model(model), text(model) {}
+
+    const NimbalOptionValues& options;
+    const ITextModel* model;
+    CharReader text;
     Run space, punctuation;
     int32 paragraphStart = 0, paragraphLength = 0;
     int32 brackets[8] = {};
     Seen a, b, c;  // the last three characters: previous, middle, next
-    using UnicodeClass::IsLetter;
-    using UnicodeClass::IsPunctuation;
-    using UnicodeClass::IsWhiteSpace;
+};
 
-    CharReader text(model);
+void NimbalStoryGatherer::CheckCharacters(const NimbalOptionValues& options, const ITextModel* model) {
+    const int32 total = model->TotalLength();
+    CharacterPass pass(options, model);
     for (int32 i = 0; i <= total;) {
-        // Most of a story is words: while no run is open and the last character is not watched,
-        // a stretch of letters and of single spaces between them inside a paragraph (a run of one
-        // space that ends with nothing to report) only moves the window of the last three
-        // characters.
-        if (i < total && !space.IsOpen() && !punctuation.IsOpen() && !IsWatched(c.c)) {
-            int32 count = 0;
-            const UTF16TextChar* const units = text.Units(i, count);
-            const UTF16TextChar* const end = units + count;
-            const UTF16TextChar* p = units;
-            for (;;) {
-                p = SkipPlain(p, end);
-                // A space that starts the paragraph leads it.
-                if (end - p < 2 || *p != ' ' || !IsPlain(p[1]) || (p == units && i == paragraphStart)) break;
-                p += 2;
-            }
-            const int32 plain = static_cast<int32>(p - units);
+        if (i < total) {
+            const int32 plain = SkipWords(pass, i);
             if (plain > 0) {
-                for (int32 k = plain > 3 ? plain - 3 : 0; k < plain; ++k) {
-                    a = b;
-                    b = c;
-                    c = Seen{units[k], i + k};
-                }
-                paragraphLength += plain;
                 i += plain;
                 continue;
             }
         }
         const bool hasChar = i < total;
         int32 units = 1;
-        const UTF32TextChar ch = hasChar ? text.At(i, units) : 0;
+        const UTF32TextChar ch = hasChar ? pass.text.At(i, units) : 0;
         if (units < 1) units = 1;
 
-        // Runs of returns, and spaces before a return.
-        if (options.whiteSpaces) {
-            if (hasChar && ch == kReturn) {
-                if (space.IsOpen() && space.c != kReturn) {
-                    const int32 k = space.length;
-                    AddTextError(
-                        kNimbalTrailingSpaceErrorBoss, kNimbalTrailingSpaceCode,
-                        NimbalMessage(k == 1 ? kNimbalTrailingSpaceErrorKey : kNimbalTrailingSpacesErrorKey,
-                                      NimbalNumberText(k)),
-                        space.start, k);
-                    space.Start(kReturn, i);
-                } else if (space.IsOpen()) {
-                    ++space.length;
-                } else {
-                    space.Start(kReturn, i);
-                }
-            } else if (space.IsOpen() && space.c == kReturn) {
-                const int32 k = space.length;
-                if (k > 2)
-                    AddTextError(kNimbalMultipleSpacesErrorBoss, kNimbalMultipleSpacesCode,
-                                 NimbalMessage(kNimbalMultipleSpacesErrorKey, NimbalNumberText(k - 1)),
-                                 space.start + 1, k - 1);
-                space.Close();
-            }
-        }
+        if (options.whiteSpaces) CheckReturnRuns(pass, hasChar, ch, i);
         if (!hasChar) break;
-
-        // The end of a paragraph settles its brackets.
-        if (ch == kReturn) {
-            if (options.orphanBrackets) {
-                for (int32 pair = 0; pair < 4; ++pair)
-                    CheckBrackets(model, paragraphStart, paragraphLength, brackets[2 * pair],
-                                  brackets[2 * pair + 1], kBrackets[2 * pair], kBrackets[2 * pair + 1]);
-            }
-            paragraphStart = i + units;
-            paragraphLength = 0;
-            for (int32& count : brackets) count = 0;
-        } else {
-            paragraphLength += units;
-        }
-        for (int32 k = 0; k < 8; ++k) {
-            if (ch == kBrackets[k]) ++brackets[k];
-        }
-
-        // Runs of spaces: leading ones and several together.
-        if (options.whiteSpaces) {
-            if (IsRunSpace(ch)) {
-                if (space.IsOpen() && space.c == ch)
-                    ++space.length;
-                else
-                    space.Start(ch, i);
-            } else if (space.IsOpen() && space.c != kReturn) {
-                const int32 k = space.length;
-                if (space.start == paragraphStart) {
-                    AddTextError(
-                        kNimbalLeadingSpaceErrorBoss, kNimbalLeadingSpaceCode,
-                        NimbalMessage(k == 1 ? kNimbalLeadingSpaceErrorKey : kNimbalLeadingSpacesErrorKey,
-                                      NimbalNumberText(k)),
-                        paragraphStart, k);
-                } else if (k > 1) {
-                    AddTextError(kNimbalMultipleSpacesErrorBoss, kNimbalMultipleSpacesCode,
-                                 NimbalMessage(kNimbalMultipleSpacesErrorKey, NimbalNumberText(k)),
-                                 space.start, k);
-                }
-                space.Close();
-            }
-        }
-
-        a = b;
-        b = c;
-        c = Seen{ch, i};
-        if (a.Holds()) {
-            if (options.incorrectDashes) {
-                const char* key = nullptr;
-                if (b.c == 0x2013) {
-                    if ((IsWhiteSpace(a.c) && IsLetter(c.c)) || (IsLetter(a.c) && IsWhiteSpace(c.c)) ||
-                        (IsLetter(a.c) && IsLetter(c.c)))
-                        key = kNimbalIncorrectEnDashErrorKey;
-                } else if (b.c == 0x2014) {
-                    if ((IsWhiteSpace(a.c) && a.c != kReturn && !IsWhiteSpace(c.c)) ||
-                        (!IsWhiteSpace(a.c) && IsWhiteSpace(c.c)))
-                        key = kNimbalIncorrectEmDashErrorKey;
-                } else if (b.c == '-') {
-                    if (IsWhiteSpace(a.c) && IsWhiteSpace(c.c)) key = kNimbalIncorrectHyphenErrorKey;
-                }
-                if (key)
-                    AddTextError(kNimbalIncorrectDashErrorBoss, kNimbalIncorrectDashCode, PMString(key), b.at,
-                                 1);
-            }
-            if (options.whiteSpaces && (b.c == '(' || b.c == ')' || b.c == ',')) {
-                const PMString mark = NimbalCharacterText(b.c);
-                if (b.c == '(') {
-                    if (!IsWhiteSpace(a.c))
-                        AddTextError(kNimbalMissingSpaceBeforeErrorBoss, kNimbalMissingSpaceCode,
-                                     NimbalMessage(kNimbalMissingSpaceBeforeErrorKey, mark), b.at, 1);
-                    if (IsWhiteSpace(c.c) && c.c != kReturn)
-                        AddTextError(kNimbalSuperfluousSpaceAfterErrorBoss, kNimbalSuperfluousSpaceCode,
-                                     NimbalMessage(kNimbalSuperfluousSpaceAfterErrorKey, mark), c.at, 1);
-                } else if (b.c == ')') {
-                    if (!IsWhiteSpace(c.c) && !IsPunctuation(c.c))
-                        AddTextError(kNimbalMissingSpaceAfterErrorBoss, kNimbalMissingSpaceCode,
-                                     NimbalMessage(kNimbalMissingSpaceAfterErrorKey, mark), b.at, 1);
-                    if (IsWhiteSpace(a.c))
-                        AddTextError(kNimbalSuperfluousSpaceBeforeErrorBoss, kNimbalSuperfluousSpaceCode,
-                                     NimbalMessage(kNimbalSuperfluousSpaceBeforeErrorKey, mark), a.at, 1);
-                } else if (b.c == ',') {
-                    if (IsWhiteSpace(a.c))
-                        AddTextError(kNimbalSuperfluousSpaceBeforeErrorBoss, kNimbalSuperfluousSpaceCode,
-                                     NimbalMessage(kNimbalSuperfluousSpaceBeforeErrorKey, mark), a.at, 1);
-                }
-            }
-        }
-
-        // Runs of one punctuation mark; "//" alone is allowed (addresses).
-        if (options.consecutivePunctuations) {
-            if (IsPunctuation(ch)) {
-                if (punctuation.IsOpen() && punctuation.c == ch)
-                    ++punctuation.length;
-                else
-                    punctuation.Start(ch, i);
-            } else {
-                const int32 k = punctuation.length;
-                if ((k == 2 && punctuation.c != '/') || k > 2)
-                    AddTextError(kNimbalConsecutivePunctuationsErrorBoss, kNimbalConsecutivePunctuationsCode,
-                                 PMString(kNimbalConsecutivePunctuationsErrorKey), punctuation.start, k);
-                punctuation.Close();
-            }
-        }
+        CountParagraph(pass, ch, i, units);
+        if (options.whiteSpaces) CheckSpaceRuns(pass, ch, i);
+        pass.a = pass.b;
+        pass.b = pass.c;
+        pass.c = Seen{ch, i};
+        if (pass.a.Holds()) CheckAroundMiddle(pass);
+        if (options.consecutivePunctuations) CheckPunctuationRuns(pass, ch, i);
         i += units;
+    }
+}
+
+int32 NimbalStoryGatherer::SkipWords(CharacterPass& pass, int32 i) {
+    // Most of a story is words: while no run is open and the last character is not watched, a
+    // stretch of letters and of single spaces between them inside a paragraph (a run of one space
+    // that ends with nothing to report) only moves the window of the last three characters.
+    if (pass.space.IsOpen() || pass.punctuation.IsOpen() || IsWatched(pass.c.c)) return 0;
+    int32 count = 0;
+    const UTF16TextChar* const units = pass.text.Units(i, count);
+    const UTF16TextChar* const end = units + count;
+    const UTF16TextChar* p = units;
+    for (;;) {
+        p = SkipPlain(p, end);
+        // A space that starts the paragraph leads it.
+        if (end - p < 2 || *p != ' ' || !IsPlain(p[1]) || (p == units && i == pass.paragraphStart)) break;
+        p += 2;
+    }
+    const int32 plain = static_cast<int32>(p - units);
+    for (int32 k = plain > 3 ? plain - 3 : 0; k < plain; ++k) {
+        pass.a = pass.b;
+        pass.b = pass.c;
+        pass.c = Seen{units[k], i + k};
+    }
+    pass.paragraphLength += plain;
+    return plain;
+}
+
+void NimbalStoryGatherer::CheckReturnRuns(CharacterPass& pass, bool hasChar, UTF32TextChar ch, int32 i) {
+    // Runs of returns, and spaces before a return.
+    Run& space = pass.space;
+    if (hasChar && ch == kReturn) {
+        if (space.IsOpen() && space.c != kReturn) {
+            const int32 k = space.length;
+            AddTextError(kNimbalTrailingSpaceErrorBoss, kNimbalTrailingSpaceCode,
+                         NimbalMessage(k == 1 ? kNimbalTrailingSpaceErrorKey : kNimbalTrailingSpacesErrorKey,
+                                       NimbalNumberText(k)),
+                         space.start, k);
+            space.Start(kReturn, i);
+        } else if (space.IsOpen()) {
+            ++space.length;
+        } else {
+            space.Start(kReturn, i);
+        }
+    } else if (space.IsOpen() && space.c == kReturn) {
+        const int32 k = space.length;
+        if (k > 2)
+            AddTextError(kNimbalMultipleSpacesErrorBoss, kNimbalMultipleSpacesCode,
+                         NimbalMessage(kNimbalMultipleSpacesErrorKey, NimbalNumberText(k - 1)),
+                         space.start + 1, k - 1);
+        space.Close();
+    }
+}
+
+void NimbalStoryGatherer::CountParagraph(CharacterPass& pass, UTF32TextChar ch, int32 i, int32 units) {
+    // The end of a paragraph settles its brackets.
+    if (ch == kReturn) {
+        if (pass.options.orphanBrackets) {
+            for (int32 pair = 0; pair < 4; ++pair)
+                CheckBrackets(pass.model, pass.paragraphStart, pass.paragraphLength, pass.brackets[2 * pair],
+                              pass.brackets[2 * pair + 1], kBrackets[2 * pair], kBrackets[2 * pair + 1]);
+        }
+        pass.paragraphStart = i + units;
+        pass.paragraphLength = 0;
+        for (int32& count : pass.brackets) count = 0;
+    } else {
+        pass.paragraphLength += units;
+    }
+    for (int32 k = 0; k < 8; ++k) {
+        if (ch == kBrackets[k]) ++pass.brackets[k];
+    }
+}
+
+void NimbalStoryGatherer::CheckSpaceRuns(CharacterPass& pass, UTF32TextChar ch, int32 i) {
+    // Runs of spaces: leading ones and several together.
+    Run& space = pass.space;
+    if (IsRunSpace(ch)) {
+        if (space.IsOpen() && space.c == ch)
+            ++space.length;
+        else
+            space.Start(ch, i);
+    } else if (space.IsOpen() && space.c != kReturn) {
+        const int32 k = space.length;
+        if (space.start == pass.paragraphStart) {
+            AddTextError(kNimbalLeadingSpaceErrorBoss, kNimbalLeadingSpaceCode,
+                         NimbalMessage(k == 1 ? kNimbalLeadingSpaceErrorKey : kNimbalLeadingSpacesErrorKey,
+                                       NimbalNumberText(k)),
+                         pass.paragraphStart, k);
+        } else if (k > 1) {
+            AddTextError(kNimbalMultipleSpacesErrorBoss, kNimbalMultipleSpacesCode,
+                         NimbalMessage(kNimbalMultipleSpacesErrorKey, NimbalNumberText(k)), space.start, k);
+        }
+        space.Close();
+    }
+}
+
+void NimbalStoryGatherer::CheckAroundMiddle(CharacterPass& pass) {
+    // The middle of the last three characters: a dash, or a mark with spaces around it.
+    using UnicodeClass::IsLetter;
+    using UnicodeClass::IsPunctuation;
+    using UnicodeClass::IsWhiteSpace;
+    const Seen& a = pass.a;
+    const Seen& b = pass.b;
+    const Seen& c = pass.c;
+    if (pass.options.incorrectDashes) {
+        const char* key = nullptr;
+        if (b.c == 0x2013) {
+            if ((IsWhiteSpace(a.c) && IsLetter(c.c)) || (IsLetter(a.c) && IsWhiteSpace(c.c)) ||
+                (IsLetter(a.c) && IsLetter(c.c)))
+                key = kNimbalIncorrectEnDashErrorKey;
+        } else if (b.c == 0x2014) {
+            if ((IsWhiteSpace(a.c) && a.c != kReturn && !IsWhiteSpace(c.c)) ||
+                (!IsWhiteSpace(a.c) && IsWhiteSpace(c.c)))
+                key = kNimbalIncorrectEmDashErrorKey;
+        } else if (b.c == '-') {
+            if (IsWhiteSpace(a.c) && IsWhiteSpace(c.c)) key = kNimbalIncorrectHyphenErrorKey;
+        }
+        if (key)
+            AddTextError(kNimbalIncorrectDashErrorBoss, kNimbalIncorrectDashCode, PMString(key), b.at, 1);
+    }
+    if (pass.options.whiteSpaces && (b.c == '(' || b.c == ')' || b.c == ',')) {
+        const PMString mark = NimbalCharacterText(b.c);
+        if (b.c == '(') {
+            if (!IsWhiteSpace(a.c))
+                AddTextError(kNimbalMissingSpaceBeforeErrorBoss, kNimbalMissingSpaceCode,
+                             NimbalMessage(kNimbalMissingSpaceBeforeErrorKey, mark), b.at, 1);
+            if (IsWhiteSpace(c.c) && c.c != kReturn)
+                AddTextError(kNimbalSuperfluousSpaceAfterErrorBoss, kNimbalSuperfluousSpaceCode,
+                             NimbalMessage(kNimbalSuperfluousSpaceAfterErrorKey, mark), c.at, 1);
+        } else if (b.c == ')') {
+            if (!IsWhiteSpace(c.c) && !IsPunctuation(c.c))
+                AddTextError(kNimbalMissingSpaceAfterErrorBoss, kNimbalMissingSpaceCode,
+                             NimbalMessage(kNimbalMissingSpaceAfterErrorKey, mark), b.at, 1);
+            if (IsWhiteSpace(a.c))
+                AddTextError(kNimbalSuperfluousSpaceBeforeErrorBoss, kNimbalSuperfluousSpaceCode,
+                             NimbalMessage(kNimbalSuperfluousSpaceBeforeErrorKey, mark), a.at, 1);
+        } else if (b.c == ',') {
+            if (IsWhiteSpace(a.c))
+                AddTextError(kNimbalSuperfluousSpaceBeforeErrorBoss, kNimbalSuperfluousSpaceCode,
+                             NimbalMessage(kNimbalSuperfluousSpaceBeforeErrorKey, mark), a.at, 1);
+        }
+    }
+}
+
+void NimbalStoryGatherer::CheckPunctuationRuns(CharacterPass& pass, UTF32TextChar ch, int32 i) {
+    // Runs of one punctuation mark; "//" alone is allowed (addresses).
+    Run& punctuation = pass.punctuation;
+    if (UnicodeClass::IsPunctuation(ch)) {
+        if (punctuation.IsOpen() && punctuation.c == ch)
+            ++punctuation.length;
+        else
+            punctuation.Start(ch, i);
+    } else {
+        const int32 k = punctuation.length;
+        if ((k == 2 && punctuation.c != '/') || k > 2)
+            AddTextError(kNimbalConsecutivePunctuationsErrorBoss, kNimbalConsecutivePunctuationsCode,
+                         PMString(kNimbalConsecutivePunctuationsErrorKey), punctuation.start, k);
+        punctuation.Close();
     }
 }
 

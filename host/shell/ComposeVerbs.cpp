@@ -32,8 +32,6 @@ namespace {
 
 using layout::QueryObject;
 
-std::string Hex(UID uid) { return textsupport::HexID(uid.Get()); }
-
 UID ItemArg(IDataBase* db, const std::string& text) {
     const UID uid(static_cast<uint32_t>(std::stoul(text, nullptr, 0)));
     if (compose::MultiColumnItemOf(db, uid) == kInvalidUID) throw CommandError{text + " is no text frame"};
@@ -104,7 +102,7 @@ void TextFrame(Context& context, const Args& args) {
     if (frame == kInvalidUID) throw CommandError{error};
     if (after != kInvalidUID && !compose::ProcessLinkTextFrames(db, frame, after, error))
         throw CommandError{error};
-    context.out << "new text frame " << Hex(frame) << "\n";
+    context.out << "new text frame " << textsupport::HexID(frame.Get()) << "\n";
 }
 
 void Link(Context& context, const Args& args) {
@@ -141,9 +139,9 @@ void Compose(Context& context, const Args& args) {
                 QueryObject<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, column));
             int32 count = 0;
             const int32 first = wax->GetFirstLineOfFrame(f, count);
-            context.out << "  frame " << Hex(compose::GraphicFrameOf(db, column)) << ": text "
-                        << (mc ? mc->GetTextStart() : 0) << "+" << (mc ? mc->GetTextSpan() : 0) << ", "
-                        << count << " lines\n";
+            context.out << "  frame " << textsupport::HexID(compose::GraphicFrameOf(db, column).Get())
+                        << ": text " << (mc ? mc->GetTextStart() : 0) << "+" << (mc ? mc->GetTextSpan() : 0)
+                        << ", " << count << " lines\n";
             if (args.empty()) continue;
             for (int32 l = first; l < first + count; ++l) {
                 WaxLineInfo line;

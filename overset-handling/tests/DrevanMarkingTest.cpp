@@ -28,6 +28,7 @@
 #include "ITextColumns.h"
 #include "ITextModelCmds.h"
 #include "ITextUtils.h"
+#include "TextSupport.h"
 #include "ITriStateControlData.h"
 #include "IViewPort.h"
 #include "Layout.h"
@@ -36,12 +37,6 @@
 
 namespace drevan_test {
 namespace {
-
-std::string Hex(uint32 id) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%X", id);
-    return text;
-}
 
 /// Story 1 (short) in the first frame, story 2 in the second; a master with a frame of story 3.
 constexpr const char* kTwoFrames = R"(
@@ -296,7 +291,7 @@ TEST_F(MarkingTest, ThePreferencePageShowsAndStoresTheFivePreferences) {
     IDialog* dialog = pagehost::ui::OpenPreferencesDialog(WidgetID(kDrevanPrefix), false);
     ASSERT_NE(dialog, nullptr);
     const auto selected = [&](uint32 id) {
-        InterfacePtr<ITriStateControlData> box(pagehost::ui::FindWidgetByName(dialog, "0x" + Hex(id)),
+        InterfacePtr<ITriStateControlData> box(pagehost::ui::FindWidgetByName(dialog, textsupport::HexID(id)),
                                                IID_ITRISTATECONTROLDATA);
         return box && box->IsSelected();
     };

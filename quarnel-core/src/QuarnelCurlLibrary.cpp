@@ -17,11 +17,14 @@ bool Bind(void* library, const char* name, F& function) {
 }  // namespace
 
 const QuarnelCurlLibrary* QuarnelCurlLibrary::Get() {
-    static const QuarnelCurlLibrary* const loaded = [] {
-        static QuarnelCurlLibrary library;
-        return library.Load() ? &library : nullptr;
-    }();
-    return loaded;
+    static const std::optional<QuarnelCurlLibrary> library = Loaded();
+    return library ? &*library : nullptr;
+}
+
+std::optional<QuarnelCurlLibrary> QuarnelCurlLibrary::Loaded() {
+    QuarnelCurlLibrary library;
+    if (!library.Load()) return std::nullopt;
+    return library;
 }
 
 bool QuarnelCurlLibrary::Load() {

@@ -4,6 +4,8 @@
 // mapped at every start of the host, most of which never downloads anything.
 #include <curl/curl.h>
 
+#include <optional>
+
 class QuarnelCurlLibrary {
 public:
     /// The loaded library, or null when it cannot be loaded (the download then fails). The
@@ -19,5 +21,7 @@ public:
 
 private:
     QuarnelCurlLibrary() = default;
+    /// The library with its functions bound, or none when it cannot be loaded.
+    static std::optional<QuarnelCurlLibrary> Loaded();
     bool Load();
 };

@@ -37,7 +37,7 @@ bool ZeploContentHandler::DownloadPicture(const PMString& name) {
     PMString url(kQuarnelServerHost, PMString::kNoTranslate);
     url.Append("/zeplo/");
     url.Append(name);
-    return ZeploBannerList::CachedPicture(name, true, &file) && feedcache::DownloadToFile(url, file);
+    return ZeploBannerList::CachedPicture(name, true, &file) && feedcache::DownloadToFile(budget_, url, file);
 }
 
 void ZeploContentHandler::StartElement(const WideString&, const WideString&, const WideString& qName,
@@ -45,7 +45,7 @@ void ZeploContentHandler::StartElement(const WideString&, const WideString&, con
     const PMString name(qName);
     if (name == PMString("zeplo")) {
         inFeed_ = true;
-        feedcache::StartFeed();
+        feedcache::StartFeed(budget_);
         InterfacePtr<IZeploBannerList> banners(this, UseDefaultIID());
         if (banners) banners->ClearBanners();
     } else if (name == PMString("banner") && inFeed_) {

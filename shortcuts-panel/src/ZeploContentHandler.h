@@ -1,4 +1,5 @@
 #pragma once
+#include "FeedCache.h"
 #include "CSAXContentHandler.h"
 #include "PMString.h"
 
@@ -19,7 +20,7 @@ public:
     static bool IsSafeBanner(const PMString& normal, const PMString& rollover, const PMString& link);
     /// Fetches a picture of the update server into the cache, written beside its name and
     /// renamed when complete; false (nothing left behind) when it fails.
-    static bool DownloadPicture(const PMString& name);
+    bool DownloadPicture(const PMString& name);
 
 private:
     bool inFeed_ = false;
@@ -28,4 +29,6 @@ private:
     PMString rollover_;
     PMString link_;
     PMString tip_;
+    /// What this session's feeds fetched (the handler is an add-in of the session workspace).
+    feedcache::Budget budget_;
 };

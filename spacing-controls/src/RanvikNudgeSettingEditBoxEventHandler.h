@@ -1,43 +1,31 @@
 #pragma once
-#include "CEventHandler.h"
+#include "CForwardingEventHandler.h"
 
 /// The nudge-step box's event handler: the host's edit-box handler, kept on the same boss, does
 /// the typing; this one repaints the box's own look after every stroke, click and focus change
-/// and after each mouse move, and always takes the keyboard focus.
-class RanvikNudgeSettingEditBoxEventHandler : public CEventHandler {
+/// and after each mouse move (which it does not pass on), and always takes the keyboard focus.
+class RanvikNudgeSettingEditBoxEventHandler : public CForwardingEventHandler {
 public:
-    explicit RanvikNudgeSettingEditBoxEventHandler(IPMUnknown* boss) : CEventHandler(boss) {}
+    explicit RanvikNudgeSettingEditBoxEventHandler(IPMUnknown* boss);
 
-    bool16 Activate(IEvent* e) override;
-    bool16 Deactivate(IEvent* e) override;
-    void Suspend(IEvent* e) override;
-    void Resume(IEvent* e) override;
     bool16 MouseMove(IEvent* e) override;
-    bool16 MouseDrag(IEvent* e) override;
-    bool16 LButtonDn(IEvent* e) override;
-    bool16 RButtonDn(IEvent* e) override;
-    bool16 MButtonDn(IEvent* e) override;
-    bool16 LButtonUp(IEvent* e) override;
-    bool16 RButtonUp(IEvent* e) override;
-    bool16 MButtonUp(IEvent* e) override;
-    bool16 ButtonDblClk(IEvent* e) override;
-    bool16 ButtonTrplClk(IEvent* e) override;
-    bool16 ButtonQuadClk(IEvent* e) override;
-    bool16 ButtonQuintClk(IEvent* e) override;
-    bool16 ControlCmd(IEvent* e) override;
-    bool16 KeyDown(IEvent* e) override;
-    bool16 KeyCmd(IEvent* e) override;
-    bool16 KeyUp(IEvent* e) override;
-    bool16 GetKeyFocus() override;
-    bool16 GiveUpKeyFocus() override;
-    bool16 WillingToGiveUpKeyFocus() override;
-    bool16 SuspendKeyFocus() override;
-    bool16 ResumeKeyFocus() override;
+    bool16 LButtonDn(IEvent* e) override { return Repainted(CForwardingEventHandler::LButtonDn(e)); }
+    bool16 KeyDown(IEvent* e) override { return Repainted(CForwardingEventHandler::KeyDown(e)); }
+    bool16 KeyCmd(IEvent* e) override { return Repainted(CForwardingEventHandler::KeyCmd(e)); }
+    bool16 KeyUp(IEvent* e) override { return Repainted(CForwardingEventHandler::KeyUp(e)); }
+    bool16 Update(IEvent* e) override { return Repainted(CForwardingEventHandler::Update(e)); }
+    bool16 GetKeyFocus() override { return Repainted(CForwardingEventHandler::GetKeyFocus()); }
+    bool16 GiveUpKeyFocus() override { return Repainted(CForwardingEventHandler::GiveUpKeyFocus()); }
+    bool16 SuspendKeyFocus() override { return Repainted(CForwardingEventHandler::SuspendKeyFocus()); }
+    bool16 ResumeKeyFocus() override { return Repainted(CForwardingEventHandler::ResumeKeyFocus()); }
     bool16 CanHaveKeyFocus() const override { return kTrue; }
-    bool16 WantsTabKeyFocus() const override;
-    bool16 Update(IEvent* e) override;
 
 private:
     /// Draws the box again, in a context on its view alone.
     void Repaint();
+    /// Repaints, then answers `handled`.
+    bool16 Repainted(bool16 handled) {
+        Repaint();
+        return handled;
+    }
 };

@@ -20,7 +20,7 @@ bool HintoraBannerManager::CachedPicture(const PMString& name, bool create, IDFi
 bool HintoraBannerManager::DownloadPicture(const PMString& name) {
     IDFile file;
     return CachedPicture(name, true, &file) &&
-           feedcache::DownloadToFile(HintoraAddresses::PictureURL(name), file);
+           feedcache::DownloadToFile(budget_, HintoraAddresses::PictureURL(name), file);
 }
 
 void HintoraBannerManager::AddBanner(const PMString& normalName, const PMString& hiliteName,
@@ -57,6 +57,8 @@ void HintoraBannerManager::PickBanner(PNGArt* normal, PNGArt* hilite, PMString* 
 }
 
 void HintoraBannerManager::ClearBanners() { banners_.clear(); }
+
+void HintoraBannerManager::StartFeed() { feedcache::StartFeed(budget_); }
 
 int32 HintoraBannerManager::GetBannerCount() const { return static_cast<int32>(banners_.size()); }
 

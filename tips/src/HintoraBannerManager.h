@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CPMUnknown.h"
+#include "FeedCache.h"
 #include "IHintoraBannerManager.h"
 
 class IDFile;
@@ -17,6 +18,7 @@ public:
                    bool16 download) override;
     void PickBanner(PNGArt* normal, PNGArt* hilite, PMString* url) override;
     void ClearBanners() override;
+    void StartFeed() override;
     int32 GetBannerCount() const override;
     bool16 GetBanner(int32 index, PMString* normalName, PMString* hiliteName, PMString* url) const override;
 
@@ -34,7 +36,9 @@ private:
     static bool CachedPicture(const PMString& name, bool create, IDFile* file);
     /// Fetches a picture from the update server beside its cached file and renames it into
     /// place only once the whole picture arrived, so a failure keeps the cached one.
-    static bool DownloadPicture(const PMString& name);
+    bool DownloadPicture(const PMString& name);
 
     std::vector<Banner> banners_;
+    /// What this session's feeds fetched (the manager is an add-in of the session workspace).
+    feedcache::Budget budget_;
 };

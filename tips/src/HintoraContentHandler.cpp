@@ -4,7 +4,6 @@
 
 #include "ActionDefs.h"
 #include "CreateObject.h"
-#include "FeedCache.h"
 #include "HintoraAddresses.h"
 #include "HintoraFeedRules.h"
 #include "IActionManager.h"
@@ -70,13 +69,15 @@ void HintoraContentHandler::EndElementP(const PMString& name) {
 void HintoraContentHandler::CharactersP(const PMString& chars) { paragraph_.Append(chars); }
 
 void HintoraContentHandler::StartFeed() {
-    feedcache::StartFeed();
     InterfacePtr<IHintoraLinkManager> links(this, UseDefaultIID());
     if (links) links->ResetLinks();
     InterfacePtr<IHintoraTipManager> tips(this, UseDefaultIID());
     if (tips) tips->ClearTips();
     InterfacePtr<IHintoraBannerManager> banners(this, UseDefaultIID());
-    if (banners) banners->ClearBanners();
+    if (banners) {
+        banners->StartFeed();
+        banners->ClearBanners();
+    }
 }
 
 void HintoraContentHandler::StartTip(ISAXAttributes* attributes) {

@@ -20,6 +20,9 @@ public:
     virtual void PickBanner(PNGArt* normal, PNGArt* hilite, PMString* url) = 0;
     /// Empties the list without marking it changed (see IHintoraTipManager::ClearTips).
     virtual void ClearBanners() = 0;
+    /// A feed starts: the pictures it fetches are counted against the feed's cap from here (the
+    /// session's caps go on counting).
+    virtual void StartFeed() = 0;
     virtual int32 GetBannerCount() const = 0;
     /// The banner's three texts; false, changing nothing, for an index out of range.
     virtual bool16 GetBanner(int32 index, PMString* normalName, PMString* hiliteName,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CmdUtils.h"
+#include "FeedCache.h"
 #include "HintoraHostFixture.h"
 #include "HintoraUpdateCmd.h"
 #include "IDialogMgr.h"
@@ -172,6 +173,27 @@ TEST_F(HintoraFeedTest, AFailedPictureDownloadKeepsTheCachedOne) {
     EXPECT_EQ(banners->GetBannerCount(), 1);
     std::ifstream in(CachedPicture("a.png"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "first");
+}
+
+TEST_F(HintoraFeedTest, FailedFetchesStopTheSessionsFetchingAndTheNextSessionFetchesAgain) {
+    TestHttpServer server(
+        {{"/hintora/a.png", CannedResponse::Ok("a")}, {"/hintora/b.png", CannedResponse::Ok("b")}});
+    Start();
+    InterfacePtr<IHintoraBannerManager> banners = Banners();
+    // The server is down: each banner fails at its first picture, until the session gives up.
+    for (int n = 0; n < feedcache::kMaxFailedPicturesPerSession; ++n)
+        banners->AddBanner(S("a.png"), S("b.png"), S("www.example.com"), kTrue);
+    Serve(server.Url());
+    banners->AddBanner(S("a.png"), S("b.png"), S("www.example.com"), kTrue);
+    EXPECT_EQ(banners->GetBannerCount(), 0);
+    EXPECT_TRUE(server.Requests().empty());
+
+    banners.reset();
+    Restart();
+    banners = Banners();
+    banners->AddBanner(S("a.png"), S("b.png"), S("www.example.com"), kTrue);
+    EXPECT_EQ(banners->GetBannerCount(), 1);
+    EXPECT_EQ(server.Requests().size(), 2u);
 }
 
 TEST_F(HintoraFeedTest, FirstStartOfflineFillsTheBuiltInTips) {

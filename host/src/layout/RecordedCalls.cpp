@@ -17,8 +17,6 @@
 namespace pagehost::layout {
 namespace {
 
-std::string Hex(uint32 v) { return textsupport::HexID(v); }
-
 std::string Real(PMReal v) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", v.GetValue());
@@ -32,7 +30,7 @@ void Record(IDataBase* db, const std::string& call) {
 
 std::string Targets(const UIDList& items) {
     std::string text;
-    for (int32 i = 0; i < items.Length(); ++i) text += (i ? "," : "") + Hex(items[i].Get());
+    for (int32 i = 0; i < items.Length(); ++i) text += (i ? "," : "") + textsupport::HexID(items[i].Get());
     return text.empty() ? "-" : text;
 }
 
@@ -51,7 +49,7 @@ class RecordedCmdData : public CPMUnknown<IRecordedCmdData> {
 public:
     explicit RecordedCmdData(IPMUnknown* boss) : CPMUnknown<IRecordedCmdData>(boss) {}
     void Set(int32 kind, ClassID cls, PMReal size, int32 value1, int32 value2) override {
-        values_ = std::to_string(kind) + " " + Hex(cls.Get()) + " " + Real(size) + " " +
+        values_ = std::to_string(kind) + " " + textsupport::HexID(cls.Get()) + " " + Real(size) + " " +
                   std::to_string(value1) + " " + std::to_string(value2);
     }
     void Set(int32 value, PMReal real) override { values_ = std::to_string(value) + " " + Real(real); }
@@ -79,7 +77,7 @@ public:
         if (option) values = option->Values();
         if (number) values = std::to_string(number->Get());
         if (flag) values = flag->Get() ? "true" : "false";
-        Record(db, Hex(::GetClass(this).Get()) + " on " + Targets(*items) + ": " + values);
+        Record(db, textsupport::HexID(::GetClass(this).Get()) + " on " + Targets(*items) + ": " + values);
     }
 };
 CREATE_PMINTERFACE(RecordingCmd, kRecordingCmdImpl);
@@ -91,7 +89,7 @@ public:
         std::string values;
         for (const auto& [key, value] : entries)
             values += (values.empty() ? "" : ", ") + std::to_string(key) + " " + Real(value);
-        Record(frame.GetDataBase(), "0x2C59 on " + Hex(frame.GetUID().Get()) + ": " + values);
+        Record(frame.GetDataBase(), "0x2C59 on " + textsupport::HexID(frame.GetUID().Get()) + ": " + values);
     }
 };
 CREATE_PMINTERFACE(ItemEntryUtils, kItemEntryUtilsImpl);
