@@ -181,7 +181,8 @@ void BM_LargeFixtureOpenMemory(benchmark::State& state) {
     const auto openFixture = [&](bool save) {
         const std::vector<uint8> bytes = ReadAll(fixturePath);
         std::string error;
-        IDataBase* db = pagehost::fixture::OpenFixtureText(std::string(bytes.begin(), bytes.end()), fixturePath, error);
+        IDataBase* db =
+            pagehost::fixture::OpenFixtureText(std::string(bytes.begin(), bytes.end()), fixturePath, error);
         if (!db || !save) return db != nullptr;
         return document::SaveDocument(db, phdPath, error);
     };
