@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +17,12 @@
 
 #include "CPMUnknown.h"
 #include "CmdUtils.h"
+#include "CreateObject.h"
+#include "Documents.h"
+#include "IDFile.h"
+#include "IImportFileCmdData.h"
+#include "IURIUtils.h"
+#include "TextImportIDs.h"
 #include "Command.h"
 #include "DataInterfaces.h"
 #include "FactoryEntry.h"
@@ -212,6 +219,55 @@ bool RunQuietly(std::vector<std::string> args) {
 
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Range(1000, 100000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// The resident memory one call of `body` adds at its peak, in bytes: `body` runs in a child
+// process, whose peak is read after it against its size before.
+double PeakBytesOf(const std::function<void()>& body) {
+    int pipe_[2];
+    if (pipe(pipe_) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_[0]);
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        const double before = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+        body();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0 - before;
+        const ssize_t written = write(pipe_[1], &peak, sizeof peak);
+        _exit(written == sizeof peak ? 0 : 1);
+    }
+    close(pipe_[1]);
+    double peak = -1;
+    if (read(pipe_[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    close(pipe_[0]);
+    waitpid(child, nullptr, 0);
+    return std::max(peak, 0.0);
+}
+
+// Imports the tagged text `bytes` into a new document as the place command does; the import
+// alone is timed.
+void ImportTaggedText(benchmark::State& state, const std::string& bytes) {
+    BenchHost host;
+    const std::string path = host.File("import.txt");
+    std::ofstream(path, std::ios::binary) << bytes;
+    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
+    URI uri;
+    uris->IDFileToURI(IDFile(path), uri);
+    for (auto _ : state) {
+        IDataBase* db = pagehost::document::NewDocument();
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
+        InterfacePtr<IImportFileCmdData> args(cmd.get(), UseDefaultIID());
+        args->Set(db, uri, 0, kTrue, kTrue, kFalse, kInvalidUID);
+        {
+            Timed timed(state);
+            if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) state.SkipWithError("the import failed");
+        }
+        pagehost::document::CloseDocument(db);
+    }
+    state.SetComplexityN(state.range(0));
 }
 
 }  // namespace bench

@@ -82,6 +82,14 @@ double PeakMB();
 /// start or failed.
 bool RunQuietly(std::vector<std::string> args);
 
+/// The resident memory one call of `body` adds at its peak, in bytes: `body` runs in a child
+/// process, whose peak is read after it against its size before.
+double PeakBytesOf(const std::function<void()>& body);
+
+/// Imports the tagged text `bytes` into a new document as the place command does, once an
+/// iteration of `state`; the import alone is timed. The benchmark's size is its argument.
+void ImportTaggedText(benchmark::State& state, const std::string& bytes);
+
 /// Page items on each page of BuildItemsDocument's document.
 constexpr int kItemsPerPage = 20;
 /// A new front document of `pages` facing pages, each holding kItemsPerPage rectangles on the

@@ -39,29 +39,6 @@ std::string AlternatingParagraphs(int64_t n) {
     return text;
 }
 
-// Imports the tagged text `bytes` into a new document as the place command does; the import
-// alone is timed.
-void ImportTaggedText(benchmark::State& state, const std::string& bytes) {
-    BenchHost host;
-    const std::string path = host.File("import.txt");
-    std::ofstream(path, std::ios::binary) << bytes;
-    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
-    URI uri;
-    uris->IDFileToURI(IDFile(path), uri);
-    for (auto _ : state) {
-        IDataBase* db = pagehost::document::NewDocument();
-        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
-        InterfacePtr<IImportFileCmdData> args(cmd.get(), UseDefaultIID());
-        args->Set(db, uri, 0, kTrue, kTrue, kFalse, kInvalidUID);
-        {
-            Timed timed(state);
-            if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) state.SkipWithError("the import failed");
-        }
-        pagehost::document::CloseDocument(db);
-    }
-    state.SetComplexityN(state.range(0));
-}
-
 void BM_TaggedTextOpenBrackets(benchmark::State& state) {
     ImportTaggedText(state, OpenBrackets(state.range(0)));
 }

@@ -54,32 +54,6 @@ private:
     double start_;
 };
 
-// The resident memory one call of `body` adds at its peak, in bytes: `body` runs in a child
-// process, whose peak is read after it against its size before.
-double PeakBytesOf(const std::function<void()>& body) {
-    int pipe_[2];
-    if (pipe(pipe_) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe_[0]);
-        long pages = 0, resident = 0;
-        std::ifstream("/proc/self/statm") >> pages >> resident;
-        const double before = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-        body();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0 - before;
-        const ssize_t written = write(pipe_[1], &peak, sizeof peak);
-        _exit(written == sizeof peak ? 0 : 1);
-    }
-    close(pipe_[1]);
-    double peak = -1;
-    if (read(pipe_[0], &peak, sizeof peak) != sizeof peak) peak = -1;
-    close(pipe_[0]);
-    waitpid(child, nullptr, 0);
-    return std::max(peak, 0.0);
-}
-
 void OpenLoop(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         IDataBase* db = nullptr;

@@ -121,31 +121,6 @@ std::string LongStoriesPackage(int64_t megabytes, size_t& partBytes) {
     return Package(stories, partBytes);
 }
 
-// The resident memory one call of `body` adds at its peak, in bytes, measured in a child.
-double PeakBytesOf(const std::function<void()>& body) {
-    int pipe_[2];
-    if (pipe(pipe_) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe_[0]);
-        long pages = 0, resident = 0;
-        std::ifstream("/proc/self/statm") >> pages >> resident;
-        const double before = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-        body();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0 - before;
-        const ssize_t written = write(pipe_[1], &peak, sizeof peak);
-        _exit(written == sizeof peak ? 0 : 1);
-    }
-    close(pipe_[1]);
-    double peak = -1;
-    if (read(pipe_[0], &peak, sizeof peak) != sizeof peak) peak = -1;
-    close(pipe_[0]);
-    waitpid(child, nullptr, 0);
-    return std::max(peak, 0.0);
-}
-
 void OpenPackage(benchmark::State& state, const std::string& bytes, size_t partBytes) {
     BenchHost host;
     const std::string path = host.File("scale.idml");
@@ -199,33 +174,11 @@ void BM_IdmlLongStories(benchmark::State& state) {
 }
 BENCHMARK(BM_IdmlLongStories)->Arg(1)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Imports `bytes` as tagged text into a new document, timed.
-void Import(benchmark::State& state, const std::string& bytes) {
-    BenchHost host;
-    const std::string path = host.File("import.txt");
-    std::ofstream(path, std::ios::binary) << bytes;
-    InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());
-    URI uri;
-    uris->IDFileToURI(IDFile(path), uri);
-    for (auto _ : state) {
-        IDataBase* db = pagehost::document::NewDocument();
-        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
-        InterfacePtr<IImportFileCmdData> args(cmd.get(), UseDefaultIID());
-        args->Set(db, uri, 0, kTrue, kTrue, kFalse, kInvalidUID);
-        {
-            Timed timed(state);
-            if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) state.SkipWithError("the import failed");
-        }
-        pagehost::document::CloseDocument(db);
-    }
-    state.SetComplexityN(state.range(0));
-}
-
 void BM_TaggedTextChainedStyles(benchmark::State& state) {
     std::string text = "<ASCII-WIN>\n<DefineParaStyle:S0>";
     for (int64_t i = 1; i < state.range(0); ++i)
         text += "<DefineParaStyle:S" + std::to_string(i) + "=<BasedOn:S" + std::to_string(i - 1) + ">>";
-    Import(state, text + "<ParaStyle:S" + std::to_string(state.range(0) - 1) + ">text\n");
+    ImportTaggedText(state, text + "<ParaStyle:S" + std::to_string(state.range(0) - 1) + ">text\n");
 }
 BENCHMARK(BM_TaggedTextChainedStyles)
     ->Arg(10000)
@@ -236,7 +189,8 @@ BENCHMARK(BM_TaggedTextChainedStyles)
     ->Unit(benchmark::kMillisecond);
 
 void BM_TaggedTextEmptyParagraphs(benchmark::State& state) {
-    Import(state, "<ASCII-WIN>\n<ParaStyle:Body>" + std::string(static_cast<size_t>(state.range(0)), '\n'));
+    ImportTaggedText(
+        state, "<ASCII-WIN>\n<ParaStyle:Body>" + std::string(static_cast<size_t>(state.range(0)), '\n'));
 }
 BENCHMARK(BM_TaggedTextEmptyParagraphs)
     ->Arg(10000)
