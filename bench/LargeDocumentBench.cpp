@@ -40,13 +40,13 @@
 #include "IHierarchy.h"
 #include "ILayerList.h"
 #include "IMultiColumnTextFrame.h"
-#include "INimbalGatherer.h"
 #include "ISelectionManager.h"
 #include "ISession.h"
 #include "ITextModel.h"
 #include "IWaxStrand.h"
 #include "InterfacePtr.h"
 #include "LargeDocument.h"
+#include "OwnerParts.h"
 #include "Layout.h"
 #include "Selection.h"
 #include "TextEdit.h"
@@ -336,29 +336,6 @@ void BM_LargeCheck_Floor(benchmark::State& state) {
 void BM_LargeCheck_WarmFloor(benchmark::State& state) { ScanFloor(state, true); }
 void BM_LargeWaxWalk_Floor(benchmark::State& state) { ScanFloor(state); }
 
-// A fingerprint of what the checker found, in order: each error's kind, code, message, target,
-// page and range (FNV-1a, 32 bits, so that the counter holds it exactly). A change to the
-// checker that keeps its results keeps this figure.
-double ErrorsDigest(const NimbalErrorVector& errors) {
-    uint32 hash = 2166136261u;
-    auto mix = [&hash](int64_t value) {
-        for (int k = 0; k < 8; ++k, value >>= 8) hash = (hash ^ static_cast<uint8>(value & 0xFF)) * 16777619u;
-    };
-    for (const InterfacePtr<INimbalError>& error : errors) {
-        if (!error) continue;
-        mix(::GetClass(error.get()).Get());
-        mix(error->GetCode());
-        for (const char c : error->GetMessage().GetUTF8String()) mix(c);
-        if (InterfacePtr<IUIDData> target = InterfacePtr<IUIDData>(error, UseDefaultIID()))
-            mix(target->GetItem().Get());
-        if (InterfacePtr<IUIDData> page = InterfacePtr<IUIDData>(error, PMIID(0x1417)))
-            mix(page->GetItem().Get());
-        if (InterfacePtr<IRangeData> range = InterfacePtr<IRangeData>(error, UseDefaultIID()))
-            mix(range->GetStart()), mix(range->GetEnd());
-    }
-    return static_cast<double>(hash);
-}
-
 // The first check of a document: each check on the document freshly opened and composed
 // (untimed), so that its error lists start empty, as they do after an open. One check first,
 // untimed, as the floor has its first walk: neither measures the process's first touch of its heap.
@@ -368,21 +345,19 @@ void BM_LargeCheck(benchmark::State& state) {
     double digest = 0;
     // False, with the benchmark skipped, when the checker is missing.
     OnFreshDocuments(state, [&](IDataBase* db, bool timed) {
-        InterfacePtr<INimbalGatherer> gatherer(static_cast<INimbalGatherer*>(
-            db->Instantiate(db->GetRootUID(), PMIID(INimbalGatherer::kDefaultIID))));
-        if (!gatherer) {
+        const std::unique_ptr<ProblemGathering> gathering = StartProblemGathering(db);
+        if (!gathering) {
             state.SkipWithError("the document checker is not loaded");
             return false;
         }
-        NimbalErrorVector errors;
         if (timed) {
             Timed timing(state);
-            errors = gatherer->Gather();
+            gathering->Gather();
         } else {
-            errors = gatherer->Gather();
+            gathering->Gather();
         }
-        found = errors.size();
-        digest = ErrorsDigest(errors);
+        found = gathering->Found();
+        digest = gathering->Digest();
         return true;
     });
     state.counters["errors"] = static_cast<double>(found);

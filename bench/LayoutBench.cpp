@@ -28,9 +28,9 @@
 #include "IPageItemIterator.h"
 #include "ISession.h"
 #include "Layout.h"
+#include "OwnerParts.h"
 #include "DataInterfaces.h"
 #include "IPMPersist.h"
-#include "RanvikSaveRoutines.h"
 #include "object/ObjectModel.h"
 
 namespace {
@@ -258,7 +258,7 @@ void BM_BeforeSaveScan(benchmark::State& state) {
         state.PauseTiming();
         db->SetModified(kFalse);
         state.ResumeTiming();
-        scanned = RanvikSaveRoutines::BeforeSaveScan(db) && scanned;
+        scanned = bench::BeforeSaveScan(db) && scanned;
     }
     if (!scanned || !db->IsModified()) state.SkipWithError("the scan marked nothing");
     Finish(state, db->CountUIDs());

@@ -2,15 +2,16 @@
 """Fails when the benchmarks or the fuzz targets reach a private folder: host/src (the areas'
 sources and private headers) or a plug-in's src/. What they measure or feed they reach through
 the SDK (host/include), the driver API (host/driver) and the test support, like any other code
-that drives a host from outside.
+that drives a host from outside. What needs an owner's private headers is the owner's own part
+(its bench/ or fuzz/ folder, cmake/OutsideParts.cmake), which may reach that owner's private
+folder and no other.
 
-It reads the folders' sources and each target's include path and sources (one file per target in
-LISTS_DIR: the include path, a line "--", then the sources) and reports
-  - a private folder on a target's include path,
-  - a source of a private folder compiled into a target,
-  - an #include in bench/ or fuzz/ that resolves to a file of a private folder.
-The reports listed in KNOWN are left out (they wait to move to their owners); a KNOWN report no
-longer made fails too, so that the list only shrinks.
+It reads the folders' sources and each target's owner, include path and sources (one file per
+target in LISTS_DIR: a line "owner NAME", NAME empty for bench/ and fuzz/ themselves, the include
+path, a line "--", then the sources) and reports
+  - another's private folder on a target's include path,
+  - another's private source, or another plug-in's objects, compiled into a target,
+  - an #include in bench/, fuzz/ or an owner's part that resolves to another's private folder.
 
 usage: OutsideSeesNoPrivateFolder.py PROJECT_DIR LISTS_DIR FOLDER..."""
 import os
@@ -18,50 +19,6 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-
-# What the benchmarks and fuzz targets still take from private folders, to be moved to their
-# owners (an owner's benchmark or fuzz entry point, built with its own include path) or reached
-# through driver headers. Nothing may be added here.
-KNOWN = set([
-    "bench/HostileInputBench.cpp:20: includes idml/IdmlXml.h of host/src/",
-    "bench/IdmlBench.cpp:24: includes idml/IdmlPackage.h of host/src/",
-    "bench/IdmlBench.cpp:25: includes idml/IdmlXml.h of host/src/",
-    "bench/LargeDocumentBench.cpp:43: includes INimbalGatherer.h of document-checker/src/",
-    "bench/LargeFractionsBench.cpp:20: includes FractionsID.h of fractions/src/",
-    "bench/LayoutBench.cpp:33: includes RanvikSaveRoutines.h of spacing-controls/src/",
-    "bench/RanvikFitTextBench.cpp:14: includes IRanvikSelectionSuite.h of spacing-controls/src/",
-    "bench/ShortcutSetBench.cpp:9: includes action/ShortcutSets.h of host/src/",
-    "bench/SorlinBench.cpp:33: includes ISorlinSwatchUtils.h of colour-finder/src/",
-    "bench/SorlinListBench.cpp:20: includes ISorlinSwatchList.h of colour-finder/src/",
-    "bench/TextBench.cpp:21: includes text/TextPrivate.h of host/src/",
-    "bench/TextBench.cpp:22: includes text/TextStoryParts.h of host/src/",
-    "bench/VelumoBench.cpp:44: includes IVelumoStyleUtils.h of style-tools/src/",
-    "fuzz/FuzzArchives.cpp:9: includes ZedovoviArchive.h of preferences-backup/src/",
-    "fuzz/FuzzFeeds.cpp:12: includes HintoraID.h of tips/src/",
-    "fuzz/FuzzFeeds.cpp:20: includes ZeploID.h of shortcuts-panel/src/",
-    "fuzz/FuzzShortcutSets.cpp:6: includes action/ShortcutSets.h of host/src/",
-    "fuzz_archives_replay: host/src is on its include path",
-    "fuzz_archives_replay: links the objects of the plug-in Zedovovi",
-    "fuzz_archives_replay: preferences-backup/src is on its include path",
-    "fuzz_defaults_replay: host/src is on its include path",
-    "fuzz_documents_replay: host/src is on its include path",
-    "fuzz_feeds_replay: host/src is on its include path",
-    "fuzz_feeds_replay: shortcuts-panel/src is on its include path",
-    "fuzz_feeds_replay: tips/src is on its include path",
-    "fuzz_fixtures_replay: host/src is on its include path",
-    "fuzz_packages_replay: host/src is on its include path",
-    "fuzz_resources_replay: host/src is on its include path",
-    "fuzz_scripts_replay: host/src is on its include path",
-    "fuzz_shortcut-sets_replay: host/src is on its include path",
-    "fuzz_tagged-text_replay: host/src is on its include path",
-    "pagehost_bench_compiles: colour-finder/src is on its include path",
-    "pagehost_bench_compiles: compiles spacing-controls/src/RanvikSaveRoutines.cpp",
-    "pagehost_bench_compiles: document-checker/src is on its include path",
-    "pagehost_bench_compiles: fractions/src is on its include path",
-    "pagehost_bench_compiles: host/src is on its include path",
-    "pagehost_bench_compiles: spacing-controls/src is on its include path",
-    "pagehost_bench_compiles: style-tools/src is on its include path",
-])
 
 
 def main():
@@ -78,27 +35,46 @@ def main():
             return parts[0] + "/src"
         return None
 
+    def others(path, owner):
+        """The private folder of someone other than `owner` that holds `path`, or None."""
+        folder = private(path)
+        return folder if folder and folder != owner + "/src" else None
+
     problems = []
     paths = {}
     for name in sorted(os.listdir(lists)):
         with open(os.path.join(lists, name), encoding="utf-8") as text:
             lines = [line.strip() for line in text if line.strip()]
+        owner = ""
+        if lines and lines[0].startswith("owner"):
+            owner = lines.pop(0)[len("owner"):].strip()
         split = lines.index("--") if "--" in lines else len(lines)
         includes, sources = lines[:split], lines[split + 1:]
         target = name[: -len(".txt")]
-        paths[target] = includes
+        paths.setdefault(owner, []).extend(includes)
         for include in includes:
-            if private(include):
+            if others(include, owner):
                 problems.append(f"{target}: {os.path.relpath(include, project)} is on its include path")
         for source in sources:
-            objects = re.search(r"/CMakeFiles/(\w+)_objects\.dir/", source)
+            objects = re.search(r"/([^/]+)/CMakeFiles/(\w+)_objects\.dir/", source)
             if objects:
-                problems.append(f"{target}: links the objects of the plug-in {objects.group(1)}")
-            elif os.path.isabs(source) and private(source):
+                if objects.group(1) != owner:
+                    problems.append(f"{target}: links the objects of the plug-in {objects.group(2)}")
+            elif os.path.isabs(source) and others(source, owner):
                 problems.append(f"{target}: compiles {os.path.relpath(source, project)}")
-    search = list(dict.fromkeys(include for includes in paths.values() for include in includes))
 
-    for top in folders:
+    # bench/ and fuzz/ as they are named, and every owner's parts (OWNER/bench, OWNER/fuzz).
+    scanned = [(top, "") for top in folders]
+    for top in sorted(os.listdir(project)):
+        if top in folders or top.startswith(".") or top == "build":
+            continue
+        for part in folders:
+            if os.path.isdir(os.path.join(project, top, part)):
+                scanned.append((os.path.join(top, part), top))
+    for top, owner in scanned:
+        # Its own include path first, then every other target's, so that a header of another's
+        # private folder is found even where this part's path does not reach it.
+        search = list(dict.fromkeys(paths.get(owner, []) + [i for includes in paths.values() for i in includes]))
         for root, _, files in sorted(os.walk(os.path.join(project, top))):
             for file in sorted(files):
                 if not file.endswith((".cpp", ".h")):
@@ -113,24 +89,17 @@ def main():
                         for folder in [root] + search:
                             candidate = os.path.join(folder, m.group(1))
                             if os.path.isfile(candidate):
-                                owner = private(candidate)
-                                if owner:
-                                    problems.append(f"{shown}:{number}: includes {m.group(1)} of {owner}/")
+                                folder = others(candidate, owner)
+                                if folder:
+                                    problems.append(f"{shown}:{number}: includes {m.group(1)} of {folder}/")
                                 break
     problems = list(dict.fromkeys(problems))
-    new = [problem for problem in problems if problem not in KNOWN]
-    gone = sorted(KNOWN - set(problems))
-    if new:
+    if problems:
         print("benchmarks and fuzz targets reach private folders (host/src, a plug-in's src/):")
-        for problem in new:
+        for problem in problems:
             print("  " + problem)
-    if gone:
-        print("no longer so: remove from KNOWN in " + os.path.basename(__file__) + ":")
-        for problem in gone:
-            print("  " + problem)
-    if new or gone:
         return 1
-    print(f"benchmarks and fuzz targets reach no private folder beyond the {len(KNOWN)} reaches known")
+    print(f"benchmarks and fuzz targets reach no private folder but their owners' ({len(paths)} owners read)")
     return 0
 
 
