@@ -1,6 +1,7 @@
 #include "BenchHost.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -221,30 +222,50 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Range(1000, 100000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-// The resident memory one call of `body` adds at its peak, in bytes: `body` runs in a child
-// process, whose peak is read after it against its size before.
+// A value of /proc/self/status ("VmRSS", "VmHWM"), in bytes; -1 when it is missing.
+double StatusBytes(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size())) * 1024.0;
+    return -1;
+}
+
+// The resident memory one call of `body` adds at its peak, in bytes; -1 when it cannot be told
+// or `body` threw. `body` runs in a child of this process. A forked child starts with this
+// process's peak as its own, and would reuse memory this process freed but kept without it
+// showing; so the child first hands its free memory back to the system and resets its peak to
+// what it holds (/proc/self/clear_refs), then reads its peak after `body` against that.
 double PeakBytesOf(const std::function<void()>& body) {
-    int pipe_[2];
-    if (pipe(pipe_) != 0) return -1;
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        close(pipe_[0]);
-        long pages = 0, resident = 0;
-        std::ifstream("/proc/self/statm") >> pages >> resident;
-        const double before = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-        body();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0 - before;
-        const ssize_t written = write(pipe_[1], &peak, sizeof peak);
-        _exit(written == sizeof peak ? 0 : 1);
+        close(channel[0]);
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = StatusBytes("VmRSS");
+        double peak = -1;
+        // A peak that was reset stands at most a few pages above (reading the status allocates);
+        // one that was not is this process's.
+        if (before > 0 && StatusBytes("VmHWM") - before < 1 << 20) {
+            try {
+                body();
+                peak = StatusBytes("VmHWM") - before;
+            } catch (...) {
+                peak = -1;
+            }
+        }
+        const ssize_t written = write(channel[1], &peak, sizeof peak);
+        _exit(written == sizeof peak ? 0 : 1);  // nothing of this process is torn down in the child
     }
-    close(pipe_[1]);
+    close(channel[1]);
     double peak = -1;
-    if (read(pipe_[0], &peak, sizeof peak) != sizeof peak) peak = -1;
-    close(pipe_[0]);
-    waitpid(child, nullptr, 0);
-    return std::max(peak, 0.0);
+    if (child < 0 || read(channel[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    close(channel[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return peak;
 }
 
 // Imports the tagged text `bytes` into a new document as the place command does; the import

@@ -83,7 +83,9 @@ double PeakMB();
 bool RunQuietly(std::vector<std::string> args);
 
 /// The resident memory one call of `body` adds at its peak, in bytes: `body` runs in a child
-/// process, whose peak is read after it against its size before.
+/// process, which first gives back the memory it holds free and resets its peak; its peak after
+/// `body` is read against its size before. -1 when it cannot be told or `body` throws (a body
+/// that fails throws).
 double PeakBytesOf(const std::function<void()>& body);
 
 /// Imports the tagged text `bytes` into a new document as the place command does, once an

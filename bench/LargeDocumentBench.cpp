@@ -15,13 +15,15 @@
 // a second at 1,000 pages and within 20 times its floor, under 150 MB; the checker and the line
 // walks within 3 times their floor, `compose lines` within 2 times the composition.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,78 +136,80 @@ void BM_LargeFixtureOpen(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// A value of /proc/self/status ("VmHWM"), in kB; -1 when it is missing.
-long StatusKB(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-    return -1;
+// The peak measure itself, on blocks of known size (counter measuredMB against knownMB): this
+// process first fills and frees 256 MB of small blocks, which a child would reuse unseen and
+// whose peak it would start with; a child then fills and frees N MB of the same blocks.
+void FillAndFree(size_t megabytes) {
+    std::vector<std::unique_ptr<char[]>> blocks(megabytes * 16);
+    for (std::unique_ptr<char[]>& block : blocks) {
+        block.reset(new char[65536]);
+        std::memset(block.get(), 1, 65536);
+    }
+    benchmark::DoNotOptimize(blocks.data());
 }
 
-// Runs `open` in a child of this process and answers the memory it took, in MB: the child's
-// peak resident set less what it had at its start (what it shares with this process, which
-// made the host and the fixture's text); -1 when the child failed.
-double ChildPeakMB(const std::function<bool()>& open) {
-    int channel[2];
-    if (::pipe(channel) != 0) return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const long start = StatusKB("VmRSS");
-        const bool opened = open();
-        const double mb = opened ? static_cast<double>(StatusKB("VmHWM") - start) / 1024.0 : -1;
-        if (::write(channel[1], &mb, sizeof mb) != static_cast<ssize_t>(sizeof mb)) ::_exit(2);
-        ::_exit(0);  // nothing of the host is torn down: the parent still owns it
+void BM_PeakMeasure(benchmark::State& state) {
+    const auto megabytes = static_cast<size_t>(state.range(0));
+    FillAndFree(256);
+    double measured = 0;
+    for (auto _ : state) {
+        Timed timed(state);
+        measured = PeakBytesOf([&] { FillAndFree(megabytes); });
     }
-    ::close(channel[1]);
-    double mb = -1;
-    if (child < 0 || ::read(channel[0], &mb, sizeof mb) != static_cast<ssize_t>(sizeof mb)) mb = -1;
-    ::close(channel[0]);
-    if (child > 0) ::waitpid(child, nullptr, 0);
-    return mb;
+    state.counters["knownMB"] = static_cast<double>(megabytes) * 65536.0 * 16.0 / 1e6;
+    state.counters["measuredMB"] = measured / 1e6;
 }
+BENCHMARK(BM_PeakMeasure)->Arg(0)->Arg(16)->Arg(256)->Iterations(1)->UseManualTime();
 
 // The memory an open of the large document takes from its fixture and from its document file,
-// each in a fresh child of one process (counters fixtureMB, phdMB and their ratio): the fixture
-// is read from its parser's events section by section, so the goal is at most 3 times the
-// document file's open, and 1,000 pages within 11 times 100. The fixture file is read and opened
-// as the open does (its text, then the reading); the file cap of fixtures is not asked, so that
-// 10,000 pages (about 110 MB of fixture) are measured too.
+// each in a fresh child of one process (PeakBytesOf; counters fixtureMB and phdMB in 10^6 bytes,
+// and their ratio): the fixture is read from its parser's events section by section and a
+// story's runs run by run, so the goal is at most 3 times the document file's open, and 1,000
+// pages within 11 times 100 (counter growth, from the smallest size run before, against
+// size_ratio). The fixture file is read and opened as the open does (its bytes, then the
+// reading); the file cap of fixtures is not asked, so that 10,000 pages (about 110 MB of
+// fixture) are measured too.
 void BM_LargeFixtureOpenMemory(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     const int pages = static_cast<int>(state.range(0));
     const std::string fixturePath = FixtureFile(pages);
     const std::string phdPath = (Dir() / ("memory-" + std::to_string(pages) + ".phd")).string();
     const auto openFixture = [&](bool save) {
-        const std::vector<uint8> bytes = ReadAll(fixturePath);
+        std::string text(fs::file_size(fixturePath), '\0');
+        std::ifstream(fixturePath, std::ios::binary)
+            .read(text.data(), static_cast<std::streamsize>(text.size()));
         std::string error;
-        IDataBase* db =
-            pagehost::fixture::OpenFixtureText(std::string(bytes.begin(), bytes.end()), fixturePath, error);
-        if (!db || !save) return db != nullptr;
-        return document::SaveDocument(db, phdPath, error);
+        IDataBase* db = pagehost::fixture::OpenFixtureText(text, fixturePath, error);
+        if (!db || (save && !document::SaveDocument(db, phdPath, error))) throw std::runtime_error(error);
     };
-    if (!fs::exists(phdPath) && ChildPeakMB([&] { return openFixture(true); }) < 0) {
+    if (!fs::exists(phdPath) && PeakBytesOf([&] { openFixture(true); }) < 0) {
         state.SkipWithError("the fixture could not be opened and saved");
         return;
     }
     double fixtureMB = 0, phdMB = 0;
     for (auto _ : state) {
         Timed timed(state);
-        fixtureMB = ChildPeakMB([&] { return openFixture(false); });
-        phdMB = ChildPeakMB([&] {
-            std::string error;
-            return document::OpenDocument(phdPath, error) != nullptr;
-        });
+        fixtureMB = PeakBytesOf([&] { openFixture(false); }) / 1e6;
+        phdMB = PeakBytesOf([&] {
+                    std::string error;
+                    if (!document::OpenDocument(phdPath, error)) throw std::runtime_error(error);
+                }) /
+                1e6;
     }
-    if (fixtureMB < 0 || phdMB <= 0) {
+    if (fixtureMB <= 0 || phdMB <= 0) {
         state.SkipWithError("an open failed");
         return;
     }
     state.counters["fixtureMB"] = fixtureMB;
     state.counters["phdMB"] = phdMB;
     state.counters["ratio"] = fixtureMB / phdMB;
+    // The growth of the fixture's open from the smallest size run before in this run.
+    static std::map<int, double> measured;
+    measured[pages] = fixtureMB;
+    if (measured.begin()->first < pages) {
+        state.counters["growth"] = fixtureMB / measured.begin()->second;
+        state.counters["size_ratio"] = static_cast<double>(pages) / measured.begin()->first;
+    }
     state.counters["fileMB"] = static_cast<double>(fs::file_size(fixturePath)) / 1e6;
 }
 

@@ -5,9 +5,10 @@
 // - a package of seven stories of N MB of text each, against inflating and parsing its parts;
 // - tagged text defining N paragraph styles each based on the one before (a chain as long as the
 //   file) and N empty paragraphs, placed as the place command imports them (goal: linear);
-// - pagehost's `pages` at N pages, run five times after opening a saved document of N pages,
-//   against the same run without it, in the child's processor time (goal: 20,000 pages within 25
-//   times 1,000).
+// - pagehost's `pages` at N pages, run 20 times after opening a saved document of N pages,
+//   against the same run without it, in the child's processor time; counters: one listing's own
+//   time (`listing_ms`, the two runs' difference) and its growth from 1,000 pages in the same run
+//   (`growth` against `size_ratio`; goal: 20,000 pages within 25 times 1,000).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,9 @@ double ShellSeconds(const std::string& root, const std::string& commands) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Listings in a run: enough that their time stands well above the noise of the open's.
+constexpr int kListings = 20;
+
 void ShellPages(benchmark::State& state, bool floor) {
     BenchHost host;
     const std::string root = std::filesystem::path(host.File("x")).parent_path().string();
@@ -236,14 +241,32 @@ void ShellPages(benchmark::State& state, bool floor) {
         state.SkipWithError("pagehost could not save the document");
         return;
     }
-    const std::string commands =
-        "open " + name + ".phd; " + (floor ? std::string() : "pages; pages; pages; pages; pages; ") + "quit";
+    const std::string open = "open " + name + ".phd; ";
+    std::string listings;
+    for (int i = 0; i < kListings; ++i) listings += "pages; ";
+    double with = 0, without = 0;
     for (auto _ : state) {
-        const double seconds = ShellSeconds(root, commands);
-        if (seconds < 0) state.SkipWithError("pagehost failed");
+        const double seconds = ShellSeconds(root, open + (floor ? "" : listings) + "quit");
+        const double opened = floor ? seconds : ShellSeconds(root, open + "quit");
+        if (seconds < 0 || opened < 0) state.SkipWithError("pagehost failed");
         state.SetIterationTime(std::max(seconds, 1e-6));
+        with += seconds;
+        without += opened;
     }
     state.SetComplexityN(state.range(0));
+    if (floor || state.iterations() == 0) return;
+    // One listing's own time (the run less the open alone, measured in turn), and its growth from
+    // the smallest size run before in this run.
+    static std::map<int64_t, double> listingMs;
+    const double listing = (with - without) / static_cast<double>(state.iterations()) / kListings * 1e3;
+    listingMs[state.range(0)] = listing;
+    state.counters["listing_ms"] = listing;
+    const auto smallest = listingMs.begin();
+    if (smallest->first < state.range(0) && smallest->second > 0) {
+        state.counters["growth"] = listing / smallest->second;
+        state.counters["size_ratio"] =
+            static_cast<double>(state.range(0)) / static_cast<double>(smallest->first);
+    }
 }
 void BM_ShellPages(benchmark::State& state) { ShellPages(state, false); }
 BENCHMARK(BM_ShellPages)

@@ -25,6 +25,9 @@ item 'items: [{type: spline, bounds: [0, 0, 1000000001, 10]}]' > bounds-past.yam
 item 'items: [{type: spline, bounds: [0, 0, 10, 10], path: [{points: [[0, 0], [1e12, 5], [0, 10]]}]}]' > path-past.yaml
 item 'guides: [{orientation: vertical, position: -2e9}]' > guide-past.yaml
 item 'items: [{type: spline, bounds: [0, 0, 10, 10], inset: [0, 0, 0, .inf]}]' > inset-inf.yaml
+# Saved as document files below, then given values past the limits.
+item 'guides: [{orientation: vertical, position: 4321.25}]
+    items: [{type: spline, bounds: [0, 0, 7654.75, 10]}]' > coordinates.yaml
 # Extreme but allowed: the edges of the limit, and fractions no short decimal gives exactly.
 item 'items: [{type: spline, bounds: [-1000000000, 0.1, 1000000000, 0.30000000000000004]}, {type: spline, bounds: [0.3333333333333333, 5e-324, 123456789.12345679, 1e-7]}]' > extreme.yaml
 
@@ -78,6 +81,29 @@ case_ "command page past its range" "new document pages 3; frame 2147483648 0 0 
 # Packages: brought within the limits, with a line in the open's report.
 for f in start-max start-huge transform-huge anchor-huge; do
   case_ "package $f" "open $f.idml; pages; dump document spreads"
+done
+# Document files: a value past its limit in a record makes that record damaged, with the open's
+# warning; the rest of the document opens.
+"$pagehost" --plugins "$plugins" --root "$root" </dev/null \
+  -c "open start-last.yaml; save-as start.phd; open coordinates.yaml; save-as coordinates.phd" >/dev/null 2>&1
+python3 - <<'PY' || { echo "the document files could not be made"; exit 1; }
+import struct
+def patch(source, name, old, new):
+    data = open(source, "rb").read()
+    assert data.count(old) >= 1, (source, old)
+    open(name, "wb").write(data.replace(old, new))
+i32, f64 = (lambda v: struct.pack("<i", v)), (lambda v: struct.pack("<d", v))
+patch("start.phd", "start-past.phd", i32(999999), i32(1000000))
+patch("start.phd", "start-negative.phd", i32(999999), i32(-1))
+patch("coordinates.phd", "guide-past.phd", f64(4321.25), f64(5e9))
+patch("coordinates.phd", "bounds-nan.phd", f64(7654.75), f64(float("nan")))
+patch("coordinates.phd", "bounds-inf.phd", f64(7654.75), f64(float("-inf")))
+PY
+for f in start-past start-negative; do
+  case_ "document file $f" "open $f.phd; pages; dump document sections"
+done
+for f in guide-past bounds-nan bounds-inf; do
+  case_ "document file $f" "open $f.phd; dump document spreads"
 done
 # Extreme but allowed values dump, save and reopen equal.
 case_ "extreme values" "open extreme.yaml; dump document spreads; save-as extreme.phd; close; open extreme.phd; dump document spreads"
