@@ -5,22 +5,12 @@
 // Counters: the processor time of the timed part (`cpu_ms`, which a loaded machine does not
 // stretch as it does the wall clock), the peak memory one open adds (measured in a child
 // process, so earlier opens do not hide it) and the bytes the open inflates.
-//
-// OpenIdmlSamplesRatio counts, for every sample package, the instructions of an open against a
-// bare pass of libzip and expat over the same parts (the archive opened from its bytes, each part
-// inflated and parsed with no handler but the one finding designmap's parts), and reports the
-// ratio per package and their median, least and greatest (goal: within 2 times). Where the
-// processor's counter is not allowed it compares processor time instead, and says so.
-#include <expat.h>
 #include <sys/resource.h>
-#include <zip.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -28,12 +18,20 @@
 
 #include "BenchHost.h"
 #include "GeneratedPackage.h"
-#include "Instructions.h"
 #include "Documents.h"
 #include "Idml.h"
 #include "IdmlTestSupport.h"
 #include "idml/IdmlPackage.h"
 #include "idml/IdmlXml.h"
+
+// The bare floor's libraries, and the instruction counter.
+#include <expat.h>
+#include <zip.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "Instructions.h"
 
 namespace bench {
 namespace {
@@ -180,6 +178,11 @@ __attribute__((noinline)) size_t BarePass(const std::vector<uint8>& bytes) {
     return read_parts;
 }
 
+// Counts, for every sample package, the instructions of an open against a bare pass of libzip and
+// expat over the same parts (the archive opened from its bytes, each part inflated and parsed
+// with no handler but the one finding designmap's parts), and reports the ratio per package and
+// their median, least and greatest (goal: within 2 times). Where the processor's counter is not
+// allowed it compares processor time instead, and says so.
 void BM_OpenIdmlSamplesRatio(benchmark::State& state) {
     BenchHost host;
     std::vector<std::string> paths;
