@@ -10,7 +10,7 @@
 //   the document's stories as they are after an open.
 // - "Select All Objects on Current Layer" (the suite-base action), from nothing selected; floor:
 //   the current layer's items of every spread walked into a list, each asked its hierarchy (what
-//   a selection needs to know of an item).
+//   a selection needs to know of an item); counted in instructions as well, at 1,000 pages.
 // Targets (release build): the fixture and document opens linear, the document's open under half
 // a second at 1,000 pages and within 20 times its floor, under 150 MB; the checker and the line
 // walks within 3 times their floor, `compose lines` within 2 times the composition.
@@ -47,6 +47,7 @@
 #include "ITextModel.h"
 #include "IWaxStrand.h"
 #include "InterfacePtr.h"
+#include "Instructions.h"
 #include "LargeDocument.h"
 #include "OwnerParts.h"
 #include "Layout.h"
@@ -497,6 +498,53 @@ void BM_LargeSelectAllOnLayer_Floor(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// Select all against its walk counted in instructions (where the processor's counter is allowed;
+// else in processor time), the least of five counts of each, alternating: counter `ratio` (goal:
+// within 3 times).
+void BM_LargeSelectAllOnLayerCounted(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    IDataBase* db = OpenLarge(state);
+    if (!db) return;
+    InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
+    IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    ISelectionManager* selection = pagehost::selection::ActiveSelection();
+    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    const UID current = layers ? layers->GetActiveLayerUID() : kInvalidUID;
+    if (!actions || !context || !selection) state.SkipWithError("no actions or no selection");
+    InstructionCounter counter;
+    uint64_t action = UINT64_MAX, walk = UINT64_MAX;
+    int32 selected = 0;
+    for (auto _ : state) {
+        if (!actions || !context || !selection) break;
+        for (int i = 0; i < 6; ++i) {
+            selection->DeselectAll(nullptr);
+            const uint64_t acted =
+                counter.Count([&] { actions->PerformAction(context, kSelectAllOnLayerAction); });
+            selected = selection->GetSelectedItems().Length();
+            const uint64_t walked = counter.Count([&] {
+                UIDList items(db);
+                for (const UID spread : layout::Spreads(db)) {
+                    for (const UID item :
+                         layout::Children(db, layout::SpreadLayerOf(db, spread, current, false))) {
+                        if (InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db, item))
+                            if (h->GetParentUID() != kInvalidUID) items.Append(item);
+                    }
+                }
+                benchmark::DoNotOptimize(items.Length());
+            });
+            if (i == 0) continue;  // the first of each warms caches
+            action = std::min(action, acted);
+            walk = std::min(walk, walked);
+        }
+    }
+    if (selection) selection->DeselectAll(nullptr);
+    document::CloseDocument(db);
+    if (selected == 0) state.SkipWithError("the action selected nothing (is suite-base loaded?)");
+    state.counters["items"] = static_cast<double>(selected);
+    state.counters["ratio"] = static_cast<double>(action) / static_cast<double>(std::max<uint64_t>(walk, 1));
+    ReportCountUnit(state, counter);
+}
+
 void Pages(benchmark::internal::Benchmark* b) {
     b->Arg(100)->Arg(1000)->Complexity()->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
@@ -521,6 +569,7 @@ BENCHMARK(BM_LargeComposeLines)->Apply(Pages)->Iterations(1);
 BENCHMARK(BM_LargeComposeLines_Floor)->Apply(Pages)->Iterations(1);
 BENCHMARK(BM_LargeSelectAllOnLayer)->Apply(Pages);
 BENCHMARK(BM_LargeSelectAllOnLayer_Floor)->Apply(Pages);
+BENCHMARK(BM_LargeSelectAllOnLayerCounted)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

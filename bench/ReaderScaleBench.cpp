@@ -1,7 +1,11 @@
 // Readers at scale, each against a floor measured in the same run:
 // - a package with one table of N cells (7 columns; a short text in each), against the same texts
-//   as N paragraphs of one ordinary story in a frame (goal: within 3 times, and peak memory within
-//   10 times the bytes of the package's inflated parts; counters `peak_bytes`, `part_bytes`);
+//   as N paragraphs of one ordinary story in a frame, and as N ordinary stories each in a frame
+//   of its own (goal: within 3 times the latter, and peak memory within 10 times the bytes of the
+//   package's inflated parts; counters `peak_bytes`, `part_bytes`);
+// - a package of N tables of one cell each, against the same texts as paragraphs of one story;
+// - a story with an attribute of N bytes, at the reader's cap of 1 MiB and past it (refused: the
+//   memory of refusing 20 MiB stays that of the smaller ones);
 // - a package of seven stories of N MB of text each, against inflating and parsing its parts;
 // - tagged text defining N paragraph styles each based on the one before (a chain as long as the
 //   file) and N empty paragraphs, placed as the place command imports them (goal: linear);
@@ -111,6 +115,35 @@ std::string TableFloorPackage(int64_t cells, size_t& partBytes) {
     return Package({{"st", body}}, partBytes);
 }
 
+// N tables of one cell each in one story, a paragraph apart (the package's tables hold at most
+// 50,000 cells: those past them are left out, as the open reports).
+std::string SmallTablesPackage(int64_t tables, size_t& partBytes) {
+    std::string body;
+    for (int64_t t = 0; t < tables; ++t) {
+        const std::string self = "t" + std::to_string(t);
+        body += "<Table Self=\"" + self + "\" BodyRowCount=\"1\" ColumnCount=\"1\"><Row Self=\"" + self +
+                "r\" Name=\"0\"/><Column Self=\"" + self + "c\" Name=\"0\"/><Cell Self=\"" + self +
+                "i\" Name=\"0:0\"><ParagraphStyleRange><CharacterStyleRange><Content>c" + std::to_string(t) +
+                "</Content></CharacterStyleRange></ParagraphStyleRange></Cell></Table><Br/>\n";
+    }
+    return Package({{"st", body}}, partBytes);
+}
+
+// A story whose text carries one attribute of N bytes.
+std::string LongAttributePackage(int64_t bytes, size_t& partBytes) {
+    return Package(
+        {{"st", "<Content Note=\"" + std::string(static_cast<size_t>(bytes), 'a') + "\">x</Content>"}},
+        partBytes);
+}
+
+// The table's texts as N ordinary stories, each in a frame of its own.
+std::string TableStoriesPackage(int64_t cells, size_t& partBytes) {
+    std::vector<std::pair<std::string, std::string>> stories;
+    for (int64_t i = 0; i < cells; ++i)
+        stories.push_back({"s" + std::to_string(i), "<Content>c" + std::to_string(i) + "</Content>"});
+    return Package(stories, partBytes);
+}
+
 std::string LongStoriesPackage(int64_t megabytes, size_t& partBytes) {
     std::vector<std::pair<std::string, std::string>> stories;
     const std::string line = "Paragraph of a long story that runs on and on, written to be read in a piece. ";
@@ -123,7 +156,9 @@ std::string LongStoriesPackage(int64_t megabytes, size_t& partBytes) {
     return Package(stories, partBytes);
 }
 
-void OpenPackage(benchmark::State& state, const std::string& bytes, size_t partBytes) {
+// Opens the package once an iteration; `refused` expects the open to fail (the time and memory
+// are then those of finding out).
+void OpenPackage(benchmark::State& state, const std::string& bytes, size_t partBytes, bool refused = false) {
     BenchHost host;
     const std::string path = host.File("scale.idml");
     idml_test::WriteFile(path, bytes);
@@ -133,7 +168,8 @@ void OpenPackage(benchmark::State& state, const std::string& bytes, size_t partB
             Timed timed(state);
             std::string error;
             db = idml::OpenIdml(path, error);
-            if (!db) state.SkipWithError(error.c_str());
+            if (!db && !refused) state.SkipWithError(error.c_str());
+            if (db && refused) state.SkipWithError("the package was not refused");
         }
         if (db) pagehost::document::CloseDocument(db);
     }
@@ -164,6 +200,52 @@ void BM_IdmlTableCells_Floor(benchmark::State& state) {
 BENCHMARK(BM_IdmlTableCells_Floor)
     ->Arg(7000)
     ->Arg(49000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The floor the goal names: the same cells and text as ordinary stories and frames.
+void BM_IdmlTableCells_StoriesFloor(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = TableStoriesPackage(state.range(0), partBytes);
+    OpenPackage(state, bytes, partBytes);
+}
+BENCHMARK(BM_IdmlTableCells_StoriesFloor)
+    ->Arg(7000)
+    ->Arg(49000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_IdmlSmallTables(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = SmallTablesPackage(state.range(0), partBytes);
+    OpenPackage(state, bytes, partBytes);
+}
+BENCHMARK(BM_IdmlSmallTables)->Arg(60000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The same texts as paragraphs of one story.
+void BM_IdmlSmallTables_Floor(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = TableFloorPackage(state.range(0), partBytes);
+    OpenPackage(state, bytes, partBytes);
+}
+BENCHMARK(BM_IdmlSmallTables_Floor)
+    ->Arg(60000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// An attribute of N bytes: 1 MiB opens, one byte more is refused, and 20 MiB is refused in the
+// memory of the smaller ones (the parser stops reading it at the cap).
+void BM_IdmlLongAttribute(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = LongAttributePackage(state.range(0), partBytes);
+    OpenPackage(state, bytes, partBytes, state.range(0) > (1 << 20));
+}
+BENCHMARK(BM_IdmlLongAttribute)
+    ->Arg(1 << 20)
+    ->Arg((1 << 20) + 1)
+    ->Arg(20 << 20)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -272,13 +272,15 @@ public:
         if (marks.round != markRound_) {
             marks.round = markRound_;
             marks.count = 0;
-            marks.more.clear();
+            if (marks.more) marks.more->clear();
         }
         if (marks.Has(impl)) return;
-        if (marks.count < marks.first.size())
+        if (marks.count < marks.first.size()) {
             marks.first[marks.count++] = impl;
-        else
-            marks.more.push_back(impl);
+        } else {
+            if (!marks.more) marks.more = std::make_unique<std::vector<ImplementationID>>();
+            marks.more->push_back(impl);
+        }
     }
     bool IsMarked(UID uid, ImplementationID impl) const {
         const Object* object = objects_.Find(uid);
@@ -312,13 +314,14 @@ private:
     struct Marks {
         uint64 round = 0;
         // A handful, the object's persistent ones: the first kept with the entry itself, the
-        // rest apart.
+        // rest apart (made only for an object with more; every object of a document has an
+        // entry, so it stays small).
         uint32 count = 0;
         std::array<ImplementationID, 6> first{};
-        std::vector<ImplementationID> more;
+        std::unique_ptr<std::vector<ImplementationID>> more;
         bool Has(ImplementationID impl) const {
             return std::find(first.begin(), first.begin() + count, impl) != first.begin() + count ||
-                   std::find(more.begin(), more.end(), impl) != more.end();
+                   (more && std::find(more->begin(), more->end(), impl) != more->end());
         }
     };
 

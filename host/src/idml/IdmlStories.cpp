@@ -37,7 +37,8 @@ using layout::QueryObject;
 constexpr char16_t kSpecialMark = 0xFDD0;
 constexpr int kSpecialCount = 32;
 
-std::string MarkSpecialCharacters(const std::string& bytes) {
+std::string MarkSpecialCharacters(std::string bytes) {
+    if (bytes.find("<?ACE") == std::string::npos) return bytes;
     std::string out;
     out.reserve(bytes.size());
     size_t at = 0;
@@ -202,11 +203,15 @@ bool MakeStory(IdmlContext& context, const std::string& part, const IdmlNode& no
 }
 
 bool ReadStoryPart(IdmlContext& context, const std::string& part, const char* element) {
-    std::string bytes;
-    if (!context.package->Read(part, bytes, context.error)) return false;
     IdmlNode root;
-    if (!ParseIdmlPart(part, MarkSpecialCharacters(bytes), root, context.error, &context.budget))
-        return false;
+    {
+        // The part's bytes go once its tree is made, before the story is.
+        std::string bytes;
+        if (!context.package->Read(part, bytes, context.error)) return false;
+        if (!ParseIdmlPart(part, MarkSpecialCharacters(std::move(bytes)), root, context.error,
+                           &context.budget))
+            return false;
+    }
     const IdmlNode* story = root.name == element ? &root : root.Child(element);
     if (!story) return Fail(context, part, std::string("no <") + element + "> element");
     return MakeStory(context, part, *story);
@@ -218,7 +223,7 @@ bool HoldsText(const std::string& part, IdmlContext& context, bool& holds) {
     std::string bytes;
     if (!context.package->Read(part, bytes, context.error)) return false;
     IdmlNode root;
-    if (!ParseIdmlPart(part, MarkSpecialCharacters(bytes), root, context.error, &context.budget))
+    if (!ParseIdmlPart(part, MarkSpecialCharacters(std::move(bytes)), root, context.error, &context.budget))
         return false;
     std::vector<const IdmlNode*> open{&root};
     while (!open.empty() && !holds) {

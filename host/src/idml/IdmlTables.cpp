@@ -162,6 +162,9 @@ std::shared_ptr<IdmlTablePlan> PlanIdmlTable(IdmlContext& context, const IdmlNod
     plan->own = ReadTableAttributes(context, node, IdmlTableScope::kTable);
 
     Occupancy grid(static_cast<int32>(rows), static_cast<int32>(cols));
+    plan->cells.reserve(
+        static_cast<size_t>(std::count_if(node.children.begin(), node.children.end(),
+                                          [](const IdmlNode& child) { return child.name == "Cell"; })));
     for (const IdmlNode& child : node.children) {
         if (child.name != "Cell") continue;
         GridAddress at;
@@ -199,6 +202,7 @@ bool MakeIdmlTable(IdmlContext& context, const std::string& part, const IdmlTabl
     spec.widths = plan.widths;
     spec.tableStyle = plan.style;
     spec.own = plan.own;
+    spec.cells.reserve(plan.cells.size());
     for (const IdmlCellPlan& c : plan.cells)
         spec.cells.push_back(
             table::CellSpec{c.anchor, c.span, WideString(c.text.text), c.style, c.overrides});

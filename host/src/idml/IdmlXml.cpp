@@ -1,25 +1,19 @@
 #include "idml/IdmlXml.h"
 
-#include "xml/CSAXContentHandler.h"
 #include "xml/SAXParser.h"
 
 namespace pagehost::idml {
 namespace {
 
-// The handler lives on the stack for one parse and is on no boss: reference counting goes
-// nowhere.
-struct NoBoss : IPMUnknown {
-    IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
-    void AddRef() const override {}
-    void Release() const override {}
-};
-
 std::string Size(std::int64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
-class TreeBuilder : public CSAXContentHandler {
+std::string AttributeTooLarge() { return "an attribute value larger than " + Size(kMaxAttributeBytes); }
+
+// Builds the tree from the parser's UTF-8 events: names, values and text stay as the parser
+// gives them.
+class TreeBuilder : public xml::Utf8Events {
 public:
-    TreeBuilder(IdmlNode& root, IdmlBudget& budget)
-        : CSAXContentHandler(&boss_), root_(root), budget_(budget) {}
+    TreeBuilder(IdmlNode& root, IdmlBudget& budget) : root_(root), budget_(budget) {}
 
     /// Hands each child of the document element to `visit` once it is complete, then drops it,
     /// so the tree never holds more than one of them.
@@ -27,8 +21,7 @@ public:
     /// The visitor refused a child: the part is refused with the visitor's own error.
     bool VisitorRefused() const { return visitorRefused_; }
 
-    void StartElement(const WideString&, const WideString&, const WideString& qName,
-                      ISAXAttributes* attributes) override {
+    void StartElement(const char* name, const char* const* attributes) override {
         if (!stop_.empty()) return;
         if (static_cast<int>(path_.size()) >= kMaxXmlDepth) {
             stop_ = "elements nest deeper than " + std::to_string(kMaxXmlDepth);
@@ -52,20 +45,16 @@ public:
             path_.back()->children.emplace_back();
             node = &path_.back()->children.back();
         }
-        node->name = qName.GetUTF8String();
-        const int32 count = attributes ? attributes->GetCount() : 0;
-        node->attributes.reserve(static_cast<size_t>(count));
-        for (int32 i = 0; i < count; ++i) {
-            std::string value = attributes->GetValue(i).GetUTF8String();
-            if (static_cast<std::int64_t>(value.size()) > kMaxAttributeBytes) {
-                stop_ = "an attribute value larger than " + Size(kMaxAttributeBytes);
-                return;
-            }
-            node->attributes.emplace_back(attributes->GetName(i).GetUTF8String(), std::move(value));
-        }
+        node->name = name;
+        size_t count = 0;
+        while (attributes && attributes[2 * count]) ++count;
+        node->attributes.reserve(count);
+        // The parser has refused values over kMaxAttributeBytes.
+        for (size_t i = 0; i < count; ++i)
+            node->attributes.emplace_back(attributes[2 * i], attributes[2 * i + 1]);
         path_.push_back(node);
     }
-    void EndElement(const WideString&, const WideString&, const WideString&) override {
+    void EndElement(const char*) override {
         if (!stop_.empty() || path_.empty()) return;
         path_.pop_back();
         if (visit_ && path_.size() == 1) {
@@ -76,9 +65,8 @@ public:
             }
         }
     }
-    void Characters(const WideString& chars) override {
+    void Characters(std::string_view text) override {
         if (!stop_.empty() || path_.empty()) return;
-        const std::string text = chars.GetUTF8String();
         const auto size = static_cast<std::int64_t>(text.size());
         if ((textBytes_ += size) > kMaxPartTextBytes) {
             stop_ = "more than " + Size(kMaxPartTextBytes) + " of text in one part";
@@ -94,7 +82,6 @@ public:
     const std::string* Stop() const { return &stop_; }
 
 private:
-    NoBoss boss_;
     const IdmlChildVisitor* visit_ = nullptr;
     bool visitorRefused_ = false;
     IdmlNode current_;  // the child of the document element being read, when streaming
@@ -142,6 +129,8 @@ bool Parse(const std::string& part, const std::string& bytes, IdmlNode& root, st
     xml::SAXOptions options;
     options.refuseEntityDeclarations = true;
     options.stop = builder.Stop();
+    options.maxAttributeBytes = kMaxAttributeBytes;
+    options.attributeTooLarge = AttributeTooLarge();
     const xml::SAXResult result = xml::ParseXML(bytes.data(), bytes.size(), &builder, options);
     if (builder.VisitorRefused()) return false;
     if (!result.ok) {

@@ -4,7 +4,6 @@
 // and undo took away.
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 #include "command/CommandProcessor.h"
 #include "command/ICommand.h"
@@ -148,24 +147,24 @@ public:
         const bool adding = action == kAddToSelection && db == db_;
         std::vector<UID> chosen;
         if (adding) chosen = items_;
-        // Each item once, in the order given: a set answers "already chosen", so that selecting
-        // every item of a long document is linear.
-        std::unordered_set<uint32> seen;
-        seen.reserve(chosen.size() + static_cast<size_t>(items.Length()));
-        for (const UID uid : chosen) seen.insert(uid.Get());
+        // Each item once, in the order given: a mark by UID (a database hands its UIDs out
+        // densely) answers "already chosen", so that selecting every item of a long document is
+        // linear.
+        uint32 top = 0;
+        for (const UID uid : chosen) top = std::max(top, uid.Get());
+        for (const UID uid : items) top = std::max(top, uid.Get());
+        std::vector<bool> seen(static_cast<size_t>(top) + 1);
+        for (const UID uid : chosen) seen[uid.Get()] = true;
+        chosen.reserve(chosen.size() + static_cast<size_t>(items.Length()));
         for (const UID uid : items) {
-            if (!seen.count(uid.Get()) && IsSelectablePageItem(db, uid)) {
-                seen.insert(uid.Get());
+            if (!seen[uid.Get()] && IsSelectablePageItem(db, uid)) {
+                seen[uid.Get()] = true;
                 chosen.push_back(uid);
             }
         }
         Set(db, std::move(chosen), adding ? text_ : TextSelection(), TableSelection());
     }
-    UIDList GetSelectedItems() const override {
-        UIDList list(db_);
-        for (const UID uid : items_) list.Append(uid);
-        return list;
-    }
+    UIDList GetSelectedItems() const override { return selected_; }
     bool16 SelectTextRange(const UIDRef& story, const RangeData& range, SelectionAction action) override {
         IDataBase* db = story.GetDataBase();
         if (!IsSelectableText(db, story.GetUID(), range)) return kFalse;
@@ -227,6 +226,7 @@ public:
     void Drop() {
         db_ = nullptr;
         items_.clear();
+        selected_ = UIDList();
         ReleaseSuites();
         if (InterfacePtr<IObserver> watcher(this, IID_ISELECTIONWATCHER); watcher) watcher->AutoDetach();
     }
@@ -239,6 +239,8 @@ private:
         if (db == db_ && items == items_ && text == text_ && table == table_) return;
         db_ = db;
         items_ = std::move(items);
+        selected_ = UIDList(db_);
+        for (const UID uid : items_) selected_.Append(uid);
         text_ = text;
         table_ = table;
         ReleaseSuites();
@@ -272,6 +274,7 @@ private:
 
     IDataBase* db_ = nullptr;
     std::vector<UID> items_;
+    UIDList selected_;  // items_ as the list handed out: asked for by every observer of a change
     TextSelection text_;
     TableSelection table_;
     std::vector<IPMUnknown*> suites_;  // one reference each

@@ -63,6 +63,7 @@ UID MakeTable(IDataBase* db, const TableSpec& spec, std::string& error) {
     data.tableStyle = spec.tableStyle;
     data.frame = frame;
     data.story = spec.story;
+    data.cells.reserve(data.cells.size() + static_cast<size_t>(rows) * static_cast<size_t>(cols));
     for (int32 r = 0; r < rows; ++r) {
         for (int32 col = 0; col < cols; ++col) {
             const int32 given = grid[static_cast<size_t>(r * cols + col)];

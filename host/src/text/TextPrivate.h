@@ -49,7 +49,8 @@ void FillList(const AttrSet& set, AttributeBossList& list);
 void XferSet(IPMStream* s, AttrSet& set);
 
 /// Distinct attribute sets, each kept once and named by its index (0: the empty set), with
-/// their attribute lists made on first use.
+/// their attribute lists made on first use. Most strands never hold a set besides the empty
+/// one (every cell of a table has two), so it takes no entry in the index nor a list until asked.
 class SetTable {
 public:
     SetTable() { Clear(); }
@@ -67,8 +68,8 @@ public:
 
 private:
     std::vector<AttrSet> sets_;
-    std::map<AttrSet, int32> index_;
-    mutable std::vector<std::unique_ptr<AttributeBossList>> lists_;
+    std::map<AttrSet, int32> index_;                                 // the sets from 1 on
+    mutable std::vector<std::unique_ptr<AttributeBossList>> lists_;  // none past the last asked for
 };
 
 /// The data of one run of the character or paragraph strand: a style and a set of overrides.

@@ -65,17 +65,18 @@ void XferSet(IPMStream* s, AttrSet& set) {
 }
 
 int32 SetTable::Intern(const AttrSet& set) {
+    if (set == sets_.front()) return 0;
     auto it = index_.find(set);
     if (it != index_.end()) return it->second;
     const auto index = static_cast<int32>(sets_.size());
     sets_.push_back(set);
-    lists_.emplace_back();
     index_.emplace(set, index);
     return index;
 }
 
 const AttributeBossList* SetTable::ListAt(int32 index) const {
     if (index < 0 || index >= static_cast<int32>(sets_.size())) return nullptr;
+    if (lists_.size() <= static_cast<size_t>(index)) lists_.resize(sets_.size());
     auto& list = lists_[static_cast<size_t>(index)];
     if (!list) {
         list = std::make_unique<AttributeBossList>();
@@ -90,7 +91,7 @@ std::vector<AttrSet> SetTable::TakeFrom(int32 count) {
     taken.assign(sets_.begin() + count, sets_.end());
     for (const AttrSet& set : taken) index_.erase(set);
     sets_.resize(static_cast<size_t>(count));
-    lists_.resize(static_cast<size_t>(count));
+    if (lists_.size() > static_cast<size_t>(count)) lists_.resize(static_cast<size_t>(count));
     return taken;
 }
 
@@ -98,16 +99,13 @@ void SetTable::Append(const std::vector<AttrSet>& sets) {
     for (const AttrSet& set : sets) {
         index_.emplace(set, Count());
         sets_.push_back(set);
-        lists_.emplace_back();
     }
 }
 
 void SetTable::Clear() {
     sets_.assign(1, AttrSet());
     index_.clear();
-    index_.emplace(AttrSet(), 0);
     lists_.clear();
-    lists_.resize(1);
 }
 
 void SetTable::ReadWrite(IPMStream* s) {
@@ -115,9 +113,8 @@ void SetTable::ReadWrite(IPMStream* s) {
     if (s->IsReading()) {
         if (sets_.empty()) sets_.emplace_back();
         index_.clear();
-        for (size_t i = 0; i < sets_.size(); ++i) index_.emplace(sets_[i], static_cast<int32>(i));
+        for (size_t i = 1; i < sets_.size(); ++i) index_.emplace(sets_[i], static_cast<int32>(i));
         lists_.clear();
-        lists_.resize(sets_.size());
     }
 }
 
@@ -144,7 +141,7 @@ void RunList::OpenGap(int32 index, size_t count) {
     }
     // Room for a share of the runs besides, so that growing the buffer stays rare.
     const auto runs = static_cast<size_t>(Count());
-    const size_t gap = count + std::max<size_t>(16, runs / 2);
+    const size_t gap = count + std::max<size_t>(runs < 16 ? 2 : 16, runs / 2);
     std::vector<Run> slots;
     slots.reserve(runs + gap);
     for (int32 i = 0; i < index; ++i) slots.push_back(At(i));

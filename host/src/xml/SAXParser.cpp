@@ -3,8 +3,10 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,22 +75,37 @@ private:
 };
 
 struct ParseContext {
-    ISAXContentHandler* handler;
+    ISAXContentHandler* handler;  // the events as WideStrings; null when they go to `utf8`
+    Utf8Events* utf8;
     bool namespaces;
     const std::string* stop;  // the handler's reason to stop, when it has one
     XML_Parser parser = nullptr;
     int depth = 0;
     bool rootClosed = false;
     std::string refused;  // the parser's own reason to stop
+    size_t maxAttributeBytes = 0;
+    const std::string* attributeTooLarge = nullptr;
 
     // Called after every callback: stops the parser once the handler asked to.
     void CheckStop() const {
         if (stop && !stop->empty()) XML_StopParser(parser, XML_FALSE);
     }
+    // False, stopping the parser, when a value passes the cap on attributes.
+    bool AttributesFit(const XML_Char** attributes) {
+        for (size_t i = 0; maxAttributeBytes > 0 && attributes && attributes[i]; i += 2) {
+            if (std::strlen(attributes[i + 1]) > maxAttributeBytes) {
+                refused = *attributeTooLarge;
+                XML_StopParser(parser, XML_FALSE);
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
     auto* context = static_cast<ParseContext*>(data);
+    if (!context->AttributesFit(attributes)) return;
     ++context->depth;
     const SplitName split = Split(name, context->namespaces);
     Attributes list(attributes, context->namespaces);
@@ -98,6 +115,7 @@ void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attribut
 
 void XMLCALL OnEnd(void* data, const XML_Char* name) {
     auto* context = static_cast<ParseContext*>(data);
+    if (!context->refused.empty()) return;  // the end of an empty element whose start was refused
     if (--context->depth == 0) context->rootClosed = true;
     const SplitName split = Split(name, context->namespaces);
     context->handler->EndElement(split.uri, split.local, split.qualified);
@@ -107,6 +125,29 @@ void XMLCALL OnEnd(void* data, const XML_Char* name) {
 void XMLCALL OnCharacters(void* data, const XML_Char* text, int length) {
     auto* context = static_cast<ParseContext*>(data);
     if (length > 0) context->handler->Characters(Wide(text, length));
+    context->CheckStop();
+}
+
+// The same events in expat's own UTF-8, namespace processing off.
+void XMLCALL OnStartUtf8(void* data, const XML_Char* name, const XML_Char** attributes) {
+    auto* context = static_cast<ParseContext*>(data);
+    if (!context->AttributesFit(attributes)) return;
+    ++context->depth;
+    context->utf8->StartElement(name, attributes);
+    context->CheckStop();
+}
+
+void XMLCALL OnEndUtf8(void* data, const XML_Char* name) {
+    auto* context = static_cast<ParseContext*>(data);
+    if (!context->refused.empty()) return;
+    if (--context->depth == 0) context->rootClosed = true;
+    context->utf8->EndElement(name);
+    context->CheckStop();
+}
+
+void XMLCALL OnCharactersUtf8(void* data, const XML_Char* text, int length) {
+    auto* context = static_cast<ParseContext*>(data);
+    if (length > 0) context->utf8->Characters(std::string_view(text, static_cast<size_t>(length)));
     context->CheckStop();
 }
 
@@ -127,8 +168,17 @@ int XMLCALL OnExternalEntity(XML_Parser, const XML_Char*, const XML_Char*, const
 
 class Parser {
 public:
-    Parser(ISAXContentHandler* handler, const SAXOptions& options)
-        : context_{handler, options.namespaces, options.stop, nullptr, 0, false, std::string()} {
+    Parser(ISAXContentHandler* handler, Utf8Events* utf8, const SAXOptions& options)
+        : context_{handler,
+                   utf8,
+                   options.namespaces,
+                   options.stop,
+                   nullptr,
+                   0,
+                   false,
+                   std::string(),
+                   static_cast<size_t>(std::max<std::int64_t>(options.maxAttributeBytes, 0)),
+                   &options.attributeTooLarge} {
         parser_ =
             options.namespaces ? XML_ParserCreateNS(nullptr, kNamespaceSeparator) : XML_ParserCreate(nullptr);
         if (!parser_) return;
@@ -136,8 +186,13 @@ public:
         if (options.refuseEntityDeclarations) XML_SetEntityDeclHandler(parser_, OnEntityDeclaration);
         if (options.namespaces) XML_SetReturnNSTriplet(parser_, 1);
         XML_SetUserData(parser_, &context_);
-        XML_SetElementHandler(parser_, OnStart, OnEnd);
-        XML_SetCharacterDataHandler(parser_, OnCharacters);
+        if (handler) {
+            XML_SetElementHandler(parser_, OnStart, OnEnd);
+            XML_SetCharacterDataHandler(parser_, OnCharacters);
+        } else {
+            XML_SetElementHandler(parser_, OnStartUtf8, OnEndUtf8);
+            XML_SetCharacterDataHandler(parser_, OnCharactersUtf8);
+        }
         XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
         XML_SetExternalEntityRefHandler(parser_, OnExternalEntity);
     }
@@ -167,7 +222,8 @@ public:
     bool RootClosed() const { return context_.rootClosed; }
 
     std::string Message() const {
-        std::string reason = XML_ErrorString(XML_GetErrorCode(parser_));
+        const XML_LChar* expat = XML_ErrorString(XML_GetErrorCode(parser_));
+        std::string reason = expat ? expat : "";
         if (!context_.refused.empty())
             reason = context_.refused;
         else if (context_.stop && !context_.stop->empty())
@@ -175,9 +231,113 @@ public:
         return reason + " at line " + std::to_string(XML_GetCurrentLineNumber(parser_));
     }
 
+    // Feeds a whole UTF-8 buffer (whose bytes stay until the parse ends) in slices, checking
+    // between two the start tag expat holds unfinished: one whose attribute value is already
+    // longer than the cap is refused before expat takes in the rest of it. (A tag finished
+    // within a slice is checked as its element starts.)
+    bool FeedWatchingAttributes(const char* data, size_t length, bool last) {
+        const size_t limit = context_.maxAttributeBytes;
+        size_t at = 0;
+        do {
+            // A start tag still open after a slice makes the next one as long as it, so that
+            // expat, which scans an unfinished token again from its start, scans it a bounded
+            // number of times.
+            const size_t pending = fed_ - PendingFrom();
+            const size_t piece = std::min({length - at, std::max(limit, pending), size_t(1) << 30});
+            const bool final = last && at + piece == length;
+            if (XML_Parse(parser_, data + at, static_cast<int>(piece), final) != XML_STATUS_OK) return false;
+            at += piece;
+            fed_ += piece;
+            if (!final && !watch_.Check(data, PendingFrom(), fed_, limit)) {
+                context_.refused = *context_.attributeTooLarge;
+                return false;
+            }
+        } while (at < length);
+        return true;
+    }
+
 private:
+    // Where the token expat holds unfinished begins, in bytes fed so far.
+    size_t PendingFrom() const {
+        const XML_Index index = XML_GetCurrentByteIndex(parser_);
+        return index < 0 ? fed_ : static_cast<size_t>(index);
+    }
+
+    // The value bytes of the attribute being read in an unfinished start tag, counted as the
+    // handler gets them: a character or entity reference as the character it stands for, a line
+    // end of two bytes as one.
+    class AttributeWatch {
+    public:
+        // Looks at [from, to) of the fed bytes (`data` from the first); false once a value is
+        // longer than `limit`.
+        bool Check(const char* data, size_t from, size_t to, size_t limit) {
+            if (from != token_) {
+                *this = AttributeWatch();
+                token_ = from;
+                at_ = from;
+                // Only a start tag ("<" and a name) holds attributes.
+                if (to - from < 2 || data[from] != '<' || data[from + 1] == '!' || data[from + 1] == '?' ||
+                    data[from + 1] == '/')
+                    at_ = kNotATag;
+            }
+            if (at_ == kNotATag) return true;
+            while (at_ < to) {
+                const char c = data[at_];
+                if (!quote_) {
+                    if (c == '"' || c == '\'') {
+                        quote_ = c;
+                        value_ = 0;
+                    }
+                    ++at_;
+                    continue;
+                }
+                size_t step = 1, bytes = 1;
+                if (c == quote_) {
+                    quote_ = 0;
+                    bytes = 0;
+                } else if (c == '\r' && at_ + 1 < to && data[at_ + 1] == '\n') {
+                    step = 2;
+                } else if (c == '\r' && at_ + 1 == to) {
+                    return true;  // a line end that may be of two bytes: looked at with the next
+                } else if (c == '&') {
+                    const char* end = static_cast<const char*>(std::memchr(data + at_, ';', to - at_));
+                    if (!end) return true;  // a reference not yet whole
+                    step = static_cast<size_t>(end - (data + at_)) + 1;
+                    bytes = ReferenceBytes(data + at_ + 1, step - 2);
+                }
+                value_ += bytes;
+                at_ += step;
+                if (value_ > limit) return false;
+            }
+            return true;
+        }
+
+    private:
+        static constexpr size_t kNotATag = ~size_t(0);
+        // The UTF-8 bytes of the character a reference (its text between "&" and ";") stands
+        // for: a named one, one of the five, is one.
+        static size_t ReferenceBytes(const char* text, size_t length) {
+            if (length < 2 || text[0] != '#') return 1;
+            const bool hex = text[1] == 'x';
+            unsigned long code = 0;
+            for (size_t i = hex ? 2 : 1; i < length && code <= 0x10FFFF; ++i) {
+                const auto c = static_cast<unsigned char>(text[i]);
+                const unsigned long digit = std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10;
+                code = code * (hex ? 16 : 10) + digit;
+            }
+            return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        }
+
+        size_t token_ = ~size_t(0);
+        size_t at_ = 0;
+        char quote_ = 0;
+        size_t value_ = 0;
+    };
+
     ParseContext context_;
     XML_Parser parser_ = nullptr;
+    size_t fed_ = 0;
+    AttributeWatch watch_;
 };
 
 SAXResult Failure(std::string message) { return SAXResult{false, std::move(message)}; }
@@ -218,6 +378,9 @@ public:
         return {length, false, false};
     }
 
+    /// The width of a character where zeros are looked for (1 for UTF-8); known after Next.
+    size_t Unit() const { return unit_; }
+
     std::string Fault() const {
         return "invalid character (a zero character) at line " + std::to_string(line_);
     }
@@ -230,28 +393,50 @@ private:
 
 }  // namespace
 
-SAXResult ParseXML(const char* data, size_t length, ISAXContentHandler* handler, const SAXOptions& options) {
-    if (!handler) return Failure("no content handler");
-    if (!data && length) return Failure("no data");
-    Parser parser(handler, options);
-    if (!parser.Ready()) return Failure("the parser could not be made");
-    handler->StartDocument();
+namespace {
+
+// Parses a buffer, once the document has started.
+SAXResult ParseBuffer(Parser& parser, const char* data, size_t length, const SAXOptions& options) {
     ZeroScan zeros;
     const ZeroScan::Piece piece =
         zeros.Next(reinterpret_cast<const unsigned char*>(data ? data : ""), length);
-    if (!parser.Feed(data ? data : "", piece.text, !piece.zero)) return Failure(parser.Message());
+    const bool fed = options.maxAttributeBytes > 0 && zeros.Unit() == 1
+                         ? parser.FeedWatchingAttributes(data ? data : "", piece.text, !piece.zero)
+                         : parser.Feed(data ? data : "", piece.text, !piece.zero);
+    if (!fed) return Failure(parser.Message());
     if (piece.zero) {
         if (!piece.padding && !parser.RootClosed()) return Failure(zeros.Fault());
         if (!parser.Feed("", 0, true)) return Failure(parser.Message());
     }
-    handler->EndDocument();
     return {};
+}
+
+}  // namespace
+
+SAXResult ParseXML(const char* data, size_t length, ISAXContentHandler* handler, const SAXOptions& options) {
+    if (!handler) return Failure("no content handler");
+    if (!data && length) return Failure("no data");
+    Parser parser(handler, nullptr, options);
+    if (!parser.Ready()) return Failure("the parser could not be made");
+    handler->StartDocument();
+    SAXResult result = ParseBuffer(parser, data, length, options);
+    if (result.ok) handler->EndDocument();
+    return result;
+}
+
+SAXResult ParseXML(const char* data, size_t length, Utf8Events* events, const SAXOptions& options) {
+    if (!events) return Failure("no content handler");
+    if (!data && length) return Failure("no data");
+    if (options.namespaces) return Failure("names split by namespace come only as WideStrings");
+    Parser parser(nullptr, events, options);
+    if (!parser.Ready()) return Failure("the parser could not be made");
+    return ParseBuffer(parser, data, length, options);
 }
 
 SAXResult ParseXML(IPMStream* stream, ISAXContentHandler* handler, const SAXOptions& options) {
     if (!stream) return Failure("no stream");
     if (!handler) return Failure("no content handler");
-    Parser parser(handler, options);
+    Parser parser(handler, nullptr, options);
     if (!parser.Ready()) return Failure("the parser could not be made");
     handler->StartDocument();
     std::vector<uint8> buffer(64 * 1024);  // even, so that UTF-16 units never straddle two reads

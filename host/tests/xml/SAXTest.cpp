@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CSAXContentHandler.h"
@@ -195,6 +196,86 @@ TEST(SAXParser, ReadsUtf16AndFailsAZeroInsideTheDocumentAtItsLine) {
                 EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
             }
         }
+    }
+}
+
+// Records the UTF-8 events as the Recorder does the WideString ones (without the document's).
+class Utf8Recorder : public pagehost::xml::Utf8Events {
+public:
+    void StartElement(const char* name, const char* const* attributes) override {
+        std::string line = std::string("<") + name;
+        for (size_t i = 0; attributes[i]; i += 2)
+            line += std::string(" ") + attributes[i] + "=" + attributes[i + 1];
+        events.push_back(line);
+    }
+    void EndElement(const char* name) override { events.push_back(std::string("</") + name); }
+    void Characters(std::string_view chars) override { text += chars; }
+
+    std::vector<std::string> events;
+    std::string text;
+};
+
+TEST(SAXParser, Utf8EventsCarryWhatTheWideOnesDo) {
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"caf\xC3\xA9 &amp; &#x1F600;\">\xE2\x82\xAC "
+        "&lt;<p:q x='1\r\n2'/><![CDATA[<raw>]]></r>";
+    Recorder wide;
+    Utf8Recorder narrow;
+    ASSERT_TRUE(pagehost::xml::ParseXML(xml.data(), xml.size(), &wide, {}).ok);
+    ASSERT_TRUE(pagehost::xml::ParseXML(xml.data(), xml.size(), &narrow, {}).ok);
+    EXPECT_EQ(std::vector<std::string>(wide.events.begin() + 1, wide.events.end() - 1), narrow.events);
+    EXPECT_EQ(wide.text, narrow.text);
+    EXPECT_EQ(narrow.events.front(), "<r a=caf\xC3\xA9 & \xF0\x9F\x98\x80");
+}
+
+// A cap on attribute values counts each value as the handler would get it, and refuses the
+// element before the handler hears of it, however long the tag and wherever the parser's
+// slices of the text end (a cap of 8 makes slices of 8 bytes).
+TEST(SAXParser, AnAttributeValueOverTheCapIsRefusedAsItIsRead) {
+    pagehost::xml::SAXOptions options;
+    options.maxAttributeBytes = 8;
+    options.attributeTooLarge = "an attribute value larger than 8 bytes";
+    const std::string many = [] {
+        std::string tag = "<a";
+        for (int i = 0; i < 40; ++i) tag += " v" + std::to_string(i) + "=\"12345678\"";
+        return tag + "/>";
+    }();
+    struct Case {
+        const char* what;
+        std::string body;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a value at the cap", "<a v=\"12345678\"/>", false},
+        {"a value past it", "<a v=\"123456789\"/>", true},
+        {"in single quotes, with a double one inside", "<a v='1234\"6789'/>", true},
+        {"references count as their characters", "<a v='&amp;&lt;&gt;&quot;&apos;&#65;&#x42;c'/>", false},
+        {"a character of four bytes", "<a v=\"&#x1F600;&#128512;\"/>", false},
+        {"and one more", "<a v=\"&#x1F600;&#128512;x\"/>", true},
+        {"a line end of two bytes counts once", "<a v=\"123\r\n4567\"/>", false},
+        {"a tag of many values at the cap", many, false},
+        {"a value far past it", "<a v=\"" + std::string(1 << 20, 'v') + "\"/>", true},
+        {"long text, comments and processing instructions are no values",
+         "<!-- \"" + std::string(100, 'c') + "\" --><?pi \"" + std::string(100, 'p') + "\"?>" +
+             std::string(100, 't'),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string xml = "<r>\n" + c.body + "</r>";
+        Recorder wide;
+        Utf8Recorder narrow;
+        const auto fromWide = pagehost::xml::ParseXML(xml.data(), xml.size(), &wide, options);
+        const auto fromNarrow = pagehost::xml::ParseXML(xml.data(), xml.size(), &narrow, options);
+        for (const auto& result : {fromWide, fromNarrow}) {
+            EXPECT_EQ(result.ok, !c.refused) << result.message;
+            if (c.refused) {
+                EXPECT_EQ(result.message, "an attribute value larger than 8 bytes at line 2");
+            }
+        }
+        // The refused element never reached the handler.
+        EXPECT_EQ(narrow.events.size(), c.refused ? 1u : narrow.events.size());
+        EXPECT_EQ(wide.events.size(), c.refused ? 2u : wide.events.size());
     }
 }
 
