@@ -5,7 +5,8 @@
 // Targets (release build): full composition at 1,000 pages under 2 s and at most 12 times its
 // cost at 100; the typed character under 50 ms, recomposing only the frames whose lines change.
 // The same text set in an outline face (Liberation Serif, measured from its file, with kerning)
-// beside it, when that font is installed.
+// beside it, when that font is installed, and set around a pull quote on every page (a box
+// across the gutter, the lines beside it in two stretches).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -60,6 +61,22 @@ void BM_ComposeOutlineFace(benchmark::State& state) {
     state.SetComplexityN(pages);
 }
 
+void BM_ComposeAroundWraps(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    const compose::StringSource story = MakeStory(pages);
+    compose::FrameShape frame = PageFrame();
+    compose::WrapArea quote;
+    quote.outline = {{120, 150}, {280, 150}, {280, 260}, {120, 260}};
+    frame.wraps.push_back(quote);
+    const std::vector<compose::FrameShape> frames(static_cast<size_t>(pages), frame);
+    for (auto _ : state) {
+        compose::Composer composer;
+        composer.SetFrames(frames);
+        benchmark::DoNotOptimize(composer.Recompose(story));
+    }
+    state.SetComplexityN(pages);
+}
+
 void BM_Compose_Floor(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const compose::StringSource story = MakeStory(pages);
@@ -98,6 +115,7 @@ void BM_TypeOnMiddlePage(benchmark::State& state) {
 
 BENCHMARK(BM_Compose)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ComposeOutlineFace)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ComposeAroundWraps)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Compose_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_TypeOnMiddlePage)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -393,6 +393,60 @@ void Move(Context& context, const Args& args) {
     for (int32 i = 0; i < items.Length(); ++i) context.out << "moved " << ItemLine(db, items[i]) << "\n";
 }
 
+// wrap ITEM... MODE [offsets L T R B] [side SIDE]: one text wrap for every item named.
+void Wrap(Context& context, const Args& args) {
+    static const char* const kUsage =
+        "usage: wrap ITEM... none|box|shape|jump|column [offsets L T R B] [side both|left|right|largest]";
+    static const std::vector<std::pair<std::string, int32>> kModes = {{"none", ITextWrap::kNone},
+                                                                      {"jump", ITextWrap::kJumpObject},
+                                                                      {"column", ITextWrap::kNextColumn},
+                                                                      {"box", ITextWrap::kBoundingBox},
+                                                                      {"shape", ITextWrap::kContour}};
+    static const std::vector<std::pair<std::string, int32>> kSides = {
+        {"both", 0}, {"left", 1}, {"right", 2}, {"largest", 5}};
+    const auto find = [](const std::vector<std::pair<std::string, int32>>& table, const std::string& word) {
+        for (const auto& [name, value] : table)
+            if (name == word) return value;
+        return -1;
+    };
+    size_t at = 0;
+    while (at < args.size() && find(kModes, args[at]) < 0) ++at;
+    if (at == 0 || at == args.size()) throw CommandError{kUsage};
+    IDataBase* db = Front();
+    UIDList items(db);
+    for (size_t i = 0; i < at; ++i) {
+        const UID uid(ParseID(args[i]));
+        if (!db->IsValidUID(uid)) throw CommandError{"no item " + args[i]};
+        items.Append(uid);
+    }
+    ITextWrap::Values wrap;
+    wrap.mode = find(kModes, args[at]);
+    for (size_t i = at + 1; i < args.size();) {
+        if (args[i] == "offsets" && i + 4 < args.size()) {
+            wrap.offsets[ITextWrap::kLeft] = NumberArg(args[i + 1], "left offset");
+            wrap.offsets[ITextWrap::kTop] = NumberArg(args[i + 2], "top offset");
+            wrap.offsets[ITextWrap::kRight] = NumberArg(args[i + 3], "right offset");
+            wrap.offsets[ITextWrap::kBottom] = NumberArg(args[i + 4], "bottom offset");
+            i += 5;
+        } else if (args[i] == "side" && i + 1 < args.size() && find(kSides, args[i + 1]) >= 0) {
+            wrap.wrapSide = find(kSides, args[i + 1]);
+            i += 2;
+        } else {
+            throw CommandError{kUsage};
+        }
+    }
+    std::string error;
+    if (!ProcessTextWrap(db, items, wrap, error)) throw CommandError{error};
+    for (int32 i = 0; i < items.Length(); ++i) {
+        context.out << "wrap " << textsupport::HexID(items[i].Get()) << " " << args[at] << " offsets "
+                    << RectText(PMRect(wrap.offsets[ITextWrap::kLeft], wrap.offsets[ITextWrap::kTop],
+                                       wrap.offsets[ITextWrap::kRight], wrap.offsets[ITextWrap::kBottom]));
+        for (const auto& [name, value] : kSides)
+            if (value == wrap.wrapSide && value != 0) context.out << " side " << name;
+        context.out << "\n";
+    }
+}
+
 void PagesCommand(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: pages"};
     IDataBase* db = Front();
@@ -484,6 +538,9 @@ void RegisterLayoutCommands(CommandTable& table) {
     table.Add({"guide", "guide PAGE horizontal|vertical POSITION [layer NAME]",
                "makes a ruler guide across the page's spread (POSITION from the page's top or left)", Guide});
     table.Add({"move", "move ITEM... DX DY", "moves page items by an offset", Move});
+    table.Add({"wrap",
+               "wrap ITEM... none|box|shape|jump|column [offsets L T R B] [side both|left|right|largest]",
+               "gives page items a text wrap: the text of frames below them is set around them", Wrap});
     table.Add({"recorded", "recorded",
                "lists the calls of commands the host records without modelling them, oldest first",
                Recorded});

@@ -110,12 +110,36 @@ public:
     virtual ParagraphFormat ParagraphAt(int32 pos, int32& start, int32& end) const = 0;
 };
 
-/// A frame as the composer sees it: its inner bounds, insets and columns.
+/// What the text wrap of a page item above a frame takes out of the frame's lines, in the frame's
+/// inner coordinates: a line whose band (its ascent above and descent below the baseline) meets
+/// the area sets its text beside it, or below it.
+struct WrapArea {
+    enum Kind : int32 {
+        kBesides = 0,     ///< lines set beside the outline (bounding box, object shape)
+        kJump = 1,        ///< no text beside it: a line that meets it goes below it
+        kNextColumn = 2,  ///< the column ends at the first line that meets it
+    };
+    /// Which sides of the area lines are set on (the text model's wrap sides).
+    enum Side : int32 { kBothSides = 0, kLeftSide = 1, kRightSide = 2, kLargestArea = 5 };
+    int32 kind = kBesides;
+    int32 side = kBothSides;
+    /// The closed outline (a polygon; a bounding box is its four corners, offsets included).
+    std::vector<std::pair<double, double>> outline;
+    /// The distance kept around the outline (an object shape's offset; 0 for a box).
+    double offset = 0.0;
+    friend bool operator==(const WrapArea& a, const WrapArea& b) {
+        return a.kind == b.kind && a.side == b.side && a.outline == b.outline && a.offset == b.offset;
+    }
+};
+
+/// A frame as the composer sees it: its inner bounds, insets and columns, and the wrap areas of
+/// the page items above it.
 struct FrameShape {
     double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
     double insetLeft = 0.0, insetTop = 0.0, insetRight = 0.0, insetBottom = 0.0;
     int32 columns = 1;
     double gutter = 12.0;
+    std::vector<WrapArea> wraps;
 
     /// Column `n`'s left edge and width (the text area less insets, split by the gutters).
     double ColumnLeft(int32 n) const;

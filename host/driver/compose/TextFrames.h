@@ -38,8 +38,10 @@ UID MultiColumnItemOf(IDataBase* db, UID item);
 UID FrameItemOf(IDataBase* db, UID item);
 /// The graphic frame holding a multi-column item or column object (or the frame itself).
 UID GraphicFrameOf(IDataBase* db, UID item);
-/// What the composer needs of a frame: its inner bounds, insets and column options.
-FrameShape ShapeOf(IDataBase* db, UID frameItem);
+/// What the composer needs of a frame: its inner bounds, insets and column options, and the
+/// wrap areas of the page items with a text wrap that stack above it on its spread and reach over
+/// it (none when the frame ignores text wrap); in `wrappers` those items.
+FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers = nullptr);
 
 /// Composes `story` alone into one frame of `shape` (no frame list, nothing kept): what a table
 /// cell shows of its text. An empty frame when `story` has no text model.

@@ -10,6 +10,7 @@
 #include "layout/IGuide.h"
 #include "object/InterfacePtr.h"
 #include "layout/LayoutIDs.h"
+#include "style/IObjectSettings.h"
 #include "types/PMPoint.h"
 #include "types/PMRect.h"
 #include "types/PMString.h"
@@ -172,6 +173,10 @@ UID ProcessNewSpread(IDataBase* db, int32 at, int32 pages, std::string& error);
 bool ProcessMovePages(IDataBase* db, const UIDList& pages, UID spread, int32 at, std::string& error);
 /// Command 0xF040A: gives pages a new size.
 bool ProcessPageSize(IDataBase* db, const UIDList& pages, PMReal width, PMReal height, std::string& error);
+/// Command 0x7C94: gives page items a text wrap (mode, offsets, inversion, side). An item that
+/// carries no text wrap, a mode the host does not number or an offset past the coordinate limit
+/// is refused.
+bool ProcessTextWrap(IDataBase* db, const UIDList& items, const ITextWrap::Values& wrap, std::string& error);
 /// Command 0xE09: renames the document.
 bool ProcessRenameDocument(IDataBase* db, const PMString& name, std::string& error);
 

@@ -10,6 +10,8 @@
 constexpr PMIID IID_IFRAMEINSET{0x370C};
 constexpr ClassID kSetFrameInsetCmdBoss{0x370E};
 constexpr ClassID kInlineToAnchoredCmdBoss{0x2D4};
+/// Gives the item list's page items the text wrap (ITextWrap 0x3703) the command carries.
+constexpr ClassID kTextWrapCmdBoss{0x7C94};
 
 class IFrameInset : public IPMUnknown {
 public:

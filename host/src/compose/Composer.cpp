@@ -245,14 +245,137 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
     return line;
 }
 
+// A wrap area with its extent (outline and offset), as a column meets it.
+struct PlacedArea {
+    const WrapArea* area = nullptr;
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+};
+
+// The wrap areas that reach into the column from `left` to `right` and from `top` to `bottom`.
+std::vector<PlacedArea> AreasIn(const std::vector<WrapArea>* wraps, double left, double right, double top,
+                                double bottom) {
+    std::vector<PlacedArea> placed;
+    if (!wraps) return placed;
+    for (const WrapArea& a : *wraps) {
+        if (a.outline.empty()) continue;
+        PlacedArea p{&a, HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        for (const auto& [x, y] : a.outline) {
+            p.left = std::min(p.left, x - a.offset);
+            p.right = std::max(p.right, x + a.offset);
+            p.top = std::min(p.top, y - a.offset);
+            p.bottom = std::max(p.bottom, y + a.offset);
+        }
+        if (p.right > left && p.left < right && p.bottom > top && p.top < bottom) placed.push_back(p);
+    }
+    return placed;
+}
+
+// The stretch [x0, x1] the closed outline covers between heights y0 and y1; false when it lies
+// wholly above or below them.
+bool OutlineSpan(const std::vector<std::pair<double, double>>& outline, double y0, double y1, double& x0,
+                 double& x1) {
+    bool met = false;
+    x0 = HUGE_VAL;
+    x1 = -HUGE_VAL;
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto [ax, ay] = outline[i];
+        auto [bx, by] = outline[(i + 1) % n];
+        if (ay > by) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+        }
+        if (by < y0 || ay > y1) continue;
+        met = true;
+        if (by - ay < kFit) {
+            x0 = std::min({x0, ax, bx});
+            x1 = std::max({x1, ax, bx});
+            continue;
+        }
+        for (const double y : {std::max(ay, y0), std::min(by, y1)}) {
+            const double x = ax + (bx - ax) * (y - ay) / (by - ay);
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+        }
+    }
+    return met;
+}
+
+// What the wrap areas leave of a line from `left` to `right` whose band runs from `y0` down to
+// `y1`: the stretches at least `least` wide that take its text, or where it must go instead.
+struct Band {
+    bool met = false;          // some area takes something out of the line
+    bool columnEnds = false;   // an area sends the rest of the text to the next column
+    double below = -HUGE_VAL;  // a jump area met: the line goes below this
+    double clear = HUGE_VAL;   // the nearest bottom of an area met, where more room may be
+    std::vector<std::pair<double, double>> free;
+};
+
+Band BandOf(const std::vector<PlacedArea>& areas, double y0, double y1, double left, double right,
+            double least) {
+    Band band;
+    band.free.emplace_back(left, right);
+    for (const PlacedArea& p : areas) {
+        if (p.bottom <= y0 || p.top >= y1 || p.right <= left || p.left >= right) continue;
+        const WrapArea& a = *p.area;
+        double x0 = 0.0, x1 = 0.0;
+        if (!OutlineSpan(a.outline, y0 - a.offset, y1 + a.offset, x0, x1)) continue;
+        x0 -= a.offset;
+        x1 += a.offset;
+        if (x1 <= left || x0 >= right) continue;
+        band.met = true;
+        band.clear = std::min(band.clear, p.bottom);
+        if (a.kind == WrapArea::kNextColumn) {
+            band.columnEnds = true;
+            continue;
+        }
+        if (a.kind == WrapArea::kJump) {
+            band.below = std::max(band.below, p.bottom);
+            continue;
+        }
+        int32 side = a.side;
+        if (side == WrapArea::kLargestArea)
+            side = x0 - left >= right - x1 ? WrapArea::kLeftSide : WrapArea::kRightSide;
+        if (side == WrapArea::kLeftSide) x1 = HUGE_VAL;
+        if (side == WrapArea::kRightSide) x0 = -HUGE_VAL;
+        std::vector<std::pair<double, double>> rest;
+        for (const auto& [f0, f1] : band.free) {
+            if (x0 > f0) rest.emplace_back(f0, std::min(f1, x0));
+            if (x1 < f1) rest.emplace_back(std::max(f0, x1), f1);
+        }
+        band.free = std::move(rest);
+    }
+    std::vector<std::pair<double, double>> wide;
+    for (const auto& f : band.free)
+        if (f.second - f.first >= least - kFit) wide.push_back(f);
+    band.free = std::move(wide);
+    return band;
+}
+
+// Whether a line ending at `end` breaks a word: it ends inside its paragraph between two
+// characters that are neither spaces, tabs nor line ends.
+bool BreaksAWord(Reader& reader, int32 end, int32 paragraphEnd) {
+    if (end <= 0 || end >= paragraphEnd) return false;
+    int32 units = 1;
+    const UTF32TextChar before = reader.At(end - 1, units);
+    const UTF32TextChar after = reader.At(end, units);
+    const auto gap = [](UTF32TextChar c) { return IsSpace(c) || c == U'\t' || IsLineEnd(c); };
+    return !gap(before) && !gap(after);
+}
+
 // Lays text from `start` into one column from `top` down to `bottom` (no limit when bottom is
-// infinite); answers where the column's text ends.
+// infinite); answers where the column's text ends. A line that meets a wrap area is set in the
+// stretches the areas leave it, left to right, each a line of its own on the same baseline, or
+// goes below the areas when they leave it none.
 int32 FillColumn(Reader& reader, int32 start, double left, double width, double top, double bottom,
-                 int32 column, int32 frameStart, std::vector<WaxLine>* lines, int32* count) {
+                 int32 column, int32 frameStart, std::vector<WaxLine>* lines, int32* count,
+                 const std::vector<WrapArea>* wraps = nullptr) {
+    const std::vector<PlacedArea> areas = AreasIn(wraps, left, left + width, top, bottom);
     int32 pos = start;
     double baseline = top;
     bool first = true;
     double pendingAfter = 0.0;
+    std::vector<std::pair<double, double>> pieces;
     while (pos < reader.Length()) {
         int32 paraStart = 0, paraEnd = 0;
         const ParagraphFormat& para = reader.ParagraphAt(pos, paraStart, paraEnd);
@@ -261,25 +384,84 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
         const double lineWidth = std::max(0.0, width - indent - para.rightIndent);
         const double spaceBefore = para.spaceBefore;
         const double spaceAfter = para.spaceAfter;
-        WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth, para.alignment);
+        const Alignment alignment = para.alignment;
+        WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth, alignment);
         if (line.runs.empty()) break;
-        const double next =
-            first ? top + line.ascent : baseline + line.leading + (opens ? pendingAfter + spaceBefore : 0.0);
-        if (next + line.descent > bottom + kFit) break;
+        const auto placed = [&](const WaxLine& l) {
+            return first ? top + l.ascent : baseline + l.leading + (opens ? pendingAfter + spaceBefore : 0.0);
+        };
+        double next = placed(line);
+        double descent = line.descent;
+        pieces.clear();
+        if (!areas.empty()) {
+            // The line's band as broken across the whole width; where that band meets an area,
+            // the band of the line broken in the first stretch left, when it leaves the same
+            // stretches (that line may lack a taller run of the whole width's).
+            const double lineLeft = left + indent;
+            const double least = line.runs.front().format.size;
+            bool ends = false;
+            for (size_t tries = 0; tries <= areas.size() && next + line.descent <= bottom + kFit; ++tries) {
+                Band band = BandOf(areas, next - line.ascent, next + line.descent, lineLeft,
+                                   lineLeft + lineWidth, least);
+                if (band.columnEnds) {
+                    ends = true;
+                    break;
+                }
+                if (!band.met) break;
+                if (band.below > -HUGE_VAL) {
+                    next = band.below + line.ascent;
+                    continue;
+                }
+                if (band.free.empty()) {
+                    next = band.clear + line.ascent;
+                    continue;
+                }
+                pieces = std::move(band.free);
+                break;
+            }
+            if (ends) break;
+            if (!pieces.empty() && next == placed(line)) {
+                const WaxLine narrow =
+                    BreakLine(reader, pos, paraEnd, pieces.front().second - pieces.front().first, alignment);
+                const double again = placed(narrow);
+                if (again != next) {
+                    const Band band = BandOf(areas, again - narrow.ascent, again + narrow.descent, lineLeft,
+                                             lineLeft + lineWidth, least);
+                    if (!band.columnEnds && band.below == -HUGE_VAL && band.free == pieces) {
+                        next = again;
+                        descent = narrow.descent;
+                    }
+                }
+            }
+        }
+        if (next + descent > bottom + kFit) break;
         baseline = next;
         first = false;
-        const int32 lineEnd = line.start + line.length;
-        pendingAfter = lineEnd >= paraEnd ? spaceAfter : 0.0;
-        if (lines) {
-            line.start -= frameStart;
-            line.paragraphStart = paraStart - frameStart;
-            line.column = column;
-            line.x = left + indent;
-            line.baseline = baseline;
-            lines->push_back(std::move(line));
+        const bool wrapped = !pieces.empty();
+        if (!wrapped) pieces.emplace_back(left + indent, left + indent + lineWidth);
+        // A stretch beside an area too narrow for the word that comes next stays empty; the
+        // widest stretch of the row takes a word wider than itself, broken, as a line does.
+        size_t widest = 0;
+        for (size_t i = 1; i < pieces.size(); ++i)
+            if (pieces[i].second - pieces[i].first > pieces[widest].second - pieces[widest].first) widest = i;
+        for (size_t i = 0; i < pieces.size() && pos < paraEnd; ++i) {
+            if (wrapped) {
+                line = BreakLine(reader, pos, paraEnd, pieces[i].second - pieces[i].first, alignment);
+                if (i != widest && BreaksAWord(reader, line.start + line.length, paraEnd)) continue;
+            }
+            const int32 lineEnd = line.start + line.length;
+            pendingAfter = lineEnd >= paraEnd ? spaceAfter : 0.0;
+            if (lines) {
+                line.start -= frameStart;
+                line.paragraphStart = paraStart - frameStart;
+                line.column = column;
+                line.x = pieces[i].first;
+                line.baseline = baseline;
+                lines->push_back(std::move(line));
+            }
+            if (count) ++*count;
+            pos = lineEnd;
         }
-        if (count) ++*count;
-        pos = lineEnd;
     }
     return pos;
 }
@@ -335,7 +517,8 @@ double FrameShape::ColumnLeft(int32 n) const { return left + insetLeft + n * (Co
 bool operator==(const FrameShape& a, const FrameShape& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
            a.insetLeft == b.insetLeft && a.insetTop == b.insetTop && a.insetRight == b.insetRight &&
-           a.insetBottom == b.insetBottom && a.columns == b.columns && a.gutter == b.gutter;
+           a.insetBottom == b.insetBottom && a.columns == b.columns && a.gutter == b.gutter &&
+           a.wraps == b.wraps;
 }
 
 void Composer::NoteDamaged(int32 n) { firstDamaged_ = firstDamaged_ < 0 ? n : std::min(firstDamaged_, n); }
@@ -461,7 +644,7 @@ int32 Composer::Recompose(const ComposeSource& source) {
             const double bottom = f.shape.bottom - f.shape.insetBottom;
             for (int32 c = 0; c < std::max<int32>(f.shape.columns, 1); ++c) {
                 pos = FillColumn(reader, pos, f.shape.ColumnLeft(c), f.shape.ColumnWidth(), top, bottom, c,
-                                 f.textStart, &f.lines, nullptr);
+                                 f.textStart, &f.lines, nullptr, &f.shape.wraps);
             }
             f.textSpan = pos - f.textStart;
             f.damaged = false;

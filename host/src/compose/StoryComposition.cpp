@@ -30,6 +30,7 @@
 #include "layout/Layout.h"
 #include "layout/IHierarchy.h"
 #include "layout/LayoutIDs.h"
+#include "style/IObjectSettings.h"
 #include "database/DataBaseInternal.h"
 #include "database/DataInterfaces.h"
 #include "object/CPMUnknown.h"
@@ -187,13 +188,21 @@ private:
         std::vector<UID> changed;
         bool all = !synced_ || listRewritten_ || composer_.FrameCount() > GetFrameCount();
         if (!all) {
+            std::vector<UID> wrapping;  // changed items not known to wrap a frame
             all = !layout::ForEachChangeSince(db, syncedStamp_, [&](UID uid) {
                 const auto it = readFrom_.find(uid.Get());
                 if (it != readFrom_.end()) changed.push_back(it->second);
+                const auto wrapped = wrappedBy_.equal_range(uid.Get());
+                for (auto w = wrapped.first; w != wrapped.second; ++w) changed.push_back(w->second);
+                if (it == readFrom_.end() && wrapped.first == wrapped.second) wrapping.push_back(uid);
             });
+            // An item that wraps text now, and reached none of these frames before, may reach
+            // those of its spread.
+            for (const UID item : wrapping) FramesUnder(db, item, changed);
         }
         if (all) {
             readFrom_.clear();
+            wrappedBy_.clear();
             std::vector<FrameShape> shapes;
             shapes.reserve(frames_.UIDs().size());
             for (const UID f : frames_.UIDs()) shapes.push_back(ReadShape(db, f));
@@ -201,6 +210,8 @@ private:
         } else {
             const int32 known = composer_.FrameCount();
             const std::vector<UID>& frames = frames_.UIDs();
+            std::sort(changed.begin(), changed.end());
+            changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
             for (const UID f : changed) {
                 // Frames changed lately are mostly the last ones.
                 const auto it = std::find(frames.rbegin(), frames.rend(), f);
@@ -225,7 +236,22 @@ private:
         if (mc != kInvalidUID) readFrom_[mc.Get()] = column;
         const UID frame = GraphicFrameOf(db, mc);
         if (frame != kInvalidUID) readFrom_[frame.Get()] = column;
-        return ShapeOf(db, column);
+        std::vector<UID> wrappers;
+        FrameShape shape = ShapeOf(db, column, &wrappers);
+        for (const UID w : wrappers) wrappedBy_.emplace(w.Get(), column);
+        return shape;
+    }
+    // The frames of this story on the spread of page item `item` when the item has a text wrap.
+    void FramesUnder(IDataBase* db, UID item, std::vector<UID>& frames) const {
+        InterfacePtr<ITextWrap> wrap = QueryObject<ITextWrap>(db, item);
+        if (!wrap || wrap->GetMode() == ITextWrap::kNone) return;
+        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+        const UID spread = h ? h->GetSpreadUID() : kInvalidUID;
+        if (spread == kInvalidUID) return;
+        for (const UID f : frames_.UIDs()) {
+            InterfacePtr<IHierarchy> fh = QueryObject<IHierarchy>(db, GraphicFrameOf(db, f));
+            if (fh && fh->GetSpreadUID() == spread) frames.push_back(f);
+        }
     }
 
     cmd::RecordedUIDList frames_;
@@ -239,6 +265,8 @@ private:
     mutable bool listRewritten_ = false;  // frames inserted or removed before the last one
     // The objects each frame's shape was read from (the frame's column object).
     mutable std::unordered_map<uint32, UID> readFrom_;
+    // The page items whose text wrap reached a frame as last read, and that frame.
+    mutable std::unordered_multimap<uint32, UID> wrappedBy_;
     mutable std::vector<int32> firstLines_;
     mutable bool firstLinesStale_ = true;
 };

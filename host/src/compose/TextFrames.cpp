@@ -3,6 +3,8 @@
 // to the other.
 #include "compose/TextFrames.h"
 
+#include <algorithm>
+
 #include "compose/IMultiColumnTextFrame.h"
 #include "compose/ITextColumns.h"
 #include "compose/ITextUtils.h"
@@ -16,6 +18,7 @@
 #include "layout/IGeometry.h"
 #include "layout/ChangeMarks.h"
 #include "layout/IHierarchy.h"
+#include "layout/ItemPaths.h"
 #include "layout/ISpreadLayer.h"
 #include "layout/Layout.h"
 #include "layout/LayoutIDs.h"
@@ -56,7 +59,120 @@ UID GraphicFrameOf(IDataBase* db, UID item) {
     return h ? h->GetParentUID() : kInvalidUID;
 }
 
-FrameShape ShapeOf(IDataBase* db, UID frameItem) {
+namespace {
+
+// An item and, after it, its members at any depth: the order in which they stack.
+void Stack(IDataBase* db, UID item, std::vector<UID>& out) {
+    out.push_back(item);
+    if (db->GetClass(item) != kGroupItemBoss) return;
+    if (InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item))
+        for (const UID member : h->GetChildren()) Stack(db, member, out);
+}
+
+// A closed path as a polygon, its curves followed in straight steps.
+std::vector<std::pair<double, double>> Polygon(const ItemPath& path, const PMMatrix& m) {
+    constexpr int kCurveSteps = 8;
+    std::vector<std::pair<double, double>> out;
+    const size_t n = path.points.size();
+    const auto add = [&](const PMPoint& p) {
+        const PMPoint q = m.Transform(p);
+        out.emplace_back(q.X().GetValue(), q.Y().GetValue());
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const PathPoint& a = path.points[i];
+        const PathPoint& b = path.points[(i + 1) % n];
+        add(a.anchor);
+        if (a.right == a.anchor && b.left == b.anchor) continue;
+        for (int step = 1; step < kCurveSteps; ++step) {
+            const double t = static_cast<double>(step) / kCurveSteps, u = 1.0 - t;
+            const auto at = [&](PMReal p0, PMReal p1, PMReal p2, PMReal p3) {
+                return u * u * u * p0.GetValue() + 3 * u * u * t * p1.GetValue() +
+                       3 * u * t * t * p2.GetValue() + t * t * t * p3.GetValue();
+            };
+            add(PMPoint(at(a.anchor.X(), a.right.X(), b.left.X(), b.anchor.X()),
+                        at(a.anchor.Y(), a.right.Y(), b.left.Y(), b.anchor.Y())));
+        }
+    }
+    return out;
+}
+
+bool Overlap(const PMRect& a, const PMRect& b) {
+    return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
+}
+
+// The wrap areas of the page items that stack above graphic frame `frame` on its spread and reach
+// over it, in the frame's inner coordinates; in `wrappers` those items.
+std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* wrappers) {
+    std::vector<WrapArea> areas;
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, frame);
+    InterfacePtr<ITransform> frameTransform = QueryObject<ITransform>(db, frame);
+    InterfacePtr<IGeometry> frameGeometry = QueryObject<IGeometry>(db, frame);
+    InterfacePtr<IHierarchy> spread = QueryObject<IHierarchy>(db, h ? h->GetSpreadUID() : kInvalidUID);
+    if (!spread || !frameTransform || !frameGeometry) return areas;
+    const PMMatrix frameToPasteboard = frameTransform->GetInnerToPasteboardMatrix();
+    PMMatrix pasteboardToFrame = frameToPasteboard;
+    if (!pasteboardToFrame.Invert()) return areas;
+    const PMRect frameBounds = frameGeometry->GetBBox(frameToPasteboard);
+    std::vector<UID> stacked;
+    for (const UID layer : spread->GetChildren()) {
+        InterfacePtr<IHierarchy> items = QueryObject<IHierarchy>(db, layer);
+        if (items)
+            for (const UID item : items->GetChildren()) Stack(db, item, stacked);
+    }
+    const auto self = std::find(stacked.begin(), stacked.end(), frame);
+    if (self == stacked.end()) return areas;
+    for (auto it = self + 1; it != stacked.end(); ++it) {
+        InterfacePtr<ITextWrap> wrap = QueryObject<ITextWrap>(db, *it);
+        if (!wrap || wrap->GetMode() == ITextWrap::kNone) continue;
+        InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, *it);
+        InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, *it);
+        if (!transform || !geometry) continue;
+        const ITextWrap::Values v = wrap->GetValues();
+        const PMMatrix toPasteboard = transform->GetInnerToPasteboardMatrix();
+        const PMRect box = geometry->GetBBox(toPasteboard);
+        const PMRect grown(box.Left() - v.offsets[ITextWrap::kLeft], box.Top() - v.offsets[ITextWrap::kTop],
+                           box.Right() + v.offsets[ITextWrap::kRight],
+                           box.Bottom() + v.offsets[ITextWrap::kBottom]);
+        const PMReal reach =
+            v.mode == ITextWrap::kContour ? std::max(PMReal(0), v.offsets[ITextWrap::kTop]) : PMReal(0);
+        const PMRect near(grown.Left() - reach, grown.Top() - reach, grown.Right() + reach,
+                          grown.Bottom() + reach);
+        if (!Overlap(near, frameBounds)) continue;
+        if (wrappers) wrappers->push_back(*it);
+        WrapArea area;
+        area.kind = v.mode == ITextWrap::kJumpObject   ? WrapArea::kJump
+                    : v.mode == ITextWrap::kNextColumn ? WrapArea::kNextColumn
+                                                       : WrapArea::kBesides;
+        area.side = v.wrapSide == 1 || v.wrapSide == 2 || v.wrapSide == 5 ? v.wrapSide : WrapArea::kBothSides;
+        std::vector<ItemPath> paths;
+        if (v.mode == ITextWrap::kContour) paths = layout::OwnPaths(db, *it);
+        bool shaped = false;
+        for (const ItemPath& path : paths) {
+            if (!path.closed || path.points.size() < 3) continue;
+            WrapArea shape = area;
+            PMMatrix toFrame = toPasteboard;
+            toFrame.Concat(pasteboardToFrame);
+            shape.outline = Polygon(path, toFrame);
+            shape.offset = reach.GetValue();
+            areas.push_back(std::move(shape));
+            shaped = true;
+        }
+        if (shaped) continue;
+        // The bounding box (an object shape without a closed path of its own too), offsets included.
+        const PMRect r = v.mode == ITextWrap::kContour ? near : grown;
+        for (const PMPoint& corner : {PMPoint(r.Left(), r.Top()), PMPoint(r.Right(), r.Top()),
+                                      PMPoint(r.Right(), r.Bottom()), PMPoint(r.Left(), r.Bottom())}) {
+            const PMPoint p = pasteboardToFrame.Transform(corner);
+            area.outline.emplace_back(p.X().GetValue(), p.Y().GetValue());
+        }
+        areas.push_back(std::move(area));
+    }
+    return areas;
+}
+
+}  // namespace
+
+FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers) {
     FrameShape shape;
     const UID frame = GraphicFrameOf(db, frameItem);
     if (InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, frame)) {
@@ -77,6 +193,7 @@ FrameShape ShapeOf(IDataBase* db, UID frameItem) {
             QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, frameItem))) {
         shape.columns = mc->GetOptions().columns;
         shape.gutter = mc->GetOptions().gutter.GetValue();
+        if (!mc->GetOptions().ignoreTextWrap) shape.wraps = WrapAreasOver(db, frame, wrappers);
     }
     return shape;
 }

@@ -307,6 +307,41 @@ void ReadAnchoredSettings(const IdmlNode& anchoring, IDataBase* db, UID item) {
     anchored->SetValues(v);
 }
 
+// The item's text wrap: its mode, the offsets of its sides, inversion, side and master-page flag.
+void ReadTextWrap(IdmlContext& context, const IdmlNode& wrapping, UID item) {
+    InterfacePtr<ITextWrap> wrap = QueryObject<ITextWrap>(context.db, item);
+    if (!wrap) return;
+    ITextWrap::Values v = wrap->GetValues();
+    const std::string mode = wrapping.Get("TextWrapMode");
+    v.mode = mode == "JumpObjectTextWrap"    ? ITextWrap::kJumpObject
+             : mode == "NextColumnTextWrap"  ? ITextWrap::kNextColumn
+             : mode == "BoundingBoxTextWrap" ? ITextWrap::kBoundingBox
+             : mode == "Contour"             ? ITextWrap::kContour
+                                             : ITextWrap::kNone;
+    v.inverted = Flag(wrapping, "Inverse") ? kTrue : kFalse;
+    v.masterPageFlag = Flag(wrapping, "ApplyToMasterPageOnly") ? kTrue : kFalse;
+    v.wrapSide = IndexOf(
+        wrapping.Get("TextWrapSide"),
+        {"BothSides", "LeftSide", "RightSide", "SideTowardsSpine", "SideAwayFromSpine", "LargestArea"}, 0);
+    if (const IdmlNode* properties = wrapping.Child("Properties")) {
+        if (const IdmlNode* offsets = properties->Child("TextWrapOffset")) {
+            const std::pair<const char*, int32> sides[] = {{"Top", ITextWrap::kTop},
+                                                           {"Left", ITextWrap::kLeft},
+                                                           {"Bottom", ITextWrap::kBottom},
+                                                           {"Right", ITextWrap::kRight}};
+            for (const auto& [name, side] : sides) {
+                double n = 0;
+                if (ParseNumber(offsets->Get(name), n) && std::isfinite(n))
+                    v.offsets[side] = std::clamp(n, -kMaxCoordinate, kMaxCoordinate);
+            }
+        }
+    }
+    if (v.mode != ITextWrap::kNone && v.inverted)
+        context.NotRepresented("inverted text wrap set as a plain one (text set around the item)",
+                               "inverted text wraps set as plain ones (text set around the items)");
+    wrap->SetValues(v);
+}
+
 // A new item of `cls` on `parent`, or on nothing (an item anchored in a story).
 UID NewItem(IDataBase* db, UID parent, ClassID cls, int32 frameKind) {
     if (parent != kInvalidUID) return layout::MakeItem(db, parent, cls, PMRect(0, 0, 0, 0), frameKind);
@@ -340,11 +375,6 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
         context.NotRepresented(node.name + " page item left out", node.name + " page items left out");
         return kInvalidUID;
     }
-    // Composition does not flow text around items yet.
-    if (const IdmlNode* wrap = node.Child("TextWrapPreference"))
-        if (wrap->Get("TextWrapMode", "None") != "None")
-            context.NotRepresented("text wrap of a page item not honoured (text set across it)",
-                                   "text wraps of page items not honoured (text set across them)");
     const UID item = NewItem(db, parent, kind->cls, kind->frameKind);
     InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
     InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);
@@ -386,6 +416,7 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
 
     if (const IdmlNode* anchoring = node.Child("AnchoredObjectSetting"))
         ReadAnchoredSettings(*anchoring, db, item);
+    if (const IdmlNode* wrap = node.Child("TextWrapPreference")) ReadTextWrap(context, *wrap, item);
     if (kind->frameKind == 4) {
         IdmlTextFrame frame;
         frame.frame = item;

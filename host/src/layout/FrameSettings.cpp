@@ -1,5 +1,6 @@
-// Frame insets on splines, and the commands that set insets (0x370E) and make inline objects
-// anchored (0x2D4). Text wrap, contour and anchored settings are the style area's.
+// Frame insets on splines, and the commands that set insets (0x370E), text wrap (0x7C94) and make
+// inline objects anchored (0x2D4). Text wrap, contour and anchored settings are the style area's;
+// a page item hears of its text wrap's changes and notes them among the layout's change marks.
 #include "command/Command.h"
 #include "command/CmdUtils.h"
 #include "database/DataInterfaces.h"
@@ -10,6 +11,7 @@
 #include "object/InterfacePtr.h"
 #include "LayoutImpls.h"
 #include "layout/ChangeMarks.h"
+#include "style/ISettingsChange.h"
 
 namespace pagehost::layout {
 namespace {
@@ -61,6 +63,45 @@ public:
     PMString* CreateName() override { return new PMString("Set Frame Inset", PMString::kNoTranslate); }
 };
 CREATE_PMINTERFACE(SetFrameInsetCmd, kSetFrameInsetCmdImpl);
+
+// A page item's text wrap changed: the text under it is composed again (layout/ChangeMarks.h).
+class SettingsChange : public CPMUnknown<ISettingsChange> {
+public:
+    explicit SettingsChange(IPMUnknown* boss) : CPMUnknown<ISettingsChange>(boss) {}
+    void SettingsChanged() override { NoteLayoutChange(this); }
+};
+CREATE_PMINTERFACE(SettingsChange, kSettingsChangeImpl);
+
+// Gives the item list's page items the command's own text wrap (mode, offsets, inversion and
+// side; the master-page flag stays each item's).
+class TextWrapCmd : public Command {
+public:
+    explicit TextWrapCmd(IPMUnknown* boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<ITextWrap> settings(this, UseDefaultIID());
+        const UIDList* items = GetItemList();
+        IDataBase* db = items ? items->GetDataBase() : nullptr;
+        if (!settings || !db || items->Length() == 0) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        const ITextWrap::Values wanted = settings->GetValues();
+        if (wanted.mode != ITextWrap::kNone && wanted.mode != ITextWrap::kJumpObject &&
+            wanted.mode != ITextWrap::kNextColumn && wanted.mode != ITextWrap::kBoundingBox &&
+            wanted.mode != ITextWrap::kContour)
+            return ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        for (const PMReal& offset : wanted.offsets)
+            if (!(offset > PMReal(-kMaxCoordinate) && offset < PMReal(kMaxCoordinate)))
+                return ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        for (int32 i = 0; i < items->Length(); ++i) {
+            InterfacePtr<ITextWrap> wrap(
+                static_cast<ITextWrap*>(db->Instantiate((*items)[i], IID_ITEXTWRAP)));
+            if (!wrap) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
+            ITextWrap::Values v = wanted;
+            v.masterPageFlag = wrap->GetValues().masterPageFlag;
+            wrap->SetValues(v);
+        }
+    }
+    PMString* CreateName() override { return new PMString("Text Wrap", PMString::kNoTranslate); }
+};
+CREATE_PMINTERFACE(TextWrapCmd, kTextWrapCmdImpl);
 
 // The command's own anchored settings and integer data: what the inline objects become.
 class InlineToAnchoredCmd : public Command {

@@ -23,6 +23,7 @@
 #include "style/ObjectStyleEdit.h"
 #include "style/ObjectStyleIDs.h"
 #include "layout/Layout.h"
+#include "layout/IFrameSettings.h"
 #include "LayoutImpls.h"
 
 namespace pagehost::layout {
@@ -681,6 +682,23 @@ UID ProcessCreateFrame(IDataBase* db, UID spread, UID layer, ClassID cls, int32 
             d->Edit().kind = frameKind;
         },
         error, "make the frame");
+}
+
+bool ProcessTextWrap(IDataBase* db, const UIDList& items, const ITextWrap::Values& wrap, std::string& error) {
+    for (int32 i = 0; i < items.Length(); ++i) {
+        InterfacePtr<ITextWrap> has(db ? static_cast<ITextWrap*>(db->Instantiate(items[i], IID_ITEXTWRAP))
+                                       : nullptr);
+        if (!has) {
+            error = "not a page item: " + std::to_string(items[i].Get());
+            return false;
+        }
+    }
+    return Run(
+               kTextWrapCmdBoss, items, IID_ILAYOUTCMDDATA,
+               [&](ICommand* cmd, ILayoutCmdData*) {
+                   if (InterfacePtr<ITextWrap> own{cmd, UseDefaultIID()}) own->SetValues(wrap);
+               },
+               error, "set the text wrap") != kInvalidUID;
 }
 
 bool ProcessMoveItems(IDataBase* db, const UIDList& items, const PMPoint& offset, std::string& error) {

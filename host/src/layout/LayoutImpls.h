@@ -63,6 +63,8 @@ constexpr ImplementationID kFrameInsetImpl{0x7C1E};
 constexpr ImplementationID kPathGeometryImpl{0x7C5E};
 constexpr ImplementationID kSetFrameInsetCmdImpl{0x7C4F};
 constexpr ImplementationID kInlineToAnchoredCmdImpl{0x7C50};
+constexpr ImplementationID kTextWrapCmdImpl{0x7C61};
+constexpr ImplementationID kSettingsChangeImpl{0x7C71};
 constexpr ImplementationID kClassIDDataImpl{0x7C32};
 constexpr ImplementationID kAddAdornmentCmdImpl{0x7C4D};
 constexpr ImplementationID kRemoveAdornmentCmdImpl{0x7C4E};

@@ -1,7 +1,11 @@
 // The settings page items and object styles share (text wrap, contour, anchored) and the text
 // settings object styles keep (story options, text-frame options): one persistent record each.
+#include <type_traits>
+
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
+#include "object/InterfacePtr.h"
+#include "style/ISettingsChange.h"
 #include "stream/IPMStream.h"
 #include "style/IObjectSettings.h"
 
@@ -81,10 +85,21 @@ public:
         if (values == values_) return;
         this->PreDirty();
         values_ = values;
+        Tell();
     }
-    void ReadWrite(IPMStream* s, ImplementationID) { Xfer(s, values_); }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        Xfer(s, values_);
+        if (s->IsReading()) Tell();
+    }
 
 private:
+    // A holder that asks to hear of its text wrap's changes is told.
+    void Tell() {
+        if constexpr (std::is_same_v<I, ITextWrap>) {
+            if (InterfacePtr<ISettingsChange> change{this, UseDefaultIID()}) change->SettingsChanged();
+        }
+    }
+
     typename I::Values values_;
 };
 

@@ -156,6 +156,25 @@ TEST_F(IdmlSamplesTest, InterviewKeepsSpotAndUnnamedColoursAndTheSwatchOrder) {
     EXPECT_TRUE(colour);
 }
 
+// The pull quote's frame and three items of a group wrap text by their bounding boxes, each
+// with the offsets the package gives its sides (dumped left, top, right, bottom).
+TEST_F(IdmlSamplesTest, InterviewItemsKeepTheirTextWraps) {
+    IDataBase* db = Open(idml_test::Sample("interview.idml"));
+    ASSERT_NE(db, nullptr);
+    const std::string dump = Dump(db);
+    std::vector<std::string> wraps;
+    for (size_t at = dump.find("wrap: {"); at != std::string::npos; at = dump.find("wrap: {", at + 1))
+        wraps.push_back(dump.substr(at, dump.find('}', at) - at + 1));
+    EXPECT_EQ(
+        wraps,
+        (std::vector<std::string>{
+            "wrap: {mode: 3, offsets: [11.338582677165356, 5.6692913385826778, 14.173228346456694, "
+            "5.6692913385826778]}",
+            "wrap: {mode: 3}", "wrap: {mode: 3, offsets: [5.6692913385826778, 0, 2.8346456692913389, 0]}",
+            "wrap: {mode: 3, offsets: [11.338582677165356, 0, 0, 0]}"}));
+    pagehost::document::CloseDocument(db);
+}
+
 TEST_F(IdmlSamplesTest, TextframeKeepsBasedOnChains) {
     IDataBase* db = Open(idml_test::Sample("textframe.idml"));
     ASSERT_NE(db, nullptr);

@@ -1,6 +1,6 @@
 // Composed text as a person sees it on the page: bold and italic runs in the fallback family's
-// own faces, a justified paragraph flush at both ends, all caps, and a fraction's figures.
-// Checked on the rendered pixels.
+// own faces, a justified paragraph flush at both ends, all caps, a fraction's figures, and body
+// text flowing around a pull quote's text wrap. Checked on the rendered pixels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "../text/TextTestSupport.h"
 #include "BuiltInFonts.h"
 #include "CmdUtils.h"
+#include "CommandProcessor.h"
 #include "Documents.h"
 #include "FixtureDocument.h"
 #include "GraphicsRecording.h"
@@ -65,9 +66,10 @@ TextAttrValue Family(UID family) {
 
 class ComposedTextRenderTest : public HostFixture {
 protected:
+    virtual std::string FixtureText() const { return Fixture(); }
     void SetUp() override {
         StartHost("composed-text-render");
-        db_ = OpenFixtureDocument(Fixture(), "text.yaml");
+        db_ = OpenFixtureDocument(FixtureText(), "text.yaml");
         ASSERT_NE(db_, nullptr);
         page_ = layout::Pages(db_).at(0);
         area_ = layout::SpreadViewArea(db_, page_);
@@ -268,6 +270,79 @@ TEST_F(ComposedTextRenderTest, AFractionSetsSmallRaisedAndLoweredFigures) {
     EXPECT_EQ(Ink(denominator.left, capHeight, denominator.right, baseline - 20), 0) << "small";
     EXPECT_GT(Ink(whole.left, capHeight, whole.right, baseline - 20), 0) << "full size";
     EXPECT_LT(denominator.right - denominator.left, (whole.right - whole.left) * 0.7);
+}
+
+// A pull quote (a text frame of its own, stacked above the body's frame) in the middle of a
+// column of body text.
+class PullQuoteTest : public ComposedTextRenderTest {
+protected:
+    std::string FixtureText() const override {
+        std::string body;
+        for (int i = 0; i < 90; ++i) body += i % 3 ? "mmm nn " : "nnnn m ";
+        return "document: {pageWidth: 400, pageHeight: 400}\n"
+               "spreads:\n"
+               "  - pages: [{}]\n"
+               "    items:\n"
+               "      - {type: spline, bounds: [20, 20, 380, 380], frameKind: 4, story: 1, thread: 1}\n"
+               "      - {type: spline, bounds: [150, 100, 250, 160], frameKind: 4, story: 2, thread: 2}\n"
+               "stories:\n"
+               "  - text: \"" +
+               body +
+               "\"\n"
+               "  - text: \"QQ QQ QQ\"\n";
+    }
+    // The quote's frame: the second spline of the spread.
+    UID Quote() const {
+        std::vector<UID> splines;
+        for (const UID layer : layout::Children(db_, layout::Spreads(db_).at(0)))
+            for (const UID item : layout::Children(db_, layer))
+                if (db_->GetClass(item) == kSplineItemBoss) splines.push_back(item);
+        return splines.at(1);
+    }
+    // The body's ink in the wrap area (the quote's frame and 10 points around it) that is not
+    // the quote's own text: its frame's margin ring, and the quote frame's empty lower part.
+    int InkInWrap(double dx = 0, double dy = 0) const {
+        return Ink(140 + dx, 90 + dy, 260 + dx, 100 + dy) + Ink(140 + dx, 90 + dy, 150 + dx, 170 + dy) +
+               Ink(250 + dx, 90 + dy, 260 + dx, 170 + dy) + Ink(140 + dx, 125 + dy, 260 + dx, 170 + dy);
+    }
+};
+
+// Before its wrap is set the body runs through the quote; with a box wrap (10 points around) the
+// body's lines stop short of it on the left, go on right of it and under it, and none of their
+// glyphs lies in the wrap area. Moving the quote moves the gap with it; undoing the wrap sets
+// the body across it again.
+TEST_F(PullQuoteTest, BodyTextFlowsAroundAWrappedPullQuote) {
+    Render();
+    EXPECT_GT(InkInWrap(), 100) << "without a wrap the body runs through the quote";
+    std::string error;
+    ITextWrap::Values wrap;
+    wrap.mode = ITextWrap::kBoundingBox;
+    for (PMReal& offset : wrap.offsets) offset = 10;
+    ASSERT_TRUE(layout::ProcessTextWrap(db_, UIDList(db_, Quote()), wrap, error)) << error;
+    Render();
+    EXPECT_EQ(InkInWrap(), 0) << "no body glyph in the wrap area";
+    int beside = 0;
+    for (const Glyph& g : Glyphs(20, 380)) {
+        SCOPED_TRACE(g.text + " at " + std::to_string(g.left) + "," + std::to_string(g.baseline));
+        const bool quote = g.text == "Q";
+        const bool inArea = g.right > 140 && g.left < 260 && g.baseline > 90 && g.baseline - 8 < 170;
+        EXPECT_EQ(quote, inArea && g.left >= 150 && g.right <= 250 && g.baseline < 160);
+        beside += !quote && g.baseline > 100 && g.baseline < 160;
+    }
+    EXPECT_GT(Ink(20, 100, 140, 160), 300) << "text left of the quote";
+    EXPECT_GT(Ink(260, 100, 380, 160), 300) << "text right of the quote";
+    EXPECT_GT(Ink(150, 180, 250, 260), 300) << "text under the quote";
+    EXPECT_GT(beside, 20);
+
+    // The quote moved 60 points down: the body flows around it there, and through where it was.
+    ASSERT_TRUE(layout::ProcessMoveItems(db_, UIDList(db_, Quote()), PMPoint(0, 60), error)) << error;
+    Render();
+    EXPECT_EQ(InkInWrap(0, 60), 0);
+    EXPECT_GT(Ink(150, 100, 250, 140), 300) << "text where the quote was";
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    Render();
+    EXPECT_GT(InkInWrap(), 100) << "the wrap undone";
 }
 
 }  // namespace
