@@ -119,8 +119,7 @@ void SorlinSwatchUtils::ChangeSwatches(UIDList sources, UID target, bool16 redef
                              cellStyles.Length() + objectStyles.Length() +
                              (stories ? stories->GetUserAccessibleStoryCount() : 0) +
                              (spreads ? spreads->GetSpreadCount() : 0));
-    int32 step = 0;
-    const std::function<void()> advance = [&bar, &step] { bar.SetPosition(step++); };
+    const std::function<void()> advance = AdvanceBy(bar);
     const Options options{gradients, stroke, fill, gap, text, tables, effects};
 
     if (redefineStyle && text) {

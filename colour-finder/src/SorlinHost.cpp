@@ -8,6 +8,7 @@
 #include "ISwatchUtils.h"
 #include "LayoutIDs.h"
 #include "KestrinIDs.h"
+#include "ProgressBar.h"
 
 namespace SorlinHost {
 
@@ -65,6 +66,10 @@ void AppendTints(UIDList& sources) {
 
 IPMUnknown* QueryDocument(IDataBase* db) {
     return db ? db->Instantiate(db->GetRootUID(), hostid::kDocument) : nullptr;
+}
+
+std::function<void()> AdvanceBy(RangeProgressBar& bar) {
+    return [&bar] { bar.SetPosition(bar.GetPosition() + 1); };
 }
 
 }  // namespace SorlinHost

@@ -1,5 +1,7 @@
 #pragma once
 // The host utilities and objects the colour finder reaches, in one place.
+#include <functional>
+
 #include "CreateObject.h"
 #include "IDataBase.h"
 #include "IPMUnknown.h"
@@ -9,6 +11,7 @@
 
 class IEmbeddedColorList;
 class ISwatchList;
+class RangeProgressBar;
 
 namespace SorlinHost {
 
@@ -41,5 +44,9 @@ bool HoldsWalkedItems(const UIDRef& item);
 void AppendTints(UIDList& sources);
 /// The document of `db` (its root); null when `db` holds none.
 IPMUnknown* QueryDocument(IDataBase* db);
+/// A walk's "advance" on `bar`: each call moves it to its next position, so that the walk's
+/// last step of a range counted as the walk's steps leaves the bar at its end. The bar must
+/// outlive the function.
+std::function<void()> AdvanceBy(RangeProgressBar& bar);
 
 }  // namespace SorlinHost

@@ -207,8 +207,7 @@ bool16 SorlinSwatchUtils::CollectUsage() {
     RangeProgressBar bar(PMString("Getting swatches info", PMString::kNoTranslate), 0,
                          static_cast<int32>(usageUids_.size()) + textStyles.Length() + objectStyles.Length() +
                              tableStyles.Length() + storyCount + spreadCount);
-    int32 step = 0;
-    const std::function<void()> advance = [&bar, &step] { bar.SetPosition(step++); };
+    const std::function<void()> advance = AdvanceBy(bar);
 
     CountSwatches(db, swatches.get(), advance);
     CountTextStyles(textStyles, advance);
@@ -218,7 +217,12 @@ bool16 SorlinSwatchUtils::CollectUsage() {
         advance();
         CountStory(db, stories->GetNthUserAccessibleStoryUID(i));
     }
-    if (document) CountPageItems(db, advance);
+    if (document) {
+        // The page-item walk begins on the first spread; the iterator tells where each later
+        // spread begins.
+        if (spreadCount > 0) advance();
+        CountPageItems(db, advance);
+    }
     return kTrue;
 }
 

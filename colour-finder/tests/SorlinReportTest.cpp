@@ -319,9 +319,21 @@ TEST_F(ReportTest, OptionsChooseWhatIsLabelled) {
 }
 
 TEST_F(ReportTest, CancellingOnPageTwoKeepsPageOneAndStillTells) {
+    // A whole run's bar ends at its end, a page a task; the cancelled run's stops at page one.
+    pagehost::progress::ClearProgressLog();
+    ASSERT_EQ(RunLayerReport(), kSuccess);
+    pagehost::alert::ClearAlertLog();
     pagehost::progress::QueueCancelAtStep(1);
     ASSERT_EQ(RunLayerReport(), kSuccess);
     pagehost::progress::ClearCancels();
+    const auto& bars = pagehost::progress::ProgressLog();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].title, "Create Color Report");
+    EXPECT_EQ(bars[0].steps, 2);
+    EXPECT_EQ(bars[0].lastStep, 2);
+    EXPECT_FALSE(bars[0].cancelled);
+    EXPECT_EQ(bars[1].lastStep, 1);
+    EXPECT_TRUE(bars[1].cancelled);
     EXPECT_FALSE(OnPage(0, false).empty());
     EXPECT_EQ(OnPage(0, true).size(), 1u);
     EXPECT_TRUE(OnPage(1, false).empty());

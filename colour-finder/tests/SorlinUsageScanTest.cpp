@@ -7,6 +7,7 @@
 
 #include "IPageList.h"
 #include "LayoutIDs.h"
+#include "ProgressAnswers.h"
 #include "SorlinHostTest.h"
 
 namespace sorlin_test {
@@ -113,6 +114,21 @@ TEST_F(UsageScanTest, RecordsCountEachUseOnceAndThePagesItLiesOn) {
     unknown[UID(999999)].textRuns = 7;
     utils->CopyUsage(unknown);
     EXPECT_EQ(unknown[UID(999999)].textRuns, 7);
+}
+
+// The scan's bar advances once for each swatch, style, story and spread it walks, and stands at
+// its end when the walk is over: no step is counted that the walk does not take.
+TEST_F(UsageScanTest, TheProgressBarAdvancesToItsEnd) {
+    IDataBase* db = Open(kScanFixture);
+    ASSERT_NE(db, nullptr);
+    pagehost::progress::ClearProgressLog();
+    Utils()->CollectUsage();
+    const auto& log = pagehost::progress::ProgressLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].title, "Getting swatches info");
+    // Each swatch, style, story and spread of the fixture: three of them spreads.
+    EXPECT_GT(log[0].steps, 3);
+    EXPECT_EQ(log[0].lastStep, log[0].steps);
 }
 
 TEST_F(UsageScanTest, PlacedGraphicsCountTheirEmbeddedColoursAndAreFoundAsGraphics) {

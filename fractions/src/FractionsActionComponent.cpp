@@ -16,6 +16,8 @@
 #include "IFractionsSelectionSuite.h"
 #include "IPanelControlData.h"
 #include "IPanelMgr.h"
+#include "IStoryList.h"
+#include "ITextModel.h"
 #include "ISession.h"
 #include "ITriStateControlData.h"
 #include "IControlView.h"
@@ -97,6 +99,30 @@ void FractionsActionComponent::ProcessAllDocuments(RangeProgressBar* bar) {
     CmdUtils::EndCommandSequence(sequence);
 }
 
+int32 FractionsActionComponent::AllStoriesLength() {
+    ISession* session = PlugInSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList() : nullptr);
+    int32 total = 0;
+    for (int32 d = 0; documents && d < documents->GetDocCount(); ++d) {
+        IDataBase* db = ::GetDataBase(documents->GetNthDoc(d));
+        InterfacePtr<IStoryList> stories(
+            db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
+        if (!stories) break;
+        for (int32 n = 0; n < stories->GetUserAccessibleStoryCount(); ++n) {
+            InterfacePtr<ITextModel> text(static_cast<ITextModel*>(
+                db->Instantiate(stories->GetNthUserAccessibleStoryUID(n), IID_ITEXTMODEL)));
+            if (text) total += text->TotalLength();
+        }
+    }
+    return total;
+}
+
+void FractionsActionComponent::ProcessAllDocumentsShowingProgress() {
+    RangeProgressBar bar(PMString(kFractionsProgressBarTitleKey), 0, AllStoriesLength(), kTrue);
+    ProcessAllDocuments(&bar);
+}
+
 ErrorCode FractionsActionComponent::ProcessStories(const UIDList& stories, const RangeData* range,
                                                    bool16 selectionOnly) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInStoryCmdBoss));
@@ -154,7 +180,7 @@ void FractionsActionComponent::UpdateActionStates(IActiveContext*, IActionStateL
 void FractionsActionComponent::DoAction(IActiveContext*, ActionID action, GSysPoint, IPMUnknown*) {
     switch (action.Get()) {
         case kFractionsAllDocumentsActionID.Get():
-            ProcessAllDocuments();
+            ProcessAllDocumentsShowingProgress();
             break;
         case kFractionsDocumentActionID.Get():
             if (IDocument* document = FractionsSelection::FrontDocument()) ProcessDocument(document);

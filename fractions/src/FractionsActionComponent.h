@@ -20,6 +20,13 @@ public:
     /// `bar`, each document's name goes into the bar's task text first. Also the panel's and
     /// the preference page's run over all documents.
     static void ProcessAllDocuments(RangeProgressBar* bar = nullptr);
+    /// ProcessAllDocuments under the plug-in's bar, from 0 to AllStoriesLength, which the person
+    /// may cancel: the scan stops at its next character and what was set before stays, one
+    /// undoable step. The menu action's, the panel's and the preference page's run.
+    static void ProcessAllDocumentsShowingProgress();
+    /// The total length of every story of every open document; the sum stops at a document
+    /// without a story list.
+    static int32 AllStoriesLength();
     /// Processes the in-story command over `stories`; with `range` set, over that range of the
     /// one story (`selectionOnly`, or from the range's start to the story's end).
     static ErrorCode ProcessStories(const UIDList& stories, const RangeData* range, bool16 selectionOnly);

@@ -77,8 +77,9 @@ void FractionsHandleFractionsInStoryCmd::Do() {
     ISession* session = PlugInSession();
     InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
     InterfacePtr<IProgressBarManager> progress(application.get(), UseDefaultIID());
+    // The count goes on from where the bar stands: a run over documents processes story after
+    // story under one bar, from 0 to the length of them all.
     if (!progress) return;
-    progress->SetCurrentValue(0, 0, -1);
     InterfacePtr<IBoolData> selectionOnly(this, IID_IFRACTIONSSELECTIONONLY);
     InterfacePtr<IBoolData> toEnd(this, IID_IFRACTIONSTOENDOFSTORY);
     InterfacePtr<IRangeData> rangeData(this, IID_IRANGEDATA);

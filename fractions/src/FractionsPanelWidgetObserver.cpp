@@ -204,16 +204,12 @@ void FractionsPanelWidgetObserver::ProcessRange(int32 index) {
     if (!front) return;
     const PMString title(kFractionsProgressBarTitleKey);
     if (index == kAllDocuments) {
-        InterfacePtr<IDocumentList> documents(QueryDocuments());
-        int32 total = 0;
-        for (int32 n = 0; documents && n < documents->GetDocCount(); ++n)
-            total += DocumentLength(documents->GetNthDoc(n));
-        RangeProgressBar bar(title, 0, total);
-        FractionsActionComponent::ProcessAllDocuments(&bar);
+        FractionsActionComponent::ProcessAllDocumentsShowingProgress();
         return;
     }
+    // Every bar here may be cancelled: the scan asks for a stop at each character.
     if (index == kDocument) {
-        RangeProgressBar bar(title, 0, DocumentLength(front));
+        RangeProgressBar bar(title, 0, DocumentLength(front), kTrue);
         PMString name;
         front->GetName(name);
         bar.SetTaskText(TaskText(name));
@@ -231,7 +227,7 @@ void FractionsPanelWidgetObserver::ProcessRange(int32 index) {
     if (index == kStories) {
         int32 total = 0;
         for (int32 n = 0; n < stories.Length(); ++n) total += StoryLength(db, stories[n]);
-        RangeProgressBar bar(title, 0, total);
+        RangeProgressBar bar(title, 0, total, kTrue);
         bar.SetTaskText(
             TaskText(PMString(stories.Length() == 1 ? "story" : "stories", PMString::kNoTranslate)));
         FractionsActionComponent::ProcessStories(stories, nullptr, kFalse);
@@ -240,7 +236,7 @@ void FractionsPanelWidgetObserver::ProcessRange(int32 index) {
     RangeData range(0, 1);
     suite->GetTextRange(range);
     const int32 first = stories.Length() > 0 ? StoryLength(db, stories[0]) : 0;
-    RangeProgressBar bar(title, 0, index == kToEndOfStory ? first - range.Start() : range.Length());
+    RangeProgressBar bar(title, 0, index == kToEndOfStory ? first - range.Start() : range.Length(), kTrue);
     bar.SetTaskText(TaskText(PMString(index == kToEndOfStory ? "selection to end of story" : "selection",
                                       PMString::kNoTranslate)));
     FractionsActionComponent::ProcessStories(stories, &range, index == kSelection ? kTrue : kFalse);

@@ -1,9 +1,12 @@
 // The commands that change documents: a story (or a range of it), a whole document, and the
 // make and ignore commands on the selected text.
 #include "FractionsActionComponent.h"
+#include "CommandProcessor.h"
 #include "DataInterfaces.h"
+#include "Documents.h"
 #include "FractionsHostFixture.h"
 #include "ISelectionUtils.h"
+#include "ProgressAnswers.h"
 #include "TextRange.h"
 
 namespace fractions_test {
@@ -66,6 +69,54 @@ TEST_F(CommandsTest, ADocumentRunProcessesEveryStory) {
     EXPECT_EQ(TextOf(0), "1\u20442 a");
     EXPECT_EQ(TextOf(1), "3\u20444 b");
     EXPECT_EQ(TextOf(2), "5\u20446 c");
+}
+
+// The run over all documents shows one bar over every story of every document: it advances
+// story after story to its end. Cancelled, the scan stops where it stands: the fractions set
+// before stay, as the one undoable step, and nothing after it changes, in this document or the
+// next.
+TEST_F(CommandsTest, AllDocumentsRunUnderOneBarThatEndsFullOrStopsWhereCancelled) {
+    struct Case {
+        const char* what;
+        int32 cancelAt;  // -1: none
+        const char* first[2];
+        const char* second;
+    };
+    const Case cases[] = {
+        {"whole run", -1, {"1\u20442 a 3\u20444 b", "5\u20446 c"}, "7\u20448 d"},
+        {"cancelled in the first story", 6, {"1\u20442 a 3/4 b", "5/6 c"}, "7/8 d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(OpenStories({"1/2 a 3/4 b", "5/6 c"}));
+        IDataBase* second = OpenFixtureDocument("stories:\n  - text: \"7/8 d\"\n", "second.yaml");
+        ASSERT_TRUE(second);
+        const int32 total = FractionsActionComponent::AllStoriesLength();
+        ASSERT_EQ(total, 12 + 6 + 6);
+        pagehost::progress::ClearProgressLog();
+        pagehost::cmd::ClearUndoHistory();
+        if (c.cancelAt >= 0) pagehost::progress::QueueCancelAtStep(c.cancelAt);
+        FractionsActionComponent::ProcessAllDocumentsShowingProgress();
+        pagehost::progress::ClearCancels();
+
+        const auto& bars = pagehost::progress::ProgressLog();
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_EQ(bars[0].title, "Fractions");
+        EXPECT_EQ(bars[0].steps, total);
+        EXPECT_EQ(bars[0].cancelled, c.cancelAt >= 0);
+        EXPECT_EQ(bars[0].lastStep, c.cancelAt >= 0 ? c.cancelAt : total);
+        EXPECT_EQ(TextOf(0), c.first[0]);
+        EXPECT_EQ(TextOf(1), c.first[1]);
+        IDataBase* front = db_;
+        db_ = second;
+        EXPECT_EQ(TextOf(0), c.second);
+        EXPECT_EQ(pagehost::cmd::UndoHistory(), std::vector<std::string>{"Fractions in All Documents"});
+        ASSERT_TRUE(pagehost::cmd::Undo());
+        EXPECT_EQ(TextOf(0), "7/8 d");
+        db_ = front;
+        EXPECT_EQ(TextOf(0), "1/2 a 3/4 b");
+        pagehost::document::CloseAllDocuments();
+    }
 }
 
 TEST_F(CommandsTest, ARangeRunLeavesTheRestAndACaretOnlySwitchesOpenTypeOff) {

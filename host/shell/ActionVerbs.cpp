@@ -9,6 +9,7 @@
 #include "ActionServices.h"
 #include "DialogAnswers.h"
 #include "IActionManager.h"
+#include "IDialog.h"
 #include "IShortcutManager.h"
 #include "IShortcutSetList.h"
 #include "IShortcutUtils.h"
@@ -158,7 +159,15 @@ void Do(Context& context, const Args& given) {
         throw CommandError{"action " + textsupport::HexID(id.Get()) + " is disabled"};
     const auto& activeContext = action::GetActionHooks().activeContext;
     InterfacePtr<IActionManager> manager = ActionManager();
+    ui::TakeRefusedDialogOpen();
+    IPMUnknown* frontBefore = ui::FrontDialog();
     manager->PerformAction(activeContext ? activeContext() : nullptr, id, kInvalidMousePoint, widget.get());
+    const std::string refused = ui::TakeRefusedDialogOpen();
+    if (!refused.empty()) throw CommandError{refused};
+    // Every modal dialog alike: what the action did is told once the dialog it opened closed.
+    IPMUnknown* front = ui::FrontDialog();
+    if (front && front != frontBefore)
+        ui::RunLeftOpenModalDialog(InterfacePtr<IDialog>(front, IID_IDIALOG).get());
     context.out << "done: " << textsupport::Printable(NameOf(manager, id)) << '\n';
 }
 

@@ -314,6 +314,9 @@ void Press(Context& context, const Args& args, bool ok) {
     // A dialog kept open for the lines typed says it closed when its steps end; any other says
     // it here, alike.
     if (closed && !stepped) context.out << "dialog " << textsupport::Quoted(title) << " closed\n";
+    if (!closed && !ok)
+        context.out << "dialog " << textsupport::Quoted(title)
+                    << " stays open: its Cancel did not close it\n";
     if (!closed && ok) {
         context.out << "dialog refused";
         if (dialog->GetFocusWidget().IsValid())

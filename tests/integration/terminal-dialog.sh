@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # terminal-dialog.sh PAGEHOST PLUGINS_DIR: pagehost at a terminal (a pseudo-terminal) keeps a
 # modal dialog open for the person: the prompt names it, the lines typed next act in it (type,
-# dialog, render dialog) and OK closes it through its controller; the plain prompt comes back.
+# dialog, render dialog) and OK closes it through its controller; the plain prompt comes back,
+# and then `done:`. The same dialog is not opened over itself.
 set -uo pipefail
 pagehost=$1 plugins=$2
 root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
@@ -57,13 +58,18 @@ def step(line, prompt, *expected):
 
 read_until(PLAIN)
 step("panel show Tessaro", PLAIN)
-step('do "Tessaro > Options..."', IN_DIALOG, 'dialog "Tessaro Options" open')
+shown = step('do "Tessaro > Options..."', IN_DIALOG, 'dialog "Tessaro Options" open')
+if "done:" in shown:
+    failures.append("done: while the dialog is open:\n" + shown)
+# A modal dialog is not opened over itself (a failed line): the one open stays as it is.
+step('do "Tessaro > Options..."', IN_DIALOG,
+     'error: dialog "Tessaro Options" is open already: a dialog is not opened over itself')
 step("type 0x11B06E 0.5", IN_DIALOG)
 step("dialog", IN_DIALOG, "value=0.5")
 step("render dialog options.png", IN_DIALOG)
 # A failed line at the terminal leaves the dialog open.
 step("click 0x7FFFFF", IN_DIALOG, "no widget 0x7FFFFF")
-shown = step("ok", PLAIN, 'dialog "Tessaro Options" closed')
+shown = step("ok", PLAIN, 'dialog "Tessaro Options" closed\ndone: Options...')
 if "answered ok (default)" in shown:
     failures.append("the dialog took its default answer:\n" + shown)
 # Queued answers still come first at the terminal; the options OK stored are shown.

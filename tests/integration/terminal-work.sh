@@ -3,7 +3,8 @@
 # work. Ctrl-C clears the line typed, cancels the open modal dialog, answers the cancel of a
 # progress bar, and at an empty prompt asks before leaving as `quit` does; closing or quitting
 # with unsaved changes asks (save, don't save, cancel); a file that is open is not opened twice;
-# save-as over an existing file asks. Long work without a bar says "working...".
+# save-as over an existing file asks. Long work without a bar says "working..."; a bar is drawn
+# as it advances, and a cancelled run over all documents leaves what it set before the cancel.
 set -uo pipefail
 pagehost=$1 plugins=$2
 root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
@@ -13,7 +14,8 @@ import os, pty, re, select, sys, time
 
 pagehost, plugins, root = sys.argv[1:4]
 # A 300-page document, a text frame with its story on each page: the checker's panel gathers
-# its problems for a while, and the colour report walks every page under its progress bar.
+# its problems for a while, the colour report walks every page under its progress bar, and the
+# fractions run scans every story under its bar.
 with open(os.path.join(root, "long.yaml"), "w") as fixture:
     fixture.write("spreads:\n")
     for page in range(300):
@@ -21,7 +23,7 @@ with open(os.path.join(root, "long.yaml"), "w") as fixture:
         fixture.write("      - {type: spline, bounds: [36, 36, 576, 756], frameKind: 4, story: %d}\n" % (page + 1))
     fixture.write("stories:\n")
     for page in range(300):
-        fixture.write('  - text: "Page %d holds a line , with a space before its comma and  two spaces."\n' % (page + 1))
+        fixture.write('  - text: "Page %d holds a line , with a space before its comma and  two spaces, 1/2 of them."\n' % (page + 1))
 with open(os.path.join(root, "taken.phd"), "w") as taken:
     taken.write("not a document yet")
 
@@ -67,6 +69,24 @@ def read_until(prompt, seconds=int(os.environ.get('TERMINAL_WAIT', '300'))):
 PLAIN = "pagehost> "
 ANSWER = "): "
 failures = []
+
+
+def read_match(pattern, seconds=int(os.environ.get('TERMINAL_WAIT', '300'))):
+    """Everything printed up to the end of the first match of `pattern` (a regular expression)."""
+    global buffer
+    end = time.time() + seconds
+    while True:
+        found = re.search(pattern, buffer)
+        if found:
+            text, buffer = buffer[: found.end()], buffer[found.end():]
+            return text
+        left = end - time.time()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            sys.exit("no %r after %r; the terminal shows:\n%s" % (pattern, last, buffer))
+        chunk = os.read(fd, 4096)
+        if not chunk:
+            sys.exit("pagehost ended before %r; the terminal shows:\n%s" % (pattern, buffer))
+        buffer += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
 
 
 def step(keys, until, *expected, absent=()):
@@ -119,10 +139,13 @@ step("open long.yaml\n", PLAIN, 'opened 2 "long.yaml"')
 step("panel show Tessaro\n", PLAIN, "working...", 'panel "Tessaro" shown')
 # Ctrl-C in a modal dialog cancels it; the plain prompt comes back.
 step("panel show Tessaro\n", PLAIN, 'panel "Tessaro" shown')
-step('do "Tessaro > Options..."\n', "pagehost [Tessaro Options]> ", 'dialog "Tessaro Options" open')
-step(CTRL_C, PLAIN, 'dialog "Tessaro Options" closed')
+# `done:` comes once the dialog closed.
+step('do "Tessaro > Options..."\n', "pagehost [Tessaro Options]> ", 'dialog "Tessaro Options" open',
+     absent=("done:",))
+step(CTRL_C, PLAIN, 'dialog "Tessaro Options" closed\ndone: Options...')
 # The colour report of the 300 pages draws its bar; Ctrl-C answers its cancel.
-step('do "Edit > Sorlins..."\n', "pagehost [Sorlins]> ")
+# The colour finder leaves its dialog open without waiting for it: it answers as the others do.
+step('do "Edit > Sorlins..."\n', "pagehost [Sorlins]> ", 'dialog "Sorlins" open', absent=("done:",))
 step("click 0x11B169\n", "pagehost [Create Color Report]> ")
 step("set 0x11B1AB on\n", "pagehost [Create Color Report]> ")
 step("set 0x11B1AE off\n", "pagehost [Create Color Report]> ")
@@ -130,7 +153,20 @@ os.write(fd, b"ok\n")
 read_until("Create Color Report [")
 step(CTRL_C, ANSWER, "Create Color Report: cancelled")
 step("\n", "pagehost [Sorlins]> ")
-step("ok\n", PLAIN, 'dialog "Sorlins" closed')
+step("ok\n", PLAIN, 'dialog "Sorlins" closed\ndone: Sorlins...')
+# Fractions over all documents draws its bar as it advances (0 %, then more), and Ctrl-C answers
+# its cancel: the fractions of the first pages are set, the later pages' are not, and the run
+# is the one undoable step.
+os.write(fd, b'do "Edit > Fractions > Fractions in All Documents"\n')
+last = "Fractions in All Documents"
+read_until("Fractions [....................] 0%")
+read_match(r"Fractions \[[#.]{20}\] [1-9][0-9]?%")
+step(CTRL_C, PLAIN, "Fractions: cancelled", "done: Fractions in All Documents")
+SET = '"1\u20442" "[None]" + OT Fractions: On'
+step("story 1\n", PLAIN, SET, absent=("1/2 of them",))
+step("story 300\n", PLAIN, "two spaces, 1/2 of them.", absent=("OT Fractions",))
+step("undo\n", PLAIN, "undone: Fractions in All Documents")
+step("story 1\n", PLAIN, "two spaces, 1/2 of them.", absent=("OT Fractions",))
 # Ctrl-D asks as quit does, for each document with unsaved changes.
 # (Untitled-2 has no changes: it is not asked about.)
 step(CTRL_D, ANSWER, "Save the changes to long.yaml before closing it?")

@@ -36,7 +36,9 @@ size_t PendingCancels();
 void ClearCancels();
 
 /// Operations on the innermost live bar, for the application's progress interface. Without a
-/// bar the value reads 0, setting it does nothing and the stop test answers false.
+/// bar the value reads 0, setting it does nothing and the stop test answers false. A bar that
+/// was stopped and then ended here keeps its stop while it lives: the stop test answers true,
+/// the value reads 0 and setting it or ending does nothing (an outer bar is not the walk's).
 int32_t CurrentValue();
 void SetCurrentValue(int32_t value);
 bool CurrentStopRequested();

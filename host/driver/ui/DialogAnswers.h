@@ -58,6 +58,16 @@ void SetUnansweredDialogsStay(bool stay);
 /// steps end (`dialog "TITLE" closed`).
 bool DialogStepsRunning(const IDialog* dialog);
 
+/// Runs the steps of a modal dialog that an action opened and left open (its plug-in does not
+/// wait for it) as for a dialog answered `stay`: `dialog "TITLE" open`, the driver's next steps
+/// until one closes it, `dialog "TITLE" closed`; so that what the action did is told once its
+/// dialog has closed, as for a dialog its plug-in waits for. Nothing without a step runner, or
+/// for a modeless dialog or one whose steps run already.
+void RunLeftOpenModalDialog(IDialog* dialog);
+/// Why the last modal dialog did not open: the same dialog (made from the same view) was open
+/// already, and a dialog is not opened over itself. Emptied; empty when none was refused.
+std::string TakeRefusedDialogOpen();
+
 /// Sets a widget as a person would (check boxes on/off/mixed, lists by index or entry text,
 /// text and number fields by their text, scroll bars by value), notifying the observers.
 bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& error);

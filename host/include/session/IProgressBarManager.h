@@ -1,7 +1,8 @@
 #pragma once
 // The application's progress interface: the innermost progress bar the host shows, as a value,
 // a stop test and an end. Without a bar showing the value reads 0, setting it does nothing and
-// the stop test answers false.
+// the stop test answers false. A bar the person stopped, once ended here, keeps answering the
+// stop test while it lives, so that a walk asking again after the end stops as well.
 #include "object/IPMUnknown.h"
 #include "types/PMTypes.h"
 

@@ -22,7 +22,8 @@ struct Bar {
     int32_t cancelAt = -1;  // step at which the prepared cancel fires; -1 none
     bool cancelled = false;
     bool shown = true;
-    size_t record = 0;  // index into the log
+    bool endedStopped = false;  // ended through the application's progress after a stop
+    size_t record = 0;          // index into the log
 };
 
 struct ProgressState : RunPart {
@@ -181,24 +182,41 @@ void SetCancelRequests(std::function<bool()> take) { State().cancelRequests = st
 size_t PendingCancels() { return State().cancels.size(); }
 void ClearCancels() { State().cancels.clear(); }
 
+namespace {
+
+// A walk that counts on the application's progress ends its bar when the person stops it, and
+// may go on asking: until that bar is gone the stop stands, and the walk's counting and ending
+// reach no bar outside it.
+bool StoppedBarEnded() {
+    for (const auto& [handle, bar] : State().bars)
+        if (bar.endedStopped) return true;
+    return false;
+}
+
+}  // namespace
+
 int32_t CurrentValue() {
     const auto& stack = State().stack;
-    return stack.empty() ? 0 : GetPosition(stack.back());
+    return stack.empty() || StoppedBarEnded() ? 0 : GetPosition(stack.back());
 }
 
 void SetCurrentValue(int32_t value) {
     const auto& stack = State().stack;
-    if (!stack.empty()) SetPosition(stack.back(), value);
+    if (!stack.empty() && !StoppedBarEnded()) SetPosition(stack.back(), value);
 }
 
 bool CurrentStopRequested() {
+    if (StoppedBarEnded()) return true;
     const auto& stack = State().stack;
     return !stack.empty() && Cancelled(stack.back());
 }
 
 void EndCurrent() {
     const auto& stack = State().stack;
-    if (!stack.empty()) Hide(stack.back());
+    if (stack.empty() || StoppedBarEnded()) return;
+    Bar& bar = State().bars[stack.back()];
+    bar.endedStopped = bar.cancelled;
+    Hide(stack.back());
 }
 
 const std::vector<BarRecord>& ProgressLog() { return State().log; }

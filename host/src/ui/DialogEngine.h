@@ -110,6 +110,8 @@ public:
         for (IPMUnknown* dialog : closed) dialog->Release();
     }
     const std::vector<IPMUnknown*>& Open() const { return open_; }
+    /// Why the last modal dialog refused to open (the same dialog was open); empty when none.
+    std::string& RefusedOpen() { return refusedOpen_; }
     std::vector<PanelRecord>& PanelList() { return panels_; }
     std::vector<PageRecord>& Pages() { return pages_; }
     const std::vector<std::string>& Problems() const { return problems_; }
@@ -211,6 +213,7 @@ private:
     std::vector<PanelRecord> panels_;
     std::vector<PageRecord> pages_;
     std::vector<std::string> problems_;
+    std::string refusedOpen_;
 };
 
 class DialogImpl : public CPMUnknown<IDialog> {
@@ -221,6 +224,15 @@ public:
         if (open_) return;
         UIEngine* engine = UIEngine::Get();
         if (!engine) return;
+        // A modal dialog is not opened over itself: the one open stays, this one does not open
+        // (a caller waiting for it gets it back at once, as cancelled).
+        if (IPMUnknown* same = OpenWithSameView(*engine)) {
+            InterfacePtr<ITextControlData> title(same, IID_ITEXTCONTROLDATA);
+            engine->RefusedOpen() = "dialog \"" +
+                                    (title ? title->GetString().GetUTF8String() : std::string()) +
+                                    "\" is open already: a dialog is not opened over itself";
+            return;
+        }
         open_ = true;
         closing_ = kInvalidWidgetID;
         engine->Opened(GetBoss());
@@ -253,8 +265,26 @@ public:
 
     void SetType(DialogType type) { type_ = type; }
     void SetClosingWidget(WidgetID id) { closing_ = id; }
+    /// The view resource the dialog was made from (none for dialogs made otherwise).
+    void SetView(PluginID plugin, RsrcID view) {
+        plugin_ = plugin;
+        view_ = view;
+    }
 
 private:
+    // The open dialog made from the same view as this modal one; null when none.
+    IPMUnknown* OpenWithSameView(UIEngine& engine) const {
+        if (type_ == kModeless || view_.Get() == 0) return nullptr;
+        for (IPMUnknown* boss : engine.Open()) {
+            InterfacePtr<IDialog> other(boss, IID_IDIALOG);
+            const auto* same = dynamic_cast<const DialogImpl*>(other.get());
+            if (same && same != this && same->plugin_ == plugin_ && same->view_ == view_) return boss;
+        }
+        return nullptr;
+    }
+
+    PluginID plugin_;
+    RsrcID view_;
     bool open_ = false;
     DialogType type_ = kMovableModal;
     WidgetID focus_;

@@ -52,6 +52,7 @@ public:
         InterfacePtr<IDialog> dialog(boss, IID_IDIALOG);
         if (!dialog) return nullptr;
         static_cast<DialogImpl*>(dialog.get())->SetType(type);
+        static_cast<DialogImpl*>(dialog.get())->SetView(spec.GetPluginID(), spec.GetRsrcID());
         engine->Created(boss);
         return dialog.get();
     }
@@ -124,6 +125,14 @@ void CollectClosedDialogs() {
     // it closed when it returns: collect once it has.
     if (ModalStepsRunning()) return;
     if (UIEngine* engine = UIEngine::Get()) engine->Collect();
+}
+
+std::string TakeRefusedDialogOpen() {
+    UIEngine* engine = UIEngine::Get();
+    if (!engine) return {};
+    std::string refused;
+    refused.swap(engine->RefusedOpen());
+    return refused;
 }
 
 IPMUnknown* FrontDialog() {

@@ -132,6 +132,12 @@ bool DialogStepsRunning(const IDialog* dialog) {
     return std::find(stepped.begin(), stepped.end(), dialog) != stepped.end();
 }
 
+void RunLeftOpenModalDialog(IDialog* dialog) {
+    if (!dialog || !dialog->IsOpen() || !dialog->IsModal() || DialogStepsRunning(dialog) || !Steps()) return;
+    InterfacePtr<IPMUnknown> keep(dialog, IID_IUNKNOWN);
+    RunSteps(dialog, TitleOf(dialog));
+}
+
 void AddDialogAnswersPart(RunParts& parts) { parts.Make<ModalAnswersPart>(); }
 
 void AnswerModalDialog(IDialog* dialog) {

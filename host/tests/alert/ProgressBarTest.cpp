@@ -84,6 +84,31 @@ TEST_F(ProgressBarTest, PositionsAreClampedAndTheInnermostBarIsCurrent) {
     EXPECT_EQ(pp::CurrentValue(), 7);
 }
 
+// A walk that ends its bar when stopped and asks again (each story of a run over documents)
+// stops again while the bar lives, and reaches no bar outside it; once the bar is gone, the
+// outer bar is current as before.
+TEST_F(ProgressBarTest, AStoppedBarThatWasEndedKeepsItsStopWhileItLives) {
+    RangeProgressBar outer(PMString("Outer"), 0, 100, kTrue);
+    outer.SetPosition(5);
+    {
+        pp::QueueCancelAtStep(2);
+        RangeProgressBar inner(PMString("Fractions"), 0, 50, kTrue);
+        pp::SetCurrentValue(2);
+        ASSERT_TRUE(pp::CurrentStopRequested());
+        pp::EndCurrent();
+        for (int story = 0; story < 2; ++story) {
+            pp::SetCurrentValue(pp::CurrentValue() + 1);
+            EXPECT_TRUE(pp::CurrentStopRequested()) << "story " << story;
+            pp::EndCurrent();
+        }
+        EXPECT_EQ(outer.GetPosition(), 5);
+        EXPECT_FALSE(outer.WasCancelled());
+    }
+    EXPECT_FALSE(pp::CurrentStopRequested());
+    pp::SetCurrentValue(9);
+    EXPECT_EQ(outer.GetPosition(), 9);
+}
+
 // One line rewritten in place: drawn when the bar shows, on changes at most once an interval
 // (a walk of many steps writes a few lines, not one a step), and cleared at the bar's end.
 TEST_F(ProgressBarTest, DrawsOneUpdatingLineAtMostOnceAnIntervalAndClearsIt) {
