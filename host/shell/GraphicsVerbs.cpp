@@ -47,7 +47,9 @@ std::vector<IPMUnknown*> RootsOf(const Args& args, size_t& count) {
 
 IPMUnknown* FindWidget(const std::vector<IPMUnknown*>& roots, const std::string& name) {
     for (IPMUnknown* root : roots) {
-        if (IPMUnknown* widget = ui::FindWidgetByName(root, name)) return widget;
+        std::string error;
+        if (IPMUnknown* widget = ui::FindWidgetByName(root, name, error)) return widget;
+        if (!error.empty()) throw CommandError{error};
     }
     throw CommandError{"no widget " + name};
 }

@@ -572,6 +572,34 @@ bool RunTypedLine(shell::Context& context, int& status) {
     }
 }
 
+// Tab completion: readline asks what the word at the cursor completes to (shell::Completions);
+// the answers wait here while readline takes them one by one.
+const shell::CommandTable* completionCommands = nullptr;
+std::vector<std::string> completionWords;
+size_t completionNext = 0;
+
+char* NextCompletion(const char*, int state) {
+    if (state == 0) completionNext = 0;
+    if (completionNext >= completionWords.size()) return nullptr;
+    return strdup(completionWords[completionNext++].c_str());
+}
+
+char** CompleteWord(const char* text, int start, int) {
+    rl_attempted_completion_over = 1;  // the words of commands, never file names
+    if (!completionCommands) return nullptr;
+    std::string before(rl_line_buffer ? rl_line_buffer : "", static_cast<size_t>(start));
+    if (rl_completion_quote_character != 0 && !before.empty()) before.pop_back();  // the open quote
+    completionWords = shell::Completions(*completionCommands, before, text);
+    // A word typed without quotes that completes to one with blanks (a menu path, a row's name)
+    // is put in quotes, so the line reads back as one word.
+    if (rl_completion_quote_character == 0) {
+        for (std::string& word : completionWords) {
+            if (word.find_first_of(" \t") != std::string::npos) word = '"' + word + '"';
+        }
+    }
+    return rl_completion_matches(text, NextCompletion);
+}
+
 int RunInteractive(shell::Context& context) {
     size_t loaded = 0;
     for (const auto& info : context.host.Plugins()) loaded += info.state == PluginState::Loaded ? 1 : 0;
@@ -583,6 +611,13 @@ int RunInteractive(shell::Context& context) {
     context.interactive = true;
     // Ctrl-C is the person's, not the end of the run: readline leaves the signal to us.
     rl_catch_signals = 0;
+    // Tab completes words as they are typed: only blanks part words, a double quote opens one.
+    static char wordBreaks[] = " \t";
+    static char quotes[] = "\"";
+    completionCommands = &context.commands;
+    rl_attempted_completion_function = CompleteWord;
+    rl_completer_word_break_characters = wordBreaks;
+    rl_completer_quote_characters = quotes;
     struct sigaction count {};
     count.sa_handler = CountInterrupt;
     count.sa_flags = SA_RESTART;

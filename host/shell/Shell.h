@@ -111,6 +111,13 @@ private:
     std::string owner_;
 };
 
+/// What `word` completes to at the terminal (Tab), `before` being the line before it: the
+/// commands at the start (and after `help`), menu paths of titles after `do` and `menu`
+/// ("Edit > Sor" -> "Edit > Sorlins..."), else the open dialog's widgets by ID or the text they
+/// show (case-insensitive), rows of its tree views too. Sorted; empty when nothing fits.
+std::vector<std::string> Completions(const CommandTable& commands, const std::string& before,
+                                     const std::string& word);
+
 /// The command groups, one a source file. Each adds its commands and hooks and connects what it
 /// prints or asks to the terminal.
 void RegisterActionCommands(CommandTable& table);

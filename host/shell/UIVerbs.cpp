@@ -3,6 +3,7 @@
 // panels, and open the Preferences dialog.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <ostream>
 
@@ -66,9 +67,30 @@ Target TargetOf(const Args& args, size_t& count) {
 
 IPMUnknown* WidgetOf(const Target& target, const std::string& name) {
     for (IPMUnknown* root : target.roots) {
-        if (IPMUnknown* widget = ui::FindWidgetByName(root, name)) return widget;
+        std::string error;
+        if (IPMUnknown* widget = ui::FindWidgetByName(root, name, error)) return widget;
+        if (!error.empty()) throw CommandError{error};
     }
     throw CommandError{"no widget " + name + " in " + target.what};
+}
+
+// The widget a row's name stands for where a command wants one that takes `what` (a check box
+// of the row for `check`): the widget itself when it takes it, else the first one in it that does.
+IPMUnknown* TakingWidget(IPMUnknown* widget, const std::function<bool(const ui::WidgetInfo&)>& takes) {
+    IPMUnknown* found = nullptr;
+    ui::WalkWidgetTree(widget, [&](const ui::WidgetInfo& info) {
+        if (!found && takes(info)) found = info.boss;
+        return !found;
+    });
+    return found ? found : widget;
+}
+
+// A row of a list or tree view named by the text it shows (or its number), within that one list.
+IPMUnknown* RowOf(const Target& target, const std::string& list, const std::string& name) {
+    std::string error;
+    IPMUnknown* row = ui::FindRow(WidgetOf(target, list), name, error);
+    if (!row) throw CommandError{error};
+    return row;
 }
 
 void Check(bool ok, const std::string& error) {
@@ -183,8 +205,8 @@ void PanelsCommand(Context& context, const Args& args) {
     }
 }
 
-// list WIDGET [in PANEL]: every entry of a list box or drop-down, translated, the chosen ones
-// marked.
+// list WIDGET [in PANEL]: every entry of a list box or drop-down, translated, or every row of a
+// tree view by the text it shows, the chosen ones marked.
 void ListCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
@@ -195,7 +217,14 @@ void ListCommand(Context& context, const Args& args) {
     InterfacePtr<IListBoxController> listChoice(widget, IID_ILISTBOXCONTROLLER);
     InterfacePtr<IDropDownListController> dropChoice(widget, IID_IDROPDOWNLISTCONTROLLER);
     IStringListControlData* entries = listEntries ? listEntries.get() : dropEntries.get();
-    if (!entries) throw CommandError{args[0] + " is no list or drop-down"};
+    std::vector<ui::TreeRowLine> rows;
+    if (!entries && ui::ListTreeViewRows(widget, rows)) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            context.out << i << ' ' << textsupport::Quoted(rows[i].text)
+                        << (rows[i].selected ? " selected" : "") << '\n';
+        return;
+    }
+    if (!entries) throw CommandError{args[0] + " is no list, drop-down or tree view"};
     for (int32 i = 0; i < entries->Length(); ++i) {
         PMString text = entries->GetString(i);
         text.Translate();
@@ -222,31 +251,37 @@ void SetCommand(Context& context, const Args& args) {
     PrintResult(context, "set", widget);
 }
 
-// click WIDGET [--shift|--ctrl] [in PANEL]: the key held extends or toggles a tree's selection.
+// click WIDGET [--shift|--ctrl] [in PANEL], click LIST ROW [...]: the key held extends or toggles
+// a tree's selection; a row is named within its list by the text it shows.
 void ClickCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
     ui::ClickKeys keys = ui::ClickKeys::kNone;
-    if (count == 2 && args[1] == "--shift") keys = ui::ClickKeys::kExtend;
-    if (count == 2 && args[1] == "--ctrl") keys = ui::ClickKeys::kToggle;
-    if (count != (keys == ui::ClickKeys::kNone ? 1u : 2u))
-        throw CommandError{"usage: click WIDGET [--shift|--ctrl] [in PANEL]"};
+    if (count >= 2 && args[count - 1] == "--shift") keys = ui::ClickKeys::kExtend;
+    if (count >= 2 && args[count - 1] == "--ctrl") keys = ui::ClickKeys::kToggle;
+    const size_t named = count - (keys == ui::ClickKeys::kNone ? 0u : 1u);
+    // A word of two dashes is a key, never a row: one pagehost does not know is refused.
+    if (named < 1 || named > 2 || args[named - 1].rfind("--", 0) == 0)
+        throw CommandError{
+            "usage: click WIDGET [--shift|--ctrl] [in PANEL] | click LIST ROW [--shift|--ctrl] [in PANEL]"};
     std::string error;
-    IPMUnknown* widget = WidgetOf(target, args[0]);
+    IPMUnknown* widget = named == 2 ? RowOf(target, args[0], args[1]) : WidgetOf(target, args[0]);
     // A click that closes the dialog leaves its widgets until the command ends: closed dialogs
     // are collected after it.
     Check(ui::ClickWidgetHolding(widget, keys, error), error);
     PrintResult(context, "clicked", widget);
 }
 
+// check WIDGET on|off, check LIST ROW on|off: a row named stands for its check box.
 void CheckCommand(Context& context, const Args& args) {
     size_t count = 0;
     const Target target = TargetOf(args, count);
-    if (count != 2 || (args[1] != "on" && args[1] != "off"))
-        throw CommandError{"usage: check WIDGET on|off [in PANEL]"};
+    if ((count != 2 && count != 3) || (args[count - 1] != "on" && args[count - 1] != "off"))
+        throw CommandError{"usage: check WIDGET on|off [in PANEL] | check LIST ROW on|off [in PANEL]"};
     std::string error;
-    IPMUnknown* widget = WidgetOf(target, args[0]);
-    Check(ui::SetWidgetValue(widget, args[1], error), error);
+    IPMUnknown* named = count == 3 ? RowOf(target, args[0], args[1]) : WidgetOf(target, args[0]);
+    IPMUnknown* widget = TakingWidget(named, [](const ui::WidgetInfo& info) { return info.triState >= 0; });
+    Check(ui::SetWidgetValue(widget, args[count - 1], error), error);
     PrintResult(context, "checked", widget);
 }
 
@@ -379,18 +414,22 @@ void RegisterUICommands(CommandTable& table) {
     table.Add({"collapse", "collapse WIDGET [in PANEL]", "collapses the tree row that holds the widget",
                [](Context&, const Args& a) { Expand(a, false); }});
     table.Add({"list", "list WIDGET [in PANEL]",
-               "prints every entry of a list box or drop-down, the chosen ones marked", ListCommand});
+               "prints every entry of a list box, drop-down or tree view, the chosen ones marked",
+               ListCommand});
     table.Add({"set", "set WIDGET VALUE [in PANEL]",
                "sets a widget of the front dialog (or panel) as a person would", SetCommand});
-    table.Add({"click", "click WIDGET [--shift|--ctrl] [in PANEL]",
-               "clicks a button, check box, radio button or tree row (a key held extends or toggles "
-               "a tree's selection)",
+    table.Add({"click", "click WIDGET|LIST ROW [--shift|--ctrl] [in PANEL]",
+               "clicks a button, check box, radio button or tree row (a row by the text it shows, "
+               "within its list when LIST is named; a key held extends or toggles a tree's selection)",
                ClickCommand});
-    table.Add({"check", "check WIDGET on|off [in PANEL]", "checks or unchecks a check box", CheckCommand});
+    table.Add({"check", "check WIDGET|LIST ROW on|off [in PANEL]",
+               "checks or unchecks a check box (a row named stands for its check box)", CheckCommand});
     // `select` and `type` have further forms: the selection's (`select items ...`) and typing at
     // the text selection (`type TEXT`, one word); the widget's take the others.
-    table.Add({"select", "select WIDGET INDEX|TEXT [in PANEL]",
-               "chooses an entry of a list, drop-down or tree view", SelectCommand, "", 1});
+    table.Add(
+        {"select", "select WIDGET INDEX|TEXT [in PANEL]",
+         "chooses an entry of a list, drop-down or tree view (a row by the text it shows or its number)",
+         SelectCommand, "", 1});
     table.Add({"type", "type WIDGET TEXT [in PANEL]", "types a text into a field", TypeCommand, "", 2});
     table.Add({"nudge", "nudge WIDGET up|down [large] [in PANEL]",
                "presses an up/down nudge button (large: with the shift key)", NudgeCommand});

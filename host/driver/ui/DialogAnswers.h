@@ -68,8 +68,9 @@ void RunLeftOpenModalDialog(IDialog* dialog);
 /// already, and a dialog is not opened over itself. Emptied; empty when none was refused.
 std::string TakeRefusedDialogOpen();
 
-/// Sets a widget as a person would (check boxes on/off/mixed, lists by index or entry text,
-/// text and number fields by their text, scroll bars by value), notifying the observers.
+/// Sets a widget as a person would (check boxes on/off/mixed, lists by index or entry text, tree
+/// views by the text a row shows or its index, text and number fields by their text, scroll bars
+/// by value), notifying the observers. A text shown by several rows of a tree view is refused.
 bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& error);
 /// Clicks a widget as a person would (buttons press and release, check boxes toggle, radio
 /// buttons select, tree rows select, nudge buttons nudge up). Refuses hidden or disabled widgets.
@@ -96,10 +97,18 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
 /// the controller directly. False when the dialog stayed open.
 bool PressDialogButton(IDialog* dialog, bool ok);
 
-/// The widget named `name` (an ID, or a widget's text, case-insensitive) at or below `root`,
-/// depth first; "NAME@N" names the N-th such widget from 0 (tree rows repeat their widgets).
-/// Null when none.
+/// The widget named `name` (an ID, or the text a person reads on it, case-insensitive: its own
+/// text, a tree row's shown texts, a check box's label) at or below `root`, depth first (a row
+/// before the widgets in it); "NAME@N" names the N-th such widget from 0 (tree rows repeat their
+/// widgets). Null when none, or when the text is shown by several rows (of one tree view or of
+/// several): `error` then lists them (`row N of #LISTID`); it stays empty when none is found.
+IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& name, std::string& error);
+/// As above, without the reason.
 IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& name);
+/// The row of a tree view `list` named by the text it shows (as above) or by its number (from 0,
+/// over every shown row), scrolled into view; no reference. Null with the reason in `error` when
+/// there is no such row, when several rows show the text, or when `list` is no tree view.
+IPMUnknown* FindRow(IPMUnknown* list, const std::string& name, std::string& error);
 
 /// Releases dialogs closed since the last call. Closing never destroys a dialog at once,
 /// since its observers may still be running; pagehost calls this after every command.

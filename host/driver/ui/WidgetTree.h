@@ -26,6 +26,10 @@ struct WidgetInfo {
     PMRect frame;      // in the parent's coordinates
     PMRect bounds;     // in the window's coordinates (the root's top-left is 0, 0)
     std::string text;  // UTF-8, translated; empty when the widget shows none
+    /// The text a person reads for the widget (printed and matched by name): its own text;
+    /// for a tree row without one, the texts of its shown static texts (joined by a space); for
+    /// a check box without one, its label (the static text beside it, next among its siblings).
+    std::string shownText;
     /// What `dialog` prints after "value=": the check state (on, off, mixed), the selected
     /// entry's text, the counter or number; empty when the kind has no value.
     std::string value;
@@ -49,7 +53,7 @@ void WalkWidgetTree(IPMUnknown* root, const std::function<bool(const WidgetInfo&
 std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root);
 
 /// One widget as the tree prints it, without indent or newline:
-/// `#WIDGETID KIND "TEXT" value=VALUE [disabled] [hidden]`.
+/// `#WIDGETID KIND "TEXT" value=VALUE [disabled] [hidden]` (TEXT the shown text).
 std::string WidgetLine(const WidgetInfo& info);
 
 /// Prints the tree as pagehost does: one line a widget, two spaces of indent per level,
@@ -59,6 +63,14 @@ void PrintWidgetTree(IPMUnknown* root, std::ostream& out);
 /// Prints the tree's frames: one line a widget, two spaces of indent per level,
 /// `#WIDGETID KIND LEFT TOP RIGHT BOTTOM` in the parent's coordinates (points).
 void PrintWidgetLayout(IPMUnknown* root, std::ostream& out);
+
+/// The rows of a tree view as a person reads them, every shown row (in view or not) in order:
+/// its shown text and whether it is selected. False when `tree` is no tree view.
+struct TreeRowLine {
+    std::string text;
+    bool selected = false;
+};
+bool ListTreeViewRows(IPMUnknown* tree, std::vector<TreeRowLine>& rows);
 
 /// The boss of the first widget with `id` at or below `root` (depth first), no reference; null
 /// when none.

@@ -23,6 +23,9 @@ void UnregisterStringTables(uint32_t pluginID);
 /// that locale is not "enUS") in the English tables, since plug-ins ship English only. Answers
 /// false and leaves `text` alone when no table holds it.
 bool TranslateKey(const std::string& key, std::string& text);
+/// As above; `owner` is set to the plug-in whose table held the key (the host's own tables are
+/// registered under kHostPluginID).
+bool TranslateKey(const std::string& key, std::string& text, uint32_t& owner);
 
 /// `key` translated, or `key` itself when no registered table holds it.
 std::string Translate(const std::string& key);

@@ -213,3 +213,27 @@ TEST_F(CommandTableTest, HelpListsEveryFormOnceUnderItsGroupsTopic) {
     EXPECT_EQ(out.str().find("select WIDGET INDEX|TEXT [in PANEL]  -- "), 0u) << out.str();
     EXPECT_EQ(out.str().find("Selection:"), std::string::npos) << out.str();
 }
+
+// Tab at the terminal: the first word (and help's) completes to the commands as typed, any other
+// word to the open dialog's widgets (none here). Menu paths and widgets are typed under a
+// pseudo-terminal with the plug-ins loaded (integration.terminal-complete).
+TEST_F(CommandTableTest, TabCompletesCommandsMenuPathsAndWidgets) {
+    MakeHostFolder("shell-completion");
+    MakeHost();
+    CommandTable table;
+    for (const shell::CommandGroup& group : shell::CommandGroups()) table.Register(group.owner, group.add);
+    struct Case {
+        const char* before;
+        const char* word;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"", "docu", {"documents"}}, {"  ", "hist", {"history"}},
+        {"help ", "redo", {"redo"}}, {"", "Docu", {}},
+        {"click ", "0x", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shell::Completions(table, c.before, c.word), c.words)
+            << '"' << c.before << "\" + \"" << c.word << '"';
+    }
+}

@@ -96,9 +96,12 @@ bool CurrentShortcutSet(std::string& name, int32& kind) {
 void SetActionHooks(ActionHooks hooks) { Hooks() = std::move(hooks); }
 const ActionHooks& GetActionHooks() { return Hooks(); }
 
-std::string MenuTitle(const std::string& key) {
-    std::string text = key;
-    res::TranslateKey(key, text);
+namespace {
+
+// '&' marks a mnemonic in the host's own strings only: its menus as plug-ins' paths name them
+// ("&Edit", "&File") and its own string tables, where "&&" stands for one '&'. A plug-in's text
+// is shown as it stands ("Highlight H&J Violations").
+std::string WithoutMnemonics(const std::string& text) {
     std::string shown;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
@@ -111,23 +114,30 @@ std::string MenuTitle(const std::string& key) {
     return shown;
 }
 
-std::string ShownTitle(PMString title) {
-    if (title.IsTranslatable() && !title.IsTranslated()) {
-        std::string text = title.GetUTF8String();
-        if (res::TranslateKey(text, text)) title = PMString(text);
-    }
-    // Translation is done: only the mnemonic markers remain to be dropped.
+// A key's text as shown: the host's own loses its mnemonic markers, a plug-in's stands. False
+// when no table holds the key.
+bool ShownKey(const std::string& key, std::string& shown) {
+    uint32_t owner = 0;
+    if (!res::TranslateKey(key, shown, owner)) return false;
+    if (owner == kHostPluginID.Get()) shown = WithoutMnemonics(shown);
+    return true;
+}
+
+}  // namespace
+
+std::string MenuTitle(const std::string& key) {
     std::string shown;
-    const std::string text = title.GetUTF8String();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&') {
-            shown += text[i];
-        } else if (i + 1 < text.size() && text[i + 1] == '&') {
-            shown += '&';
-            ++i;
-        }
-    }
-    return shown;
+    if (res::IsTranslationKey(key) && ShownKey(key, shown)) return shown;
+    // A literal name in a menu path names one of the host's menus.
+    return WithoutMnemonics(key);
+}
+
+std::string ShownTitle(PMString title) {
+    std::string shown;
+    if (title.IsTranslatable() && !title.IsTranslated() && ShownKey(title.GetUTF8String(), shown))
+        return shown;
+    // A title given as it stands (or translated by its plug-in) is shown as it stands.
+    return title.GetUTF8String();
 }
 
 ActionEngine::ActionEngine(RunContext* runtime) : runtime_(runtime), sets_(&SetsFolder) {}

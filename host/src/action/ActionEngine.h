@@ -90,9 +90,12 @@ private:
     std::vector<std::string> problems_;
 };
 
-/// A key or literal as shown: translated, mnemonic "&" removed ("&&" stays one "&").
+/// A menu's key or literal name as shown: translated; '&' marks a mnemonic, and is removed
+/// ("&&" stays one "&"), only in the host's own texts (literal names in menu paths, which name
+/// the host's menus, and its string tables): a plug-in's text is shown as it stands.
 std::string MenuTitle(const std::string& key);
-/// An action title (PMString with its flags) as shown, UTF-8.
+/// An action title (PMString with its flags) as shown, UTF-8: a key translated (mnemonic markers
+/// removed from the host's own texts only, as above), any other title as it stands.
 std::string ShownTitle(PMString title);
 
 }  // namespace pagehost::action

@@ -40,13 +40,14 @@ RegisteredTable MakeTable(const std::string& locale, const StringTable& table) {
     return out;
 }
 
-bool Lookup(const std::string& locale, const std::string& key, std::string& text) {
+bool Lookup(const std::string& locale, const std::string& key, std::string& text, uint32_t& owner) {
     for (const PluginTables& plugin : Registry()) {
         for (const RegisteredTable& table : plugin.tables) {
             if (table.locale != locale) continue;
             const auto it = table.texts.find(key);
             if (it == table.texts.end()) continue;
             text = it->second;
+            owner = plugin.pluginID;
             return true;
         }
     }
@@ -94,9 +95,14 @@ void UnregisterStringTables(uint32_t pluginID) {
                    registry.end());
 }
 
+bool TranslateKey(const std::string& key, std::string& text, uint32_t& owner) {
+    if (Lookup(Locale(), key, text, owner)) return true;
+    return Locale() != kEnglish && Lookup(kEnglish, key, text, owner);
+}
+
 bool TranslateKey(const std::string& key, std::string& text) {
-    if (Lookup(Locale(), key, text)) return true;
-    return Locale() != kEnglish && Lookup(kEnglish, key, text);
+    uint32_t owner = 0;
+    return TranslateKey(key, text, owner);
 }
 
 std::string Translate(const std::string& key) {

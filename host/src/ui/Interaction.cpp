@@ -238,6 +238,71 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
     return true;
 }
 
+namespace {
+
+bool SameName(IPMUnknown* widget, const std::string& lower) {
+    const std::string shown = ShownTextOf(widget);
+    return !shown.empty() && textsupport::AsciiLower(shown) == lower;
+}
+
+// The rows of a tree view, every one in view or not, as widgets that show them (valid until the
+// next row is asked for).
+template <class F>
+void ForEachTreeRow(IPMUnknown* tree, F f) {
+    if (IsLazyTreeView(tree)) {
+        for (int32 i = 0; IPMUnknown* row = DescribeTreeViewRow(tree, i); ++i) f(i, row);
+        return;
+    }
+    InterfacePtr<IPanelControlData> rows(tree, IID_IPANELCONTROLDATA);
+    for (int32 i = 0; rows && i < rows->Length(); ++i) f(i, BossOf(rows->GetWidget(i)));
+}
+
+// Whether `at` or a widget below it shows `lower` (in lower case).
+bool ShowsName(IPMUnknown* at, const std::string& lower) {
+    if (SameName(at, lower)) return true;
+    InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
+    if (!node) return false;
+    const std::vector<IPMUnknown*> children = node->Children();
+    return std::any_of(children.begin(), children.end(), [&](IPMUnknown* c) { return ShowsName(c, lower); });
+}
+
+std::string ListName(IPMUnknown* list) {
+    InterfacePtr<IControlView> view(list, IID_ICONTROLVIEW);
+    return '#' + textsupport::HexID(view ? view->GetWidgetID().Get() : 0);
+}
+
+// Refuses a name several rows show, naming them and how to choose one: within one list by its
+// number, else by naming the list.
+std::string SeveralRows(const std::string& name, const std::vector<std::pair<IPMUnknown*, int32>>& rows) {
+    std::string error = textsupport::Quoted(name) + " names " + std::to_string(rows.size()) + " rows:";
+    bool oneList = true;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        error += (i ? ", row " : " row ") + std::to_string(rows[i].second) + " of " + ListName(rows[i].first);
+        oneList = oneList && rows[i].first == rows.front().first;
+    }
+    const std::string list = ListName(rows.front().first).substr(1);
+    if (oneList)
+        return error + "; choose one by its number: select " + list + ' ' +
+               std::to_string(rows.front().second);
+    return error + "; choose in one list: select " + list + ' ' + textsupport::Quoted(name);
+}
+
+// The row of the tree view that shows `name` (its index in `row`, -1 when none does); false with
+// the rows named in `error` when several show it.
+bool RowNamed(IPMUnknown* tree, const std::string& name, int32& row, std::string& error) {
+    const std::string lower = textsupport::AsciiLower(name);
+    std::vector<std::pair<IPMUnknown*, int32>> found;
+    ForEachTreeRow(tree, [&](int32 i, IPMUnknown* widget) {
+        if (ShowsName(widget, lower)) found.emplace_back(tree, i);
+    });
+    row = found.empty() ? -1 : found.front().second;
+    if (found.size() < 2) return true;
+    error = SeveralRows(name, found);
+    return false;
+}
+
+}  // namespace
+
 bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& error) {
     if (!CanActOn(widget, error)) return false;
     const std::string kind = KindOf(widget);
@@ -280,10 +345,16 @@ bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& e
         return true;
     }
     if (InterfacePtr<ITreeViewController> tree{widget, IID_ITREEVIEWCONTROLLER}) {
+        // A row is named by the text it shows, else by its index.
         int32 row = -1;
+        if (!RowNamed(widget, value, row, error)) return false;
+        if (row < 0 && !ParseIndex(value, row)) {
+            error = "no row " + value;
+            return false;
+        }
         if (IsLazyTreeView(widget)) {
             // Rows count over the whole tree, rows out of view too.
-            const NodeID node = ParseIndex(value, row) ? TreeViewNodeAt(widget, row) : NodeID();
+            const NodeID node = TreeViewNodeAt(widget, row);
             if (!node.IsValid()) {
                 error = "no row " + value;
                 return false;
@@ -292,7 +363,7 @@ bool SetWidgetValue(IPMUnknown* widget, const std::string& value, std::string& e
             return true;
         }
         InterfacePtr<IPanelControlData> rows(widget, IID_IPANELCONTROLDATA);
-        if (!ParseIndex(value, row) || !rows || row < 0 || row >= rows->Length()) {
+        if (!rows || row < 0 || row >= rows->Length()) {
             error = "no row " + value;
             return false;
         }
@@ -340,7 +411,32 @@ IPMUnknown* SearchWidgets(IPMUnknown* at, const std::function<bool(IPMUnknown*)>
 
 }  // namespace
 
+namespace {
+
+// Every row (of any tree view at or below `at`) that shows `lower`, as its list and index.
+void GatherNamedRows(IPMUnknown* at, const std::string& lower,
+                     std::vector<std::pair<IPMUnknown*, int32>>& rows) {
+    InterfacePtr<ITreeViewController> tree(at, IID_ITREEVIEWCONTROLLER);
+    if (tree) {
+        ForEachTreeRow(at, [&](int32 i, IPMUnknown* row) {
+            if (ShowsName(row, lower)) rows.emplace_back(at, i);
+        });
+        return;
+    }
+    InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
+    if (!node) return;
+    const std::vector<IPMUnknown*> children = node->Children();
+    for (IPMUnknown* child : children) GatherNamedRows(child, lower, rows);
+}
+
+}  // namespace
+
 IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec) {
+    std::string error;
+    return FindWidgetByName(root, spec, error);
+}
+
+IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec, std::string& error) {
     // A list view's rows are named in its whole list, rows out of view too.
     if (IPMUnknown* row = IsListPanel(root) ? FindListPanelRow(root, spec) : nullptr) return row;
     // "NAME@N" is the N-th (from 0) widget of that name: rows of a tree repeat their widgets.
@@ -355,17 +451,46 @@ IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec) {
     uint32_t id = 0;
     const bool byID = ParseID(name, id);
     const std::string lower = textsupport::AsciiLower(name);
-    return SearchWidgets(
+    // A text that rows of lists show names one row: several are told apart by their list.
+    if (!byID && name == spec) {
+        std::vector<std::pair<IPMUnknown*, int32>> rows;
+        GatherNamedRows(root, lower, rows);
+        if (rows.size() > 1) {
+            error = SeveralRows(name, rows);
+            return nullptr;
+        }
+    }
+    IPMUnknown* found = SearchWidgets(
         root,
         [&](IPMUnknown* widget) {
             if (byID) {
                 InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
                 return view && view->GetWidgetID().Get() == id;
             }
-            InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
-            return text && textsupport::AsciiLower(text->GetString().GetUTF8String()) == lower;
+            return SameName(widget, lower);
         },
         skip);
+    return found;
+}
+
+IPMUnknown* FindRow(IPMUnknown* list, const std::string& name, std::string& error) {
+    InterfacePtr<ITreeViewController> tree(list, IID_ITREEVIEWCONTROLLER);
+    if (!tree) {
+        error = "the widget is no tree view";
+        return nullptr;
+    }
+    int32 row = -1;
+    if (!RowNamed(list, name, row, error)) return nullptr;
+    if (row < 0 && !ParseIndex(name, row)) row = -1;
+    IPMUnknown* widget = nullptr;
+    if (IsLazyTreeView(list)) {
+        widget = RevealTreeViewRow(list, row);
+    } else if (InterfacePtr<IPanelControlData> rows{list, IID_IPANELCONTROLDATA};
+               rows && row >= 0 && row < rows->Length()) {
+        widget = BossOf(rows->GetWidget(row));
+    }
+    if (!widget) error = "no row " + name + " in " + ListName(list);
+    return widget;
 }
 
 }  // namespace pagehost::ui

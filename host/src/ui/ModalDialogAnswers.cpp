@@ -101,11 +101,11 @@ void RunFromQueue(IDialog* dialog) {
         if (answer.show && Output()) PrintWidgetTree(BossOf(dialog), *Output());
         for (const auto& [name, value] : answer.fields) {
             std::string error;
-            IPMUnknown* widget = FindWidgetByName(BossOf(dialog), name);
+            IPMUnknown* widget = FindWidgetByName(BossOf(dialog), name, error);
             if (!widget || !SetWidgetValue(widget, value, error)) {
                 if (Output())
                     *Output() << "dialog \"" << title << "\": " << name << ": "
-                              << (widget ? error : "no such widget") << "\n";
+                              << (widget || !error.empty() ? error : "no such widget") << "\n";
             }
         }
         if (!dialog->IsOpen()) return;

@@ -303,6 +303,12 @@ public:
         return found;
     }
     int32 GetNumRows() const override { return static_cast<int32>(shown_.size()); }
+    int32 RowOf(const NodeID& node) const {
+        for (size_t i = 0; i < shown_.size(); ++i) {
+            if (shown_[i].node == node) return static_cast<int32>(i);
+        }
+        return -1;
+    }
 
     // --- The rows as a list (UIInternal.h's tree-view functions).
     NodeID NodeAt(int32 index) const {
@@ -510,6 +516,11 @@ int32 ScrollTreeView(IPMUnknown* tree, int32 first) {
 IPMUnknown* RevealTreeViewRow(IPMUnknown* tree, int32 index) {
     TreeViewMgr* mgr = LazyTree(tree);
     return mgr ? mgr->Reveal(index) : nullptr;
+}
+
+int32 TreeViewRowOf(IPMUnknown* tree, const NodeID& node) {
+    TreeViewMgr* mgr = LazyTree(tree);
+    return mgr ? mgr->RowOf(node) : -1;
 }
 
 IPMUnknown* DescribeTreeViewRow(IPMUnknown* tree, int32 index) {

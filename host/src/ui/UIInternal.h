@@ -113,6 +113,13 @@ IPMUnknown* RevealTreeViewRow(IPMUnknown* tree, int32 index);
 /// children (its parent is the tree, so it reads its selection). Null when there is no such row.
 IPMUnknown* DescribeTreeViewRow(IPMUnknown* tree, int32 index);
 
+/// The text a person reads for `widget` (WidgetInfo::shownText): its own text, a tree row's
+/// shown static texts, a check box's label beside it. Empty when none.
+std::string ShownTextOf(IPMUnknown* widget);
+/// The index of the row of a tree view (host manager) that shows `node`; -1 when no shown row
+/// does or for another widget.
+int32 TreeViewRowOf(IPMUnknown* tree, const NodeID& node);
+
 /// Makes the rows of the styles panels that are trees (Object Styles) match the front
 /// document's styles and groups; rows already matching are kept.
 void RefreshStyleTreePanels();

@@ -1,4 +1,5 @@
 // The read-only walk of widget trees and the `dialog` print format.
+#include <algorithm>
 #include <ostream>
 
 #include "ui/IBooleanControlData.h"
@@ -47,7 +48,79 @@ void Walk(IPMUnknown* widget, int depth, bool parentShown, const PMRect& origin,
     for (IPMUnknown* child : children) Walk(child, depth + 1, info.shown, info.bounds, visit);
 }
 
+std::string OwnText(IPMUnknown* widget) {
+    InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
+    return text ? text->GetString().GetUTF8String() : std::string();
+}
+
+res::WidgetKind KindOf(IPMUnknown* widget) {
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    return node ? res::WidgetKindNamed(node->Kind()) : res::WidgetKind::Unknown;
+}
+
+bool IsStaticText(IPMUnknown* widget) {
+    const res::WidgetKind kind = KindOf(widget);
+    return kind == res::WidgetKind::StaticText || kind == res::WidgetKind::InfoText ||
+           kind == res::WidgetKind::StaticMultilineText;
+}
+
+// The texts of the shown static texts below `widget`, in order, joined by a space.
+void GatherStaticTexts(IPMUnknown* widget, std::string& joined) {
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    if (!node) return;
+    const std::vector<IPMUnknown*> children = node->Children();
+    for (IPMUnknown* child : children) {
+        InterfacePtr<IControlView> view(child, IID_ICONTROLVIEW);
+        if (!view || !view->IsVisible()) continue;
+        const std::string text = IsStaticText(child) ? OwnText(child) : std::string();
+        if (!text.empty()) joined += (joined.empty() ? "" : " ") + text;
+        GatherStaticTexts(child, joined);
+    }
+}
+
+// A check box's label drawn beside it: the static text that comes next among its siblings.
+std::string LabelBeside(IPMUnknown* widget) {
+    InterfacePtr<IWidgetNode> node(widget, UseDefaultIID());
+    InterfacePtr<IWidgetNode> parent(node ? node->GetParentBoss() : nullptr, UseDefaultIID());
+    if (!parent) return std::string();
+    const std::vector<IPMUnknown*>& siblings = parent->Children();
+    const auto at = std::find(siblings.begin(), siblings.end(), BossOf(widget));
+    if (at == siblings.end() || at + 1 == siblings.end() || !IsStaticText(*(at + 1))) return std::string();
+    return OwnText(*(at + 1));
+}
+
+// What a tree view's value shows for a selected node: the text its row shows.
+std::string NodeText(IPMUnknown* tree, const NodeID& node) {
+    if (!node.IsValid()) return std::string();
+    const int32 row = TreeViewRowOf(tree, node);
+    IPMUnknown* widget = row >= 0 ? DescribeTreeViewRow(tree, row) : nullptr;
+    const std::string shown = widget ? ShownTextOf(widget) : std::string();
+    return shown.empty() ? node->GetDescription().GetUTF8String() : shown;
+}
+
 }  // namespace
+
+std::string ShownTextOf(IPMUnknown* widget) {
+    std::string text = OwnText(widget);
+    if (!text.empty()) return text;
+    if (InterfacePtr<ITreeNodeIDData> row{widget, IID_ITREENODEIDDATA}) {
+        GatherStaticTexts(widget, text);
+    } else if (KindOf(widget) == res::WidgetKind::CheckBox) {
+        text = LabelBeside(widget);
+    }
+    return text;
+}
+
+bool ListTreeViewRows(IPMUnknown* tree, std::vector<TreeRowLine>& rows) {
+    if (!IsLazyTreeView(tree)) return false;
+    rows.clear();
+    for (int32 i = 0; IPMUnknown* row = DescribeTreeViewRow(tree, i); ++i) {
+        WidgetInfo info;
+        DescribeWidget(row, info);
+        rows.push_back(TreeRowLine{info.shownText, info.value == "selected"});
+    }
+    return true;
+}
 
 bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
     InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
@@ -69,6 +142,7 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
     }
     InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
     if (text) out.text = text->GetString().GetUTF8String();
+    out.shownText = ShownTextOf(widget);
 
     InterfacePtr<IStringListControlData> list(widget, IID_ISTRINGLISTCONTROLDATA);
     if (!list) list = InterfacePtr<IStringListControlData>(widget, IID_ILISTBOXSTRINGLISTDATA);
@@ -100,7 +174,7 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
         std::string joined;
         for (const NodeID& n : nodes) {
             if (!joined.empty()) joined += ",";
-            joined += n.IsValid() ? n->GetDescription().GetUTF8String() : "";
+            joined += NodeText(widget, n);
         }
         out.value = nodes.empty() ? "none" : Value(joined);
     } else if (InterfacePtr<ITreeNodeIDData> row{widget, IID_ITREENODEIDDATA}) {
@@ -132,7 +206,7 @@ std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root) {
 
 std::string WidgetLine(const WidgetInfo& info) {
     std::string line =
-        '#' + textsupport::HexID(info.id.Get()) + ' ' + info.kind + ' ' + textsupport::Quoted(info.text);
+        '#' + textsupport::HexID(info.id.Get()) + ' ' + info.kind + ' ' + textsupport::Quoted(info.shownText);
     if (!info.value.empty()) line += " value=" + info.value;
     if (!info.enabled) line += " disabled";
     if (!info.visible) line += " hidden";

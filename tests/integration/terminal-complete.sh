@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# terminal-complete.sh PAGEHOST PLUGINS_DIR: at a terminal (a pseudo-terminal) Tab completes the
+# word being typed: a command, a menu path of titles inside quotes after `do`, and the widgets of
+# the open dialog by ID or by the text they show (a row of the colour finder's list by its
+# colour's name, quoted when it holds a blank). Each line is sent with Tab where a person would
+# press it; the command that runs shows what the completion made of it.
+set -uo pipefail
+pagehost=$1 plugins=$2
+root=$(mktemp -d /tmp/pagehost-complete.XXXXXXXX)
+trap 'rm -rf "$root"' EXIT
+exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
+import os, pty, re, select, sys, time
+
+pagehost, plugins, root = sys.argv[1:4]
+pid, fd = pty.fork()
+if pid == 0:
+    os.environ["TERM"] = "dumb"
+    os.environ["INPUTRC"] = "/dev/null"
+    os.execv(pagehost, [pagehost, "--plugins", plugins, "--root", root])
+
+ESCAPES = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\r|\x07")
+buffer = ""
+
+
+def read_until(prompt, seconds=120):
+    """Everything printed up to and including `prompt` (escapes and carriage returns dropped)."""
+    global buffer
+    end = time.time() + seconds
+    while True:
+        at = buffer.find(prompt)
+        if at >= 0:
+            text, buffer = buffer[: at + len(prompt)], buffer[at + len(prompt):]
+            return text
+        left = end - time.time()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            sys.exit("no prompt %r; the terminal shows:\n%s" % (prompt, buffer))
+        try:
+            chunk = os.read(fd, 4096)
+        except OSError:
+            chunk = b""
+        if not chunk:
+            sys.exit("pagehost ended before the prompt %r; the terminal shows:\n%s" % (prompt, buffer))
+        buffer += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
+
+
+PLAIN = "pagehost> "
+IN_DIALOG = "pagehost [Sorlins]> "
+failures = []
+
+
+def step(keys, prompt, *expected):
+    """Types `keys` (a Tab as \\t) and Enter; the output up to `prompt` must hold `expected`."""
+    for piece in re.split(r"(\t)", keys):
+        os.write(fd, piece.encode())
+        if piece == "\t":
+            time.sleep(0.3)  # readline completes before the next keys come
+    os.write(fd, b"\n")
+    shown = read_until(prompt)
+    for text in expected:
+        if text not in shown:
+            failures.append("after %r: no %r in:\n%s" % (keys, text, shown))
+    return shown
+
+
+read_until(PLAIN)
+# A command: "new" and "new document" are forms of one verb; "docu" completes to "documents".
+step("new document", PLAIN, "new document")
+step('add swatch "Deep Red"', PLAIN, 'added swatch "Deep Red"')
+step("docu\t", PLAIN, 'front')
+# A menu path inside quotes: the closing quote comes with the completion.
+step('do "Edit > Sor\t', IN_DIALOG, 'do "Edit > Sorlins..." ', 'done: Sorlins...')
+# Widgets of the open dialog: a list by its ID, a row by the text it shows.
+step("select 0x11B16A Regi\t", IN_DIALOG, 'selected: #0x11B16A tree-view "" value=Registration')
+step("select 0x11B17D pap\t", IN_DIALOG, 'selected: #0x11B17D tree-view "" value=Paper')
+# A name with a blank is put in quotes: the line reads it back as one word.
+step("select 0x11B16A dee\t", IN_DIALOG, 'selected: #0x11B16A tree-view "" value="Deep Red"')
+step("cancel", PLAIN, 'dialog "Sorlins" closed')
+os.write(fd, b"quit\n")
+deadline = time.time() + 60
+while time.time() < deadline:
+    ended, status = os.waitpid(pid, os.WNOHANG)
+    if ended:
+        break
+    if select.select([fd], [], [], 1)[0]:
+        try:
+            chunk = os.read(fd, 4096).decode("utf-8", "replace")
+        except OSError:
+            chunk = ""
+        # Quitting asks about the new document's changes: they are not kept.
+        if "Don't Save" in chunk:
+            os.write(fd, b"Don't Save\n")
+else:
+    failures.append("pagehost did not end after quit")
+if failures:
+    sys.exit("\n".join(failures))
+print("Tab completed a command, a menu path and the open dialog's widgets and rows")
+EOF
