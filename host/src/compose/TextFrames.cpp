@@ -134,7 +134,7 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
             port->setrgbcolor(run.format.red, run.format.green, run.format.blue);
             const font::BuiltInFace& face = *run.format.face;
             const graphics::GlyphFace look = LookalikeOf(face);
-            RunSetter setter(run.format);
+            RunSetter setter(run.format, line.wordSpacing);
             double x = line.x + run.x;
             const int32 first = frameTextStart + line.start + run.start - textOffset;
             for (int32 i = first; i < first + run.length && i < static_cast<int32>(text.size()); ++i) {
@@ -160,7 +160,7 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
                                         face.Ascent() * g.size * vertical, face.Descent() * g.size * vertical,
                                         look);
                 }
-                x += g.advance + (c == U' ' ? line.spaceExtra : 0.0);
+                x += g.advance + (c == U' ' ? line.spaceExtra : g.width > 0 ? line.letterExtra : 0.0);
             }
         }
     }
