@@ -163,6 +163,9 @@ struct WaxLine {
     double letterExtra = 0.0;
     /// Where the pen stands after each tab of the line, from the line's origin.
     std::vector<double> tabEnds;
+    /// The leader of each tab's stop (UTF-8; none when no stop of the line has one), which fills
+    /// the space the tab leaves.
+    std::vector<std::string> tabLeaders;
     std::vector<WaxRun> runs;
 };
 

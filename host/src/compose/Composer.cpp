@@ -203,6 +203,7 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
     now.pos = start;
     bool ended = false, endedByReturn = false;
     std::vector<double> tabEnds, tabFrom;
+    std::vector<std::string> tabLeaders;
     int32 segmentEnd = start;
     RunSetter setter(CharFormat{}, desired);
     // The pen after `advance` more from `s`'s place (an aligned tab's text moves it less).
@@ -252,6 +253,11 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
                 tabEnds.back() = now.aligned.from + now.aligned.Advance();
             const text::TabStop stop = NextStop(para, indent, now.x);
             tabFrom.push_back(now.x);
+            // Leaders are kept from the first tab whose stop has one on (the tabs before it none).
+            if (!stop.leader.empty() || !tabLeaders.empty()) {
+                tabLeaders.resize(tabFrom.size() - 1);
+                tabLeaders.push_back(stop.leader);
+            }
             now.aligned = AlignedTab();
             if (stop.alignment == text::TabStop::kLeft) {
                 now.x = stop.position;
@@ -361,6 +367,10 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
         line.runs.push_back(run);
     }
     line.tabEnds = std::move(tabEnds);
+    if (!tabLeaders.empty()) {
+        tabLeaders.resize(line.tabEnds.size());
+        line.tabLeaders = std::move(tabLeaders);
+    }
     return line;
 }
 

@@ -3,6 +3,8 @@
 // to the other.
 #include "compose/TextFrames.h"
 
+#include <cmath>
+
 #include "compose/IMultiColumnTextFrame.h"
 #include "compose/ITextColumns.h"
 #include "compose/ITextUtils.h"
@@ -122,6 +124,35 @@ graphics::GlyphFace LookalikeOf(const font::BuiltInFace& face) {
     return look;
 }
 
+// Fills the space a tab leaves, from `from` to `to` (frame coordinates), with its stop's
+// leader set in the tab's run: whole repeats of the leader only, at multiples of its width
+// from the line's origin, so the leaders of lines one above the other line up.
+void DrawLeader(IGraphicsPort* port, const WaxLine& line, const WaxRun& run, const graphics::GlyphFace& look,
+                const std::string& leader, double from, double to) {
+    const std::u16string units = PMString(leader.c_str(), PMString::kNoTranslate).GetUTF16();
+    std::vector<SetGlyph> glyphs;
+    RunSetter setter(run.format, line.wordSpacing);
+    double width = 0.0;
+    for (const char16_t u : units) {
+        if (u >= 0xD800 && u <= 0xDFFF) continue;
+        glyphs.push_back(setter.Next(u));
+        width += glyphs.back().advance;
+    }
+    if (width <= 0.0) return;
+    const font::BuiltInFace& face = *run.format.face;
+    const double vertical = run.format.verticalScale;
+    for (double x = line.x + std::ceil((from - line.x) / width - 1e-6) * width; x + width <= to + 1e-6; x += width) {
+        double at = x;
+        for (const SetGlyph& g : glyphs) {
+            if (g.shown != U' ' && g.width > 0)
+                graphics::ShowGlyph(port, std::u16string(1, static_cast<char16_t>(g.shown)), at, line.baseline - g.rise,
+                                    g.width, g.size, face.Ascent() * g.size * vertical,
+                                    face.Descent() * g.size * vertical, look);
+            at += g.advance;
+        }
+    }
+}
+
 }  // namespace
 
 void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std::vector<WaxLine>& lines,
@@ -143,6 +174,8 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
                 const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < static_cast<int32>(text.size());
                 if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (text[static_cast<size_t>(i) + 1] - 0xDC00);
                 if (c == U'\t') {
+                    if (tab < line.tabLeaders.size() && !line.tabLeaders[tab].empty() && tab < line.tabEnds.size())
+                        DrawLeader(port, line, run, look, line.tabLeaders[tab], x, line.x + line.tabEnds[tab]);
                     if (tab < line.tabEnds.size()) x = line.x + line.tabEnds[tab++];
                     continue;
                 }

@@ -228,9 +228,6 @@ void TakeTabList(IdmlContext& context, const IdmlNode& list, text::AttrSet& set)
             if (!c.empty() && (c[0] < 0xD800 || c[0] > 0xDFFF)) stop.alignOn = c[0];
         }
         if (const IdmlNode* leader = item.Child("Leader")) stop.leader = leader->text;
-        if (!stop.leader.empty())
-            context.NotRepresented("tab leader not drawn (the space before its stop left empty)",
-                                   "tab leaders not drawn (the space before their stops left empty)");
         stops.push_back(stop);
     }
     if (stops.empty()) return;

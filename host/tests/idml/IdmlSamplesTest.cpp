@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "../command/CoreDataFixture.h"
 #include "AlertAnswers.h"
@@ -154,6 +155,25 @@ TEST_F(IdmlSamplesTest, InterviewKeepsSpotAndUnnamedColoursAndTheSwatchOrder) {
     for (const tx::TextAttrValue& v : tx::OwnAttributes(db, question))
         if (v.cls == ClassID{0x1B01}) colour = v.uid == Named(db, "bordeaux");
     EXPECT_TRUE(colour);
+}
+
+// A style's tab list (a left stop at 474 points with a leader of full stops) and word spacing
+// become its Tabs and word-spacing attributes.
+TEST_F(IdmlSamplesTest, InterviewKeepsTabStopsAndWordSpacing) {
+    IDataBase* db = Open(idml_test::Sample("interview.idml"));
+    ASSERT_NE(db, nullptr);
+    const auto own = [&](const char* style) {
+        std::map<uint32, tx::TextAttrValue> values;
+        for (const tx::TextAttrValue& v : tx::OwnAttributes(db, Style(db, true, style))) values[v.cls.Get()] = v;
+        return values;
+    };
+    std::map<uint32, tx::TextAttrValue> sommaire = own("Sommaire");
+    ASSERT_EQ(sommaire.count(kTextAttrTabsBoss.Get()), 1U);
+    EXPECT_EQ(sommaire[kTextAttrTabsBoss.Get()].string.GetUTF8String(), "Left 474 pt leader \".\"");
+    EXPECT_EQ(own("$ID/[No paragraph style]").count(kTextAttrTabsBoss.Get()), 0U) << "an empty list sets nothing";
+    std::map<uint32, tx::TextAttrValue> question = own("question");
+    EXPECT_EQ(question[kTextAttrMaxWordSpacingBoss.Get()].real, 120);
+    EXPECT_EQ(question[kTextAttrMaxLetterSpacingBoss.Get()].real, 5);
 }
 
 TEST_F(IdmlSamplesTest, TextframeKeepsBasedOnChains) {

@@ -221,7 +221,7 @@ TEST_F(ComposedTextRenderTest, AFractionSetsSmallRaisedAndLoweredFigures) {
 }
 
 // Tab stops: "right" after a right stop at 300 points ends flush at it (its ink stops at the
-// stop, nothing beyond); the full stops of "1.5" and "123.25" after a decimal stop at 150 stand
+// stop, nothing beyond), and a leader dots the space before it; the full stops of "1.5" and "123.25" after a decimal stop at 150 stand
 // one above the other on the stop, the figures before them reaching left of it.
 TEST_F(ComposedTextRenderTest, TextEndsAtARightTabStopAndFiguresAlignOnADecimalStop) {
     Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt")}, kParaAttrStrandBoss);
@@ -256,6 +256,22 @@ TEST_F(ComposedTextRenderTest, TextEndsAtARightTabStopAndFiguresAlignOnADecimalS
     Ink(100, dot2.baseline - 8, 169, dot2.baseline - 3, &first2);
     EXPECT_LT(first2, first1 - 5) << "the longer number reaches further left";
     EXPECT_EQ(Ink(20, dot2.baseline - 8, 140, dot2.baseline), 0) << "nothing far left of its figures";
+
+    // With a leader of full stops the space before "right" is dotted along the baseline.
+    Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt leader \".\"")}, kParaAttrStrandBoss);
+    Render();
+    const std::vector<Glyph> dotted = Glyphs(a.baseline - 1, a.baseline + 1);
+    ASSERT_GT(dotted.size(), 60U);
+    const Glyph& r = dotted[dotted.size() - 5];
+    EXPECT_EQ(r.text, "r");
+    EXPECT_NEAR(r.left, glyphs[1].left, 0.01) << "the leader moves nothing";
+    for (size_t i = 1; i + 5 < dotted.size(); ++i) {
+        EXPECT_EQ(dotted[i].text, ".");
+        EXPECT_GE(dotted[i].left, a.right);
+        EXPECT_LE(dotted[i].right, r.left + 0.01);
+    }
+    EXPECT_GT(Ink(a.right + 2, a.baseline - 2.5, r.left - 2, a.baseline + 0.5), 60) << "dots";
+    EXPECT_EQ(Ink(a.right + 2, a.baseline - 9, r.left - 2, a.baseline - 3), 0) << "on the baseline only";
 }
 
 }  // namespace
