@@ -49,7 +49,8 @@ TEST_F(RenderTest, AFractionMadeFromTheSelectionIsDrawnAsAFraction) {
     EXPECT_EQ(slash.text, "\u2044");
     const double baseline = whole.baseline;
     const double capHeight = baseline - 40 * 0.7;
-    EXPECT_GT(page.Ink(numerator.left, capHeight, numerator.right, baseline - 22), 0) << "the numerator drawn";
+    EXPECT_GT(page.Ink(numerator.left, capHeight, numerator.right, baseline - 22), 0)
+        << "the numerator drawn";
     // (Its left half: the fraction slash reaches back under the numerator.)
     EXPECT_EQ(page.Ink(numerator.left, baseline - 8, (numerator.left + numerator.right) / 2, baseline + 2), 0)
         << "the numerator raised";

@@ -141,13 +141,15 @@ void DrawLeader(IGraphicsPort* port, const WaxLine& line, const WaxRun& run, con
     if (width <= 0.0) return;
     const font::BuiltInFace& face = *run.format.face;
     const double vertical = run.format.verticalScale;
-    for (double x = line.x + std::ceil((from - line.x) / width - 1e-6) * width; x + width <= to + 1e-6; x += width) {
+    for (double x = line.x + std::ceil((from - line.x) / width - 1e-6) * width; x + width <= to + 1e-6;
+         x += width) {
         double at = x;
         for (const SetGlyph& g : glyphs) {
             if (g.shown != U' ' && g.width > 0)
-                graphics::ShowGlyph(port, std::u16string(1, static_cast<char16_t>(g.shown)), at, line.baseline - g.rise,
-                                    g.width, g.size, face.Ascent() * g.size * vertical,
-                                    face.Descent() * g.size * vertical, look);
+                graphics::ShowGlyph(port, std::u16string(1, static_cast<char16_t>(g.shown)), at,
+                                    line.baseline - g.rise, g.width, g.size,
+                                    face.Ascent() * g.size * vertical, face.Descent() * g.size * vertical,
+                                    look);
             at += g.advance;
         }
     }
@@ -174,8 +176,10 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
                 const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < static_cast<int32>(text.size());
                 if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (text[static_cast<size_t>(i) + 1] - 0xDC00);
                 if (c == U'\t') {
-                    if (tab < line.tabLeaders.size() && !line.tabLeaders[tab].empty() && tab < line.tabEnds.size())
-                        DrawLeader(port, line, run, look, line.tabLeaders[tab], x, line.x + line.tabEnds[tab]);
+                    if (tab < line.tabLeaders.size() && !line.tabLeaders[tab].empty() &&
+                        tab < line.tabEnds.size())
+                        DrawLeader(port, line, run, look, line.tabLeaders[tab], x,
+                                   line.x + line.tabEnds[tab]);
                     if (tab < line.tabEnds.size()) x = line.x + line.tabEnds[tab++];
                     continue;
                 }

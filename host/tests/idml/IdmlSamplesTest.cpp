@@ -164,13 +164,15 @@ TEST_F(IdmlSamplesTest, InterviewKeepsTabStopsAndWordSpacing) {
     ASSERT_NE(db, nullptr);
     const auto own = [&](const char* style) {
         std::map<uint32, tx::TextAttrValue> values;
-        for (const tx::TextAttrValue& v : tx::OwnAttributes(db, Style(db, true, style))) values[v.cls.Get()] = v;
+        for (const tx::TextAttrValue& v : tx::OwnAttributes(db, Style(db, true, style)))
+            values[v.cls.Get()] = v;
         return values;
     };
     std::map<uint32, tx::TextAttrValue> sommaire = own("Sommaire");
     ASSERT_EQ(sommaire.count(kTextAttrTabsBoss.Get()), 1U);
     EXPECT_EQ(sommaire[kTextAttrTabsBoss.Get()].string.GetUTF8String(), "Left 474 pt leader \".\"");
-    EXPECT_EQ(own("$ID/[No paragraph style]").count(kTextAttrTabsBoss.Get()), 0U) << "an empty list sets nothing";
+    EXPECT_EQ(own("$ID/[No paragraph style]").count(kTextAttrTabsBoss.Get()), 0U)
+        << "an empty list sets nothing";
     std::map<uint32, tx::TextAttrValue> question = own("question");
     EXPECT_EQ(question[kTextAttrMaxWordSpacingBoss.Get()].real, 120);
     EXPECT_EQ(question[kTextAttrMaxLetterSpacingBoss.Get()].real, 5);

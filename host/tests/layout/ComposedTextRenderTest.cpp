@@ -221,8 +221,8 @@ TEST_F(ComposedTextRenderTest, AFractionSetsSmallRaisedAndLoweredFigures) {
 }
 
 // Tab stops: "right" after a right stop at 300 points ends flush at it (its ink stops at the
-// stop, nothing beyond), and a leader dots the space before it; the full stops of "1.5" and "123.25" after a decimal stop at 150 stand
-// one above the other on the stop, the figures before them reaching left of it.
+// stop, nothing beyond), and a leader dots the space before it; the full stops of "1.5" and "123.25" after a
+// decimal stop at 150 stand one above the other on the stop, the figures before them reaching left of it.
 TEST_F(ComposedTextRenderTest, TextEndsAtARightTabStopAndFiguresAlignOnADecimalStop) {
     Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt")}, kParaAttrStrandBoss);
     Apply(5, 8, 13, {Text(kTextAttrTabsBoss, "Decimal 150 pt")}, kParaAttrStrandBoss);
