@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "font/BuiltInFonts.h"
+#include "text/TabStops.h"
 #include "types/PMTypes.h"
 
 namespace pagehost::compose {
@@ -48,8 +49,6 @@ struct CharFormat {
 /// The size of small caps, and of the figures of a fraction, as a fraction of the run's size.
 constexpr double kSmallCapScale = 0.7;
 constexpr double kFractionFigureScale = 0.6;
-/// Word spaces of a justified line shrink to this fraction of their width at least.
-constexpr double kMinimumWordSpacing = 0.8;
 /// The interval of the tab stops of a paragraph that sets none, in points.
 constexpr double kDefaultTabInterval = 36.0;
 
@@ -71,6 +70,14 @@ struct ParagraphFormat {
     double spaceBefore = 0.0, spaceAfter = 0.0;
     double leftIndent = 0.0, rightIndent = 0.0, firstLineIndent = 0.0;
     Alignment alignment = Alignment::kLeft;
+    /// Its tab stops, ordered by position (from the column's left edge); none: the default
+    /// interval's.
+    std::vector<text::TabStop> tabs;
+    /// Word spaces as fractions of the face's space: as set, and the least and most a justified
+    /// line may make of them.
+    double desiredWordSpacing = 1.0, minimumWordSpacing = 0.8, maximumWordSpacing = 1.33;
+    /// The most a justified line may add between its letters, as a fraction of a word space.
+    double maximumLetterSpacing = 0.0;
 };
 
 /// One character of a run as it is set: the character shown (after the run's case), the size
@@ -86,11 +93,15 @@ struct SetGlyph {
 /// where lines were measured. Tabs are the line's business: a tab sets as a space here.
 class RunSetter {
 public:
-    explicit RunSetter(const CharFormat& format) : format_(&format) {}
+    /// `wordSpacing`: the width of a word space as a fraction of the face's (the paragraph's
+    /// desired word spacing, WaxLine::wordSpacing).
+    explicit RunSetter(const CharFormat& format, double wordSpacing = 1.0)
+        : format_(&format), wordSpacing_(wordSpacing) {}
     SetGlyph Next(UTF32TextChar c);
 
 private:
     const CharFormat* format_;
+    double wordSpacing_;
     UTF32TextChar before_ = 0;
     bool denominator_ = false;
 };
@@ -168,10 +179,17 @@ struct WaxLine {
     double ascent = 0.0, descent = 0.0, leading = 0.0;
     /// The width the line had to fill.
     double width = 0.0;
-    /// What justification added to each word space (negative: took away).
+    /// Word spaces as set, as a fraction of the face's space (the paragraph's desired word
+    /// spacing); what justification added to each word space (negative: took away), and after
+    /// each other character that advances.
+    double wordSpacing = 1.0;
     double spaceExtra = 0.0;
+    double letterExtra = 0.0;
     /// Where the pen stands after each tab of the line, from the line's origin.
     std::vector<double> tabEnds;
+    /// The leader of each tab's stop (UTF-8; none when no stop of the line has one), which fills
+    /// the space the tab leaves.
+    std::vector<std::string> tabLeaders;
     std::vector<WaxRun> runs;
 };
 

@@ -30,7 +30,7 @@ const WaxLine* AnchorLine(const WaxFrame& frame, int32 position, const std::u16s
                         text[static_cast<size_t>(i - textOffset)] == u'\t')
                         ++tab;
             }
-            RunSetter setter(run.format);
+            RunSetter setter(run.format, line.wordSpacing);
             for (int32 i = first; i < position && i - textOffset < static_cast<int32>(text.size()); ++i) {
                 const UTF32TextChar c = text[static_cast<size_t>(i - textOffset)];
                 if (c >= 0xDC00 && c <= 0xDFFF) continue;
@@ -38,7 +38,8 @@ const WaxLine* AnchorLine(const WaxFrame& frame, int32 position, const std::u16s
                     if (tab < line.tabEnds.size()) x = line.x + line.tabEnds[tab++];
                     continue;
                 }
-                x += setter.Next(c).advance + (c == U' ' ? line.spaceExtra : 0.0);
+                const SetGlyph g = setter.Next(c);
+                x += g.advance + (c == U' ' ? line.spaceExtra : g.width > 0 ? line.letterExtra : 0.0);
             }
             return &line;
         }

@@ -50,7 +50,7 @@ public:
     // BreakLine's scratch: the runs of the line being broken, kept between lines.
     std::vector<std::pair<int32, CharFormat>> formats;
     std::vector<double> runX;
-    std::vector<int32> runSpaces;
+    std::vector<int32> runSpaces, runLetters, runTab;
     const ParagraphFormat& ParagraphAt(int32 pos, int32& start, int32& end) {
         if (pos < paraStart_ || pos >= paraEnd_) {
             paragraph_ = source_.ParagraphAt(pos, paraStart_, paraEnd_);
@@ -119,47 +119,125 @@ double SlackShare(Alignment a, bool last) {
     }
 }
 
-// The pen after a tab at `x`: the next stop of the default interval.
-double TabEnd(double x) { return (std::floor((x + kFit) / kDefaultTabInterval) + 1.0) * kDefaultTabInterval; }
+// The stop a tab at `x` goes to (line coordinates; the line's origin lies `indent` right of the
+// column's left edge): the paragraph's first stop right of it; the left indent where the line
+// starts left of it (a hanging first line); after the last stop, the next of the default interval.
+text::TabStop NextStop(const ParagraphFormat& para, double indent, double x) {
+    const double at = x + indent + kFit;
+    text::TabStop stop;
+    stop.position = HUGE_VAL;
+    for (const text::TabStop& s : para.tabs) {
+        if (s.position > at) {
+            stop = s;
+            break;
+        }
+    }
+    if (indent + kFit < para.leftIndent && para.leftIndent > at && para.leftIndent < stop.position) {
+        stop = text::TabStop();
+        stop.position = para.leftIndent;
+    }
+    if (stop.position == HUGE_VAL) {
+        const double from = std::max(at, para.tabs.empty() ? at : para.tabs.back().position + kFit);
+        stop = text::TabStop();
+        stop.position = (std::floor(from / kDefaultTabInterval) + 1.0) * kDefaultTabInterval;
+    }
+    stop.position -= indent;
+    return stop;
+}
 
-// One line broken from `start`: words break at spaces; a word wider than the line breaks where
-// it overflows; a line holds at least one character. Runs are made only for what the line keeps.
-// A justified paragraph's word spaces may shrink to kMinimumWordSpacing to keep a word on the
-// line; then the line's slack goes to its word spaces, or aside as its alignment says.
-WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width, Alignment alignment) {
-    // What the line holds up to a place: the pen, the tabs and spaces passed, the end of the
-    // last word (ink) and the spaces before it.
+// The text after a centre, right or decimal tab, placed as it grows: the tab's stop, where the
+// pen stood before the tab, the width set since, and the width before the decimal character
+// (negative until it comes).
+struct AlignedTab {
+    int32 alignment = text::TabStop::kLeft;  // left: none pending
+    UTF32TextChar alignOn = 0;
+    double stop = 0.0, from = 0.0, width = 0.0, beforeAlignOn = -1.0;
+    // How far the tab moves the pen: so far that the text ends at the stop (right), is centred
+    // on it (centre), or has its decimal character there (decimal; right until it comes), but
+    // never back.
+    double Advance() const {
+        const double w = alignment == text::TabStop::kCenter                            ? width / 2
+                         : alignment == text::TabStop::kDecimal && beforeAlignOn >= 0.0 ? beforeAlignOn
+                                                                                        : width;
+        return std::max(0.0, stop - from - w);
+    }
+};
+
+// One line broken from `start`, its origin `indent` right of the column's left edge: words
+// break at spaces; a word wider than the line breaks where it overflows; a line holds at least
+// one character. Runs are made only for what the line keeps. Tabs go to the paragraph's stops.
+// A justified paragraph's word spaces may shrink to its minimum word spacing to keep a word on
+// the line; then the line's slack goes to its word spaces (up to the maximum word spacing, then
+// between its letters up to the maximum letter spacing, then to the word spaces again), or aside
+// as its alignment says.
+WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width, const ParagraphFormat& para,
+                  double indent) {
+    // What the line holds up to a place: the pen, the tabs, spaces and letters passed, the end
+    // of the last word (ink) and the spaces and letters before it, the aligned tab pending.
     struct State {
         int32 pos = -1;
         double x = 0.0;
-        int32 spaces = 0, tabs = 0;
+        int32 spaces = 0, tabs = 0, letters = 0;
         double spaceWidth = 0.0;
         double inkX = 0.0;
-        int32 inkSpaces = 0;
+        int32 inkSpaces = 0, inkLetters = 0;
         double inkSpaceWidth = 0.0;
+        AlignedTab aligned;
     };
     std::vector<std::pair<int32, CharFormat>>& formats = reader.formats;  // the line's runs
     std::vector<double>& runX = reader.runX;
     std::vector<int32>& runSpaces = reader.runSpaces;
+    std::vector<int32>& runLetters = reader.runLetters;
+    std::vector<int32>& runTab = reader.runTab;
     formats.clear();
     runX.clear();
     runSpaces.clear();
+    runLetters.clear();
+    runTab.clear();
+    const Alignment alignment = para.alignment;
     const bool justify = Justifies(alignment);
+    const double desired = para.desiredWordSpacing;
+    const double minimum = std::min(para.minimumWordSpacing, desired);
+    const double maximum = std::max(para.maximumWordSpacing, desired);
     State now, lastBreak, end;
     now.pos = start;
     bool ended = false, endedByReturn = false;
-    std::vector<double> tabEnds;
+    std::vector<double> tabEnds, tabFrom;
+    std::vector<std::string> tabLeaders;
     int32 segmentEnd = start;
-    RunSetter setter(CharFormat{});
+    RunSetter setter(CharFormat{}, desired);
+    // The pen after `advance` more from `s`'s place (an aligned tab's text moves it less).
+    const auto moved = [](const State& s, double advance) {
+        if (s.aligned.alignment == text::TabStop::kLeft) return s.x + advance;
+        AlignedTab a = s.aligned;
+        a.width += advance;
+        return a.from + a.Advance() + a.width;
+    };
+    const auto move = [](State& s, double advance, UTF32TextChar c) {
+        if (s.aligned.alignment == text::TabStop::kLeft) {
+            s.x += advance;
+            return;
+        }
+        AlignedTab& a = s.aligned;
+        if (a.alignment == text::TabStop::kDecimal && a.beforeAlignOn < 0.0 && c == a.alignOn)
+            a.beforeAlignOn = a.width;
+        a.width += advance;
+        s.x = a.from + a.Advance() + a.width;
+    };
     while (now.pos < paragraphEnd) {
         if (now.pos >= segmentEnd) {
             const CharFormat& format = reader.FormatAt(now.pos);
             segmentEnd = reader.RunEnd();
             if (formats.empty() || formats.back().second != format) {
                 formats.emplace_back(now.pos, format);
-                runX.push_back(now.x);
+                // Inside an aligned tab's text, where it would stand if the tab moved the pen
+                // nothing; the tab's advance is added when the line is done.
+                const bool pending = now.aligned.alignment != text::TabStop::kLeft;
+                runX.push_back(pending ? now.x - now.aligned.Advance() : now.x);
+                runTab.push_back(pending ? now.tabs - 1 : -1);
                 runSpaces.push_back(now.spaces);
-                setter = RunSetter(formats.back().second);
+                runLetters.push_back(now.letters);
+                setter = RunSetter(formats.back().second, desired);
             }
         }
         int32 units = 1;
@@ -171,16 +249,35 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
             break;
         }
         if (c == U'\t') {
-            now.x = TabEnd(now.x);
+            if (now.aligned.alignment != text::TabStop::kLeft)
+                tabEnds.back() = now.aligned.from + now.aligned.Advance();
+            const text::TabStop stop = NextStop(para, indent, now.x);
+            tabFrom.push_back(now.x);
+            // Leaders are kept from the first tab whose stop has one on (the tabs before it none).
+            if (!stop.leader.empty() || !tabLeaders.empty()) {
+                tabLeaders.resize(tabFrom.size() - 1);
+                tabLeaders.push_back(stop.leader);
+            }
+            now.aligned = AlignedTab();
+            if (stop.alignment == text::TabStop::kLeft) {
+                now.x = stop.position;
+            } else {
+                now.aligned.alignment = stop.alignment;
+                now.aligned.alignOn = stop.alignOn;
+                now.aligned.stop = stop.position;
+                now.aligned.from = now.x;
+                now.x = now.aligned.from + now.aligned.Advance();
+            }
             tabEnds.push_back(now.x);
             ++now.tabs;
             now.pos += units;
             lastBreak = now;
             continue;
         }
-        const double advance = setter.Next(c).advance;
+        const SetGlyph glyph = setter.Next(c);
+        const double advance = glyph.advance;
         if (IsSpace(c)) {
-            now.x += advance;
+            move(now, advance, c);
             ++now.spaces;
             now.spaceWidth += advance;
             now.pos += units;
@@ -188,16 +285,18 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
             continue;
         }
         // The word spaces before this word may shrink in a justified line without tabs.
-        const double shrink = justify && now.tabs == 0 ? (1.0 - kMinimumWordSpacing) * now.spaceWidth : 0.0;
-        if (now.x + advance > width + shrink + kFit && now.pos > start) {
+        const double shrink = justify && now.tabs == 0 ? (1.0 - minimum / desired) * now.spaceWidth : 0.0;
+        if (moved(now, advance) > width + shrink + kFit && now.pos > start) {
             end = lastBreak.pos > start ? lastBreak : now;
             ended = true;
             break;
         }
-        now.x += advance;
+        move(now, advance, c);
+        if (glyph.width > 0.0) ++now.letters;
         now.pos += units;
         now.inkX = now.x;
         now.inkSpaces = now.spaces;
+        now.inkLetters = now.letters;
         now.inkSpaceWidth = now.spaceWidth;
     }
     if (!ended) {
@@ -210,21 +309,46 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
     line.start = start;
     line.length = lineEnd - start;
     line.width = width;
+    line.wordSpacing = desired;
     tabEnds.resize(static_cast<size_t>(end.tabs));
+    // The aligned tab the line ends in moves the pen as far as the text the line keeps asks.
+    if (end.aligned.alignment != text::TabStop::kLeft)
+        tabEnds.back() = end.aligned.from + end.aligned.Advance();
     // The last line of a paragraph, or one a forced break ends, is aligned, not justified,
     // unless every line is.
     const bool last = endedByReturn;
     const double slack = width - end.inkX;
     double shift = 0.0;
     if (justify && end.tabs == 0 && end.inkSpaces > 0 && (!last || alignment == Alignment::kFullyJustified)) {
-        line.spaceExtra = std::max(slack, -(1.0 - kMinimumWordSpacing) * end.inkSpaceWidth) / end.inkSpaces;
+        if (slack < 0.0) {
+            line.spaceExtra = std::max(slack, -(1.0 - minimum / desired) * end.inkSpaceWidth) / end.inkSpaces;
+        } else {
+            // Word spaces up to the maximum, then letters up to theirs, then word spaces again.
+            const double wordRoom = (maximum / desired - 1.0) * end.inkSpaceWidth;
+            double rest = std::max(0.0, slack - wordRoom);
+            const int32 gaps = end.inkLetters - 1;
+            if (rest > 0.0 && gaps > 0 && para.maximumLetterSpacing > 0.0) {
+                const double space = end.inkSpaceWidth / end.inkSpaces / desired;
+                line.letterExtra = std::min(rest / gaps, para.maximumLetterSpacing * space);
+                rest -= line.letterExtra * gaps;
+            }
+            line.spaceExtra = (std::min(slack, wordRoom) + rest) / end.inkSpaces;
+        }
     } else {
         shift = std::max(0.0, slack) * SlackShare(alignment, last);
     }
     for (double& t : tabEnds) t += shift;
-    line.tabEnds = std::move(tabEnds);
-    const auto placed = [&](double at, int32 spacesBefore) {
-        return at + shift + line.spaceExtra * spacesBefore;
+    const auto placed = [&](double at, int32 spacesBefore, int32 lettersBefore) {
+        return at + shift + line.spaceExtra * spacesBefore + line.letterExtra * lettersBefore;
+    };
+    // Where a run inside an aligned tab's text starts, now that the tab's advance is known.
+    const auto runStart = [&](size_t i) {
+        const int32 tab = runTab[i];
+        const double x =
+            tab >= 0 && tab < static_cast<int32>(tabEnds.size())
+                ? runX[i] + (tabEnds[static_cast<size_t>(tab)] - shift - tabFrom[static_cast<size_t>(tab)])
+                : runX[i];
+        return placed(x, runSpaces[i], runLetters[i]);
     };
     for (size_t i = 0; i < formats.size() && formats[i].first < lineEnd; ++i) {
         WaxRun run;
@@ -232,8 +356,8 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
         const bool more = i + 1 < formats.size() && formats[i + 1].first < lineEnd;
         const int32 runEnd = more ? formats[i + 1].first : lineEnd;
         run.length = runEnd - formats[i].first;
-        run.x = placed(runX[i], runSpaces[i]);
-        run.width = (more ? placed(runX[i + 1], runSpaces[i + 1]) : placed(endX, end.spaces)) - run.x;
+        run.x = runStart(i);
+        run.width = (more ? runStart(i + 1) : placed(endX, end.spaces, end.letters)) - run.x;
         run.format = formats[i].second;
         run.ascent = run.format.face->Ascent() * run.format.size * run.format.verticalScale;
         line.ascent = std::max(line.ascent, run.ascent);
@@ -241,6 +365,11 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
             std::max(line.descent, run.format.face->Descent() * run.format.size * run.format.verticalScale);
         line.leading = std::max(line.leading, run.format.Leading());
         line.runs.push_back(run);
+    }
+    line.tabEnds = std::move(tabEnds);
+    if (!tabLeaders.empty()) {
+        tabLeaders.resize(line.tabEnds.size());
+        line.tabLeaders = std::move(tabLeaders);
     }
     return line;
 }
@@ -384,8 +513,7 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
         const double lineWidth = std::max(0.0, width - indent - para.rightIndent);
         const double spaceBefore = para.spaceBefore;
         const double spaceAfter = para.spaceAfter;
-        const Alignment alignment = para.alignment;
-        WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth, alignment);
+        WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth, para, indent);
         if (line.runs.empty()) break;
         const auto placed = [&](const WaxLine& l) {
             return first ? top + l.ascent : baseline + l.leading + (opens ? pendingAfter + spaceBefore : 0.0);
@@ -422,7 +550,8 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
             if (ends) break;
             if (!pieces.empty() && next == placed(line)) {
                 const WaxLine narrow =
-                    BreakLine(reader, pos, paraEnd, pieces.front().second - pieces.front().first, alignment);
+                    BreakLine(reader, pos, paraEnd, pieces.front().second - pieces.front().first, para,
+                              pieces.front().first - left);
                 const double again = placed(narrow);
                 if (again != next) {
                     const Band band = BandOf(areas, again - narrow.ascent, again + narrow.descent, lineLeft,
@@ -446,7 +575,7 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
             if (pieces[i].second - pieces[i].first > pieces[widest].second - pieces[widest].first) widest = i;
         for (size_t i = 0; i < pieces.size() && pos < paraEnd; ++i) {
             if (wrapped) {
-                line = BreakLine(reader, pos, paraEnd, pieces[i].second - pieces[i].first, alignment);
+                line = BreakLine(reader, pos, paraEnd, pieces[i].second - pieces[i].first, para, pieces[i].first - left);
                 if (i != widest && BreaksAWord(reader, line.start + line.length, paraEnd)) continue;
             }
             const int32 lineEnd = line.start + line.length;
@@ -497,6 +626,7 @@ SetGlyph RunSetter::Next(UTF32TextChar c) {
     g.rise += f.baselineShift;
     const double em = g.size * f.horizontalScale;
     g.width = f.face->Advance(g.shown) * em;
+    if (g.shown == U' ') g.width *= wordSpacing_;
     g.advance = g.width;
     if (g.width > 0.0) {
         if (before_ != 0) g.advance += f.face->Kerning(before_, g.shown) * em;

@@ -27,6 +27,7 @@
 #include "subject/ISubject.h"
 #include "text/TextCmdData.h"
 #include "text/TextIDs.h"
+#include "text/TabStops.h"
 #include "text/TextValueStretches.h"
 
 namespace pagehost::compose {
@@ -114,14 +115,26 @@ public:
         if (alignment && alignment->Get() >= 0 &&
             alignment->Get() <= static_cast<int32>(Alignment::kAwayFromSpine))
             format.alignment = static_cast<Alignment>(alignment->Get());
+        // Spacing in percent; a desired word spacing of nothing would leave no spaces.
+        const double desired = Real(start, kTextAttrDesiredWordSpacingBoss, 100.0) / 100.0;
+        if (desired > 0.0) {
+            format.desiredWordSpacing = desired;
+            format.minimumWordSpacing = Real(start, kTextAttrMinWordSpacingBoss, 80.0) / 100.0;
+            format.maximumWordSpacing = Real(start, kTextAttrMaxWordSpacingBoss, 133.0) / 100.0;
+        }
+        format.maximumLetterSpacing = Real(start, kTextAttrMaxLetterSpacingBoss, 0.0) / 100.0;
+        InterfacePtr<ITextAttrString> tabs(AdoptAs<ITextAttrString>(
+            scanner_->QueryAttributeAtChar(start, kTextAttrTabsBoss, IID_ITEXTATTRSTRING)));
+        // A list the composer cannot read in full keeps the stops before the fault.
+        if (tabs && !tabs->Get().IsEmpty()) text::ParseTabStops(tabs->Get().GetUTF8String(), format.tabs);
         return format;
     }
 
 private:
-    double Real(int32 pos, ClassID cls) const {
+    double Real(int32 pos, ClassID cls, double missing = 0.0) const {
         InterfacePtr<ITextAttrRealNumber> value(
             AdoptAs<ITextAttrRealNumber>(scanner_->QueryAttributeAtChar(pos, cls, IID_ITEXTATTRREALNUMBER)));
-        return value ? value->Get().GetValue() : 0.0;
+        return value ? value->Get().GetValue() : missing;
     }
 
     IDataBase* db_;

@@ -4,6 +4,7 @@
 #include "compose/TextFrames.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "compose/IMultiColumnTextFrame.h"
 #include "compose/ITextColumns.h"
@@ -239,6 +240,37 @@ graphics::GlyphFace LookalikeOf(const font::BuiltInFace& face) {
     return look;
 }
 
+// Fills the space a tab leaves, from `from` to `to` (frame coordinates), with its stop's
+// leader set in the tab's run: whole repeats of the leader only, at multiples of its width
+// from the line's origin, so the leaders of lines one above the other line up.
+void DrawLeader(IGraphicsPort* port, const WaxLine& line, const WaxRun& run, const graphics::GlyphFace& look,
+                const std::string& leader, double from, double to) {
+    const std::u16string units = PMString(leader.c_str(), PMString::kNoTranslate).GetUTF16();
+    std::vector<SetGlyph> glyphs;
+    RunSetter setter(run.format, line.wordSpacing);
+    double width = 0.0;
+    for (const char16_t u : units) {
+        if (u >= 0xD800 && u <= 0xDFFF) continue;
+        glyphs.push_back(setter.Next(u));
+        width += glyphs.back().advance;
+    }
+    if (width <= 0.0) return;
+    const font::BuiltInFace& face = *run.format.face;
+    const double vertical = run.format.verticalScale;
+    for (double x = line.x + std::ceil((from - line.x) / width - 1e-6) * width; x + width <= to + 1e-6;
+         x += width) {
+        double at = x;
+        for (const SetGlyph& g : glyphs) {
+            if (g.shown != U' ' && g.width > 0)
+                graphics::ShowGlyph(port, std::u16string(1, static_cast<char16_t>(g.shown)), at,
+                                    line.baseline - g.rise, g.width, g.size,
+                                    face.Ascent() * g.size * vertical, face.Descent() * g.size * vertical,
+                                    look);
+            at += g.advance;
+        }
+    }
+}
+
 }  // namespace
 
 void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std::vector<WaxLine>& lines,
@@ -251,7 +283,7 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
             port->setrgbcolor(run.format.red, run.format.green, run.format.blue);
             const font::BuiltInFace& face = *run.format.face;
             const graphics::GlyphFace look = LookalikeOf(face);
-            RunSetter setter(run.format);
+            RunSetter setter(run.format, line.wordSpacing);
             double x = line.x + run.x;
             const int32 first = frameTextStart + line.start + run.start - textOffset;
             for (int32 i = first; i < first + run.length && i < static_cast<int32>(text.size()); ++i) {
@@ -260,6 +292,10 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
                 const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < static_cast<int32>(text.size());
                 if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (text[static_cast<size_t>(i) + 1] - 0xDC00);
                 if (c == U'\t') {
+                    if (tab < line.tabLeaders.size() && !line.tabLeaders[tab].empty() &&
+                        tab < line.tabEnds.size())
+                        DrawLeader(port, line, run, look, line.tabLeaders[tab], x,
+                                   line.x + line.tabEnds[tab]);
                     if (tab < line.tabEnds.size()) x = line.x + line.tabEnds[tab++];
                     continue;
                 }
@@ -277,7 +313,7 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
                                         face.Ascent() * g.size * vertical, face.Descent() * g.size * vertical,
                                         look);
                 }
-                x += g.advance + (c == U' ' ? line.spaceExtra : 0.0);
+                x += g.advance + (c == U' ' ? line.spaceExtra : g.width > 0 ? line.letterExtra : 0.0);
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "font/IDocFontMgr.h"
 #include "idml/IdmlValues.h"
 #include "object/InterfacePtr.h"
+#include "text/TabStops.h"
 
 namespace pagehost::idml {
 namespace {
@@ -72,6 +73,10 @@ const Mapping kMappings[] = {
     {"KeepLastLines", 0x1B3B, Kind::kInt},
     {"DropCapCharacters", 0x1B0D, Kind::kInt},
     {"DropCapLines", 0x1B0E, Kind::kInt},
+    {"DesiredWordSpacing", 0x1B2D, Kind::kReal},
+    {"MaximumWordSpacing", 0x1B2E, Kind::kReal},
+    {"MinimumWordSpacing", 0x1B2F, Kind::kReal},
+    {"MaximumLetterSpacing", 0x1B31, Kind::kReal},
 };
 #undef WORDS
 
@@ -182,6 +187,57 @@ bool Convert(IdmlContext& context, const Mapping& m, const std::string& text, te
     return false;
 }
 
+void Put(text::AttrSet& set, const text::TextAttrValue& value) {
+    const auto at = std::lower_bound(
+        set.begin(), set.end(), value,
+        [](const text::TextAttrValue& a, const text::TextAttrValue& b) { return a.cls.Get() < b.cls.Get(); });
+    if (at != set.end() && at->cls == value.cls) {
+        *at = value;
+    } else {
+        set.insert(at, value);
+    }
+}
+
+constexpr Word kTabAlignment[] = {{"LeftAlign", text::TabStop::kLeft},
+                                  {"CenterAlign", text::TabStop::kCenter},
+                                  {"RightAlign", text::TabStop::kRight},
+                                  {"CharacterAlign", text::TabStop::kDecimal}};
+
+// A tab list's stops (records of Alignment, AlignmentCharacter, Leader, Position) as the "Tabs"
+// attribute; a stop of a kind or position the model cannot take is left out and counted. An
+// empty list sets nothing (the default interval, as a list that names no stop).
+void TakeTabList(IdmlContext& context, const IdmlNode& list, text::AttrSet& set) {
+    std::vector<text::TabStop> stops;
+    for (const IdmlNode& item : list.children) {
+        if (item.name != "ListItem") continue;
+        text::TabStop stop;
+        const IdmlNode* alignment = item.Child("Alignment");
+        const IdmlNode* position = item.Child("Position");
+        const auto kind =
+            std::find_if(std::begin(kTabAlignment), std::end(kTabAlignment), [&](const Word& w) {
+                return alignment ? alignment->text == w.word : std::string(w.word) == "LeftAlign";
+            });
+        if (kind == std::end(kTabAlignment) || !position || !ParseNumber(position->text, stop.position)) {
+            context.NotRepresented("tab stop of a kind or place the model cannot take not kept",
+                                   "tab stops of kinds or places the model cannot take not kept");
+            continue;
+        }
+        stop.alignment = kind->value;
+        if (const IdmlNode* character = item.Child("AlignmentCharacter")) {
+            const std::u16string c = PMString(character->text.c_str(), PMString::kNoTranslate).GetUTF16();
+            if (!c.empty() && (c[0] < 0xD800 || c[0] > 0xDFFF)) stop.alignOn = c[0];
+        }
+        if (const IdmlNode* leader = item.Child("Leader")) stop.leader = leader->text;
+        stops.push_back(stop);
+    }
+    if (stops.empty()) return;
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const text::TabStop& a, const text::TabStop& b) { return a.position < b.position; });
+    text::TextAttrValue value = text::DefaultTextValue(kTextAttrTabsBoss);
+    value.string = PMString(text::FormatTabStops(stops).c_str(), PMString::kNoTranslate);
+    Put(set, value);
+}
+
 void Take(IdmlContext& context, const std::string& name, const std::string& text, text::AttrSet& set) {
     if (!IsFormatting(name)) return;
     const Mapping* m = FindMapping(name);
@@ -197,14 +253,7 @@ void Take(IdmlContext& context, const std::string& name, const std::string& text
                                    "text settings with values the model cannot take not kept");
         return;
     }
-    const auto at = std::lower_bound(
-        set.begin(), set.end(), value,
-        [](const text::TextAttrValue& a, const text::TextAttrValue& b) { return a.cls.Get() < b.cls.Get(); });
-    if (at != set.end() && at->cls == value.cls) {
-        *at = value;
-    } else {
-        set.insert(at, value);
-    }
+    Put(set, value);
 }
 
 }  // namespace
@@ -226,11 +275,10 @@ text::AttrSet ReadTextAttributes(IdmlContext& context, const IdmlNode& node) {
     for (const auto& attribute : node.attributes) Take(context, attribute.first, attribute.second, set);
     if (const IdmlNode* properties = node.Child("Properties")) {
         for (const IdmlNode& setting : properties->children) {
-            // The composer stops tabs at the default interval only.
-            if (setting.name == "TabList" && !setting.children.empty())
-                context.NotRepresented("set of tab stops not honoured (tabs stop every half inch)",
-                                       "sets of tab stops not honoured (tabs stop every half inch)");
-            Take(context, setting.name, setting.text, set);
+            if (setting.name == "TabList")
+                TakeTabList(context, setting, set);
+            else
+                Take(context, setting.name, setting.text, set);
         }
     }
     return set;

@@ -1,6 +1,6 @@
 // How the composer sets what runs and paragraphs ask: outline faces' own advances and kerning,
 // case, tracking, horizontal scale, fractions, alignment and justification within the word
-// spaces' minimum, and tabs at the default interval.
+// spacing's minimum and maximum, and tabs at the paragraph's stops or the default interval.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "BuiltInFonts.h"
 #include "Composer.h"
+#include "TabStops.h"
 
 namespace {
 
@@ -192,6 +193,163 @@ TEST(Setting, TabsStopAtTheDefaultInterval) {
     // "ab" ends at 12: the tab goes to 36; "c" ends at 42: to 72; "longer text" ends at 138: to 144.
     EXPECT_EQ(line.tabEnds, std::vector<double>({36.0, 72.0, 144.0}));
     EXPECT_DOUBLE_EQ(line.runs.back().x + line.runs.back().width, 150.0);
+}
+
+// The text after each tab of a one-line paragraph starts where the stops say (column
+// coordinates), and its ink ends where a right stop is.
+struct TabCase {
+    const char* name;
+    std::string text;
+    std::string tabs;  // the "Tabs" attribute's text
+    double leftIndent, firstLineIndent;
+    std::vector<double> starts;  // of the text after each tab
+    double inkEnd;
+};
+
+TEST(Setting, TabStopsLeftCentreRightAndDecimal) {
+    // Lintel Mono at 10 pt: 6 points a character.
+    const std::vector<TabCase> cases = {
+        {"left", "a\tbb", "Left 60 pt", 0, 0, {60}, 72},
+        {"centre: centred on the stop", "a\tbb", "Center 60 pt", 0, 0, {54}, 66},
+        {"right: flush at the stop", "a\tbb", "Right 60 pt", 0, 0, {48}, 60},
+        {"right, too long to fit before it: the pen does not go back",
+         "aaaa\tbbbbbbbbbbbb",
+         "Right 60 pt",
+         0,
+         0,
+         {24},
+         96},
+        {"decimal: the full stop on the stop", "a\t12.50", "Decimal 60 pt", 0, 0, {48}, 78},
+        {"decimal on a comma", "a\t3,5 x", "Decimal 60 pt on \",\"", 0, 0, {54}, 84},
+        {"decimal without its character: flush right", "a\t125", "Decimal 60 pt", 0, 0, {42}, 60},
+        {"stops in order, then the default interval",
+         "a\tbb\tc\td",
+         "Right 60 pt; Left 100 pt",
+         0,
+         0,
+         {48, 100, 108},
+         114},
+        {"a stop the pen passed is skipped", "aaaaaaaaaaaa\tb", "Left 30 pt; Left 90 pt", 0, 0, {90}, 96},
+        {"stops count from the column, not the indent", "a\tb", "Left 60 pt", 20, 0, {60}, 66},
+        {"the default interval counts from the column too", "a\tb", "", 10, 0, {36}, 42},
+        {"a hanging first line stops at the left indent", "1.\tText", "", 30, -30, {30}, 54},
+        {"... before a later stop", "1.\tText", "Left 50 pt", 30, -30, {30}, 54},
+    };
+    for (const TabCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        compose::StringSource source(U(tc.text), Mono());
+        compose::ParagraphFormat para;
+        ASSERT_TRUE(pagehost::text::ParseTabStops(tc.tabs, para.tabs));
+        para.leftIndent = tc.leftIndent;
+        para.firstLineIndent = tc.firstLineIndent;
+        source.SetParagraphFormat(0, para);
+        compose::Composer c;
+        c.SetFrames({Shape(400, 100)});
+        c.Recompose(source);
+        ASSERT_EQ(c.Frame(0).lines.size(), 1U);
+        const compose::WaxLine& line = c.Frame(0).lines[0];
+        std::vector<double> starts;
+        for (const double t : line.tabEnds) starts.push_back(line.x + t);
+        EXPECT_EQ(starts, tc.starts);
+        // The line's one run ends with the paragraph's return, which advances nothing.
+        EXPECT_DOUBLE_EQ(line.x + line.runs.back().x + line.runs.back().width, tc.inkEnd);
+    }
+    // A run that starts inside a right stop's text moves with it.
+    compose::StringSource source(U("a\tbbcc"), Mono());
+    compose::CharFormat bigger = Mono();
+    bigger.size = 20;
+    source.SetCharFormat(4, 2, bigger);
+    compose::ParagraphFormat para;
+    ASSERT_TRUE(pagehost::text::ParseTabStops("Right 100 pt", para.tabs));
+    source.SetParagraphFormat(0, para);
+    compose::Composer c;
+    c.SetFrames({Shape(400, 100)});
+    c.Recompose(source);
+    const compose::WaxLine& line = c.Frame(0).lines.at(0);
+    ASSERT_EQ(line.runs.size(), 3U);  // "a\tbb", "cc" and the return
+    // "bb" 12 and "cc" 24 wide end at 100.
+    EXPECT_DOUBLE_EQ(line.tabEnds.at(0), 64.0);
+    EXPECT_DOUBLE_EQ(line.runs[1].x, 76.0);
+    EXPECT_DOUBLE_EQ(line.runs[1].x + line.runs[1].width, 100.0);
+}
+
+// The "Tabs" attribute's text read and written back.
+TEST(Setting, TabStopsTextReadAndWritten) {
+    using pagehost::text::TabStop;
+    std::vector<TabStop> stops;
+    ASSERT_TRUE(pagehost::text::ParseTabStops(
+        "Right 144 pt; Left 36.5 pt leader \". \"; Decimal 200 pt on \";\" leader \"\\u2026\"", stops));
+    ASSERT_EQ(stops.size(), 3U);
+    EXPECT_EQ(stops[0].alignment, TabStop::kLeft);
+    EXPECT_EQ(stops[0].position, 36.5);
+    EXPECT_EQ(stops[0].leader, ". ");
+    EXPECT_EQ(stops[1].alignment, TabStop::kRight);
+    EXPECT_EQ(stops[2].alignOn, U';');
+    EXPECT_EQ(stops[2].leader, "\\u2026");
+    EXPECT_EQ(pagehost::text::FormatTabStops(stops),
+              "Left 36.5 pt leader \". \"; Right 144 pt; Decimal 200 pt on \";\" leader \"\\u2026\"");
+    TabStop comma;
+    comma.alignment = TabStop::kDecimal;
+    comma.alignOn = 0x00B7;
+    comma.position = 12;
+    ASSERT_TRUE(pagehost::text::ParseTabStops(pagehost::text::FormatTabStops({comma}), stops));
+    EXPECT_EQ(stops, std::vector<TabStop>({comma}));
+    // Not such a list: the stops before the fault.
+    for (const char* bad : {"Right", "Left 10 pt;Right 20 pt", "Up 10 pt", "Left ten pt",
+                            "Left 10 pt on \"\"", "Left 10 pt; Right 20", "Left 1e999 pt"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(pagehost::text::ParseTabStops(bad, stops));
+    }
+    EXPECT_FALSE(pagehost::text::ParseTabStops("Left 10 pt; Right", stops));
+    EXPECT_EQ(stops.size(), 1U);
+}
+
+// Word spaces are set at the desired spacing; a justified line may shrink them to the minimum
+// to keep a word, and stretches them to the maximum, then its letters to theirs, and only then
+// its word spaces beyond their maximum, so that it still ends flush.
+TEST(Setting, WordSpacingWithinItsMinimumAndMaximum) {
+    const auto compose = [](const std::string& text, const compose::ParagraphFormat& para, double width) {
+        compose::StringSource source(U(text), Mono());
+        source.SetParagraphFormat(0, para);
+        compose::Composer c;
+        c.SetFrames({Shape(width, 1000)});
+        c.Recompose(source);
+        return c.Frame(0).lines;
+    };
+    compose::ParagraphFormat wide;
+    wide.desiredWordSpacing = 1.5;
+    EXPECT_DOUBLE_EQ(SetWidth("aa bb", Mono()), 30.0);
+    std::vector<compose::WaxLine> lines = compose("aa bb", wide, 400);
+    EXPECT_DOUBLE_EQ(lines.at(0).runs.back().x + lines.at(0).runs.back().width, 33.0) << "a space 150 %";
+    EXPECT_DOUBLE_EQ(lines.at(0).wordSpacing, 1.5);
+
+    // "aaa bb ccc" is 60 points: in 58.8 a justified line keeps "ccc" when its spaces may shrink
+    // by a tenth (1.2 points), not when they may not shrink.
+    compose::ParagraphFormat justified;
+    justified.alignment = compose::Alignment::kLeftJustified;
+    justified.minimumWordSpacing = 0.8;
+    EXPECT_EQ(compose("aaa bb ccc x", justified, 58.8).size(), 2U);
+    EXPECT_NEAR(compose("aaa bb ccc x", justified, 58.8).at(0).spaceExtra, -0.6, 1e-9);
+    justified.minimumWordSpacing = 1.0;
+    EXPECT_EQ(compose("aaa bb ccc x", justified, 58.8).at(0).length, 7);
+
+    // "aaa bb" (36 points, one space, five letters) justified in 60: 24 points to share.
+    struct Case {
+        double maximumWord, maximumLetter, spaceExtra, letterExtra;
+    };
+    for (const Case& k : {Case{1.33, 0.0, 24.0, 0.0}, Case{1.5, 1.0, 3.0, 5.25}, Case{1.5, 0.5, 12.0, 3.0},
+                          Case{5.0, 1.0, 24.0, 0.0}}) {
+        SCOPED_TRACE(k.maximumWord * 100 + k.maximumLetter);
+        justified.maximumWordSpacing = k.maximumWord;
+        justified.maximumLetterSpacing = k.maximumLetter;
+        lines = compose("aaa bb cccc dd", justified, 60);
+        ASSERT_EQ(lines.size(), 2U);
+        EXPECT_NEAR(lines[0].spaceExtra, k.spaceExtra, 1e-9);
+        EXPECT_NEAR(lines[0].letterExtra, k.letterExtra, 1e-9);
+        // Flush: five letters, one space, four gaps between letters.
+        EXPECT_NEAR(6 * 6 + lines[0].spaceExtra + 4 * lines[0].letterExtra, 60.0, 1e-9);
+        EXPECT_EQ(lines[1].letterExtra, 0.0) << "the last line is not justified";
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "InterfacePtr.h"
 
-#include "../graphics/RenderedPicture.h"
+#include "RenderedPicture.h"
 #include "Documents.h"
 #include "GraphicsRecording.h"
 #include "HostFixture.h"

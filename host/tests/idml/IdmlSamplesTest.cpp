@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "../command/CoreDataFixture.h"
 #include "AlertAnswers.h"
@@ -173,6 +174,27 @@ TEST_F(IdmlSamplesTest, InterviewItemsKeepTheirTextWraps) {
             "wrap: {mode: 3}", "wrap: {mode: 3, offsets: [5.6692913385826778, 0, 2.8346456692913389, 0]}",
             "wrap: {mode: 3, offsets: [11.338582677165356, 0, 0, 0]}"}));
     pagehost::document::CloseDocument(db);
+}
+
+// A style's tab list (a left stop at 474 points with a leader of full stops) and word spacing
+// become its Tabs and word-spacing attributes.
+TEST_F(IdmlSamplesTest, InterviewKeepsTabStopsAndWordSpacing) {
+    IDataBase* db = Open(idml_test::Sample("interview.idml"));
+    ASSERT_NE(db, nullptr);
+    const auto own = [&](const char* style) {
+        std::map<uint32, tx::TextAttrValue> values;
+        for (const tx::TextAttrValue& v : tx::OwnAttributes(db, Style(db, true, style)))
+            values[v.cls.Get()] = v;
+        return values;
+    };
+    std::map<uint32, tx::TextAttrValue> sommaire = own("Sommaire");
+    ASSERT_EQ(sommaire.count(kTextAttrTabsBoss.Get()), 1U);
+    EXPECT_EQ(sommaire[kTextAttrTabsBoss.Get()].string.GetUTF8String(), "Left 474 pt leader \".\"");
+    EXPECT_EQ(own("$ID/[No paragraph style]").count(kTextAttrTabsBoss.Get()), 0U)
+        << "an empty list sets nothing";
+    std::map<uint32, tx::TextAttrValue> question = own("question");
+    EXPECT_EQ(question[kTextAttrMaxWordSpacingBoss.Get()].real, 120);
+    EXPECT_EQ(question[kTextAttrMaxLetterSpacingBoss.Get()].real, 5);
 }
 
 TEST_F(IdmlSamplesTest, TextframeKeepsBasedOnChains) {

@@ -8,7 +8,7 @@
 
 #include "InterfacePtr.h"
 
-#include "../graphics/RenderedPicture.h"
+#include "RenderedPicture.h"
 #include "AlertAnswers.h"
 #include "Documents.h"
 #include "Fixture.h"

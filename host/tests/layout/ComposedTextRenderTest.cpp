@@ -1,6 +1,7 @@
 // Composed text as a person sees it on the page: bold and italic runs in the fallback family's
-// own faces, a justified paragraph flush at both ends, all caps, a fraction's figures, and body
-// text flowing around a pull quote's text wrap. Checked on the rendered pixels.
+// own faces, a justified paragraph flush at both ends, all caps, a fraction's figures, text at
+// right and decimal tab stops, and body text flowing around a pull quote's text wrap. Checked on
+// the rendered pixels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "IDataBase.h"
-#include "../graphics/RenderedPicture.h"
 #include "../text/TextTestSupport.h"
 #include "BuiltInFonts.h"
 #include "CmdUtils.h"
@@ -23,6 +23,7 @@
 #include "InterfacePtr.h"
 #include "Layout.h"
 #include "LayoutView.h"
+#include "RenderedPage.h"
 #include "TextIDs.h"
 #include "WidgetRender.h"
 
@@ -35,7 +36,7 @@ using pagehost::text::TextAttrValue;
 
 // One frame a story; story 2 is a paragraph long enough for four lines.
 std::string Fixture() {
-    return "document: {pageWidth: 400, pageHeight: 400}\n"
+    return "document: {pageWidth: 400, pageHeight: 500}\n"
            "spreads:\n"
            "  - pages: [{}]\n"
            "    items:\n"
@@ -43,14 +44,14 @@ std::string Fixture() {
            "      - {type: spline, bounds: [20, 90, 220, 190], frameKind: 4, story: 2, thread: 2}\n"
            "      - {type: spline, bounds: [20, 210, 380, 260], frameKind: 4, story: 3, thread: 3}\n"
            "      - {type: spline, bounds: [20, 280, 380, 340], frameKind: 4, story: 4, thread: 4}\n"
+           "      - {type: spline, bounds: [20, 360, 380, 460], frameKind: 4, story: 5, thread: 5}\n"
            "stories:\n"
            "  - text: \"lll lll lll\"\n"
            "  - text: \"mmm nn mmmm n mm nnn mmm nn m nnnn mm nn mmm n mm nnn mm nnnn m nn mmm n\"\n"
            "  - text: \"xox xox\"\n"
-           "  - text: \"1/2 2\"\n";
+           "  - text: \"1/2 2\"\n"
+           "  - text: \"a\\tright\\n\\t1.5\\n\\t123.25\"\n";
 }
-
-bool Dark(uint32_t c) { return (c >> 16 & 0xFF) < 0x80 && (c >> 8 & 0xFF) < 0x80 && (c & 0xFF) < 0x80; }
 
 TextAttrValue Text(ClassID cls, const char* text) {
     TextAttrValue v = pagehost::text::DefaultTextValue(cls);
@@ -67,19 +68,13 @@ TextAttrValue Family(UID family) {
 class ComposedTextRenderTest : public HostFixture {
 protected:
     virtual std::string FixtureText() const { return Fixture(); }
+    using Glyph = RenderedPage::Glyph;
+
     void SetUp() override {
         StartHost("composed-text-render");
         db_ = OpenFixtureDocument(FixtureText(), "text.yaml");
         ASSERT_NE(db_, nullptr);
-        page_ = layout::Pages(db_).at(0);
-        area_ = layout::SpreadViewArea(db_, page_);
-        const UID spread = layout::Spreads(db_).at(0);
-        dx_ = (layout::PasteboardBounds(db_, spread).Left() - layout::SpreadBounds(db_, spread).Left() -
-               area_.Left())
-                  .GetValue();
-        dy_ = (layout::PasteboardBounds(db_, spread).Top() - layout::SpreadBounds(db_, spread).Top() -
-               area_.Top())
-                  .GetValue();
+        page_ = std::make_unique<RenderedPage>(db_, layout::Pages(db_).at(0), (dir_ / "text.png").string());
     }
     void TearDown() override {
         if (db_) pagehost::document::CloseDocument(db_);
@@ -94,61 +89,17 @@ protected:
     }
 
     void Render() {
-        InterfacePtr<IViewPort> viewPort(graphics::CreateRecordingViewPort(area_));
-        InterfacePtr<IGraphicsPort> port(viewPort, UseDefaultIID());
-        layout::DrawSpread(db_, page_, port.get(), viewPort.get());
-        ops_ = *graphics::RecordedOps(port.get());
-        const std::string file = (dir_ / "text.png").string();
         std::string error;
-        ASSERT_TRUE(graphics::RenderRecordingToPNG(ops_, area_, 1.0, file, error)) << error;
-        picture_ = std::make_unique<Picture>(file);
-        ASSERT_TRUE(picture_->Ok());
+        ASSERT_TRUE(page_->Render(error)) << error;
     }
-    bool InkAt(double x, double y) const {
-        return Dark(picture_->At(static_cast<int>(x + dx_), static_cast<int>(y + dy_)));
-    }
-    // The dark pixels of a box of the page, and the mean x of those in its rows from `top` to
-    // `bottom` (page coordinates).
+    bool InkAt(double x, double y) const { return page_->InkAt(x, y); }
     int Ink(double left, double top, double right, double bottom, double* meanX = nullptr) const {
-        int ink = 0;
-        double sum = 0;
-        for (double y = top; y < bottom; ++y) {
-            for (double x = left; x < right; ++x) {
-                if (InkAt(x, y)) {
-                    ++ink;
-                    sum += x;
-                }
-            }
-        }
-        if (meanX) *meanX = ink ? sum / ink : 0;
-        return ink;
+        return page_->Ink(left, top, right, bottom, meanX);
     }
-    // The glyph ops drawn between `top` and `bottom` of the page, in order, with their boxes in
-    // page coordinates.
-    struct Glyph {
-        std::string text;
-        double left, baseline, right, top;
-    };
-    std::vector<Glyph> Glyphs(double top, double bottom) const {
-        std::vector<Glyph> out;
-        for (const graphics::GraphicsOp& op : ops_) {
-            if (op.kind != graphics::GraphicsOp::kGlyph) continue;
-            const PMPoint from = op.ctm.Transform(PMPoint(op.args[0], op.args[1] - op.args[3]));
-            const PMPoint to = op.ctm.Transform(PMPoint(op.args[0] + op.args[2], op.args[1]));
-            out.push_back({op.text.GetUTF8String(), (from.X() - area_.Left()).GetValue() - dx_,
-                           (to.Y() - area_.Top()).GetValue() - dy_, (to.X() - area_.Left()).GetValue() - dx_,
-                           (from.Y() - area_.Top()).GetValue() - dy_});
-            if (out.back().baseline < top || out.back().baseline > bottom) out.pop_back();
-        }
-        return out;
-    }
+    std::vector<Glyph> Glyphs(double top, double bottom) const { return page_->Glyphs(top, bottom); }
 
     IDataBase* db_ = nullptr;
-    UID page_;
-    PMRect area_;
-    double dx_ = 0, dy_ = 0;
-    std::vector<graphics::GraphicsOp> ops_;
-    std::unique_ptr<Picture> picture_;
+    std::unique_ptr<RenderedPage> page_;
 };
 
 // "lll lll lll" at 40 pt in Liberation Sans, as a package naming a family the host lacks gets it:
@@ -343,6 +294,58 @@ TEST_F(PullQuoteTest, BodyTextFlowsAroundAWrappedPullQuote) {
     ASSERT_TRUE(pagehost::cmd::Undo());
     Render();
     EXPECT_GT(InkInWrap(), 100) << "the wrap undone";
+// Tab stops: "right" after a right stop at 300 points ends flush at it (its ink stops at the
+// stop, nothing beyond), and a leader dots the space before it; the full stops of "1.5" and "123.25" after a
+// decimal stop at 150 stand one above the other on the stop, the figures before them reaching left of it.
+TEST_F(ComposedTextRenderTest, TextEndsAtARightTabStopAndFiguresAlignOnADecimalStop) {
+    Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt")}, kParaAttrStrandBoss);
+    Apply(5, 8, 13, {Text(kTextAttrTabsBoss, "Decimal 150 pt")}, kParaAttrStrandBoss);
+    Render();
+    const std::vector<Glyph> glyphs = Glyphs(360, 460);
+    ASSERT_EQ(glyphs.size(), 1U + 5U + 3U + 6U);
+    // The right stop: the column starts at 20.
+    const Glyph& a = glyphs[0];
+    double right = -1;
+    for (double x = a.right; x < 380; ++x)
+        for (double y = a.baseline - 9; y < a.baseline; ++y)
+            if (InkAt(x, y)) right = x;
+    EXPECT_GE(right, 316.0) << "flush at the stop";
+    EXPECT_LE(right, 320.0) << "nothing beyond the stop";
+    EXPECT_GT(glyphs[1].left, 290.0);
+    EXPECT_EQ(Ink(a.right + 1, a.baseline - 9, glyphs[1].left - 1, a.baseline), 0)
+        << "nothing between a and the stop's text";
+    // The decimal stop at 170 on the page.
+    const Glyph& dot1 = glyphs[7];
+    const Glyph& dot2 = glyphs[12];
+    ASSERT_EQ(dot1.text, ".");
+    ASSERT_EQ(dot2.text, ".");
+    EXPECT_NEAR(dot1.left, 170.0, 0.01);
+    EXPECT_NEAR(dot2.left, 170.0, 0.01);
+    double x1 = 0, x2 = 0;
+    ASSERT_GT(Ink(dot1.left, dot1.baseline - 2.5, dot1.right, dot1.baseline + 0.5, &x1), 0);
+    ASSERT_GT(Ink(dot2.left, dot2.baseline - 2.5, dot2.right, dot2.baseline + 0.5, &x2), 0);
+    EXPECT_NEAR(x1, x2, 1.0) << "the full stops one above the other";
+    double first1 = 0, first2 = 0;
+    Ink(100, dot1.baseline - 8, 169, dot1.baseline - 3, &first1);
+    Ink(100, dot2.baseline - 8, 169, dot2.baseline - 3, &first2);
+    EXPECT_LT(first2, first1 - 5) << "the longer number reaches further left";
+    EXPECT_EQ(Ink(20, dot2.baseline - 8, 140, dot2.baseline), 0) << "nothing far left of its figures";
+
+    // With a leader of full stops the space before "right" is dotted along the baseline.
+    Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt leader \".\"")}, kParaAttrStrandBoss);
+    Render();
+    const std::vector<Glyph> dotted = Glyphs(a.baseline - 1, a.baseline + 1);
+    ASSERT_GT(dotted.size(), 60U);
+    const Glyph& r = dotted[dotted.size() - 5];
+    EXPECT_EQ(r.text, "r");
+    EXPECT_NEAR(r.left, glyphs[1].left, 0.01) << "the leader moves nothing";
+    for (size_t i = 1; i + 5 < dotted.size(); ++i) {
+        EXPECT_EQ(dotted[i].text, ".");
+        EXPECT_GE(dotted[i].left, a.right);
+        EXPECT_LE(dotted[i].right, r.left + 0.01);
+    }
+    EXPECT_GT(Ink(a.right + 2, a.baseline - 2.5, r.left - 2, a.baseline + 0.5), 60) << "dots";
+    EXPECT_EQ(Ink(a.right + 2, a.baseline - 9, r.left - 2, a.baseline - 3), 0) << "on the baseline only";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../graphics/RenderedPicture.h"
+#include "RenderedPicture.h"
 #include "Documents.h"
 #include "FixtureDocument.h"
 #include "GraphicsRecording.h"
