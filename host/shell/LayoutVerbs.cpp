@@ -50,11 +50,8 @@ std::string Num(double v) {
     return text;
 }
 
-double NumberArg(const std::string& text, const char* what) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v))
-        throw CommandError{std::string(what) + " is no number: " + text};
+double CoordinateArg(const std::string& text, const char* what) {
+    const double v = NumberWord(text, what);
     if (!IsCoordinate(v))
         throw CommandError{std::string(what) + " must lie within \u00b1" +
                            std::to_string(static_cast<int64>(kMaxCoordinate)) + ": " + text};
@@ -68,12 +65,7 @@ std::string RectText(const PMRect& r) {
            Num(r.Right().GetValue()) + ", " + Num(r.Bottom().GetValue()) + "]";
 }
 
-int32 CountArg(const std::string& text, const char* what) {
-    const double v = NumberArg(text, what);
-    if (v != std::floor(v) || v < 1 || v > 9999)
-        throw CommandError{std::string(what) + " must be 1 to 9999: " + text};
-    return static_cast<int32>(v);
-}
+int32 CountArg(const std::string& text, const char* what) { return WholeWord(text, what, 1, 9999); }
 
 }  // namespace
 
@@ -83,6 +75,18 @@ UID PageArg(IDataBase* db, const std::string& text) {
     if (n > static_cast<int32>(pages.size()))
         throw CommandError{"no page " + text + " (the document has " + std::to_string(pages.size()) + ")"};
     return pages[static_cast<size_t>(n - 1)];
+}
+
+PMRect PageRectArg(IDataBase* db, UID page, const Args& args, size_t first) {
+    // One at a time, left to right: the first bad one is the one named.
+    const double left = CoordinateArg(args.at(first), "left");
+    const double top = CoordinateArg(args.at(first + 1), "top");
+    const double right = CoordinateArg(args.at(first + 2), "right");
+    const double bottom = CoordinateArg(args.at(first + 3), "bottom");
+    PMRect r(left, top, right, bottom);
+    const PMRect pageBounds = SpreadBounds(db, page);
+    r.MoveRel(pageBounds.Left(), pageBounds.Top());
+    return r;
 }
 
 UID LayerArg(IDataBase* db, const std::string& name) {
@@ -222,18 +226,18 @@ void NewDocument(Context& context, const Args& args) {
         } else if (word == "per-spread") {
             s.pagesPerSpread = CountArg(next("a count"), "per-spread");
         } else if (word == "width") {
-            s.pageWidth = NumberArg(next("a width"), "width");
+            s.pageWidth = CoordinateArg(next("a width"), "width");
         } else if (word == "height") {
-            s.pageHeight = NumberArg(next("a height"), "height");
+            s.pageHeight = CoordinateArg(next("a height"), "height");
         } else if (word == "columns") {
             s.margins.columns = CountArg(next("a count"), "columns");
         } else if (word == "gutter") {
-            s.margins.gutter = NumberArg(next("a width"), "gutter");
+            s.margins.gutter = CoordinateArg(next("a width"), "gutter");
         } else if (word == "margins") {
-            s.margins.left = NumberArg(next("four margins"), "margin");
-            s.margins.top = NumberArg(next("four margins"), "margin");
-            s.margins.right = NumberArg(next("four margins"), "margin");
-            s.margins.bottom = NumberArg(next("four margins"), "margin");
+            s.margins.left = CoordinateArg(next("four margins"), "margin");
+            s.margins.top = CoordinateArg(next("four margins"), "margin");
+            s.margins.right = CoordinateArg(next("four margins"), "margin");
+            s.margins.bottom = CoordinateArg(next("four margins"), "margin");
         } else {
             throw CommandError{
                 "unknown option " + word +
@@ -320,10 +324,7 @@ void Frame(Context& context, const Args& args) {
         throw CommandError{"usage: frame PAGE LEFT TOP RIGHT BOTTOM [layer NAME] [type TYPE] [kind N]"};
     IDataBase* db = Front();
     const UID page = PageArg(db, args[0]);
-    PMRect r(NumberArg(args[1], "left"), NumberArg(args[2], "top"), NumberArg(args[3], "right"),
-             NumberArg(args[4], "bottom"));
-    const PMRect pageBounds = SpreadBounds(db, page);
-    r.MoveRel(pageBounds.Left(), pageBounds.Top());
+    const PMRect r = PageRectArg(db, page, args, 1);
     UID layer = kInvalidUID;
     ClassID cls = kSplineItemBoss;
     int32 kind = 0;
@@ -332,7 +333,7 @@ void Frame(Context& context, const Args& args) {
         if (args[i] == "layer") {
             layer = LayerArg(db, args[i + 1]);
         } else if (args[i] == "kind") {
-            kind = static_cast<int32>(NumberArg(args[i + 1], "kind"));
+            kind = WholeWord(args[i + 1], "kind", 0, 0x7FFFFFFF);
         } else if (args[i] == "type") {
             static const std::pair<const char*, ClassID> kTypes[] = {
                 {"group", kGroupItemBoss},   {"spline", kSplineItemBoss}, {"image", kImageItemBoss},
@@ -365,8 +366,8 @@ void Guide(Context& context, const Args& args) {
     const UID layer = args.size() == 5 ? LayerArg(db, args[4]) : list->GetActiveLayerUID();
     const bool horizontal = args[1] == "horizontal";
     const PMRect bounds = SpreadBounds(db, page);
-    const double position =
-        NumberArg(args[2], "position") + (horizontal ? bounds.Top().GetValue() : bounds.Left().GetValue());
+    const double position = CoordinateArg(args[2], "position") +
+                            (horizontal ? bounds.Top().GetValue() : bounds.Left().GetValue());
     InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
     std::string error;
     const UID guide =
@@ -386,10 +387,10 @@ void Move(Context& context, const Args& args) {
         if (!db->IsValidUID(uid)) throw CommandError{"no item " + args[i]};
         items.Append(uid);
     }
+    const double dx = CoordinateArg(args[args.size() - 2], "dx");
+    const double dy = CoordinateArg(args.back(), "dy");
     std::string error;
-    if (!ProcessMoveItems(
-            db, items, PMPoint(NumberArg(args[args.size() - 2], "dx"), NumberArg(args.back(), "dy")), error))
-        throw CommandError{error};
+    if (!ProcessMoveItems(db, items, PMPoint(dx, dy), error)) throw CommandError{error};
     for (int32 i = 0; i < items.Length(); ++i) context.out << "moved " << ItemLine(db, items[i]) << "\n";
 }
 
