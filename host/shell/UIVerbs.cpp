@@ -310,10 +310,8 @@ void Press(Context& context, const Args& args, bool ok) {
     // it here, alike.
     if (closed && !stepped) context.out << "dialog " << textsupport::Quoted(title) << " closed\n";
     if (!closed && ok) {
-        context.out << "dialog refused";
-        if (dialog->GetFocusWidget().IsValid())
-            context.out << ": focus #" << textsupport::HexID(dialog->GetFocusWidget().Get());
-        context.out << '\n';
+        const std::string why = ui::RefusedFieldText(dialog);
+        context.out << "dialog refused" << (why.empty() ? std::string() : ": " + why) << '\n';
     }
 }
 
