@@ -85,8 +85,9 @@ void List(Context& context, const Args& args) {
         const int32 at = list->IndexOfSwatch(uid);
         const SwatchValues* v = sw::ValuesOf(db, uid);
         context.out << (at < 0 ? std::string("-") : std::to_string(at + 1)) << " "
-                    << (v && !v->name.IsEmpty() ? Quote(v->name) : std::string("(unnamed)")) << " "
-                    << Describe(db, uid) << "\n";
+                    << (v && !v->name.IsEmpty() ? Quote(v->name)
+                                                : sw::ShownSwatchName(db, uid).GetUTF8String())
+                    << " " << Describe(db, uid) << "\n";
     }
     InterfacePtr<IGraphicState> state(
         static_cast<IGraphicState*>(::Instantiate(sw::WorkspaceOf(db), IID_IGRAPHICSTATE)));
