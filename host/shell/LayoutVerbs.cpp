@@ -99,11 +99,6 @@ UID LayerArg(IDataBase* db, const std::string& name) {
 
 namespace {
 
-std::string PageName(IDataBase* db, UID page) {
-    InterfacePtr<IPageList> list = QueryObject<IPageList>(db, db->GetRootUID());
-    return list ? list->GetPageString(page, kTrue).GetUTF8String() : std::string("?");
-}
-
 // Where each page of a document stands: its index, its spread's number (from 1) and its name,
 // found in one walk of the spreads. Asked page by page, the page list and the section list walk
 // every page for each; a listing of every page asks each page.
@@ -159,6 +154,14 @@ std::map<UID, PagePlace> PagePlaces(IDataBase* db) {
     return places;
 }
 
+// A page as every command names it: by its index from 1 (what PAGE arguments take) and its name
+// as the document numbers it, `page 1 "2"`.
+std::string PageRef(UID page, const std::map<UID, PagePlace>& places) {
+    const auto place = places.find(page);
+    if (place == places.end()) return "page ?";
+    return "page " + std::to_string(place->second.index + 1) + " " + textsupport::Quoted(place->second.name);
+}
+
 std::string PageLine(IDataBase* db, UID page, const std::map<UID, PagePlace>& places) {
     InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     InterfacePtr<IMasterPage> master = QueryObject<IMasterPage>(db, page);
@@ -168,14 +171,30 @@ std::string PageLine(IDataBase* db, UID page, const std::map<UID, PagePlace>& pl
     const auto place = places.find(page);
     const PagePlace unplaced{-1, 0, std::string()};
     const PagePlace& p = place == places.end() ? unplaced : place->second;
-    return "page " + std::to_string(p.index + 1) + " " + textsupport::Quoted(p.name) + " " +
+    return (place == places.end() ? "page 0 \"\"" : PageRef(page, places)) + " " +
            textsupport::HexID(page.Get()) + " spread " +
            (p.spread ? std::to_string(p.spread) : std::string()) + " " + kPositions[position] + " master " +
            (masterUID == kInvalidUID ? std::string("none") : MasterName(db, masterUID).GetUTF8String()) +
            " bounds " + RectText(PasteboardBounds(db, page));
 }
 
-std::string ItemLine(IDataBase* db, UID item) {
+// What a frame (a spline) is for a person: a text frame (frame kind 4 or 5), a graphic frame (it
+// holds an image or placed graphic) or an unassigned frame; empty for other items.
+std::string FrameKindText(IDataBase* db, UID item) {
+    if (db->GetClass(item) != kSplineItemBoss) return std::string();
+    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    if (kind && (kind->Get() == 4 || kind->Get() == 5)) return "text frame";
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+    for (int32 i = 0; h && i < h->GetChildCount(); ++i) {
+        const ClassID child = db->GetClass(h->GetChildUID(i));
+        if (child == kImageItemBoss || child == kPlacedPDFItemBoss || child == kEPSItemBoss ||
+            child == kWMFItemBoss)
+            return "graphic frame";
+    }
+    return "unassigned frame";
+}
+
+std::string ItemLine(IDataBase* db, UID item, const std::map<UID, PagePlace>& places) {
     static const std::pair<ClassID, const char*> kTypes[] = {
         {kGroupItemBoss, "group"},   {kSplineItemBoss, "spline"}, {kImageItemBoss, "image"},
         {kPlacedPDFItemBoss, "pdf"}, {kEPSItemBoss, "eps"},       {kWMFItemBoss, "wmf"}};
@@ -183,14 +202,16 @@ std::string ItemLine(IDataBase* db, UID item) {
     for (const auto& [cls, word] : kTypes) {
         if (db->GetClass(item) == cls) type = word;
     }
+    const std::string frameKind = FrameKindText(db, item);
+    if (!frameKind.empty()) type += " (" + frameKind + ")";
     InterfacePtr<ILayerUtils> layers(UtilsBoss::QueryUtils<ILayerUtils>());
     InterfacePtr<ISpreadLayer> sl =
         QueryObject<ISpreadLayer>(db, layers ? layers->GetSpreadLayerUID(UIDRef(db, item)) : kInvalidUID);
     const UID owner = OwnerPage(db, item);
     std::string line =
         textsupport::HexID(item.Get()) + " " + type + " layer " +
-        textsupport::Quoted(sl ? LayerName(db, sl->GetDocLayerUID()).GetUTF8String() : std::string()) +
-        " page " + (owner == kInvalidUID ? std::string("pasteboard") : PageName(db, owner)) + " bounds " +
+        textsupport::Quoted(sl ? LayerName(db, sl->GetDocLayerUID()).GetUTF8String() : std::string()) + " " +
+        (owner == kInvalidUID ? std::string("pasteboard") : PageRef(owner, places)) + " bounds " +
         RectText(SpreadBounds(db, item));
     InterfacePtr<IPageItemLabel> label = QueryObject<IPageItemLabel>(db, item);
     if (label && !label->GetLabel().IsEmpty())
@@ -352,7 +373,7 @@ void Frame(Context& context, const Args& args) {
     std::string error;
     const UID item = ProcessCreateFrame(db, h ? h->GetSpreadUID() : kInvalidUID, layer, cls, kind, r, error);
     if (item == kInvalidUID) throw CommandError{error};
-    context.out << "new " << ItemLine(db, item) << "\n";
+    context.out << "new " << ItemLine(db, item, PagePlaces(db)) << "\n";
 }
 
 // guide PAGE horizontal|vertical POSITION [layer NAME]: POSITION from the page's top or left.
@@ -391,7 +412,9 @@ void Move(Context& context, const Args& args) {
     const double dy = CoordinateArg(args.back(), "dy");
     std::string error;
     if (!ProcessMoveItems(db, items, PMPoint(dx, dy), error)) throw CommandError{error};
-    for (int32 i = 0; i < items.Length(); ++i) context.out << "moved " << ItemLine(db, items[i]) << "\n";
+    const std::map<UID, PagePlace> places = PagePlaces(db);
+    for (int32 i = 0; i < items.Length(); ++i)
+        context.out << "moved " << ItemLine(db, items[i], places) << "\n";
 }
 
 void PagesCommand(Context& context, const Args& args) {
@@ -424,7 +447,8 @@ void Items(Context& context, const Args& args) {
         InterfacePtr<ISpread> spread = QueryObject<ISpread>(db, h ? h->GetSpreadUID() : kInvalidUID);
         if (spread) spread->GetItemsOnPage(spread->GetPageIndex(page), &items);
     }
-    for (int32 i = 0; i < items.Length(); ++i) context.out << ItemLine(db, items[i]) << "\n";
+    const std::map<UID, PagePlace> places = PagePlaces(db);
+    for (int32 i = 0; i < items.Length(); ++i) context.out << ItemLine(db, items[i], places) << "\n";
 }
 
 void Recorded(Context& context, const Args& args) {
