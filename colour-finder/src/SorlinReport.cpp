@@ -1,11 +1,8 @@
 #include "SorlinReport.h"
 
-#include <cstdio>
-
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
-#include "IColorData.h"
 #include "IDocument.h"
 #include "IGeometry.h"
 #include "IGeometryUtils.h"
@@ -200,36 +197,7 @@ bool InsertText(const UIDRef& story, int32 position, const PMString& text) {
 
 PMString GetColorName(IDataBase* db, UID uid) {
     InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
-    PMString name = swatches ? swatches->GetSwatchName(db, uid) : PMString();
-    if (!name.IsEmpty()) return name;
-    std::string text = "Unnamed ";
-    InterfacePtr<IColorData> colour = Object<IColorData>(db, uid);
-    if (!colour) {
-        text += "gradient";
-    } else {
-        switch (colour->GetColorSpace()) {
-            case kRGBColorSpace:
-                text += "RGB (";
-                break;
-            case kCMYKColorSpace:
-                text += "CMYK (";
-                break;
-            case kLabColorSpace:
-                text += "LAB (";
-                break;
-            default:
-                break;
-        }
-        const std::vector<PMReal> components = colour->GetColorComponents();
-        for (size_t i = 0; i < components.size(); ++i) {
-            char number[32];
-            std::snprintf(number, sizeof number, "%.2f", ToDouble(components[i]));
-            if (i > 0) text += ", ";
-            text += number;
-        }
-        text += ")";
-    }
-    return PMString(text.c_str(), PMString::kNoTranslate);
+    return swatches ? swatches->GetShownName(db, uid) : PMString();
 }
 
 }  // namespace SorlinReport

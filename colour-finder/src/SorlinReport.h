@@ -58,8 +58,9 @@ bool ApplyRootStyles(const UIDRef& story);
 /// Inserts `text` before `position` of the story.
 bool InsertText(const UIDRef& story, int32 position, const PMString& text);
 
-/// The name a report gives swatch `uid`: its own, or for an unnamed colour its space and values
-/// ("Unnamed CMYK (0.00, 1.00, 1.00, 0.00)"), or "Unnamed gradient" without colour data.
+/// The name a report gives swatch `uid`: the host's shown name of it (ISwatchUtils), its own,
+/// or for an unnamed colour its space and values ("Unnamed CMYK (0.00, 1.00, 1.00, 0.00)"), or
+/// "Unnamed gradient" without colour data.
 PMString GetColorName(IDataBase* db, UID uid);
 
 }  // namespace SorlinReport

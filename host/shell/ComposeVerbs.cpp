@@ -33,7 +33,7 @@ namespace {
 using layout::QueryObject;
 
 UID ItemArg(IDataBase* db, const std::string& text) {
-    const UID uid(static_cast<uint32_t>(std::stoul(text, nullptr, 0)));
+    const UID uid(ParseID(text));
     if (compose::MultiColumnItemOf(db, uid) == kInvalidUID) throw CommandError{text + " is no text frame"};
     return uid;
 }
@@ -47,7 +47,7 @@ void TextFrameOptions(Context& context, const Args& args) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTextFrameOptionsCmdBoss));
     InterfacePtr<IIntData> columns(cmd, IID_IINTDATA);
     if (!cmd || !columns) throw CommandError{"cannot make the text-frame options command"};
-    columns->Set(static_cast<int32>(NumberArg(args[3], "columns")));
+    columns->Set(WholeWord(args[3], "columns", 1, 0x7FFFFFFF));
     cmd->SetItemList(UIDList(db, mc));
     if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) {
         ErrorUtils::PMResetGlobalErrorCode();
@@ -64,10 +64,7 @@ void TextFrame(Context& context, const Args& args) {
             "usage: textframe PAGE LEFT TOP RIGHT BOTTOM text TEXT|story N|after FRAME [layer NAME]"};
     IDataBase* db = Front();
     const UID page = PageArg(db, args[0]);
-    PMRect r(NumberArg(args[1], "left"), NumberArg(args[2], "top"), NumberArg(args[3], "right"),
-             NumberArg(args[4], "bottom"));
-    const PMRect pageBounds = layout::SpreadBounds(db, page);
-    r.MoveRel(pageBounds.Left(), pageBounds.Top());
+    const PMRect r = PageRectArg(db, page, args, 1);
     UID layer = kInvalidUID;
     if (args.size() == 9) {
         if (args[7] != "layer") throw CommandError{"unknown option " + args[7] + " (layer)"};
@@ -83,7 +80,7 @@ void TextFrame(Context& context, const Args& args) {
         if (story == kInvalidUID) throw CommandError{error};
     } else if (args[5] == "story") {
         const std::vector<UID> stories = text::Stories(db);
-        const int32 n = static_cast<int32>(NumberArg(args[6], "story"));
+        const int32 n = WholeWord(args[6], "story", 1, 0x7FFFFFFF);
         if (n < 1 || n > static_cast<int32>(stories.size())) throw CommandError{"no story " + args[6]};
         story = stories[static_cast<size_t>(n - 1)];
     } else if (args[5] == "after") {

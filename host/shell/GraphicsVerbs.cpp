@@ -71,16 +71,6 @@ std::string NewPictureFile(Context& context, const std::string& name) {
     return path;
 }
 
-double ParseNumber(const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used == text.size()) return v;
-    } catch (...) {
-    }
-    throw CommandError{"not a number: " + text};
-}
-
 int32 ParseModifiers(const std::string& text) {
     int32 modifiers = kNoModifiers;
     size_t start = 0;
@@ -121,7 +111,7 @@ pagehost::graphics::RenderWidget ToRender(const ui::WidgetInfo& info) {
 
 // The optional SCALE at args[at]: 1 when left out.
 double ScaleArg(const Args& args, size_t at) {
-    const double scale = args.size() > at ? ParseNumber(args[at]) : 1.0;
+    const double scale = args.size() > at ? NumberWord(args[at], "scale") : 1.0;
     if (!(scale > 0.0 && scale <= 8.0)) throw CommandError{"the scale must lie above 0 and at most 8"};
     return scale;
 }
@@ -183,7 +173,9 @@ void Draw(Context& context, const Args& args) {
 // mouse X Y: where the event utilities say the mouse is (a layout view's coordinates).
 void Mouse(Context& context, const Args& args) {
     if (args.size() != 2) throw CommandError{"usage: mouse X Y"};
-    graphics::SetMouseLocation(PMPoint(ParseNumber(args[0]), ParseNumber(args[1])));
+    const double x = NumberWord(args[0], "x");
+    const double y = NumberWord(args[1], "y");
+    graphics::SetMouseLocation(PMPoint(x, y));
     context.out << "mouse at " << args[0] << " " << args[1] << "\n";
 }
 
@@ -196,7 +188,9 @@ void ClickAt(Context& context, const Args& args) {
     IPMUnknown* widget = FindWidget(roots, args[0]);
     InterfacePtr<IControlView> view(widget, UseDefaultIID());
     const PMRect box = view ? view->GetBBox() : PMRect();
-    const PMPoint at(box.Left() + ParseNumber(args[1]), box.Top() + ParseNumber(args[2]));
+    const double x = NumberWord(args[1], "x");
+    const double y = NumberWord(args[2], "y");
+    const PMPoint at(box.Left() + x, box.Top() + y);
     int32 modifiers = kNoModifiers;
     int32 clicks = 1;
     for (size_t i = 3; i < count; ++i) {
@@ -236,7 +230,11 @@ void Tip(Context& context, const Args& args) {
     InterfacePtr<IControlView> view(widget, UseDefaultIID());
     const PMRect box = view ? view->GetBBox() : PMRect();
     PMPoint at(box.Left(), box.Top());
-    if (count == 3) at = PMPoint(box.Left() + ParseNumber(args[1]), box.Top() + ParseNumber(args[2]));
+    if (count == 3) {
+        const double x = NumberWord(args[1], "x");
+        const double y = NumberWord(args[2], "y");
+        at = PMPoint(box.Left() + x, box.Top() + y);
+    }
     // Button tips are the view's plug-in's, whichever plug-in's picture the widget shows.
     pagehost::ui::WidgetInfo info;
     const PluginID owner = pagehost::ui::DescribeWidget(widget, info) ? info.plugin : kInvalidPlugin;
@@ -257,8 +255,8 @@ void Picture(Context& context, const Args& args) {
     if (!image.IsValid()) throw CommandError{args[0] + ": " + why};
     context.out << args[0] << ' ' << image.Width() << 'x' << image.Height() << '\n';
     for (size_t i = 1; i < args.size(); i += 2) {
-        const int x = static_cast<int>(ParseNumber(args[i]));
-        const int y = static_cast<int>(ParseNumber(args[i + 1]));
+        const int x = WholeWord(args[i], "x", 0, 0x7FFFFFFF);
+        const int y = WholeWord(args[i + 1], "y", 0, 0x7FFFFFFF);
         if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) {
             throw CommandError{"pixel " + args[i] + " " + args[i + 1] + " lies outside the picture"};
         }

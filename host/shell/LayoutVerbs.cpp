@@ -50,11 +50,8 @@ std::string Num(double v) {
     return text;
 }
 
-double NumberArg(const std::string& text, const char* what) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v))
-        throw CommandError{std::string(what) + " is no number: " + text};
+double CoordinateArg(const std::string& text, const char* what) {
+    const double v = NumberWord(text, what);
     if (!IsCoordinate(v))
         throw CommandError{std::string(what) + " must lie within \u00b1" +
                            std::to_string(static_cast<int64>(kMaxCoordinate)) + ": " + text};
@@ -68,12 +65,7 @@ std::string RectText(const PMRect& r) {
            Num(r.Right().GetValue()) + ", " + Num(r.Bottom().GetValue()) + "]";
 }
 
-int32 CountArg(const std::string& text, const char* what) {
-    const double v = NumberArg(text, what);
-    if (v != std::floor(v) || v < 1 || v > 9999)
-        throw CommandError{std::string(what) + " must be 1 to 9999: " + text};
-    return static_cast<int32>(v);
-}
+int32 CountArg(const std::string& text, const char* what) { return WholeWord(text, what, 1, 9999); }
 
 }  // namespace
 
@@ -85,6 +77,18 @@ UID PageArg(IDataBase* db, const std::string& text) {
     return pages[static_cast<size_t>(n - 1)];
 }
 
+PMRect PageRectArg(IDataBase* db, UID page, const Args& args, size_t first) {
+    // One at a time, left to right: the first bad one is the one named.
+    const double left = CoordinateArg(args.at(first), "left");
+    const double top = CoordinateArg(args.at(first + 1), "top");
+    const double right = CoordinateArg(args.at(first + 2), "right");
+    const double bottom = CoordinateArg(args.at(first + 3), "bottom");
+    PMRect r(left, top, right, bottom);
+    const PMRect pageBounds = SpreadBounds(db, page);
+    r.MoveRel(pageBounds.Left(), pageBounds.Top());
+    return r;
+}
+
 UID LayerArg(IDataBase* db, const std::string& name) {
     InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
     const UID uid = list ? list->FindByName(PMString(name)) : kInvalidUID;
@@ -94,11 +98,6 @@ UID LayerArg(IDataBase* db, const std::string& name) {
 }
 
 namespace {
-
-std::string PageName(IDataBase* db, UID page) {
-    InterfacePtr<IPageList> list = QueryObject<IPageList>(db, db->GetRootUID());
-    return list ? list->GetPageString(page, kTrue).GetUTF8String() : std::string("?");
-}
 
 // Where each page of a document stands: its index, its spread's number (from 1) and its name,
 // found in one walk of the spreads. Asked page by page, the page list and the section list walk
@@ -155,6 +154,14 @@ std::map<UID, PagePlace> PagePlaces(IDataBase* db) {
     return places;
 }
 
+// A page as every command names it: by its index from 1 (what PAGE arguments take) and its name
+// as the document numbers it, `page 1 "2"`.
+std::string PageRef(UID page, const std::map<UID, PagePlace>& places) {
+    const auto place = places.find(page);
+    if (place == places.end()) return "page ?";
+    return "page " + std::to_string(place->second.index + 1) + " " + textsupport::Quoted(place->second.name);
+}
+
 std::string PageLine(IDataBase* db, UID page, const std::map<UID, PagePlace>& places) {
     InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     InterfacePtr<IMasterPage> master = QueryObject<IMasterPage>(db, page);
@@ -164,14 +171,30 @@ std::string PageLine(IDataBase* db, UID page, const std::map<UID, PagePlace>& pl
     const auto place = places.find(page);
     const PagePlace unplaced{-1, 0, std::string()};
     const PagePlace& p = place == places.end() ? unplaced : place->second;
-    return "page " + std::to_string(p.index + 1) + " " + textsupport::Quoted(p.name) + " " +
+    return (place == places.end() ? "page 0 \"\"" : PageRef(page, places)) + " " +
            textsupport::HexID(page.Get()) + " spread " +
            (p.spread ? std::to_string(p.spread) : std::string()) + " " + kPositions[position] + " master " +
            (masterUID == kInvalidUID ? std::string("none") : MasterName(db, masterUID).GetUTF8String()) +
            " bounds " + RectText(PasteboardBounds(db, page));
 }
 
-std::string ItemLine(IDataBase* db, UID item) {
+// What a frame (a spline) is for a person: a text frame (frame kind 4 or 5), a graphic frame (it
+// holds an image or placed graphic) or an unassigned frame; empty for other items.
+std::string FrameKindText(IDataBase* db, UID item) {
+    if (db->GetClass(item) != kSplineItemBoss) return std::string();
+    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    if (kind && (kind->Get() == 4 || kind->Get() == 5)) return "text frame";
+    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+    for (int32 i = 0; h && i < h->GetChildCount(); ++i) {
+        const ClassID child = db->GetClass(h->GetChildUID(i));
+        if (child == kImageItemBoss || child == kPlacedPDFItemBoss || child == kEPSItemBoss ||
+            child == kWMFItemBoss)
+            return "graphic frame";
+    }
+    return "unassigned frame";
+}
+
+std::string ItemLine(IDataBase* db, UID item, const std::map<UID, PagePlace>& places) {
     static const std::pair<ClassID, const char*> kTypes[] = {
         {kGroupItemBoss, "group"},   {kSplineItemBoss, "spline"}, {kImageItemBoss, "image"},
         {kPlacedPDFItemBoss, "pdf"}, {kEPSItemBoss, "eps"},       {kWMFItemBoss, "wmf"}};
@@ -179,14 +202,16 @@ std::string ItemLine(IDataBase* db, UID item) {
     for (const auto& [cls, word] : kTypes) {
         if (db->GetClass(item) == cls) type = word;
     }
+    const std::string frameKind = FrameKindText(db, item);
+    if (!frameKind.empty()) type += " (" + frameKind + ")";
     InterfacePtr<ILayerUtils> layers(UtilsBoss::QueryUtils<ILayerUtils>());
     InterfacePtr<ISpreadLayer> sl =
         QueryObject<ISpreadLayer>(db, layers ? layers->GetSpreadLayerUID(UIDRef(db, item)) : kInvalidUID);
     const UID owner = OwnerPage(db, item);
     std::string line =
         textsupport::HexID(item.Get()) + " " + type + " layer " +
-        textsupport::Quoted(sl ? LayerName(db, sl->GetDocLayerUID()).GetUTF8String() : std::string()) +
-        " page " + (owner == kInvalidUID ? std::string("pasteboard") : PageName(db, owner)) + " bounds " +
+        textsupport::Quoted(sl ? LayerName(db, sl->GetDocLayerUID()).GetUTF8String() : std::string()) + " " +
+        (owner == kInvalidUID ? std::string("pasteboard") : PageRef(owner, places)) + " bounds " +
         RectText(SpreadBounds(db, item));
     InterfacePtr<IPageItemLabel> label = QueryObject<IPageItemLabel>(db, item);
     if (label && !label->GetLabel().IsEmpty())
@@ -222,18 +247,18 @@ void NewDocument(Context& context, const Args& args) {
         } else if (word == "per-spread") {
             s.pagesPerSpread = CountArg(next("a count"), "per-spread");
         } else if (word == "width") {
-            s.pageWidth = NumberArg(next("a width"), "width");
+            s.pageWidth = CoordinateArg(next("a width"), "width");
         } else if (word == "height") {
-            s.pageHeight = NumberArg(next("a height"), "height");
+            s.pageHeight = CoordinateArg(next("a height"), "height");
         } else if (word == "columns") {
             s.margins.columns = CountArg(next("a count"), "columns");
         } else if (word == "gutter") {
-            s.margins.gutter = NumberArg(next("a width"), "gutter");
+            s.margins.gutter = CoordinateArg(next("a width"), "gutter");
         } else if (word == "margins") {
-            s.margins.left = NumberArg(next("four margins"), "margin");
-            s.margins.top = NumberArg(next("four margins"), "margin");
-            s.margins.right = NumberArg(next("four margins"), "margin");
-            s.margins.bottom = NumberArg(next("four margins"), "margin");
+            s.margins.left = CoordinateArg(next("four margins"), "margin");
+            s.margins.top = CoordinateArg(next("four margins"), "margin");
+            s.margins.right = CoordinateArg(next("four margins"), "margin");
+            s.margins.bottom = CoordinateArg(next("four margins"), "margin");
         } else {
             throw CommandError{
                 "unknown option " + word +
@@ -320,10 +345,7 @@ void Frame(Context& context, const Args& args) {
         throw CommandError{"usage: frame PAGE LEFT TOP RIGHT BOTTOM [layer NAME] [type TYPE] [kind N]"};
     IDataBase* db = Front();
     const UID page = PageArg(db, args[0]);
-    PMRect r(NumberArg(args[1], "left"), NumberArg(args[2], "top"), NumberArg(args[3], "right"),
-             NumberArg(args[4], "bottom"));
-    const PMRect pageBounds = SpreadBounds(db, page);
-    r.MoveRel(pageBounds.Left(), pageBounds.Top());
+    const PMRect r = PageRectArg(db, page, args, 1);
     UID layer = kInvalidUID;
     ClassID cls = kSplineItemBoss;
     int32 kind = 0;
@@ -332,7 +354,7 @@ void Frame(Context& context, const Args& args) {
         if (args[i] == "layer") {
             layer = LayerArg(db, args[i + 1]);
         } else if (args[i] == "kind") {
-            kind = static_cast<int32>(NumberArg(args[i + 1], "kind"));
+            kind = WholeWord(args[i + 1], "kind", 0, 0x7FFFFFFF);
         } else if (args[i] == "type") {
             static const std::pair<const char*, ClassID> kTypes[] = {
                 {"group", kGroupItemBoss},   {"spline", kSplineItemBoss}, {"image", kImageItemBoss},
@@ -351,7 +373,7 @@ void Frame(Context& context, const Args& args) {
     std::string error;
     const UID item = ProcessCreateFrame(db, h ? h->GetSpreadUID() : kInvalidUID, layer, cls, kind, r, error);
     if (item == kInvalidUID) throw CommandError{error};
-    context.out << "new " << ItemLine(db, item) << "\n";
+    context.out << "new " << ItemLine(db, item, PagePlaces(db)) << "\n";
 }
 
 // guide PAGE horizontal|vertical POSITION [layer NAME]: POSITION from the page's top or left.
@@ -365,8 +387,8 @@ void Guide(Context& context, const Args& args) {
     const UID layer = args.size() == 5 ? LayerArg(db, args[4]) : list->GetActiveLayerUID();
     const bool horizontal = args[1] == "horizontal";
     const PMRect bounds = SpreadBounds(db, page);
-    const double position =
-        NumberArg(args[2], "position") + (horizontal ? bounds.Top().GetValue() : bounds.Left().GetValue());
+    const double position = CoordinateArg(args[2], "position") +
+                            (horizontal ? bounds.Top().GetValue() : bounds.Left().GetValue());
     InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
     std::string error;
     const UID guide =
@@ -386,11 +408,13 @@ void Move(Context& context, const Args& args) {
         if (!db->IsValidUID(uid)) throw CommandError{"no item " + args[i]};
         items.Append(uid);
     }
+    const double dx = CoordinateArg(args[args.size() - 2], "dx");
+    const double dy = CoordinateArg(args.back(), "dy");
     std::string error;
-    if (!ProcessMoveItems(
-            db, items, PMPoint(NumberArg(args[args.size() - 2], "dx"), NumberArg(args.back(), "dy")), error))
-        throw CommandError{error};
-    for (int32 i = 0; i < items.Length(); ++i) context.out << "moved " << ItemLine(db, items[i]) << "\n";
+    if (!ProcessMoveItems(db, items, PMPoint(dx, dy), error)) throw CommandError{error};
+    const std::map<UID, PagePlace> places = PagePlaces(db);
+    for (int32 i = 0; i < items.Length(); ++i)
+        context.out << "moved " << ItemLine(db, items[i], places) << "\n";
 }
 
 // wrap ITEM... MODE [offsets L T R B] [side SIDE]: one text wrap for every item named.
@@ -477,7 +501,8 @@ void Items(Context& context, const Args& args) {
         InterfacePtr<ISpread> spread = QueryObject<ISpread>(db, h ? h->GetSpreadUID() : kInvalidUID);
         if (spread) spread->GetItemsOnPage(spread->GetPageIndex(page), &items);
     }
-    for (int32 i = 0; i < items.Length(); ++i) context.out << ItemLine(db, items[i]) << "\n";
+    const std::map<UID, PagePlace> places = PagePlaces(db);
+    for (int32 i = 0; i < items.Length(); ++i) context.out << ItemLine(db, items[i], places) << "\n";
 }
 
 void Recorded(Context& context, const Args& args) {

@@ -73,7 +73,8 @@ const char* const kOptionHelp =
     "  --version            prints the application's version and locale, then ends\n"
     "  --help, -h           prints this\n"
     "  FILE...              documents to open first, found from the current folder (the last in front)\n"
-    "Exit status: 0 when every command succeeded, 1 when one failed, 2 for bad arguments.\n";
+    "Exit status: 0 when every command succeeded, 1 when one failed, 2 for bad arguments; at the\n"
+    "terminal, 1 only when the last command (quit among them) failed, and pagehost says so.\n";
 
 struct Arguments {
     HostOptions options;
@@ -525,9 +526,14 @@ private:
 
 MarkedOutput* progressOutput = nullptr;  // set while a person at a terminal runs the commands
 
-// Runs a line the person typed, kept in the history.
+// The last command line the person ran that failed; empty once one after it succeeded.
+std::string lastFailedLine;
+
+// Runs a line the person typed, kept in the history. At the terminal the exit status is the
+// last command's: a line that failed and was mended after it leaves no mark on it.
 void RunPersonLine(shell::Context& context, const std::string& line, int& status) {
-    if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
+    const bool blank = line.find_first_not_of(" \t") == std::string::npos;
+    if (!blank) add_history(line.c_str());
     interrupts = 0;
     bool ok = false;
     {
@@ -536,7 +542,9 @@ void RunPersonLine(shell::Context& context, const std::string& line, int& status
     }
     // A Ctrl-C no progress bar took: the work could not be stopped.
     if (TakeInterrupt()) context.out << "(Ctrl-C: this command cannot be cancelled; it ran to its end)\n";
-    if (!ok) status = kExitCommandFailed;
+    if (blank && ok) return;
+    status = ok ? kExitOk : kExitCommandFailed;
+    lastFailedLine = ok ? std::string() : line;
 }
 
 // Reads and runs one line from the person; false at the end of the input. Ctrl-C clears the
@@ -655,6 +663,9 @@ int RunInteractive(shell::Context& context) {
     std::error_code ec;
     fs::create_directories(context.host.Options().rootDir, ec);
     write_history(historyFile.c_str());
+    if (status != kExitOk)
+        std::cerr << "pagehost: exit status 1: the last command failed: "
+                  << textsupport::Printable(lastFailedLine) << std::endl;
     return status;
 }
 

@@ -31,20 +31,14 @@ IDataBase* Front() {
     return db;
 }
 
-int32 PositionArg(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < 0 || value > 0x7FFFFFFF)
-        throw CommandError{"a text position is a whole number from 0: " + text};
-    return static_cast<int32>(value);
-}
+int32 PositionArg(const std::string& text, const char* what) { return WholeWord(text, what, 0, 0x7FFFFFFF); }
 
 // select text STORY START END, select caret STORY POS
 void SelectText(const Args& args) {
     IDataBase* db = Front();
     const UID story(ParseID(args[1]));
-    const int32 start = PositionArg(args[2]);
-    const int32 end = args[0] == "caret" ? start : PositionArg(args[3]);
+    const int32 start = PositionArg(args[2], args[0] == "caret" ? "position" : "start");
+    const int32 end = args[0] == "caret" ? start : PositionArg(args[3], "end");
     if (end < start) throw CommandError{"the end of a text range lies before its start"};
     if (!Active()->SelectTextRange(UIDRef(db, story), RangeData(start, end)))
         throw CommandError{args[1] + " holds no text from " + std::to_string(start) + " to " +
@@ -67,8 +61,10 @@ void SelectItems(const Args& args) {
 void SelectCells(const Args& args) {
     IDataBase* db = Front();
     const UID table(ParseID(args[1]));
-    const int32 row = PositionArg(args[2]), col = PositionArg(args[3]);
-    const int32 rows = PositionArg(args[4]), cols = PositionArg(args[5]);
+    const int32 row = PositionArg(args[2], "row");
+    const int32 col = PositionArg(args[3], "column");
+    const int32 rows = PositionArg(args[4], "rows");
+    const int32 cols = PositionArg(args[5], "columns");
     if (!Active()->SelectTableCells(UIDRef(db, table), GridArea(row, col, row + rows, col + cols)))
         throw CommandError{args[1] + " holds no cells from row " + args[2] + ", column " + args[3] +
                            " over " + args[4] + " x " + args[5] + " in the front document"};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -192,6 +194,23 @@ uint32_t ParseID(const std::string& text) {
     }
     if (digits.empty()) throw CommandError{"not an ID: " + text};
     return static_cast<uint32_t>(value);
+}
+
+double NumberWord(const std::string& text, const std::string& what) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || *end != '\0' ||
+        !std::isfinite(v))
+        throw CommandError{what + " is no number: " + text};
+    return v;
+}
+
+int32_t WholeWord(const std::string& text, const std::string& what, int64_t min, int64_t max) {
+    const double v = NumberWord(text, what);
+    if (v != std::floor(v) || v < static_cast<double>(min) || v > static_cast<double>(max))
+        throw CommandError{what + " must be a whole number from " + std::to_string(min) + " to " +
+                           std::to_string(max) + ": " + text};
+    return static_cast<int32_t>(v);
 }
 
 std::vector<std::string> SplitCommandString(const std::string& commands) {

@@ -3,6 +3,7 @@
 // executes interactive input, scripts and -c strings. Each command group lives in a source file
 // of its own (`*Verbs.cpp`) and is added by an explicit call from main (see CommandTable).
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -187,6 +188,14 @@ LineRead ReadScriptLine(std::istream& in, std::string& line);
 
 /// Parses an ID written in hex (0x11AD04) or decimal; throws CommandError on anything else.
 uint32_t ParseID(const std::string& text);
+
+/// The one reader of number arguments. A finite number (decimal, with an exponent or in hex);
+/// otherwise CommandError naming the argument by `what` and showing the word ("left is no number:
+/// a"). A command reads its arguments left to right, so that the first bad one is the one named.
+double NumberWord(const std::string& text, const std::string& what);
+/// A whole number from `min` to `max`; otherwise CommandError saying what it accepts ("page must
+/// be a whole number from 1 to 9999: 0").
+int32_t WholeWord(const std::string& text, const std::string& what, int64_t min, int64_t max);
 
 /// Splits a -c string into command lines at each `;` outside double quotes (a quoted `\"` does
 /// not end the quote; a `#` outside quotes starts a comment that ends with its piece). Empty

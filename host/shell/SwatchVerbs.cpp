@@ -85,8 +85,9 @@ void List(Context& context, const Args& args) {
         const int32 at = list->IndexOfSwatch(uid);
         const SwatchValues* v = sw::ValuesOf(db, uid);
         context.out << (at < 0 ? std::string("-") : std::to_string(at + 1)) << " "
-                    << (v && !v->name.IsEmpty() ? Quote(v->name) : std::string("(unnamed)")) << " "
-                    << Describe(db, uid) << "\n";
+                    << (v && !v->name.IsEmpty() ? Quote(v->name)
+                                                : sw::ShownSwatchName(db, uid).GetUTF8String())
+                    << " " << Describe(db, uid) << "\n";
     }
     InterfacePtr<IGraphicState> state(
         static_cast<IGraphicState*>(::Instantiate(sw::WorkspaceOf(db), IID_IGRAPHICSTATE)));
@@ -101,13 +102,6 @@ void List(Context& context, const Args& args) {
     }
 }
 
-PMReal Real(const std::string& word) {
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end) throw CommandError{"not a number: " + word};
-    return v;
-}
-
 UID Named(IDataBase* db, const std::string& name) {
     InterfacePtr<ISwatchList> list(sw::QuerySwatchList(db));
     const UIDRef found =
@@ -120,7 +114,8 @@ UID Named(IDataBase* db, const std::string& name) {
 std::pair<UID, PMReal> At(IDataBase* db, const std::string& word) {
     const size_t at = word.rfind('@');
     if (at == std::string::npos) throw CommandError{"expected SWATCH@NUMBER, not " + word};
-    return {Named(db, word.substr(0, at)), Real(word.substr(at + 1))};
+    const UID swatch = Named(db, word.substr(0, at));
+    return {swatch, NumberWord(word.substr(at + 1), "the number after @")};
 }
 
 constexpr const char* kUsage =
@@ -149,7 +144,8 @@ void Edit(Context& context, const Args& args) {
         const size_t count = space == "cmyk" ? 4 : (space == "rgb" || space == "lab") ? 3 : 0;
         need(count > 0 && (rest.size() == 2 + count || rest.size() == 3 + count));
         v.space = space == "cmyk" ? kCMYKColorSpace : space == "rgb" ? kRGBColorSpace : kLabColorSpace;
-        for (size_t i = 0; i < count; ++i) v.components.push_back(Real(rest[2 + i]));
+        for (size_t i = 0; i < count; ++i)
+            v.components.push_back(NumberWord(rest[2 + i], "component " + std::to_string(i + 1)));
         if (rest.size() == 3 + count) {
             need(rest.back() == "process" || rest.back() == "spot");
             v.inkType = rest.back() == "spot" ? kSpotInk : kProcessInk;
@@ -160,7 +156,7 @@ void Edit(Context& context, const Args& args) {
         need(rest.size() == 3);
         v.kind = kTintSwatchKind;
         v.base = Named(db, rest[1]);
-        v.tint = Real(rest[2]);
+        v.tint = NumberWord(rest[2], "percent");
         check(sw::NewSwatch(db, v, true, error) != kInvalidUID);
     } else if (verb == "gradient") {
         need(rest.size() >= 2 && (rest[1] == "linear" || rest[1] == "radial"));
@@ -191,7 +187,7 @@ void Edit(Context& context, const Args& args) {
     } else if (verb == "move") {
         need(rest.size() == 2);
         check(
-            sw::MoveSwatch(db, Named(db, rest[0]), static_cast<int32>(Real(rest[1]).ToDouble()) - 1, error));
+            sw::MoveSwatch(db, Named(db, rest[0]), WholeWord(rest[1], "position", 1, 0x7FFFFFFF) - 1, error));
     } else if (verb == "current") {
         need(rest.size() == 2 && (rest[0] == "fill" || rest[0] == "stroke"));
         check(sw::SetCurrentSwatch(db, rest[0] == "fill" ? kFillSwatchAttrBoss : kStrokeSwatchAttrBoss,

@@ -64,19 +64,9 @@ std::string Describe(const AttributeBossList* list, IDataBase* db) {
     return text.GetUTF8String();
 }
 
-int32 Number(const std::string& word, const char* what) {
-    try {
-        size_t used = 0;
-        const long value = std::stol(word, &used, 0);
-        if (used == word.size() && value >= 0 && value <= 0x7FFFFFFF) return static_cast<int32>(value);
-    } catch (...) {
-    }
-    throw CommandError{std::string("bad ") + what + ": " + word};
-}
-
 UID StoryArg(IDataBase* db, const std::string& word) {
     const std::vector<UID> stories = text::Stories(db);
-    const int32 n = Number(word, "story number");
+    const int32 n = WholeWord(word, "story number", 0, 0x7FFFFFFF);
     if (n < 1 || n > static_cast<int32>(stories.size()))
         throw CommandError{"the document has no story " + word + " (it has " +
                            std::to_string(stories.size()) + ")"};
@@ -132,7 +122,8 @@ void StoryCommand(Context& context, const Args& args) {
         return PrintStory(context, db, uid, static_cast<int32>(stories.size()));
     }
     if (args.size() == 1)
-        return PrintStory(context, db, StoryArg(db, args[0]), Number(args[0], "story number"));
+        return PrintStory(context, db, StoryArg(db, args[0]),
+                          WholeWord(args[0], "story number", 0, 0x7FFFFFFF));
     if (args.empty()) {
         const std::vector<UID> stories = text::Stories(db);
         for (size_t i = 0; i < stories.size(); ++i)
@@ -207,7 +198,7 @@ void TypeCommand(Context& context, const Args& args) {
 void PlaceCommand(Context& context, const Args& args) {
     if (args.size() != 2) throw CommandError{"usage: place FILE FRAME"};
     IDataBase* db = Front();
-    const UID frame(static_cast<uint32_t>(Number(args[1], "frame")));
+    const UID frame(ParseID(args[1]));
     InterfacePtr<IPlaceBehavior> place(Get<IPlaceBehavior>(db, frame, IID_IPLACEBEHAVIOR));
     if (!place) throw CommandError{args[1] + " is no frame"};
     InterfacePtr<IURIUtils> uris(UtilsBoss::QueryUtils<IURIUtils>());

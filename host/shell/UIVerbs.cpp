@@ -141,13 +141,6 @@ void HoverCommand(Context&, const Args& args) {
     view->Invalidate();
 }
 
-double Number(const std::string& text) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') throw CommandError{"expected a number: " + text};
-    return value;
-}
-
 std::string Points(const PMReal& value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value.GetValue()));
@@ -164,14 +157,16 @@ void Panel(Context& context, const Args& args) {
     }
     if (args.size() == 4 && args[0] == "resize") {
         PMPoint taken;
-        ui::ResizePanel(ShownPanelNamed(args[1]), PMPoint(Number(args[2]), Number(args[3])), taken);
+        const double width = NumberWord(args[2], "width");
+        const double height = NumberWord(args[3], "height");
+        ui::ResizePanel(ShownPanelNamed(args[1]), PMPoint(width, height), taken);
         context.out << "panel " << textsupport::Quoted(args[1]) << " is " << Points(taken.X()) << " x "
                     << Points(taken.Y()) << '\n';
         return;
     }
     if (args.size() == 3 && args[0] == "scroll") {
         const int32_t first =
-            ui::ScrollListPanel(ShownPanelNamed(args[1]), static_cast<int32_t>(Number(args[2])));
+            ui::ScrollListPanel(ShownPanelNamed(args[1]), WholeWord(args[2], "row", 0, 0x7FFFFFFF));
         if (first < 0) throw CommandError{"panel " + args[1] + " is no list"};
         context.out << "panel " << textsupport::Quoted(args[1]) << " from row " << first << '\n';
         return;
@@ -353,10 +348,8 @@ void Press(Context& context, const Args& args, bool ok) {
         context.out << "dialog " << textsupport::Quoted(title)
                     << " stays open: its Cancel did not close it\n";
     if (!closed && ok) {
-        context.out << "dialog refused";
-        if (dialog->GetFocusWidget().IsValid())
-            context.out << ": focus #" << textsupport::HexID(dialog->GetFocusWidget().Get());
-        context.out << '\n';
+        const std::string why = ui::RefusedFieldText(dialog);
+        context.out << "dialog refused" << (why.empty() ? std::string() : ": " + why) << '\n';
     }
 }
 

@@ -81,8 +81,9 @@ _, status = os.waitpid(pid, 0)
 with open(os.path.join(root, "options.png"), "rb") as picture:
     if picture.read(8) != b"\x89PNG\r\n\x1a\n":
         failures.append("render dialog wrote no PNG")
-if os.waitstatus_to_exitcode(status) != 1:
-    failures.append("exit status %d, not 1 (one line failed)" % os.waitstatus_to_exitcode(status))
+# A line failed, but the last command (quit) did not: the session ends with 0.
+if os.waitstatus_to_exitcode(status) != 0:
+    failures.append("exit status %d, not 0 (quit, the last command, succeeded)" % os.waitstatus_to_exitcode(status))
 if failures:
     sys.exit("\n".join(failures))
 print("the dialog stayed open for the terminal's lines and closed with OK")

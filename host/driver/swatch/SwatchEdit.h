@@ -32,6 +32,10 @@ const SwatchValues* ValuesOf(IDataBase* db, UID uid);
 std::map<UID, std::string> SwatchWords(IDataBase* db);
 /// The word SwatchWords gives `uid`; empty when it is no colour of `db`.
 std::string SwatchWord(IDataBase* db, UID uid);
+/// The name a person reads for swatch `uid` (ISwatchUtils::GetShownName): its own, or for an
+/// unnamed colour its space and values ("Unnamed CMYK (0.00, 1.00, 1.00, 0.00)"). Listings and
+/// reports name colours so; dumps and fixtures by SwatchWord, which tells equal values apart.
+PMString ShownSwatchName(IDataBase* db, UID uid);
 
 /// Checks `values` as the data of swatch `self` (kInvalidUID for a new one) of `db`: known kind
 /// and colour space, component count and ranges, existing swatches of a fitting kind for a

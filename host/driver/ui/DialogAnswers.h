@@ -96,6 +96,11 @@ bool TypeIntoWidget(IPMUnknown* widget, const std::string& text, std::string& er
 /// Presses OK (`ok` true) or Cancel of `dialog`: its 0x602/0x603 button when it has one, else
 /// the controller directly. False when the dialog stayed open.
 bool PressDialogButton(IDialog* dialog, bool ok);
+/// Why `dialog` stayed open on OK, for a person: the field its controller refused (the dialog's
+/// focus widget) by its label and ID, what it holds and, for a number field, what it takes:
+/// `"Threshold" #0x11B06E holds "abc"; it takes a number from 0 to 1000`. The label is the
+/// static text left of the field on its row. Empty when the dialog names no field.
+std::string RefusedFieldText(IDialog* dialog);
 
 /// The widget named `name` (an ID, or the text a person reads on it, case-insensitive: its own
 /// text, a tree row's shown texts, a check box's label) at or below `root`, depth first (a row

@@ -49,4 +49,10 @@ public:
     /// `added` answers the swatch's UID. An already named swatch answers true and changes
     /// nothing.
     virtual bool16 AddToSwatchList(ISwatchList* list, UID uid, UID& added) const = 0;
+    /// The name a person reads for `uid`: its own name; for an unnamed colour, "Unnamed ", its
+    /// space word ("RGB (", "CMYK (", "LAB (", none for another space), its components with two
+    /// decimals joined by ", ", and ")": "Unnamed CMYK (0.00, 1.00, 1.00, 0.00)"; for an unnamed
+    /// swatch without colour data (a gradient), "Unnamed gradient". Two unnamed colours can read
+    /// alike: what must tell them apart (a dump) names them otherwise.
+    virtual PMString GetShownName(IDataBase* db, UID uid) const = 0;
 };

@@ -70,9 +70,13 @@ struct IdmlContext {
     /// Counts `key` once for a kind however often it is met ("PointSize" for the text settings
     /// the model has no class for).
     void NotRepresentedOnce(const std::string& one, const std::string& many, const std::string& key);
+    /// As above for a setting of the package's XML (a key a person does not read): the report
+    /// names the families of the settings by readable names (SettingFamily) instead of the keys.
+    void NotRepresentedSetting(const std::string& one, const std::string& many, const std::string& setting);
     /// The report's lines, one per kind: "3 text paths opened as plain frames"; a kind counted by
     /// key names its first five keys in the order met ("3 font families ...: A, B, C"), every one
-    /// with `all`.
+    /// with `all`; a kind of settings its first five families ("280 kinds of text setting ... in
+    /// 24 families: nested and GREP styles, kerning, ..."), every one with its settings with `all`.
     std::vector<std::string> Report(bool all = false) const;
 
 private:
@@ -82,9 +86,16 @@ private:
         int count = 0;
         std::set<std::string> keys;
         std::vector<std::string> named;  // the keys in the order met
+        /// For settings: each family met, by its readable name, with its settings in the order met.
+        std::vector<std::pair<std::string, std::vector<std::string>>> families;
     };
     std::vector<Kind> notRepresented_;
 };
+
+/// The family a setting of the package's XML belongs to, by a readable name: "hyphenation" for
+/// HyphenateLadderLimit, "paragraph rules" for RuleAboveColor; a setting of no known family by
+/// its own words ("SameParaStyleSpacing" reads "same para style spacing").
+std::string SettingFamily(const std::string& setting);
 
 /// Reads designmap's layers and sections, then MasterSpreads/* and Spreads/* in designmap's
 /// order, into the document. False with `context.error` set when the open must fail.

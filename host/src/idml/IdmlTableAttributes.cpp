@@ -134,8 +134,8 @@ void Take(IdmlContext& context, const std::string& name, const std::string& text
     const auto m = std::find_if(std::begin(kMappings), std::end(kMappings),
                                 [&](const Mapping& candidate) { return name == candidate.name; });
     if (m == std::end(kMappings) || (scope == IdmlTableScope::kCell && !m->cell)) {
-        context.NotRepresentedOnce("kind of table setting without a place in the model not kept",
-                                   "kinds of table setting without a place in the model not kept", name);
+        context.NotRepresentedSetting("kind of table setting without a place in the model not kept",
+                                      "kinds of table setting without a place in the model not kept", name);
         return;
     }
     table::TableAttrValue value;

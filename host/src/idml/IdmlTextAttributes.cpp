@@ -242,8 +242,8 @@ void Take(IdmlContext& context, const std::string& name, const std::string& text
     if (!IsFormatting(name)) return;
     const Mapping* m = FindMapping(name);
     if (!m) {
-        context.NotRepresentedOnce("kind of text setting without a place in the model not kept",
-                                   "kinds of text setting without a place in the model not kept", name);
+        context.NotRepresentedSetting("kind of text setting without a place in the model not kept",
+                                      "kinds of text setting without a place in the model not kept", name);
         return;
     }
     text::TextAttrValue value;

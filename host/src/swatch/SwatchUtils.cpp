@@ -1,5 +1,7 @@
 // The swatch utilities (0x16108) and colour utilities (0x16102) on the utilities boss.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
 #include "object/FlatIDMap.h"
+#include "swatch/IColorData.h"
 #include "swatch/IColorUtils.h"
 #include "swatch/ISwatchList.h"
 #include "document/ISwatchUtils.h"
@@ -16,6 +19,33 @@
 #include "swatch/SwatchUses.h"
 
 namespace pagehost::swatch {
+
+PMString ShownSwatchName(IDataBase* db, UID uid) {
+    const SwatchValues* values = db && uid != kInvalidUID ? ValuesOf(db, uid) : nullptr;
+    if (values && !values->name.IsEmpty()) return values->name;
+    std::string text = "Unnamed ";
+    InterfacePtr<IColorData> colour(values ? static_cast<IColorData*>(db->Instantiate(uid, IID_ICOLORDATA))
+                                           : nullptr);
+    if (!colour) {
+        text += "gradient";
+    } else {
+        const int32 space = colour->GetColorSpace();
+        text += space == kRGBColorSpace    ? "RGB ("
+                : space == kCMYKColorSpace ? "CMYK ("
+                : space == kLabColorSpace  ? "LAB ("
+                                           : "";
+        const std::vector<PMReal> components = colour->GetColorComponents();
+        for (size_t i = 0; i < components.size(); ++i) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.2f", ToDouble(components[i]));
+            if (i > 0) text += ", ";
+            text += number;
+        }
+        text += ")";
+    }
+    return PMString(text.c_str(), PMString::kNoTranslate);
+}
+
 namespace {
 
 constexpr ImplementationID kSwatchUtilsImpl{0x32008};
@@ -56,6 +86,7 @@ public:
         const SwatchValues* v = Values(db, uid);
         return v ? v->name : none;
     }
+    PMString GetShownName(IDataBase* db, UID uid) const override { return ShownSwatchName(db, uid); }
     int32 GetSwatchKind(IDataBase* db, UID uid) const override {
         const SwatchValues* v = Values(db, uid);
         return v ? v->kind : kInvalidSwatchKind;

@@ -231,9 +231,9 @@ PMString Number(PMReal value) {
 PMString NameOf(IDataBase* db, UID uid) {
     if (uid == kInvalidUID) return PMString("None", PMString::kNoTranslate);
     if (db) {
-        // A colour as the swatch lists and dumps name it, so a report reads as a dump does.
-        if (swatch::ValuesOf(db, uid))
-            return PMString(swatch::SwatchWord(db, uid).c_str(), PMString::kNoTranslate);
+        // A colour as a person reads it: by its name, an unnamed one by its values (dumps name
+        // it by its word, which tells equal values apart).
+        if (swatch::ValuesOf(db, uid)) return swatch::ShownSwatchName(db, uid);
         if (InterfacePtr<ILanguage> language(static_cast<ILanguage*>(db->Instantiate(uid, IID_ILANGUAGE)));
             language)
             return language->GetName();

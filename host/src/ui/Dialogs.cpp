@@ -1,5 +1,9 @@
 // The dialog boss's IDialog and IWindow, the dialog manager and dialog list on the application,
 // the default dialog controller and observer, and pressing a dialog's OK or Cancel.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include "ui/DialogEngine.h"
 
 #include "object/FactoryEntry.h"
@@ -7,6 +11,9 @@
 #include "ui/CWidgetObserver.h"
 #include "ui/DialogAnswers.h"
 #include "ui/IDialogMgr.h"
+#include "ui/ITextControlData.h"
+#include "ui/ITextValue.h"
+#include "types/TextSupport.h"
 #include "ui/IWindow.h"
 #include "ui/RsrcSpec.h"
 #include "ui/UIIDs.h"
@@ -118,6 +125,60 @@ bool PressDialogButton(IDialog* dialog, bool ok) {
         if (!controller) dialog->Close();
     }
     return !dialog->IsOpen();
+}
+
+namespace {
+
+// A number as a person types it: no trailing zeros, no exponent for the ranges fields have.
+std::string PlainNumber(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+}  // namespace
+
+std::string RefusedFieldText(IDialog* dialog) {
+    if (!dialog || !dialog->GetFocusWidget().IsValid()) return std::string();
+    const WidgetID refused = dialog->GetFocusWidget();
+    IPMUnknown* field = FindWidgetBoss(BossOf(dialog), refused);
+    // Bounds in the window's coordinates come with a walk of the tree.
+    const std::vector<WidgetInfo> tree = CollectWidgetTree(BossOf(dialog));
+    const auto at =
+        std::find_if(tree.begin(), tree.end(), [&](const WidgetInfo& w) { return w.boss == field; });
+    if (!field || at == tree.end()) return "#" + textsupport::HexID(refused.Get());
+    const WidgetInfo& info = *at;
+    // Its label: the nearest static text ending left of the field whose middle lies on the
+    // field's row.
+    std::string label;
+    double labelRight = -1e300;
+    for (const WidgetInfo& w : tree) {
+        if (w.kind != "static-text" || w.text.empty()) continue;
+        const double middle = (ToDouble(w.bounds.Top()) + ToDouble(w.bounds.Bottom())) / 2;
+        const double right = ToDouble(w.bounds.Right());
+        if (middle >= ToDouble(info.bounds.Top()) && middle <= ToDouble(info.bounds.Bottom()) &&
+            right <= ToDouble(info.bounds.Left()) + 0.5 && right > labelRight) {
+            label = w.text;
+            labelRight = right;
+        }
+    }
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+    std::string text = label.empty() ? std::string() : textsupport::Quoted(label) + " ";
+    text += "#" + textsupport::HexID(refused.Get()) + " " + info.kind;
+    InterfacePtr<ITextControlData> shown(field, IID_ITEXTCONTROLDATA);
+    if (shown) text += " holds " + textsupport::Quoted(shown->GetString().GetUTF8String());
+    InterfacePtr<ITextValue> number(field, IID_ITEXTVALUE);
+    if (number) {
+        bool16 notANumber = kFalse;
+        bool16 outOfRange = kFalse;
+        number->GetTextAsValue(&notANumber, &outOfRange);
+        text += std::string(notANumber   ? ", no number"
+                            : outOfRange ? ", out of range"
+                                         : "") +
+                "; it takes a number from " + PlainNumber(ToDouble(number->GetMinimum())) + " to " +
+                PlainNumber(ToDouble(number->GetMaximum()));
+    }
+    return text;
 }
 
 void CollectClosedDialogs() {

@@ -117,7 +117,7 @@ void RunFromQueue(IDialog* dialog) {
         if (Output()) {
             *Output() << "dialog \"" << title << "\" answered " << answer.button;
             if (!closed && dialog->IsOpen() && dialog->GetFocusWidget().IsValid())
-                *Output() << ", refused: focus #" << textsupport::HexID(dialog->GetFocusWidget().Get());
+                *Output() << ", refused: " << RefusedFieldText(dialog);
             *Output() << "\n";
         }
     }

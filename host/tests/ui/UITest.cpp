@@ -155,9 +155,11 @@ TEST_F(UIHostTest, ModalDialogWithoutAnswerTakesOKAndCancelsWhenRefused) {
     dialog->WaitForDialog();
     pagehost::ui::SetDialogOutput(nullptr);
     EXPECT_FALSE(dialog->IsOpen());
-    EXPECT_EQ(out.str(),
-              "dialog \"Probe Options\" answered ok, refused: focus #0x7C0102\n"
-              "dialog \"Probe Options\" still open, cancelled\n");
+    EXPECT_EQ(
+        out.str(),
+        "dialog \"Probe Options\" answered ok, refused: \"Count\" #0x7C0102 number-field holds \"0\", out "
+        "of range; it takes a number from 1 to 99\n"
+        "dialog \"Probe Options\" still open, cancelled\n");
     EXPECT_EQ(PanelLabel(), "Last applied: -");
 }
 
