@@ -3,6 +3,7 @@
 // are bosses named by UID. The database holds one reference on every object it knows.
 #include "types/IDs.h"
 #include "object/IPMUnknown.h"
+#include "object/QueryAs.h"
 #include "types/PMTypes.h"
 #include "types/UIDRef.h"
 
@@ -65,3 +66,19 @@ ClassID GetClass(const IPMUnknown* object);
 
 /// Instantiates a reference: the object of `ref` as `iid`, with one reference, or null.
 IPMUnknown* Instantiate(const UIDRef& ref, PMIID iid);
+
+/// Typed instantiation: the object `uid` of `db` as T under `iid` (by default T's own ID),
+/// adopted; empty for a null database, an invalid UID or a boss without `iid`. Debug builds stop
+/// when what answers implements another interface than T (object/AnswerCheck.h).
+///   InterfacePtr<ITextModel> text = InstantiateAs<ITextModel>(db, story);
+///   InterfacePtr<IIntData> kind = InstantiateAs<IIntData>(db, item, IID_IFRAMEKIND);
+template <class T>
+InterfacePtr<T> InstantiateAs(const IDataBase* db, UID uid, PMIID iid = pagehost::DefaultIIDOf<T>()) {
+    return AdoptAs<T>(db ? db->Instantiate(uid, iid) : nullptr);
+}
+
+/// The object of `ref` as T, as above.
+template <class T>
+InterfacePtr<T> InstantiateAs(const UIDRef& ref, PMIID iid = pagehost::DefaultIIDOf<T>()) {
+    return InstantiateAs<T>(ref.GetDataBase(), ref.GetUID(), iid);
+}

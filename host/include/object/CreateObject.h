@@ -11,10 +11,11 @@
 /// not carry `iid` (no boss is left behind then).
 IPMUnknown* CreateObject(ClassID cls, PMIID iid = IID_IUNKNOWN);
 
-/// Typed form of CreateObject: answers T under `iid` (by default T's own ID), adopted.
+/// Typed form of CreateObject: answers T under `iid` (by default T's own ID) with one reference
+/// (the caller adopts it); checked in debug builds.
 template <class T>
 T* CreateObject2(ClassID cls, PMIID iid = PMIID(static_cast<uint32_t>(T::kDefaultIID))) {
-    return static_cast<T*>(CreateObject(cls, iid));
+    return AdoptAs<T>(CreateObject(cls, iid)).forget();
 }
 
 /// The host's utilities boss (kUtilsBoss): one instance per run, to which the host and the
@@ -28,7 +29,7 @@ public:
     /// Typed forms: T under its default ID, or under `iid` (checked in debug builds).
     template <class T>
     static InterfacePtr<T> QueryUtils() {
-        return InterfacePtr<T>(static_cast<T*>(QueryUtils(pagehost::DefaultIIDOf<T>())));
+        return AdoptAs<T>(QueryUtils(pagehost::DefaultIIDOf<T>()));
     }
     template <class T>
     static InterfacePtr<T> QueryUtils(PMIID iid) {

@@ -4,11 +4,13 @@
 // over a reference already held, as returned by Create... and Query... calls) are spelled
 // differently on purpose:
 //   InterfacePtr<IFoo> foo(boss, UseDefaultIID());     // query
-//   InterfacePtr<IFoo> foo(boss, IID_IOTHERFOO);       // query under another ID
+//   InterfacePtr<IFoo> foo(boss, IID_IOTHERFOO);       // query under another ID (checked)
 //   InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSomeCmdBoss));   // adopt
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
+#include "object/AnswerCheck.h"
 #include "object/IPMUnknown.h"
 
 /// Tag that asks InterfacePtr to query with the interface's own kDefaultIID.
@@ -22,15 +24,24 @@ public:
     static constexpr PMIID DefaultIID() { return PMIID(static_cast<uint32_t>(T::kDefaultIID)); }
 
     InterfacePtr() = default;
+    InterfacePtr(std::nullptr_t) {}  // NOLINT: an empty pointer where one is answered
 
     /// Adopts a reference the caller already owns.
     explicit InterfacePtr(T* adopted) : p_(adopted) {}
 
     /// Queries `from` for T under T's own interface ID; null when `from` is null.
-    InterfacePtr(const IPMUnknown* from, UseDefaultIID) : p_(QueryFrom(from, DefaultIID())) {}
+    InterfacePtr(const IPMUnknown* from, UseDefaultIID) : p_(QueryFrom(from, DefaultIID(), false)) {}
 
-    /// Queries `from` for T under `iid` (a boss can carry the same interface under several IDs).
-    InterfacePtr(const IPMUnknown* from, PMIID iid) : p_(QueryFrom(from, iid)) {}
+    /// Queries `from` for T under `iid` (a boss can carry the same interface under several IDs);
+    /// debug builds stop when what answers implements another interface (object/AnswerCheck.h).
+    InterfacePtr(const IPMUnknown* from, PMIID iid) : p_(QueryFrom(from, iid, true)) {}
+
+    /// Takes over the reference of a pointer to an interface derived from T: a base-interface
+    /// query asks for the interface the implementation implements (checked) and keeps it as T:
+    ///   InterfacePtr<ISpreadList> masters(QueryAs<IMasterSpreadList>(doc));
+    template <class Derived,
+              class = std::enable_if_t<std::is_base_of_v<T, Derived> && !std::is_same_v<T, Derived>>>
+    explicit InterfacePtr(InterfacePtr<Derived>&& derived) : p_(derived.forget()) {}
 
     /// Named forms of the two constructors above.
     static InterfacePtr Query(const IPMUnknown* from, PMIID iid = DefaultIID()) {
@@ -67,8 +78,12 @@ public:
     }
 
 private:
-    static T* QueryFrom(const IPMUnknown* from, PMIID iid) {
-        return from ? static_cast<T*>(from->QueryInterface(iid)) : nullptr;
+    // The loader made sure T's own ID answers a T; under another ID the answer is checked before
+    // it is taken for one.
+    static T* QueryFrom(const IPMUnknown* from, PMIID iid, bool check) {
+        IPMUnknown* answer = from ? from->QueryInterface(iid) : nullptr;
+        if (check) pagehost::CheckAnswerIs<T>(answer);
+        return static_cast<T*>(answer);
     }
     T* p_ = nullptr;
 };

@@ -4,54 +4,17 @@
 //   InterfacePtr<IFoo> foo = QueryAs<IFoo>(boss);                 // under IFoo::kDefaultIID
 //   InterfacePtr<IFoo> other = QueryAs<IFoo>(boss, IID_IOTHERFOO);  // the same interface, another ID
 //   InterfacePtr<IStrand> s = AdoptAs<IStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND));
-// Every answer is null-safe: a null `from` gives an empty pointer.
+//   InterfacePtr<ITextModel> text = InstantiateAs<ITextModel>(db, story);  // database/IDataBase.h
+//   InterfacePtr<ISpreadList> masters(QueryAs<IMasterSpreadList>(doc));   // a base interface
+// Every answer is null-safe: a null `from` gives an empty pointer. Answers under another ID than
+// T's own are checked in debug builds (object/AnswerCheck.h).
 //
-// The loader refuses a binding whose ID is the default ID of another interface, so a query under
-// a type's own default ID answers that type. A query under another ID (or through a host call
-// that takes one) can still be bound to anything; debug builds check the answer against the
-// interface its implementation records (FactoryEntry::iid) and stop on a mismatch, naming both.
-#include <cstdint>
-#include <type_traits>
-
+// A base-interface query names the interface the implementation implements and takes the answer
+// as its base: InterfacePtr<Base>'s constructor from an InterfacePtr<Derived> is explicit and
+// compiles only for a C++ base. Asking for a derived interface under its base's ID is not done.
+#include "object/AnswerCheck.h"
 #include "object/IPMUnknown.h"
 #include "object/InterfacePtr.h"
-
-namespace pagehost {
-
-/// The default interface ID recorded for the implementation `object` is an instance of;
-/// kInvalidInterfaceID when `object` is null, is no implementation of a boss the host made, or
-/// its implementation records none.
-PMIID ImplementedInterface(const IPMUnknown* object);
-
-/// Prints a line naming `answer`'s class and implementation, the interface it records and the
-/// one it is taken for, then aborts. Called by the debug check below.
-[[noreturn]] void QueriedAsWrongType(const IPMUnknown* answer, PMIID expected);
-
-template <class T, class = void>
-struct HasDefaultIID : std::false_type {};
-template <class T>
-struct HasDefaultIID<T, std::void_t<decltype(T::kDefaultIID)>> : std::true_type {};
-
-template <class T>
-constexpr PMIID DefaultIIDOf() {
-    return PMIID(static_cast<uint32_t>(T::kDefaultIID));
-}
-
-/// Debug builds: stops when `answer` is an implementation recorded as another interface than T.
-/// An interface without a kDefaultIID of its own (a shared base) is taken on trust.
-template <class T>
-inline void CheckAnswerIs([[maybe_unused]] const IPMUnknown* answer) {
-#ifndef NDEBUG
-    if constexpr (HasDefaultIID<T>::value) {
-        if (!answer) return;
-        const PMIID recorded = ImplementedInterface(answer);
-        if (recorded.IsValid() && recorded != DefaultIIDOf<T>())
-            QueriedAsWrongType(answer, DefaultIIDOf<T>());
-    }
-#endif
-}
-
-}  // namespace pagehost
 
 /// Adopts the reference `answer` holds (what a host Query... call answered) as a T; checked in
 /// debug builds.

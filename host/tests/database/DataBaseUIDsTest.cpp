@@ -9,6 +9,7 @@
 
 #include "../command/CoreDataFixture.h"
 #include "IDataBase.h"
+#include "IObserver.h"
 #include "InterfacePtr.h"
 #include "database/DataBaseInternal.h"
 
@@ -108,6 +109,30 @@ TEST_F(DataBaseUIDsTest, TheTopUIDAndTheInvalidOneAreNeverObjects) {
     EXPECT_FALSE(db_->IsValidUID(kInvalidUID));
     EXPECT_FALSE(db_->DeleteUID(db_->GetRootUID()));
     ExpectExactly({1});
+}
+
+// Typed instantiation answers the object as the type asked for, empty where there is none; in
+// debug builds an object taken for another interface than it implements stops the program.
+TEST_F(DataBaseUIDsTest, InstantiateAsAnswersItsTypeAndStopsOnAnotherInDebugBuilds) {
+    const UID made = db_->NewUID(kPrefsObjectBoss);
+    ASSERT_NE(made, kInvalidUID);
+    InterfacePtr<ITestPrefs> prefs = InstantiateAs<ITestPrefs>(db_, made);
+    ASSERT_TRUE(prefs);
+    prefs->SetNumber(7);
+    EXPECT_EQ(InstantiateAs<ITestPrefs>(UIDRef(db_, made), IID_ITESTPREFS)->GetNumber(), 7);
+    EXPECT_FALSE(InstantiateAs<ITestPrefs>(nullptr, made));
+    EXPECT_FALSE(InstantiateAs<ITestPrefs>(db_, kInvalidUID));
+    EXPECT_FALSE(InstantiateAs<IObserver>(db_, made)) << "the boss carries no observer";
+#ifdef NDEBUG
+    GTEST_SKIP() << "the type check is made in debug builds";
+#else
+    EXPECT_DEATH(
+        InstantiateAs<IObserver>(db_, made, IID_ITESTPREFS),
+        "implementation 0x7F0A10 of class 0x7F4000 implements interface 0x7F0010, not the 0x11A it is "
+        "taken for");
+    EXPECT_DEATH(InstantiateAs<IObserver>(UIDRef(db_, made), IID_ITESTPREFS),
+                 "not the 0x11A it is taken for");
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CPMUnknown.h"
@@ -309,7 +310,7 @@ TEST_F(ObjectModelTest, BindingChecksRefuseAnInterfacesDefaultIDBoundToAnotherIn
     for (const Case& c : cases) EXPECT_EQ(model_.CheckBindings({&bare}, c.resources), c.reason);
 }
 
-TEST_F(ObjectModelTest, TypedQueriesAnswerTheirTypeAndStopOnAnotherInDebugBuilds) {
+TEST_F(ObjectModelTest, TypedAndOtherIDQueriesAnswerTheirTypeAndStopOnAnotherInDebugBuilds) {
     pagehost::res::ResourceSet plugin;
     plugin.classes = {Class(0x7E7100, 0x7E1000, {{kIID3.Get(), 0x7E0A05}})};
     model_.AddPlugin(kTestPlugin, {}, plugin);
@@ -325,6 +326,14 @@ TEST_F(ObjectModelTest, TypedQueriesAnswerTheirTypeAndStopOnAnotherInDebugBuilds
     EXPECT_FALSE(QueryAs<ITestProbe>(nullptr));
     EXPECT_FALSE(QueryAs<ITestProbe>(boss, kIID4));
     EXPECT_TRUE(QueryAs<IOtherProbe>(boss, kIID3));
+    EXPECT_EQ(InterfacePtr<ITestProbe>(boss, kIID2)->Tag(), 2u) << "another ID of the same interface";
+    EXPECT_TRUE(InterfacePtr<IOtherProbe>(boss, kIID3));
+    // A base-interface query asks for the interface implemented and keeps the answer as its base.
+    static_assert(std::is_constructible_v<InterfacePtr<IPMUnknown>, InterfacePtr<ITestProbe>&&>);
+    static_assert(!std::is_convertible_v<InterfacePtr<ITestProbe>&&, InterfacePtr<IPMUnknown>>, "explicit");
+    static_assert(!std::is_constructible_v<InterfacePtr<ITestProbe>, InterfacePtr<IOtherProbe>&&>);
+    InterfacePtr<IPMUnknown> asBase(QueryAs<ITestProbe>(boss, kIID2));
+    EXPECT_EQ(pagehost::ImplementedInterface(asBase), kIID1);
 #ifdef NDEBUG
     GTEST_SKIP() << "the type check is made in debug builds";
 #else
@@ -332,6 +341,8 @@ TEST_F(ObjectModelTest, TypedQueriesAnswerTheirTypeAndStopOnAnotherInDebugBuilds
                  "implementation 0x7E0A05 of class 0x7E7100 implements interface 0x7E0005, not the 0x7E0001 "
                  "it is taken for");
     EXPECT_DEATH(AdoptAs<ITestProbe>(boss->QueryInterface(kIID3)), "not the 0x7E0001 it is taken for");
+    EXPECT_DEATH(InterfacePtr<ITestProbe>(boss, kIID3), "not the 0x7E0001 it is taken for");
+    EXPECT_DEATH(InterfacePtr<ITestProbe>::Query(boss, kIID3), "not the 0x7E0001 it is taken for");
 #endif
 }
 
