@@ -264,14 +264,14 @@ int64_t BareWalk(IDataBase* db) {
     for (const UID spread : layout::Spreads(db)) {
         for (const UID layer : layout::Layers(db)) {
             for (const UID item : layout::Children(db, layout::SpreadLayerOf(db, spread, layer, false))) {
-                if (InterfacePtr<IGeometry> g = layout::QueryObject<IGeometry>(db, item))
+                if (InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, item))
                     extent += g->GetPathBoundingBox().Width().GetValue();
                 ++seen;
             }
         }
     }
     for (const UID story : pagehost::text::Stories(db)) {
-        InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
+        InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, story);
         if (!model) continue;
         uint32 sum = 0;
         for (TextIndex i = 0; i < model->TotalLength(); ++i) sum += model->GetUnit(i);
@@ -380,7 +380,7 @@ void BM_LargeWaxWalk(benchmark::State& state) {
         Timed timed(state);
         lines = 0;
         for (const UID story : pagehost::text::Stories(db)) {
-            InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
+            InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db, story);
             double width = 0;
             for (int32 i = 0; wax && i < wax->GetLineCount(); ++i) {
                 WaxLineInfo line;
@@ -407,14 +407,14 @@ void BM_LargeComposeLines(benchmark::State& state) {
         Timed timed(state);
         std::ostringstream out;
         for (const UID story : pagehost::text::Stories(db)) {
-            InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db, story);
-            InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db, story);
-            InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
+            InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
+            InterfacePtr<IFrameComposer> composer = InstantiateAs<IFrameComposer>(db, story);
+            InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db, story);
             if (!list || !composer || !wax) continue;
             out << composer->RecomposeThruLastFrame() << wax->GetLineCount() << "\n";
             for (int32 f = 0; f < list->GetFrameCount(); ++f) {
                 const UID column = list->GetNthFrameUID(f);
-                InterfacePtr<IMultiColumnTextFrame> mc = layout::QueryObject<IMultiColumnTextFrame>(
+                InterfacePtr<IMultiColumnTextFrame> mc = InstantiateAs<IMultiColumnTextFrame>(
                     db, pagehost::compose::MultiColumnItemOf(db, column));
                 int32 count = 0;
                 const int32 first = wax->GetFirstLineOfFrame(f, count);
@@ -481,14 +481,14 @@ void BM_LargeSelectAllOnLayer_Floor(benchmark::State& state) {
     BenchHost host(PAGEHOST_PLUGINS_DIR);
     IDataBase* db = OpenLarge(state);
     if (!db) return;
-    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db->GetRootUID());
     const UID current = layers ? layers->GetActiveLayerUID() : kInvalidUID;
     for (auto _ : state) {
         Timed timed(state);
         UIDList items(db);
         for (const UID spread : layout::Spreads(db)) {
             for (const UID item : layout::Children(db, layout::SpreadLayerOf(db, spread, current, false))) {
-                if (InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db, item))
+                if (InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item))
                     if (h->GetParentUID() != kInvalidUID) items.Append(item);
             }
         }
@@ -508,7 +508,7 @@ void BM_LargeSelectAllOnLayerCounted(benchmark::State& state) {
     InterfacePtr<IActionManager> actions(pagehost::action::QueryActionManager());
     IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
     ISelectionManager* selection = pagehost::selection::ActiveSelection();
-    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db->GetRootUID());
     const UID current = layers ? layers->GetActiveLayerUID() : kInvalidUID;
     if (!actions || !context || !selection) state.SkipWithError("no actions or no selection");
     InstructionCounter counter;
@@ -526,7 +526,7 @@ void BM_LargeSelectAllOnLayerCounted(benchmark::State& state) {
                 for (const UID spread : layout::Spreads(db)) {
                     for (const UID item :
                          layout::Children(db, layout::SpreadLayerOf(db, spread, current, false))) {
-                        if (InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db, item))
+                        if (InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item))
                             if (h->GetParentUID() != kInvalidUID) items.Append(item);
                     }
                 }

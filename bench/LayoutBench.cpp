@@ -206,7 +206,7 @@ void BM_SwatchUsedTest(benchmark::State& state) {
         for (const UID holder : layout::Children(db, spread))
             for (const UID item : layout::Children(db, holder))
                 if (InterfacePtr<IGraphicStyleDescriptor> attrs =
-                        layout::QueryObject<IGraphicStyleDescriptor>(db, item))
+                        InstantiateAs<IGraphicStyleDescriptor>(db, item))
                     attrs->SetValue(fill);
     InterfacePtr<ISwatchUtils> utils(UtilsBoss::QueryUtils<ISwatchUtils>());
     int64_t used = 0;

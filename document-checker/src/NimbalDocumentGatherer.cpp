@@ -53,7 +53,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
 
     for (int32 i = 0; i < stories->GetUserAccessibleStoryCount(); ++i) {
         InterfacePtr<INimbalErrorList> list =
-            NimbalInstantiate<INimbalErrorList>(db, stories->GetNthUserAccessibleStoryUID(i));
+            InstantiateAs<INimbalErrorList>(db, stories->GetNthUserAccessibleStoryUID(i));
         if (!list) break;
         Merge(list);
     }
@@ -65,7 +65,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
         // Kept from page to page, so that their room is made once.
         UIDList onPage(db), beside(db);
         for (int32 m = 0; m < masters->GetSpreadCount(); ++m) {
-            InterfacePtr<ISpread> master = NimbalInstantiate<ISpread>(db, masters->GetNthSpreadUID(m));
+            InterfacePtr<ISpread> master = InstantiateAs<ISpread>(db, masters->GetNthSpreadUID(m));
             if (!master) break;
             for (int32 page = 0; page < master->GetNumPages(); ++page)
                 MergeItems(ItemsBeside(master, page, beside));
@@ -73,7 +73,7 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
         InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
         std::shared_ptr<const PMString> emptyPage;  // translated when first reported
         for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
-            InterfacePtr<ISpread> spread = NimbalInstantiate<ISpread>(db, spreads->GetNthSpreadUID(s));
+            InterfacePtr<ISpread> spread = InstantiateAs<ISpread>(db, spreads->GetNthSpreadUID(s));
             if (!spread) break;
             for (int32 page = 0; page < spread->GetNumPages(); ++page) {
                 onPage.Clear();
@@ -126,7 +126,7 @@ const UIDList& NimbalDocumentGatherer::ItemsBeside(const ISpread* spread, int32 
 void NimbalDocumentGatherer::MergeItems(const UIDList& items) {
     IDataBase* db = items.GetDataBase();
     for (int32 i = 0; i < items.Length(); ++i) {
-        InterfacePtr<INimbalErrorList> list = NimbalInstantiate<INimbalErrorList>(db, items[i]);
+        InterfacePtr<INimbalErrorList> list = InstantiateAs<INimbalErrorList>(db, items[i]);
         if (list) Merge(list);
     }
 }
@@ -146,19 +146,19 @@ void NimbalDocumentGatherer::CheckUnusedFonts(PMIID styleManager, const std::set
     IDataBase* db = ::GetDataBase(this);
     const UIDRef workspace = document->GetDocWorkSpace();
     InterfacePtr<IStyleGroupManager> manager =
-        NimbalInstantiate<IStyleGroupManager>(workspace.GetDataBase(), workspace.GetUID(), styleManager);
+        InstantiateAs<IStyleGroupManager>(workspace.GetDataBase(), workspace.GetUID(), styleManager);
     InterfacePtr<IStyleGroupHierarchy> root =
-        NimbalInstantiate<IStyleGroupHierarchy>(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID);
+        InstantiateAs<IStyleGroupHierarchy>(db, manager ? manager->GetRootHierarchyUID() : kInvalidUID);
     InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
     if (!root || !utils) return;
     UIDList styles(db);
     root->GetDescendants(styles, IID_ISTYLEINFO);
     std::shared_ptr<const PMString> message;  // translated when first reported
     for (int32 i = 0; i < styles.Length(); ++i) {
-        InterfacePtr<IStyleGroupHierarchy> node = NimbalInstantiate<IStyleGroupHierarchy>(db, styles[i]);
+        InterfacePtr<IStyleGroupHierarchy> node = InstantiateAs<IStyleGroupHierarchy>(db, styles[i]);
         if (!node) break;
         if (node->GetParentUID() == kInvalidUID) continue;
-        InterfacePtr<ITextAttributes> attributes = NimbalInstantiate<ITextAttributes>(db, styles[i]);
+        InterfacePtr<ITextAttributes> attributes = InstantiateAs<ITextAttributes>(db, styles[i]);
         if (!attributes) break;
         InterfacePtr<ITextAttrUID> font(
             AdoptAs<ITextAttrUID>(attributes->QueryByClassID(kFontFamilyAttribute, IID_ITEXTATTRUID)));

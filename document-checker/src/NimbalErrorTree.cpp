@@ -105,7 +105,7 @@ void ShowPage(const INimbalError* error, const UIDRef& spread) {
 }
 
 void ShowStyle(const UIDRef& style) {
-    InterfacePtr<IStyleInfo> info = NimbalInstantiate<IStyleInfo>(style.GetDataBase(), style.GetUID());
+    InterfacePtr<IStyleInfo> info = InstantiateAs<IStyleInfo>(style.GetDataBase(), style.GetUID());
     InterfacePtr<IApplication> app(QueryApplication());
     InterfacePtr<IPanelMgr> panels(app, UseDefaultIID());
     if (!info || !panels) return;

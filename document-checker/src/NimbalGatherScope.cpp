@@ -25,10 +25,10 @@ std::vector<PMMatrix> MatricesAbove(IDataBase* db, UID parent) {
     std::vector<PMMatrix> matrices;
     for (UID uid = parent; uid != kInvalidUID && matrices.size() < 1000;) {
         const ClassID kind = db->GetClass(uid);
-        InterfacePtr<ITransform> transform = NimbalInstantiate<ITransform>(db, uid);
+        InterfacePtr<ITransform> transform = InstantiateAs<ITransform>(db, uid);
         if (transform) matrices.push_back(transform->GetInnerToParentMatrix());
         if (kind == kSpreadBoss || kind == kMasterSpreadBoss) break;
-        InterfacePtr<IHierarchy> hierarchy = NimbalInstantiate<IHierarchy>(db, uid);
+        InterfacePtr<IHierarchy> hierarchy = InstantiateAs<IHierarchy>(db, uid);
         uid = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
     }
     return matrices;
@@ -63,7 +63,7 @@ NimbalGatherScope::~NimbalGatherScope() = default;
 
 NimbalGatherScope* NimbalGatherScope::Open(IDataBase* db) {
     if (!db) return nullptr;
-    InterfacePtr<INimbalGatherer> document = NimbalInstantiate<INimbalGatherer>(db, db->GetRootUID());
+    InterfacePtr<INimbalGatherer> document = InstantiateAs<INimbalGatherer>(db, db->GetRootUID());
     // The document's gatherer is this plug-in's own class: told by its exact type, which costs
     // less than a cast searching the hierarchy, item after item.
     if (!document || typeid(*document) != typeid(NimbalDocumentGatherer)) return nullptr;
@@ -89,7 +89,7 @@ const NimbalGatherScope::Colour& NimbalGatherScope::ColourOf(UID uid) {
     auto [at, added] = colours_.try_emplace(uid);
     Colour& colour = at->second;
     if (added) {
-        colour.isSwatch = NimbalInstantiate<IPMUnknown>(db_, uid, IID_ISWATCHINFO) != nullptr;
+        colour.isSwatch = InstantiateAs<IPMUnknown>(db_, uid, IID_ISWATCHINFO) != nullptr;
         // The name a colour shows in the panels: empty for an unnamed colour, which lies only in
         // the colour list.
         if (colour.isSwatch && Swatches())
@@ -106,7 +106,7 @@ const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID par
     lastParent_ = parent;
     lastChildren_ = &at->second;
     if (!added) return at->second;
-    InterfacePtr<IHierarchy> hierarchy = NimbalInstantiate<IHierarchy>(db_, parent);
+    InterfacePtr<IHierarchy> hierarchy = InstantiateAs<IHierarchy>(db_, parent);
     if (!hierarchy) return at->second;
     const std::vector<PMMatrix> above = MatricesAbove(db_, parent);
     std::vector<Child>& children = at->second;
@@ -114,7 +114,7 @@ const std::vector<NimbalGatherScope::Child>& NimbalGatherScope::Children(UID par
     for (size_t i = 0; i < children.size(); ++i) {
         Child& child = children[i];
         child.uid = hierarchy->GetChildUID(static_cast<int32>(i));
-        InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, child.uid);
+        InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db_, child.uid);
         if (!geometry) continue;
         child.kind = db_->GetClass(child.uid);
         child.hasBounds = ChildBounds(geometry, above, child.bounds);
@@ -130,7 +130,7 @@ void NimbalGatherScope::FindPage(UID page) {
 }
 
 void NimbalGatherScope::ReadPage(UID page, PageFacts& facts) {
-    InterfacePtr<IGeometry> geometry = NimbalInstantiate<IGeometry>(db_, page);
+    InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db_, page);
     InterfacePtr<ITransform> transform(geometry, UseDefaultIID());
     facts.isPage = geometry != nullptr;
     facts.hasBounds = geometry && transform;

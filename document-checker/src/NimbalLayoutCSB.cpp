@@ -14,8 +14,7 @@ ErrorCode NimbalLayoutCSB::RefreshErrors() {
     if (!target) return kFailure;
     const UIDList items = target->GetUIDList(ILayoutTarget::kStandardFilter);
     for (int32 i = 0; i < items.Length(); ++i) {
-        InterfacePtr<INimbalErrorList> list =
-            NimbalInstantiate<INimbalErrorList>(items.GetDataBase(), items[i]);
+        InterfacePtr<INimbalErrorList> list = InstantiateAs<INimbalErrorList>(items.GetDataBase(), items[i]);
         if (list) list->Refresh();
     }
     return kSuccess;

@@ -197,13 +197,13 @@ void NimbalSplineGatherer::CheckEmptyTextFrame(Facts& facts) {
     if (!hierarchy || hierarchy->GetChildCount() < 1) return;
     IDataBase* db = facts.db;
     InterfacePtr<IMultiColumnTextFrame> column =
-        NimbalInstantiate<IMultiColumnTextFrame>(db, hierarchy->GetChildUID(0));
+        InstantiateAs<IMultiColumnTextFrame>(db, hierarchy->GetChildUID(0));
     if (!column) return;
     const int32 span = column->GetTextSpan();
     if (span > 1) return;
     if (span == 1) {
         // A frame showing only the story's last paragraph return shows nothing.
-        InterfacePtr<ITextModel> model = NimbalInstantiate<ITextModel>(db, column->GetTextModelUID());
+        InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, column->GetTextModelUID());
         if (!model || model->GetChar(column->GetTextStart()) != 0x000D) return;
     }
     AddError(facts, kNimbalEmptyTextFrameErrorBoss, kNimbalEmptyTextFrameCode, kNimbalEmptyTextFrameErrorKey);
@@ -263,7 +263,7 @@ void NimbalSplineGatherer::CheckSiblings(Facts& facts, bool duplicates, bool hid
         }
         if (hidden && Holds(other, bounds)) {
             InterfacePtr<IGraphicStyleDescriptor> descriptor =
-                NimbalInstantiate<IGraphicStyleDescriptor>(db, sibling.uid);
+                InstantiateAs<IGraphicStyleDescriptor>(db, sibling.uid);
             if (!descriptor) {
                 hidden = false;
                 continue;

@@ -223,7 +223,7 @@ void NimbalStoryGatherer::CheckLocalParagraphFormatting(const NimbalOptionValues
         int32 n = 0;
         const AttributeBossList* overrides = strand->GetLocalOverrides(p, &n);
         if (n > 0 && overrides && overrides->CountBosses() > 0) {
-            InterfacePtr<IStyleInfo> style = NimbalInstantiate<IStyleInfo>(db, strand->GetStyleUID(p));
+            InterfacePtr<IStyleInfo> style = InstantiateAs<IStyleInfo>(db, strand->GetStyleUID(p));
             if (!style) return;
             // Overrides on text of the root style, which rests on nothing, are not reported.
             if (style->GetBasedOn() != kInvalidUID)
@@ -280,11 +280,11 @@ void NimbalStoryGatherer::CheckOverset(const NimbalOptionValues& options) {
     // item, then the graphic frame.
     IDataBase* db = ::GetDataBase(this);
     InterfacePtr<IHierarchy> column =
-        NimbalInstantiate<IHierarchy>(db, frames->GetNthFrameUID(frames->GetFrameCount() - 1));
+        InstantiateAs<IHierarchy>(db, frames->GetNthFrameUID(frames->GetFrameCount() - 1));
     InterfacePtr<IHierarchy> multiColumn =
-        NimbalInstantiate<IHierarchy>(db, column ? column->GetParentUID() : kInvalidUID);
+        InstantiateAs<IHierarchy>(db, column ? column->GetParentUID() : kInvalidUID);
     InterfacePtr<IHierarchy> frame =
-        NimbalInstantiate<IHierarchy>(db, multiColumn ? multiColumn->GetParentUID() : kInvalidUID);
+        InstantiateAs<IHierarchy>(db, multiColumn ? multiColumn->GetParentUID() : kInvalidUID);
     InterfacePtr<INimbalErrorUtils> utils = NimbalQueryUtils<INimbalErrorUtils>();
     if (!frame || !utils) return;
     NimbalAppendError(errors_, utils->CreateError(kNimbalOversetErrorBoss, kNimbalOversetCode, message,

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the checker's classes share: reaching the host's utilities, the checker
-// options, objects of a database, and adding made errors to a list.
+// options, and adding made errors to a list.
 #include "CreateObject.h"
 #include "IDataBase.h"
 #include "INimbalError.h"
@@ -14,14 +14,6 @@ class IDocument;
 template <class T>
 InterfacePtr<T> NimbalQueryUtils() {
     return InterfacePtr<T>(UtilsBoss::QueryUtils<T>());
-}
-
-/// Object `uid` of `db` as T under `iid` (by default T's own); null for a null database or an
-/// invalid UID.
-template <class T>
-InterfacePtr<T> NimbalInstantiate(IDataBase* db, UID uid, PMIID iid = InterfacePtr<T>::DefaultIID()) {
-    if (!db || uid == kInvalidUID) return InterfacePtr<T>();
-    return InterfacePtr<T>(static_cast<T*>(db->Instantiate(uid, iid)));
 }
 
 /// The checker options of the session workspace, or null.

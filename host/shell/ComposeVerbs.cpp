@@ -30,8 +30,6 @@
 namespace pagehost::shell {
 namespace {
 
-using layout::QueryObject;
-
 UID ItemArg(IDataBase* db, const std::string& text) {
     const UID uid(ParseID(text));
     if (compose::MultiColumnItemOf(db, uid) == kInvalidUID) throw CommandError{text + " is no text frame"};
@@ -88,10 +86,10 @@ void TextFrame(Context& context, const Args& args) {
     } else {
         throw CommandError{"unknown option " + args[5] + " (text, story, after)"};
     }
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
     const UID spread = h ? h->GetSpreadUID() : kInvalidUID;
     if (layer == kInvalidUID) {
-        InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db->GetRootUID());
+        InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db->GetRootUID());
         layer = layers ? layers->GetActiveLayerUID() : kInvalidUID;
     }
     const UID frame =
@@ -120,9 +118,9 @@ void Compose(Context& context, const Args& args) {
     int32 index = 0;
     for (const UID story : text::Stories(db)) {
         ++index;
-        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
-        InterfacePtr<IFrameComposer> composer = QueryObject<IFrameComposer>(db, story);
-        InterfacePtr<IWaxStrand> wax = QueryObject<IWaxStrand>(db, story);
+        InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
+        InterfacePtr<IFrameComposer> composer = InstantiateAs<IFrameComposer>(db, story);
+        InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db, story);
         if (!list || !composer || !wax) continue;
         const int32 recomposed = composer->RecomposeThruLastFrame();
         context.out << "story " << index << ": " << list->GetFrameCount() << " frames, recomposed "
@@ -133,7 +131,7 @@ void Compose(Context& context, const Args& args) {
         for (int32 f = 0; f < list->GetFrameCount(); ++f) {
             const UID column = list->GetNthFrameUID(f);
             InterfacePtr<IMultiColumnTextFrame> mc =
-                QueryObject<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, column));
+                InstantiateAs<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, column));
             int32 count = 0;
             const int32 first = wax->GetFirstLineOfFrame(f, count);
             context.out << "  frame " << textsupport::HexID(compose::GraphicFrameOf(db, column).Get())

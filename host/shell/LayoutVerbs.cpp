@@ -90,9 +90,9 @@ PMRect PageRectArg(IDataBase* db, UID page, const Args& args, size_t first) {
 }
 
 UID LayerArg(IDataBase* db, const std::string& name) {
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(db, db->GetRootUID());
     const UID uid = list ? list->FindByName(PMString(name)) : kInvalidUID;
-    InterfacePtr<IDocumentLayer> layer = QueryObject<IDocumentLayer>(db, uid);
+    InterfacePtr<IDocumentLayer> layer = InstantiateAs<IDocumentLayer>(db, uid);
     if (!layer || !layer->IsUserLayer()) throw CommandError{"no layer named " + name};
     return uid;
 }
@@ -122,7 +122,7 @@ std::map<UID, PagePlace> PagePlaces(IDataBase* db) {
     }
     // A page's section is the last in the list whose first page is not after it (a first page
     // gone counts from before the first page); it numbers its pages from its start number on.
-    InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
+    InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
     const int32 count = sections ? sections->GetSectionCount() : 0;
     std::vector<int32> lastStartingAt(pages.size() + 1, -1);  // by first page's index + 1
     std::vector<int32> firstIndex(static_cast<size_t>(std::max(count, 0)));
@@ -164,7 +164,7 @@ std::string PageRef(UID page, const std::map<UID, PagePlace>& places) {
 
 std::string PageLine(IDataBase* db, UID page, const std::map<UID, PagePlace>& places) {
     InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
-    InterfacePtr<IMasterPage> master = QueryObject<IMasterPage>(db, page);
+    InterfacePtr<IMasterPage> master = InstantiateAs<IMasterPage>(db, page);
     static const char* const kPositions[] = {"left", "single", "right"};
     const int32 position = utils ? utils->GetPagePosition(UIDRef(db, page)) : 1;
     const UID masterUID = master ? master->GetMasterSpreadUID() : kInvalidUID;
@@ -182,9 +182,9 @@ std::string PageLine(IDataBase* db, UID page, const std::map<UID, PagePlace>& pl
 // holds an image or placed graphic) or an unassigned frame; empty for other items.
 std::string FrameKindText(IDataBase* db, UID item) {
     if (db->GetClass(item) != kSplineItemBoss) return std::string();
-    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    InterfacePtr<IIntData> kind = InstantiateAs<IIntData>(db, item, IID_IFRAMEKIND);
     if (kind && (kind->Get() == 4 || kind->Get() == 5)) return "text frame";
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item);
     for (int32 i = 0; h && i < h->GetChildCount(); ++i) {
         const ClassID child = db->GetClass(h->GetChildUID(i));
         if (child == kImageItemBoss || child == kPlacedPDFItemBoss || child == kEPSItemBoss ||
@@ -206,22 +206,22 @@ std::string ItemLine(IDataBase* db, UID item, const std::map<UID, PagePlace>& pl
     if (!frameKind.empty()) type += " (" + frameKind + ")";
     InterfacePtr<ILayerUtils> layers(UtilsBoss::QueryUtils<ILayerUtils>());
     InterfacePtr<ISpreadLayer> sl =
-        QueryObject<ISpreadLayer>(db, layers ? layers->GetSpreadLayerUID(UIDRef(db, item)) : kInvalidUID);
+        InstantiateAs<ISpreadLayer>(db, layers ? layers->GetSpreadLayerUID(UIDRef(db, item)) : kInvalidUID);
     const UID owner = OwnerPage(db, item);
     std::string line =
         textsupport::HexID(item.Get()) + " " + type + " layer " +
         textsupport::Quoted(sl ? LayerName(db, sl->GetDocLayerUID()).GetUTF8String() : std::string()) + " " +
         (owner == kInvalidUID ? std::string("pasteboard") : PageRef(owner, places)) + " bounds " +
         RectText(SpreadBounds(db, item));
-    InterfacePtr<IPageItemLabel> label = QueryObject<IPageItemLabel>(db, item);
+    InterfacePtr<IPageItemLabel> label = InstantiateAs<IPageItemLabel>(db, item);
     if (label && !label->GetLabel().IsEmpty())
         line += " label " + textsupport::Quoted(label->GetLabel().GetUTF8String());
     return line;
 }
 
 std::string LayerLine(IDataBase* db, UID layer, int32 index) {
-    InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layer);
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(db, db->GetRootUID());
     return "layer " + std::to_string(index) + " " + textsupport::Quoted(l->GetName().GetUTF8String()) + " " +
            (l->IsVisible() ? "visible" : "hidden") + " " + (l->IsLocked() ? "locked" : "unlocked") +
            (list->GetActiveLayerUID() == layer ? " active" : "");
@@ -269,7 +269,7 @@ void NewDocument(Context& context, const Args& args) {
     std::string error;
     IDataBase* db = NewLayoutDocument(options, error);
     if (!db) throw CommandError{error};
-    InterfacePtr<IDocument> doc = QueryObject<IDocument>(db, db->GetRootUID());
+    InterfacePtr<IDocument> doc = InstantiateAs<IDocument>(db, db->GetRootUID());
     PMString name;
     if (doc) doc->GetName(name);
     context.out << "new document \"" << name.GetUTF8String() << "\" pages " << Pages(db).size() << " spreads "
@@ -281,7 +281,7 @@ void NewPage(Context& context, const Args& args) {
     if (args.size() > 2) throw CommandError{"usage: new page [COUNT]"};
     IDataBase* db = Front();
     const int32 count = args.size() == 2 ? CountArg(args[1], "count") : 1;
-    InterfacePtr<IDocumentLayout> layout = QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    InterfacePtr<IDocumentLayout> layout = InstantiateAs<IDocumentLayout>(db, db->GetRootUID());
     const DocumentLayoutSettings s = layout ? layout->Get() : DocumentLayoutSettings();
     const size_t size = s.facingPages ? 2 : static_cast<size_t>(s.pagesPerSpread);
     std::string error;
@@ -308,7 +308,7 @@ void NewLayer(Context& context, const Args& args) {
     std::string error;
     const UID layer = ProcessNewLayer(db, PMString(args[1]), error);
     if (layer == kInvalidUID) throw CommandError{error};
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(db, db->GetRootUID());
     context.out << "new " << LayerLine(db, layer, list->GetLayerIndex(layer)) << "\n";
 }
 
@@ -334,7 +334,7 @@ void Layer(Context& context, const Args& args) {
         throw CommandError{"usage: layer NAME show|hide|lock|unlock|activate|delete"};
     }
     if (!done) throw CommandError{error};
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(db, db->GetRootUID());
     context.out << LayerLine(db, layer, list->GetLayerIndex(layer)) << "\n";
 }
 
@@ -369,7 +369,7 @@ void Frame(Context& context, const Args& args) {
             throw CommandError{"unknown option " + args[i] + " (layer, type, kind)"};
         }
     }
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
     std::string error;
     const UID item = ProcessCreateFrame(db, h ? h->GetSpreadUID() : kInvalidUID, layer, cls, kind, r, error);
     if (item == kInvalidUID) throw CommandError{error};
@@ -383,13 +383,13 @@ void Guide(Context& context, const Args& args) {
         throw CommandError{"usage: guide PAGE horizontal|vertical POSITION [layer NAME]"};
     IDataBase* db = Front();
     const UID page = PageArg(db, args[0]);
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(db, db->GetRootUID());
     const UID layer = args.size() == 5 ? LayerArg(db, args[4]) : list->GetActiveLayerUID();
     const bool horizontal = args[1] == "horizontal";
     const PMRect bounds = SpreadBounds(db, page);
     const double position = CoordinateArg(args[2], "position") +
                             (horizontal ? bounds.Top().GetValue() : bounds.Left().GetValue());
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
     std::string error;
     const UID guide =
         ProcessNewGuide(db, h ? h->GetSpreadUID() : kInvalidUID, layer, horizontal, position, error);
@@ -484,7 +484,7 @@ void LayersCommand(Context& context, const Args& args) {
     const std::vector<UID> layers = Layers(db);
     // Top first, as the Layers panel shows them to a person.
     for (size_t i = layers.size(); i-- > 0;) {
-        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layers[i]);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layers[i]);
         if (l && l->IsUserLayer()) context.out << LayerLine(db, layers[i], static_cast<int32>(i)) << "\n";
     }
 }
@@ -494,11 +494,11 @@ void Items(Context& context, const Args& args) {
     IDataBase* db = Front();
     UIDList items(db);
     if (args.empty()) {
-        for (const UID spread : Spreads(db)) QueryObject<ISpread>(db, spread)->GetItemsOnPage(-1, &items);
+        for (const UID spread : Spreads(db)) InstantiateAs<ISpread>(db, spread)->GetItemsOnPage(-1, &items);
     } else {
         const UID page = PageArg(db, args[0]);
-        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
-        InterfacePtr<ISpread> spread = QueryObject<ISpread>(db, h ? h->GetSpreadUID() : kInvalidUID);
+        InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
+        InterfacePtr<ISpread> spread = InstantiateAs<ISpread>(db, h ? h->GetSpreadUID() : kInvalidUID);
         if (spread) spread->GetItemsOnPage(spread->GetPageIndex(page), &items);
     }
     const std::map<UID, PagePlace> places = PagePlaces(db);
@@ -508,7 +508,7 @@ void Items(Context& context, const Args& args) {
 void Recorded(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: recorded"};
     IDataBase* db = Front();
-    InterfacePtr<IRecordedCalls> calls = QueryObject<IRecordedCalls>(db, db->GetRootUID());
+    InterfacePtr<IRecordedCalls> calls = InstantiateAs<IRecordedCalls>(db, db->GetRootUID());
     if (calls) {
         for (const std::string& call : calls->GetCalls()) context.out << call << "\n";
     }

@@ -18,13 +18,6 @@
 
 namespace pagehost::layout {
 
-/// Object `uid` of `db` as interface `I` (under `iid`, by default I's own); null when there is no
-/// such object or it does not carry the interface.
-template <class I>
-InterfacePtr<I> QueryObject(IDataBase* db, UID uid, PMIID iid = PMIID(I::kDefaultIID)) {
-    return InterfacePtr<I>(db && uid != kInvalidUID ? static_cast<I*>(db->Instantiate(uid, iid)) : nullptr);
-}
-
 /// What the new-document command is given.
 struct NewDocumentOptions {
     DocumentLayoutSettings settings;

@@ -68,14 +68,14 @@ void DrawAnchoredItem(IDataBase* db, UID item, int32 position, const WaxFrame& f
                       const PMMatrix& frameToPasteboard, IGraphicsPort* port) {
     double anchorX = 0;
     const WaxLine* line = AnchorLine(frame, position, text, textOffset, anchorX);
-    InterfacePtr<IGeometry> geometry = layout::QueryObject<IGeometry>(db, item);
-    InterfacePtr<ITransform> transform = layout::QueryObject<ITransform>(db, item);
+    InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db, item);
+    InterfacePtr<ITransform> transform = InstantiateAs<ITransform>(db, item);
     if (!line || !geometry || !transform) return;
     // The item keeps its own rotation, scale and skew; composition gives it its place.
     const PMMatrix own = transform->GetInnerToParentMatrix();
     PMMatrix m(own.A(), own.B(), own.C(), own.D(), 0, 0);
     const PMRect box = geometry->GetBBox(m);
-    InterfacePtr<IAnchoredSettings> anchored = layout::QueryObject<IAnchoredSettings>(db, item);
+    InterfacePtr<IAnchoredSettings> anchored = InstantiateAs<IAnchoredSettings>(db, item);
     const IAnchoredSettings::Values v = anchored ? anchored->GetValues() : IAnchoredSettings::Values();
     double x = anchorX - box.Left().GetValue(), y = line->baseline - box.Bottom().GetValue();
     if (v.position == 2) {

@@ -32,7 +32,7 @@ public:
         cmd->SetItemList(items);
         const ErrorCode result = CmdUtils::ProcessCommand(cmd.get());
         if (result != kSuccess) return result;
-        if (InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db, item.GetUID()))
+        if (InterfacePtr<IFrameComposer> composer = InstantiateAs<IFrameComposer>(db, item.GetUID()))
             composer->RecomposeThruLastFrame();
         return kSuccess;
     }

@@ -51,8 +51,6 @@
 
 namespace pagehost::compose {
 
-using layout::QueryObject;
-
 namespace {
 
 constexpr ImplementationID kFrameListImpl{0x3B005};
@@ -243,13 +241,13 @@ private:
     }
     // The frames of this story on the spread of page item `item` when the item has a text wrap.
     void FramesUnder(IDataBase* db, UID item, std::vector<UID>& frames) const {
-        InterfacePtr<ITextWrap> wrap = QueryObject<ITextWrap>(db, item);
+        InterfacePtr<ITextWrap> wrap = InstantiateAs<ITextWrap>(db, item);
         if (!wrap || wrap->GetMode() == ITextWrap::kNone) return;
-        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+        InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item);
         const UID spread = h ? h->GetSpreadUID() : kInvalidUID;
         if (spread == kInvalidUID) return;
         for (const UID f : frames_.UIDs()) {
-            InterfacePtr<IHierarchy> fh = QueryObject<IHierarchy>(db, GraphicFrameOf(db, f));
+            InterfacePtr<IHierarchy> fh = InstantiateAs<IHierarchy>(db, GraphicFrameOf(db, f));
             if (fh && fh->GetSpreadUID() == spread) frames.push_back(f);
         }
     }
@@ -406,7 +404,7 @@ CREATE_PMINTERFACE(WaxStrand, kWaxStrandImpl);
 void NotifyRecomposed(IDataBase* db, const std::vector<UID>& frames) {
     InterfacePtr<ISubject> document(static_cast<ISubject*>(db->Instantiate(UID(1), IID_ISUBJECT)));
     for (const UID f : frames) {
-        InterfacePtr<ISubject> column = QueryObject<ISubject>(db, f);
+        InterfacePtr<ISubject> column = InstantiateAs<ISubject>(db, f);
         if (!column) continue;
         column->Change(kRecomposeFrameChange, IID_ITEXTFRAMEPROTOCOL, nullptr);
         if (document)
@@ -427,7 +425,7 @@ public:
         const UID column = mc->GetFrameItemUID();
         int32 start = 0, span = 0;
         if (!ComposedRange(db, story, column, start, span)) return;
-        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
         FrameList* frames = dynamic_cast<FrameList*>(list.get());
         std::unique_ptr<ComposeSource> source = MakeStorySource(db, story);
         if (!frames || !source) return;
@@ -444,7 +442,7 @@ public:
         DrawLines(port, frameToPasteboard, frame.lines, frame.textStart, text, start);
         // Items anchored in the text the frame shows come after it: those that draw themselves
         // (tables), and the page items that lie in no spread (a package's), at their anchors.
-        InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story);
+        InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, story);
         InterfacePtr<IStrand> owned(
             AdoptAs<IStrand>(model ? model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND) : nullptr));
         UIDList anchored(db);
@@ -452,11 +450,11 @@ public:
         if (owned) owned->GetOwnedItems(start, span, anchored, &positions);
         for (int32 i = 0; i < anchored.Length(); ++i) {
             const UID item = anchored[i];
-            if (InterfacePtr<IFrameContentDrawer> drawer = QueryObject<IFrameContentDrawer>(db, item)) {
+            if (InterfacePtr<IFrameContentDrawer> drawer = InstantiateAs<IFrameContentDrawer>(db, item)) {
                 port->gsave();
                 drawer->DrawContent(port, frameToPasteboard);
                 port->grestore();
-            } else if (InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+            } else if (InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item);
                        h && h->GetParentUID() == kInvalidUID && i < static_cast<int32>(positions.size())) {
                 DrawAnchoredItem(db, item, positions[static_cast<size_t>(i)], frame, text, start,
                                  GraphicFrameOf(db, column), frameToPasteboard, port);
@@ -487,13 +485,13 @@ void NoteStoryChanged(IFrameList* list, int32 start, int32 oldSpan, int32 newLen
 }
 
 const WaxFrame* ComposedFrame(IDataBase* db, UID story, UID frameItem) {
-    InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
     FrameList* frames = dynamic_cast<FrameList*>(list.get());
     if (!frames) return nullptr;
     const int32 index = frames->GetFrameIndex(frameItem);
     if (index < 0) return nullptr;
     if (frames->GetFirstDamagedFrameIndex() >= 0) {
-        if (InterfacePtr<IFrameComposer> composer = QueryObject<IFrameComposer>(db, story))
+        if (InterfacePtr<IFrameComposer> composer = InstantiateAs<IFrameComposer>(db, story))
             composer->RecomposeThruLastFrame();
     }
     const Composer& c = frames->GetComposer();
@@ -522,11 +520,11 @@ void Fail() { ErrorUtils::PMSetGlobalErrorCode(kFailure); }
 constexpr ImplementationID kLinkTextFramesCmdImpl{0x3B00A};
 
 FrameList* ComposedList(const UIDRef& story) {
-    InterfacePtr<IFrameList> list = QueryObject<IFrameList>(story.GetDataBase(), story.GetUID());
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(story.GetDataBase(), story.GetUID());
     auto* frames = dynamic_cast<FrameList*>(list.get());
     if (frames && frames->GetFirstDamagedFrameIndex() >= 0) {
         if (InterfacePtr<IFrameComposer> composer =
-                QueryObject<IFrameComposer>(story.GetDataBase(), story.GetUID()))
+                InstantiateAs<IFrameComposer>(story.GetDataBase(), story.GetUID()))
             composer->RecomposeThruLastFrame();
     }
     return frames;
@@ -581,13 +579,13 @@ public:
         const UID column = FrameItemOf(db, (*items)[0]);
         const UID afterColumn = FrameItemOf(db, (*items)[1]);
         InterfacePtr<IMultiColumnTextFrame> mc =
-            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, column));
+            InstantiateAs<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, column));
         InterfacePtr<IMultiColumnTextFrame> afterMc =
-            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, afterColumn));
+            InstantiateAs<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, afterColumn));
         if (!mc || !afterMc || column == afterColumn) return Fail();
         const UID story = afterMc->GetTextModelUID();
         const UID old = mc->GetTextModelUID();
-        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
         auto* frames = dynamic_cast<FrameList*>(list.get());
         // A duplicated frame may still name the story of its source without being one of its
         // frames: it joins the thread like an empty frame.
@@ -596,7 +594,7 @@ public:
         if (old != kInvalidUID && !strayCopy) {
             std::unique_ptr<ComposeSource> text = MakeStorySource(db, old);
             if (text && text->Length() > 1) return Fail();  // its text would be lost
-            InterfacePtr<IFrameList> oldList = QueryObject<IFrameList>(db, old);
+            InterfacePtr<IFrameList> oldList = InstantiateAs<IFrameList>(db, old);
             auto* oldFrames = dynamic_cast<FrameList*>(oldList.get());
             if (oldFrames) oldFrames->RemoveFrame(column);
             // The frame's own empty story is left with no frame to show it: it goes.
@@ -624,14 +622,14 @@ public:
         if (!columns || !db || items->Length() == 0 || columns->Get() < 1 || columns->Get() > kMaxColumns)
             return Fail();
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IMultiColumnTextFrame> mc = QueryObject<IMultiColumnTextFrame>(db, (*items)[i]);
+            InterfacePtr<IMultiColumnTextFrame> mc = InstantiateAs<IMultiColumnTextFrame>(db, (*items)[i]);
             if (!mc) return Fail();
             TextFrameOptions options = mc->GetOptions();
             if (options.columns == columns->Get()) continue;
             options.columns = columns->Get();
             mc->SetOptions(options);
-            InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, mc->GetTextModelUID());
-            InterfacePtr<ITextModel> text = QueryObject<ITextModel>(db, mc->GetTextModelUID());
+            InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, mc->GetTextModelUID());
+            InterfacePtr<ITextModel> text = InstantiateAs<ITextModel>(db, mc->GetTextModelUID());
             if (list && text) NoteStoryChanged(list.get(), -1, 0, text->TotalLength());
         }
     }
@@ -644,7 +642,7 @@ constexpr ImplementationID kPlaceTextCmdImpl{0x3B00D};
 // Discards a story no frame shows: its strands, its entry in the document's story list and the
 // story itself (each deletion is undone with the command).
 void DiscardStory(IDataBase* db, UID story) {
-    InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story);
+    InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, story);
     if (model) {
         for (const ClassID strand : {kCharAttrStrandBoss, kParaAttrStrandBoss, kOwnedItemStrandBoss}) {
             InterfacePtr<IPMUnknown> s(model->QueryStrand(strand, IID_ISTRAND));
@@ -652,7 +650,7 @@ void DiscardStory(IDataBase* db, UID story) {
             if (s) db->DeleteUID(::GetUID(s.get()));
         }
     }
-    if (InterfacePtr<IStoryList> stories = QueryObject<IStoryList>(db, db->GetRootUID()))
+    if (InterfacePtr<IStoryList> stories = InstantiateAs<IStoryList>(db, db->GetRootUID()))
         stories->RemoveStory(story);
     db->DeleteUID(story);
 }
@@ -661,8 +659,8 @@ void DiscardStory(IDataBase* db, UID story) {
 // may carry one: placing gives it the parts of a text frame.
 bool IsBareTextFrame(IDataBase* db, UID item) {
     if (db->GetClass(item) != kSplineItemBoss || MultiColumnItemOf(db, item) != kInvalidUID) return false;
-    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+    InterfacePtr<IIntData> kind = InstantiateAs<IIntData>(db, item, IID_IFRAMEKIND);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item);
     return kind && (kind->Get() == 4 || kind->Get() == 5) && h && h->GetChildCount() == 0;
 }
 
@@ -682,13 +680,13 @@ public:
             return Fail();
         const UID column = FrameItemOf(db, (*items)[1]);
         InterfacePtr<IMultiColumnTextFrame> mc =
-            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, column));
+            InstantiateAs<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, column));
         InterfacePtr<IFrameList> list =
-            QueryObject<IFrameList>(db, db->GetClass(story) == kTextStoryBoss ? story : kInvalidUID);
+            InstantiateAs<IFrameList>(db, db->GetClass(story) == kTextStoryBoss ? story : kInvalidUID);
         auto* frames = dynamic_cast<FrameList*>(list.get());
         if (!mc || !frames || frames->GetFrameCount() != 0) return Fail();
         const UID old = mc->GetTextModelUID();
-        InterfacePtr<IFrameList> oldList = QueryObject<IFrameList>(db, old);
+        InterfacePtr<IFrameList> oldList = InstantiateAs<IFrameList>(db, old);
         auto* oldFrames = dynamic_cast<FrameList*>(oldList.get());
         if (!oldFrames) {
             frames->InsertFrame(column, -1);
@@ -702,7 +700,7 @@ public:
         for (int32 i = 0; i < oldFrames->GetFrameCount(); ++i) thread.push_back(oldFrames->GetNthFrameUID(i));
         for (const UID f : thread) {
             InterfacePtr<IMultiColumnTextFrame> each =
-                QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, f));
+                InstantiateAs<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, f));
             if (!each) return Fail();
             oldFrames->RemoveFrame(f);
             frames->InsertFrame(f, -1);
@@ -741,7 +739,7 @@ public:
             if (story == kInvalidUID) return Fail();
             newStory_ = story;
         }
-        InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+        InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
         auto* frames = dynamic_cast<FrameList*>(list.get());
         if (story != kInvalidUID && !frames) return Fail();
         const UID frame = MakeTextFrame(db, (*items)[0], data->Get().rect, story);
@@ -783,7 +781,7 @@ UID ProcessNewTextFrame(IDataBase* db, UID parent, const PMRect& spreadBounds, U
 }
 
 bool AttachTextFrame(IDataBase* db, UID frame, UID story) {
-    InterfacePtr<IFrameList> list = QueryObject<IFrameList>(db, story);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
     auto* frames = dynamic_cast<FrameList*>(list.get());
     if (!frames || MultiColumnItemOf(db, frame) != kInvalidUID || !MakeTextFrameContent(db, frame, story))
         return false;

@@ -38,7 +38,7 @@ namespace pagehost::compose {
 // default face's family the same way.
 const font::BuiltInFace* FaceOf(IDataBase* db, const TextDrawStyle& style) {
     std::string family = style.fontFamily.GetUTF8String();
-    if (InterfacePtr<IFontFamily> f = layout::QueryObject<IFontFamily>(db, style.font))
+    if (InterfacePtr<IFontFamily> f = InstantiateAs<IFontFamily>(db, style.font))
         family = f->GetFamilyName().GetUTF8String();
     const std::string styleName = style.fontStyle.GetUTF8String();
     if (const font::BuiltInFace* face = font::FaceForStyle(font::FindFamily(family), styleName)) return face;
@@ -88,8 +88,7 @@ public:
         format.verticalScale = style.verticalScale.GetValue() / 100.0;
         format.baselineShift = style.baselineShift.GetValue();
         format.fraction = style.fraction != kFalse;
-        if (InterfacePtr<ISwatchRendering> fill =
-                layout::QueryObject<ISwatchRendering>(db_, style.fillColor)) {
+        if (InterfacePtr<ISwatchRendering> fill = InstantiateAs<ISwatchRendering>(db_, style.fillColor)) {
             PMReal r, g, b;
             if (fill->GetRGB(r, g, b)) {
                 format.red = r.GetValue();
@@ -149,8 +148,8 @@ private:
 }  // namespace
 
 std::unique_ptr<ComposeSource> MakeStorySource(IDataBase* db, UID story) {
-    InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story);
-    InterfacePtr<IComposeScanner> scanner = layout::QueryObject<IComposeScanner>(db, story);
+    InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, story);
+    InterfacePtr<IComposeScanner> scanner = InstantiateAs<IComposeScanner>(db, story);
     if (!model || !scanner) return nullptr;
     InterfacePtr<IStrand> paragraphs(AdoptAs<IStrand>(model->QueryStrand(kParaAttrStrandBoss, IID_ISTRAND)));
     if (!paragraphs) return nullptr;
@@ -202,8 +201,8 @@ CREATE_PMINTERFACE(StoryComposeObserver, kStoryComposeObserverImpl);
 }  // namespace
 
 void ObserveStory(IDataBase* db, UID story) {
-    InterfacePtr<ISubject> subject = layout::QueryObject<ISubject>(db, story);
-    InterfacePtr<IObserver> observer = layout::QueryObject<IObserver>(db, story, IID_ICOMPOSEOBSERVER);
+    InterfacePtr<ISubject> subject = InstantiateAs<ISubject>(db, story);
+    InterfacePtr<IObserver> observer = InstantiateAs<IObserver>(db, story, IID_ICOMPOSEOBSERVER);
     if (subject && observer &&
         !subject->IsAttached(observer.get(), IID_ITEXTMODEL_PROTOCOL, IID_ICOMPOSEOBSERVER))
         subject->AttachObserver(observer.get(), IID_ITEXTMODEL_PROTOCOL, IID_ICOMPOSEOBSERVER);
@@ -230,7 +229,7 @@ public:
         std::vector<UID> found;
         for (int32 s = 0; s < stories->GetUserAccessibleStoryCount(); ++s) {
             const UID story = stories->GetNthUserAccessibleStoryUID(s);
-            InterfacePtr<IComposeScanner> scanner = layout::QueryObject<IComposeScanner>(db, story);
+            InterfacePtr<IComposeScanner> scanner = InstantiateAs<IComposeScanner>(db, story);
             if (!scanner) continue;
             // Stretch by stretch of one font value, read from the story's runs without an
             // attribute made for each: the whole drawing style (and its family's name) is read

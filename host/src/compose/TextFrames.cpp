@@ -31,32 +31,30 @@
 
 namespace pagehost::compose {
 
-using layout::QueryObject;
-
 UID MultiColumnItemOf(IDataBase* db, UID item) {
     if (!db || item == kInvalidUID) return kInvalidUID;
     const ClassID cls = db->GetClass(item);
     if (cls == kMultiColumnItemBoss) return item;
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item);
     if (!h) return kInvalidUID;
     if (cls == kFrameItemBoss) return h->GetParentUID();
     // The item's first child before its kind: most page items asked (every item of a document
     // checked) are no text frames and have no multi-column item to show.
     const UID first = h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
     if (first == kInvalidUID || db->GetClass(first) != kMultiColumnItemBoss) return kInvalidUID;
-    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    InterfacePtr<IIntData> kind = InstantiateAs<IIntData>(db, item, IID_IFRAMEKIND);
     return kind && (kind->Get() == 4 || kind->Get() == 5) ? first : kInvalidUID;
 }
 
 UID FrameItemOf(IDataBase* db, UID item) {
     if (db && item != kInvalidUID && db->GetClass(item) == kFrameItemBoss) return item;
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, MultiColumnItemOf(db, item));
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, MultiColumnItemOf(db, item));
     return h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
 }
 
 UID GraphicFrameOf(IDataBase* db, UID item) {
     const UID mc = MultiColumnItemOf(db, item);
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, mc);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, mc);
     return h ? h->GetParentUID() : kInvalidUID;
 }
 
@@ -66,7 +64,7 @@ namespace {
 void Stack(IDataBase* db, UID item, std::vector<UID>& out) {
     out.push_back(item);
     if (db->GetClass(item) != kGroupItemBoss) return;
-    if (InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item))
+    if (InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item))
         for (const UID member : h->GetChildren()) Stack(db, member, out);
 }
 
@@ -105,10 +103,10 @@ bool Overlap(const PMRect& a, const PMRect& b) {
 // over it, in the frame's inner coordinates; in `wrappers` those items.
 std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* wrappers) {
     std::vector<WrapArea> areas;
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, frame);
-    InterfacePtr<ITransform> frameTransform = QueryObject<ITransform>(db, frame);
-    InterfacePtr<IGeometry> frameGeometry = QueryObject<IGeometry>(db, frame);
-    InterfacePtr<IHierarchy> spread = QueryObject<IHierarchy>(db, h ? h->GetSpreadUID() : kInvalidUID);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, frame);
+    InterfacePtr<ITransform> frameTransform = InstantiateAs<ITransform>(db, frame);
+    InterfacePtr<IGeometry> frameGeometry = InstantiateAs<IGeometry>(db, frame);
+    InterfacePtr<IHierarchy> spread = InstantiateAs<IHierarchy>(db, h ? h->GetSpreadUID() : kInvalidUID);
     if (!spread || !frameTransform || !frameGeometry) return areas;
     const PMMatrix frameToPasteboard = frameTransform->GetInnerToPasteboardMatrix();
     PMMatrix pasteboardToFrame = frameToPasteboard;
@@ -116,17 +114,17 @@ std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* 
     const PMRect frameBounds = frameGeometry->GetBBox(frameToPasteboard);
     std::vector<UID> stacked;
     for (const UID layer : spread->GetChildren()) {
-        InterfacePtr<IHierarchy> items = QueryObject<IHierarchy>(db, layer);
+        InterfacePtr<IHierarchy> items = InstantiateAs<IHierarchy>(db, layer);
         if (items)
             for (const UID item : items->GetChildren()) Stack(db, item, stacked);
     }
     const auto self = std::find(stacked.begin(), stacked.end(), frame);
     if (self == stacked.end()) return areas;
     for (auto it = self + 1; it != stacked.end(); ++it) {
-        InterfacePtr<ITextWrap> wrap = QueryObject<ITextWrap>(db, *it);
+        InterfacePtr<ITextWrap> wrap = InstantiateAs<ITextWrap>(db, *it);
         if (!wrap || wrap->GetMode() == ITextWrap::kNone) continue;
-        InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, *it);
-        InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, *it);
+        InterfacePtr<ITransform> transform = InstantiateAs<ITransform>(db, *it);
+        InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db, *it);
         if (!transform || !geometry) continue;
         const ITextWrap::Values v = wrap->GetValues();
         const PMMatrix toPasteboard = transform->GetInnerToPasteboardMatrix();
@@ -176,14 +174,14 @@ std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* 
 FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers) {
     FrameShape shape;
     const UID frame = GraphicFrameOf(db, frameItem);
-    if (InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, frame)) {
+    if (InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, frame)) {
         const PMRect r = g->GetPathBoundingBox();
         shape.left = r.Left().GetValue();
         shape.top = r.Top().GetValue();
         shape.right = r.Right().GetValue();
         shape.bottom = r.Bottom().GetValue();
     }
-    if (InterfacePtr<IFrameInset> inset = QueryObject<IFrameInset>(db, frame)) {
+    if (InterfacePtr<IFrameInset> inset = InstantiateAs<IFrameInset>(db, frame)) {
         const PMRect i = inset->GetInset();
         shape.insetLeft = i.Left().GetValue();
         shape.insetTop = i.Top().GetValue();
@@ -191,7 +189,7 @@ FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers) {
         shape.insetBottom = i.Bottom().GetValue();
     }
     if (InterfacePtr<IMultiColumnTextFrame> mc =
-            QueryObject<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, frameItem))) {
+            InstantiateAs<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, frameItem))) {
         shape.columns = mc->GetOptions().columns;
         shape.gutter = mc->GetOptions().gutter.GetValue();
         if (!mc->GetOptions().ignoreTextWrap) shape.wraps = WrapAreasOver(db, frame, wrappers);
@@ -200,18 +198,18 @@ FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers) {
 }
 
 bool MakeTextFrameContent(IDataBase* db, UID frame, UID story) {
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, frame);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, frame);
     if (!h) return false;
     const UID mc = db->NewUID(kMultiColumnItemBoss);
     const UID column = db->NewUID(kFrameItemBoss);
-    InterfacePtr<IHierarchy> mch = QueryObject<IHierarchy>(db, mc);
-    InterfacePtr<IHierarchy> ch = QueryObject<IHierarchy>(db, column);
+    InterfacePtr<IHierarchy> mch = InstantiateAs<IHierarchy>(db, mc);
+    InterfacePtr<IHierarchy> ch = InstantiateAs<IHierarchy>(db, column);
     if (!mch || !ch) return false;
     mch->SetParentUID(frame);
     h->AddChild(mc, 0);
     ch->SetParentUID(mc);
     mch->AddChild(column);
-    InterfacePtr<IMultiColumnTextFrame> item = QueryObject<IMultiColumnTextFrame>(db, mc);
+    InterfacePtr<IMultiColumnTextFrame> item = InstantiateAs<IMultiColumnTextFrame>(db, mc);
     if (!item) return false;
     item->SetTextModelUID(story);
     return true;
@@ -379,7 +377,7 @@ public:
 
     UID GetTextModelUID() const override {
         InterfacePtr<IMultiColumnTextFrame> mc =
-            QueryObject<IMultiColumnTextFrame>(::GetDataBase(this), GetMultiColumnItemUID());
+            InstantiateAs<IMultiColumnTextFrame>(::GetDataBase(this), GetMultiColumnItemUID());
         return mc ? mc->GetTextModelUID() : kInvalidUID;
     }
     UID GetMultiColumnItemUID() const override {
@@ -388,16 +386,16 @@ public:
     UID GetGraphicFrameUID() const override { return GraphicFrameOf(::GetDataBase(this), ::GetUID(this)); }
     bool16 IsOnLockedLayer() const override {
         IDataBase* db = ::GetDataBase(this);
-        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, GetGraphicFrameUID());
+        InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, GetGraphicFrameUID());
         InterfacePtr<ISpreadLayer> spreadLayer =
-            QueryObject<ISpreadLayer>(db, h ? h->GetLayerUID() : kInvalidUID);
+            InstantiateAs<ISpreadLayer>(db, h ? h->GetLayerUID() : kInvalidUID);
         InterfacePtr<IDocumentLayer> layer =
-            QueryObject<IDocumentLayer>(db, spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID);
+            InstantiateAs<IDocumentLayer>(db, spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID);
         return layer && layer->IsLocked() ? kTrue : kFalse;
     }
     PMMatrix GetInnerToPasteboardMatrix() const override {
         InterfacePtr<ITransform> transform =
-            QueryObject<ITransform>(::GetDataBase(this), GetGraphicFrameUID());
+            InstantiateAs<ITransform>(::GetDataBase(this), GetGraphicFrameUID());
         return transform ? transform->GetInnerToPasteboardMatrix() : PMMatrix();
     }
     bool16 GetLastLineBottom(PMReal& bottom) const override {
@@ -408,7 +406,7 @@ public:
     }
     bool16 HoldsStoryEnd() const override {
         IDataBase* db = ::GetDataBase(this);
-        InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, GetTextModelUID());
+        InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, GetTextModelUID());
         // The frame is read before anything composes the story again.
         const WaxFrame* frame = ComposedFrame(db, GetTextModelUID(), ::GetUID(this));
         if (!frame || !model || frame->textSpan <= 0) return kFalse;

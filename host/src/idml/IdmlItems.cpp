@@ -28,8 +28,6 @@
 namespace pagehost::idml {
 namespace {
 
-using layout::QueryObject;
-
 struct ItemKind {
     const char* element;
     ClassID cls;
@@ -175,10 +173,10 @@ constexpr GraphicAttr kGraphicAttrs[] = {
 void ReadGraphics(IdmlContext& context, const IdmlNode& node, UID item) {
     IDataBase* db = context.db;
     const UID style = Lookup(context.objectStyles, node.Find("AppliedObjectStyle"));
-    if (InterfacePtr<IUIDData> applied = QueryObject<IUIDData>(db, item, IID_IAPPLIEDOBJECTSTYLE);
+    if (InterfacePtr<IUIDData> applied = InstantiateAs<IUIDData>(db, item, IID_IAPPLIEDOBJECTSTYLE);
         applied && style != kInvalidUID)
         applied->Set(db, style);
-    InterfacePtr<IGraphicStyleDescriptor> holder = QueryObject<IGraphicStyleDescriptor>(db, item);
+    InterfacePtr<IGraphicStyleDescriptor> holder = InstantiateAs<IGraphicStyleDescriptor>(db, item);
     if (!holder) return;
     for (const GraphicAttr& a : kGraphicAttrs) {
         const std::string* text = node.Find(a.attribute);
@@ -218,7 +216,7 @@ int32 VerticalJustification(const std::string& v) {
 void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, IdmlTextFrame& frame) {
     IDataBase* db = context.db;
     ITextFrameOptions::Values v;
-    if (InterfacePtr<ITextFrameOptions> styled = QueryObject<ITextFrameOptions>(
+    if (InterfacePtr<ITextFrameOptions> styled = InstantiateAs<ITextFrameOptions>(
             db, Lookup(context.objectStyles, node.Find("AppliedObjectStyle")), IID_ITEXTFRAMEOPTIONS))
         v = styled->GetValues();
     if (const IdmlNode* pref = node.Child("TextFramePreference")) {
@@ -258,7 +256,7 @@ void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, 
     frame.options.verticalJustification = v.verticalJustification;
     frame.options.firstBaselineOffset = v.firstBaselineOffset;
     frame.options.firstBaselineMin = v.firstBaselineMin;
-    if (InterfacePtr<IFrameInset> inset = QueryObject<IFrameInset>(db, item))
+    if (InterfacePtr<IFrameInset> inset = InstantiateAs<IFrameInset>(db, item))
         inset->SetInset(PMRect(v.insetLeft, v.insetTop, v.insetRight, v.insetBottom));
 }
 
@@ -275,7 +273,7 @@ int32 IndexOf(const std::string& value, std::initializer_list<const char*> names
 // An anchored item's place relative to its anchor: inline, custom or above the line, and for a
 // custom place its offset, its own reference point and what the offset is measured from.
 void ReadAnchoredSettings(const IdmlNode& anchoring, IDataBase* db, UID item) {
-    InterfacePtr<IAnchoredSettings> anchored = QueryObject<IAnchoredSettings>(db, item);
+    InterfacePtr<IAnchoredSettings> anchored = InstantiateAs<IAnchoredSettings>(db, item);
     if (!anchored) return;
     IAnchoredSettings::Values v = anchored->GetValues();
     if (anchoring.Find("AnchoredPosition"))
@@ -309,7 +307,7 @@ void ReadAnchoredSettings(const IdmlNode& anchoring, IDataBase* db, UID item) {
 
 // The item's text wrap: its mode, the offsets of its sides, inversion, side and master-page flag.
 void ReadTextWrap(IdmlContext& context, const IdmlNode& wrapping, UID item) {
-    InterfacePtr<ITextWrap> wrap = QueryObject<ITextWrap>(context.db, item);
+    InterfacePtr<ITextWrap> wrap = InstantiateAs<ITextWrap>(context.db, item);
     if (!wrap) return;
     ITextWrap::Values v = wrap->GetValues();
     const std::string mode = wrapping.Get("TextWrapMode");
@@ -346,7 +344,7 @@ void ReadTextWrap(IdmlContext& context, const IdmlNode& wrapping, UID item) {
 UID NewItem(IDataBase* db, UID parent, ClassID cls, int32 frameKind) {
     if (parent != kInvalidUID) return layout::MakeItem(db, parent, cls, PMRect(0, 0, 0, 0), frameKind);
     const UID item = db->NewUID(cls);
-    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    InterfacePtr<IIntData> kind = InstantiateAs<IIntData>(db, item, IID_IFRAMEKIND);
     if (kind && frameKind != 0) kind->Set(frameKind);
     return item;
 }
@@ -376,8 +374,8 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
         return kInvalidUID;
     }
     const UID item = NewItem(db, parent, kind->cls, kind->frameKind);
-    InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
-    InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);
+    InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db, item);
+    InterfacePtr<ITransform> transform = InstantiateAs<ITransform>(db, item);
     if (!geometry || !transform) return kInvalidUID;
     if (const std::string* self = node.Find("Self")) context.pageItems[*self] = item;
 
@@ -399,17 +397,17 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
                             layout::TransformPaths(paths, PMMatrix(1, 0, 0, 1, -inner.Left(), -inner.Top())));
 
     const PMString label = LabelOf(node);
-    if (InterfacePtr<IPageItemLabel> l = QueryObject<IPageItemLabel>(db, item); l && !label.IsEmpty())
+    if (InterfacePtr<IPageItemLabel> l = InstantiateAs<IPageItemLabel>(db, item); l && !label.IsEmpty())
         l->SetLabel(label);
     int32 flags = 0;
     if (node.Get("Visible") == "false") flags |= kItemHidden;
     if (Flag(node, "Nonprinting")) flags |= kItemNonPrinting;
     if (Flag(node, "Locked")) flags |= kItemLocked;
-    if (InterfacePtr<IIntData> f = QueryObject<IIntData>(db, item, IID_IITEMVISIBILITY); f && flags)
+    if (InterfacePtr<IIntData> f = InstantiateAs<IIntData>(db, item, IID_IITEMVISIBILITY); f && flags)
         f->Set(flags);
     ReadGraphics(context, node, item);
     // A placed graphic keeps the file it links to as the package names it; nothing is loaded.
-    if (InterfacePtr<IPageItemLabel> link = QueryObject<IPageItemLabel>(db, item, IID_ILINKPATH)) {
+    if (InterfacePtr<IPageItemLabel> link = InstantiateAs<IPageItemLabel>(db, item, IID_ILINKPATH)) {
         if (const IdmlNode* l = node.Child("Link"))
             link->SetLabel(PMString(l->Get("LinkResourceURI").c_str(), PMString::kNoTranslate));
     }
@@ -438,8 +436,8 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
         }
         if (!IsIdmlPageItem(child)) continue;
         const UID made = ReadIdmlPageItem(context, child, item, inside);
-        InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, made);
-        InterfacePtr<ITransform> t = QueryObject<ITransform>(db, made);
+        InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, made);
+        InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, made);
         if (!group || !g || !t) continue;
         const PMRect r = g->GetBBox(t->GetInnerToParentMatrix());
         Extend(united, any, r.Left().GetValue(), r.Top().GetValue());

@@ -26,8 +26,6 @@
 namespace pagehost::idml {
 namespace {
 
-using layout::QueryObject;
-
 struct SpreadsRead {
     SelfMap masters;
     SelfMap pages;
@@ -56,14 +54,14 @@ bool ReadLayers(IdmlContext& context) {
             context.error = "designmap.xml: layer \"" + node.Get("Name") + "\": " + error;
             return false;
         }
-        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layer);
         l->SetVisible(node.Get("Visible") != "false");
         l->SetLocked(node.Get("Locked") == "true");
-        if (InterfacePtr<IBoolData> nonPrinting = QueryObject<IBoolData>(db, layer, IID_ILAYERNONPRINTING))
+        if (InterfacePtr<IBoolData> nonPrinting = InstantiateAs<IBoolData>(db, layer, IID_ILAYERNONPRINTING))
             nonPrinting->Set(node.Get("Printable") == "false" ? kTrue : kFalse);
         context.layers[node.Get("Self")] = layer;
     }
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(db, db->GetRootUID());
     if (context.layers.empty()) {
         std::string error;
         layout::MakeLayer(db, PMString("Layer 1", PMString::kNoTranslate), -1, error);
@@ -81,9 +79,9 @@ void ReadPage(IdmlContext& context, const IdmlNode& node, UID spread, SpreadsRea
     read.appliedMasters.emplace_back(page, node.Get("AppliedMaster"));
     PMRect bounds;
     if (IdmlGeometricBounds(node, bounds) && bounds.Width() > PMReal(0) && bounds.Height() > PMReal(0))
-        QueryObject<IGeometry>(db, page)->SetPathBoundingBox(PMRect(0, 0, bounds.Width(), bounds.Height()));
+        InstantiateAs<IGeometry>(db, page)->SetPathBoundingBox(PMRect(0, 0, bounds.Width(), bounds.Height()));
     if (const IdmlNode* m = node.Child("MarginPreference")) {
-        InterfacePtr<IMargins> margins = QueryObject<IMargins>(db, page);
+        InterfacePtr<IMargins> margins = InstantiateAs<IMargins>(db, page);
         PageMargins values = margins->Get();
         Number(*m, "Left", values.left);
         Number(*m, "Top", values.top);
@@ -155,7 +153,7 @@ bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, 
     bool shuffle = true;
     if (!master && ParseBool(made.node->Get("AllowPageShuffle", "true"), shuffle) && !shuffle) {
         if (InterfacePtr<IBoolData> keeps =
-                QueryObject<IBoolData>(context.db, made.spread, IID_ISPREADKEEPSPAGES))
+                InstantiateAs<IBoolData>(context.db, made.spread, IID_ISPREADKEEPSPAGES))
             keeps->Set(kTrue);
     }
     for (const IdmlNode& child : made.node->children) {
@@ -178,7 +176,7 @@ PMPoint PackagePageCorner(IDataBase* db, const IdmlNode& spread, const IdmlNode&
     if (page.Find("ItemTransform"))
         return IdmlItemTransform(page).Transform(hasBounds ? bounds.LeftTop() : PMPoint());
     const PMRect size = layout::SpreadBounds(db, madePage);
-    InterfacePtr<IDocumentLayout> layout = QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    InterfacePtr<IDocumentLayout> layout = InstantiateAs<IDocumentLayout>(db, db->GetRootUID());
     const bool facing = layout && layout->Get().facingPages;
     PMReal binding = facing ? static_cast<double>(pageCount / 2) : 0.0;
     PMReal given;
@@ -215,7 +213,7 @@ void ReadSpreadItems(IdmlContext& context, const SpreadPart& part, UID activeLay
 // continues the numbering).
 void ReadSections(IdmlContext& context, const SpreadsRead& read) {
     IDataBase* db = context.db;
-    InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
+    InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
     for (const IdmlNode& node : context.designmap.children) {
         const auto page = read.pages.find(node.Get("PageStart"));
         if (node.name != "Section" || !sections || page == read.pages.end()) continue;
@@ -250,12 +248,12 @@ bool ReadIdmlSpreads(IdmlContext& context) {
     // A page's number, from its section, decides its side: sections come before the layout.
     ReadSections(context, read);
     layout::LayOut(context.db);
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(context.db, context.db->GetRootUID());
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(context.db, context.db->GetRootUID());
     const UID activeLayer = list ? list->GetActiveLayerUID() : kInvalidUID;
     for (const auto& part : parts) ReadSpreadItems(context, *part, activeLayer);
     for (const auto& [page, self] : read.appliedMasters) {
         const auto master = read.masters.find(self);
-        InterfacePtr<IMasterPage> applied = layout::QueryObject<IMasterPage>(context.db, page);
+        InterfacePtr<IMasterPage> applied = InstantiateAs<IMasterPage>(context.db, page);
         if (applied && master != read.masters.end()) applied->SetMasterSpreadUID(master->second);
     }
     return true;

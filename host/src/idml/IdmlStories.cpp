@@ -28,8 +28,6 @@
 namespace pagehost::idml {
 namespace {
 
-using layout::QueryObject;
-
 // Special characters reach the story as processing instructions naming the host's character in
 // hex (<?ACE 18?> the automatic page number, U+0018), which the tree keeps no place for: before
 // parsing, each becomes a Unicode noncharacter U+FDD0 + N, which no interchanged text holds, and
@@ -161,7 +159,7 @@ bool Fail(IdmlContext& context, const std::string& part, const std::string& erro
 bool ApplyRanges(IdmlContext& context, const std::string& part, UID story,
                  const std::vector<IdmlTextRange>& ranges, bool paragraph, int32 total) {
     IDataBase* db = context.db;
-    InterfacePtr<ITextModelCmds> cmds = QueryObject<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS);
+    InterfacePtr<ITextModelCmds> cmds = InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS);
     InterfacePtr<ITextDefaults> defaults(
         static_cast<ITextDefaults*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS)));
     if (!cmds || !defaults) return Fail(context, part, "the story cannot be formatted");
@@ -269,7 +267,7 @@ void ThreadFrames(IdmlContext& context) {
         for (const IdmlTextFrame* f : order) {
             if (!compose::AttachTextFrame(db, f->frame, story)) continue;
             InterfacePtr<IMultiColumnTextFrame> mc =
-                QueryObject<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, f->frame));
+                InstantiateAs<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, f->frame));
             if (mc) mc->SetOptions(f->options);
         }
     }
@@ -292,7 +290,7 @@ bool FinishIdmlStory(IdmlContext& context, const std::string& part, UID story, c
             return Fail(context, part, error);
         }
     }
-    InterfacePtr<ITextModel> model = QueryObject<ITextModel>(db, story, IID_ITEXTMODEL);
+    InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL);
     const int32 total = model ? model->TotalLength() : 0;
     return ApplyRanges(context, part, story, s.paragraphs, true, total) &&
            ApplyRanges(context, part, story, s.characters, false, total);

@@ -212,7 +212,7 @@ bool MakeIdmlTable(IdmlContext& context, const std::string& part, const IdmlTabl
         context.error = part + ": " + error;
         return false;
     }
-    InterfacePtr<ITableTextContainer> texts = layout::QueryObject<ITableTextContainer>(db, model);
+    InterfacePtr<ITableTextContainer> texts = InstantiateAs<ITableTextContainer>(db, model);
     if (!texts) {
         context.error = part + ": the table keeps no cell text";
         return false;

@@ -115,12 +115,12 @@ CREATE_PMINTERFACE(NewGuideCmd, kNewGuideCmdImpl);
 }  // namespace
 
 UID MakeGuide(IDataBase* db, UID guideLayer, const GuideValues& values) {
-    InterfacePtr<ISpreadLayer> sl = QueryObject<ISpreadLayer>(db, guideLayer);
-    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, guideLayer);
+    InterfacePtr<ISpreadLayer> sl = InstantiateAs<ISpreadLayer>(db, guideLayer);
+    InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db, guideLayer);
     if (!sl || !sl->IsGuideLayer() || !holder) return kInvalidUID;
     const UID guide = db->NewUID(kGuideItemBoss);
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, guide);
-    InterfacePtr<IGuideData> data = QueryObject<IGuideData>(db, guide);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, guide);
+    InterfacePtr<IGuideData> data = InstantiateAs<IGuideData>(db, guide);
     if (!h || !data) return kInvalidUID;
     h->SetParentUID(guideLayer);
     data->Set(values);

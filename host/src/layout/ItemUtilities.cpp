@@ -46,8 +46,8 @@ public:
         const PMReal width = data->Get().rect.Right(), height = data->Get().rect.Bottom();
         const PMPoint at = data->Get().offset;
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, (*items)[i]);
-            InterfacePtr<ITransform> t = QueryObject<ITransform>(db, (*items)[i]);
+            InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, (*items)[i]);
+            InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, (*items)[i]);
             if (!g || !t || db->GetClass((*items)[i]) == kPageBoss)
                 return ErrorUtils::PMSetGlobalErrorCode(kFailure);
             const PMRect inner = g->GetPathBoundingBox();
@@ -91,7 +91,7 @@ UID CopyTree(IDataBase* db, UID source, UID parent) {
             !db::ReadImplementation(to.get(), binding, bytes))
             return kInvalidUID;
     }
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, copy);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, copy);
     if (!h) return copy;
     const std::vector<UID> children = h->GetChildren();
     for (const UID child : children) h->RemoveChild(child);
@@ -116,8 +116,8 @@ public:
         if (!data || !db || data->Get().target.GetDataBase() != db)
             return ErrorUtils::PMSetGlobalErrorCode(kFailure);
         const UID layer = data->Get().target.GetUID();
-        InterfacePtr<ISpreadLayer> sl = QueryObject<ISpreadLayer>(db, layer);
-        InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, layer);
+        InterfacePtr<ISpreadLayer> sl = InstantiateAs<ISpreadLayer>(db, layer);
+        InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db, layer);
         if (!sl || sl->IsGuideLayer() || !holder) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
         UIDList copies(db);
         for (int32 i = 0; i < items.Length(); ++i) {

@@ -96,7 +96,7 @@ public:
         for (int32 i = 0; i < data->Get().count; ++i) {
             const UID page = MakePage(db, spread, at < 0 ? -1 : at + i, master);
             if (page == kInvalidUID) return Fail();
-            if (!size.IsEmpty()) QueryObject<IGeometry>(db, page)->SetPathBoundingBox(size);
+            if (!size.IsEmpty()) InstantiateAs<IGeometry>(db, page)->SetPathBoundingBox(size);
             made.Append(page);
         }
         FlowPages(db, noted);
@@ -118,7 +118,7 @@ private:
             const size_t index = at < 0    ? pages.size() - 1
                                  : at == 0 ? 0
                                            : std::min(pages.size(), static_cast<size_t>(at)) - 1;
-            InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, pages[index]);
+            InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, pages[index]);
             if (g) size = g->GetPathBoundingBox();
         }
         return true;
@@ -270,7 +270,7 @@ private:
         IDataBase* db = item->GetDataBase();
         const UID parent = item->GetParent();
         const std::vector<PMPoint>& points = item->GetPoints();
-        InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, parent);
+        InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db, parent);
         const ClassID parentClass = db->GetClass(parent);
         if (!holder || points.size() != 2 ||
             (parentClass != kSpreadLayerBoss && parentClass != kGroupItemBoss))

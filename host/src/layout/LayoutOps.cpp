@@ -45,7 +45,7 @@ bool IsSpreadClass(ClassID cls) { return cls == kSpreadBoss || cls == kMasterSpr
 PMRect PageRect(const DocumentLayoutSettings& s) { return PMRect(0, 0, s.pageWidth, s.pageHeight); }
 
 DocumentLayoutSettings SettingsOf(IDataBase* db) {
-    InterfacePtr<IDocumentLayout> layout = QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    InterfacePtr<IDocumentLayout> layout = InstantiateAs<IDocumentLayout>(db, db->GetRootUID());
     return layout ? layout->Get() : DocumentLayoutSettings();
 }
 
@@ -55,12 +55,12 @@ void DeleteTree(IDataBase* db, UID uid) {
 }
 
 void AddSpreadLayers(IDataBase* db, UID spread, UID layer, int32 index, int32 layerCount) {
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, spread);
     if (!h) return;
     for (const bool guide : {false, true}) {
         const UID sl = db->NewUID(kSpreadLayerBoss);
-        InterfacePtr<ISpreadLayer> data = QueryObject<ISpreadLayer>(db, sl);
-        InterfacePtr<IHierarchy> slh = QueryObject<IHierarchy>(db, sl);
+        InterfacePtr<ISpreadLayer> data = InstantiateAs<ISpreadLayer>(db, sl);
+        InterfacePtr<IHierarchy> slh = InstantiateAs<IHierarchy>(db, sl);
         if (!data || !slh) continue;
         data->Set(layer, guide ? kTrue : kFalse);
         slh->SetParentUID(spread);
@@ -189,7 +189,7 @@ UID WalkUpToSpread(IDataBase* db, UID uid, Level&& level, bool& cut) {
             return kInvalidUID;
         }
         if (IsSpreadClass(db->GetClass(uid))) return uid;
-        InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+        InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, uid);
         if (t) level(t->GetInnerToParentMatrix());
         InterfacePtr<IHierarchy> h(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
                                      : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
@@ -219,7 +219,7 @@ public:
         direct = false;
         const ClassID cls = db_ && child != kInvalidUID ? db_->GetClass(child) : kInvalidClass;
         if (walkOwn_ || !db_ || child == kInvalidUID || IsSpreadClass(cls)) return SpreadBounds(db_, child);
-        InterfacePtr<ITransform> t = QueryObject<ITransform>(db_, child);
+        InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db_, child);
         if (!t || !IsLayoutTransform(t.get())) return SpreadBounds(db_, child);
         InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY)));
         if (!h || h->GetParentUID() != holder_) return SpreadBounds(db_, child);
@@ -286,7 +286,7 @@ void KeepBounds(IDataBase* db, BoundsList& list, UID holder, const std::vector<U
 // The children of `uid` as its hierarchy holds them (empty without one); valid until they change.
 const std::vector<UID>& ChildrenHeld(IDataBase* db, UID uid) {
     static const std::vector<UID> kNone;
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, uid);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, uid);
     return h ? h->GetChildren() : kNone;
 }
 
@@ -304,7 +304,7 @@ void Remeasure(IDataBase* db, BoundsList& list, UID uid) {
 }
 
 UID ParentOf(IDataBase* db, UID uid) {
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, uid);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, uid);
     return h ? h->GetParentUID() : kInvalidUID;
 }
 
@@ -523,7 +523,7 @@ private:
         spreadLayers_ = Children(db, spread);
         std::vector<LayerItems> layers;
         for (size_t i = 1; i < spreadLayers_.size(); ++i) {
-            InterfacePtr<ISpreadLayer> sl = QueryObject<ISpreadLayer>(db, spreadLayers_[i]);
+            InterfacePtr<ISpreadLayer> sl = InstantiateAs<ISpreadLayer>(db, spreadLayers_[i]);
             if (!sl || sl->IsGuideLayer()) continue;
             const auto old = std::find_if(layerItems_.begin(), layerItems_.end(),
                                           [&](const LayerItems& l) { return l.layer == spreadLayers_[i]; });
@@ -572,7 +572,7 @@ public:
         IDataBase* db = ::GetDataBase(this);
         const auto pages = Pages(db);
         InterfacePtr<ISectionList> sections =
-            QueryObject<ISectionList>(db, db ? db->GetRootUID() : kInvalidUID);
+            InstantiateAs<ISectionList>(db, db ? db->GetRootUID() : kInvalidUID);
         std::set<int32> indexes;
         for (int32 i = 0; i < list.Length(); ++i) {
             auto it = std::find(pages.begin(), pages.end(), list[i]);
@@ -612,7 +612,7 @@ private:
         auto it = std::find(pages.begin(), pages.end(), page);
         if (it == pages.end()) return false;
         const int32 index = static_cast<int32>(it - pages.begin());
-        InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
+        InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
         const int32 section = sections ? sections->GetSectionIndexOfPage(page) : -1;
         if (section < 0) {
             number = index + 1;
@@ -649,7 +649,7 @@ public:
         if (IsSpreadClass(cls) || cls == kSpreadLayerBoss) return kInvalidUID;
         // Each level's transform and hierarchy come from its one boss, looked up once; the item's
         // transform and geometry are kept from the walk.
-        InterfacePtr<ITransform> itemTransform = QueryObject<ITransform>(db, item);
+        InterfacePtr<ITransform> itemTransform = InstantiateAs<ITransform>(db, item);
         InterfacePtr<IHierarchy> h(
             itemTransform ? static_cast<IHierarchy*>(itemTransform->QueryInterface(IID_IHIERARCHY))
                           : static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
@@ -676,7 +676,7 @@ public:
                               : itemTransform ? geometry->GetBBox(toSpread)
                                               : geometry->GetPathBoundingBox();
         if (spread == kInvalidUID) return kInvalidUID;
-        InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
+        InterfacePtr<ISpread> spreadData = InstantiateAs<ISpread>(db, spread);
         const Spread* kept = KeptSpread(spreadData.get());
         return kept ? OwnerAmong(kept->PageBounds(db, spread), bounds) : kInvalidUID;
     }
@@ -692,7 +692,7 @@ private:
         InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(layer, IID_IHIERARCHY)));
         const UID spread = h ? h->GetParentUID() : kInvalidUID;
         if (spread == kInvalidUID || !IsSpreadClass(db->GetClass(spread))) return nullptr;
-        InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
+        InterfacePtr<ISpread> spreadData = InstantiateAs<ISpread>(db, spread);
         // Without a reference: the spread is not deleted, nor its database closed, while the
         // stamp stays (two databases of a run never share a stamp).
         lastDb_ = db;
@@ -723,11 +723,11 @@ class LayerUtils : public CPMUnknown<ILayerUtils> {
 public:
     explicit LayerUtils(IPMUnknown* boss) : CPMUnknown<ILayerUtils>(boss) {}
     UID GetActiveDocLayerUID(IDataBase* db) const override {
-        InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+        InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
         return layers ? layers->GetActiveLayerUID() : kInvalidUID;
     }
     UID GetSpreadLayerUID(const UIDRef& item) const override {
-        InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(item.GetDataBase(), item.GetUID());
+        InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(item.GetDataBase(), item.GetUID());
         return h ? h->GetLayerUID() : kInvalidUID;
     }
 };
@@ -738,14 +738,14 @@ CREATE_PMINTERFACE(LayerUtils, kLayerUtilsImpl);
 std::vector<UID> DocumentPages(IDataBase* db) { return Pages(db); }
 
 UID EnsurePagesLayer(IDataBase* db) {
-    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db->GetRootUID());
     if (!layers) return kInvalidUID;
     if (layers->GetCount() > 0) {
-        InterfacePtr<IDocumentLayer> first = QueryObject<IDocumentLayer>(db, layers->GetNthLayerUID(0));
+        InterfacePtr<IDocumentLayer> first = InstantiateAs<IDocumentLayer>(db, layers->GetNthLayerUID(0));
         if (first && !first->IsUserLayer()) return layers->GetNthLayerUID(0);
     }
     const UID uid = db->NewUID(kDocLayerClass);
-    InterfacePtr<IDocumentLayer> layer = QueryObject<IDocumentLayer>(db, uid);
+    InterfacePtr<IDocumentLayer> layer = InstantiateAs<IDocumentLayer>(db, uid);
     if (!layer) return kInvalidUID;
     layer->SetUserLayer(kFalse);
     layer->SetName(PMString("Pages", PMString::kNoTranslate));
@@ -758,7 +758,7 @@ UID EnsurePagesLayer(IDataBase* db) {
 }
 
 bool CheckLayerName(IDataBase* db, const PMString& name, std::string& error) {
-    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
     if (!layers) {
         error = "no document";
     } else if (name.IsEmpty()) {
@@ -773,12 +773,12 @@ bool CheckLayerName(IDataBase* db, const PMString& name, std::string& error) {
 
 UID MakeLayer(IDataBase* db, const PMString& name, int32 at, std::string& error) {
     if (!CheckLayerName(db, name, error)) return kInvalidUID;
-    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db->GetRootUID());
     EnsurePagesLayer(db);
     const int32 count = layers->GetCount();
     if (at < 1 || at > count) at = count;
     const UID uid = db->NewUID(kDocLayerClass);
-    InterfacePtr<IDocumentLayer> layer = QueryObject<IDocumentLayer>(db, uid);
+    InterfacePtr<IDocumentLayer> layer = InstantiateAs<IDocumentLayer>(db, uid);
     if (!layer) {
         error = "cannot make a layer";
         return kInvalidUID;
@@ -793,8 +793,8 @@ UID MakeLayer(IDataBase* db, const PMString& name, int32 at, std::string& error)
 }
 
 bool DeleteLayer(IDataBase* db, UID layer, std::string& error) {
-    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
-    InterfacePtr<IDocumentLayer> data = QueryObject<IDocumentLayer>(db, layer);
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<IDocumentLayer> data = InstantiateAs<IDocumentLayer>(db, layer);
     if (!layers || !data || layers->GetLayerIndex(layer) < 0) {
         error = "not a layer of the document";
         return false;
@@ -805,7 +805,7 @@ bool DeleteLayer(IDataBase* db, UID layer, std::string& error) {
     }
     int32 users = 0;
     for (const UID uid : Layers(db)) {
-        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, uid);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, uid);
         if (l && l->IsUserLayer()) ++users;
     }
     if (users < 2) {
@@ -814,7 +814,7 @@ bool DeleteLayer(IDataBase* db, UID layer, std::string& error) {
     }
     for (const auto& list : {Spreads(db), MasterSpreads(db)}) {
         for (const UID spread : list) {
-            InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+            InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, spread);
             for (const bool guide : {false, true}) {
                 const UID sl = SpreadLayerOf(db, spread, layer, guide);
                 if (sl == kInvalidUID || !h) continue;
@@ -845,7 +845,7 @@ UID MakeSpread(IDataBase* db, bool master, int32 at, const PMString& name) {
     const int32 count = static_cast<int32>(layers.size());
     for (int32 i = 0; i < count; ++i) AddSpreadLayers(db, spread, layers[static_cast<size_t>(i)], i, i + 1);
     if (master) {
-        InterfacePtr<IPageItemLabel> label = QueryObject<IPageItemLabel>(db, spread);
+        InterfacePtr<IPageItemLabel> label = InstantiateAs<IPageItemLabel>(db, spread);
         if (label) label->SetLabel(name);
     }
     list->InsertSpread(spread, at);
@@ -854,14 +854,14 @@ UID MakeSpread(IDataBase* db, bool master, int32 at, const PMString& name) {
 
 UID MakePage(IDataBase* db, UID spread, int32 at, UID master) {
     const UID pagesLayer = SpreadLayerOf(db, spread, EnsurePagesLayer(db), false);
-    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, pagesLayer);
+    InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db, pagesLayer);
     if (!holder) return kInvalidUID;
     const DocumentLayoutSettings settings = SettingsOf(db);
     const UID page = db->NewUID(kPageBoss);
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
-    InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, page);
-    InterfacePtr<IMargins> m = QueryObject<IMargins>(db, page);
-    InterfacePtr<IMasterPage> mp = QueryObject<IMasterPage>(db, page);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
+    InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, page);
+    InterfacePtr<IMargins> m = InstantiateAs<IMargins>(db, page);
+    InterfacePtr<IMasterPage> mp = InstantiateAs<IMasterPage>(db, page);
     if (!h || !g || !m || !mp) return kInvalidUID;
     h->SetParentUID(pagesLayer);
     g->SetPathBoundingBox(PageRect(settings));
@@ -908,23 +908,23 @@ bool IsRightPageNumber(int32 number, bool rightBinding) { return (number % 2 != 
 
 bool BindsOnRight(IDataBase* db) {
     InterfacePtr<IIntData> binding =
-        QueryObject<IIntData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IPAGEBINDING);
+        InstantiateAs<IIntData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IPAGEBINDING);
     return binding && binding->Get() == 1;
 }
 
 void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     const DocumentLayoutSettings settings = SettingsOf(db);
-    InterfacePtr<ISpread> spreadData = QueryObject<ISpread>(db, spread);
+    InterfacePtr<ISpread> spreadData = InstantiateAs<ISpread>(db, spread);
     const Spread* kept = KeptSpread(spreadData.get());
     const std::vector<UID>& layers = ChildrenHeld(db, spread);
     const UID pagesLayer = layers.empty() ? kInvalidUID : layers.front();
     static const std::vector<UID> kNone;
-    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, pagesLayer);
+    InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db, pagesLayer);
     const std::vector<UID>& pages = holder ? holder->GetChildren() : kNone;
     // The document's pages are numbered on from section to section; a page's number decides its
     // side. Masters of facing documents begin with a left page and run left to right.
     InterfacePtr<ISectionList> sections =
-        cursor.master ? InterfacePtr<ISectionList>() : QueryObject<ISectionList>(db, db->GetRootUID());
+        cursor.master ? InterfacePtr<ISectionList>() : InstantiateAs<ISectionList>(db, db->GetRootUID());
     auto numberOf = [&](UID page, int32 number) {
         const int32 start = sections ? sections->GetStartNumberAt(page) : -1;
         return start > 0 ? start : number;
@@ -951,7 +951,7 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
         first = !last.before[from].any;
     } else if (settings.facingPages && now.firstRight == now.rightBinding && !pages.empty()) {
         // The first page lies on the far side of the binding.
-        InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, pages.front());
+        InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, pages.front());
         x = g ? -step * g->GetPathBoundingBox().Width().GetValue() : 0;
     }
     last.before.resize(from);
@@ -960,8 +960,8 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
         const UID page = pages[i];
         last.pages.push_back(page);
         last.before.push_back(Spread::Placement::Before{x, area, !first});
-        InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, page);
-        InterfacePtr<ITransform> t = QueryObject<ITransform>(db, page);
+        InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, page);
+        InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, page);
         if (!g || !t) continue;
         const PMRect r = g->GetPathBoundingBox();
         const double w = r.Width().GetValue();
@@ -978,8 +978,8 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     last.before.push_back(Spread::Placement::Before{x, area, !first});
     if (first) area = PMRect(0, 0, settings.pageWidth, settings.pageHeight);
     area.Inset(-kPasteboardMarginX, -kPasteboardMarginY);
-    InterfacePtr<IGeometry> sg = QueryObject<IGeometry>(db, spread);
-    InterfacePtr<ITransform> st = QueryObject<ITransform>(db, spread);
+    InterfacePtr<IGeometry> sg = InstantiateAs<IGeometry>(db, spread);
+    InterfacePtr<ITransform> st = InstantiateAs<ITransform>(db, spread);
     if (sg) sg->SetPathBoundingBox(area);
     if (st) st->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, 0, cursor.y - area.Top().GetValue()));
     last.known = true;
@@ -1004,12 +1004,12 @@ void LayOut(IDataBase* db) {
 }
 
 UID MakeItem(IDataBase* db, UID parent, ClassID cls, const PMRect& spreadBounds, int32 frameKind) {
-    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, parent);
+    InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db, parent);
     if (!holder) return kInvalidUID;
     const UID item = db->NewUID(cls);
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, item);
-    InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, item);
-    InterfacePtr<ITransform> t = QueryObject<ITransform>(db, item);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item);
+    InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, item);
+    InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, item);
     if (!h || !g || !t) {
         if (item != kInvalidUID) db->DeleteUID(item);
         return kInvalidUID;
@@ -1019,7 +1019,7 @@ UID MakeItem(IDataBase* db, UID parent, ClassID cls, const PMRect& spreadBounds,
     // The parent's own inner coordinates (a group's) may differ from the spread's.
     PMMatrix toParent;
     if (db->GetClass(parent) != kSpreadLayerBoss) {
-        InterfacePtr<ITransform> pt = QueryObject<ITransform>(db, parent);
+        InterfacePtr<ITransform> pt = InstantiateAs<ITransform>(db, parent);
         if (pt) {
             toParent = pt->GetInnerToSpreadMatrix();
             toParent.Invert();
@@ -1027,14 +1027,14 @@ UID MakeItem(IDataBase* db, UID parent, ClassID cls, const PMRect& spreadBounds,
     }
     const PMPoint at = toParent.Transform(spreadBounds.LeftTop());
     t->SetInnerToParentMatrix(PMMatrix(1, 0, 0, 1, at.X(), at.Y()));
-    InterfacePtr<IIntData> kind = QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+    InterfacePtr<IIntData> kind = InstantiateAs<IIntData>(db, item, IID_IFRAMEKIND);
     if (kind && frameKind != 0) kind->Set(frameKind);
     holder->AddChild(item);
     return item;
 }
 
 void MoveItem(IDataBase* db, UID item, const PMPoint& offset) {
-    InterfacePtr<ITransform> t = QueryObject<ITransform>(db, item);
+    InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, item);
     if (!t) return;
     PMMatrix m = t->GetInnerToParentMatrix();
     m.Translate(offset.X(), offset.Y());
@@ -1043,7 +1043,7 @@ void MoveItem(IDataBase* db, UID item, const PMPoint& offset) {
 
 std::vector<UID> Spreads(IDataBase* db) {
     std::vector<UID> uids;
-    InterfacePtr<ISpreadList> list = QueryObject<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
     for (int32 i = 0; list && i < list->GetSpreadCount(); ++i) uids.push_back(list->GetNthSpreadUID(i));
     return uids;
 }
@@ -1051,14 +1051,14 @@ std::vector<UID> Spreads(IDataBase* db) {
 std::vector<UID> MasterSpreads(IDataBase* db) {
     std::vector<UID> uids;
     InterfacePtr<IMasterSpreadList> list =
-        QueryObject<IMasterSpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
+        InstantiateAs<IMasterSpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
     for (int32 i = 0; list && i < list->GetSpreadCount(); ++i) uids.push_back(list->GetNthSpreadUID(i));
     return uids;
 }
 
 std::vector<UID> Layers(IDataBase* db) {
     std::vector<UID> uids;
-    InterfacePtr<ILayerList> list = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
     for (int32 i = 0; list && i < list->GetCount(); ++i) uids.push_back(list->GetNthLayerUID(i));
     return uids;
 }
@@ -1073,20 +1073,20 @@ std::vector<UID> Pages(IDataBase* db) {
 }
 
 InterfacePtr<IHierarchy> QueryPagesLayer(IDataBase* db, UID spread) {
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, spread);
     if (!h || h->GetChildCount() == 0) return InterfacePtr<IHierarchy>();
-    return QueryObject<IHierarchy>(db, h->GetChildUID(0));
+    return InstantiateAs<IHierarchy>(db, h->GetChildUID(0));
 }
 
 std::vector<UID> PagesOf(IDataBase* db, UID spread) {
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, spread);
     if (!h || h->GetChildCount() == 0) return {};
     return Children(db, h->GetChildUID(0));
 }
 
 UID SpreadLayerOf(IDataBase* db, UID spread, UID layer, bool guide) {
-    InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, spread);
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, spread);
     if (!layers || !h) return kInvalidUID;
     const int32 index = layers->GetLayerIndex(layer);
     if (index < 0) return kInvalidUID;
@@ -1094,13 +1094,13 @@ UID SpreadLayerOf(IDataBase* db, UID spread, UID layer, bool guide) {
 }
 
 std::vector<UID> Children(IDataBase* db, UID uid) {
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, uid);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, uid);
     return h ? h->GetChildren() : std::vector<UID>();
 }
 
 PMRect SpreadBounds(IDataBase* db, UID uid) {
     // The geometry comes from the transform's own boss: the object is looked up once.
-    InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+    InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, uid);
     InterfacePtr<IGeometry> g(t ? static_cast<IGeometry*>(t->QueryInterface(IID_IGEOMETRY))
                                 : static_cast<IGeometry*>(db && uid != kInvalidUID
                                                               ? db->Instantiate(uid, IID_IGEOMETRY)
@@ -1110,19 +1110,19 @@ PMRect SpreadBounds(IDataBase* db, UID uid) {
 }
 
 PMRect PasteboardBounds(IDataBase* db, UID uid) {
-    InterfacePtr<IGeometry> g = QueryObject<IGeometry>(db, uid);
-    InterfacePtr<ITransform> t = QueryObject<ITransform>(db, uid);
+    InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, uid);
+    InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, uid);
     if (!g) return PMRect();
     return t ? g->GetBBox(t->GetInnerToPasteboardMatrix()) : g->GetPathBoundingBox();
 }
 
 PMString LayerName(IDataBase* db, UID layer) {
-    InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+    InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layer);
     return l ? l->GetName() : PMString();
 }
 
 PMString MasterName(IDataBase* db, UID master) {
-    InterfacePtr<IPageItemLabel> label = QueryObject<IPageItemLabel>(db, master);
+    InterfacePtr<IPageItemLabel> label = InstantiateAs<IPageItemLabel>(db, master);
     return label ? label->GetLabel() : PMString();
 }
 
@@ -1140,14 +1140,14 @@ UID OwnerPage(IDataBase* db, UID item) {
 
 bool AllowsPageShuffle(IDataBase* db) {
     InterfacePtr<IBoolData> allow =
-        QueryObject<IBoolData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IALLOWPAGESHUFFLE);
+        InstantiateAs<IBoolData>(db, db ? db->GetRootUID() : kInvalidUID, IID_IALLOWPAGESHUFFLE);
     return allow && allow->Get();
 }
 
 namespace {
 
 bool KeepsItsPages(IDataBase* db, UID spread) {
-    InterfacePtr<IBoolData> keeps = QueryObject<IBoolData>(db, spread, IID_ISPREADKEEPSPAGES);
+    InterfacePtr<IBoolData> keeps = InstantiateAs<IBoolData>(db, spread, IID_ISPREADKEEPSPAGES);
     return keeps && keeps->Get();
 }
 
@@ -1176,7 +1176,7 @@ std::vector<std::vector<UID>> GroupPages(const std::vector<std::pair<UID, int32>
 void NoteItems(IDataBase* db, UID spread, const std::vector<UID>& layers, std::vector<ItemAnchor>& out) {
     const std::vector<UID> pages = PagesOf(db, spread);
     for (const UID layer : layers) {
-        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layer);
         if (!l || !l->IsUserLayer()) continue;
         for (const UID item : Children(db, SpreadLayerOf(db, spread, layer, false))) {
             UID page = OwnerPage(db, item);
@@ -1201,8 +1201,8 @@ std::vector<ItemAnchor> NoteItemPages(IDataBase* db, const std::vector<UID>& spr
 void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
     if (!AllowsPageShuffle(db)) return;
     const DocumentLayoutSettings settings = SettingsOf(db);
-    InterfacePtr<ISpreadList> list = QueryObject<ISpreadList>(db, db->GetRootUID());
-    InterfacePtr<ISectionList> sections = QueryObject<ISectionList>(db, db->GetRootUID());
+    InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db->GetRootUID());
+    InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
     if (!list) return;
     // Pages just added or moved are placed first: items go with the pages that own them there.
     LayOut(db);
@@ -1257,14 +1257,14 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
         }
         for (size_t i = 0; i < groups.size(); ++i) {
             const UID holderUID = SpreadLayerOf(db, targets[i], EnsurePagesLayer(db), false);
-            InterfacePtr<IHierarchy> to = QueryObject<IHierarchy>(db, holderUID);
+            InterfacePtr<IHierarchy> to = InstantiateAs<IHierarchy>(db, holderUID);
             if (!to || to->GetChildren() == groups[i]) continue;
             for (size_t n = 0; n < groups[i].size(); ++n) {
                 const UID page = groups[i][n];
                 if (to->GetChildIndex(page) == static_cast<int32>(n)) continue;
-                InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+                InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
                 InterfacePtr<IHierarchy> from =
-                    QueryObject<IHierarchy>(db, h ? h->GetParentUID() : kInvalidUID);
+                    InstantiateAs<IHierarchy>(db, h ? h->GetParentUID() : kInvalidUID);
                 if (!h || !from) continue;
                 from->RemoveChild(page);
                 to->AddChild(page, static_cast<int32>(n));
@@ -1279,9 +1279,9 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
             if (spread != c.spread) {
                 const UID fromLayer = SpreadLayerOf(db, c.spread, c.layer, false);
                 const UID toLayer = SpreadLayerOf(db, spread, c.layer, false);
-                InterfacePtr<IHierarchy> from = QueryObject<IHierarchy>(db, fromLayer);
-                InterfacePtr<IHierarchy> to = QueryObject<IHierarchy>(db, toLayer);
-                InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, c.item);
+                InterfacePtr<IHierarchy> from = InstantiateAs<IHierarchy>(db, fromLayer);
+                InterfacePtr<IHierarchy> to = InstantiateAs<IHierarchy>(db, toLayer);
+                InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, c.item);
                 if (!from || !to || !h) continue;
                 from->RemoveChild(c.item);
                 to->AddChild(c.item, -1);
@@ -1325,7 +1325,7 @@ bool SetUpLayout(IDataBase* db, const NewDocumentOptions& options, bool withLaye
         error = "the margins, columns or gutter leave no room on the page";
         return false;
     }
-    InterfacePtr<IDocumentLayout> layout = QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    InterfacePtr<IDocumentLayout> layout = InstantiateAs<IDocumentLayout>(db, db->GetRootUID());
     if (!layout) {
         error = "the document has no layout";
         return false;

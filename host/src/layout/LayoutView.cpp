@@ -44,10 +44,10 @@ namespace {
 // view repaints for it): the drawing is clipped to those bounds.
 void DrawAdornments(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view,
                     const PMMatrix& toPasteboard) {
-    InterfacePtr<IAdornmentList> list = QueryObject<IAdornmentList>(db, item);
-    InterfacePtr<IPMUnknown> object = QueryObject<IPMUnknown>(db, item, IID_IUNKNOWN);
+    InterfacePtr<IAdornmentList> list = InstantiateAs<IAdornmentList>(db, item);
+    InterfacePtr<IPMUnknown> object = InstantiateAs<IPMUnknown>(db, item, IID_IUNKNOWN);
     if (!list || !object) return;
-    InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+    InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db, item);
     const PMRect inner = geometry ? geometry->GetPathBoundingBox() : PMRect();
     for (const IAdornmentList::Entry& e : list->GetAdornments()) {
         InterfacePtr<IAdornmentShape> shape(
@@ -126,9 +126,9 @@ std::string LinkedFile(IDataBase* db, const std::string& link) {
 // `frame` (pasteboard coordinates) crossed corner to corner, with the link's file name.
 void DrawContent(IDataBase* db, UID item, IGraphicsPort* port, const PMMatrix& toPasteboard,
                  const PMRect& frame) {
-    InterfacePtr<IPageItemLabel> link = QueryObject<IPageItemLabel>(db, item, IID_ILINKPATH);
+    InterfacePtr<IPageItemLabel> link = InstantiateAs<IPageItemLabel>(db, item, IID_ILINKPATH);
     const std::string name = link ? link->GetLabel().GetUTF8String() : std::string();
-    InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+    InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db, item);
     const PMRect inner = geometry ? geometry->GetPathBoundingBox() : PMRect();
     const std::string path = LinkedFile(db, name);
     PNGArt art;
@@ -182,9 +182,9 @@ void SetTinted(IGraphicsPort* port, const PMReal& red, const PMReal& green, cons
 // other item is its bounds' rectangle.
 void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, const PMMatrix& toPasteboard,
               double r, double g, double b) {
-    InterfacePtr<IIntData> flags = QueryObject<IIntData>(db, item, IID_IITEMVISIBILITY);
+    InterfacePtr<IIntData> flags = InstantiateAs<IIntData>(db, item, IID_IITEMVISIBILITY);
     if (flags && (flags->Get() & kItemHidden)) return;
-    InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+    InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db, item);
     const PMRect bounds = geometry ? geometry->GetBBox(toPasteboard) : PMRect();
     if (IsContentClass(db->GetClass(item))) {
         // Content straight on a layer is its own frame.
@@ -193,12 +193,12 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
     }
     const std::vector<ItemPath> paths = TransformPaths(OwnPaths(db, item), toPasteboard);
     if (db->GetClass(item) != kGroupItemBoss) {
-        InterfacePtr<IGraphicStyleDescriptor> holder = QueryObject<IGraphicStyleDescriptor>(db, item);
+        InterfacePtr<IGraphicStyleDescriptor> holder = InstantiateAs<IGraphicStyleDescriptor>(db, item);
         InterfacePtr<IGraphicAttributeUtils> attrs(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
         UID fill, stroke;
         const bool filled = holder && attrs && attrs->GetFillRenderingUID(fill, holder) == kSuccess;
         const bool stroked = holder && attrs && attrs->GetStrokeRenderingUID(stroke, holder) == kSuccess;
-        if (InterfacePtr<ISwatchRendering> swatch = QueryObject<ISwatchRendering>(db, fill);
+        if (InterfacePtr<ISwatchRendering> swatch = InstantiateAs<ISwatchRendering>(db, fill);
             filled && swatch) {
             // The None swatch paints nothing on an item; a path clips the swatch's rendering.
             PMReal red, green, blue;
@@ -231,7 +231,7 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
         if (stroked) attrs->GetStrokeWeight(weight, holder);
         PMReal red = r, green = g, blue = b;
         InterfacePtr<ISwatchRendering> line =
-            QueryObject<ISwatchRendering>(db, stroked ? stroke : kInvalidUID);
+            InstantiateAs<ISwatchRendering>(db, stroked ? stroke : kInvalidUID);
         if (!stroked || (line && line->GetRGB(red, green, blue) && weight > 0)) {
             SetTinted(port, red, green, blue, stroked ? TintOf(holder.get(), kStrokeTintAttrBoss) : 1);
             port->setlinewidth(weight);
@@ -245,13 +245,13 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
         }
     }
     for (const UID child : Children(db, item)) {
-        if (InterfacePtr<IFrameContentDrawer> content = QueryObject<IFrameContentDrawer>(db, child)) {
+        if (InterfacePtr<IFrameContentDrawer> content = InstantiateAs<IFrameContentDrawer>(db, child)) {
             port->gsave();
             content->DrawContent(port, toPasteboard);
             port->grestore();
             continue;
         }
-        InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, child);
+        InterfacePtr<ITransform> transform = InstantiateAs<ITransform>(db, child);
         PMMatrix m = transform ? transform->GetInnerToParentMatrix() : PMMatrix();
         m.Concat(toPasteboard);
         if (IsContentClass(db->GetClass(child))) {
@@ -271,7 +271,7 @@ void DrawItem(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* view, co
 }
 
 PMMatrix InnerToPasteboard(IDataBase* db, UID item) {
-    InterfacePtr<ITransform> transform = QueryObject<ITransform>(db, item);
+    InterfacePtr<ITransform> transform = InstantiateAs<ITransform>(db, item);
     return transform ? transform->GetInnerToPasteboardMatrix() : PMMatrix();
 }
 
@@ -279,7 +279,7 @@ PMMatrix InnerToPasteboard(IDataBase* db, UID item) {
 void ColourOfLayer(IDataBase* db, UID layer, double& r, double& g, double& b) {
     int32 userIndex = 0;
     for (const UID uid : Layers(db)) {
-        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, uid);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, uid);
         if (l && l->IsUserLayer()) ++userIndex;
         if (uid == layer) break;
     }
@@ -287,7 +287,7 @@ void ColourOfLayer(IDataBase* db, UID layer, double& r, double& g, double& b) {
 }
 
 UID SpreadOf(IDataBase* db, UID page) {
-    InterfacePtr<IHierarchy> h = QueryObject<IHierarchy>(db, page);
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
     return h ? h->GetSpreadUID() : kInvalidUID;
 }
 
@@ -299,9 +299,9 @@ void GuideColour(int32 index, int32 userIndex, double& r, double& g, double& b) 
 }
 
 bool GuidesInBack(IDataBase* db) {
-    InterfacePtr<IDocument> document = QueryObject<IDocument>(db, db->GetRootUID());
+    InterfacePtr<IDocument> document = InstantiateAs<IDocument>(db, db->GetRootUID());
     InterfacePtr<IGuidePrefs> prefs =
-        QueryObject<IGuidePrefs>(db, document ? document->GetDocWorkSpace().GetUID() : kInvalidUID);
+        InstantiateAs<IGuidePrefs>(db, document ? document->GetDocWorkSpace().GetUID() : kInvalidUID);
     return prefs && prefs->GetGuidesInBack();
 }
 
@@ -322,10 +322,10 @@ PMRect SpreadViewArea(IDataBase* db, UID page) {
     const UID spread = SpreadOf(db, page);
     PMRect area = PasteboardBounds(db, spread);
     for (const UID layer : Layers(db)) {
-        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layer);
         if (!l || !l->IsUserLayer()) continue;
         for (const UID item : Children(db, SpreadLayerOf(db, spread, layer, false))) {
-            InterfacePtr<IGeometry> geometry = QueryObject<IGeometry>(db, item);
+            InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db, item);
             if (!geometry) continue;
             const PMRect r = geometry->GetBBox(InnerToPasteboard(db, item));
             area = PMRect(std::min(area.Left(), r.Left()), std::min(area.Top(), r.Top()),
@@ -348,7 +348,7 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
         port->setgray(0);
         port->setlinewidth(1);
         port->rectstroke(r);
-        InterfacePtr<IMargins> margins = QueryObject<IMargins>(db, p);
+        InterfacePtr<IMargins> margins = InstantiateAs<IMargins>(db, p);
         if (!margins) continue;
         const PageMargins m = margins->Get();
         const PMRect inner(r.Left() + m.left, r.Top() + m.top, r.Right() - m.right, r.Bottom() - m.bottom);
@@ -376,12 +376,12 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
     std::vector<Guide> guides;
     int32 userIndex = 0;
     for (const UID layer : Layers(db)) {
-        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layer);
         if (!l || !l->IsUserLayer()) continue;
         ++userIndex;
         if (!l->IsVisible()) continue;
         for (const UID guide : Children(db, SpreadLayerOf(db, spread, layer, true))) {
-            InterfacePtr<IGuideData> data = QueryObject<IGuideData>(db, guide);
+            InterfacePtr<IGuideData> data = InstantiateAs<IGuideData>(db, guide);
             if (!data) continue;
             Guide made{data->Get(), 0, 0, 0};
             GuideColour(made.values.colour, userIndex, made.r, made.g, made.b);
@@ -417,7 +417,7 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
     if (inBack) drawGuides();
     userIndex = 0;
     for (const UID layer : Layers(db)) {
-        InterfacePtr<IDocumentLayer> l = QueryObject<IDocumentLayer>(db, layer);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layer);
         if (!l || !l->IsUserLayer()) continue;
         ++userIndex;
         if (!l->IsVisible()) continue;
@@ -431,9 +431,9 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
 }
 
 void DrawItemAt(IDataBase* db, UID item, const PMMatrix& toPasteboard, UID colourOf, IGraphicsPort* port) {
-    InterfacePtr<IHierarchy> holder = QueryObject<IHierarchy>(db, colourOf);
+    InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db, colourOf);
     InterfacePtr<ISpreadLayer> spreadLayer =
-        QueryObject<ISpreadLayer>(db, holder ? holder->GetLayerUID() : kInvalidUID);
+        InstantiateAs<ISpreadLayer>(db, holder ? holder->GetLayerUID() : kInvalidUID);
     double r = 0, g = 0, b = 0;
     ColourOfLayer(db, spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID, r, g, b);
     if (!port) return;

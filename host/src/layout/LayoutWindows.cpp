@@ -44,7 +44,7 @@ public:
     void SetSpreadUID(UID spread) override { spread_ = spread; }
     UID GetActiveLayerUID() const override {
         if (!db_) return kInvalidUID;
-        InterfacePtr<ILayerList> layers = QueryObject<ILayerList>(db_, db_->GetRootUID());
+        InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db_, db_->GetRootUID());
         return layers ? layers->GetActiveLayerUID() : kInvalidUID;
     }
     PMPoint ViewToPasteboard(const PMPoint& p) const override {

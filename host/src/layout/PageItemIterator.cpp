@@ -38,7 +38,7 @@ public:
         if (!db_) return kDone;
         bool first = true;
         for (const UID spread : Spreads(db_)) {
-            InterfacePtr<ISpread> s = QueryObject<ISpread>(db_, spread);
+            InterfacePtr<ISpread> s = InstantiateAs<ISpread>(db_, spread);
             UIDList items(db_);
             if (s) s->GetItemsOnPage(-1, &items);
             if (!first) steps_.push_back(kInvalidUID);
@@ -66,7 +66,7 @@ private:
     /// The members of `item` when it is a group, each followed by its own members.
     void AddMembers(UID item, int32 depth) {
         if (depth > 1000 || db_->GetClass(item) != kGroupItemBoss) return;
-        InterfacePtr<IHierarchy> group = QueryObject<IHierarchy>(db_, item);
+        InterfacePtr<IHierarchy> group = InstantiateAs<IHierarchy>(db_, item);
         for (int32 i = 0; group && i < group->GetChildCount(); ++i) {
             const UID member = group->GetChildUID(i);
             steps_.push_back(member);

@@ -48,7 +48,7 @@ public:
     bool16 GetPasteboardCorners(const UIDRef& item, PMPoint& topLeft, PMPoint& bottomRight) const override {
         IDataBase* db = item.GetDataBase();
         InterfacePtr<IGeometry> geometry =
-            db ? QueryObject<IGeometry>(db, item.GetUID()) : InterfacePtr<IGeometry>();
+            db ? InstantiateAs<IGeometry>(db, item.GetUID()) : InterfacePtr<IGeometry>();
         if (!geometry) return kFalse;
         const PMRect r = PasteboardBounds(db, item.GetUID());
         topLeft = r.LeftTop();
@@ -85,7 +85,7 @@ public:
     UIDRef CreateRectangleSpline(const UIDRef& parent, const PMRect& bounds) const override {
         IDataBase* db = parent.GetDataBase();
         InterfacePtr<IHierarchy> holder =
-            db ? QueryObject<IHierarchy>(db, parent.GetUID()) : InterfacePtr<IHierarchy>();
+            db ? InstantiateAs<IHierarchy>(db, parent.GetUID()) : InterfacePtr<IHierarchy>();
         if (!holder || bounds.Right() < bounds.Left() || bounds.Bottom() < bounds.Top()) return UIDRef::gNull;
         // The frame command takes spread coordinates: the parent's spread says how far its
         // pasteboard origin lies.
@@ -112,7 +112,7 @@ public:
     UIDRef GetCurrentLayer(IDataBase* db) const override {
         if (!db) db = document::FrontDocument();
         InterfacePtr<ILayerList> layers =
-            db ? QueryObject<ILayerList>(db, db->GetRootUID()) : InterfacePtr<ILayerList>();
+            db ? InstantiateAs<ILayerList>(db, db->GetRootUID()) : InterfacePtr<ILayerList>();
         return layers && layers->GetActiveLayerUID() != kInvalidUID ? UIDRef(db, layers->GetActiveLayerUID())
                                                                     : UIDRef::gNull;
     }

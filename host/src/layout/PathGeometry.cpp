@@ -153,12 +153,12 @@ std::vector<ItemPath> TransformPaths(const std::vector<ItemPath>& paths, const P
 }
 
 std::vector<ItemPath> OwnPaths(IDataBase* db, UID item) {
-    InterfacePtr<IPathGeometry> geometry = QueryObject<IPathGeometry>(db, item);
+    InterfacePtr<IPathGeometry> geometry = InstantiateAs<IPathGeometry>(db, item);
     return geometry && geometry->HasPath() ? geometry->GetPaths() : std::vector<ItemPath>();
 }
 
 bool SetOwnPaths(IDataBase* db, UID item, const std::vector<ItemPath>& paths) {
-    InterfacePtr<IPathGeometry> geometry = QueryObject<IPathGeometry>(db, item);
+    InterfacePtr<IPathGeometry> geometry = InstantiateAs<IPathGeometry>(db, item);
     if (!geometry) return false;
     geometry->SetPaths(paths);
     return true;

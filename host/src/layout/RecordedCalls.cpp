@@ -24,7 +24,8 @@ std::string Real(PMReal v) {
 }
 
 void Record(IDataBase* db, const std::string& call) {
-    InterfacePtr<IRecordedCalls> calls = QueryObject<IRecordedCalls>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<IRecordedCalls> calls =
+        InstantiateAs<IRecordedCalls>(db, db ? db->GetRootUID() : kInvalidUID);
     if (calls) calls->Add(call);
 }
 

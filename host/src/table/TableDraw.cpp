@@ -23,7 +23,7 @@ constexpr double kCellInset = 4.0;
 
 // The colour of a swatch at a tint, as the RGB rule gives it; false for no colour (None).
 bool TintedRGB(IDataBase* db, UID swatch, double tint, double rgb[3]) {
-    InterfacePtr<ISwatchRendering> rendering = layout::QueryObject<ISwatchRendering>(db, swatch);
+    InterfacePtr<ISwatchRendering> rendering = InstantiateAs<ISwatchRendering>(db, swatch);
     PMReal r, g, b;
     if (!rendering || !rendering->GetRGB(r, g, b)) return false;
     const double t = std::clamp(tint, 0.0, 100.0) / 100.0;

@@ -79,14 +79,14 @@ UID MakeTable(IDataBase* db, const TableSpec& spec, std::string& error) {
             cell.story = text::MakeStory(
                 db, given >= 0 ? spec.cells[static_cast<size_t>(given)].text : WideString(), false, error);
             if (cell.story == kInvalidUID) return kInvalidUID;
-            InterfacePtr<ICellStoryOwner> owner = layout::QueryObject<ICellStoryOwner>(db, cell.story);
+            InterfacePtr<ICellStoryOwner> owner = InstantiateAs<ICellStoryOwner>(db, cell.story);
             if (owner) owner->SetTable(model);
             data.cells.push_back(cell);
         }
     }
     DataChanged(impl);
     if (!spec.own.empty()) {
-        InterfacePtr<ITableAttributes> own = layout::QueryObject<ITableAttributes>(db, model);
+        InterfacePtr<ITableAttributes> own = InstantiateAs<ITableAttributes>(db, model);
         AttributeBossList list;
         FillList(spec.own, list);
         if (own) own->ApplyAttributes(&list);
@@ -109,7 +109,7 @@ UID ProcessNewTable(IDataBase* db, const TableSpec& spec, std::string& error) {
 std::vector<UID> Tables(IDataBase* db) {
     std::vector<UID> tables;
     for (const UID story : text::Stories(db)) {
-        InterfacePtr<ITableModelList> list = layout::QueryObject<ITableModelList>(db, story);
+        InterfacePtr<ITableModelList> list = InstantiateAs<ITableModelList>(db, story);
         for (int32 i = 0; list && i < list->GetModelCount(); ++i)
             tables.push_back(list->GetNthModelRef(i).GetUID());
     }
@@ -117,7 +117,7 @@ std::vector<UID> Tables(IDataBase* db) {
 }
 
 std::string DescribeTable(IDataBase* db, UID table) {
-    InterfacePtr<ITableModel> model = layout::QueryObject<ITableModel>(db, table);
+    InterfacePtr<ITableModel> model = InstantiateAs<ITableModel>(db, table);
     if (!model) return "no table " + textsupport::HexID(table.Get());
     return "table " + textsupport::HexID(table.Get()) + " story " +
            textsupport::HexID(model->GetStoryRef().GetUID().Get()) + " at " +

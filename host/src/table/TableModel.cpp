@@ -73,7 +73,7 @@ public:
         return data_.story == kInvalidUID ? UIDRef::gNull : UIDRef(::GetDataBase(this), data_.story);
     }
     int32 GetAnchorPosition() const override {
-        InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(::GetDataBase(this), data_.story);
+        InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(::GetDataBase(this), data_.story);
         InterfacePtr<IStrand> owned(
             AdoptAs<IStrand>(model ? model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND) : nullptr));
         if (!owned) return -1;
@@ -138,7 +138,7 @@ CREATE_PERSIST_PMINTERFACE(TableModelImpl, kTableModelImpl);
 TableModelImpl* ModelImplOf(IDataBase* db, UID table) {
     if (!db || table == kInvalidUID || !db->IsValidUID(table) || db->GetClass(table) != kTableModelBoss)
         return nullptr;
-    InterfacePtr<ITableModel> model = layout::QueryObject<ITableModel>(db, table);
+    InterfacePtr<ITableModel> model = InstantiateAs<ITableModel>(db, table);
     return dynamic_cast<TableModelImpl*>(model.get());  // the database keeps the boss
 }
 
@@ -526,7 +526,7 @@ private:
         owned->GetOwnedItems(0, text->TotalLength(), items, nullptr);
         for (const UID item : items) {
             if (db->GetClass(item) != kTableFrameBoss) continue;
-            InterfacePtr<ITableFrame> frame = layout::QueryObject<ITableFrame>(db, item);
+            InterfacePtr<ITableFrame> frame = InstantiateAs<ITableFrame>(db, item);
             const UIDRef model = frame ? frame->GetModelRef() : UIDRef::gNull;
             if (!model.IsNull()) models.push_back(model.GetUID());
         }
@@ -553,14 +553,14 @@ private:
         if (!model) return PMMatrix();
         const UID story = model->GetStoryRef().GetUID();
         const int32 anchor = model->GetAnchorPosition();
-        InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db, story);
+        InterfacePtr<IFrameComposer> composer = InstantiateAs<IFrameComposer>(db, story);
         if (composer) composer->RecomposeThruLastFrame();
-        InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
+        InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db, story);
         for (int32 i = 0; wax && anchor >= 0 && i < wax->GetLineCount(); ++i) {
             WaxLineInfo line;
             if (!wax->GetLine(i, line) || anchor < line.start || anchor >= line.start + line.span) continue;
             InterfacePtr<ITransform> column =
-                layout::QueryObject<ITransform>(db, compose::GraphicFrameOf(db, line.frame));
+                InstantiateAs<ITransform>(db, compose::GraphicFrameOf(db, line.frame));
             PMMatrix m;
             m.Translate(line.origin.X(), line.origin.Y() - line.ascent);
             if (column)
@@ -581,7 +581,7 @@ public:
         InterfacePtr<ICellStoryOwner> owner(model, UseDefaultIID());
         IDataBase* db = ::GetDataBase(model);
         const UID table = owner ? owner->GetTable() : kInvalidUID;
-        return ModelImplOf(db, table) ? layout::QueryObject<ITableModel>(db, table).forget() : nullptr;
+        return ModelImplOf(db, table) ? InstantiateAs<ITableModel>(db, table).forget() : nullptr;
     }
     bool16 InsideTable(const ITextModel* model, TextIndex position) const override {
         InterfacePtr<ITableModel> table(QueryTableModel(model, position));
@@ -599,7 +599,7 @@ CREATE_PMINTERFACE(TableUtils, kTableUtilsImpl);
 }  // namespace
 
 void SetFrameModel(IDataBase* db, UID frame, UID model) {
-    InterfacePtr<ITableFrame> f = layout::QueryObject<ITableFrame>(db, frame);
+    InterfacePtr<ITableFrame> f = InstantiateAs<ITableFrame>(db, frame);
     if (auto* impl = dynamic_cast<TableFrame*>(f.get())) impl->SetModel(model);
 }
 

@@ -80,7 +80,7 @@ protected:
         PMRect bounds = r;
         const PMRect pageBounds = layout::SpreadBounds(db_, p);
         bounds.MoveRel(pageBounds.Left(), pageBounds.Top());
-        InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db_, p);
+        InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db_, p);
         const UID layer = layout::SpreadLayerOf(db_, h->GetSpreadUID(), layout::Layers(db_).back(), false);
         std::string error;
         const UID frame = compose::ProcessNewTextFrame(db_, layer, bounds, story, error);
@@ -98,19 +98,19 @@ protected:
         return story;
     }
     int32 Recompose(UID story) {
-        InterfacePtr<IFrameComposer> composer = layout::QueryObject<IFrameComposer>(db_, story);
+        InterfacePtr<IFrameComposer> composer = InstantiateAs<IFrameComposer>(db_, story);
         return composer ? composer->RecomposeThruLastFrame() : -1;
     }
     std::pair<int32, int32> Range(UID frame) {
         InterfacePtr<IMultiColumnTextFrame> mc =
-            layout::QueryObject<IMultiColumnTextFrame>(db_, compose::MultiColumnItemOf(db_, frame));
+            InstantiateAs<IMultiColumnTextFrame>(db_, compose::MultiColumnItemOf(db_, frame));
         return mc ? std::make_pair(mc->GetTextStart(), mc->GetTextSpan()) : std::make_pair(-1, -1);
     }
     // Every line of the story: "start+span@frame-index:baseline".
     std::vector<std::string> Lines(UID story) {
         std::vector<std::string> out;
-        InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
-        InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+        InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db_, story);
+        InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db_, story);
         for (int32 i = 0; wax && list && i < wax->GetLineCount(); ++i) {
             WaxLineInfo line;
             wax->GetLine(i, line);
@@ -132,7 +132,7 @@ TEST_F(StoryCompositionTest, AStoryThreadsAcrossTwoPagesAndOversets) {
     std::string error;
     ASSERT_TRUE(compose::ProcessLinkTextFrames(db_, second, first, error)) << error;
 
-    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db_, story);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->GetFrameCount(), 2);
     EXPECT_EQ(list->GetNthFrameUID(1), compose::FrameItemOf(db_, second));
@@ -151,7 +151,7 @@ TEST_F(StoryCompositionTest, AStoryThreadsAcrossTwoPagesAndOversets) {
     EXPECT_GT(utils->GetOversetLineCount(UIDRef(db_, story)), 0);
 
     // The wax: lines from index 0 in order and without gaps, each in its frame.
-    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+    InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db_, story);
     ASSERT_TRUE(wax);
     int32 next = 0;
     for (int32 i = 0; i < wax->GetLineCount(); ++i) {
@@ -181,7 +181,7 @@ TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem)
     const UID story = EightFrameStory(frames);
     EXPECT_EQ(Recompose(story), 8);
 
-    InterfacePtr<ISubject> column = layout::QueryObject<ISubject>(db_, compose::FrameItemOf(db_, frames[4]));
+    InterfacePtr<ISubject> column = InstantiateAs<ISubject>(db_, compose::FrameItemOf(db_, frames[4]));
     InterfacePtr<ISubject> document(static_cast<ISubject*>(db_->Instantiate(UID(1), IID_ISUBJECT)));
     InterfacePtr<IObserver> onColumn(NewObserver(coredata_test::IID_IOBSERVER_A));
     InterfacePtr<IObserver> onDocument(NewObserver(coredata_test::IID_IOBSERVER_B));
@@ -189,12 +189,12 @@ TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem)
     column->AttachObserver(onColumn.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_A);
     document->AttachObserver(onDocument.get(), IID_ITEXTFRAMEPROTOCOL, coredata_test::IID_IOBSERVER_B);
 
-    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ITextModelCmds> cmds = InstantiateAs<ITextModelCmds>(db_, story);
     ASSERT_TRUE(cmds);
     const int32 at = Range(frames[4]).first + 5;
     InterfacePtr<ICommand> insert(cmds->InsertCmd(at, std::make_shared<WideString>(std::u16string(u"x"))));
     ASSERT_EQ(CmdUtils::ProcessCommand(insert.get()), kSuccess);
-    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db_, story);
     EXPECT_GE(list->GetFirstDamagedFrameIndex(), 3);
     gLog.clear();
     gSubjects.clear();
@@ -232,8 +232,8 @@ TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem)
 TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveThem) {
     std::vector<UID> frames;
     const UID story = EightFrameStory(frames);
-    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
-    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db_, story);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db_, story);
     ASSERT_TRUE(wax && list);
     // Each frame's lines are the next ones in the story, from its first line on, in its frame,
     // and each is found again by its position.
@@ -289,7 +289,7 @@ TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveT
     const std::pair<int32, int32> thirdBefore = Range(frames[2]);
 
     // Two paragraphs typed into the first frame push lines into the frames after it.
-    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ITextModelCmds> cmds = InstantiateAs<ITextModelCmds>(db_, story);
     ASSERT_TRUE(cmds);
     InterfacePtr<ICommand> insert(
         cmds->InsertCmd(3, std::make_shared<WideString>(std::u16string(u"one two three\rfour five\r"))));
@@ -300,8 +300,7 @@ TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveT
 
     // The second frame made lower holds fewer lines: the rest move on, though no text changed.
     const std::pair<int32, int32> secondBefore = Range(frames[1]);
-    InterfacePtr<IGeometry> geometry =
-        layout::QueryObject<IGeometry>(db_, compose::GraphicFrameOf(db_, frames[1]));
+    InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db_, compose::GraphicFrameOf(db_, frames[1]));
     ASSERT_TRUE(geometry);
     const PMRect bounds = geometry->GetPathBoundingBox();
     geometry->SetPathBoundingBox(PMRect(bounds.Left(), bounds.Top(), bounds.Right(), bounds.Top() + 30));
@@ -319,7 +318,7 @@ TEST_F(StoryCompositionTest, LinesAreFoundByIndexAcrossFramesAfterEditsThatMoveT
 TEST_F(StoryCompositionTest, FramesChangedAfterCompositionAreReadAgain) {
     std::vector<UID> frames;
     const UID story = EightFrameStory(frames);
-    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db_, story);
     ASSERT_TRUE(list);
     // The same lines from a composer given every frame's shape anew.
     auto fresh = [&] {
@@ -340,7 +339,7 @@ TEST_F(StoryCompositionTest, FramesChangedAfterCompositionAreReadAgain) {
         return out;
     };
     auto mc = [&](size_t f) {
-        return layout::QueryObject<IMultiColumnTextFrame>(db_, compose::MultiColumnItemOf(db_, frames[f]));
+        return InstantiateAs<IMultiColumnTextFrame>(db_, compose::MultiColumnItemOf(db_, frames[f]));
     };
     auto graphic = [&](size_t f) { return compose::GraphicFrameOf(db_, frames[f]); };
     InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
@@ -352,13 +351,13 @@ TEST_F(StoryCompositionTest, FramesChangedAfterCompositionAreReadAgain) {
     const Case cases[] = {
         {"bounds of a middle frame",
          [&] {
-             InterfacePtr<IGeometry> g = layout::QueryObject<IGeometry>(db_, graphic(2));
+             InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db_, graphic(2));
              const PMRect r = g->GetPathBoundingBox();
              g->SetPathBoundingBox(PMRect(r.Left(), r.Top(), r.Right(), r.Top() + 25));
          }},
         {"inset of the first frame",
          [&] {
-             InterfacePtr<IFrameInset> inset = layout::QueryObject<IFrameInset>(db_, graphic(0));
+             InterfacePtr<IFrameInset> inset = InstantiateAs<IFrameInset>(db_, graphic(0));
              inset->SetInset(PMRect(10, 10, 10, 10));
          }},
         {"columns of the last frame",
@@ -400,8 +399,8 @@ TEST_F(StoryCompositionTest, AFrameIsFoundAtItsPlaceAfterItsThreadChanges) {
     for (int32 i = 0; i < 12; ++i) frames.push_back(frame(i, story));
     for (int32 i = 12; i < 24; ++i) spares.push_back(frame(i, spare));
     const UID loose = frame(24, kInvalidUID);
-    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
-    InterfacePtr<IFrameList> spareList = layout::QueryObject<IFrameList>(db_, spare);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db_, story);
+    InterfacePtr<IFrameList> spareList = InstantiateAs<IFrameList>(db_, spare);
     ASSERT_TRUE(list && spareList);
     std::string error;
     struct Case {
@@ -559,7 +558,7 @@ TEST_F(StoryCompositionTest, ThreadsUndoneAndRedoneEndAsBuiltWithoutUndo) {
         all.insert(all.end(), d.loose.begin(), d.loose.end());
         for (const UID story : {d.story, d.spare}) {
             Recompose(story);
-            InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(d.db, story);
+            InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(d.db, story);
             EXPECT_TRUE(list);
             if (!list) continue;
             std::vector<UID> thread;
@@ -606,7 +605,7 @@ TEST_F(StoryCompositionTest, ThreadsUndoneAndRedoneEndAsBuiltWithoutUndo) {
 
 // What the first line's first run shows: "size r,g,b".
 std::string FirstRun(IDataBase* db, UID story) {
-    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db, story);
+    InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db, story);
     WaxLineInfo line;
     if (!wax || !wax->GetLine(0, line) || line.runs.empty()) return "none";
     const WaxRunInfo& r = line.runs.front();
@@ -625,7 +624,7 @@ TEST_F(StoryCompositionTest, UndoAndRedoOfAnyTextCommandLeaveNoStaleLines) {
     size.real = 20;
     pagehost::text::TextAttrValue paper = pagehost::text::DefaultTextValue(kTextAttrColorBoss);
     paper.uid = swatches->GetPaperSwatchUID(db_);
-    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ITextModelCmds> cmds = InstantiateAs<ITextModelCmds>(db_, story);
     ASSERT_TRUE(cmds);
     auto list = [](const pagehost::text::TextAttrValue& v) {
         auto l = std::make_shared<AttributeBossList>();
@@ -688,12 +687,12 @@ TEST_F(StoryCompositionTest, TheWaxTellsWhereEachRunAndLineStandsForLabels) {
     auto attrs = std::make_shared<AttributeBossList>();
     InterfacePtr<IPMUnknown> attr(pagehost::text::NewTextAttribute(size));
     attrs->ApplyAttribute(attr.get());
-    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ITextModelCmds> cmds = InstantiateAs<ITextModelCmds>(db_, story);
     InterfacePtr<ICommand> apply(cmds->ApplyCmd(12, 6, attrs, kCharAttrStrandBoss));
     ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
 
     // Nothing composed yet: the query composes first.
-    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+    InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db_, story);
     ASSERT_TRUE(wax);
     WaxLineInfo line;
     WaxRunInfo run;
@@ -711,8 +710,7 @@ TEST_F(StoryCompositionTest, TheWaxTellsWhereEachRunAndLineStandsForLabels) {
     EXPECT_GT(ascent, 12.0);
 
     // The label point through the frame's transform lies inside the frame on the pasteboard.
-    InterfacePtr<ITextColumns> column =
-        layout::QueryObject<ITextColumns>(db_, compose::FrameItemOf(db_, first));
+    InterfacePtr<ITextColumns> column = InstantiateAs<ITextColumns>(db_, compose::FrameItemOf(db_, first));
     ASSERT_TRUE(column);
     const PMPoint point = column->GetInnerToPasteboardMatrix().Transform(
         PMPoint(line.origin.X() + run.x, line.origin.Y() - run.ascent));
@@ -736,7 +734,7 @@ TEST_F(StoryCompositionTest, TheWaxTellsWhereEachRunAndLineStandsForLabels) {
     EXPECT_DOUBLE_EQ(ToDouble(bottom), ToDouble(last.origin.Y() + last.descent));
     EXPECT_FALSE(column->HoldsStoryEnd());
     InterfacePtr<ITextColumns> secondColumn =
-        layout::QueryObject<ITextColumns>(db_, compose::FrameItemOf(db_, second));
+        InstantiateAs<ITextColumns>(db_, compose::FrameItemOf(db_, second));
     EXPECT_TRUE(secondColumn->HoldsStoryEnd());
     EXPECT_EQ(secondFirst + count, lineCount);
 
@@ -746,7 +744,7 @@ TEST_F(StoryCompositionTest, TheWaxTellsWhereEachRunAndLineStandsForLabels) {
     InterfacePtr<ICommand> insert(
         cmds->InsertCmd(0, std::make_shared<WideString>(std::u16string(more.begin(), more.end()))));
     ASSERT_EQ(CmdUtils::ProcessCommand(insert.get()), kSuccess);
-    InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db_, story);
+    InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db_, story);
     EXPECT_EQ(wax->FindLine(model->TotalLength() - 1), -1);
     EXPECT_FALSE(secondColumn->HoldsStoryEnd());
 }
@@ -759,7 +757,7 @@ TEST_F(StoryCompositionTest, ParagraphSpacingAndTheLayoutViewDrawTheLines) {
     const std::string before = Lines(story)[1];
 
     // Space before on the second paragraph, through the apply command on the paragraph strand.
-    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ITextModelCmds> cmds = InstantiateAs<ITextModelCmds>(db_, story);
     auto attributes = std::make_shared<AttributeBossList>();
     pagehost::text::TextAttrValue value;
     value.cls = kTextAttrSpaceBeforeBoss;
@@ -819,11 +817,11 @@ TEST_F(StoryCompositionTest, TheFontAttributeChoosesTheFaceAndTheUsedFonts) {
         ASSERT_TRUE(attribute);
         attributes->ApplyAttribute(attribute.get());
     }
-    InterfacePtr<ITextModelCmds> cmds = layout::QueryObject<ITextModelCmds>(db_, story);
+    InterfacePtr<ITextModelCmds> cmds = InstantiateAs<ITextModelCmds>(db_, story);
     InterfacePtr<ICommand> apply(cmds->ApplyCmd(6, 4, attributes, kCharAttrStrandBoss));
     ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     Recompose(story);
-    InterfacePtr<IWaxStrand> wax = layout::QueryObject<IWaxStrand>(db_, story);
+    InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db_, story);
     WaxLineInfo line;
     ASSERT_TRUE(wax->GetLine(0, line));
     ASSERT_EQ(line.runs.size(), 3u);
@@ -845,7 +843,7 @@ TEST_F(StoryCompositionTest, TheFirstDamagedFrameIsTheOneChangedByACommandItsUnd
     std::vector<UID> frames;
     const UID story = EightFrameStory(frames);
     Recompose(story);
-    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db_, story);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db_, story);
     InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     ASSERT_TRUE(list && geometry);
     ASSERT_EQ(list->GetFirstDamagedFrameIndex(), -1);

@@ -55,21 +55,20 @@ TEST_F(TextFrameTest, FrameUtilitiesLeadFromEachPartToTheOthers) {
     EXPECT_EQ(utils->GetTextFrameUID(UIDRef(db_, frame_), 1), kInvalidUID);
     EXPECT_EQ(utils->GetTextFrameUID(UIDRef(db_, layer_), 0), kInvalidUID);
 
-    InterfacePtr<ITextColumns> columns = layout::QueryObject<ITextColumns>(db_, column);
+    InterfacePtr<ITextColumns> columns = InstantiateAs<ITextColumns>(db_, column);
     ASSERT_TRUE(columns);
     EXPECT_EQ(columns->GetMultiColumnItemUID(), mc);
     EXPECT_EQ(columns->GetGraphicFrameUID(), frame_);
     EXPECT_EQ(columns->GetTextModelUID(), UID(0x999));
     EXPECT_EQ(compose::GraphicFrameOf(db_, column), frame_);
     // The column object's parent's parent is the page item that holds the frame.
-    InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db_, column);
-    InterfacePtr<IHierarchy> parent = layout::QueryObject<IHierarchy>(db_, h->GetParentUID());
+    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db_, column);
+    InterfacePtr<IHierarchy> parent = InstantiateAs<IHierarchy>(db_, h->GetParentUID());
     EXPECT_EQ(parent->GetParentUID(), frame_);
 }
 
 TEST_F(TextFrameTest, AFrameOnALockedLayerIsExcluded) {
-    InterfacePtr<ITextColumns> columns =
-        layout::QueryObject<ITextColumns>(db_, compose::FrameItemOf(db_, frame_));
+    InterfacePtr<ITextColumns> columns = InstantiateAs<ITextColumns>(db_, compose::FrameItemOf(db_, frame_));
     ASSERT_TRUE(columns);
     EXPECT_FALSE(columns->IsOnLockedLayer());
     std::string error;
@@ -79,7 +78,7 @@ TEST_F(TextFrameTest, AFrameOnALockedLayerIsExcluded) {
 
 TEST_F(TextFrameTest, OptionsAndShapeSurviveSaveAndOpen) {
     InterfacePtr<IMultiColumnTextFrame> mc =
-        layout::QueryObject<IMultiColumnTextFrame>(db_, compose::MultiColumnItemOf(db_, frame_));
+        InstantiateAs<IMultiColumnTextFrame>(db_, compose::MultiColumnItemOf(db_, frame_));
     ASSERT_TRUE(mc);
     TextFrameOptions options;
     options.columns = 3;
@@ -98,7 +97,7 @@ TEST_F(TextFrameTest, OptionsAndShapeSurviveSaveAndOpen) {
     IDataBase* again = pagehost::document::OpenDocument(file, error);
     ASSERT_NE(again, nullptr) << error;
     InterfacePtr<IMultiColumnTextFrame> reopened =
-        layout::QueryObject<IMultiColumnTextFrame>(again, compose::MultiColumnItemOf(again, frame_));
+        InstantiateAs<IMultiColumnTextFrame>(again, compose::MultiColumnItemOf(again, frame_));
     ASSERT_TRUE(reopened);
     EXPECT_TRUE(reopened->GetOptions() == options);
     EXPECT_EQ(reopened->GetTextModelUID(), UID(0x999));

@@ -43,7 +43,7 @@ void Count(IDataBase* db, UID item, ItemCounts& counts) {
     if (cls == kGroupItemBoss) {
         ++counts.groups;
     } else if (cls == kSplineItemBoss) {
-        InterfacePtr<IIntData> kind = layout::QueryObject<IIntData>(db, item, IID_IFRAMEKIND);
+        InterfacePtr<IIntData> kind = InstantiateAs<IIntData>(db, item, IID_IFRAMEKIND);
         ++(kind && kind->Get() == 4 ? counts.textFrames : counts.splines);
     } else {
         return;
@@ -65,7 +65,7 @@ ItemCounts CountItems(IDataBase* db, const std::vector<UID>& spreads) {
 std::vector<std::string> UserLayerNames(IDataBase* db) {
     std::vector<std::string> names;
     for (const UID uid : layout::Layers(db)) {
-        InterfacePtr<IDocumentLayer> layer = layout::QueryObject<IDocumentLayer>(db, uid);
+        InterfacePtr<IDocumentLayer> layer = InstantiateAs<IDocumentLayer>(db, uid);
         if (layer && layer->IsUserLayer()) names.push_back(layer->GetName().GetUTF8String());
     }
     return names;
@@ -74,14 +74,14 @@ std::vector<std::string> UserLayerNames(IDataBase* db) {
 // The frames of a story in thread order, as graphic frames.
 std::vector<UID> Thread(IDataBase* db, UID story) {
     std::vector<UID> frames;
-    InterfacePtr<IFrameList> list = layout::QueryObject<IFrameList>(db, story);
+    InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
     for (int32 i = 0; list && i < list->GetFrameCount(); ++i)
         frames.push_back(compose::GraphicFrameOf(db, list->GetNthFrameUID(i)));
     return frames;
 }
 
 std::u16string TextOf(IDataBase* db, UID story) {
-    InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, story, IID_ITEXTMODEL);
+    InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL);
     return model ? model->CopyRange(0, model->TotalLength()).GetUTF16() : std::u16string();
 }
 
@@ -148,7 +148,7 @@ TEST_F(IdmlLayoutTest, TextframeKeepsThreadOrderGeometryAndOverrides) {
     IDataBase* db = Open("textframe.idml");
     ASSERT_NE(db, nullptr);
     const UID page = layout::Pages(db).at(0);
-    const PMRect size = layout::QueryObject<IGeometry>(db, page)->GetPathBoundingBox();
+    const PMRect size = InstantiateAs<IGeometry>(db, page)->GetPathBoundingBox();
     EXPECT_NEAR(size.Width().GetValue(), 595.2755905512, 1e-6);
     EXPECT_NEAR(size.Height().GetValue(), 841.8897637776, 1e-6);
 

@@ -131,7 +131,7 @@ TEST_F(IdmlRenderTest, TextLiesInItsFrames) {
         for (const UID item : layout::Children(
                  db, layout::SpreadLayerOf(db, layout::Spreads(db)[0], layout::Layers(db).back(), false))) {
             InterfacePtr<IMultiColumnTextFrame> mc =
-                layout::QueryObject<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, item));
+                InstantiateAs<IMultiColumnTextFrame>(db, compose::MultiColumnItemOf(db, item));
             // Whitespace alone draws nothing.
             if (!mc || mc->GetTextSpan() <= 1) continue;
             ++frames;
@@ -207,7 +207,7 @@ TEST_F(IdmlRenderTest, PagesWithoutAPlaceOfTheirOwnHoldTheirItems) {
         for (const UID spread : layout::Spreads(db)) {
             for (const UID item :
                  layout::Children(db, layout::SpreadLayerOf(db, spread, layout::Layers(db).back(), false))) {
-                InterfacePtr<IPageItemLabel> label = layout::QueryObject<IPageItemLabel>(db, item);
+                InterfacePtr<IPageItemLabel> label = InstantiateAs<IPageItemLabel>(db, item);
                 if (label && label->GetLabel().GetUTF8String() == e.name) found = item;
             }
         }

@@ -51,7 +51,7 @@ protected:
         for (const UID layer : layout::Layers(db)) {
             for (const UID item :
                  layout::Children(db, layout::SpreadLayerOf(db, layout::Spreads(db).at(0), layer, false))) {
-                InterfacePtr<IPageItemLabel> label = layout::QueryObject<IPageItemLabel>(db, item);
+                InterfacePtr<IPageItemLabel> label = InstantiateAs<IPageItemLabel>(db, item);
                 if (label && label->GetLabel().GetUTF8String() == name) return item;
             }
         }
@@ -255,7 +255,7 @@ TEST_F(IdmlShapesTest, ALockedItemIsKeptLockedAndRefusesToMove) {
     IDataBase* db = OpenShapes();
     ASSERT_NE(db, nullptr);
     const UID locked = Item(db, "locked");
-    InterfacePtr<IIntData> flags = layout::QueryObject<IIntData>(db, locked, IID_IITEMVISIBILITY);
+    InterfacePtr<IIntData> flags = InstantiateAs<IIntData>(db, locked, IID_IITEMVISIBILITY);
     ASSERT_TRUE(flags);
     EXPECT_EQ(flags->Get(), kItemLocked);
     UIDList items(db);

@@ -117,7 +117,7 @@ TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReports
 
     const std::vector<UID> stories = text::Stories(db);
     ASSERT_EQ(stories.size(), 2u);
-    InterfacePtr<ITextModel> model = layout::QueryObject<ITextModel>(db, stories[0], IID_ITEXTMODEL);
+    InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, stories[0], IID_ITEXTMODEL);
     // The page number is the host's character U+0018; the footnote's own number goes, its
     // paragraphs are joined by a space; the anchored rectangle stands at U+FFFC.
     EXPECT_EQ(model->CopyRange(0, model->TotalLength()).GetUTF16(),
@@ -129,11 +129,11 @@ TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReports
     owned->GetOwnedItems(0, model->TotalLength(), anchored, &positions);
     ASSERT_EQ(anchored.Length(), 1);
     EXPECT_EQ(positions[0], 35);
-    EXPECT_EQ(layout::QueryObject<IAnchoredSettings>(db, anchored[0])->GetAnchoredPosition(), 2);
+    EXPECT_EQ(InstantiateAs<IAnchoredSettings>(db, anchored[0])->GetAnchoredPosition(), 2);
     // The text frame shows the first story; the text path's story stays in no frame.
-    InterfacePtr<IFrameList> frames = layout::QueryObject<IFrameList>(db, stories[0]);
+    InterfacePtr<IFrameList> frames = InstantiateAs<IFrameList>(db, stories[0]);
     EXPECT_EQ(frames->GetFrameCount(), 1);
-    InterfacePtr<IFrameList> unplaced = layout::QueryObject<IFrameList>(db, stories[1]);
+    InterfacePtr<IFrameList> unplaced = InstantiateAs<IFrameList>(db, stories[1]);
     EXPECT_EQ(unplaced->GetFrameCount(), 0);
 
     ASSERT_FALSE(pagehost::alert::AlertLog().empty());
@@ -160,10 +160,10 @@ TEST_F(IdmlStoryTest, ItemsLieWhereThePackagePutsThemAndImagesKeepTheirLinks) {
     ASSERT_EQ(content.size(), 1u);
     EXPECT_EQ(db->GetClass(content[0]), kImageItemBoss);
     EXPECT_EQ(layout::SpreadBounds(db, content[0]), PMRect(50, 50, 150, 100));
-    InterfacePtr<IPageItemLabel> link = layout::QueryObject<IPageItemLabel>(db, content[0], IID_ILINKPATH);
+    InterfacePtr<IPageItemLabel> link = InstantiateAs<IPageItemLabel>(db, content[0], IID_ILINKPATH);
     ASSERT_TRUE(link);
     EXPECT_EQ(link->GetLabel().GetUTF8String(), "file:/Users/me/Pictures/a%20b.jpg");
-    EXPECT_EQ(layout::QueryObject<IPageItemLabel>(db, items[2])->GetLabel().GetUTF8String(), "Photo");
+    EXPECT_EQ(InstantiateAs<IPageItemLabel>(db, items[2])->GetLabel().GetUTF8String(), "Photo");
     pagehost::document::CloseDocument(db);
 }
 

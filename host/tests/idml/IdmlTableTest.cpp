@@ -161,7 +161,7 @@ const char* const kDesignMap = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 template <class I>
 InterfacePtr<I> Get(IDataBase* db, UID uid) {
-    return InterfacePtr<I>(layout::QueryObject<I>(db, uid));
+    return InterfacePtr<I>(InstantiateAs<I>(db, uid));
 }
 
 class IdmlTableTest : public HostFixture {

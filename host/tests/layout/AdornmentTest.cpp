@@ -80,7 +80,7 @@ protected:
         return result;
     }
     static std::vector<ClassID> Attached(IDataBase* db, UID item) {
-        InterfacePtr<IAdornmentList> list = layout::QueryObject<IAdornmentList>(db, item);
+        InterfacePtr<IAdornmentList> list = InstantiateAs<IAdornmentList>(db, item);
         return list ? list->GetAdornmentsOfOrder(256) : std::vector<ClassID>{ClassID(0)};
     }
     static bool DrawsGreen(IDataBase* db) {

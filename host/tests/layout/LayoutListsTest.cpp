@@ -131,7 +131,7 @@ protected:
     // Every page's items: as the spread answers, and as a walk over every item finds them.
     std::vector<std::string> Kept() const {
         std::vector<std::string> out;
-        InterfacePtr<ISpread> s = layout::QueryObject<ISpread>(db_, spread_);
+        InterfacePtr<ISpread> s = InstantiateAs<ISpread>(db_, spread_);
         for (int32 p = 0; p < s->GetNumPages(); ++p) {
             UIDList on(db_);
             s->GetItemsOnPage(p, &on, kFalse, kFalse);
@@ -148,7 +148,7 @@ protected:
         for (size_t p = 0; p < pages.size(); ++p) {
             std::string line = "page " + std::to_string(p) + ":";
             for (size_t l = 1; l < layers.size(); ++l) {
-                InterfacePtr<ISpreadLayer> sl = layout::QueryObject<ISpreadLayer>(db_, layers[l]);
+                InterfacePtr<ISpreadLayer> sl = InstantiateAs<ISpreadLayer>(db_, layers[l]);
                 if (sl->IsGuideLayer()) continue;
                 for (const UID item : layout::Children(db_, layers[l])) {
                     if (layout::SpreadBounds(db_, item).Intersects(layout::SpreadBounds(db_, pages[p])))
@@ -315,8 +315,8 @@ TEST_F(LayoutListsTest, ItemsOnEachPageAsAWalkFindsThem) {
         {"undone again", [] { return pagehost::cmd::Undo(); }},
         {"the last frame stacked first",
          [&] {
-             InterfacePtr<IHierarchy> item = layout::QueryObject<IHierarchy>(db_, frames[5]);
-             InterfacePtr<IHierarchy> holder = layout::QueryObject<IHierarchy>(db_, item->GetParentUID());
+             InterfacePtr<IHierarchy> item = InstantiateAs<IHierarchy>(db_, frames[5]);
+             InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db_, item->GetParentUID());
              ICommandSequence* seq = CmdUtils::BeginCommandSequence();
              holder->AddChild(frames[5], 0);
              return CmdUtils::EndCommandSequence(seq) == kSuccess;

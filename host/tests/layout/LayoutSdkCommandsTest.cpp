@@ -72,7 +72,7 @@ TEST_F(LayoutSdkCommandsTest, TheNewDocumentCommandMakesAFrontDocumentWithItsLay
     EXPECT_EQ(layout::Spreads(db).size(), 3u);
     EXPECT_EQ(layout::MasterSpreads(db).size(), 1u);
     EXPECT_EQ(layout::Layers(db).size(), 2u);  // the pages layer and "Layer 1"
-    InterfacePtr<IDocumentLayout> settings = layout::QueryObject<IDocumentLayout>(db, db->GetRootUID());
+    InterfacePtr<IDocumentLayout> settings = InstantiateAs<IDocumentLayout>(db, db->GetRootUID());
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->Get().pageWidth, PMReal(612));
     EXPECT_EQ(settings->Get().pageHeight, PMReal(792));
@@ -80,10 +80,9 @@ TEST_F(LayoutSdkCommandsTest, TheNewDocumentCommandMakesAFrontDocumentWithItsLay
     EXPECT_EQ(settings->Get().margins.top, PMReal(30));
     EXPECT_EQ(settings->Get().margins.bottom, PMReal(10));
     // The standard swatches came with the new-document signal.
-    InterfacePtr<IDocument> doc = layout::QueryObject<IDocument>(db, db->GetRootUID());
+    InterfacePtr<IDocument> doc = InstantiateAs<IDocument>(db, db->GetRootUID());
     ASSERT_TRUE(doc);
-    InterfacePtr<ISwatchList> swatches =
-        layout::QueryObject<ISwatchList>(db, doc->GetDocWorkSpace().GetUID());
+    InterfacePtr<ISwatchList> swatches = InstantiateAs<ISwatchList>(db, doc->GetDocWorkSpace().GetUID());
     ASSERT_TRUE(swatches);
     EXPECT_GT(swatches->CountSwatches(), 0);
     // Making a document is no step to undo.
@@ -93,8 +92,7 @@ TEST_F(LayoutSdkCommandsTest, TheNewDocumentCommandMakesAFrontDocumentWithItsLay
     IDataBase* wide = NewDocByCommand(4, 2, kTrue, PMRect(0, 0, 612, 792));
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(layout::Spreads(wide).size(), 2u);
-    InterfacePtr<IDocumentLayout> wideSettings =
-        layout::QueryObject<IDocumentLayout>(wide, wide->GetRootUID());
+    InterfacePtr<IDocumentLayout> wideSettings = InstantiateAs<IDocumentLayout>(wide, wide->GetRootUID());
     EXPECT_EQ(wideSettings->Get().pageWidth, PMReal(792));
 
     // Bad values make no document.
@@ -107,7 +105,7 @@ TEST_F(LayoutSdkCommandsTest, NewPageItemDataMakeATextFrameWithANewStoryAtPasteb
     IDataBase* db = NewDocByCommand(1, 1, kFalse, PMRect(0, 0, 612, 792));
     ASSERT_NE(db, nullptr);
     const UID spread = layout::Spreads(db)[0];
-    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db->GetRootUID());
     const UID parent = layout::SpreadLayerOf(db, spread, layers->GetActiveLayerUID(), false);
     const PMRect page = layout::PasteboardBounds(db, layout::Pages(db)[0]);
     const PMPoint topLeft(page.Left() + 10, page.Top() + 20), bottomRight(page.Left() + 110, page.Top() + 50);
@@ -119,7 +117,7 @@ TEST_F(LayoutSdkCommandsTest, NewPageItemDataMakeATextFrameWithANewStoryAtPasteb
     ASSERT_EQ(code, kSuccess);
     ASSERT_EQ(made.Length(), 1);
     const UID frame = made[0];
-    InterfacePtr<IIntData> kind = layout::QueryObject<IIntData>(db, frame, IID_IFRAMEKIND);
+    InterfacePtr<IIntData> kind = InstantiateAs<IIntData>(db, frame, IID_IFRAMEKIND);
     ASSERT_TRUE(kind);
     EXPECT_EQ(kind->Get(), 4);
     const PMRect bounds = layout::PasteboardBounds(db, frame);
@@ -127,11 +125,11 @@ TEST_F(LayoutSdkCommandsTest, NewPageItemDataMakeATextFrameWithANewStoryAtPasteb
     // A new empty story, listed, shown by the frame.
     ASSERT_EQ(pagehost::text::Stories(db).size(), stories + 1);
     const UID story = pagehost::text::Stories(db).back();
-    InterfacePtr<ITextModel> text = layout::QueryObject<ITextModel>(db, story);
+    InterfacePtr<ITextModel> text = InstantiateAs<ITextModel>(db, story);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->TotalLength(), 1);
     InterfacePtr<IMultiColumnTextFrame> shown =
-        layout::QueryObject<IMultiColumnTextFrame>(db, pagehost::compose::MultiColumnItemOf(db, frame));
+        InstantiateAs<IMultiColumnTextFrame>(db, pagehost::compose::MultiColumnItemOf(db, frame));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->GetTextModelUID(), story);
     // Undone, frame and story go together.
@@ -143,7 +141,7 @@ TEST_F(LayoutSdkCommandsTest, NewPageItemDataMakeATextFrameWithANewStoryAtPasteb
     const UIDList plain = NewPageItem(db, parent, {topLeft, bottomRight}, false, code);
     ASSERT_EQ(code, kSuccess);
     ASSERT_EQ(plain.Length(), 1);
-    InterfacePtr<IIntData> plainKind = layout::QueryObject<IIntData>(db, plain[0], IID_IFRAMEKIND);
+    InterfacePtr<IIntData> plainKind = InstantiateAs<IIntData>(db, plain[0], IID_IFRAMEKIND);
     EXPECT_EQ(plainKind->Get(), 0);
     EXPECT_EQ(pagehost::text::Stories(db).size(), stories);
 

@@ -161,7 +161,7 @@ TEST_F(LayoutTest, OwnerPagesFollowTheItemsCentre) {
 
     // Items on a page index: the spread's items touching page 0 of spread 1, with the page,
     // and the pasteboard beside it.
-    InterfacePtr<ISpread> spread = layout::QueryObject<ISpread>(db, layout::Spreads(db)[1]);
+    InterfacePtr<ISpread> spread = InstantiateAs<ISpread>(db, layout::Spreads(db)[1]);
     UIDList onPage(db);
     spread->GetItemsOnPage(0, &onPage, kFalse, kFalse);
     EXPECT_EQ(onPage.Length(), 3);
@@ -197,7 +197,7 @@ TEST_F(LayoutTest, PagesAndItemsAreFoundAfterEveryChange) {
             for (size_t p = 0; p < pages.size(); ++p) {
                 std::string on = "page " + std::to_string(pages[p].Get()) + ":";
                 for (size_t l = 1; l < layers.size(); ++l) {
-                    InterfacePtr<ISpreadLayer> sl = layout::QueryObject<ISpreadLayer>(db, layers[l]);
+                    InterfacePtr<ISpreadLayer> sl = InstantiateAs<ISpreadLayer>(db, layers[l]);
                     if (sl->IsGuideLayer()) continue;
                     for (const UID item : layout::Children(db, layers[l])) {
                         if (layout::SpreadBounds(db, item).Intersects(layout::SpreadBounds(db, pages[p])))
@@ -211,7 +211,7 @@ TEST_F(LayoutTest, PagesAndItemsAreFoundAfterEveryChange) {
         for (const UID item : items) {
             UID owner = kInvalidUID;
             const PMPoint centre = layout::SpreadBounds(db, item).GetCenter();
-            InterfacePtr<IHierarchy> h = layout::QueryObject<IHierarchy>(db, item);
+            InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item);
             for (const UID page : layout::PagesOf(db, h->GetSpreadUID())) {
                 if (layout::SpreadBounds(db, page).Contains(centre)) owner = page;
             }
@@ -224,7 +224,7 @@ TEST_F(LayoutTest, PagesAndItemsAreFoundAfterEveryChange) {
         std::vector<std::string> out;
         std::vector<UID> items;
         for (const UID spread : layout::Spreads(db)) {
-            InterfacePtr<ISpread> s = layout::QueryObject<ISpread>(db, spread);
+            InterfacePtr<ISpread> s = InstantiateAs<ISpread>(db, spread);
             for (int32 p = 0; p < s->GetNumPages(); ++p) {
                 UIDList on(db);
                 s->GetItemsOnPage(p, &on, kFalse, kFalse);
@@ -295,14 +295,14 @@ TEST_F(LayoutTest, TurnedAndScaledItemsLieWhereTheirBoundsDo) {
     std::vector<UID> items;
     for (int i = 0; i < 12; ++i) {
         const UID item = Frame(db, 0, PMRect(150.0 * i, 100, 150.0 * i + 120, 260));
-        InterfacePtr<ITransform> t = layout::QueryObject<ITransform>(db, item);
+        InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, item);
         ASSERT_TRUE(t);
         PMMatrix m = t->GetInnerToParentMatrix();
         m.Concat(matrices[i % 4]);
         t->SetInnerToParentMatrix(m);
         items.push_back(item);
     }
-    InterfacePtr<ISpread> kept = layout::QueryObject<ISpread>(db, spread);
+    InterfacePtr<ISpread> kept = InstantiateAs<ISpread>(db, spread);
     InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     for (size_t p = 0; p < pages.size(); ++p) {
         UIDList on(db);
@@ -375,7 +375,7 @@ TEST_F(LayoutTest, OwnerPagesAskedInAnyOrderAnswerAsMeasured) {
         const double x = -200.0 + 115.0 * i, y = i % 3 == 0 ? -150.0 : 100.0;
         const UID item = Frame(db, 0, PMRect(x, y, x + 160, y + 120), i % 2 ? upper : kInvalidUID);
         if (i % 4 == 1) {
-            InterfacePtr<ITransform> t = layout::QueryObject<ITransform>(db, item);
+            InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, item);
             ASSERT_TRUE(t);
             PMMatrix m = t->GetInnerToParentMatrix();
             m.Concat(PMMatrix(c, s, -s, c, 0, 0));
@@ -400,7 +400,7 @@ TEST_F(LayoutTest, OwnerPagesAskedInAnyOrderAnswerAsMeasured) {
         return best;
     };
     InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
-    InterfacePtr<ISpread> kept = layout::QueryObject<ISpread>(db, spread);
+    InterfacePtr<ISpread> kept = InstantiateAs<ISpread>(db, spread);
     ASSERT_TRUE(utils && kept);
     UIDList all(db);
     kept->GetItemsOnPage(-1, &all, kFalse, kFalse);
@@ -525,8 +525,8 @@ TEST_F(LayoutTest, TheIteratorListsMembersOfGroupsAndTheSelectionTakesThem) {
 TEST_F(LayoutTest, SectionsNumberPagesAndPageListTexts) {
     IDataBase* db = NewDoc(8, false);
     const std::vector<UID> pages = layout::Pages(db);
-    InterfacePtr<ISectionList> sections = layout::QueryObject<ISectionList>(db, db->GetRootUID());
-    InterfacePtr<IPageList> list = layout::QueryObject<IPageList>(db, db->GetRootUID());
+    InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
+    InterfacePtr<IPageList> list = InstantiateAs<IPageList>(db, db->GetRootUID());
     ASSERT_TRUE(sections && list);
     EXPECT_EQ(sections->GetSectionCount(), 1);
     sections->SetSection(pages[3], PMString("B-"), 10);
@@ -560,35 +560,35 @@ TEST_F(LayoutTest, LayersStackWithTheirSpreadLayersAndHierarchyWalks) {
     const UID top = layout::ProcessNewLayer(db, PMString("Top"), error);
     ASSERT_NE(top, kInvalidUID) << error;
     EXPECT_EQ(LayerNames(db), (std::vector<std::string>{"Pages", "Layer 1", "Top"}));
-    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db->GetRootUID());
     EXPECT_EQ(layers->FindByName(PMString("Top")), top);
     EXPECT_EQ(layers->GetActiveLayerUID(), top);
-    EXPECT_FALSE(layout::QueryObject<IDocumentLayer>(db, layers->GetNthLayerUID(0))->IsUserLayer());
+    EXPECT_FALSE(InstantiateAs<IDocumentLayer>(db, layers->GetNthLayerUID(0))->IsUserLayer());
     EXPECT_EQ(pagehost::document::ContentList(db, pagehost::document::ContentKind::kLayer),
               (std::vector<UID>{layers->GetNthLayerUID(1), top}));
 
     // Each spread holds a content and a guide layer per document layer.
     const UID spread = layout::Spreads(db)[0];
-    InterfacePtr<ISpread> s = layout::QueryObject<ISpread>(db, spread);
+    InterfacePtr<ISpread> s = InstantiateAs<ISpread>(db, spread);
     const UID guides = s->QueryLayerUID(top, kTrue);
-    InterfacePtr<ISpreadLayer> sl = layout::QueryObject<ISpreadLayer>(db, guides);
+    InterfacePtr<ISpreadLayer> sl = InstantiateAs<ISpreadLayer>(db, guides);
     ASSERT_TRUE(sl);
     EXPECT_EQ(sl->GetDocLayerUID(), top);
     EXPECT_TRUE(sl->IsGuideLayer());
-    EXPECT_EQ(layout::QueryObject<IHierarchy>(db, spread)->GetChildCount(), 6);
+    EXPECT_EQ(InstantiateAs<IHierarchy>(db, spread)->GetChildCount(), 6);
 
     const UID frame = Frame(db, 0, PMRect(10, 10, 50, 50));
-    InterfacePtr<IHierarchy> fh = layout::QueryObject<IHierarchy>(db, frame);
+    InterfacePtr<IHierarchy> fh = InstantiateAs<IHierarchy>(db, frame);
     EXPECT_EQ(fh->GetSpreadUID(), spread);
     EXPECT_EQ(fh->GetLayerUID(), s->QueryLayerUID(top, kFalse));
     InterfacePtr<ILayerUtils> lu(UtilsBoss::QueryUtils<ILayerUtils>());
     EXPECT_EQ(lu->GetSpreadLayerUID(UIDRef(db, frame)), fh->GetLayerUID());
     EXPECT_EQ(lu->GetActiveDocLayerUID(db), top);
     UIDList frames(db);
-    layout::QueryObject<IHierarchy>(db, spread)->GetDescendants(&frames, IID_IFRAMEKIND);
+    InstantiateAs<IHierarchy>(db, spread)->GetDescendants(&frames, IID_IFRAMEKIND);
     EXPECT_EQ(frames.Length(), 1);
     UIDList all(db);
-    layout::QueryObject<IHierarchy>(db, spread)->GetDescendants(&all, IID_IUNKNOWN);
+    InstantiateAs<IHierarchy>(db, spread)->GetDescendants(&all, IID_IUNKNOWN);
     EXPECT_EQ(all.Length(), 6 + 1 + 1);  // spread layers, the page, the frame
 
     // A name stands for one layer, and the pages layer and the last user layer stay.
@@ -635,7 +635,7 @@ TEST_F(LayoutTest, PageItemsCarryGraphicAttributesAndAnAppliedStyle) {
 TEST_F(LayoutTest, CommandsUndoAndRedo) {
     IDataBase* db = NewDoc(1, false);
     std::string error;
-    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(db, db->GetRootUID());
     const UID layer1 = layers->GetNthLayerUID(1);
     using Snapshot = std::vector<std::string>;
     auto snapshot = [&] {
@@ -650,22 +650,22 @@ TEST_F(LayoutTest, CommandsUndoAndRedo) {
         }
         for (const UID spread : layout::Spreads(db)) {
             UIDList items(db);
-            layout::QueryObject<ISpread>(db, spread)->GetItemsOnPage(-1, &items);
+            InstantiateAs<ISpread>(db, spread)->GetItemsOnPage(-1, &items);
             for (int32 i = 0; i < items.Length(); ++i) {
                 const PMRect r = layout::SpreadBounds(db, items[i]);
-                InterfacePtr<IBoolData> flag = layout::QueryObject<IBoolData>(db, items[i], IID_IITEMFLAG);
+                InterfacePtr<IBoolData> flag = InstantiateAs<IBoolData>(db, items[i], IID_IITEMFLAG);
                 s.push_back("item " + std::to_string(r.Left().GetValue()) + "," +
                             std::to_string(r.Top().GetValue()) + (flag && flag->Get() ? " flagged" : ""));
             }
         }
-        InterfacePtr<IDocumentLayer> l = layout::QueryObject<IDocumentLayer>(db, layer1);
+        InterfacePtr<IDocumentLayer> l = InstantiateAs<IDocumentLayer>(db, layer1);
         s.push_back(std::string(l->IsVisible() ? "visible" : "hidden") + (l->IsLocked() ? " locked" : ""));
         s.push_back("active " + layout::LayerName(db, layers->GetActiveLayerUID()).GetUTF8String());
         s.push_back("guides " +
                     std::to_string(
                         layout::Children(db, layout::SpreadLayerOf(db, layout::Spreads(db)[0], layer1, true))
                             .size()));
-        InterfacePtr<IMasterPage> master = layout::QueryObject<IMasterPage>(db, layout::Pages(db)[0]);
+        InterfacePtr<IMasterPage> master = InstantiateAs<IMasterPage>(db, layout::Pages(db)[0]);
         s.push_back("master " + layout::MasterName(db, master->GetMasterSpreadUID()).GetUTF8String());
         return s;
     };
@@ -733,19 +733,19 @@ TEST_F(LayoutTest, TheLayoutTravelsInTheDocumentFile) {
     std::string error;
     const UID art = layout::ProcessNewLayer(db, PMString("Art"), error);
     const UID frame = Frame(db, 1, PMRect(-100, 50, 40, 150), art);
-    InterfacePtr<ISectionList> sections = layout::QueryObject<ISectionList>(db, db->GetRootUID());
+    InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
     sections->SetSection(layout::Pages(db)[1], PMString("x"), 4);
     const std::string file = (dir_ / "layout.phd").string();
     ASSERT_TRUE(pagehost::document::SaveDocument(db, file, error)) << error;
     IDataBase* back = pagehost::document::OpenDocument(file, error);
     ASSERT_NE(back, nullptr) << error;
     EXPECT_EQ(LayerNames(back), (std::vector<std::string>{"Pages", "Layer 1", "Art"}));
-    InterfacePtr<ILayerList> layers = layout::QueryObject<ILayerList>(back, back->GetRootUID());
+    InterfacePtr<ILayerList> layers = InstantiateAs<ILayerList>(back, back->GetRootUID());
     EXPECT_EQ(layers->FindByName(PMString("Art")), art);
     EXPECT_EQ(layout::Pages(back), layout::Pages(db));
     EXPECT_EQ(layout::PasteboardBounds(back, frame), layout::PasteboardBounds(db, frame));
     EXPECT_EQ(layout::OwnerPage(back, frame), layout::Pages(db)[1]);
-    InterfacePtr<IPageList> list = layout::QueryObject<IPageList>(back, back->GetRootUID());
+    InterfacePtr<IPageList> list = InstantiateAs<IPageList>(back, back->GetRootUID());
     EXPECT_EQ(list->GetPageString(layout::Pages(back)[2], kTrue).GetUTF8String(), "x5");
 }
 
@@ -769,7 +769,7 @@ TEST_F(LayoutTest, FrameSettingsCommandsAndPersistence) {
             data->Edit().rect = r;
         });
     };
-    InterfacePtr<IFrameInset> frameInset = layout::QueryObject<IFrameInset>(db, frame);
+    InterfacePtr<IFrameInset> frameInset = InstantiateAs<IFrameInset>(db, frame);
     ASSERT_TRUE(frameInset);
     EXPECT_EQ(inset(PMRect(4, 6, 4, 6)), kSuccess);
     EXPECT_EQ(frameInset->GetInset(), PMRect(4, 6, 4, 6));
@@ -786,24 +786,24 @@ TEST_F(LayoutTest, FrameSettingsCommandsAndPersistence) {
                           options->Set(0x100);
                       }),
               kSuccess);
-    EXPECT_EQ(layout::QueryObject<IAnchoredSettings>(db, frame)->GetAnchoredPosition(), 1);
+    EXPECT_EQ(InstantiateAs<IAnchoredSettings>(db, frame)->GetAnchoredPosition(), 1);
 
-    layout::QueryObject<ITextWrap>(db, frame)->Set(ITextWrap::kContour, PMRect(1, 2, 3, 4), kTrue);
+    InstantiateAs<ITextWrap>(db, frame)->Set(ITextWrap::kContour, PMRect(1, 2, 3, 4), kTrue);
     const UID placed = layout::ProcessCreateFrame(db, layout::Spreads(db)[0], kInvalidUID, kPlacedPDFItemBoss,
                                                   0, PMRect(0, 0, 10, 10), error);
-    layout::QueryObject<IEmbeddedColorList>(db, placed, IID_IPDFCOLORLIST)->SetColors({UID(7), UID(9)});
-    layout::QueryObject<IContourOptions>(db, frame)->Set(4, kTrue);
+    InstantiateAs<IEmbeddedColorList>(db, placed, IID_IPDFCOLORLIST)->SetColors({UID(7), UID(9)});
+    InstantiateAs<IContourOptions>(db, frame)->Set(4, kTrue);
     const std::string file = (dir_ / "settings.phd").string();
     ASSERT_TRUE(pagehost::document::SaveDocument(db, file, error)) << error;
     IDataBase* back = pagehost::document::OpenDocument(file, error);
     ASSERT_NE(back, nullptr) << error;
-    InterfacePtr<ITextWrap> wrap = layout::QueryObject<ITextWrap>(back, frame);
+    InterfacePtr<ITextWrap> wrap = InstantiateAs<ITextWrap>(back, frame);
     EXPECT_EQ(wrap->GetMode(), ITextWrap::kContour);
     EXPECT_EQ(wrap->GetOffsets(), PMRect(1, 2, 3, 4));
     EXPECT_TRUE(wrap->GetInverted());
-    EXPECT_EQ(layout::QueryObject<IContourOptions>(back, frame)->GetType(), 4);
-    EXPECT_EQ(layout::QueryObject<IAnchoredSettings>(back, frame)->GetAnchoredPosition(), 1);
-    EXPECT_EQ(layout::QueryObject<IEmbeddedColorList>(back, placed, IID_IPDFCOLORLIST)->GetColors(),
+    EXPECT_EQ(InstantiateAs<IContourOptions>(back, frame)->GetType(), 4);
+    EXPECT_EQ(InstantiateAs<IAnchoredSettings>(back, frame)->GetAnchoredPosition(), 1);
+    EXPECT_EQ(InstantiateAs<IEmbeddedColorList>(back, placed, IID_IPDFCOLORLIST)->GetColors(),
               (std::vector<UID>{UID(7), UID(9)}));
 }
 
@@ -841,7 +841,7 @@ TEST_F(LayoutTest, ItemUtilitiesMeasureResizeAndDuplicate) {
     ASSERT_TRUE(pagehost::cmd::Undo());
     EXPECT_EQ(layout::SpreadBounds(db, a), PMRect(10, 10, 110, 110));
 
-    layout::QueryObject<IPageItemLabel>(db, a)->SetLabel(PMString("first"));
+    InstantiateAs<IPageItemLabel>(db, a)->SetLabel(PMString("first"));
     const UID group =
         layout::MakeItem(db, layout::SpreadLayerOf(db, layout::Spreads(db)[0], layout::Layers(db)[1], false),
                          kGroupItemBoss, PMRect(300, 300, 400, 400));
@@ -857,12 +857,12 @@ TEST_F(LayoutTest, ItemUtilitiesMeasureResizeAndDuplicate) {
     ASSERT_EQ(copies.Length(), 2);
     EXPECT_EQ(layout::Children(db, target), (std::vector<UID>{copies[0], copies[1]}));
     EXPECT_EQ(layout::SpreadBounds(db, copies[0]), PMRect(15, 17, 115, 117));
-    EXPECT_EQ(layout::QueryObject<IPageItemLabel>(db, copies[0])->GetLabel().GetUTF8String(), "first");
+    EXPECT_EQ(InstantiateAs<IPageItemLabel>(db, copies[0])->GetLabel().GetUTF8String(), "first");
     const std::vector<UID> members = layout::Children(db, copies[1]);
     ASSERT_EQ(members.size(), 1u);
     EXPECT_NE(members[0], member);
     EXPECT_EQ(layout::SpreadBounds(db, members[0]), PMRect(305, 307, 355, 357));
-    EXPECT_EQ(layout::QueryObject<IHierarchy>(db, members[0])->GetParentUID(), copies[1]);
+    EXPECT_EQ(InstantiateAs<IHierarchy>(db, members[0])->GetParentUID(), copies[1]);
     EXPECT_EQ(layout::SpreadBounds(db, member), PMRect(300, 300, 350, 350));
     ASSERT_TRUE(pagehost::cmd::Undo());
     EXPECT_TRUE(layout::Children(db, target).empty());
@@ -898,7 +898,7 @@ TEST_F(LayoutTest, OpaqueCallsRecordWhatTheyWereGiven) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(frame.Get()));
     const std::string item = hex;
-    EXPECT_EQ(layout::QueryObject<IRecordedCalls>(db, db->GetRootUID())->GetCalls(),
+    EXPECT_EQ(InstantiateAs<IRecordedCalls>(db, db->GetRootUID())->GetCalls(),
               (std::vector<std::string>{"0x6242 on " + item + ": 3 0x0 12 6 0", "0x299 on " + item + ": 1",
                                         "0x2C29 on " + item + ": true", "0x267 on " + item + ": 2 18",
                                         "0x2C59 on " + item + ": 30001 75"}));

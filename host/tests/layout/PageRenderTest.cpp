@@ -95,9 +95,9 @@ protected:
         return picture_->At(static_cast<int>(x + dx_), static_cast<int>(y + dy_));
     }
     void SetGuidesInBack(bool inBack) {
-        InterfacePtr<IDocument> document = layout::QueryObject<IDocument>(db_, db_->GetRootUID());
+        InterfacePtr<IDocument> document = InstantiateAs<IDocument>(db_, db_->GetRootUID());
         InterfacePtr<IGuidePrefs> prefs =
-            layout::QueryObject<IGuidePrefs>(db_, document->GetDocWorkSpace().GetUID());
+            InstantiateAs<IGuidePrefs>(db_, document->GetDocWorkSpace().GetUID());
         ASSERT_TRUE(prefs);
         prefs->SetGuidesInBack(inBack ? kTrue : kFalse);
     }

@@ -39,7 +39,7 @@ protected:
         return db;
     }
     static PMRect Size(IDataBase* db, UID page) {
-        return layout::QueryObject<IGeometry>(db, page)->GetPathBoundingBox();
+        return InstantiateAs<IGeometry>(db, page)->GetPathBoundingBox();
     }
     static ErrorCode Process(ICommand* cmd) {
         const ErrorCode result = CmdUtils::ProcessCommand(cmd);
@@ -90,7 +90,7 @@ TEST_F(WindowsPagesClipTest, ClipCommandsSetAnImagesSettingsWithUndo) {
     const UID image = layout::ProcessCreateFrame(db, layout::Spreads(db)[0], kInvalidUID, kImageItemBoss, 0,
                                                  PMRect(0, 0, 50, 50), error);
     ASSERT_NE(image, kInvalidUID) << error;
-    InterfacePtr<IClipSettings> clip = layout::QueryObject<IClipSettings>(db, image);
+    InterfacePtr<IClipSettings> clip = InstantiateAs<IClipSettings>(db, image);
     ASSERT_TRUE(clip);
     IClipSettings::Values path;
     path.type = IClipSettings::kEmbeddedPath;
@@ -201,7 +201,7 @@ TEST_F(WindowsPagesClipTest, UtilitiesAnswerFromTheFrontWindowAndMakeRectangles)
     EXPECT_EQ(at, PMPoint(pasteboard.Left() + 150, pasteboard.Top() + 40));
 
     const UIDRef layer = layers->GetCurrentLayer(nullptr);
-    InterfacePtr<ILayerList> list = layout::QueryObject<ILayerList>(db, db->GetRootUID());
+    InterfacePtr<ILayerList> list = InstantiateAs<ILayerList>(db, db->GetRootUID());
     EXPECT_EQ(layer, UIDRef(db, list->GetActiveLayerUID()));
 
     // A chip rectangle at pasteboard coordinates lands there, on the layer's spread layer.

@@ -83,7 +83,7 @@ protected:
     static InterfacePtr<ITableModel> Model(IDataBase* db) {
         const std::vector<UID> tables = table::Tables(db);
         EXPECT_EQ(tables.size(), 1u);
-        return tables.empty() ? InterfacePtr<ITableModel>() : layout::QueryObject<ITableModel>(db, tables[0]);
+        return tables.empty() ? InterfacePtr<ITableModel>() : InstantiateAs<ITableModel>(db, tables[0]);
     }
     static UID Swatch(IDataBase* db, const char* name) { return pagehost::swatch::SwatchRefs(db).Find(name); }
     static UID UIDOf(IPMUnknown* attr) {
@@ -125,11 +125,11 @@ TEST_F(TableTest, TheGridKeepsMergedCellsInHostOrderWithTheirTextAndLinks) {
 
     // Story -> table list -> model; frame -> model; cell text through 0x26C and back through 0xB624.
     const UIDRef story = model->GetStoryRef();
-    InterfacePtr<ITableModelList> list = layout::QueryObject<ITableModelList>(db, story.GetUID());
+    InterfacePtr<ITableModelList> list = InstantiateAs<ITableModelList>(db, story.GetUID());
     ASSERT_TRUE(list);
     ASSERT_EQ(list->GetModelCount(), 1);
     EXPECT_EQ(list->GetNthModelRef(0).GetUID(), ::GetUID(model.get()));
-    InterfacePtr<ITableFrame> frame = layout::QueryObject<ITableFrame>(db, model->GetFrameUID());
+    InterfacePtr<ITableFrame> frame = InstantiateAs<ITableFrame>(db, model->GetFrameUID());
     ASSERT_TRUE(frame);
     EXPECT_EQ(db->GetClass(model->GetFrameUID()), kTableFrameBoss);
     EXPECT_EQ(frame->GetModelRef().GetUID(), ::GetUID(model.get()));
@@ -144,7 +144,7 @@ TEST_F(TableTest, TheGridKeepsMergedCellsInHostOrderWithTheirTextAndLinks) {
     ASSERT_TRUE(utils);
     EXPECT_TRUE(utils->InsideTable(big.get(), 2));
     EXPECT_EQ(utils->GetCellArea(big.get(), 2), GridArea(1, 1, 3, 3));
-    InterfacePtr<ITextModel> outside = layout::QueryObject<ITextModel>(db, story.GetUID());
+    InterfacePtr<ITextModel> outside = InstantiateAs<ITextModel>(db, story.GetUID());
     EXPECT_FALSE(utils->InsideTable(outside.get(), 0));
     EXPECT_EQ(utils->GetCellArea(outside.get(), 0), GridArea());
 }
@@ -464,13 +464,13 @@ TEST_F(TableSelection, TextInACellKnowsItsCellAndUndoTakesASelectedTableAway) {
     spec.widths = {10, 10};
     const UID made = table::ProcessNewTable(db, spec, error);
     ASSERT_NE(made, kInvalidUID) << error;
-    InterfacePtr<ITableModel> small = layout::QueryObject<ITableModel>(db, made);
+    InterfacePtr<ITableModel> small = InstantiateAs<ITableModel>(db, made);
     EXPECT_EQ(small->GetCellCount(), 2);
     ASSERT_TRUE(Selection()->SelectTableCells(UIDRef(db, made), GridArea(0, 1, 1, 2)));
     Told();
     // Deleting the anchor character takes the table out of its story and out of the selection;
     // undoing that brings the table back, not its selection.
-    InterfacePtr<ITextModel> anchored = layout::QueryObject<ITextModel>(db, story);
+    InterfacePtr<ITextModel> anchored = InstantiateAs<ITextModel>(db, story);
     ASSERT_EQ(anchored->Delete(0, 1), kSuccess);
     EXPECT_FALSE(Selection()->SelectionExists());
     EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
