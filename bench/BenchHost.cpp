@@ -130,8 +130,7 @@ void RunInCommand(std::function<void()> body) {
 
 void ComposeAll(IDataBase* db) {
     for (const UID story : pagehost::text::Stories(db)) {
-        InterfacePtr<IFrameComposer> composer(
-            static_cast<IFrameComposer*>(db->Instantiate(story, IID_IFRAMECOMPOSER)));
+        InterfacePtr<IFrameComposer> composer(InstantiateAs<IFrameComposer>(db, story, IID_IFRAMECOMPOSER));
         if (composer) composer->RecomposeThruLastFrame();
     }
 }

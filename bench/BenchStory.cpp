@@ -92,7 +92,7 @@ DocumentStory BuildDocumentStory(int pages, int textPages, int framedPages, bool
     s.columns = UIDList(s.db);
     for (const UID page : layout::Pages(s.db)) {
         if (static_cast<int>(s.frames.size()) >= framedPages) break;
-        InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(s.db->Instantiate(page, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(s.db, page, IID_IHIERARCHY));
         const PMRect p = layout::SpreadBounds(s.db, page);
         const PMRect r(p.Left() + 36, p.Top() + 36, p.Left() + 36 + shape.right, p.Top() + 36 + shape.bottom);
         const UID frame = compose::ProcessNewTextFrame(
@@ -105,8 +105,7 @@ DocumentStory BuildDocumentStory(int pages, int textPages, int framedPages, bool
 }
 
 int32 Recompose(const DocumentStory& s) {
-    InterfacePtr<IFrameComposer> composer(
-        static_cast<IFrameComposer*>(s.db->Instantiate(s.story, IID_IFRAMECOMPOSER)));
+    InterfacePtr<IFrameComposer> composer(InstantiateAs<IFrameComposer>(s.db, s.story, IID_IFRAMECOMPOSER));
     return composer ? composer->RecomposeThruLastFrame() : 0;
 }
 

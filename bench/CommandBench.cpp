@@ -23,7 +23,7 @@ std::vector<UID> MakeObjects(IDataBase* db, int64_t n) {
 
 void ChangeAndDelete(IDataBase* db, const std::vector<UID>& uids) {
     for (UID uid : uids) {
-        InterfacePtr<IIntData> data(static_cast<IIntData*>(db->Instantiate(uid, IID_IINTDATA)));
+        InterfacePtr<IIntData> data(InstantiateAs<IIntData>(db, uid, IID_IINTDATA));
         data->Set(1);
         db->DeleteUID(uid);
     }

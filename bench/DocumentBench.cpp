@@ -25,8 +25,7 @@ namespace document = pagehost::document;
 IDataBase* DocumentWithObjects(int64_t n, const std::string& path) {
     IDataBase* db = document::NewDocument();
     for (int64_t i = 0; i < n; ++i) {
-        InterfacePtr<IIntData> data(
-            static_cast<IIntData*>(db->Instantiate(db->NewUID(kBenchObjectBoss), IID_IINTDATA)));
+        InterfacePtr<IIntData> data(InstantiateAs<IIntData>(db, db->NewUID(kBenchObjectBoss), IID_IINTDATA));
         data->Set(static_cast<int32>(i));
     }
     std::string error;

@@ -118,7 +118,7 @@ AddPagesRound RunAddPages(int pages) {
     // The frame copies alone: the same number of duplicates of the first frame.
     const auto start = std::chrono::steady_clock::now();
     InterfacePtr<IDuplicateUtils> duplicate(UtilsBoss::QueryUtils<IDuplicateUtils>());
-    InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(s.db->Instantiate(s.frames[0], IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(s.db, s.frames[0], IID_IHIERARCHY));
     for (int i = 0; duplicate && h && i < static_cast<int>(round.added); ++i) {
         InterfacePtr<ICommand> copy(duplicate->CreateDuplicateCommand(
             UIDList(s.db, s.frames[0]), PMPoint(0, 0), UIDRef(s.db, h->GetLayerUID())));

@@ -87,7 +87,7 @@ void Swatches(IDataBase* db, int count) {
     values.components = {0, 0, 0, 0.5};
     for (int i = 0; i < count; ++i) {
         const UID uid = db->NewUID(pagehost::swatch::SwatchClass(kColorSwatchKind));
-        InterfacePtr<ISwatchInfo> info(static_cast<ISwatchInfo*>(db->Instantiate(uid, IID_ISWATCHINFO)));
+        InterfacePtr<ISwatchInfo> info(InstantiateAs<ISwatchInfo>(db, uid, IID_ISWATCHINFO));
         values.name = PMString(("Swatch " + std::to_string(i + 1)).c_str(), PMString::kNoTranslate);
         info->SetValues(values);
         list->AddSwatch(uid, kTrue);
@@ -100,12 +100,12 @@ void ParagraphStyles(IDataBase* db, int count) {
     InterfacePtr<IStyleGroupManager> manager(pagehost::text::QueryStyleManager(db, true));
     const UID root = manager->GetRootHierarchyUID();
     InterfacePtr<IStyleGroupHierarchy> group(
-        static_cast<IStyleGroupHierarchy*>(db->Instantiate(root, IID_ISTYLEHIERARCHY)));
+        InstantiateAs<IStyleGroupHierarchy>(db, root, IID_ISTYLEHIERARCHY));
     for (int i = 0; i < count; ++i) {
         const UID uid = db->NewUID(kParaStyleBoss);
-        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db, uid, IID_ISTYLEINFO));
         InterfacePtr<IStyleGroupHierarchy> own(
-            static_cast<IStyleGroupHierarchy*>(db->Instantiate(uid, IID_ISTYLEHIERARCHY)));
+            InstantiateAs<IStyleGroupHierarchy>(db, uid, IID_ISTYLEHIERARCHY));
         info->SetName(PMString("Style " + std::to_string(i + 1)));
         info->SetBasedOn(manager->GetRootStyleUID());
         info->SetNextStyle(uid);

@@ -57,7 +57,7 @@ bool BareObject(IDataBase* db, const PMString&) {
     UID made;
     RunInCommand([&] {
         made = db->NewUID(kBenchObjectBoss);
-        InterfacePtr<IIntData> data(static_cast<IIntData*>(db->Instantiate(made, IID_IINTDATA)));
+        InterfacePtr<IIntData> data(InstantiateAs<IIntData>(db, made, IID_IINTDATA));
         data->Set(1);
     });
     return made != kInvalidUID;

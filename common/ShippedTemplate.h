@@ -24,19 +24,18 @@
 /// The first item on the spreads of `document` whose label is exactly "Body"; kInvalidUID when
 /// none.
 inline UID FindBodyFrame(IDataBase* db, UID document) {
-    InterfacePtr<ISpreadList> spreads(
-        db ? static_cast<ISpreadList*>(db->Instantiate(document, IID_ISPREADLIST)) : nullptr);
+    InterfacePtr<ISpreadList> spreads(db ? InstantiateAs<ISpreadList>(db, document, IID_ISPREADLIST)
+                                         : nullptr);
     for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
         const UID spreadUID = spreads->GetNthSpreadUID(i);
         InterfacePtr<IPMUnknown> spread(db->Instantiate(spreadUID, IID_ISPREAD));
-        InterfacePtr<IHierarchy> hierarchy(
-            static_cast<IHierarchy*>(db->Instantiate(spreadUID, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, spreadUID, IID_IHIERARCHY));
         if (!spread || !hierarchy) continue;
         UIDList labelled(db);
         hierarchy->GetDescendants(&labelled, IID_IPAGEITEMLABEL);
         for (int32 n = 0; n < labelled.Length(); ++n) {
             InterfacePtr<IPageItemLabel> label(
-                static_cast<IPageItemLabel*>(db->Instantiate(labelled[n], IID_IPAGEITEMLABEL)));
+                InstantiateAs<IPageItemLabel>(db, labelled[n], IID_IPAGEITEMLABEL));
             if (label && label->GetLabel() == PMString("Body", PMString::kNoTranslate)) return labelled[n];
         }
     }
@@ -76,8 +75,7 @@ inline void FlowIntoShippedTemplate(const char* templateName, const IDFile& text
         ErrorUtils::PMResetGlobalErrorCode();
         return;
     }
-    InterfacePtr<IPlaceBehavior> place(
-        static_cast<IPlaceBehavior*>(db->Instantiate(body, IID_IPLACEBEHAVIOR)));
+    InterfacePtr<IPlaceBehavior> place(InstantiateAs<IPlaceBehavior>(db, body, IID_IPLACEBEHAVIOR));
     if (place &&
         place->ProcessPlace(UIDRef(db, import->GetItemList()->At(0)), UIDRef(db, body), 0, 0, 0) != kSuccess)
         ErrorUtils::PMResetGlobalErrorCode();

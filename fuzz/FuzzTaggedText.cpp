@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = pagehost::fuzz::WriteInput("input.txt", data, size);
     IDataBase* db = pagehost::document::NewDocument();
     if (!db) __builtin_trap();
-    InterfacePtr<IURIUtils> uris(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+    InterfacePtr<IURIUtils> uris(AdoptAs<IURIUtils>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kImportTextFileCmdBoss));
     InterfacePtr<IImportFileCmdData> args(cmd.get(), UseDefaultIID());
     URI uri;

@@ -107,7 +107,7 @@ Document Build(int pages) {
             pagehost::compose::ProcessNewTextFrame(
                 db, holder, PMRect(p.Left() + 20, 620, p.Left() + 500, 760), story, error);
             InterfacePtr<ITextModelCmds> commands(
-                static_cast<ITextModelCmds*>(db->Instantiate(story, IID_ITEXTMODELCMDS)));
+                InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS));
             for (int r = 0; r < kRunsPerPage; ++r, ++run) {
                 InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
                 colour->Set(d.swatches[static_cast<size_t>(run % kTextColours)]);
@@ -132,8 +132,7 @@ Document Build(int pages) {
                     db, holder, PMRect(p.Left() + 20, 540, p.Left() + 500, 610), story, error);
             }
         }
-        InterfacePtr<ITextModelCmds> commands(
-            static_cast<ITextModelCmds*>(db->Instantiate(story, IID_ITEXTMODELCMDS)));
+        InterfacePtr<ITextModelCmds> commands(InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS));
         for (int r = 0; r < pages * kRunsPerPage; ++r, ++run) {
             InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
             colour->Set(d.swatches[static_cast<size_t>(run % kTextColours)]);
@@ -165,17 +164,16 @@ __attribute__((noinline)) int64_t FloorWalk(IDataBase* db) {
     it->Start(db, IPageItemIterator::Options());
     for (int32 status = it->Next(); status != IPageItemIterator::kDone; status = it->Next()) {
         if (status != IPageItemIterator::kItem) continue;
-        InterfacePtr<IGraphicStyleDescriptor> holder(static_cast<IGraphicStyleDescriptor*>(
-            db->Instantiate(it->GetItem().GetUID(), IID_IGRAPHICSTYLEDESCRIPTOR)));
+        InterfacePtr<IGraphicStyleDescriptor> holder(
+            InstantiateAs<IGraphicStyleDescriptor>(db, it->GetItem().GetUID(), IID_IGRAPHICSTYLEDESCRIPTOR));
         UID fill, stroke;
         graphics->GetFillRenderingUID(fill, holder.get());
         graphics->GetStrokeRenderingUID(stroke, holder.get());
         seen += fill.Get() + stroke.Get() > 0 ? 1 : 0;
     }
     for (const UID story : pagehost::text::Stories(db)) {
-        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
-        InterfacePtr<IComposeScanner> runs(
-            static_cast<IComposeScanner*>(db->Instantiate(story, IID_ICOMPOSESCANNER)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
+        InterfacePtr<IComposeScanner> runs(InstantiateAs<IComposeScanner>(db, story, IID_ICOMPOSESCANNER));
         for (int32 at = 0; text && runs && at < text->TotalLength() - 1;) {
             int32 length = 0;
             InterfacePtr<IPMUnknown> colour(runs->QueryAttributeAt(at, -1, kTextAttrColorBoss, &length,

@@ -123,7 +123,7 @@ void ListBench(benchmark::State& state, Operation operation) {
         list->BuildList();
         for (int32 n = 0; n < list->Length(); ++n) {
             InterfacePtr<ISwatchInfo> info(
-                static_cast<ISwatchInfo*>(db->Instantiate(list->GetNth(n), PMIID(ISwatchInfo::kDefaultIID))));
+                InstantiateAs<ISwatchInfo>(db, list->GetNth(n), PMIID(ISwatchInfo::kDefaultIID)));
             const SwatchValues* values = info ? &info->GetValues() : nullptr;
             const int32 rank = !values    ? 0
                                : key <= 2 ? static_cast<int32>(values->name.GetUTF16().back())

@@ -24,7 +24,7 @@ InterfacePtr<T> Utils() {
 /// Object `uid` of `db` as `T` (its default IID, or `iid`); null for a null database.
 template <class T>
 InterfacePtr<T> Object(IDataBase* db, UID uid, PMIID iid = PMIID(static_cast<uint32>(T::kDefaultIID))) {
-    return InterfacePtr<T>(db && uid != kInvalidUID ? static_cast<T*>(db->Instantiate(uid, iid)) : nullptr);
+    return InterfacePtr<T>(db && uid != kInvalidUID ? InstantiateAs<T>(db, uid, iid) : nullptr);
 }
 
 /// The active workspace (the front document's, else the session's) and its swatch list.

@@ -19,13 +19,13 @@ int32 SorlinLayoutCSB::GetTextIndex() const {
     GetSelectedItem(item);
     IDataBase* db = item.GetDataBase();
     if (!db) return -1;
-    InterfacePtr<IIntData> kind(static_cast<IIntData*>(db->Instantiate(item.GetUID(), IID_IFRAMEKIND)));
+    InterfacePtr<IIntData> kind(InstantiateAs<IIntData>(db, item.GetUID(), IID_IFRAMEKIND));
     if (!kind || (kind->Get() != 4 && kind->Get() != 5)) return -1;
     InterfacePtr<ITextFrameUtils> frames(UtilsBoss::QueryUtils<ITextFrameUtils>());
     const UID container = frames ? frames->GetTextFrameUID(item, 0) : kInvalidUID;
     InterfacePtr<IMultiColumnTextFrame> frame(
         container != kInvalidUID
-            ? static_cast<IMultiColumnTextFrame*>(db->Instantiate(container, IID_IMULTICOLUMNTEXTFRAME))
+            ? InstantiateAs<IMultiColumnTextFrame>(db, container, IID_IMULTICOLUMNTEXTFRAME)
             : nullptr);
     return frame ? frame->GetTextStart() : -1;
 }

@@ -20,8 +20,8 @@ void SorlinResponder::Respond(ISignalMgr* signal) {
     const ServiceID id = signal->GetSignal();
     const UIDRef ref = data->GetDocument();
     IDataBase* db = ref.GetDataBase();
-    InterfacePtr<IDocument> document(
-        db ? static_cast<IDocument*>(db->Instantiate(ref.GetUID(), hostid::kDocument)) : nullptr);
+    InterfacePtr<IDocument> document(db ? InstantiateAs<IDocument>(db, ref.GetUID(), hostid::kDocument)
+                                        : nullptr);
     // Nothing the plug-in keeps open may point into a closing document.
     if (id == hostid::kBeforeCloseDocSignal) SorlinShell::LeaveClosingDocument(db);
     InterfacePtr<IObserver> observer(document, IID_ISORLINSELECTIONOBSERVER);

@@ -11,16 +11,16 @@ namespace SorlinText {
 std::vector<ShownSpan> FramesOf(const UIDRef& story) {
     std::vector<ShownSpan> shown;
     IDataBase* db = story.GetDataBase();
-    InterfacePtr<IFrameList> frames(
-        db ? static_cast<IFrameList*>(db->Instantiate(story.GetUID(), IID_IFRAMELIST)) : nullptr);
+    InterfacePtr<IFrameList> frames(db ? InstantiateAs<IFrameList>(db, story.GetUID(), IID_IFRAMELIST)
+                                       : nullptr);
     if (!frames) return shown;
     for (int32 n = 0; n < frames->GetFrameCount(); ++n) {
         ShownSpan s;
         InterfacePtr<ITextColumns> column(
-            static_cast<ITextColumns*>(db->Instantiate(frames->GetNthFrameUID(n), IID_ITEXTCOLUMNS)));
+            InstantiateAs<ITextColumns>(db, frames->GetNthFrameUID(n), IID_ITEXTCOLUMNS));
         InterfacePtr<IMultiColumnTextFrame> frame(
-            column ? static_cast<IMultiColumnTextFrame*>(
-                         db->Instantiate(column->GetMultiColumnItemUID(), IID_IMULTICOLUMNTEXTFRAME))
+            column ? InstantiateAs<IMultiColumnTextFrame>(db, column->GetMultiColumnItemUID(),
+                                                          IID_IMULTICOLUMNTEXTFRAME)
                    : nullptr);
         if (column) s.graphicFrame = column->GetGraphicFrameUID();
         if (frame) {

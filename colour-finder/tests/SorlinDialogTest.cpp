@@ -674,8 +674,8 @@ TEST_F(SorlinReportDialogTest, BothReportsRunAndTheDialogFillsItselfFromTheRepor
     EXPECT_EQ(Text(kSorlinFindButtonWidgetID), "Find First");
     // The lists were read again, from the report document's swatches.
     InterfacePtr<ISorlinSwatchList> list(Widget(kSorlinReplacementTreeWidgetID), UseDefaultIID());
-    InterfacePtr<ISwatchList> swatches(static_cast<ISwatchList*>(
-        report->Instantiate(front->GetDocWorkSpace().GetUID(), PMIID(ISwatchList::kDefaultIID))));
+    InterfacePtr<ISwatchList> swatches(InstantiateAs<ISwatchList>(report, front->GetDocWorkSpace().GetUID(),
+                                                                  PMIID(ISwatchList::kDefaultIID)));
     ASSERT_TRUE(list && swatches);
     EXPECT_EQ(list->Length(), swatches->CountSwatches());
     EXPECT_EQ(list->GetNth(0), swatches->GetNthSwatch(0));

@@ -118,20 +118,20 @@ protected:
     /// The story's n-th table.
     UIDRef Table(int32 n) const {
         InterfacePtr<ITableModelList> tables(
-            static_cast<ITableModelList*>(db_->Instantiate(NthStoryUID(db_, 0), IID_ITABLEMODELLIST)));
+            InstantiateAs<ITableModelList>(db_, NthStoryUID(db_, 0), IID_ITABLEMODELLIST));
         return tables && tables->GetModelCount() > n ? tables->GetNthModelRef(n) : UIDRef::gNull;
     }
     /// The first table's own fill (0xB67B), and the fill of the cell at (row, column) of table n.
     UID TableFill() const {
         InterfacePtr<ITableAttrAccessor> access(
-            static_cast<ITableAttrAccessor*>(db_->Instantiate(Table(0).GetUID(), IID_ITABLEATTRACCESSOR)));
+            InstantiateAs<ITableAttrAccessor>(db_, Table(0).GetUID(), IID_ITABLEATTRACCESSOR));
         InterfacePtr<ITableAttrUID> value(
             AdoptAs<ITableAttrUID>(access->QueryTableAttribute(ClassID(0xB67B), IID_ITABLEATTRUID)));
         return value ? value->Get() : kInvalidUID;
     }
     UID CellFill(int32 n, int32 row, int32 column) const {
         InterfacePtr<ITableAttrAccessor> access(
-            static_cast<ITableAttrAccessor*>(db_->Instantiate(Table(n).GetUID(), IID_ITABLEATTRACCESSOR)));
+            InstantiateAs<ITableAttrAccessor>(db_, Table(n).GetUID(), IID_ITABLEATTRACCESSOR));
         InterfacePtr<ITableAttrUID> value(AdoptAs<ITableAttrUID>(
             access->QueryCellAttribute(GridAddress(row, column), ClassID(0xB63D), IID_ITABLEATTRUID)));
         return value ? value->Get() : kInvalidUID;
@@ -139,10 +139,9 @@ protected:
     /// The swatch of class `cls` among the own attributes of the table or cell style `name`.
     UID StyleColour(PMIID manager, const char* name, uint32 cls) const {
         InterfacePtr<ITableStyleUtils> styles(UtilsBoss::QueryUtils<ITableStyleUtils>());
-        InterfacePtr<IDocument> document(
-            static_cast<IDocument*>(db_->Instantiate(db_->GetRootUID(), hostid::kDocument)));
-        InterfacePtr<IStyleGroupManager> group(static_cast<IStyleGroupManager*>(
-            db_->Instantiate(document->GetDocWorkSpace().GetUID(), manager)));
+        InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db_, db_->GetRootUID(), hostid::kDocument));
+        InterfacePtr<IStyleGroupManager> group(
+            InstantiateAs<IStyleGroupManager>(db_, document->GetDocWorkSpace().GetUID(), manager));
         const UID style = group ? group->FindByName(PMString(name, PMString::kNoTranslate)) : kInvalidUID;
         AttributeBossList attributes;
         if (!styles || styles->GetStyleAttributes(UIDRef(db_, style), attributes) != kSuccess)
@@ -154,7 +153,7 @@ protected:
 
     UID FillOf(int32 n) const {
         InterfacePtr<IGraphicStyleDescriptor> holder(
-            static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(items_[n], IID_IGRAPHICSTYLEDESCRIPTOR)));
+            InstantiateAs<IGraphicStyleDescriptor>(db_, items_[n], IID_IGRAPHICSTYLEDESCRIPTOR));
         InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
         UID fill;
         graphics->GetFillRenderingUID(fill, holder.get());
@@ -163,7 +162,7 @@ protected:
 
     UID TextColour(ClassID cls, int32 position) const {
         InterfacePtr<IComposeScanner> runs(
-            static_cast<IComposeScanner*>(db_->Instantiate(NthStoryUID(db_, 0), IID_ICOMPOSESCANNER)));
+            InstantiateAs<IComposeScanner>(db_, NthStoryUID(db_, 0), IID_ICOMPOSESCANNER));
         InterfacePtr<ITextAttrUID> value(AdoptAs<ITextAttrUID>(
             runs->QueryAttributeAtChar(position, cls, PMIID(ITextAttrUID::kDefaultIID))));
         return value ? value->Get() : kInvalidUID;
@@ -294,7 +293,7 @@ protected:
     }
     UID EffectColourOf(int32 n) const {
         InterfacePtr<IGraphicStyleDescriptor> holder(
-            static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(items_[n], IID_IGRAPHICSTYLEDESCRIPTOR)));
+            InstantiateAs<IGraphicStyleDescriptor>(db_, items_[n], IID_IGRAPHICSTYLEDESCRIPTOR));
         InterfacePtr<ITransparencyAttrUtils> effects(UtilsBoss::QueryUtils<ITransparencyAttrUtils>());
         return effects->GetEffectValue(16, holder.get()).swatch;
     }
@@ -387,7 +386,7 @@ protected:
         nested_ = Children(inner_)[0];
     }
     std::vector<UID> Children(UID item) const {
-        InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db_->Instantiate(item, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db_, item, IID_IHIERARCHY));
         std::vector<UID> children;
         for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i)
             children.push_back(hierarchy->GetChildUID(i));
@@ -395,7 +394,7 @@ protected:
     }
     UID FillOf(UID item) const {
         InterfacePtr<IGraphicStyleDescriptor> holder(
-            static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(item, IID_IGRAPHICSTYLEDESCRIPTOR)));
+            InstantiateAs<IGraphicStyleDescriptor>(db_, item, IID_IGRAPHICSTYLEDESCRIPTOR));
         InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
         UID fill;
         if (holder) graphics->GetFillRenderingUID(fill, holder.get());

@@ -36,19 +36,15 @@ protected:
     }
 
     static InterfacePtr<ISwatchList> Swatches(IDataBase* db) {
-        InterfacePtr<IDocument> document(
-            static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), hostid::kDocument)));
+        InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db, db->GetRootUID(), hostid::kDocument));
         const UIDRef workspace = document->GetDocWorkSpace();
-        return InterfacePtr<ISwatchList>(
-            static_cast<ISwatchList*>(db->Instantiate(workspace.GetUID(), PMIID(ISwatchList::kDefaultIID))));
+        return InstantiateAs<ISwatchList>(db, workspace.GetUID(), PMIID(ISwatchList::kDefaultIID));
     }
 
     /// The items of the first page of spread `n`.
     static UIDList ItemsOfFirstPage(IDataBase* db, int32 n = 0) {
-        InterfacePtr<ISpreadList> spreads(
-            static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
-        InterfacePtr<ISpread> spread(
-            static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(n), IID_ISPREAD)));
+        InterfacePtr<ISpreadList> spreads(InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST));
+        InterfacePtr<ISpread> spread(InstantiateAs<ISpread>(db, spreads->GetNthSpreadUID(n), IID_ISPREAD));
         UIDList items(db);
         spread->GetItemsOnPage(0, &items);
         return items;

@@ -109,7 +109,7 @@ struct ItemColours {
 };
 void CollectColours(IDataBase* db, UID item, bool member, std::vector<ItemColours>& out) {
     InterfacePtr<IGraphicStyleDescriptor> holder(
-        static_cast<IGraphicStyleDescriptor*>(db->Instantiate(item, IID_IGRAPHICSTYLEDESCRIPTOR)));
+        InstantiateAs<IGraphicStyleDescriptor>(db, item, IID_IGRAPHICSTYLEDESCRIPTOR));
     InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
     if (holder) {
         ItemColours colours{kInvalidUID, kInvalidUID, member};
@@ -117,7 +117,7 @@ void CollectColours(IDataBase* db, UID item, bool member, std::vector<ItemColour
         graphics->GetStrokeRenderingUID(colours.stroke, holder.get());
         out.push_back(colours);
     }
-    InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, item, IID_IHIERARCHY));
     const bool group = db->GetClass(item) == kGroupItemBoss;
     for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i)
         CollectColours(db, hierarchy->GetChildUID(i), member || group, out);
@@ -134,11 +134,10 @@ TEST_F(SorlinIdmlTest, ChangeAllReachesTheMembersOfGroups) {
     ASSERT_NE(source, kInvalidUID);
     auto colours = [db] {
         std::vector<ItemColours> out;
-        InterfacePtr<ISpreadList> spreads(
-            static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
+        InterfacePtr<ISpreadList> spreads(InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST));
         for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
             InterfacePtr<ISpread> spread(
-                static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(s), IID_ISPREAD)));
+                InstantiateAs<ISpread>(db, spreads->GetNthSpreadUID(s), IID_ISPREAD));
             UIDList items(db);
             spread->GetItemsOnPage(-1, &items);
             for (int32 i = 0; i < items.Length(); ++i) CollectColours(db, items[i], false, out);

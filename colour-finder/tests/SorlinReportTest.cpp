@@ -108,19 +108,16 @@ protected:
     }
 
     UID ReportLayer() const {
-        InterfacePtr<ILayerList> layers(
-            static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db_, db_->GetRootUID(), IID_ILAYERLIST));
         return layers->FindByName(PMString("Sorlin Report", PMString::kNoTranslate));
     }
 
     static std::string StoryText(IDataBase* db, const UIDRef& frame) {
         const UIDRef story = SorlinReport::StoryOf(frame);
         InterfacePtr<ITextModel> text(
-            story.GetDataBase() ? static_cast<ITextModel*>(db->Instantiate(story.GetUID(), IID_ITEXTMODEL))
-                                : nullptr);
+            story.GetDataBase() ? InstantiateAs<ITextModel>(db, story.GetUID(), IID_ITEXTMODEL) : nullptr);
         if (!text) {
-            InterfacePtr<IIntData> kind(
-                static_cast<IIntData*>(db->Instantiate(frame.GetUID(), IID_IFRAMEKIND)));
+            InterfacePtr<IIntData> kind(InstantiateAs<IIntData>(db, frame.GetUID(), IID_IFRAMEKIND));
             return "(no story) cls " + std::to_string(db->GetClass(frame.GetUID()).Get()) + " kind " +
                    std::to_string(kind ? kind->Get() : -9) + " children " +
                    std::to_string(layout::Children(db, frame.GetUID()).size()) + " story " +
@@ -218,7 +215,7 @@ TEST_F(ReportTest, LabelsAndLegendsNumberEachPagesColourPairs) {
 
     // The host calls it makes are recorded as given.
     InterfacePtr<IRecordedCalls> calls(
-        static_cast<IRecordedCalls*>(db_->Instantiate(db_->GetRootUID(), IID_IRECORDEDCALLS)));
+        InstantiateAs<IRecordedCalls>(db_, db_->GetRootUID(), IID_IRECORDEDCALLS));
     ASSERT_TRUE(calls);
     int frameLabels = 0, legendOptions = 0;
     for (const std::string& call : calls->GetCalls()) {
@@ -436,7 +433,7 @@ protected:
     static std::vector<std::string> Blocks(IDataBase* db) {
         std::vector<std::string> blocks;
         for (const UID story : pagehost::text::Stories(db)) {
-            InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+            InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
             const std::string s = PMString(text->CopyRange(0, text->TotalLength() - 1)).GetUTF8String();
             if (!s.empty() && s != "TEXT") blocks.push_back(s);
         }
@@ -455,8 +452,7 @@ protected:
 TEST_F(GlobalReportTest, EachSwatchGetsABlockWithItsTypeValuesAndUses) {
     IDataBase* report = Run();
     ASSERT_NE(report, nullptr);
-    InterfacePtr<IDocument> doc(
-        static_cast<IDocument*>(report->Instantiate(report->GetRootUID(), hostid::kDocument)));
+    InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(report, report->GetRootUID(), hostid::kDocument));
     PMString name;
     doc->GetName(name);
     EXPECT_EQ(name.GetUTF8String(), "Report: colours.yaml");
@@ -564,7 +560,7 @@ TEST_F(GlobalReportTest, BlocksRunningOnLeaveNoStoryWithoutAFrame) {
     ASSERT_NE(report, nullptr);
     int32 continued = 0;
     for (const UID story : pagehost::text::Stories(report)) {
-        InterfacePtr<IFrameList> frames(static_cast<IFrameList*>(report->Instantiate(story, IID_IFRAMELIST)));
+        InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(report, story, IID_IFRAMELIST));
         ASSERT_TRUE(frames);
         EXPECT_GT(frames->GetFrameCount(), 0) << "story 0x" << std::hex << story.Get();
         if (frames->GetFrameCount() > 1) ++continued;
@@ -586,12 +582,12 @@ std::vector<Placed> Placement(IDataBase* db) {
     InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     std::vector<Placed> placed;
     for (const UID story : pagehost::text::Stories(db)) {
-        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
         const std::string s = PMString(text->CopyRange(0, text->TotalLength() - 1)).GetUTF8String();
         if (s.empty() || s == "TEXT") continue;
         Placed p;
         p.name = s.substr(0, s.find('\n'));
-        InterfacePtr<IFrameList> frames(static_cast<IFrameList*>(db->Instantiate(story, IID_IFRAMELIST)));
+        InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(db, story, IID_IFRAMELIST));
         for (int32 n = 0; n < frames->GetFrameCount(); ++n) {
             const PMRect b = layout::PasteboardBounds(
                 db, pagehost::compose::GraphicFrameOf(db, frames->GetNthFrameUID(n)));

@@ -66,8 +66,8 @@ TEST_F(SelectionSuiteTest, EachKindOfSelectionTellsWhereASearchStarts) {
     for (const int32 spread : {0, 1, 2}) {
         SCOPED_TRACE(spread);
         const UID frame = FrameOnSpread(db, spread);
-        InterfacePtr<IMultiColumnTextFrame> shown(static_cast<IMultiColumnTextFrame*>(
-            db->Instantiate(frames->GetTextFrameUID(UIDRef(db, frame), 0), IID_IMULTICOLUMNTEXTFRAME)));
+        InterfacePtr<IMultiColumnTextFrame> shown(InstantiateAs<IMultiColumnTextFrame>(
+            db, frames->GetTextFrameUID(UIDRef(db, frame), 0), IID_IMULTICOLUMNTEXTFRAME));
         ASSERT_TRUE(shown);
         const int32 caret = shown->GetTextStart() + 1;
         ASSERT_TRUE(Selection()->SelectTextRange(TextRange(story, caret, 0)));
@@ -101,7 +101,7 @@ TEST_F(SelectionSuiteTest, EachKindOfSelectionTellsWhereASearchStarts) {
 
     // Table cells: the table and the area; the text index is 0.
     InterfacePtr<ITableModelList> tables(
-        static_cast<ITableModelList*>(db->Instantiate(NthStoryUID(db, 1), IID_ITABLEMODELLIST)));
+        InstantiateAs<ITableModelList>(db, NthStoryUID(db, 1), IID_ITABLEMODELLIST));
     ASSERT_TRUE(tables);
     InterfacePtr<ITableModel> model(tables->QueryNthModel(0));
     ASSERT_TRUE(Selection()->SelectTableCells(model.get(), GridArea(1, 0, 2, 2)));
@@ -123,7 +123,7 @@ TEST_F(SelectionSuiteTest, FillAndStrokeColourTheSelectedText) {
     Suite()->ApplyFillColor(red);
     Suite()->ApplyStrokeColor(red);
     InterfacePtr<IComposeScanner> runs(
-        static_cast<IComposeScanner*>(db->Instantiate(story.GetUID(), IID_ICOMPOSESCANNER)));
+        InstantiateAs<IComposeScanner>(db, story.GetUID(), IID_ICOMPOSESCANNER));
     auto colour = [&](ClassID cls, int32 at) {
         InterfacePtr<ITextAttrUID> value(
             AdoptAs<ITextAttrUID>(runs->QueryAttributeAtChar(at, cls, PMIID(ITextAttrUID::kDefaultIID))));

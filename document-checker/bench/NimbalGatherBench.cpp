@@ -49,8 +49,8 @@ private:
 }  // namespace
 
 std::unique_ptr<ProblemGathering> StartProblemGathering(IDataBase* db) {
-    InterfacePtr<INimbalGatherer> gatherer(static_cast<INimbalGatherer*>(
-        db->Instantiate(db->GetRootUID(), PMIID(INimbalGatherer::kDefaultIID))));
+    InterfacePtr<INimbalGatherer> gatherer(
+        InstantiateAs<INimbalGatherer>(db, db->GetRootUID(), PMIID(INimbalGatherer::kDefaultIID)));
     if (!gatherer) return nullptr;
     return std::make_unique<NimbalGathering>(gatherer.forget());
 }

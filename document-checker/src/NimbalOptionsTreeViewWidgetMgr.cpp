@@ -30,5 +30,5 @@ IControlView* NimbalOptionsTreeViewWidgetMgr::CreateWidgetForNode(const NodeID& 
     InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
     if (!app) return nullptr;
     const RsrcSpec spec(app->GetUILocale(), kNimbalPluginID, kViewRsrcType, GetRowRsrcID(node));
-    return static_cast<IControlView*>(CreateObject(nullptr, spec, IID_ICONTROLVIEW));
+    return AdoptAs<IControlView>(CreateObject(nullptr, spec, IID_ICONTROLVIEW)).forget();
 }

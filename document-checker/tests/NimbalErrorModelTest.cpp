@@ -62,9 +62,8 @@ TEST_F(ErrorModelTest, ErrorsCompareByKindCodeMessageAndRangeNotByTarget) {
     InterfacePtr<ISpread> spread;
     UIDList items(db);
     {
-        InterfacePtr<ISpreadList> spreads(
-            static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
-        spread.reset(static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(0), IID_ISPREAD)));
+        InterfacePtr<ISpreadList> spreads(InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST));
+        spread.reset(InstantiateAs<ISpread>(db, spreads->GetNthSpreadUID(0), IID_ISPREAD).forget());
         spread->GetItemsOnPage(0, &items);
     }
     ASSERT_EQ(items.Length(), 2);

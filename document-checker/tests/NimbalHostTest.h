@@ -73,8 +73,7 @@ protected:
     }
 
     static InterfacePtr<INimbalErrorList> ListOf(IDataBase* db, UID uid) {
-        return InterfacePtr<INimbalErrorList>(
-            static_cast<INimbalErrorList*>(db->Instantiate(uid, IID_INIMBALERRORLIST)));
+        return InstantiateAs<INimbalErrorList>(db, uid, IID_INIMBALERRORLIST);
     }
     static InterfacePtr<INimbalErrorList> DocumentList(IDataBase* db) { return ListOf(db, db->GetRootUID()); }
     static UID StoryUID(IDataBase* db, int32 index) { return NthStoryUID(db, index); }

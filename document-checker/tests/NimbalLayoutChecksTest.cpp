@@ -22,8 +22,7 @@ protected:
     std::string FontUID(const std::string& fonts, const char* family) {
         IDataBase* db = Open(fonts);
         InterfacePtr<IDocFontMgr> list(
-            db ? static_cast<IDocFontMgr*>(db->Instantiate(db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID)))
-               : nullptr);
+            db ? InstantiateAs<IDocFontMgr>(db, db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID)) : nullptr);
         return list ? std::to_string(list->FindFontFamily(PMString(family)).Get()) : std::string("0");
     }
 };
@@ -191,7 +190,7 @@ TEST_F(LayoutChecksTest, EmptyPagesAreReportedButNotMasterPages) {
     InterfacePtr<IUIDData> spread(last, UseDefaultIID());
     InterfacePtr<IUIDData> page(last, PMIID(0x1417));
     ASSERT_TRUE(spread && page);
-    InterfacePtr<ISpread> third(static_cast<ISpread*>(db->Instantiate(spread->GetItem(), IID_ISPREAD)));
+    InterfacePtr<ISpread> third(InstantiateAs<ISpread>(db, spread->GetItem(), IID_ISPREAD));
     ASSERT_TRUE(third);
     EXPECT_EQ(third->GetNthPageUID(0), page->GetItem());
     EXPECT_EQ(db->GetClass(spread->GetItem()), ClassID(0x501));

@@ -31,10 +31,8 @@ TEST_F(SelectionSuiteTest, SelectedItemsAndTheSelectedStoryAreCheckedAgain) {
     // Nothing selected: no suite answers.
     EXPECT_FALSE(Suite());
 
-    InterfacePtr<ISpreadList> spreads(
-        static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
-    InterfacePtr<ISpread> spread(
-        static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(0), IID_ISPREAD)));
+    InterfacePtr<ISpreadList> spreads(InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST));
+    InterfacePtr<ISpread> spread(InstantiateAs<ISpread>(db, spreads->GetNthSpreadUID(0), IID_ISPREAD));
     UIDList items(db);
     spread->GetItemsOnPage(0, &items);
     ASSERT_EQ(items.Length(), 1);

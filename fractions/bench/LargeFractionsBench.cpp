@@ -49,7 +49,7 @@ struct FractionsDocument {
             return;
         }
         for (const UID story : pagehost::text::Stories(db)) {
-            InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+            InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
             if (model && (!text || model->TotalLength() > text->TotalLength())) {
                 text = model;
                 uid = story;

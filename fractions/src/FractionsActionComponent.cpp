@@ -106,12 +106,12 @@ int32 FractionsActionComponent::AllStoriesLength() {
     int32 total = 0;
     for (int32 d = 0; documents && d < documents->GetDocCount(); ++d) {
         IDataBase* db = ::GetDataBase(documents->GetNthDoc(d));
-        InterfacePtr<IStoryList> stories(
-            db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
+        InterfacePtr<IStoryList> stories(db ? InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST)
+                                            : nullptr);
         if (!stories) break;
         for (int32 n = 0; n < stories->GetUserAccessibleStoryCount(); ++n) {
-            InterfacePtr<ITextModel> text(static_cast<ITextModel*>(
-                db->Instantiate(stories->GetNthUserAccessibleStoryUID(n), IID_ITEXTMODEL)));
+            InterfacePtr<ITextModel> text(
+                InstantiateAs<ITextModel>(db, stories->GetNthUserAccessibleStoryUID(n), IID_ITEXTMODEL));
             if (text) total += text->TotalLength();
         }
     }

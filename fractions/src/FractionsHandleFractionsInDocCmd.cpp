@@ -12,11 +12,11 @@ void FractionsHandleFractionsInDocCmd::Do() {
     const UIDList* items = GetItemList();
     IDataBase* db = items ? items->GetDataBase() : nullptr;
     if (!db || items->Length() < 1) return;
-    InterfacePtr<IStoryList> stories(static_cast<IStoryList*>(db->Instantiate((*items)[0], IID_ISTORYLIST)));
+    InterfacePtr<IStoryList> stories(InstantiateAs<IStoryList>(db, (*items)[0], IID_ISTORYLIST));
     if (!stories) return;
     for (int32 n = 0; n < stories->GetUserAccessibleStoryCount(); ++n) {
         const UID story = stories->GetNthUserAccessibleStoryUID(n);
-        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
         if (!text) return;
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInStoryCmdBoss));
         if (!cmd) return;

@@ -95,7 +95,7 @@ void FractionsHandleFractionsInStoryCmd::Do() {
     bounds.r1 = rangeData->GetEnd();
 
     for (int32 s = 0; s < stories.Length(); ++s) {
-        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(stories[s], IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, stories[s], IID_ITEXTMODEL));
         InterfacePtr<IComposeScanner> scanner(text.get(), UseDefaultIID());
         if (!scanner) return;
         ITextModel* model = text.get();

@@ -32,7 +32,7 @@ bool AllIgnored(IFractionsSelectionSuite* suite, const RangeData& range) {
     suite->GetStories(stories);
     if (stories.Length() < 1) return false;
     InterfacePtr<IComposeScanner> scanner(
-        static_cast<IComposeScanner*>(db->Instantiate(stories[0], IID_ICOMPOSESCANNER)));
+        InstantiateAs<IComposeScanner>(db, stories[0], IID_ICOMPOSESCANNER));
     if (!scanner) return false;
     for (int32 pos = range.Start(); pos < range.End(); ++pos) {
         bool16 ignored = kFalse;

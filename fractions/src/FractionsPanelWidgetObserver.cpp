@@ -58,14 +58,14 @@ IBoolData* QuerySessionFlag() {
 }
 
 int32 StoryLength(IDataBase* db, UID story) {
-    InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
     return text ? text->TotalLength() : 0;
 }
 
 /// The stories of a document, or null.
 IStoryList* QueryStories(IDocument* document) {
     IDataBase* db = document ? ::GetDataBase(document) : nullptr;
-    return db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr;
+    return db ? InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST).forget() : nullptr;
 }
 
 int32 DocumentLength(IDocument* document) {
@@ -93,7 +93,7 @@ IDocumentList* QueryDocuments() {
 /// Applies a mark switched off over `range` of `story`, named as the make command.
 ErrorCode ClearMark(const UIDRef& story, const RangeData& range, ClassID mark) {
     InterfacePtr<ITextModel> text(
-        static_cast<ITextModel*>(story.GetDataBase()->Instantiate(story.GetUID(), IID_ITEXTMODEL)));
+        InstantiateAs<ITextModel>(story.GetDataBase(), story.GetUID(), IID_ITEXTMODEL));
     if (!text) return kFailure;
     FractionsTextCommands::ApplyHow how;
     how.name = kFractionsMakeFractionCmdKey;
@@ -244,7 +244,7 @@ void FractionsPanelWidgetObserver::ProcessRange(int32 index) {
 
 bool FractionsPanelWidgetObserver::Search(IDataBase* db, UID story, int32 first, int32 last,
                                           RangeData& found) const {
-    InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
     InterfacePtr<IFractionsSearchAndReplaceUtils> engine(FractionsSelection::QueryEngine());
     if (!text || !engine) return false;
     bool16 hit = kFalse;

@@ -33,7 +33,7 @@ IObserver* QuerySelectionObserver() {
 /// Attaches the selection observer to the text of `story` unless it is there already; false
 /// when the story has no subject.
 bool WatchStory(IDataBase* db, UID story, IObserver* observer) {
-    InterfacePtr<ISubject> subject(static_cast<ISubject*>(db->Instantiate(story, IID_ISUBJECT)));
+    InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(db, story, IID_ISUBJECT));
     if (!subject) return false;
     if (!subject->IsAttached(observer, kTextModelProtocol, IID_IFRACTIONSSELECTIONOBSERVER))
         subject->AttachObserver(observer, kTextModelProtocol, IID_IFRACTIONSSELECTIONOBSERVER);
@@ -44,16 +44,16 @@ bool WatchStory(IDataBase* db, UID story, IObserver* observer) {
 /// workspace's own. False when either list cannot be had.
 bool SeedMarks(IDataBase* db, const UIDRef& workspace) {
     InterfacePtr<IStyleGroupManager> styles(
-        static_cast<IStyleGroupManager*>(db->Instantiate(workspace.GetUID(), IID_ICHARSTYLEGROUPMANAGER)));
+        InstantiateAs<IStyleGroupManager>(db, workspace.GetUID(), IID_ICHARSTYLEGROUPMANAGER));
     if (!styles) return false;
     InterfacePtr<ITextAttributes> rootStyle(
-        static_cast<ITextAttributes*>(db->Instantiate(styles->GetRootStyleUID(), IID_ITEXTATTRIBUTES)));
+        InstantiateAs<ITextAttributes>(db, styles->GetRootStyleUID(), IID_ITEXTATTRIBUTES));
     if (!rootStyle) return false;
     for (const ClassID mark :
          {kFractionsFractionStatusAttrBoss, kFractionsIgnoreFractionAttrBoss, kFractionsMakeFractionAttrBoss})
         RanvikResponderRoutines::FindOrCreateAttribute(rootStyle.get(), mark);
     InterfacePtr<ITextAttributes> defaults(
-        static_cast<ITextAttributes*>(db->Instantiate(workspace.GetUID(), IID_ITEXTATTRIBUTES)));
+        InstantiateAs<ITextAttributes>(db, workspace.GetUID(), IID_ITEXTATTRIBUTES));
     if (!defaults) return false;
     for (const ClassID mark :
          {kFractionsFractionStatusAttrBoss, kFractionsIgnoreFractionAttrBoss, kFractionsMakeFractionAttrBoss})
@@ -79,8 +79,7 @@ void PrepareDocument(IDocument* document) {
     if (!wasModified) db->SetModified(kFalse);
     if (!seeded) return;
 
-    InterfacePtr<IStoryList> stories(
-        static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)));
+    InterfacePtr<IStoryList> stories(InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST));
     InterfacePtr<IObserver> observer(QuerySelectionObserver());
     if (!stories || !observer) return;
     for (int32 n = 0; n < stories->GetUserAccessibleStoryCount(); ++n) {
@@ -100,8 +99,8 @@ void FractionsResponder::Respond(ISignalMgr* signal) {
         if (!data) return;
         const UIDRef ref = data->GetDocument();
         IDataBase* db = ref.GetDataBase();
-        InterfacePtr<IDocument> document(
-            db ? static_cast<IDocument*>(db->Instantiate(ref.GetUID(), hostid::kDocument)) : nullptr);
+        InterfacePtr<IDocument> document(db ? InstantiateAs<IDocument>(db, ref.GetUID(), hostid::kDocument)
+                                            : nullptr);
         if (!document) return;
         if (!save) return PrepareDocument(document.get());
         // This host sends the two after-save signals once the file is written and the document

@@ -509,7 +509,7 @@ bool Setter::ReplacesNothing(const RangeData& range, const WideString& replaceme
     // A waiting change over part of the range would make it more than one run.
     if (pending_ && Overlap(range.Start(), range.End(), pending_->start, pending_->start + pending_->length))
         Flush();
-    InterfacePtr<IStrand> runs(static_cast<IStrand*>(text_->QueryStrand(kCharAttrStrandBoss, IID_ISTRAND)));
+    InterfacePtr<IStrand> runs(AdoptAs<IStrand>(text_->QueryStrand(kCharAttrStrandBoss, IID_ISTRAND)));
     return runs && runs->GetRunLength(range.Start()) >= range.Length();
 }
 

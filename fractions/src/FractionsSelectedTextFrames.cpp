@@ -19,14 +19,14 @@ constexpr int32 kTextFrameKind = 4, kVerticalTextFrameKind = 5;
 }  // namespace
 
 Walk StoryOf(IDataBase* db, UID item, ITextFrameUtils* frames, bool stopWithoutKind, UID& story) {
-    InterfacePtr<IIntData> kind(static_cast<IIntData*>(db->Instantiate(item, IID_IFRAMEKIND)));
+    InterfacePtr<IIntData> kind(InstantiateAs<IIntData>(db, item, IID_IFRAMEKIND));
     if (!kind) return stopWithoutKind ? Walk::kStop : Walk::kSkip;
     if (kind->Get() != kTextFrameKind && kind->Get() != kVerticalTextFrameKind) return Walk::kSkip;
     const UID container = frames->GetTextFrameUID(UIDRef(db, item), 0);
     InterfacePtr<IMultiColumnTextFrame> frame(
         container == kInvalidUID
             ? nullptr
-            : static_cast<IMultiColumnTextFrame*>(db->Instantiate(container, IID_IMULTICOLUMNTEXTFRAME)));
+            : InstantiateAs<IMultiColumnTextFrame>(db, container, IID_IMULTICOLUMNTEXTFRAME));
     if (!frame || frame->GetTextModelUID() == kInvalidUID) return Walk::kStop;
     story = frame->GetTextModelUID();
     return Walk::kStory;

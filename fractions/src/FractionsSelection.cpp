@@ -45,7 +45,7 @@ bool SelectionStory(UIDRef& story) {
 
 ITextModel* QuerySelectionText(UIDRef& story) {
     if (!SelectionStory(story)) return nullptr;
-    return static_cast<ITextModel*>(story.GetDataBase()->Instantiate(story.GetUID(), IID_ITEXTMODEL));
+    return InstantiateAs<ITextModel>(story.GetDataBase(), story.GetUID(), IID_ITEXTMODEL).forget();
 }
 
 bool SelectedText(UIDList& stories, RangeData& range) {

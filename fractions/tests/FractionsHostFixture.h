@@ -44,8 +44,7 @@ protected:
     /// Story `n` (from 0) of the open document.
     UID StoryUID(int32 n = 0) const { return NthStoryUID(db_, n); }
     InterfacePtr<ITextModel> Text(int32 n = 0) const {
-        return InterfacePtr<ITextModel>(
-            static_cast<ITextModel*>(db_->Instantiate(StoryUID(n), IID_ITEXTMODEL)));
+        return InstantiateAs<ITextModel>(db_, StoryUID(n), IID_ITEXTMODEL);
     }
     /// The story's text without its final return, as UTF-8.
     std::string TextOf(int32 n = 0) const {
@@ -70,8 +69,7 @@ protected:
     }
     /// Sets the whole story `n` in `family` (a family of the host's library).
     void SetFont(const char* family, int32 n = 0) {
-        InterfacePtr<IDocFontMgr> fonts(
-            static_cast<IDocFontMgr*>(db_->Instantiate(db_->GetRootUID(), IID_IDOCFONTMGR)));
+        InterfacePtr<IDocFontMgr> fonts(InstantiateAs<IDocFontMgr>(db_, db_->GetRootUID(), IID_IDOCFONTMGR));
         ASSERT_TRUE(fonts);
         const UID uid = fonts->GetOrAddFontFamily(PMString(family));
         ASSERT_NE(uid, kInvalidUID);

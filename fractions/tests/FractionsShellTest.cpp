@@ -100,7 +100,7 @@ TEST_F(ShellTest, PreparingADocumentLeavesItUnmodifiedAndWatchesItsStories) {
     EXPECT_FALSE(db_->IsModified());
     InterfacePtr<IObserver> observer(PlugInSession(), IID_IFRACTIONSSELECTIONOBSERVER);
     for (int32 n = 0; n < 2; ++n) {
-        InterfacePtr<ISubject> subject(static_cast<ISubject*>(db_->Instantiate(StoryUID(n), IID_ISUBJECT)));
+        InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(db_, StoryUID(n), IID_ISUBJECT));
         EXPECT_TRUE(subject->IsAttached(observer.get(), PMIID(0x202), IID_IFRACTIONSSELECTIONOBSERVER)) << n;
     }
 }
@@ -112,7 +112,7 @@ TEST_F(ShellTest, SavingRecordsThePlugInOnceAndLeavesTheDocumentUnmodified) {
     ASSERT_TRUE(OpenStories({"1/2 cup"}));
     const auto plugins = [](IDataBase* db) {
         InterfacePtr<IDocumentPlugins> list(
-            static_cast<IDocumentPlugins*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENTPLUGINS)));
+            InstantiateAs<IDocumentPlugins>(db, db->GetRootUID(), IID_IDOCUMENTPLUGINS));
         std::vector<uint32> ids;
         for (PluginID id : list->GetPlugins()) ids.push_back(id.Get());
         return ids;

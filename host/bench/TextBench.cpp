@@ -67,11 +67,10 @@ void ResolveRuns(benchmark::State& state, bool resolve) {
     BenchHost host;
     IDataBase* db = pagehost::document::NewDocument();
     const UID story = BuildStory(db, state.range(0));
-    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
     InterfacePtr<IAttributeStrand> chars(
         AdoptAs<IAttributeStrand>(model->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
-    InterfacePtr<IComposeScanner> scanner(
-        static_cast<IComposeScanner*>(db->Instantiate(story, IID_ICOMPOSESCANNER)));
+    InterfacePtr<IComposeScanner> scanner(InstantiateAs<IComposeScanner>(db, story, IID_ICOMPOSESCANNER));
     int64_t runs = 0;
     for (auto _ : state) {
         tx::StylesChanged();  // every pass resolves the chains afresh
@@ -102,9 +101,8 @@ void TypeInMiddle(benchmark::State& state, bool command) {
     BenchHost host;
     IDataBase* db = pagehost::document::NewDocument();
     const UID story = BuildStory(db, state.range(0));
-    InterfacePtr<ITextModelCmds> cmds(
-        static_cast<ITextModelCmds*>(db->Instantiate(story, IID_ITEXTMODELCMDS)));
-    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    InterfacePtr<ITextModelCmds> cmds(InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS));
+    InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
     std::u16string bare = model->CopyRange(0, model->TotalLength()).GetUTF16();
     const auto typed = std::make_shared<WideString>(u"x");
     for (auto _ : state) {

@@ -36,7 +36,7 @@ namespace {
 std::string PathOf(const std::string& given) { return CommandFile(given); }
 
 std::string NameOf(IDataBase* db) {
-    InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+    InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
     PMString name;
     if (doc) doc->GetName(name);
     return name.GetUTF8String();
@@ -81,8 +81,8 @@ void Open(Context& context, const Args& args) {
         const std::string path = PathOf(args[0]);
         return PrintOpened(context, OpenDocumentFile(path), path);
     }
-    InterfacePtr<IOpenFileDialog> dialog(static_cast<IOpenFileDialog*>(
-        ::CreateObject(kOpenFileDialogBoss, PMIID(IOpenFileDialog::kDefaultIID))));
+    InterfacePtr<IOpenFileDialog> dialog(
+        AdoptAs<IOpenFileDialog>(::CreateObject(kOpenFileDialogBoss, PMIID(IOpenFileDialog::kDefaultIID))));
     if (!dialog) throw CommandError{"the open-file dialog cannot be made"};
     for (const document::OpenableKind& kind : document::OpenableKinds())
         dialog->AddFilter(Literal(kind.name.c_str()), Literal(kind.extension.c_str()));
@@ -148,7 +148,7 @@ IDataBase* DocumentHolding(const std::string& path) {
 // false, printing why, when nothing was saved because the person cancelled.
 bool SaveTo(Context& context, IDataBase* db, std::string path, bool ask, bool replace) {
     if (ask) {
-        InterfacePtr<ISaveFileDialog> dialog(static_cast<ISaveFileDialog*>(
+        InterfacePtr<ISaveFileDialog> dialog(AdoptAs<ISaveFileDialog>(
             ::CreateObject(kSaveFileDialogBoss, PMIID(ISaveFileDialog::kDefaultIID))));
         if (!dialog) throw CommandError{"the save-file dialog cannot be made"};
         dialog->AddFilter(Literal(kDocumentFilter), Literal(kDocumentExtension));

@@ -89,8 +89,7 @@ void List(Context& context, const Args& args) {
                                                 : sw::ShownSwatchName(db, uid).GetUTF8String())
                     << " " << Describe(db, uid) << "\n";
     }
-    InterfacePtr<IGraphicState> state(
-        static_cast<IGraphicState*>(::Instantiate(sw::WorkspaceOf(db), IID_IGRAPHICSTATE)));
+    InterfacePtr<IGraphicState> state(InstantiateAs<IGraphicState>(sw::WorkspaceOf(db), IID_IGRAPHICSTATE));
     InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
     if (current) {
         const SwatchValues* fill = sw::ValuesOf(db, current->GetFillSwatch());

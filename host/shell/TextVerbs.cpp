@@ -46,7 +46,7 @@ IDataBase* Front() {
 
 template <class I>
 InterfacePtr<I> Get(IDataBase* db, UID uid, PMIID iid) {
-    return InterfacePtr<I>(uid != kInvalidUID ? static_cast<I*>(db->Instantiate(uid, iid)) : nullptr);
+    return InterfacePtr<I>(uid != kInvalidUID ? InstantiateAs<I>(db, uid, iid) : nullptr);
 }
 
 std::string ShownName(IDataBase* db, UID uid) {

@@ -373,7 +373,7 @@ void StyleOptions(Context&, const Args& args) {
     IDataBase* db = document::FrontDocument();
     if (!db) throw CommandError{"no document is open"};
     for (UID uid : text::TextStyles(db, args[0] == "paragraph")) {
-        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db, uid, IID_ISTYLEINFO));
         if (!info || info->GetName().GetUTF8String() != args[1]) continue;
         if (!ui::OpenStyleOptionsDialog(UIDRef(db, uid), true))
             throw CommandError{"the style options dialog cannot be made for " + args[1]};

@@ -48,7 +48,7 @@ bool AllMarked(const UIDList& stories) {
     if (stories.Length() == 0) return false;
     for (int32 i = 0; i < stories.Length(); ++i) {
         InterfacePtr<ITextModel> story(
-            static_cast<ITextModel*>(stories.GetDataBase()->Instantiate(stories[i], IID_ITEXTMODEL)));
+            InstantiateAs<ITextModel>(stories.GetDataBase(), stories[i], IID_ITEXTMODEL));
         InterfacePtr<IDrevanPluginData> mark(story, IID_IDREVANSTORYDATA);
         if (!mark) break;
         if (!mark->GetFlag()) return false;
@@ -60,28 +60,27 @@ bool AllMarked(const UIDList& stories) {
 bool EndsOnMasterSpread(const UIDList& stories) {
     if (stories.Length() == 0) return false;
     IDataBase* db = stories.GetDataBase();
-    InterfacePtr<IFrameList> frames(static_cast<IFrameList*>(db->Instantiate(stories[0], IID_IFRAMELIST)));
+    InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(db, stories[0], IID_IFRAMELIST));
     if (!frames || frames->GetFrameCount() == 0) return false;
-    InterfacePtr<IHierarchy> last(static_cast<IHierarchy*>(
-        db->Instantiate(frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> last(
+        InstantiateAs<IHierarchy>(db, frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_IHIERARCHY));
     if (!last || last->GetSpreadUID() == kInvalidUID) return false;
     return db->GetClass(last->GetSpreadUID()) == kMasterSpreadBoss;
 }
 
 UID ParentOf(IDataBase* db, UID uid) {
-    InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, uid, IID_IHIERARCHY));
     return hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
 }
 
 /// Whether the graphic frame carries the marker among its adornments of the marker's draw order.
 /// An adornment class that cannot draw ends the search.
 bool HasMarker(IDataBase* db, UID graphicFrame) {
-    InterfacePtr<IAdornmentList> list(
-        static_cast<IAdornmentList*>(db->Instantiate(graphicFrame, IID_IADORNMENTLIST)));
+    InterfacePtr<IAdornmentList> list(InstantiateAs<IAdornmentList>(db, graphicFrame, IID_IADORNMENTLIST));
     if (!list) return false;
     for (const ClassID cls : list->GetAdornmentsOfOrder(kDrevanMarkerDrawOrder)) {
         InterfacePtr<IAdornmentShape> shape(
-            static_cast<IAdornmentShape*>(::CreateObject(cls, IID_IADORNMENTSHAPE)));
+            AdoptAs<IAdornmentShape>(::CreateObject(cls, IID_IADORNMENTSHAPE)));
         if (!shape) return false;
         if (cls == kDrevanFrameAdornmentBoss) return true;
     }
@@ -89,7 +88,7 @@ bool HasMarker(IDataBase* db, UID graphicFrame) {
 }
 
 ErrorCode ProcessAdornmentCmd(IDataBase* db, UID graphicFrame, bool16 add) {
-    InterfacePtr<ICommand> cmd(static_cast<ICommand*>(
+    InterfacePtr<ICommand> cmd(AdoptAs<ICommand>(
         ::CreateObject(add ? kAddAdornmentCmdBoss : kRemoveAdornmentCmdBoss, IID_ICOMMAND)));
     InterfacePtr<IClassIDData> cls(cmd, IID_ICLASSIDDATA);
     if (!cmd || !cls) return kFailure;
@@ -104,7 +103,7 @@ ErrorCode ProcessAdornmentCmd(IDataBase* db, UID graphicFrame, bool16 add) {
 void UpdateMarkers(const UIDList& stories, bool16 enable) {
     IDataBase* db = stories.GetDataBase();
     for (int32 i = 0; i < stories.Length(); ++i) {
-        InterfacePtr<ITextModel> story(static_cast<ITextModel*>(db->Instantiate(stories[i], IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> story(InstantiateAs<ITextModel>(db, stories[i], IID_ITEXTMODEL));
         InterfacePtr<IFrameList> frames(story, IID_IFRAMELIST);
         if (!story || !frames) return;
         for (int32 n = 0; n < frames->GetFrameCount(); ++n) {
@@ -122,7 +121,7 @@ void HandleFirstOverset(const UIDList& stories) {
     InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     if (!text) return;
     for (int32 i = 0; i < stories.Length(); ++i) {
-        InterfacePtr<ITextModel> story(static_cast<ITextModel*>(db->Instantiate(stories[i], IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> story(InstantiateAs<ITextModel>(db, stories[i], IID_ITEXTMODEL));
         InterfacePtr<IFrameList> frames(story, IID_IFRAMELIST);
         InterfacePtr<IFrameComposer> composer(story, IID_IFRAMECOMPOSER);
         if (!story || !frames || !composer) return;

@@ -38,7 +38,7 @@ namespace {
 
 template <typename T>
 InterfacePtr<T> Get(IDataBase* db, UID uid, PMIID iid) {
-    return InterfacePtr<T>(static_cast<T*>(db->Instantiate(uid, iid)));
+    return InstantiateAs<T>(db, uid, iid);
 }
 
 UID ParentOf(IDataBase* db, UID uid) {

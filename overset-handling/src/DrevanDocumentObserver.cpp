@@ -33,7 +33,7 @@ void CheckOverset(ISubject* subject) {
     IDataBase* db = column ? ::GetDataBase(column.get()) : nullptr;
     if (!db) return;
     const UIDRef story(db, column->GetTextModelUID());
-    InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(story.GetUID(), IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, story.GetUID(), IID_ITEXTMODEL));
     InterfacePtr<IDrevanPluginData> mark(text, IID_IDREVANSTORYDATA);
     if (!mark || !mark->GetFlag()) return;
     InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
@@ -50,7 +50,7 @@ void UnmarkChangedFrame(ICommand* cause) {
     IDataBase* db = items ? items->GetDataBase() : nullptr;
     if (!db || items->Length() == 0) return;
     InterfacePtr<IMultiColumnTextFrame> frame(
-        static_cast<IMultiColumnTextFrame*>(db->Instantiate((*items)[0], IID_IMULTICOLUMNTEXTFRAME)));
+        InstantiateAs<IMultiColumnTextFrame>(db, (*items)[0], IID_IMULTICOLUMNTEXTFRAME));
     if (!frame) return;
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDrevanSetDVFlagCmdBoss));
     InterfacePtr<IBoolData> value(cmd, UseDefaultIID());
@@ -65,7 +65,7 @@ void UnmarkChangedFrame(ICommand* cause) {
 ISubject* QueryProcessorSubject() {
     ISession* session = PlugInSession();
     InterfacePtr<IPMUnknown> processor(session ? session->QueryCommandProcessor() : nullptr);
-    return processor ? static_cast<ISubject*>(processor->QueryInterface(IID_ISUBJECT)) : nullptr;
+    return processor ? QueryAs<ISubject>(processor, IID_ISUBJECT).forget() : nullptr;
 }
 
 }  // namespace

@@ -24,11 +24,10 @@ bool StoryMarked(IPMUnknown* item) {
     IDataBase* db = ::GetDataBase(item);
     InterfacePtr<IHierarchy> hierarchy(item, IID_IHIERARCHY);
     if (!db || !hierarchy || hierarchy->GetChildCount() == 0) return false;
-    InterfacePtr<IMultiColumnTextFrame> frame(static_cast<IMultiColumnTextFrame*>(
-        db->Instantiate(hierarchy->GetChildUID(0), IID_IMULTICOLUMNTEXTFRAME)));
+    InterfacePtr<IMultiColumnTextFrame> frame(
+        InstantiateAs<IMultiColumnTextFrame>(db, hierarchy->GetChildUID(0), IID_IMULTICOLUMNTEXTFRAME));
     if (!frame) return false;
-    InterfacePtr<ITextModel> story(
-        static_cast<ITextModel*>(db->Instantiate(frame->GetTextModelUID(), IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> story(InstantiateAs<ITextModel>(db, frame->GetTextModelUID(), IID_ITEXTMODEL));
     InterfacePtr<IDrevanPluginData> mark(story, IID_IDREVANSTORYDATA);
     return mark && mark->GetFlag();
 }

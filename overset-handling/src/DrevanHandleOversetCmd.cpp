@@ -41,10 +41,10 @@ PMRect FrameBounds(IGeometryUtils* geometry, const UIDList& frame) {
 void ResizeFrame(IGeometryUtils* geometry, const UIDList& frame, PMReal height) {
     InterfacePtr<IReferencePointUtils> reference(UtilsBoss::QueryUtils<IReferencePointUtils>());
     InterfacePtr<IHierarchy> hierarchy(
-        static_cast<IHierarchy*>(frame.GetDataBase()->Instantiate(frame[0], IID_IHIERARCHY)));
+        InstantiateAs<IHierarchy>(frame.GetDataBase(), frame[0], IID_IHIERARCHY));
     if (!reference || !hierarchy) return;
-    InterfacePtr<ITransform> spread(static_cast<ITransform*>(
-        frame.GetDataBase()->Instantiate(hierarchy->GetSpreadUID(), IID_ITRANSFORM)));
+    InterfacePtr<ITransform> spread(
+        InstantiateAs<ITransform>(frame.GetDataBase(), hierarchy->GetSpreadUID(), IID_ITRANSFORM));
     if (!spread) return;
     const PMPoint topLeft =
         spread->GetInnerToPasteboardMatrix().Transform(reference->GetReferencePoint(frame, 0, 0));
@@ -55,13 +55,13 @@ void ResizeFrame(IGeometryUtils* geometry, const UIDList& frame, PMReal height) 
 /// excluded (locked layer), lies on the pasteboard or an object is missing.
 bool FindLastFrame(IDataBase* db, const IFrameList* frames, FrameOnPage& found) {
     if (frames->GetFrameCount() <= 0) return false;
-    InterfacePtr<ITextColumns> column(static_cast<ITextColumns*>(
-        db->Instantiate(frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_ITEXTCOLUMNS)));
+    InterfacePtr<ITextColumns> column(InstantiateAs<ITextColumns>(
+        db, frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_ITEXTCOLUMNS));
     if (!column || column->IsOnLockedLayer()) return false;
     InterfacePtr<IHierarchy> columnHierarchy(column, UseDefaultIID());
     if (!columnHierarchy) return false;
     InterfacePtr<IHierarchy> multiColumn(
-        static_cast<IHierarchy*>(db->Instantiate(columnHierarchy->GetParentUID(), IID_IHIERARCHY)));
+        InstantiateAs<IHierarchy>(db, columnHierarchy->GetParentUID(), IID_IHIERARCHY));
     if (!multiColumn) return false;
     const UID graphicFrame = multiColumn->GetParentUID();
     InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
@@ -78,7 +78,7 @@ bool FindLastFrame(IDataBase* db, const IFrameList* frames, FrameOnPage& found) 
 /// page lacks its geometry or margins.
 bool DistanceToMargin(IGeometryUtils* geometry, const FrameOnPage& at, PMReal& delta, PMReal& height) {
     InterfacePtr<IGeometry> page(
-        static_cast<IGeometry*>(at.page.GetDataBase()->Instantiate(at.page.GetUID(), IID_IGEOMETRY)));
+        InstantiateAs<IGeometry>(at.page.GetDataBase(), at.page.GetUID(), IID_IGEOMETRY));
     InterfacePtr<ITransform> transform(page, IID_ITRANSFORM);
     InterfacePtr<IMargins> margins(page, UseDefaultIID());
     if (!page || !transform || !margins) return false;
@@ -145,14 +145,13 @@ void DrevanHandleOversetCmd::Do() {
 
     // Our own resizes recompose the story; the document observer must not answer them with
     // further handling of the same story.
-    InterfacePtr<IDocument> document(
-        static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+    InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
     InterfacePtr<IObserver> observer(document, IID_IDREVANDOCOBSERVER);
     // Scheduled by what an undo or redo recomposed: the document stays as the person left it.
     if (observer && static_cast<DrevanDocumentObserver*>(observer.get())->SteppedBack()) return;
     if (observer) observer->SetEnabled(kFalse);
 
-    InterfacePtr<ITextModel> story(static_cast<ITextModel*>(db->Instantiate(items[0], IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> story(InstantiateAs<ITextModel>(db, items[0], IID_ITEXTMODEL));
     InterfacePtr<IFrameList> frames(story, IID_IFRAMELIST);
     InterfacePtr<IFrameComposer> composer(story, IID_IFRAMECOMPOSER);
     InterfacePtr<IDrevanPluginData> prefs = QueryDrevanPrefs();

@@ -19,7 +19,7 @@ void DrevanResponder::Respond(ISignalMgr* signal) {
     const UIDRef document = data->GetDocument();
     IDataBase* db = document.GetDataBase();
     InterfacePtr<IObserver> observer(
-        db ? static_cast<IObserver*>(db->Instantiate(document.GetUID(), IID_IDREVANDOCOBSERVER)) : nullptr);
+        db ? InstantiateAs<IObserver>(db, document.GetUID(), IID_IDREVANDOCOBSERVER) : nullptr);
     if (!observer) return;
     if (id == hostid::kAfterNewDocSignal || id == hostid::kAfterOpenDocSignal) {
         ISession* session = PlugInSession();

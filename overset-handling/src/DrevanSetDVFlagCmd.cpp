@@ -15,7 +15,7 @@ void DrevanSetDVFlagCmd::Do() {
     const UIDList& items = *GetItemList();
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<ITextModel> story(
-            static_cast<ITextModel*>(items.GetDataBase()->Instantiate(items[i], IID_ITEXTMODEL)));
+            InstantiateAs<ITextModel>(items.GetDataBase(), items[i], IID_ITEXTMODEL));
         if (!story) return;
         InterfacePtr<IDrevanPluginData> mark(story, IID_IDREVANSTORYDATA);
         if (!mark) return;

@@ -32,8 +32,7 @@ protected:
     UID StoryUID(int32 n = 0) const { return NthStoryUID(db_, n); }
     /// The mark of story `n`, -1 when the story has no mark data.
     int32 Mark(int32 n = 0) const {
-        InterfacePtr<ITextModel> story(
-            static_cast<ITextModel*>(db_->Instantiate(StoryUID(n), IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> story(InstantiateAs<ITextModel>(db_, StoryUID(n), IID_ITEXTMODEL));
         InterfacePtr<IDrevanPluginData> mark(story, IID_IDREVANSTORYDATA);
         return mark ? int32(mark->GetFlag()) : -1;
     }

@@ -68,15 +68,14 @@ protected:
     }
     /// The graphic frame of story `n`'s frame `i`.
     UID GraphicFrame(int32 n, int32 i = 0) const {
-        InterfacePtr<IFrameList> frames(
-            static_cast<IFrameList*>(db_->Instantiate(StoryUID(n), IID_IFRAMELIST)));
+        InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(db_, StoryUID(n), IID_IFRAMELIST));
         InterfacePtr<ITextColumns> column(
-            static_cast<ITextColumns*>(db_->Instantiate(frames->GetNthFrameUID(i), IID_ITEXTCOLUMNS)));
+            InstantiateAs<ITextColumns>(db_, frames->GetNthFrameUID(i), IID_ITEXTCOLUMNS));
         return column->GetGraphicFrameUID();
     }
     int32 Markers(UID graphicFrame) const {
         InterfacePtr<IAdornmentList> list(
-            static_cast<IAdornmentList*>(db_->Instantiate(graphicFrame, IID_IADORNMENTLIST)));
+            InstantiateAs<IAdornmentList>(db_, graphicFrame, IID_IADORNMENTLIST));
         int32 count = 0;
         for (const ClassID cls : list->GetAdornmentsOfOrder(256)) count += cls == kDrevanFrameAdornmentBoss;
         return count;
@@ -134,8 +133,7 @@ TEST_F(MarkingTest, TheActionMarksAndUnmarksTheSelectedStoriesWithTheirMarkers) 
     EXPECT_EQ(Markers(GraphicFrame(0)) + Markers(GraphicFrame(1)), 2);
 
     // A story ending on a master spread: disabled.
-    InterfacePtr<IFrameList> onMaster(
-        static_cast<IFrameList*>(db_->Instantiate(StoryUID(2), IID_IFRAMELIST)));
+    InterfacePtr<IFrameList> onMaster(InstantiateAs<IFrameList>(db_, StoryUID(2), IID_IFRAMELIST));
     ASSERT_TRUE(onMaster && onMaster->GetFrameCount() == 1);
     SelectFrames({GraphicFrame(2)});
     EXPECT_EQ(State(kDrevanMarkActionID), kDisabled_Unselected);
@@ -157,7 +155,7 @@ TEST_F(MarkingTest, MarkingAnOversetStorySchedulesItsHandling) {
     pagehost::cmd::RunIdle();
     InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
     EXPECT_FALSE(utils->IsOverset(UIDRef(db_, StoryUID(0))));
-    InterfacePtr<IFrameList> frames(static_cast<IFrameList*>(db_->Instantiate(StoryUID(0), IID_IFRAMELIST)));
+    InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(db_, StoryUID(0), IID_IFRAMELIST));
     EXPECT_GT(frames->GetFrameCount(), 1);
 }
 
@@ -186,7 +184,7 @@ TEST_F(MarkingTest, TheMarkerIsDrawnAtTheFrameLowerRightWhileItsStoryIsMarked) {
 
     // Painted bounds: 100 left and right of the right edge, 20 above and 180 below the bottom.
     InterfacePtr<IAdornmentShape> shape(
-        static_cast<IAdornmentShape*>(::CreateObject(kDrevanFrameAdornmentBoss, IID_IADORNMENTSHAPE)));
+        AdoptAs<IAdornmentShape>(::CreateObject(kDrevanFrameAdornmentBoss, IID_IADORNMENTSHAPE)));
     PMMatrix m;
     m.Translate(10, 20);
     const PMRect painted = shape->GetPaintedAdornmentBounds(nullptr, PMRect(20, 30, 110, 120), m);
@@ -196,9 +194,9 @@ TEST_F(MarkingTest, TheMarkerIsDrawnAtTheFrameLowerRightWhileItsStoryIsMarked) {
 
 TEST_F(MarkingTest, TheDocumentObserverWatchesMarkedStories) {
     ASSERT_TRUE(Open(kTwoFrames));
-    InterfacePtr<ISubject> subject(static_cast<ISubject*>(db_->Instantiate(db_->GetRootUID(), IID_ISUBJECT)));
+    InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(db_, db_->GetRootUID(), IID_ISUBJECT));
     InterfacePtr<IObserver> observer(
-        static_cast<IObserver*>(db_->Instantiate(db_->GetRootUID(), IID_IDREVANDOCOBSERVER)));
+        InstantiateAs<IObserver>(db_, db_->GetRootUID(), IID_IDREVANDOCOBSERVER));
     ASSERT_TRUE(subject && observer);
     for (const PMIID protocol : {IID_ITEXTFRAMEPROTOCOL, IID_ICOMMANDNOTIFICATION, IID_IDREVANNOTIFICATION})
         EXPECT_TRUE(subject->IsAttached(observer.get(), protocol, IID_IDREVANDOCOBSERVER));
@@ -210,8 +208,7 @@ TEST_F(MarkingTest, TheDocumentObserverWatchesMarkedStories) {
 
     // Typing into a story until it oversets: handled when marked, not otherwise.
     const auto typeAndCompose = [&](int32 n) {
-        InterfacePtr<ITextModel> text(
-            static_cast<ITextModel*>(db_->Instantiate(StoryUID(n), IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db_, StoryUID(n), IID_ITEXTMODEL));
         InterfacePtr<ITextModelCmds> commands(text, UseDefaultIID());
         std::string words;
         for (int32 i = 0; i < 300; ++i) words += "word ";
@@ -234,8 +231,7 @@ TEST_F(MarkingTest, TheTextFrameOptionsCommandUnmarksItsStoryWhenAsked) {
         InterfacePtr<IIntData> data(cmd, IID_IINTDATA);
         ASSERT_TRUE(cmd && data);
         data->Set(columns);
-        InterfacePtr<IHierarchy> frame(
-            static_cast<IHierarchy*>(db_->Instantiate(GraphicFrame(n), IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> frame(InstantiateAs<IHierarchy>(db_, GraphicFrame(n), IID_IHIERARCHY));
         cmd->SetItemList(UIDList(db_, frame->GetChildUID(0)));
         ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
     };
@@ -263,13 +259,11 @@ TEST_F(MarkingTest, MarkingTheThreadedFramesOfThePackagedSample) {
     // The story whose frames are threaded.
     int32 threaded = -1;
     for (int32 n = 0; StoryUID(n) != kInvalidUID && threaded < 0; ++n) {
-        InterfacePtr<IFrameList> frames(
-            static_cast<IFrameList*>(db_->Instantiate(StoryUID(n), IID_IFRAMELIST)));
+        InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(db_, StoryUID(n), IID_IFRAMELIST));
         if (frames && frames->GetFrameCount() > 1) threaded = n;
     }
     ASSERT_GE(threaded, 0);
-    InterfacePtr<IFrameList> frames(
-        static_cast<IFrameList*>(db_->Instantiate(StoryUID(threaded), IID_IFRAMELIST)));
+    InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(db_, StoryUID(threaded), IID_IFRAMELIST));
     SelectFrames({GraphicFrame(threaded, 0)});
     EXPECT_EQ(State(kDrevanMarkActionID), kEnabledAction);
     Do(kDrevanMarkActionID);

@@ -61,8 +61,7 @@ TEST_F(MarksTest, TheMarkCommandSetsStoriesAndStopsAtTheFirstItemThatIsNoStory) 
     EXPECT_EQ(Mark(0), 0);
 
     // [story A, a spread, story B]: only A changes.
-    InterfacePtr<ISpreadList> spreads(
-        static_cast<ISpreadList*>(db_->Instantiate(db_->GetRootUID(), IID_ISPREADLIST)));
+    InterfacePtr<ISpreadList> spreads(InstantiateAs<ISpreadList>(db_, db_->GetRootUID(), IID_ISPREADLIST));
     ASSERT_TRUE(spreads);
     UIDList items(db_);
     items.Append(StoryUID(0));

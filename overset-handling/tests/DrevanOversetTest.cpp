@@ -48,13 +48,12 @@ protected:
         prefs->SetPagePlacement(placement);
     }
     InterfacePtr<IFrameList> Frames(int32 n = 0) const {
-        return InterfacePtr<IFrameList>(
-            static_cast<IFrameList*>(db_->Instantiate(StoryUID(n), IID_IFRAMELIST)));
+        return InstantiateAs<IFrameList>(db_, StoryUID(n), IID_IFRAMELIST);
     }
     /// Bounds (pasteboard) of frame `i` of story `n`.
     PMRect FrameBounds(int32 i = 0, int32 n = 0) const {
         InterfacePtr<ITextColumns> column(
-            static_cast<ITextColumns*>(db_->Instantiate(Frames(n)->GetNthFrameUID(i), IID_ITEXTCOLUMNS)));
+            InstantiateAs<ITextColumns>(db_, Frames(n)->GetNthFrameUID(i), IID_ITEXTCOLUMNS));
         InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
         return geometry->GetItemsBounds(UIDList(UIDRef(db_, column->GetGraphicFrameUID())), PMMatrix(), 1);
     }
@@ -63,8 +62,7 @@ protected:
         return text->IsOverset(UIDRef(db_, StoryUID(n)));
     }
     int32 PageCount() const {
-        InterfacePtr<IPageList> pages(
-            static_cast<IPageList*>(db_->Instantiate(db_->GetRootUID(), IID_IPAGELIST)));
+        InterfacePtr<IPageList> pages(InstantiateAs<IPageList>(db_, db_->GetRootUID(), IID_IPAGELIST));
         return pages->GetPageCount();
     }
     /// Processes the handling command over `items` at once (as its scheduled run would).
@@ -87,21 +85,20 @@ protected:
     /// the cycle that the story's overset starts again.
     void StopWatching() const {
         InterfacePtr<IObserver> observer(
-            static_cast<IObserver*>(db_->Instantiate(db_->GetRootUID(), IID_IDREVANDOCOBSERVER)));
+            InstantiateAs<IObserver>(db_, db_->GetRootUID(), IID_IDREVANDOCOBSERVER));
         ASSERT_TRUE(observer);
         observer->AutoDetach();
     }
     int32 SpreadCount() const {
         InterfacePtr<ISpreadList> spreads(
-            static_cast<ISpreadList*>(db_->Instantiate(db_->GetRootUID(), IID_ISPREADLIST)));
+            InstantiateAs<ISpreadList>(db_, db_->GetRootUID(), IID_ISPREADLIST));
         return spreads->GetSpreadCount();
     }
     /// The pages of spread `n`.
     std::vector<UID> PagesOfSpread(int32 n) const {
         InterfacePtr<ISpreadList> spreads(
-            static_cast<ISpreadList*>(db_->Instantiate(db_->GetRootUID(), IID_ISPREADLIST)));
-        InterfacePtr<ISpread> spread(
-            static_cast<ISpread*>(db_->Instantiate(spreads->GetNthSpreadUID(n), IID_ISPREAD)));
+            InstantiateAs<ISpreadList>(db_, db_->GetRootUID(), IID_ISPREADLIST));
+        InterfacePtr<ISpread> spread(InstantiateAs<ISpread>(db_, spreads->GetNthSpreadUID(n), IID_ISPREAD));
         std::vector<UID> pages;
         for (int32 i = 0; spread && i < spread->GetNumPages(); ++i) pages.push_back(spread->GetNthPageUID(i));
         return pages;
@@ -122,11 +119,10 @@ TEST_F(OversetTest, TheLastFrameGrowsToTheMarginAndShrinksBackToTheText) {
     InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     SetPrefs(kFalse, kFalse);
     InterfacePtr<ITextColumns> column(
-        static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(0), IID_ITEXTCOLUMNS)));
+        InstantiateAs<ITextColumns>(db_, Frames()->GetNthFrameUID(0), IID_ITEXTCOLUMNS));
     const UIDList frame(UIDRef(db_, column->GetGraphicFrameUID()));
     geometry->ResizeItems(frame, PMMatrix(), 1, bounds.LeftTop(), PMReal(-1), bounds.Height() - 3);
-    InterfacePtr<IFrameComposer> composer(
-        static_cast<IFrameComposer*>(db_->Instantiate(StoryUID(), IID_IFRAMECOMPOSER)));
+    InterfacePtr<IFrameComposer> composer(InstantiateAs<IFrameComposer>(db_, StoryUID(), IID_IFRAMECOMPOSER));
     composer->RecomposeThruLastFrame();
     EXPECT_TRUE(Overset());
 }
@@ -185,7 +181,7 @@ TEST_F(OversetTest, PageCreationAddsAPageWithEmptyThreadedCopiesOfMarkedFrames) 
     ASSERT_TRUE(Open(Document(2000)));
     UIDList story(UIDRef(db_, StoryUID(0)));
     ASSERT_EQ(SetMark(story, kTrue), kSuccess);
-    InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db_->Instantiate(StoryUID(0), IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db_, StoryUID(0), IID_ITEXTMODEL));
     const int32 length = text->TotalLength();
     SetPrefs(kFalse, kTrue);
     StopWatching();
@@ -226,10 +222,9 @@ TEST_F(OversetTest, ThePagePlacementChoosesWhereTheNewPageGoes) {
         ASSERT_EQ(PageCount(), 4);
         ASSERT_EQ(Frames()->GetFrameCount(), 2);
         InterfacePtr<ITextColumns> copy(
-            static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(1), IID_ITEXTCOLUMNS)));
+            InstantiateAs<ITextColumns>(db_, Frames()->GetNthFrameUID(1), IID_ITEXTCOLUMNS));
         InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
-        InterfacePtr<IPageList> pages(
-            static_cast<IPageList*>(db_->Instantiate(db_->GetRootUID(), IID_IPAGELIST)));
+        InterfacePtr<IPageList> pages(InstantiateAs<IPageList>(db_, db_->GetRootUID(), IID_IPAGELIST));
         EXPECT_EQ(pages->GetPageIndex(layout->GetOwnerPageUID(UIDRef(db_, copy->GetGraphicFrameUID()))),
                   c[1]);
     }
@@ -335,10 +330,10 @@ TEST_F(OversetTest, TemplateModeBuildsANewSpreadLikeTheSourceSpread) {
         ASSERT_EQ(static_cast<int32>(made.size()), c.newSpreadPages);
         ASSERT_EQ(Frames()->GetFrameCount() - before, c.copies);
         // The copy lies on its page where the source frame lies on the source page.
-        InterfacePtr<ITextColumns> source(static_cast<ITextColumns*>(
-            db_->Instantiate(Frames()->GetNthFrameUID(before - 1), IID_ITEXTCOLUMNS)));
+        InterfacePtr<ITextColumns> source(
+            InstantiateAs<ITextColumns>(db_, Frames()->GetNthFrameUID(before - 1), IID_ITEXTCOLUMNS));
         InterfacePtr<ITextColumns> copy(
-            static_cast<ITextColumns*>(db_->Instantiate(Frames()->GetNthFrameUID(before), IID_ITEXTCOLUMNS)));
+            InstantiateAs<ITextColumns>(db_, Frames()->GetNthFrameUID(before), IID_ITEXTCOLUMNS));
         const UID sourcePage = layout->GetOwnerPageUID(UIDRef(db_, source->GetGraphicFrameUID()));
         const UID copyPage = layout->GetOwnerPageUID(UIDRef(db_, copy->GetGraphicFrameUID()));
         EXPECT_EQ(copyPage, made[static_cast<size_t>(c.copyOn)]);

@@ -226,7 +226,7 @@ void ZeploActionComponent::SendPanelMessage(IPMUnknown* widget, const ClassID& c
     InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
     InterfacePtr<IPanelControlData> panel(
         own ? own.forget()
-            : (parent ? static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA))
+            : (parent ? AdoptAs<IPanelControlData>(parent->QueryParentFor(IID_IPANELCONTROLDATA)).forget()
                       : nullptr));
     InterfacePtr<ISubject> subject(zeplo::FindPanelWidget(panel), UseDefaultIID());
     if (subject) subject->Change(change, kActionComponentProtocol, nullptr);

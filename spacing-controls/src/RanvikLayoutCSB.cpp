@@ -31,16 +31,16 @@ void RanvikLayoutCSB::VisitFrames(const FrameVisitor& visit) const {
     InterfacePtr<ITextFrameUtils> utils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!db || !utils) return;
     for (int32 n = 0; n < items.Length(); ++n) {
-        InterfacePtr<IIntData> kind(static_cast<IIntData*>(db->Instantiate(items[n], IID_IFRAMEKIND)));
+        InterfacePtr<IIntData> kind(InstantiateAs<IIntData>(db, items[n], IID_IFRAMEKIND));
         if (!kind || (kind->Get() != kTextFrameKind && kind->Get() != kVerticalTextFrameKind)) continue;
         const UID container = utils->GetTextFrameUID(UIDRef(db, items[n]), 0);
         InterfacePtr<IMultiColumnTextFrame> frame(
             container == kInvalidUID ? nullptr
-                                     : static_cast<IMultiColumnTextFrame*>(db->Instantiate(
-                                           container, PMIID(IMultiColumnTextFrame::kDefaultIID))));
+                                     : InstantiateAs<IMultiColumnTextFrame>(
+                                           db, container, PMIID(IMultiColumnTextFrame::kDefaultIID)));
         if (!frame || frame->GetTextModelUID() == kInvalidUID) continue;
         InterfacePtr<ITextModel> text(
-            static_cast<ITextModel*>(db->Instantiate(frame->GetTextModelUID(), IID_ITEXTMODEL)));
+            InstantiateAs<ITextModel>(db, frame->GetTextModelUID(), IID_ITEXTMODEL));
         if (!text) continue;
         const RangeData range = RanvikTextAccess::Clipped(
             text, RangeData(frame->GetTextStart(), frame->GetTextStart() + frame->GetTextSpan()));
@@ -156,7 +156,7 @@ void RanvikLayoutCSB::FitTextToFrame(ClassID attribute) {
     UIDList stories(db);
     GetStories(stories);
     for (int32 n = 0; n < stories.Length(); ++n) {
-        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(db->Instantiate(stories[n], IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, stories[n], IID_ITEXTMODEL));
         if (!text || !RanvikFitText::FitStory(text, attribute)) return;
     }
 }

@@ -30,7 +30,7 @@ I* QueryStoryAs(ICommand* cmd) {
     const UIDList* items = cmd->GetItemList();
     IDataBase* db = items ? items->GetDataBase() : nullptr;
     if (!db || items->Length() == 0) return nullptr;
-    return static_cast<I*>(db->Instantiate(items->First(), PMIID(static_cast<uint32>(I::kDefaultIID))));
+    return InstantiateAs<I>(db, items->First(), PMIID(static_cast<uint32>(I::kDefaultIID))).forget();
 }
 
 /// The command's range, clipped to its story.

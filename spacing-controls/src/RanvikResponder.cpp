@@ -26,7 +26,7 @@ IDocument* QueryDocument(ISignalMgr* signal) {
     if (!data) return nullptr;
     const UIDRef ref = data->GetDocument();
     IDataBase* db = ref.GetDataBase();
-    return db ? static_cast<IDocument*>(db->Instantiate(ref.GetUID(), hostid::kDocument)) : nullptr;
+    return db ? InstantiateAs<IDocument>(db, ref.GetUID(), hostid::kDocument).forget() : nullptr;
 }
 
 void AttachDocumentObserver(IDocument* document) {
@@ -49,14 +49,14 @@ void Seed(ITextAttributes* attributes) {
 /// cannot be had (what was seeded stays).
 bool SeedAttributes(IDataBase* db, const UIDRef& workspace) {
     InterfacePtr<IStyleGroupManager> styles(
-        static_cast<IStyleGroupManager*>(db->Instantiate(workspace.GetUID(), IID_IPARASTYLEGROUPMANAGER)));
+        InstantiateAs<IStyleGroupManager>(db, workspace.GetUID(), IID_IPARASTYLEGROUPMANAGER));
     if (!styles) return false;
     InterfacePtr<ITextAttributes> rootStyle(
-        static_cast<ITextAttributes*>(db->Instantiate(styles->GetRootStyleUID(), IID_ITEXTATTRIBUTES)));
+        InstantiateAs<ITextAttributes>(db, styles->GetRootStyleUID(), IID_ITEXTATTRIBUTES));
     if (!rootStyle) return false;
     Seed(rootStyle.get());
     InterfacePtr<ITextAttributes> defaults(
-        static_cast<ITextAttributes*>(db->Instantiate(workspace.GetUID(), IID_ITEXTATTRIBUTES)));
+        InstantiateAs<ITextAttributes>(db, workspace.GetUID(), IID_ITEXTATTRIBUTES));
     if (!defaults) return false;
     Seed(defaults.get());
     return true;

@@ -51,7 +51,7 @@ private:
 // Marks the first interface of `uid`, walking its class's entries from the last, that asks to
 // be marked and was not marked earlier in this scan; answers whether it marked one.
 bool MarkObject(IDataBase* db, IPlugInRegistry* registry, UID uid, MarkedPairs& marked) {
-    InterfacePtr<IPMPersist> persist(static_cast<IPMPersist*>(db->Instantiate(uid, IID_IPMPERSIST)));
+    InterfacePtr<IPMPersist> persist(InstantiateAs<IPMPersist>(db, uid, IID_IPMPERSIST));
     if (!persist) return false;
     const InterfaceEntryList* entries = registry->GetInterfaceEntries(db->GetClass(uid));
     if (!entries) return false;

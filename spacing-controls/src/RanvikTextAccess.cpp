@@ -99,9 +99,8 @@ bool ReadLanguage(ITextModel* text, RangeData range, PMString& name, bool16& uni
     bool16 whole = kFalse;
     if (!Read<ITextAttrUID>(text, range, kTextAttrLanguageBoss, language, whole)) return false;
     IDataBase* db = ::GetDataBase(text);
-    InterfacePtr<ILanguage> found(db && language != kInvalidUID
-                                      ? static_cast<ILanguage*>(db->Instantiate(language, IID_ILANGUAGE))
-                                      : nullptr);
+    InterfacePtr<ILanguage> found(
+        db && language != kInvalidUID ? InstantiateAs<ILanguage>(db, language, IID_ILANGUAGE) : nullptr);
     if (!found) return false;
     name = found->GetName();
     unique = whole;
@@ -110,14 +109,13 @@ bool ReadLanguage(ITextModel* text, RangeData range, PMString& name, bool16& uni
 
 UID FindOrCopyLanguage(IDataBase* db, const PMString& name) {
     InterfacePtr<IDocument> document(
-        db ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), PMIID(IDocument::kDefaultIID)))
-           : nullptr);
+        db ? InstantiateAs<IDocument>(db, db->GetRootUID(), PMIID(IDocument::kDefaultIID)) : nullptr);
     if (!document) return kInvalidUID;
     const UIDRef workspace = document->GetDocWorkSpace();
     InterfacePtr<ILanguageList> languages(
-        workspace.GetDataBase() ? static_cast<ILanguageList*>(workspace.GetDataBase()->Instantiate(
-                                      workspace.GetUID(), IID_ILANGUAGELIST))
-                                : nullptr);
+        workspace.GetDataBase()
+            ? InstantiateAs<ILanguageList>(workspace.GetDataBase(), workspace.GetUID(), IID_ILANGUAGELIST)
+            : nullptr);
     if (!languages) return kInvalidUID;
     const UID known = languages->FindLanguageUID(name);
     if (known != kInvalidUID) return known;
@@ -188,8 +186,8 @@ void ApplyReal(ITextModel* text, RangeData range, ClassID attribute, PMReal valu
 }
 
 bool HeldByOneFrame(IDataBase* db, UID story) {
-    InterfacePtr<IFrameList> frames(
-        db ? static_cast<IFrameList*>(db->Instantiate(story, PMIID(IFrameList::kDefaultIID))) : nullptr);
+    InterfacePtr<IFrameList> frames(db ? InstantiateAs<IFrameList>(db, story, PMIID(IFrameList::kDefaultIID))
+                                       : nullptr);
     InterfacePtr<ITextFrameUtils> utils(UtilsBoss::QueryUtils<ITextFrameUtils>());
     if (!frames || !utils || frames->GetFrameCount() < 1) return false;
     const UID first = frames->GetNthFrameUID(0), last = frames->GetNthFrameUID(frames->GetFrameCount() - 1);

@@ -250,10 +250,9 @@ void GetCurrentLanguage(PMString& name, bool16& unique) {
     InterfacePtr<ITextAttrUID> language(AdoptAs<ITextAttrUID>(
         defaults ? defaults->QueryByClassID(kTextAttrLanguageBoss, IID_ITEXTATTRUID) : nullptr));
     IDataBase* db = ::GetDataBase(workspace);
-    InterfacePtr<ILanguage> named(
-        language && db && language->Get() != kInvalidUID
-            ? static_cast<ILanguage*>(db->Instantiate(language->Get(), IID_ILANGUAGE))
-            : nullptr);
+    InterfacePtr<ILanguage> named(language && db && language->Get() != kInvalidUID
+                                      ? InstantiateAs<ILanguage>(db, language->Get(), IID_ILANGUAGE)
+                                      : nullptr);
     if (!named) return;
     name = named->GetName();
     unique = kTrue;
@@ -305,11 +304,10 @@ int32 GetItemFlagState() {
     suite->GetTextFrames(frames);
     if (frames.Length() == 0 || !frames.GetDataBase()) return kOff;
     IDataBase* framesDb = frames.GetDataBase();
-    InterfacePtr<IBoolData> first(static_cast<IBoolData*>(framesDb->Instantiate(frames[0], IID_IITEMFLAG)));
+    InterfacePtr<IBoolData> first(InstantiateAs<IBoolData>(framesDb, frames[0], IID_IITEMFLAG));
     if (!first) return kOff;
     for (int32 n = 1; n < frames.Length(); ++n) {
-        InterfacePtr<IBoolData> other(
-            static_cast<IBoolData*>(framesDb->Instantiate(frames[n], IID_IITEMFLAG)));
+        InterfacePtr<IBoolData> other(InstantiateAs<IBoolData>(framesDb, frames[n], IID_IITEMFLAG));
         if (!other) break;
         if (other->Get() != first->Get()) return kMixed;
     }
@@ -329,8 +327,7 @@ void SetItemFlag(const UIDRef& item, bool16 on, bool16 recurse) {
         if (CmdUtils::ProcessCommand(cmd) != kSuccess) return;
     }
     if (!recurse) return;
-    InterfacePtr<IHierarchy> hierarchy(
-        static_cast<IHierarchy*>(db->Instantiate(item.GetUID(), IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, item.GetUID(), IID_IHIERARCHY));
     if (!hierarchy) return;
     const std::vector<UID> children = hierarchy->GetChildren();
     for (const UID child : children) SetItemFlag(UIDRef(db, child), on, recurse);
@@ -345,8 +342,7 @@ void SetItemFlagOfSelectedFrames(bool16 on) {
     suite->GetTextFrames(frames);
     IDataBase* framesDb = frames.GetDataBase();
     for (int32 n = 0; framesDb && n < frames.Length(); ++n) {
-        InterfacePtr<IHierarchy> hierarchy(
-            static_cast<IHierarchy*>(framesDb->Instantiate(frames[n], IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(framesDb, frames[n], IID_IHIERARCHY));
         if (hierarchy) SetItemFlag(hierarchy->GetRootPageItem(), on, kTrue);
     }
 }

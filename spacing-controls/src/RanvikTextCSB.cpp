@@ -29,10 +29,10 @@ void RanvikTextCSB::GetTextFrames(UIDList& frames) const {
     UID caretFrame = kInvalidUID;
     for (int32 n = 0; n < list->GetFrameCount(); ++n) {
         InterfacePtr<ITextColumns> column(
-            static_cast<ITextColumns*>(db->Instantiate(list->GetNthFrameUID(n), IID_ITEXTCOLUMNS)));
+            InstantiateAs<ITextColumns>(db, list->GetNthFrameUID(n), IID_ITEXTCOLUMNS));
         InterfacePtr<IMultiColumnTextFrame> frame(
-            column ? static_cast<IMultiColumnTextFrame*>(
-                         db->Instantiate(column->GetMultiColumnItemUID(), IID_IMULTICOLUMNTEXTFRAME))
+            column ? InstantiateAs<IMultiColumnTextFrame>(db, column->GetMultiColumnItemUID(),
+                                                          IID_IMULTICOLUMNTEXTFRAME)
                    : nullptr);
         if (!frame) continue;
         const int32 start = frame->GetTextStart(), end = start + frame->GetTextSpan();

@@ -38,15 +38,15 @@ protected:
     UID Story(int32 n) const { return NthStoryUID(db_, n); }
     /// The graphic frame that shows story `n` first.
     UID FrameOf(int32 n) const {
-        InterfacePtr<IFrameList> frames(static_cast<IFrameList*>(db_->Instantiate(Story(n), IID_IFRAMELIST)));
+        InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(db_, Story(n), IID_IFRAMELIST));
         InterfacePtr<ITextColumns> column(
-            static_cast<ITextColumns*>(db_->Instantiate(frames->GetNthFrameUID(0), IID_ITEXTCOLUMNS)));
+            InstantiateAs<ITextColumns>(db_, frames->GetNthFrameUID(0), IID_ITEXTCOLUMNS));
         return column->GetGraphicFrameUID();
     }
     /// The real attribute `cls` in force at `position` of story `n`; -100 when there is none.
     double RealAt(ClassID cls, int32 n, int32 position) const {
         InterfacePtr<IComposeScanner> scanner(
-            static_cast<IComposeScanner*>(db_->Instantiate(Story(n), PMIID(IComposeScanner::kDefaultIID))));
+            InstantiateAs<IComposeScanner>(db_, Story(n), PMIID(IComposeScanner::kDefaultIID)));
         InterfacePtr<ITextAttrRealNumber> value(AdoptAs<ITextAttrRealNumber>(
             scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : -100;

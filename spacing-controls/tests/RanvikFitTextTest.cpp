@@ -64,8 +64,7 @@ class RanvikFitTextTest : public RanvikDocumentTest {
 protected:
     void SetUp() override { OpenDocument("ranvik-fit", kDocument); }
     InterfacePtr<ITextModel> Text(int32 n) const {
-        return InterfacePtr<ITextModel>(
-            static_cast<ITextModel*>(db_->Instantiate(NthStoryUID(db_, n), IID_ITEXTMODEL)));
+        return InstantiateAs<ITextModel>(db_, NthStoryUID(db_, n), IID_ITEXTMODEL);
     }
     bool Overset(int32 n) const {
         InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());

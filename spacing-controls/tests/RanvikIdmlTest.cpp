@@ -36,17 +36,17 @@ protected:
     /// The graphic frames that show story `story`, in thread order.
     std::vector<UID> Frames(UID story) const {
         std::vector<UID> frames;
-        InterfacePtr<IFrameList> list(static_cast<IFrameList*>(db_->Instantiate(story, IID_IFRAMELIST)));
+        InterfacePtr<IFrameList> list(InstantiateAs<IFrameList>(db_, story, IID_IFRAMELIST));
         for (int32 n = 0; list && n < list->GetFrameCount(); ++n) {
             InterfacePtr<ITextColumns> column(
-                static_cast<ITextColumns*>(db_->Instantiate(list->GetNthFrameUID(n), IID_ITEXTCOLUMNS)));
+                InstantiateAs<ITextColumns>(db_, list->GetNthFrameUID(n), IID_ITEXTCOLUMNS));
             if (column) frames.push_back(column->GetGraphicFrameUID());
         }
         return frames;
     }
     std::vector<UID> Stories() const {
         InterfacePtr<IStoryList> stories(
-            static_cast<IStoryList*>(db_->Instantiate(db_->GetRootUID(), PMIID(IStoryList::kDefaultIID))));
+            InstantiateAs<IStoryList>(db_, db_->GetRootUID(), PMIID(IStoryList::kDefaultIID)));
         std::vector<UID> uids;
         for (int32 n = 0; stories && n < stories->GetUserAccessibleStoryCount(); ++n)
             uids.push_back(stories->GetNthUserAccessibleStoryUID(n));
@@ -54,7 +54,7 @@ protected:
     }
     double SizeAt(UID story, int32 position) const {
         InterfacePtr<IComposeScanner> scanner(
-            static_cast<IComposeScanner*>(db_->Instantiate(story, PMIID(IComposeScanner::kDefaultIID))));
+            InstantiateAs<IComposeScanner>(db_, story, PMIID(IComposeScanner::kDefaultIID)));
         InterfacePtr<ITextAttrRealNumber> value(AdoptAs<ITextAttrRealNumber>(
             scanner->QueryAttributeAtChar(position, kTextAttrPointSizeBoss, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : -1;

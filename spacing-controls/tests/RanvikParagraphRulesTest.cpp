@@ -52,8 +52,8 @@ protected:
             made->Set(value);
             list->ApplyAttribute(made.get());
         }
-        InterfacePtr<ITextModelCmds> commands(static_cast<ITextModelCmds*>(
-            db_->Instantiate(Story(0), PMIID(static_cast<uint32>(ITextModelCmds::kDefaultIID)))));
+        InterfacePtr<ITextModelCmds> commands(InstantiateAs<ITextModelCmds>(
+            db_, Story(0), PMIID(static_cast<uint32>(ITextModelCmds::kDefaultIID))));
         ASSERT_TRUE(commands);
         InterfacePtr<ICommand> cmd(commands->ApplyCmd(start, end - start, list, strand));
         ASSERT_TRUE(cmd);

@@ -107,14 +107,13 @@ protected:
     }
     std::vector<uint32> Plugins() const {
         InterfacePtr<IDocumentPlugins> plugins(
-            static_cast<IDocumentPlugins*>(db_->Instantiate(db_->GetRootUID(), IID_IDOCUMENTPLUGINS)));
+            InstantiateAs<IDocumentPlugins>(db_, db_->GetRootUID(), IID_IDOCUMENTPLUGINS));
         std::vector<uint32> out;
         for (PluginID id : plugins->GetPlugins()) out.push_back(id.Get());
         return out;
     }
     InterfacePtr<IDocument> Document() const {
-        return InterfacePtr<IDocument>(
-            static_cast<IDocument*>(db_->Instantiate(db_->GetRootUID(), IID_IDOCUMENT)));
+        return InstantiateAs<IDocument>(db_, db_->GetRootUID(), IID_IDOCUMENT);
     }
 };
 

@@ -93,9 +93,8 @@ protected:
     /// The `n`-th page item of the first page (from 0), in the fixture's order.
     UID Item(int32 n) const {
         InterfacePtr<ISpreadList> spreads(
-            static_cast<ISpreadList*>(db_->Instantiate(db_->GetRootUID(), IID_ISPREADLIST)));
-        InterfacePtr<ISpread> spread(
-            static_cast<ISpread*>(db_->Instantiate(spreads->GetNthSpreadUID(0), IID_ISPREAD)));
+            InstantiateAs<ISpreadList>(db_, db_->GetRootUID(), IID_ISPREADLIST));
+        InterfacePtr<ISpread> spread(InstantiateAs<ISpread>(db_, spreads->GetNthSpreadUID(0), IID_ISPREAD));
         UIDList items(db_);
         spread->GetItemsOnPage(0, &items);
         return n < items.Length() ? items[n] : kInvalidUID;
@@ -110,8 +109,8 @@ protected:
         SelectionUtils()->SelectPageItems(list);
     }
     double RealAt(ClassID cls, int32 n, int32 position) const {
-        InterfacePtr<IComposeScanner> scanner(static_cast<IComposeScanner*>(
-            db_->Instantiate(StoryUID(n), PMIID(IComposeScanner::kDefaultIID))));
+        InterfacePtr<IComposeScanner> scanner(
+            InstantiateAs<IComposeScanner>(db_, StoryUID(n), PMIID(IComposeScanner::kDefaultIID)));
         InterfacePtr<ITextAttrRealNumber> value(AdoptAs<ITextAttrRealNumber>(
             scanner->QueryAttributeAtChar(position, cls, IID_ITEXTATTRREALNUMBER)));
         return value ? value->Get().GetValue() : -1;
@@ -160,8 +159,7 @@ protected:
     }
     /// The local overrides of strand `strand` of story `n` at `position`: the classes' count.
     int32 OverridesAt(int32 n, ClassID strand, int32 position) const {
-        InterfacePtr<ITextModel> text(
-            static_cast<ITextModel*>(db_->Instantiate(StoryUID(n), IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db_, StoryUID(n), IID_ITEXTMODEL));
         InterfacePtr<IAttributeStrand> runs(
             AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
         const AttributeBossList* list = runs->GetLocalOverrides(position);
@@ -288,8 +286,8 @@ TEST_F(RanvikSelectionSuiteTest, TextFramesAreThoseShowingTheSelectedRange) {
         std::vector<int32> items;
     };
     InterfacePtr<ITextFrameUtils> utils(UtilsBoss::QueryUtils<ITextFrameUtils>());
-    InterfacePtr<IMultiColumnTextFrame> first(static_cast<IMultiColumnTextFrame*>(
-        db_->Instantiate(utils->GetTextFrameUID(UIDRef(db_, Item(2)), 0), IID_IMULTICOLUMNTEXTFRAME)));
+    InterfacePtr<IMultiColumnTextFrame> first(InstantiateAs<IMultiColumnTextFrame>(
+        db_, utils->GetTextFrameUID(UIDRef(db_, Item(2)), 0), IID_IMULTICOLUMNTEXTFRAME));
     ASSERT_TRUE(first);
     const int32 split = first->GetTextStart() + first->GetTextSpan();
     ASSERT_GT(split, 0);

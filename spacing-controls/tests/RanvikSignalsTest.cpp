@@ -30,15 +30,14 @@ protected:
     }
     /// How many attributes of `cls` the root paragraph style and the workspace of `db` hold.
     static std::pair<int32, int32> Seeded(IDataBase* db, ClassID cls) {
-        InterfacePtr<IDocument> document(
-            static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), PMIID(0xE02))));
+        InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db, db->GetRootUID(), PMIID(0xE02)));
         const UID workspace = document->GetDocWorkSpace().GetUID();
         InterfacePtr<IStyleGroupManager> styles(
-            static_cast<IStyleGroupManager*>(db->Instantiate(workspace, IID_IPARASTYLEGROUPMANAGER)));
+            InstantiateAs<IStyleGroupManager>(db, workspace, IID_IPARASTYLEGROUPMANAGER));
         InterfacePtr<ITextAttributes> root(
-            static_cast<ITextAttributes*>(db->Instantiate(styles->GetRootStyleUID(), IID_ITEXTATTRIBUTES)));
+            InstantiateAs<ITextAttributes>(db, styles->GetRootStyleUID(), IID_ITEXTATTRIBUTES));
         InterfacePtr<ITextAttributes> defaults(
-            static_cast<ITextAttributes*>(db->Instantiate(workspace, IID_ITEXTATTRIBUTES)));
+            InstantiateAs<ITextAttributes>(db, workspace, IID_ITEXTATTRIBUTES));
         const auto count = [cls](ITextAttributes* list) {
             int32 n = 0;
             for (int32 i = 0; i < list->CountBosses(); ++i)
@@ -48,10 +47,9 @@ protected:
         return {count(root.get()), count(defaults.get())};
     }
     static bool Watched(IDataBase* db) {
-        InterfacePtr<ISubject> subject(
-            static_cast<ISubject*>(db->Instantiate(db->GetRootUID(), IID_ISUBJECT)));
+        InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(db, db->GetRootUID(), IID_ISUBJECT));
         InterfacePtr<IObserver> observer(
-            static_cast<IObserver*>(db->Instantiate(db->GetRootUID(), IID_IRANVIKDOCOBSERVER)));
+            InstantiateAs<IObserver>(db, db->GetRootUID(), IID_IRANVIKDOCOBSERVER));
         return subject && observer &&
                subject->IsAttached(observer.get(), IID_ICOMMANDNOTIFICATION, IID_IRANVIKDOCOBSERVER);
     }
@@ -75,10 +73,9 @@ TEST_F(RanvikSignalsTest, DocumentsGetBothAttributesOnceAndStayUnmodified) {
         EXPECT_EQ(Seeded(db, cls), std::make_pair(1, 1)) << "opening again adds nothing";
     EXPECT_FALSE(db->IsModified());
     EXPECT_TRUE(Watched(db));
-    InterfacePtr<ISubject> subject(static_cast<ISubject*>(db->Instantiate(db->GetRootUID(), IID_ISUBJECT)));
+    InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(db, db->GetRootUID(), IID_ISUBJECT));
     const int32 attachments = subject->CountAttachments();
-    InterfacePtr<IObserver> observer(
-        static_cast<IObserver*>(db->Instantiate(db->GetRootUID(), IID_IRANVIKDOCOBSERVER)));
+    InterfacePtr<IObserver> observer(InstantiateAs<IObserver>(db, db->GetRootUID(), IID_IRANVIKDOCOBSERVER));
     observer->AutoAttach();
     EXPECT_EQ(subject->CountAttachments(), attachments) << "attached once";
 }

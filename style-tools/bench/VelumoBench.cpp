@@ -55,18 +55,16 @@ constexpr int32 kOverrideEvery = 50;
 
 std::vector<InterfacePtr<ITextModel>> Stories(IDataBase* db) {
     std::vector<InterfacePtr<ITextModel>> texts;
-    InterfacePtr<IStoryList> stories(
-        static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)));
+    InterfacePtr<IStoryList> stories(InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST));
     for (int32 i = 0; stories && i < stories->GetUserAccessibleStoryCount(); ++i)
-        texts.emplace_back(static_cast<ITextModel*>(
-            db->Instantiate(stories->GetNthUserAccessibleStoryUID(i), IID_ITEXTMODEL)));
+        texts.emplace_back(
+            InstantiateAs<ITextModel>(db, stories->GetNthUserAccessibleStoryUID(i), IID_ITEXTMODEL).forget());
     return texts;
 }
 
 // One character of override every kOverrideEvery: size, colour, bold in turn.
 void AddOverrides(IDataBase* db) {
-    InterfacePtr<IDocument> document(
-        static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), PMIID(0xE02))));
+    InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db, db->GetRootUID(), PMIID(0xE02)));
     InterfacePtr<ISwatchList> swatches(
         AdoptAs<ISwatchList>(QueryPreferences(IID_ISWATCHLIST, document.get())));
     const UID black = swatches ? swatches->FindSwatch(PMString("Black")).GetUID() : kInvalidUID;
@@ -155,11 +153,10 @@ void OverridesBench(benchmark::State& state, ClassID strand, bool floor) {
 /// The items of the document's spreads that can take an object style.
 UIDList StyleableItems(IDataBase* db) {
     UIDList items(db);
-    InterfacePtr<ISpreadList> spreads(
-        static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)));
+    InterfacePtr<ISpreadList> spreads(InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST));
     for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
         InterfacePtr<IHierarchy> spread(
-            static_cast<IHierarchy*>(db->Instantiate(spreads->GetNthSpreadUID(i), IID_IHIERARCHY)));
+            InstantiateAs<IHierarchy>(db, spreads->GetNthSpreadUID(i), IID_IHIERARCHY));
         if (spread) spread->GetDescendants(&items, PMIID(0xA421));
     }
     return items;

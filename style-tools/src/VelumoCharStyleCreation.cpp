@@ -30,8 +30,7 @@ TextStyleRun::TextStyleRun(IActiveContext* context) {
 }
 
 InterfacePtr<ITextModel> TextStyleRun::Story(int32 n) const {
-    return InterfacePtr<ITextModel>(
-        static_cast<ITextModel*>(Instantiate(stories->GetNthUserAccessibleStoryRef(n), IID_ITEXTMODEL)));
+    return InstantiateAs<ITextModel>(stories->GetNthUserAccessibleStoryRef(n), IID_ITEXTMODEL);
 }
 
 PMString MakeUniqueStyleName(const IStyleGroupManager* manager, const PMString& name) {
@@ -103,7 +102,7 @@ UID FindOrCreateBasicStyle(const TextStyleRun& run, const BasicStyle& wanted) {
     const UID existing = run.charStyles->FindByName(wanted.name);
     if (existing != kInvalidUID) {
         InterfacePtr<ITextAttributes> own(
-            static_cast<ITextAttributes*>(run.workspaceDb->Instantiate(existing, IID_ITEXTATTRIBUTES)));
+            InstantiateAs<ITextAttributes>(run.workspaceDb, existing, IID_ITEXTATTRIBUTES));
         const AttributeBossList* list = own ? own->GetBossList() : nullptr;
         if (!list) return existing;
         if (list->CountBosses() == 1 && list->GetClassIDN(0) == wanted.attributeClass) {

@@ -235,8 +235,7 @@ bool AddFixedSettings(const IPMUnknown* style, IDataBase* db, const IUnitOfMeasu
 
     InterfacePtr<IUIDData> paraStyle(style, IID_IOBJECTSTYLEPARASTYLE);
     if (!paraStyle) return false;
-    InterfacePtr<IStyleInfo> para(
-        static_cast<IStyleInfo*>(db->Instantiate(paraStyle->GetItem(), IID_ISTYLEINFO)));
+    InterfacePtr<IStyleInfo> para(InstantiateAs<IStyleInfo>(db, paraStyle->GetItem(), IID_ISTYLEINFO));
     if (para) {
         Put(values, "Paragraph Style", ShownNameOf(para->GetName()));
     }
@@ -303,7 +302,7 @@ VelumoCompareRows VelumoStyleUtils::CompareObjectStyles(IActiveContext* context,
     for (int32 i = 0; i < styles.Length(); ++i) {
         VelumoCompareRow row;
         InterfacePtr<IObjectStyleInfo> style(
-            static_cast<IObjectStyleInfo*>(db->Instantiate(styles.At(i), IID_IOBJECTSTYLEINFO)));
+            InstantiateAs<IObjectStyleInfo>(db, styles.At(i), IID_IOBJECTSTYLEINFO));
         if (!style) break;
         row.styleName = ShownNameOf(style->GetName());
         InterfacePtr<IObjectStyleCategories> categories(style, UseDefaultIID());
@@ -343,7 +342,7 @@ VelumoCompareRows VelumoStyleUtils::CompareObjectStyles(IActiveContext* context,
             if (!AddFixedSettings(current.get(), db, unitH.get(), unitV.get(), row.values)) break;
 
             InterfacePtr<IObjectStyleInfo> parent(
-                static_cast<IObjectStyleInfo*>(db->Instantiate(current->GetBasedOn(), IID_IOBJECTSTYLEINFO)));
+                InstantiateAs<IObjectStyleInfo>(db, current->GetBasedOn(), IID_IOBJECTSTYLEINFO));
             current.reset(parent.forget());
             inherited = kTrue;
         }

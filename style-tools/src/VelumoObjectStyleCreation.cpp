@@ -57,11 +57,11 @@ bool OptionsEqual(const TextFrameOptions& a, const TextFrameOptions& b) {
 
 /// The frame look of `item`, false when its first child is no text frame.
 bool ReadFrameLook(const UIDRef& item, FrameLook& look) {
-    InterfacePtr<IMultiColumnTextFrame> columns(static_cast<IMultiColumnTextFrame*>(
-        Instantiate(velumo::GetFirstChild(item), IID_IMULTICOLUMNTEXTFRAME)));
+    InterfacePtr<IMultiColumnTextFrame> columns(
+        InstantiateAs<IMultiColumnTextFrame>(velumo::GetFirstChild(item), IID_IMULTICOLUMNTEXTFRAME));
     if (!columns) return false;
     look.options = columns->GetOptions();
-    InterfacePtr<IFrameInset> inset(static_cast<IFrameInset*>(Instantiate(item, IID_IFRAMEINSET)));
+    InterfacePtr<IFrameInset> inset(InstantiateAs<IFrameInset>(item, IID_IFRAMEINSET));
     look.inset = inset ? inset->GetInset() : PMRect();
     return true;
 }
@@ -124,7 +124,7 @@ const GraphicAttrValue* EffectiveStyleValue(const IPMUnknown* style, ClassID cls
         // The database holds the style, so the value outlives these pointers.
         if (const GraphicAttrValue* value = attributes->GetValue(cls, code)) return value;
         InterfacePtr<IObjectStyleInfo> basedOn(
-            static_cast<IObjectStyleInfo*>(db->Instantiate(current->GetBasedOn(), IID_IOBJECTSTYLEINFO)));
+            InstantiateAs<IObjectStyleInfo>(db, current->GetBasedOn(), IID_IOBJECTSTYLEINFO));
         current.reset(basedOn.forget());
     }
     return nullptr;
@@ -136,7 +136,7 @@ const GraphicAttrValue* EffectiveStyleValue(const IPMUnknown* style, ClassID cls
 /// wrap and contour. False also when the style has no attribute list.
 bool ItemAgreesWithStyle(const UIDRef& item, const IPMUnknown* style) {
     InterfacePtr<IGraphicStyleDescriptor> itemAttributes(
-        static_cast<IGraphicStyleDescriptor*>(Instantiate(item, IID_IGRAPHICSTYLEDESCRIPTOR)));
+        InstantiateAs<IGraphicStyleDescriptor>(item, IID_IGRAPHICSTYLEDESCRIPTOR));
     InterfacePtr<IGraphicStyleDescriptor> styleAttributes(style, IID_IGRAPHICSTYLEDESCRIPTOR);
     if (!itemAttributes || !styleAttributes) return false;
     for (int32 i = 0; i < itemAttributes->CountAttributes(); ++i) {
@@ -183,14 +183,14 @@ bool GatherItems(IDocument* document, IDataBase* db, std::vector<UIDRef>& items)
          {static_cast<const ISpreadList*>(spreads.get()), static_cast<const ISpreadList*>(masters.get())}) {
         for (int32 i = 0; i < list->GetSpreadCount(); ++i) {
             InterfacePtr<IHierarchy> spread(
-                static_cast<IHierarchy*>(db->Instantiate(list->GetNthSpreadUID(i), IID_IHIERARCHY)));
+                InstantiateAs<IHierarchy>(db, list->GetNthSpreadUID(i), IID_IHIERARCHY));
             if (!spread) break;
             GatherBelow(spread.get(), items, seen, db);
         }
     }
     for (int32 s = 0; s < stories->GetUserAccessibleStoryCount(); ++s) {
         InterfacePtr<ITextModel> text(
-            static_cast<ITextModel*>(Instantiate(stories->GetNthUserAccessibleStoryRef(s), IID_ITEXTMODEL)));
+            InstantiateAs<ITextModel>(stories->GetNthUserAccessibleStoryRef(s), IID_ITEXTMODEL));
         InterfacePtr<IStrand> owned(
             AdoptAs<IStrand>(text ? text->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND) : nullptr));
         if (!text || !owned) break;
@@ -200,8 +200,7 @@ bool GatherItems(IDocument* document, IDataBase* db, std::vector<UIDRef>& items)
             InterfacePtr<IPMUnknown> marker(db->Instantiate(anchored.At(i), IID_IOBJECTSTYLEITEM));
             // The anchored object itself takes a style only when it is an item that can.
             if (marker && seen.insert(anchored.At(i)).second) items.push_back(UIDRef(db, anchored.At(i)));
-            InterfacePtr<IHierarchy> below(
-                static_cast<IHierarchy*>(db->Instantiate(anchored.At(i), IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> below(InstantiateAs<IHierarchy>(db, anchored.At(i), IID_IHIERARCHY));
             if (below) GatherBelow(below.get(), items, seen, db);
         }
     }
@@ -211,8 +210,7 @@ bool GatherItems(IDocument* document, IDataBase* db, std::vector<UIDRef>& items)
 /// Fills the working object `settings` with item `item`'s look. False when an interface is
 /// missing.
 bool CopyLook(const UIDRef& item, IPMUnknown* settings) {
-    InterfacePtr<IGraphicAttrList> attributes(
-        static_cast<IGraphicAttrList*>(Instantiate(item, IID_IGRAPHICATTRLIST)));
+    InterfacePtr<IGraphicAttrList> attributes(InstantiateAs<IGraphicAttrList>(item, IID_IGRAPHICATTRLIST));
     InterfacePtr<IObjectStyleAttrList> graphic(settings, IID_IOBJECTSTYLEGRAPHICLIST);
     InterfacePtr<IObjectStyleAttrList> effects(settings, IID_IOBJECTSTYLEEFFECTLIST);
     InterfacePtr<IObjectStyleAttrList> strokes(settings, IID_IOBJECTSTYLESTROKELIST);
@@ -253,7 +251,7 @@ bool CopyLook(const UIDRef& item, IPMUnknown* settings) {
 namespace velumo {
 
 UIDRef GetFirstChild(const UIDRef& item) {
-    InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(Instantiate(item, IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(item, IID_IHIERARCHY));
     if (!hierarchy || hierarchy->GetChildCount() < 1) return UIDRef(nullptr, kInvalidUID);
     return UIDRef(item.GetDataBase(), hierarchy->GetChildUID(0));
 }
@@ -286,8 +284,7 @@ bool ItemsHaveEqualObjectSettings(const UIDRef& a, const UIDRef& b) {
 }
 
 bool DiffersFromObjectStyle(const UIDRef& item) {
-    InterfacePtr<IGraphicAttrList> attributes(
-        static_cast<IGraphicAttrList*>(Instantiate(item, IID_IGRAPHICATTRLIST)));
+    InterfacePtr<IGraphicAttrList> attributes(InstantiateAs<IGraphicAttrList>(item, IID_IGRAPHICATTRLIST));
     InterfacePtr<IPMUnknown> boss(Instantiate(item, IID_IUNKNOWN));
     bool styled = false;
     const UID style = AppliedStyle(boss.get(), &styled);
@@ -305,14 +302,14 @@ UID FindMatchingObjectStyle(IPMUnknown* workspace, const UIDRef& item) {
     InterfacePtr<IPMUnknown> boss(Instantiate(item, IID_IUNKNOWN));
     if (!manager || !db || !boss) return kInvalidUID;
     const UID applied = AppliedStyle(boss.get());
-    InterfacePtr<IStyleGroupHierarchy> root(static_cast<IStyleGroupHierarchy*>(
-        db->Instantiate(manager->GetRootHierarchyUID(), IID_ISTYLEGROUPHIERARCHY)));
+    InterfacePtr<IStyleGroupHierarchy> root(
+        InstantiateAs<IStyleGroupHierarchy>(db, manager->GetRootHierarchyUID(), IID_ISTYLEGROUPHIERARCHY));
     if (!root) return kInvalidUID;
     UIDList styles(db);
     root->GetDescendants(styles, IID_IOBJECTSTYLEINFO);
     for (int32 i = 0; i < styles.Length(); ++i) {
         InterfacePtr<IObjectStyleInfo> info(
-            static_cast<IObjectStyleInfo*>(db->Instantiate(styles.At(i), IID_IOBJECTSTYLEINFO)));
+            InstantiateAs<IObjectStyleInfo>(db, styles.At(i), IID_IOBJECTSTYLEINFO));
         if (!info || info->GetBasedOn() != applied) continue;
         if (ItemAgreesWithStyle(item, info.get())) return styles.At(i);
     }

@@ -69,8 +69,7 @@ PMString NewStyleName(const TextStyleRun& run, const IStyleInfo* basedOn, const 
 
 /// A new paragraph style holding `set`, based on `basedOn`; kInvalidUID when none was made.
 UID CreateParaStyle(const TextStyleRun& run, UID basedOn, const AttributeBossList& set) {
-    InterfacePtr<IStyleInfo> base(
-        static_cast<IStyleInfo*>(run.documentDb->Instantiate(basedOn, IID_ISTYLEINFO)));
+    InterfacePtr<IStyleInfo> base(InstantiateAs<IStyleInfo>(run.documentDb, basedOn, IID_ISTYLEINFO));
     InterfacePtr<ITextStyleUtils> styleUtils(UtilsBoss::QueryUtils<ITextStyleUtils>());
     if (!base || !styleUtils) return kInvalidUID;
     UID made = kInvalidUID;
@@ -168,7 +167,7 @@ private:
         sets_.push_back(set);
         styles_.push_back(kInvalidUID);
         const UID current = story.paraAttributes->GetStyleUID(start);
-        InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(Db()->Instantiate(current, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> style(InstantiateAs<IStyleInfo>(Db(), current, IID_ISTYLEINFO));
         // An unreadable style leaves the set without style: later equal sets do nothing.
         if (!style) return true;
         const UID made = CreateParaStyle(run_, current, set);
@@ -251,14 +250,14 @@ private:
 
     /// The first paragraph style based on `basedOn` whose own attributes are `set`.
     UID FindChildStyle(UID basedOn, const AttributeBossList& set) const {
-        InterfacePtr<IStyleGroupHierarchy> rootGroup(static_cast<IStyleGroupHierarchy*>(
-            run_.workspaceDb->Instantiate(run_.paraStyles->GetRootHierarchyUID(), IID_ISTYLEHIERARCHY)));
+        InterfacePtr<IStyleGroupHierarchy> rootGroup(InstantiateAs<IStyleGroupHierarchy>(
+            run_.workspaceDb, run_.paraStyles->GetRootHierarchyUID(), IID_ISTYLEHIERARCHY));
         if (!rootGroup) return kInvalidUID;
         UIDList styles(run_.workspaceDb);
         rootGroup->GetDescendants(styles, IID_ISTYLEINFO);
         for (int32 i = 0; i < styles.Length(); ++i) {
             InterfacePtr<IStyleInfo> style(
-                static_cast<IStyleInfo*>(run_.workspaceDb->Instantiate(styles.At(i), IID_ISTYLEINFO)));
+                InstantiateAs<IStyleInfo>(run_.workspaceDb, styles.At(i), IID_ISTYLEINFO));
             if (!style) return kInvalidUID;
             if (style->GetBasedOn() != basedOn) continue;
             InterfacePtr<ITextAttributes> own(style, UseDefaultIID());

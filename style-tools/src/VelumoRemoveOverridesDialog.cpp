@@ -52,7 +52,7 @@ InterfacePtr<IDropDownListController> List(IPanelControlData* panel, WidgetID id
 }
 
 InterfacePtr<ITextModel> TextModel(const UIDRef& story) {
-    return InterfacePtr<ITextModel>(static_cast<ITextModel*>(Instantiate(story, IID_ITEXTMODEL)));
+    return InstantiateAs<ITextModel>(story, IID_ITEXTMODEL);
 }
 
 InterfacePtr<ICommand> ClearCommand(ITextModel* text, int32 start, int32 length,

@@ -46,7 +46,7 @@ PMString ShownName(const IStyleInfo* style) { return ShownNameOf(style->GetName(
 
 InterfacePtr<IStyleInfo> StyleAt(IDataBase* db, UID uid) {
     return InterfacePtr<IStyleInfo>(
-        db && uid != kInvalidUID ? static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)) : nullptr);
+        db && uid != kInvalidUID ? InstantiateAs<IStyleInfo>(db, uid, IID_ISTYLEINFO) : nullptr);
 }
 
 void WriteBasedOnChain(const IStyleInfo* style, std::string& out, int32 level) {

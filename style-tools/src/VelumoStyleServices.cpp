@@ -31,7 +31,7 @@ IActiveContext* CurrentContext() {
 }
 
 InterfacePtr<ITextModel> TextModelOf(const UIDRef& story) {
-    return InterfacePtr<ITextModel>(static_cast<ITextModel*>(Instantiate(story, IID_ITEXTMODEL)));
+    return InstantiateAs<ITextModel>(story, IID_ITEXTMODEL);
 }
 
 /// Every story of the document, whole; false at a document without story list or a story
@@ -54,7 +54,7 @@ bool CollectDocument(IDocument* document, ClassID strandClass, std::set<ClassID>
 AttributeBossList* VelumoStyleUtils::QueryEffectiveStyleAttributes(const UIDRef& style) {
     auto result = std::make_unique<AttributeBossList>();
     IDataBase* db = style.GetDataBase();
-    InterfacePtr<IStyleInfo> current(static_cast<IStyleInfo*>(Instantiate(style, IID_ISTYLEINFO)));
+    InterfacePtr<IStyleInfo> current(InstantiateAs<IStyleInfo>(style, IID_ISTYLEINFO));
     for (int32 steps = 0; current && db && steps <= db->CountUIDs(); ++steps) {
         InterfacePtr<ITextAttributes> own(current, UseDefaultIID());
         const AttributeBossList* list = own ? own->GetBossList() : nullptr;
@@ -63,8 +63,7 @@ AttributeBossList* VelumoStyleUtils::QueryEffectiveStyleAttributes(const UIDRef&
         AttributeBossList rest(*list);
         rest.ClearOverrides(result.get());
         result->ApplyAttributes(&rest);
-        InterfacePtr<IStyleInfo> parent(
-            static_cast<IStyleInfo*>(db->Instantiate(current->GetBasedOn(), IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> parent(InstantiateAs<IStyleInfo>(db, current->GetBasedOn(), IID_ISTYLEINFO));
         current.reset(parent.forget());
     }
     return result.release();
@@ -79,8 +78,7 @@ std::set<PMString> VelumoStyleUtils::GetDocumentFontNames() {
     if (!fonts || !db) return names;
     for (int32 n = 0; n < fonts->GetFontFamilyCount(); ++n) {
         const UID familyUID = fonts->GetNthFontFamily(n);
-        InterfacePtr<IFontFamily> family(
-            static_cast<IFontFamily*>(db->Instantiate(familyUID, IID_IFONTFAMILY)));
+        InterfacePtr<IFontFamily> family(InstantiateAs<IFontFamily>(db, familyUID, IID_IFONTFAMILY));
         if (!family) continue;
         for (int32 face = 0; face < family->GetNumFaces(); ++face) {
             InterfacePtr<IPMFont> font(fonts->QueryFont(familyUID, face, 0, PMReal(0.7), 0));

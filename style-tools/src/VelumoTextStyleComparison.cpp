@@ -43,8 +43,7 @@ VelumoCompareRows VelumoStyleUtils::CompareTextStyles(IActiveContext*, UIDList s
     if (!db) return rows;
     for (int32 i = 0; i < styles.Length(); ++i) {
         VelumoCompareRow row;
-        InterfacePtr<IStyleInfo> style(
-            static_cast<IStyleInfo*>(db->Instantiate(styles.At(i), IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> style(InstantiateAs<IStyleInfo>(db, styles.At(i), IID_ISTYLEINFO));
         if (!style) break;
         row.styleName = ShownNameOf(style->GetName());
 
@@ -54,7 +53,7 @@ VelumoCompareRows VelumoStyleUtils::CompareTextStyles(IActiveContext*, UIDList s
             row.values[Fixed("Next Style")] = Fixed("Same Style");
         } else if (next != kInvalidUID) {
             InterfacePtr<IStyleGroupHierarchy> nextStyle(
-                static_cast<IStyleGroupHierarchy*>(db->Instantiate(next, kStyleHierarchyIID)));
+                InstantiateAs<IStyleGroupHierarchy>(db, next, kStyleHierarchyIID));
             if (!nextStyle) break;
             PMString name = nextStyle->GetName(kTrue);
             name.SetTranslatable(kFalse);
@@ -69,7 +68,7 @@ VelumoCompareRows VelumoStyleUtils::CompareTextStyles(IActiveContext*, UIDList s
             if (!attributes) break;
             AddTextStyleAttributes(db, attributes->GetBossList(), row.values, inherited);
             InterfacePtr<IStyleInfo> parent(
-                static_cast<IStyleInfo*>(db->Instantiate(current->GetBasedOn(), IID_ISTYLEINFO)));
+                InstantiateAs<IStyleInfo>(db, current->GetBasedOn(), IID_ISTYLEINFO));
             current.reset(parent.forget());
             inherited = kTrue;
         }

@@ -272,12 +272,12 @@ VelumoExportStylesTreeViewData::VelumoExportStylesTreeViewData(IPMUnknown* boss)
 
 void VelumoExportStylesTreeViewData::AddChildren(IDataBase* db, UID group) {
     InterfacePtr<IStyleGroupHierarchy> hierarchy(
-        static_cast<IStyleGroupHierarchy*>(db->Instantiate(group, IID_ISTYLEHIERARCHY)));
+        InstantiateAs<IStyleGroupHierarchy>(db, group, IID_ISTYLEHIERARCHY));
     if (!hierarchy || static_cast<int32>(nodes_.size()) > db->CountUIDs()) return;
     for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) {
         const UID child = hierarchy->GetChildUID(i);
         InterfacePtr<IStyleGroupHierarchy> item(
-            static_cast<IStyleGroupHierarchy*>(db->Instantiate(child, IID_ISTYLEHIERARCHY)));
+            InstantiateAs<IStyleGroupHierarchy>(db, child, IID_ISTYLEHIERARCHY));
         if (!item) continue;
         VelumoTreeNode node;
         node.parent = static_cast<int32>(group.Get());

@@ -77,7 +77,7 @@ protected:
     }
     UID Style(const char* name) const {
         for (UID uid(1); uid.Get() < static_cast<uint32>(db_->CountUIDs()) + 64; uid = UID(uid.Get() + 1)) {
-            InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(db_->Instantiate(uid, IID_ISTYLEINFO)));
+            InterfacePtr<IStyleInfo> style(InstantiateAs<IStyleInfo>(db_, uid, IID_ISTYLEINFO));
             if (style && style->GetName() == PMString(name)) return uid;
         }
         return kInvalidUID;

@@ -31,8 +31,7 @@ PMString LayerRowName(IPMUnknown* widget) {
     if (!parent) return PMString();
     InterfacePtr<IUIDData> row(AdoptAs<IUIDData>(parent->QueryParentFor(IID_IUIDDATA)));
     if (!row) return PMString();
-    InterfacePtr<IDocumentLayer> layer(
-        static_cast<IDocumentLayer*>(Instantiate(row->GetRef(), IID_IDOCUMENTLAYER)));
+    InterfacePtr<IDocumentLayer> layer(InstantiateAs<IDocumentLayer>(row->GetRef(), IID_IDOCUMENTLAYER));
     return layer ? layer->GetName() : PMString();
 }
 
@@ -51,10 +50,10 @@ PMString StyleRowName(const KestrinToolsSlotFamily& family, IPMUnknown* widget) 
     if (!data) return PMString();
     if (family.styleType == IKestrinToolsSelectionSuite::kObjectStyle) {
         InterfacePtr<IObjectStyleInfo> style(
-            static_cast<IObjectStyleInfo*>(Instantiate(data->GetRef(), IID_IOBJECTSTYLEINFO)));
+            InstantiateAs<IObjectStyleInfo>(data->GetRef(), IID_IOBJECTSTYLEINFO));
         return style ? style->GetName() : PMString();
     }
-    InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(Instantiate(data->GetRef(), IID_ISTYLEINFO)));
+    InterfacePtr<IStyleInfo> style(InstantiateAs<IStyleInfo>(data->GetRef(), IID_ISTYLEINFO));
     return style ? style->GetName() : PMString();
 }
 
@@ -66,8 +65,7 @@ UIDRef FindLayer(IActiveContext* context, const PMString& name) {
     const UID uid = layers->FindByName(name);
     if (uid == kInvalidUID) return UIDRef();
     // Only the person's layers count; the pages layer is no slot's target.
-    InterfacePtr<IDocumentLayer> layer(
-        static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+    InterfacePtr<IDocumentLayer> layer(InstantiateAs<IDocumentLayer>(db, uid, IID_IDOCUMENTLAYER));
     return layer && layer->IsUserLayer() ? UIDRef(db, uid) : UIDRef();
 }
 

@@ -30,8 +30,7 @@ constexpr uint32 kSelectAll = 0x11AD9E, kMoveUp = 0x11ADA7, kMoveDown = 0x11ADA8
 InterfacePtr<IDocumentLayer> Layer(IDataBase* db, const ILayerList* layers, int32 index) {
     const UID uid = layers->GetNthLayerUID(index);
     if (uid == kInvalidUID) return InterfacePtr<IDocumentLayer>();
-    return InterfacePtr<IDocumentLayer>(
-        static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+    return InstantiateAs<IDocumentLayer>(db, uid, IID_IDOCUMENTLAYER);
 }
 
 bool IsUserLayer(IDataBase* db, const ILayerList* layers, int32 index) {
@@ -121,10 +120,10 @@ void KestrinToolsLayerCommands::Perform(IActiveContext* context, ActionID action
     if (id == kSelectAll) {
         InterfacePtr<ILayerSuite> suite(KestrinToolsLayerCommands::QueryLayerSuite());
         InterfacePtr<ICurrentLayerUtils> currentLayer(UtilsBoss::QueryUtils<ICurrentLayerUtils>());
-        InterfacePtr<IDocumentLayer> layer(currentLayer
-                                               ? static_cast<IDocumentLayer*>(Instantiate(
-                                                     currentLayer->GetCurrentLayer(db), IID_IDOCUMENTLAYER))
-                                               : nullptr);
+        InterfacePtr<IDocumentLayer> layer(
+            currentLayer
+                ? InstantiateAs<IDocumentLayer>(currentLayer->GetCurrentLayer(db), IID_IDOCUMENTLAYER)
+                : nullptr);
         if (suite && layer) suite->SelectAllOnLayer(layer.get(), nullptr, 0, 0);
         return;
     }
@@ -150,9 +149,8 @@ ILayerSuite* KestrinToolsLayerCommands::QueryLayerSuite() {
 ErrorCode KestrinToolsLayerCommands::MoveSelection(const UIDRef& from, const UIDRef& to) {
     // This host has no views: the layer suite takes none.
     InterfacePtr<ILayerSuite> suite(QueryLayerSuite());
-    InterfacePtr<IDocumentLayer> fromLayer(
-        static_cast<IDocumentLayer*>(Instantiate(from, IID_IDOCUMENTLAYER)));
-    InterfacePtr<IDocumentLayer> toLayer(static_cast<IDocumentLayer*>(Instantiate(to, IID_IDOCUMENTLAYER)));
+    InterfacePtr<IDocumentLayer> fromLayer(InstantiateAs<IDocumentLayer>(from, IID_IDOCUMENTLAYER));
+    InterfacePtr<IDocumentLayer> toLayer(InstantiateAs<IDocumentLayer>(to, IID_IDOCUMENTLAYER));
     if (!suite || !fromLayer || !toLayer) return kFailure;
     return suite->MoveSelectionToLayer(fromLayer.get(), toLayer.get(), nullptr, 1, 0);
 }

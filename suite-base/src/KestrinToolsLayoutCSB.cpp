@@ -72,15 +72,15 @@ void KestrinToolsLayoutCSB::ApplyTextStyleTo(const UIDList& items, UID style, St
     const ClassID strand = KestrinToolsStyleRoutines::StrandOf(kind);
     CmdUtils::SequenceContext sequence;
     for (int32 n = 0; n < items.Length(); ++n) {
-        InterfacePtr<IIntData> frameKind(static_cast<IIntData*>(db->Instantiate(items[n], IID_IFRAMEKIND)));
+        InterfacePtr<IIntData> frameKind(InstantiateAs<IIntData>(db, items[n], IID_IFRAMEKIND));
         if (!frameKind) return;
         if (frameKind->Get() != kTextFrameKind && frameKind->Get() != kVerticalTextFrameKind) continue;
         const UID container = frames->GetTextFrameUID(UIDRef(db, items[n]), 0);
         InterfacePtr<IMultiColumnTextFrame> frame(
-            static_cast<IMultiColumnTextFrame*>(db->Instantiate(container, IID_IMULTICOLUMNTEXTFRAME)));
-        InterfacePtr<ITextModelCmds> commands(frame ? static_cast<ITextModelCmds*>(db->Instantiate(
-                                                          frame->GetTextModelUID(), IID_ITEXTMODELCMDS))
-                                                    : nullptr);
+            InstantiateAs<IMultiColumnTextFrame>(db, container, IID_IMULTICOLUMNTEXTFRAME));
+        InterfacePtr<ITextModelCmds> commands(
+            frame ? InstantiateAs<ITextModelCmds>(db, frame->GetTextModelUID(), IID_ITEXTMODELCMDS)
+                  : nullptr);
         if (!commands) return;
         InterfacePtr<ICommand> command(
             commands->ApplyStyleCmd(frame->GetTextStart(), frame->GetTextSpan(), style, strand, kTrue, 0, 0));
@@ -109,7 +109,7 @@ void KestrinToolsLayoutCSB::ConvertToAnchored(const UIDList& items) {
     if (!db || items.Length() == 0) return;
     CmdUtils::SequenceContext sequence(PMString("#ZK#11ADkKestrinToolsInlineToAnchorKey"));
     for (int32 n = 0; n < items.Length(); ++n) {
-        InterfacePtr<IHierarchy> item(static_cast<IHierarchy*>(db->Instantiate(items[n], IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> item(InstantiateAs<IHierarchy>(db, items[n], IID_IHIERARCHY));
         const UID holder = item ? item->GetParentUID() : kInvalidUID;
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kInlineToAnchoredCmdBoss));
         InterfacePtr<IAnchoredSettings> position(command, UseDefaultIID());

@@ -147,11 +147,11 @@ void KestrinToolsLayoutCommands::AddGuide(IActiveContext* context, bool horizont
     InterfacePtr<ILayoutControlData> shown(view, UseDefaultIID());
     if (!events || !shown) return;
     IDataBase* db = shown->GetDataBase();
-    InterfacePtr<IDocument> document(
-        db ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)) : nullptr);
+    InterfacePtr<IDocument> document(db ? InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT)
+                                        : nullptr);
     if (!document) return;
     const UID spread = layout->GetSpreadShown(view.get(), document.get());
-    InterfacePtr<ISpread> spreadData(static_cast<ISpread*>(db->Instantiate(spread, IID_ISPREAD)));
+    InterfacePtr<ISpread> spreadData(InstantiateAs<ISpread>(db, spread, IID_ISPREAD));
     const UID guideLayer =
         spreadData ? spreadData->QueryLayerUID(shown->GetActiveLayerUID(), kTrue) : kInvalidUID;
     InterfacePtr<IGuidePrefs> prefs(AdoptAs<IGuidePrefs>(QueryPreferences(IID_IGUIDEPREFS, context)));
@@ -172,7 +172,7 @@ UIDList KestrinToolsLayoutCommands::Images(const UIDList& items) {
     IDataBase* db = items.GetDataBase();
     UIDList images(db);
     for (int32 n = 0; db && n < items.Length(); ++n) {
-        InterfacePtr<IHierarchy> item(static_cast<IHierarchy*>(db->Instantiate(items[n], IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> item(InstantiateAs<IHierarchy>(db, items[n], IID_IHIERARCHY));
         const UID child = item && item->GetChildCount() > 0 ? item->GetChildUID(0) : kInvalidUID;
         if (child != kInvalidUID && db->GetClass(child) == kImageItemBoss) images.Append(child);
     }
@@ -188,8 +188,7 @@ void KestrinToolsLayoutCommands::ClipToFirstPath(const UIDList& items) {
     IDataBase* db = images.GetDataBase();
     CmdUtils::SequenceContext sequence;
     for (int32 n = 0; n < images.Length(); ++n) {
-        InterfacePtr<IClipSettings> clip(
-            static_cast<IClipSettings*>(db->Instantiate(images[n], IID_ICLIPSETTINGS)));
+        InterfacePtr<IClipSettings> clip(InstantiateAs<IClipSettings>(db, images[n], IID_ICLIPSETTINGS));
         if (!clip) continue;
         const IClipSettings::Values values = clip->GetValues();
         int32 options = kClipOptionAlways;
@@ -206,8 +205,7 @@ void KestrinToolsLayoutCommands::RemoveClippingPaths(const UIDRef& document, con
     IDataBase* db = images.GetDataBase();
     CmdUtils::SequenceContext sequence(PMString("#ZK#11ADkKestrinToolsTurnOffClippingKey"));
     for (int32 n = 0; n < images.Length(); ++n) {
-        InterfacePtr<IClipSettings> clip(
-            static_cast<IClipSettings*>(db->Instantiate(images[n], IID_ICLIPSETTINGS)));
+        InterfacePtr<IClipSettings> clip(InstantiateAs<IClipSettings>(db, images[n], IID_ICLIPSETTINGS));
         if (!clip) return;
         const IClipSettings::Values values = clip->GetValues();
         InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kRemoveClippingPathCmdBoss));

@@ -231,10 +231,9 @@ void KestrinToolsSlotActions::ApplyLayer(IActiveContext* context, const PMString
     IDataBase* db = target.GetDataBase();
     std::vector<UID> from;
     for (int32 n = 0; n < items.Length(); ++n) {
-        InterfacePtr<IHierarchy> item(static_cast<IHierarchy*>(db->Instantiate(items[n], IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> item(InstantiateAs<IHierarchy>(db, items[n], IID_IHIERARCHY));
         InterfacePtr<ISpreadLayer> spreadLayer(
-            item ? static_cast<ISpreadLayer*>(db->Instantiate(item->GetParentUID(), IID_ISPREADLAYER))
-                 : nullptr);
+            item ? InstantiateAs<ISpreadLayer>(db, item->GetParentUID(), IID_ISPREADLAYER) : nullptr);
         if (!spreadLayer) break;
         const UID layer = spreadLayer->GetDocLayerUID();
         if (layer != target.GetUID() && std::find(from.begin(), from.end(), layer) == from.end())

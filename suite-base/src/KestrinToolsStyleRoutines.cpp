@@ -92,7 +92,7 @@ bool16 ClipsContents(ITableModel* model, const GridArea& area) {
 void ToggleClipContents(ITableModel* model, const GridArea& area) {
     InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
     InterfacePtr<ITableAttrBoolean> clip(
-        static_cast<ITableAttrBoolean*>(::CreateObject(kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN)));
+        AdoptAs<ITableAttrBoolean>(::CreateObject(kCellAttrClipContentsBoss, IID_ITABLEATTRBOOLEAN)));
     if (!modifier || !clip) return;
     clip->Set(ClipsContents(model, area) ? kFalse : kTrue);
     AttributeBossList attributes;

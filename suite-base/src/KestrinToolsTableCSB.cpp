@@ -37,7 +37,7 @@ void KestrinToolsTableCSB::ApplySwatch(UIDRef swatch) {
     InterfacePtr<ITableModel> model(QuerySelectedCells(area));
     InterfacePtr<ITableAttrModifier> modifier(model, UseDefaultIID());
     InterfacePtr<ITableAttrUID> fill(
-        static_cast<ITableAttrUID*>(::CreateObject(kCellAttrFillColorBoss, IID_ITABLEATTRUID)));
+        AdoptAs<ITableAttrUID>(::CreateObject(kCellAttrFillColorBoss, IID_ITABLEATTRUID)));
     if (!modifier || !fill) return;
     fill->Set(swatch.GetUID());
     AttributeBossList attributes;

@@ -94,7 +94,7 @@ int32 KestrinToolsTextCSB::EditStyle(StyleType kind) const {
     const UID style = runs->GetStyleUID(start);
     if (style == kInvalidUID || !db->IsValidUID(style) || db->GetClass(style) == kInvalidClass)
         return kFailure;
-    InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(style, IID_ISTYLEINFO)));
+    InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db, style, IID_ISTYLEINFO));
     if (!info) return kFailure;
 
     const bool character = kind == kCharacterStyle;

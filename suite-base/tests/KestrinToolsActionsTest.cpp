@@ -234,8 +234,7 @@ TEST_F(ActionsTest, LayerNeighboursWrapAndNeverAnswerTheLayerItself) {
     // Index 0 is the pages layer; the user layers are 1 (Back), 2 (Middle), 3 (Front).
     IDataBase* db = Open(kThreeLayers);
     ASSERT_NE(db, nullptr);
-    InterfacePtr<ILayerList> layers(
-        static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+    InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db, db->GetRootUID(), IID_ILAYERLIST));
     ASSERT_TRUE(layers);
     struct Case {
         int32 index;
@@ -252,8 +251,7 @@ TEST_F(ActionsTest, LayerNeighboursWrapAndNeverAnswerTheLayerItself) {
 
     IDataBase* one = Open("layers:\n  - {name: Only}\n");
     ASSERT_NE(one, nullptr);
-    InterfacePtr<ILayerList> single(
-        static_cast<ILayerList*>(one->Instantiate(one->GetRootUID(), IID_ILAYERLIST)));
+    InterfacePtr<ILayerList> single(InstantiateAs<ILayerList>(one, one->GetRootUID(), IID_ILAYERLIST));
     EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(single.get(), one, 1, false), -1);
     EXPECT_EQ(KestrinToolsLayerCommands::Neighbour(single.get(), one, 1, true), -1);
     // A current layer missing from the list: the downward wrap reaches layer 1 too.
@@ -293,8 +291,7 @@ protected:
             "      - {type: spline, bounds: [60, 10, 90, 50], fill: None}\n");
         ASSERT_NE(db_, nullptr);
         const UID spread = pagehost::layout::Spreads(db_).front();
-        InterfacePtr<ILayerList> layers(
-            static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db_, db_->GetRootUID(), IID_ILAYERLIST));
         const UID spreadLayer =
             pagehost::layout::SpreadLayerOf(db_, spread, layers->GetActiveLayerUID(), false);
         const std::vector<UID> items = pagehost::layout::Children(db_, spreadLayer);
@@ -317,7 +314,7 @@ protected:
 TEST_F(ItemOperationsTest, InlineToAnchoredConvertsTheHoldersInOneNamedStep) {
     KestrinToolsLayoutCSB::ConvertToAnchored(UIDList(db_, member_));
     InterfacePtr<IAnchoredSettings> anchored(
-        static_cast<IAnchoredSettings*>(db_->Instantiate(group_, IID_IANCHOREDSETTINGS)));
+        InstantiateAs<IAnchoredSettings>(db_, group_, IID_IANCHOREDSETTINGS));
     ASSERT_TRUE(anchored);
     EXPECT_EQ(anchored->GetAnchoredPosition(), 1);
     EXPECT_EQ(pagehost::cmd::UndoHistory(),
@@ -393,7 +390,7 @@ protected:
         story_ = stories->GetNthUserAccessibleStoryRef(0);
     }
     UID StyleAt(ClassID strand, TextIndex position) const {
-        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(story_, IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(story_, IID_ITEXTMODEL));
         InterfacePtr<IAttributeStrand> runs(
             AdoptAs<IAttributeStrand>(text->QueryStrand(strand, IID_IATTRIBUTESTRAND)));
         return runs ? runs->GetStyleUID(position) : kInvalidUID;
@@ -443,7 +440,7 @@ TEST_F(TextStylesTest, TheTextSuiteColoursTheSelectedText) {
     ASSERT_TRUE(suite);
     EXPECT_FALSE(suite->CanGetTargetItems());
     suite->ApplySwatch(red);
-    InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(story_, IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(story_, IID_ITEXTMODEL));
     InterfacePtr<IAttributeStrand> runs(
         AdoptAs<IAttributeStrand>(text->QueryStrand(kCharAttrStrandBoss, IID_IATTRIBUTESTRAND)));
     int32 length = 0;
@@ -484,8 +481,7 @@ protected:
         ASSERT_NE(db_, nullptr);
         context_ = GetExecutionContextSession()->GetActiveContext();
         spread_ = pagehost::layout::Spreads(db_).front();
-        InterfacePtr<ILayerList> layers(
-            static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db_, db_->GetRootUID(), IID_ILAYERLIST));
         layer_ = layers->GetActiveLayerUID();
         const std::vector<UID> items =
             pagehost::layout::Children(db_, pagehost::layout::SpreadLayerOf(db_, spread_, layer_, false));
@@ -498,7 +494,7 @@ protected:
     UID ParagraphStyleOfStory(int32 n) const {
         InterfacePtr<IStoryList> stories(KestrinToolsContext::Document(context_), UseDefaultIID());
         InterfacePtr<ITextModel> text(
-            static_cast<ITextModel*>(Instantiate(stories->GetNthUserAccessibleStoryRef(n), IID_ITEXTMODEL)));
+            InstantiateAs<ITextModel>(stories->GetNthUserAccessibleStoryRef(n), IID_ITEXTMODEL));
         InterfacePtr<IAttributeStrand> runs(
             AdoptAs<IAttributeStrand>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
         return runs->GetStyleUID(0);
@@ -512,14 +508,13 @@ protected:
         std::vector<GuideValues> guides;
         for (UID guide :
              pagehost::layout::Children(db_, pagehost::layout::SpreadLayerOf(db_, spread_, layer_, true))) {
-            InterfacePtr<IGuideData> data(static_cast<IGuideData*>(db_->Instantiate(guide, IID_IGUIDEDATA)));
+            InterfacePtr<IGuideData> data(InstantiateAs<IGuideData>(db_, guide, IID_IGUIDEDATA));
             if (data) guides.push_back(data->Get());
         }
         return guides;
     }
     InterfacePtr<IClipSettings> Clip() const {
-        return InterfacePtr<IClipSettings>(
-            static_cast<IClipSettings*>(db_->Instantiate(image_, IID_ICLIPSETTINGS)));
+        return InstantiateAs<IClipSettings>(db_, image_, IID_ICLIPSETTINGS);
     }
 
     IDataBase* db_ = nullptr;
@@ -676,7 +671,7 @@ TEST_F(FrameCommandsTest, EditParagraphStyleOpensTheStyleOptionsAtTheCaret) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->EditParagraphStyle(), kSuccess);
     EXPECT_TRUE(pagehost::ui::PendingDialogAnswers().empty());
-    InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db_->Instantiate(body, IID_ISTYLEINFO)));
+    InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db_, body, IID_ISTYLEINFO));
     ASSERT_TRUE(info);
     EXPECT_EQ(std::string(info->GetName().GetUTF8String()), "Body Text");
 }
@@ -754,7 +749,7 @@ public:
     ITextModel* QueryTextModel(const GridAddress& at) const override {
         const int32 n = GetCellIndex(at);
         return n >= 0 && n < static_cast<int32>(texts_.size())
-                   ? static_cast<ITextModel*>(Instantiate(texts_[static_cast<size_t>(n)], IID_ITEXTMODEL))
+                   ? InstantiateAs<ITextModel>(texts_[static_cast<size_t>(n)], IID_ITEXTMODEL).forget()
                    : nullptr;
     }
     UIDRef GetTextModelRef(const GridAddress& at) const override {
@@ -794,7 +789,7 @@ TEST_F(ActionsTest, TheTableSuiteStylesTheSelectedCellsTextAndReadsTheirCommonCl
     KestrinToolsStyleRoutines::ApplyTextStyleToCells(&table, GridArea(0, 1, 2, 2), body,
                                                      IKestrinToolsSelectionSuite::kParagraphStyle);
     const auto styleOf = [&](int32 n) {
-        InterfacePtr<ITextModel> text(static_cast<ITextModel*>(Instantiate(texts[n], IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(texts[n], IID_ITEXTMODEL));
         InterfacePtr<IAttributeStrand> runs(
             AdoptAs<IAttributeStrand>(text->QueryStrand(kParaAttrStrandBoss, IID_IATTRIBUTESTRAND)));
         return runs->GetStyleUID(0);

@@ -68,7 +68,7 @@ public:
         IDataBase* db = data ? data->GetDocument().GetDataBase() : nullptr;
         if (!db) return;
         InterfacePtr<IObserver> observer(
-            static_cast<IObserver*>(db->Instantiate(data->GetDocument().GetUID(), IID_IPAGEREFUSAL)));
+            InstantiateAs<IObserver>(db, data->GetDocument().GetUID(), IID_IPAGEREFUSAL));
         if (observer) observer->AutoAttach();
     }
 };

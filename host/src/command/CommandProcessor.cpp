@@ -529,8 +529,7 @@ InterfacePtr<ISubject> TargetSubject(ICommand* cmd) {
     const UIDList* items = cmd->GetItemList();
     IDataBase* database = items ? items->GetDataBase() : nullptr;
     if (!database) return InterfacePtr<ISubject>();
-    return InterfacePtr<ISubject>(
-        static_cast<ISubject*>(database->Instantiate(database->GetRootUID(), IID_ISUBJECT)));
+    return InstantiateAs<ISubject>(database, database->GetRootUID(), IID_ISUBJECT);
 }
 
 void NotifyProcessor(Processor& p, ClassID change) {
@@ -722,7 +721,7 @@ using pagehost::cmd::GlobalError;
 using pagehost::cmd::ProcessorSlot;
 
 ICommand* CmdUtils::CreateCommand(ClassID cls) {
-    return static_cast<ICommand*>(::CreateObject(cls, IID_ICOMMAND));
+    return AdoptAs<ICommand>(::CreateObject(cls, IID_ICOMMAND)).forget();
 }
 
 ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {

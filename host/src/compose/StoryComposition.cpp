@@ -402,7 +402,7 @@ CREATE_PMINTERFACE(WaxStrand, kWaxStrandImpl);
 // Each recomposed frame's column object tells its observers, and the document's observers
 // hear it with that column object as the subject.
 void NotifyRecomposed(IDataBase* db, const std::vector<UID>& frames) {
-    InterfacePtr<ISubject> document(static_cast<ISubject*>(db->Instantiate(UID(1), IID_ISUBJECT)));
+    InterfacePtr<ISubject> document(InstantiateAs<ISubject>(db, UID(1), IID_ISUBJECT));
     for (const UID f : frames) {
         InterfacePtr<ISubject> column = InstantiateAs<ISubject>(db, f);
         if (!column) continue;

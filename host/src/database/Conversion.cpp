@@ -27,8 +27,8 @@ std::vector<InterfacePtr<IConversionProvider>> ProvidersOf(const RunContext* run
         if (cls.addIn) continue;
         for (const res::InterfaceBinding& binding : cls.bindings) {
             if (PMIID(binding.interfaceID) != IID_ICONVERSIONPROVIDER) continue;
-            InterfacePtr<IConversionProvider> provider(static_cast<IConversionProvider*>(
-                ::CreateObject(ClassID(cls.classID), IID_ICONVERSIONPROVIDER)));
+            InterfacePtr<IConversionProvider> provider(
+                AdoptAs<IConversionProvider>(::CreateObject(ClassID(cls.classID), IID_ICONVERSIONPROVIDER)));
             if (provider && provider->GetPluginID() == plugin) providers.push_back(provider);
         }
     }

@@ -102,19 +102,18 @@ const KindInfo& InfoOf(ContentKind kind) {
 bool SetName(IDataBase* db, UID uid, ContentKind kind, const PMString& name) {
     switch (kind) {
         case ContentKind::kLayer: {
-            InterfacePtr<IDocumentLayer> layer(
-                static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+            InterfacePtr<IDocumentLayer> layer(InstantiateAs<IDocumentLayer>(db, uid, IID_IDOCUMENTLAYER));
             if (layer) layer->SetName(name);
             return layer != nullptr;
         }
         case ContentKind::kObjectStyle: {
             InterfacePtr<IObjectStyleInfo> style(
-                static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO)));
+                InstantiateAs<IObjectStyleInfo>(db, uid, IID_IOBJECTSTYLEINFO));
             if (style) style->SetName(name);
             return style != nullptr;
         }
         default: {
-            InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
+            InterfacePtr<IStyleInfo> style(InstantiateAs<IStyleInfo>(db, uid, IID_ISTYLEINFO));
             if (style) style->SetName(name);
             return style != nullptr;
         }
@@ -132,8 +131,7 @@ UID AddLayer(IDataBase* db, const PMString& name, std::string& error) {
     }
     cmd->SetItemList(UIDList(db, db->GetRootUID()));
     data->Set(name);
-    InterfacePtr<ILayerList> layers(
-        static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+    InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db, db->GetRootUID(), IID_ILAYERLIST));
     if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess || !layers) {
         ErrorUtils::PMResetGlobalErrorCode();
         error = "cannot make a layer";
@@ -195,14 +193,13 @@ UID AddContent(IDataBase* db, ContentKind kind, const PMString& name, std::strin
 std::vector<UID> ContentList(IDataBase* db, ContentKind kind) {
     if (db && kind == ContentKind::kLayer) {
         // Layers are listed by the document's layer list, in stacking order (bottom first).
-        InterfacePtr<ILayerList> layers(
-            static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+        InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db, db->GetRootUID(), IID_ILAYERLIST));
         if (layers) {
             std::vector<UID> uids;
             for (int32 i = 0; i < layers->GetCount(); ++i) {
                 const UID uid = layers->GetNthLayerUID(i);
                 InterfacePtr<IDocumentLayer> layer(
-                    static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+                    InstantiateAs<IDocumentLayer>(db, uid, IID_IDOCUMENTLAYER));
                 if (layer && layer->IsUserLayer()) uids.push_back(uid);
             }
             return uids;
@@ -218,17 +215,16 @@ PMString ContentName(IDataBase* db, UID uid) {
     if (!db || !ContentKindOfClass(db->GetClass(uid), kind)) return PMString();
     switch (kind) {
         case ContentKind::kLayer: {
-            InterfacePtr<IDocumentLayer> layer(
-                static_cast<IDocumentLayer*>(db->Instantiate(uid, IID_IDOCUMENTLAYER)));
+            InterfacePtr<IDocumentLayer> layer(InstantiateAs<IDocumentLayer>(db, uid, IID_IDOCUMENTLAYER));
             return layer ? layer->GetName() : PMString();
         }
         case ContentKind::kObjectStyle: {
             InterfacePtr<IObjectStyleInfo> style(
-                static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO)));
+                InstantiateAs<IObjectStyleInfo>(db, uid, IID_IOBJECTSTYLEINFO));
             return style ? style->GetName() : PMString();
         }
         default: {
-            InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
+            InterfacePtr<IStyleInfo> style(InstantiateAs<IStyleInfo>(db, uid, IID_ISTYLEINFO));
             return style ? style->GetName() : PMString();
         }
     }

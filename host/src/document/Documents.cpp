@@ -112,7 +112,7 @@ private:
 CREATE_PERSIST_PMINTERFACE(DocumentImpl, kDocumentImpl);
 
 DocumentImpl* DocumentOf(IDataBase* db) {
-    InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+    InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
     return static_cast<DocumentImpl*>(doc.get());
 }
 

@@ -38,8 +38,7 @@ private:
 CREATE_PMINTERFACE(NameIndexStore, kNameIndexImpl);
 
 InterfacePtr<INameIndexStore> StoreOf(IDataBase* db) {
-    return InterfacePtr<INameIndexStore>(static_cast<INameIndexStore*>(
-        db->Instantiate(db->GetRootUID(), PMIID(INameIndexStore::kDefaultIID))));
+    return InstantiateAs<INameIndexStore>(db, db->GetRootUID(), PMIID(INameIndexStore::kDefaultIID));
 }
 
 }  // namespace

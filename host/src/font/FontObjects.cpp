@@ -151,7 +151,7 @@ public:
 private:
     IFontFamily* Family(UID uid) const {
         IDataBase* db = ::GetDataBase(this);
-        return db && uid != kInvalidUID ? static_cast<IFontFamily*>(db->Instantiate(uid, IID_IFONTFAMILY))
+        return db && uid != kInvalidUID ? InstantiateAs<IFontFamily>(db, uid, IID_IFONTFAMILY).forget()
                                         : nullptr;
     }
     IFontFamily* InList(UID uid) const {

@@ -30,8 +30,8 @@ bool Number(const IdmlNode& node, const char* name, PMReal& value) {
 }  // namespace
 
 bool ReadIdmlFonts(IdmlContext& context, const std::string& part) {
-    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(
-        context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID))));
+    InterfacePtr<IDocFontMgr> fonts(
+        InstantiateAs<IDocFontMgr>(context.db, context.db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID)));
     if (!fonts) return true;
     return context.ScanPart(part, [&](const IdmlNode&, const IdmlNode& family) {
         if (family.name != "FontFamily") return true;
@@ -46,8 +46,8 @@ bool ReadIdmlFonts(IdmlContext& context, const std::string& part) {
 }
 
 bool ReadIdmlPreferences(IdmlContext& context, const std::string& part) {
-    InterfacePtr<IDocumentLayout> layout(static_cast<IDocumentLayout*>(
-        context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocumentLayout::kDefaultIID))));
+    InterfacePtr<IDocumentLayout> layout(InstantiateAs<IDocumentLayout>(context.db, context.db->GetRootUID(),
+                                                                        PMIID(IDocumentLayout::kDefaultIID)));
     DocumentLayoutSettings settings = layout ? layout->Get() : DocumentLayoutSettings();
     const bool read = context.ScanPart(part, [&](const IdmlNode&, const IdmlNode& node) {
         if (node.name == "DocumentPreference") {
@@ -68,12 +68,12 @@ bool ReadIdmlPreferences(IdmlContext& context, const std::string& part) {
             // Packages allow page shuffling unless they say otherwise.
             bool shuffle = true;
             ParseBool(node.Get("AllowPageShuffle", "true"), shuffle);
-            if (InterfacePtr<IBoolData> allow(static_cast<IBoolData*>(
-                    context.db->Instantiate(context.db->GetRootUID(), IID_IALLOWPAGESHUFFLE)));
+            if (InterfacePtr<IBoolData> allow(
+                    InstantiateAs<IBoolData>(context.db, context.db->GetRootUID(), IID_IALLOWPAGESHUFFLE));
                 allow)
                 allow->Set(shuffle ? kTrue : kFalse);
-            if (InterfacePtr<IIntData> binding(static_cast<IIntData*>(
-                    context.db->Instantiate(context.db->GetRootUID(), IID_IPAGEBINDING)));
+            if (InterfacePtr<IIntData> binding(
+                    InstantiateAs<IIntData>(context.db, context.db->GetRootUID(), IID_IPAGEBINDING));
                 binding)
                 binding->Set(node.Get("PageBinding") == "RightToLeft" ? 1 : 0);
         } else if (node.name == "MarginPreference") {
@@ -87,12 +87,12 @@ bool ReadIdmlPreferences(IdmlContext& context, const std::string& part) {
             if (Number(node, "ColumnCount", columns) && columns >= PMReal(1) && columns <= PMReal(216))
                 m.columns = static_cast<int32>(columns.GetValue());
         } else if (node.name == "GuidePreference") {
-            InterfacePtr<IDocument> document(static_cast<IDocument*>(
-                context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocument::kDefaultIID))));
+            InterfacePtr<IDocument> document(InstantiateAs<IDocument>(context.db, context.db->GetRootUID(),
+                                                                      PMIID(IDocument::kDefaultIID)));
             const UIDRef workspace = document ? document->GetDocWorkSpace() : UIDRef();
             InterfacePtr<IGuidePrefs> guides(document
-                                                 ? static_cast<IGuidePrefs*>(context.db->Instantiate(
-                                                       workspace.GetUID(), PMIID(IGuidePrefs::kDefaultIID)))
+                                                 ? InstantiateAs<IGuidePrefs>(context.db, workspace.GetUID(),
+                                                                              PMIID(IGuidePrefs::kDefaultIID))
                                                  : nullptr);
             bool inBack = false;
             if (guides && ParseBool(node.Get("GuidesInBack", "false"), inBack))

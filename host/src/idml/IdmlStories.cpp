@@ -161,7 +161,7 @@ bool ApplyRanges(IdmlContext& context, const std::string& part, UID story,
     IDataBase* db = context.db;
     InterfacePtr<ITextModelCmds> cmds = InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS);
     InterfacePtr<ITextDefaults> defaults(
-        static_cast<ITextDefaults*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS)));
+        InstantiateAs<ITextDefaults>(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS));
     if (!cmds || !defaults) return Fail(context, part, "the story cannot be formatted");
     const UID standard = paragraph ? defaults->GetParagraphStyle() : defaults->GetCharacterStyle();
     const ClassID strand = paragraph ? kParaAttrStrandBoss : kCharAttrStrandBoss;

@@ -250,8 +250,8 @@ private:
             const bool ok = swatch::ProcessEdit(
                 c_.db, PMString("Object Style Options", PMString::kNoTranslate),
                 [&](std::string&) {
-                    InterfacePtr<IGraphicStyleDescriptor> attrs(static_cast<IGraphicStyleDescriptor*>(
-                        c_.db->Instantiate(p.uid, IID_IGRAPHICSTYLEDESCRIPTOR)));
+                    InterfacePtr<IGraphicStyleDescriptor> attrs(
+                        InstantiateAs<IGraphicStyleDescriptor>(c_.db, p.uid, IID_IGRAPHICSTYLEDESCRIPTOR));
                     if (!attrs) return false;
                     for (const GraphicAttrValue& v : values) attrs->SetValue(v);
                     return true;
@@ -321,8 +321,7 @@ private:
                 if (base == kInvalidUID)
                     return Fail(self + ": it is based on \"" + *basedOn +
                                 "\", which the package does not define");
-                InterfacePtr<IStyleInfo> info(
-                    static_cast<IStyleInfo*>(c_.db->Instantiate(p.uid, IID_ISTYLEINFO)));
+                InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(c_.db, p.uid, IID_ISTYLEINFO));
                 if (!info || info->GetBasedOn() != base) edit.basedOn = base;
             }
             const table::TableAttrSet values =

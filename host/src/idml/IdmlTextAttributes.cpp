@@ -118,8 +118,8 @@ const Mapping* FindMapping(const std::string& name) {
 
 UID FontFamily(IdmlContext& context, const std::string& family) {
     if (font::FindFamily(family) < 0) return kInvalidUID;
-    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(
-        context.db->Instantiate(context.db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID))));
+    InterfacePtr<IDocFontMgr> fonts(
+        InstantiateAs<IDocFontMgr>(context.db, context.db->GetRootUID(), PMIID(IDocFontMgr::kDefaultIID)));
     return fonts ? fonts->GetOrAddFontFamily(PMString(family.c_str(), PMString::kNoTranslate)) : kInvalidUID;
 }
 

@@ -84,13 +84,13 @@ public:
         int32 order = 0;
         if (kAdd) {
             InterfacePtr<IAdornmentShape> shape(
-                static_cast<IAdornmentShape*>(::CreateObject(cls->GetClassID(), IID_IADORNMENTSHAPE)));
+                AdoptAs<IAdornmentShape>(::CreateObject(cls->GetClassID(), IID_IADORNMENTSHAPE)));
             if (!shape) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
             order = shape->GetDrawOrderBits();
         }
         for (int32 i = 0; i < items->Length(); ++i) {
             InterfacePtr<IAdornmentList> list(
-                static_cast<IAdornmentList*>(db->Instantiate((*items)[i], IID_IADORNMENTLIST)));
+                InstantiateAs<IAdornmentList>(db, (*items)[i], IID_IADORNMENTLIST));
             if (!list) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
             if (kAdd) {
                 list->Add(cls->GetClassID(), order);

@@ -59,8 +59,7 @@ private:
 CREATE_PMINTERFACE(ChangeMarks, kChangeMarksImpl);
 
 InterfacePtr<IChangeMarks> MarksOf(IDataBase* db) {
-    return InterfacePtr<IChangeMarks>(
-        static_cast<IChangeMarks*>(db->Instantiate(db->GetRootUID(), PMIID(IChangeMarks::kDefaultIID))));
+    return InstantiateAs<IChangeMarks>(db, db->GetRootUID(), PMIID(IChangeMarks::kDefaultIID));
 }
 
 }  // namespace

@@ -67,8 +67,7 @@ CREATE_PMINTERFACE(ClipSettingsCmdData, kClipSettingsCmdDataImpl);
 
 InterfacePtr<IClipSettings> ClipOf(IDataBase* db, UID image) {
     return InterfacePtr<IClipSettings>(
-        db && image != kInvalidUID ? static_cast<IClipSettings*>(db->Instantiate(image, IID_ICLIPSETTINGS))
-                                   : nullptr);
+        db && image != kInvalidUID ? InstantiateAs<IClipSettings>(db, image, IID_ICLIPSETTINGS) : nullptr);
 }
 
 // Takes the clipping path of the item list's images away: their clip type becomes none, the

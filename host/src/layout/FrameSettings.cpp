@@ -54,8 +54,7 @@ public:
         if (r.Left() < PMReal(0) || r.Top() < PMReal(0) || r.Right() < PMReal(0) || r.Bottom() < PMReal(0))
             return ErrorUtils::PMSetGlobalErrorCode(kFailure);
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IFrameInset> inset(
-                static_cast<IFrameInset*>(db->Instantiate((*items)[i], IID_IFRAMEINSET)));
+            InterfacePtr<IFrameInset> inset(InstantiateAs<IFrameInset>(db, (*items)[i], IID_IFRAMEINSET));
             if (!inset) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
             inset->SetInset(r);
         }
@@ -91,8 +90,7 @@ public:
             if (!(offset > PMReal(-kMaxCoordinate) && offset < PMReal(kMaxCoordinate)))
                 return ErrorUtils::PMSetGlobalErrorCode(kFailure);
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<ITextWrap> wrap(
-                static_cast<ITextWrap*>(db->Instantiate((*items)[i], IID_ITEXTWRAP)));
+            InterfacePtr<ITextWrap> wrap(InstantiateAs<ITextWrap>(db, (*items)[i], IID_ITEXTWRAP));
             if (!wrap) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
             ITextWrap::Values v = wanted;
             v.masterPageFlag = wrap->GetValues().masterPageFlag;
@@ -116,7 +114,7 @@ public:
         if (!settings || !db || items->Length() == 0) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
         for (int32 i = 0; i < items->Length(); ++i) {
             InterfacePtr<IAnchoredSettings> target(
-                static_cast<IAnchoredSettings*>(db->Instantiate((*items)[i], IID_IANCHOREDSETTINGS)));
+                InstantiateAs<IAnchoredSettings>(db, (*items)[i], IID_IANCHOREDSETTINGS));
             if (!target) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
             target->SetAnchoredPosition(settings->GetAnchoredPosition());
         }

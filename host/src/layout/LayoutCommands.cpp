@@ -81,8 +81,7 @@ public:
             db->GetClass(masterData->Get().target.GetUID()) == kMasterSpreadBoss) {
             master = masterData->Get().target.GetUID();
         } else if (!existing.empty()) {
-            InterfacePtr<IMasterPage> mp(
-                static_cast<IMasterPage*>(db->Instantiate(existing.front(), IID_IMASTERPAGE)));
+            InterfacePtr<IMasterPage> mp(InstantiateAs<IMasterPage>(db, existing.front(), IID_IMASTERPAGE));
             if (mp) master = mp->GetMasterSpreadUID();
         } else if (cls != kMasterSpreadBoss && !MasterSpreads(db).empty()) {
             master = MasterSpreads(db).front();
@@ -145,8 +144,7 @@ public:
         const PMString name = data->Get().name.IsEmpty() && text ? text->GetString() : data->Get().name;
         const UID layer = MakeLayer(db, name, data->Get().position, error);
         if (layer == kInvalidUID) return Fail();
-        InterfacePtr<ILayerList> layers(
-            static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+        InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db, db->GetRootUID(), IID_ILAYERLIST));
         if (layers) layers->SetActiveLayerUID(layer);
         data->SetMade(layer);
         SetItemList(UIDList(db, layer));
@@ -183,7 +181,7 @@ public:
         if (!value || !db || items->Length() == 0) return Fail();
         for (int32 i = 0; i < items->Length(); ++i) {
             InterfacePtr<IDocumentLayer> layer(
-                static_cast<IDocumentLayer*>(db->Instantiate((*items)[i], IID_IDOCUMENTLAYER)));
+                InstantiateAs<IDocumentLayer>(db, (*items)[i], IID_IDOCUMENTLAYER));
             if (!layer) return Fail();
             if ((layer.get()->*Read)() != value->Get()) (layer.get()->*Write)(value->Get());
         }
@@ -213,10 +211,9 @@ public:
         const UIDList* items = GetItemList();
         IDataBase* db = items ? items->GetDataBase() : nullptr;
         if (!db || items->Length() != 1) return Fail();
-        InterfacePtr<ILayerList> layers(
-            static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+        InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db, db->GetRootUID(), IID_ILAYERLIST));
         InterfacePtr<IDocumentLayer> layer(
-            static_cast<IDocumentLayer*>(db->Instantiate((*items)[0], IID_IDOCUMENTLAYER)));
+            InstantiateAs<IDocumentLayer>(db, (*items)[0], IID_IDOCUMENTLAYER));
         if (!layers || !layer || !layer->IsUserLayer() || layers->GetLayerIndex((*items)[0]) < 0)
             return Fail();
         if (layers->GetActiveLayerUID() != (*items)[0]) layers->SetActiveLayerUID((*items)[0]);
@@ -228,7 +225,7 @@ CREATE_PMINTERFACE(SetActiveLayerCmd, kSetActiveLayerCmdImpl);
 // A new frame names the document's default object style for its kind, as a person's new frame
 // does; the style's attributes are not copied onto it, so the frame keeps no overrides.
 void ApplyDefaultObjectStyle(IDataBase* db, UID item, int32 frameKind) {
-    InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db->Instantiate(item, IID_IAPPLIEDOBJECTSTYLE)));
+    InterfacePtr<IUIDData> applied(InstantiateAs<IUIDData>(db, item, IID_IAPPLIEDOBJECTSTYLE));
     if (!applied) return;
     const bool text = frameKind == 4 || frameKind == 5;
     InterfacePtr<IObjectStyleGroupManager> styles(style::QueryObjectStyleManager(db));
@@ -316,8 +313,7 @@ public:
         IDataBase* db = items ? items->GetDataBase() : nullptr;
         if (!data || !db) return Fail();
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IHierarchy> h(
-                static_cast<IHierarchy*>(db->Instantiate((*items)[i], IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, (*items)[i], IID_IHIERARCHY));
             const ClassID cls = db->GetClass((*items)[i]);
             if (!h || cls == kPageBoss || cls == kSpreadLayerBoss || cls == kSpreadBoss ||
                 cls == kMasterSpreadBoss)
@@ -336,8 +332,8 @@ public:
         InterfacePtr<IStringData> name(this, UseDefaultIID());
         const UIDList* items = GetItemList();
         IDataBase* db = items ? items->GetDataBase() : nullptr;
-        InterfacePtr<IDocument> doc(
-            db ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)) : nullptr);
+        InterfacePtr<IDocument> doc(db ? InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT)
+                                       : nullptr);
         if (!name || !doc || name->GetString().IsEmpty()) return Fail();
         doc->SetName(name->GetString());
     }
@@ -389,8 +385,7 @@ public:
         IDataBase* db = items ? items->GetDataBase() : nullptr;
         if (!value || !db) return Fail();
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IBoolData> flag(
-                static_cast<IBoolData*>(db->Instantiate((*items)[i], IID_IITEMFLAG)));
+            InterfacePtr<IBoolData> flag(InstantiateAs<IBoolData>(db, (*items)[i], IID_IITEMFLAG));
             if (!flag) return Fail();
             if (flag->Get() != value->Get()) flag->Set(value->Get());
         }
@@ -414,8 +409,7 @@ public:
             (data->Get().target.GetDataBase() != db || db->GetClass(master) != kMasterSpreadBoss))
             return Fail();
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IMasterPage> page(
-                static_cast<IMasterPage*>(db->Instantiate((*items)[i], IID_IMASTERPAGE)));
+            InterfacePtr<IMasterPage> page(InstantiateAs<IMasterPage>(db, (*items)[i], IID_IMASTERPAGE));
             if (!page) return Fail();
             if (page->GetMasterSpreadUID() != master) page->SetMasterSpreadUID(master);
         }
@@ -434,8 +428,7 @@ public:
         IDataBase* db = items ? items->GetDataBase() : nullptr;
         if (!value || !db) return Fail();
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IBoolData> flag(
-                static_cast<IBoolData*>(db->Instantiate((*items)[i], IID_ISPREADFLAG)));
+            InterfacePtr<IBoolData> flag(InstantiateAs<IBoolData>(db, (*items)[i], IID_ISPREADFLAG));
             if (!flag) return Fail();
             if (flag->Get() != value->Get()) flag->Set(value->Get());
         }
@@ -484,13 +477,12 @@ public:
         const ClassID cls = db->GetClass(spread);
         if (cls != kSpreadBoss && cls != kMasterSpreadBoss) return Fail();
         const UID holder = SpreadLayerOf(db, spread, EnsurePagesLayer(db), false);
-        InterfacePtr<IHierarchy> to(static_cast<IHierarchy*>(db->Instantiate(holder, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> to(InstantiateAs<IHierarchy>(db, holder, IID_IHIERARCHY));
         int32 at = data->Get().position;
         // The items of the spreads whose pages change, for pages that flow into spreads.
         std::vector<UID> touched{spread};
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IHierarchy> h(
-                static_cast<IHierarchy*>(db->Instantiate((*items)[i], IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, (*items)[i], IID_IHIERARCHY));
             const UID from = h ? h->GetSpreadUID() : kInvalidUID;
             if (from != kInvalidUID && std::find(touched.begin(), touched.end(), from) == touched.end())
                 touched.push_back(from);
@@ -498,10 +490,9 @@ public:
         const std::vector<ItemAnchor> noted = NoteItemPages(db, touched);
         for (int32 i = 0; i < items->Length(); ++i) {
             const UID page = (*items)[i];
-            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(page, IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, page, IID_IHIERARCHY));
             if (!to || !h || db->GetClass(page) != kPageBoss) return Fail();
-            InterfacePtr<IHierarchy> from(
-                static_cast<IHierarchy*>(db->Instantiate(h->GetParentUID(), IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> from(InstantiateAs<IHierarchy>(db, h->GetParentUID(), IID_IHIERARCHY));
             if (!from) return Fail();
             from->RemoveChild(page);
             to->AddChild(page, at < 0 ? -1 : at++);
@@ -524,7 +515,7 @@ public:
         IDataBase* db = items ? items->GetDataBase() : nullptr;
         if (!data || !db || data->Get().rect.IsEmpty()) return Fail();
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IGeometry> g(static_cast<IGeometry*>(db->Instantiate((*items)[i], IID_IGEOMETRY)));
+            InterfacePtr<IGeometry> g(InstantiateAs<IGeometry>(db, (*items)[i], IID_IGEOMETRY));
             if (!g || db->GetClass((*items)[i]) != kPageBoss) return Fail();
             g->SetPathBoundingBox(PMRect(0, 0, data->Get().rect.Width(), data->Get().rect.Height()));
         }
@@ -558,8 +549,8 @@ UID Run(ClassID cls, const UIDList& items, PMIID dataIID, Fill fill, std::string
 const auto kNoFill = [](ICommand*, ILayoutCmdData*) {};
 
 bool IsLayer(IDataBase* db, UID layer, std::string& error) {
-    InterfacePtr<ILayerList> layers(
-        db ? static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)) : nullptr);
+    InterfacePtr<ILayerList> layers(db ? InstantiateAs<ILayerList>(db, db->GetRootUID(), IID_ILAYERLIST)
+                                       : nullptr);
     if (layers && layers->GetLayerIndex(layer) > 0) return true;
     error = "not a layer of the document";
     return false;
@@ -650,12 +641,10 @@ UID ProcessCreateFrame(IDataBase* db, UID spread, UID layer, ClassID cls, int32 
         return kInvalidUID;
     }
     if (layer == kInvalidUID) {
-        InterfacePtr<ILayerList> layers(
-            static_cast<ILayerList*>(db->Instantiate(db->GetRootUID(), IID_ILAYERLIST)));
+        InterfacePtr<ILayerList> layers(InstantiateAs<ILayerList>(db, db->GetRootUID(), IID_ILAYERLIST));
         layer = layers ? layers->GetActiveLayerUID() : kInvalidUID;
     }
-    InterfacePtr<IDocumentLayer> data(
-        static_cast<IDocumentLayer*>(db->Instantiate(layer, IID_IDOCUMENTLAYER)));
+    InterfacePtr<IDocumentLayer> data(InstantiateAs<IDocumentLayer>(db, layer, IID_IDOCUMENTLAYER));
     if (!data || !data->IsUserLayer()) {
         error = "no layer to put the frame on";
         return kInvalidUID;
@@ -686,8 +675,7 @@ UID ProcessCreateFrame(IDataBase* db, UID spread, UID layer, ClassID cls, int32 
 
 bool ProcessTextWrap(IDataBase* db, const UIDList& items, const ITextWrap::Values& wrap, std::string& error) {
     for (int32 i = 0; i < items.Length(); ++i) {
-        InterfacePtr<ITextWrap> has(db ? static_cast<ITextWrap*>(db->Instantiate(items[i], IID_ITEXTWRAP))
-                                       : nullptr);
+        InterfacePtr<ITextWrap> has(db ? InstantiateAs<ITextWrap>(db, items[i], IID_ITEXTWRAP) : nullptr);
         if (!has) {
             error = "not a page item: " + std::to_string(items[i].Get());
             return false;
@@ -703,15 +691,13 @@ bool ProcessTextWrap(IDataBase* db, const UIDList& items, const ITextWrap::Value
 
 bool ProcessMoveItems(IDataBase* db, const UIDList& items, const PMPoint& offset, std::string& error) {
     for (int32 i = 0; i < items.Length(); ++i) {
-        InterfacePtr<IHierarchy> h(db ? static_cast<IHierarchy*>(db->Instantiate(items[i], IID_IHIERARCHY))
-                                      : nullptr);
+        InterfacePtr<IHierarchy> h(db ? InstantiateAs<IHierarchy>(db, items[i], IID_IHIERARCHY) : nullptr);
         const UID spreadLayer = h ? h->GetLayerUID() : kInvalidUID;
-        InterfacePtr<ISpreadLayer> sl(spreadLayer != kInvalidUID ? static_cast<ISpreadLayer*>(db->Instantiate(
-                                                                       spreadLayer, IID_ISPREADLAYER))
-                                                                 : nullptr);
+        InterfacePtr<ISpreadLayer> sl(spreadLayer != kInvalidUID
+                                          ? InstantiateAs<ISpreadLayer>(db, spreadLayer, IID_ISPREADLAYER)
+                                          : nullptr);
         InterfacePtr<IDocumentLayer> layer(
-            sl ? static_cast<IDocumentLayer*>(db->Instantiate(sl->GetDocLayerUID(), IID_IDOCUMENTLAYER))
-               : nullptr);
+            sl ? InstantiateAs<IDocumentLayer>(db, sl->GetDocLayerUID(), IID_IDOCUMENTLAYER) : nullptr);
         if (!layer || !layer->IsUserLayer()) {
             error = "not a page item: " + std::to_string(items[i].Get());
             return false;
@@ -720,7 +706,7 @@ bool ProcessMoveItems(IDataBase* db, const UIDList& items, const PMPoint& offset
             error = "layer " + layer->GetName().GetUTF8String() + " is locked";
             return false;
         }
-        InterfacePtr<IIntData> flags(static_cast<IIntData*>(db->Instantiate(items[i], IID_IITEMVISIBILITY)));
+        InterfacePtr<IIntData> flags(InstantiateAs<IIntData>(db, items[i], IID_IITEMVISIBILITY));
         if (flags && (flags->Get() & kItemLocked)) {
             error = "item " + std::to_string(items[i].Get()) + " is locked";
             return false;

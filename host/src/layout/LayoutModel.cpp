@@ -367,7 +367,7 @@ public:
         for (int guard = 0; db && uid != kInvalidUID && guard < 1000; ++guard) {
             const ClassID cls = db->GetClass(uid);
             if (cls == kSpreadBoss || cls == kMasterSpreadBoss) return uid;
-            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, uid, IID_IHIERARCHY));
             uid = h ? h->GetParentUID() : kInvalidUID;
         }
         return kInvalidUID;
@@ -377,7 +377,7 @@ public:
         UID uid = ::GetUID(this);
         for (int guard = 0; db && uid != kInvalidUID && guard < 1000; ++guard) {
             if (db->GetClass(uid) == kSpreadLayerBoss) return uid;
-            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, uid, IID_IHIERARCHY));
             uid = h ? h->GetParentUID() : kInvalidUID;
         }
         return kInvalidUID;
@@ -397,7 +397,7 @@ public:
         for (const UID child : children_.UIDs()) {
             InterfacePtr<IPMUnknown> carries(db->Instantiate(child, iid));
             if (carries) list->Append(child);
-            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(child, IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, child, IID_IHIERARCHY));
             if (h) h->GetDescendants(list, iid);
         }
     }
@@ -497,11 +497,11 @@ private:
             const bool spread = cls == kSpreadBoss || cls == kMasterSpreadBoss;
             if (spread && !includeSpread) break;
             InterfacePtr<ITransform> t(
-                guard == 0 ? AddRefed(this) : static_cast<ITransform*>(db->Instantiate(uid, IID_ITRANSFORM)));
+                guard == 0 ? AddRefed(this) : InstantiateAs<ITransform>(db, uid, IID_ITRANSFORM).forget());
             if (t) m.Concat(t->GetInnerToParentMatrix());
             if (spread) break;
-            InterfacePtr<IHierarchy> h(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
-                                         : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> h(t ? QueryAs<IHierarchy>(t, IID_IHIERARCHY)
+                                         : InstantiateAs<IHierarchy>(db, uid, IID_IHIERARCHY));
             uid = h ? h->GetParentUID() : kInvalidUID;
         }
         return m;

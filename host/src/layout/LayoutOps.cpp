@@ -191,8 +191,8 @@ UID WalkUpToSpread(IDataBase* db, UID uid, Level&& level, bool& cut) {
         if (IsSpreadClass(db->GetClass(uid))) return uid;
         InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, uid);
         if (t) level(t->GetInnerToParentMatrix());
-        InterfacePtr<IHierarchy> h(t ? static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY))
-                                     : static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> h(t ? QueryAs<IHierarchy>(t, IID_IHIERARCHY)
+                                     : InstantiateAs<IHierarchy>(db, uid, IID_IHIERARCHY));
         uid = h ? h->GetParentUID() : kInvalidUID;
     }
     return kInvalidUID;
@@ -221,13 +221,13 @@ public:
         if (walkOwn_ || !db_ || child == kInvalidUID || IsSpreadClass(cls)) return SpreadBounds(db_, child);
         InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db_, child);
         if (!t || !IsLayoutTransform(t.get())) return SpreadBounds(db_, child);
-        InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(t->QueryInterface(IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> h(QueryAs<IHierarchy>(t, IID_IHIERARCHY));
         if (!h || h->GetParentUID() != holder_) return SpreadBounds(db_, child);
         direct = cls != kPageBoss && cls != kSpreadLayerBoss;
         PMMatrix m;
         m.Concat(t->GetInnerToParentMatrix());
         for (const PMMatrix& level : above_) m.Concat(level);
-        InterfacePtr<IGeometry> g(static_cast<IGeometry*>(t->QueryInterface(IID_IGEOMETRY)));
+        InterfacePtr<IGeometry> g(QueryAs<IGeometry>(t, IID_IGEOMETRY));
         return g ? g->GetBBox(m) : PMRect();
     }
 
@@ -650,9 +650,8 @@ public:
         // Each level's transform and hierarchy come from its one boss, looked up once; the item's
         // transform and geometry are kept from the walk.
         InterfacePtr<ITransform> itemTransform = InstantiateAs<ITransform>(db, item);
-        InterfacePtr<IHierarchy> h(
-            itemTransform ? static_cast<IHierarchy*>(itemTransform->QueryInterface(IID_IHIERARCHY))
-                          : static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> h(itemTransform ? QueryAs<IHierarchy>(itemTransform, IID_IHIERARCHY)
+                                                 : InstantiateAs<IHierarchy>(db, item, IID_IHIERARCHY));
         if (!h) return kInvalidUID;
         UID uid = h->GetParentUID();
         // An item of a spread layer placed by the layout's own transform: its spread keeps its
@@ -669,9 +668,8 @@ public:
         bool cut = false;
         const UID spread = WalkUpToSpread(
             db, uid, [&toSpread](const PMMatrix& m) { toSpread.Concat(m); }, cut);
-        InterfacePtr<IGeometry> geometry(
-            itemTransform ? static_cast<IGeometry*>(itemTransform->QueryInterface(IID_IGEOMETRY))
-                          : static_cast<IGeometry*>(db->Instantiate(item, IID_IGEOMETRY)));
+        InterfacePtr<IGeometry> geometry(itemTransform ? QueryAs<IGeometry>(itemTransform, IID_IGEOMETRY)
+                                                       : InstantiateAs<IGeometry>(db, item, IID_IGEOMETRY));
         const PMRect bounds = !geometry       ? PMRect()
                               : itemTransform ? geometry->GetBBox(toSpread)
                                               : geometry->GetPathBoundingBox();
@@ -689,7 +687,7 @@ private:
         const uint64 stamp = db::ChangeStamp(db);
         if (db == lastDb_ && stamp == lastStamp_ && layer == lastLayer_) return lastSpread_;
         if (db->GetClass(layer) != kSpreadLayerBoss) return nullptr;
-        InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(layer, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, layer, IID_IHIERARCHY));
         const UID spread = h ? h->GetParentUID() : kInvalidUID;
         if (spread == kInvalidUID || !IsSpreadClass(db->GetClass(spread))) return nullptr;
         InterfacePtr<ISpread> spreadData = InstantiateAs<ISpread>(db, spread);
@@ -835,8 +833,9 @@ bool DeleteLayer(IDataBase* db, UID layer, std::string& error) {
 }
 
 UID MakeSpread(IDataBase* db, bool master, int32 at, const PMString& name) {
-    InterfacePtr<ISpreadList> list(static_cast<ISpreadList*>(
-        db->Instantiate(db->GetRootUID(), master ? IID_IMASTERSPREADLIST : IID_ISPREADLIST)));
+    InterfacePtr<ISpreadList> list(
+        master ? InterfacePtr<ISpreadList>(InstantiateAs<IMasterSpreadList>(db, db->GetRootUID()))
+               : InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST));
     if (!list) return kInvalidUID;
     EnsurePagesLayer(db);
     const UID spread = db->NewUID(master ? kMasterSpreadBoss : kSpreadBoss);
@@ -1101,10 +1100,9 @@ std::vector<UID> Children(IDataBase* db, UID uid) {
 PMRect SpreadBounds(IDataBase* db, UID uid) {
     // The geometry comes from the transform's own boss: the object is looked up once.
     InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, uid);
-    InterfacePtr<IGeometry> g(t ? static_cast<IGeometry*>(t->QueryInterface(IID_IGEOMETRY))
-                                : static_cast<IGeometry*>(db && uid != kInvalidUID
-                                                              ? db->Instantiate(uid, IID_IGEOMETRY)
-                                                              : nullptr));
+    InterfacePtr<IGeometry> g(
+        t ? QueryAs<IGeometry>(t, IID_IGEOMETRY)
+          : (db && uid != kInvalidUID ? InstantiateAs<IGeometry>(db, uid, IID_IGEOMETRY) : nullptr));
     if (!g) return PMRect();
     return t ? g->GetBBox(t->GetInnerToSpreadMatrix()) : g->GetPathBoundingBox();
 }

@@ -51,7 +51,7 @@ void DrawAdornments(IDataBase* db, UID item, IGraphicsPort* port, IPMUnknown* vi
     const PMRect inner = geometry ? geometry->GetPathBoundingBox() : PMRect();
     for (const IAdornmentList::Entry& e : list->GetAdornments()) {
         InterfacePtr<IAdornmentShape> shape(
-            static_cast<IAdornmentShape*>(::CreateObject(e.cls, IID_IADORNMENTSHAPE)));
+            AdoptAs<IAdornmentShape>(::CreateObject(e.cls, IID_IADORNMENTSHAPE)));
         if (!shape) continue;
         GraphicsData gd(port, view);
         const PMRect painted =

@@ -105,7 +105,7 @@ public:
         if (index < 0 || index >= static_cast<int32>(spreads.size()))
             return ErrorUtils::PMSetGlobalErrorCode(kFailure);
         InterfacePtr<ILayoutControlData> view(
-            static_cast<ILayoutControlData*>(CreateObject(kLayoutViewBoss, IID_ILAYOUTCONTROLDATA)));
+            AdoptAs<ILayoutControlData>(CreateObject(kLayoutViewBoss, IID_ILAYOUTCONTROLDATA)));
         if (!view) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
         Impl(view.get())->Setup(db, spreads[index], ++Windows().opened);
         Windows().views.push_back(view);

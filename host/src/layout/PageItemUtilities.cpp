@@ -41,8 +41,7 @@ public:
                                  void* changedBy) const override {
         IDataBase* db = items.GetDataBase();
         if (!db || items.Length() == 0) return;
-        InterfacePtr<ISubject> subject(
-            static_cast<ISubject*>(db->Instantiate(db->GetRootUID(), IID_ISUBJECT)));
+        InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(db, db->GetRootUID(), IID_ISUBJECT));
         if (subject) subject->Change(change, protocol, changedBy);
     }
     bool16 GetPasteboardCorners(const UIDRef& item, PMPoint& topLeft, PMPoint& bottomRight) const override {

@@ -79,8 +79,7 @@ private:
         entries_.clear();
         IDataBase* db = ::GetDataBase(this);
         for (UID uid : uids_) {
-            InterfacePtr<ILanguage> language(db ? static_cast<ILanguage*>(db->Instantiate(uid, IID_ILANGUAGE))
-                                                : nullptr);
+            InterfacePtr<ILanguage> language(db ? InstantiateAs<ILanguage>(db, uid, IID_ILANGUAGE) : nullptr);
             entries_.emplace_back(language ? language->GetName() : PMString(),
                                   language ? language->IsValid() : kFalse);
         }
@@ -104,7 +103,7 @@ public:
         const UIDList* items = GetItemList();
         IDataBase* db = items->GetDataBase();
         InterfacePtr<ILanguageList> list(
-            db ? static_cast<ILanguageList*>(db->Instantiate(items->First(), IID_ILANGUAGELIST)) : nullptr);
+            db ? InstantiateAs<ILanguageList>(db, items->First(), IID_ILANGUAGELIST) : nullptr);
         if (!data || !list || data->GetName().IsEmpty()) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
             return;
@@ -119,7 +118,7 @@ CREATE_PMINTERFACE(CopyLanguageCmd, kCopyLanguageCmdImpl);
 
 UID AddLanguageTo(IDataBase* db, ILanguageList* list, const PMString& name, bool16 valid) {
     const UID uid = db->NewUID(kLanguageBoss);
-    InterfacePtr<ILanguage> language(static_cast<ILanguage*>(db->Instantiate(uid, IID_ILANGUAGE)));
+    InterfacePtr<ILanguage> language(InstantiateAs<ILanguage>(db, uid, IID_ILANGUAGE));
     if (!language) return kInvalidUID;
     language->Set(name, valid);
     list->AddLanguage(uid);

@@ -426,7 +426,7 @@ public:
     int32 GetNumberOfUnits() const override { return static_cast<int32>(std::size(kUnits)); }
     IUnitOfMeasure* QueryUnitOfMeasure(int32 index) const override {
         if (index < 0 || index >= GetNumberOfUnits()) return nullptr;
-        return static_cast<IUnitOfMeasure*>(::CreateObject(kUnits[index].cls, IID_IUNITOFMEASURE));
+        return AdoptAs<IUnitOfMeasure>(::CreateObject(kUnits[index].cls, IID_IUNITOFMEASURE)).forget();
     }
     int32 Location(ClassID unit) const override {
         for (int32 i = 0; i < GetNumberOfUnits(); ++i)
@@ -469,7 +469,7 @@ CREATE_PMINTERFACE(PrefsStartup, kPrefsStartupImpl);
 
 bool MakeStandardLanguages(IDataBase* db) {
     InterfacePtr<ILanguageList> list(
-        static_cast<ILanguageList*>(::Instantiate(swatch::WorkspaceOf(db), IID_ILANGUAGELIST)));
+        InstantiateAs<ILanguageList>(swatch::WorkspaceOf(db), IID_ILANGUAGELIST));
     if (!list) return false;
     if (list->CountLanguages() > 0) return true;
     return swatch::ProcessSetup(db, PMString("Languages", PMString::kNoTranslate), [&] {

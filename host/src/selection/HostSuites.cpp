@@ -44,16 +44,16 @@ UIDRef RefOf(const IPMUnknown* object) {
 
 // The document layer an item lies on.
 UID DocLayerOf(IDataBase* db, UID item) {
-    InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, item, IID_IHIERARCHY));
     const UID spreadLayer = hierarchy ? hierarchy->GetLayerUID() : kInvalidUID;
-    InterfacePtr<ISpreadLayer> layer(static_cast<ISpreadLayer*>(
-        spreadLayer == kInvalidUID ? nullptr : db->Instantiate(spreadLayer, IID_ISPREADLAYER)));
+    InterfacePtr<ISpreadLayer> layer(spreadLayer == kInvalidUID
+                                         ? nullptr
+                                         : InstantiateAs<ISpreadLayer>(db, spreadLayer, IID_ISPREADLAYER));
     return layer ? layer->GetDocLayerUID() : kInvalidUID;
 }
 
 IPMUnknown* QueryDocWorkspace(IDataBase* db) {
-    InterfacePtr<IDocument> doc(
-        static_cast<IDocument*>(db ? db->Instantiate(db->GetRootUID(), IID_IDOCUMENT) : nullptr));
+    InterfacePtr<IDocument> doc(db ? InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT) : nullptr);
     return doc ? ::Instantiate(doc->GetDocWorkSpace(), IID_IUNKNOWN) : nullptr;
 }
 
@@ -124,9 +124,8 @@ public:
             }
         }
         InterfacePtr<ILayoutControlData> view(layout::FrontLayoutView(db), UseDefaultIID());
-        InterfacePtr<IHierarchy> item(first == kInvalidUID
-                                          ? nullptr
-                                          : static_cast<IHierarchy*>(db->Instantiate(first, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> item(
+            first == kInvalidUID ? nullptr : InstantiateAs<IHierarchy>(db, first, IID_IHIERARCHY));
         if (view && item && view->GetSpreadUID() != item->GetSpreadUID())
             view->SetSpreadUID(item->GetSpreadUID());
     }
@@ -143,8 +142,8 @@ public:
         const UID style = styles->FindByName(name);
         if (style == kInvalidUID) return -1;
         IDataBase* db = ::GetDataBase(styles);
-        InterfacePtr<IStyleGroupHierarchy> root(static_cast<IStyleGroupHierarchy*>(
-            db->Instantiate(styles->GetRootHierarchyUID(), IID_ISTYLEGROUPHIERARCHY)));
+        InterfacePtr<IStyleGroupHierarchy> root(
+            InstantiateAs<IStyleGroupHierarchy>(db, styles->GetRootHierarchyUID(), IID_ISTYLEGROUPHIERARCHY));
         if (!root) return -1;
         UIDList all(db);
         root->GetDescendants(all, IID_IOBJECTSTYLEINFO);
@@ -198,8 +197,7 @@ public:
         IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
         if (!sequence) return kFailure;
         for (const UID image : images) {
-            InterfacePtr<IClipSettings> clip(
-                static_cast<IClipSettings*>(db->Instantiate(image, IID_ICLIPSETTINGS)));
+            InterfacePtr<IClipSettings> clip(InstantiateAs<IClipSettings>(db, image, IID_ICLIPSETTINGS));
             InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kClipSettingsCmdBoss));
             InterfacePtr<IClipSettingsCmdData> data(cmd, UseDefaultIID());
             ErrorCode result = kFailure;
@@ -226,14 +224,14 @@ private:
         IDataBase* db = selected.GetDataBase();
         UIDList images(db);
         for (const UID item : selected) {
-            InterfacePtr<IHierarchy> hierarchy(
-                static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, item, IID_IHIERARCHY));
             if (!hierarchy || hierarchy->GetChildCount() == 0) continue;
             const UID child = hierarchy->GetChildUID(0);
             if (db->GetClass(child) != kImageItemBoss) continue;
             const UID docLayer = DocLayerOf(db, item);
-            InterfacePtr<IDocumentLayer> layer(static_cast<IDocumentLayer*>(
-                docLayer == kInvalidUID ? nullptr : db->Instantiate(docLayer, IID_IDOCUMENTLAYER)));
+            InterfacePtr<IDocumentLayer> layer(
+                docLayer == kInvalidUID ? nullptr
+                                        : InstantiateAs<IDocumentLayer>(db, docLayer, IID_IDOCUMENTLAYER));
             if (editable && layer && layer->IsLocked()) continue;
             images.Append(child);
         }

@@ -22,17 +22,16 @@ public:
         IDataBase* db = items ? items->GetDataBase() : nullptr;
         if (!data || !db || data->GetItemDataBase() != db) return Fail();
         InterfacePtr<IDocumentLayer> target(
-            static_cast<IDocumentLayer*>(db->Instantiate(data->GetItem(), IID_IDOCUMENTLAYER)));
+            InstantiateAs<IDocumentLayer>(db, data->GetItem(), IID_IDOCUMENTLAYER));
         if (!target || !target->IsUserLayer() || target->IsLocked()) return Fail();
         for (const UID item : *items) {
             if (!IsTopLevelPageItem(db, item)) return Fail();
-            InterfacePtr<IHierarchy> hierarchy(
-                static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+            InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, item, IID_IHIERARCHY));
             const UID to = layout::SpreadLayerOf(db, hierarchy->GetSpreadUID(), data->GetItem(), false);
             InterfacePtr<IHierarchy> from(
-                static_cast<IHierarchy*>(db->Instantiate(hierarchy->GetParentUID(), IID_IHIERARCHY)));
+                InstantiateAs<IHierarchy>(db, hierarchy->GetParentUID(), IID_IHIERARCHY));
             InterfacePtr<IHierarchy> onto(
-                static_cast<IHierarchy*>(to == kInvalidUID ? nullptr : db->Instantiate(to, IID_IHIERARCHY)));
+                to == kInvalidUID ? nullptr : InstantiateAs<IHierarchy>(db, to, IID_IHIERARCHY));
             if (!from || !onto) return Fail();
             if (hierarchy->GetParentUID() == to) continue;
             from->RemoveChild(item);

@@ -404,7 +404,7 @@ public:
         return Current(story, range) ? kTrue : kFalse;
     }
     ITextModel* QueryTextModel() const override {
-        return static_cast<ITextModel*>(::Instantiate(GetTextModel(), IID_ITEXTMODEL));
+        return InstantiateAs<ITextModel>(GetTextModel(), IID_ITEXTMODEL).forget();
     }
 
 private:
@@ -444,7 +444,7 @@ public:
         return Current(table, area) ? area : GridArea();
     }
     ITableModel* QueryModel() const override {
-        return static_cast<ITableModel*>(::Instantiate(GetModel(), IID_ITABLEMODEL));
+        return InstantiateAs<ITableModel>(GetModel(), IID_ITABLEMODEL).forget();
     }
 
 private:
@@ -486,7 +486,7 @@ CREATE_PMINTERFACE(TableTextSelectionImpl, kTableTextSelectionImpl);
 bool SelectableCells(IDataBase* db, UID table, GridArea& area) {
     if (!db || table == kInvalidUID || !db->IsValidUID(table) || db->GetClass(table) != kTableModelBoss)
         return false;
-    InterfacePtr<ITableModel> model(static_cast<ITableModel*>(db->Instantiate(table, IID_ITABLEMODEL)));
+    InterfacePtr<ITableModel> model(InstantiateAs<ITableModel>(db, table, IID_ITABLEMODEL));
     // A table whose anchor character was deleted is gone from its story, and from the selection.
     if (!model || area.IsEmpty() || model->GetAnchorPosition() < 0) return false;
     const GridArea total = model->GetTotalArea();
@@ -519,7 +519,7 @@ bool IsSelectablePageItem(IDataBase* db, UID uid) {
     if (cls == kPageBoss || cls == kSpreadLayerBoss || cls == kSpreadBoss || cls == kMasterSpreadBoss ||
         cls == kGuideBoss || cls == kDocumentLayerBoss)
         return false;
-    InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, uid, IID_IHIERARCHY));
     if (!hierarchy) return false;
     // Up through the groups that hold it (any depth) to a spread layer.
     UID parent = hierarchy->GetParentUID();
@@ -527,7 +527,7 @@ bool IsSelectablePageItem(IDataBase* db, UID uid) {
         const ClassID parentClass = db->GetClass(parent);
         if (parentClass == kSpreadLayerBoss) return true;
         if (parentClass != kGroupItemBoss) return false;
-        InterfacePtr<IHierarchy> up(static_cast<IHierarchy*>(db->Instantiate(parent, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> up(InstantiateAs<IHierarchy>(db, parent, IID_IHIERARCHY));
         if (!up) return false;
         parent = up->GetParentUID();
     }
@@ -536,14 +536,14 @@ bool IsSelectablePageItem(IDataBase* db, UID uid) {
 
 bool IsTopLevelPageItem(IDataBase* db, UID uid) {
     if (!IsSelectablePageItem(db, uid)) return false;
-    InterfacePtr<IHierarchy> hierarchy(static_cast<IHierarchy*>(db->Instantiate(uid, IID_IHIERARCHY)));
+    InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, uid, IID_IHIERARCHY));
     return hierarchy && db->GetClass(hierarchy->GetParentUID()) == kSpreadLayerBoss;
 }
 
 int32 StoryLength(IDataBase* db, UID story) {
     if (!db || story == kInvalidUID || !db->IsValidUID(story) || db->GetClass(story) != kTextStoryBoss)
         return -1;
-    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
     return model ? model->TotalLength() : -1;
 }
 
@@ -578,7 +578,7 @@ void SelectionDocumentChanged(ISelectionManager* selection, bool tellAttributes)
 
 ISelectionManager* MakeContextSelection(IPMUnknown* context) {
     auto* made =
-        static_cast<ISelectionManager*>(::CreateObject(kSelectionIntegratorBoss, IID_ISELECTIONMANAGER));
+        AdoptAs<ISelectionManager>(::CreateObject(kSelectionIntegratorBoss, IID_ISELECTIONMANAGER)).forget();
     if (!made) return nullptr;
     Part().context = context;
     Part().active = made;

@@ -97,7 +97,7 @@ Registry& Providers() {
                 !bindings.count(IID_IK2SERVICEPROVIDER))
                 continue;
             InterfacePtr<IK2ServiceProvider> provider(
-                static_cast<IK2ServiceProvider*>(::CreateObject(ClassID(c.classID), IID_IK2SERVICEPROVIDER)));
+                AdoptAs<IK2ServiceProvider>(::CreateObject(ClassID(c.classID), IID_IK2SERVICEPROVIDER)));
             if (!provider) continue;
             Provider p;
             p.cls = ClassID(c.classID);
@@ -215,7 +215,7 @@ int32 Dispatch(ISignalMgr* mgr) {
 
 template <class Data, class DataImpl>
 int32 Send(ClassID signalBoss, ServiceID signal, const UIDRef& ref) {
-    InterfacePtr<ISignalMgr> mgr(static_cast<ISignalMgr*>(::CreateObject(signalBoss, IID_ISIGNALMGR)));
+    InterfacePtr<ISignalMgr> mgr(AdoptAs<ISignalMgr>(::CreateObject(signalBoss, IID_ISIGNALMGR)));
     InterfacePtr<Data> data(mgr.get(), UseDefaultIID());
     if (!mgr || !data) return 0;
     static_cast<SignalMgrImpl*>(mgr.get())->SetSignal(signal);

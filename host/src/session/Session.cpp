@@ -77,14 +77,14 @@ PMLocaleId& Locale() { return GetState().locale; }
 // The open document behind `db`, without a new reference (its database keeps it).
 IDocument* DocumentOf(IDataBase* db) {
     if (!db) return nullptr;
-    InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+    InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
     return doc.get();
 }
 
 // A workspace answered without a new reference: the database it lies in keeps it alive.
 IWorkspace* WorkspaceOf(IDataBase* db, UID uid) {
     if (!db) return nullptr;
-    InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(db->Instantiate(uid, IID_IWORKSPACE)));
+    InterfacePtr<IWorkspace> ws(InstantiateAs<IWorkspace>(db, uid, IID_IWORKSPACE));
     return ws.get();
 }
 

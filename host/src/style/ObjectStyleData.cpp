@@ -175,8 +175,7 @@ public:
             InterfacePtr<IPMUnknown> carries(db ? db->Instantiate(child, iid) : nullptr);
             if (carries) out.Append(child);
             InterfacePtr<IStyleGroupHierarchy> below(
-                db ? static_cast<IStyleGroupHierarchy*>(db->Instantiate(child, IID_ISTYLEGROUPHIERARCHY))
-                   : nullptr);
+                db ? InstantiateAs<IStyleGroupHierarchy>(db, child, IID_ISTYLEGROUPHIERARCHY) : nullptr);
             // Damaged data must not walk in circles.
             if (below && out.Length() < db->CountUIDs()) below->GetDescendants(out, iid);
         }
@@ -266,13 +265,12 @@ private:
         const auto* self = static_cast<const ObjectStyleManager*>(impl);
         IDataBase* db = ::GetDataBase(self);
         if (!db || !db->IsValidUID(uid) || db->GetClass(uid) != kObjectStyleBoss) return false;
-        InterfacePtr<IObjectStyleInfo> info(
-            static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO)));
+        InterfacePtr<IObjectStyleInfo> info(InstantiateAs<IObjectStyleInfo>(db, uid, IID_IOBJECTSTYLEINFO));
         if (!info) return false;
         UID at = uid;
         for (int32 steps = 0; at != kInvalidUID && at != self->root_ && steps <= db->CountUIDs(); ++steps) {
             InterfacePtr<IStyleGroupHierarchy> h(
-                static_cast<IStyleGroupHierarchy*>(db->Instantiate(at, IID_ISTYLEGROUPHIERARCHY)));
+                InstantiateAs<IStyleGroupHierarchy>(db, at, IID_ISTYLEGROUPHIERARCHY));
             at = h ? h->GetParentUID() : kInvalidUID;
         }
         if (at != self->root_ || at == kInvalidUID) return false;
@@ -284,14 +282,13 @@ private:
         std::vector<std::pair<UID, std::string>> styles;
         IDataBase* db = ::GetDataBase(self);
         InterfacePtr<IStyleGroupHierarchy> root(
-            db ? static_cast<IStyleGroupHierarchy*>(db->Instantiate(self->root_, IID_ISTYLEGROUPHIERARCHY))
-               : nullptr);
+            db ? InstantiateAs<IStyleGroupHierarchy>(db, self->root_, IID_ISTYLEGROUPHIERARCHY) : nullptr);
         if (!root) return styles;
         UIDList uids(db);
         root->GetDescendants(uids, IID_IOBJECTSTYLEINFO);
         for (int32 i = 0; i < uids.Length(); ++i) {
             InterfacePtr<IObjectStyleInfo> info(
-                static_cast<IObjectStyleInfo*>(db->Instantiate(uids.At(i), IID_IOBJECTSTYLEINFO)));
+                InstantiateAs<IObjectStyleInfo>(db, uids.At(i), IID_IOBJECTSTYLEINFO));
             if (info) styles.emplace_back(uids.At(i), info->GetName().GetUTF8String());
         }
         return styles;

@@ -40,7 +40,7 @@ constexpr ImplementationID kStyleStartupImpl{0x3300D};
 
 template <class I>
 InterfacePtr<I> Get(IDataBase* db, UID uid, PMIID iid) {
-    return InterfacePtr<I>(db && uid != kInvalidUID ? static_cast<I*>(db->Instantiate(uid, iid)) : nullptr);
+    return InterfacePtr<I>(db && uid != kInvalidUID ? InstantiateAs<I>(db, uid, iid) : nullptr);
 }
 
 bool IsStyle(IDataBase* db, UID uid) {
@@ -169,7 +169,7 @@ bool SwatchesBelong(IDataBase* db, const IGraphicStyleDescriptor* attrs, std::st
 IObjectStyleGroupManager* QueryObjectStyleManager(IDataBase* db) {
     const UIDRef ws = swatch::WorkspaceOf(db);
     return ws.GetDataBase()
-               ? static_cast<IObjectStyleGroupManager*>(::Instantiate(ws, IID_IOBJECTSTYLEGROUPMANAGER))
+               ? InstantiateAs<IObjectStyleGroupManager>(ws, IID_IOBJECTSTYLEGROUPMANAGER).forget()
                : nullptr;
 }
 

@@ -101,7 +101,7 @@ GraphicAttrValue DefaultValue(ClassID cls) {
 IPMUnknown* NewAttribute(const GraphicAttrValue& value, PMIID iid) {
     if (!FindAttrClass(value.cls)) return nullptr;
     InterfacePtr<IGraphicAttrValue> attr(
-        static_cast<IGraphicAttrValue*>(::CreateObject(value.cls, IID_IGRAPHICATTRVALUE)));
+        AdoptAs<IGraphicAttrValue>(::CreateObject(value.cls, IID_IGRAPHICATTRVALUE)));
     if (!attr) return nullptr;
     attr->Set(value);
     return attr->QueryInterface(iid);

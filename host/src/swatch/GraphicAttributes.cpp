@@ -210,8 +210,8 @@ public:
         InterfacePtr<ISwatchList> swatches(QuerySwatchList(db));
         const AttributeBossList& list = data->GetList();
         for (int32 i = 0; i < items->Length(); ++i) {
-            InterfacePtr<IGraphicStyleDescriptor> holder(static_cast<IGraphicStyleDescriptor*>(
-                db->Instantiate(items->At(i), IID_IGRAPHICSTYLEDESCRIPTOR)));
+            InterfacePtr<IGraphicStyleDescriptor> holder(
+                InstantiateAs<IGraphicStyleDescriptor>(db, items->At(i), IID_IGRAPHICSTYLEDESCRIPTOR));
             if (!holder) continue;
             for (int32 n = 0; n < list.CountBosses(); ++n) {
                 InterfacePtr<IGraphicAttrValue> value(
@@ -352,8 +352,7 @@ private:
     // The current attribute of the front document's workspace, else the session workspace's.
     static ClassID Current() {
         IDataBase* db = ActiveSwatchDataBase();
-        InterfacePtr<IGraphicState> state(
-            static_cast<IGraphicState*>(::Instantiate(WorkspaceOf(db), IID_IGRAPHICSTATE)));
+        InterfacePtr<IGraphicState> state(InstantiateAs<IGraphicState>(WorkspaceOf(db), IID_IGRAPHICSTATE));
         InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
         return current ? current->GetCurrentAttribute() : kInvalidClass;
     }

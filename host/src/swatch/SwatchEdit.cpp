@@ -141,8 +141,7 @@ bool IsStandard(ISwatchList* list, UID uid) {
 }
 
 ISwatchInfo* QueryInfo(IDataBase* db, UID uid) {
-    return db && uid != kInvalidUID ? static_cast<ISwatchInfo*>(db->Instantiate(uid, IID_ISWATCHINFO))
-                                    : nullptr;
+    return db && uid != kInvalidUID ? InstantiateAs<ISwatchInfo>(db, uid, IID_ISWATCHINFO).forget() : nullptr;
 }
 
 // Lab (D65 white) to sRGB, each part clamped to 0..1.
@@ -239,7 +238,7 @@ std::string Number(double v) {
 
 UIDRef WorkspaceOf(IDataBase* db) {
     if (!db) return UIDRef::gNull;
-    InterfacePtr<IDocument> doc(static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+    InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
     if (doc) return doc->GetDocWorkSpace();
     return UIDRef(db, db->GetRootUID());
 }
@@ -251,7 +250,7 @@ IDataBase* ActiveSwatchDataBase() {
 
 ISwatchList* QuerySwatchList(IDataBase* db) {
     const UIDRef ws = WorkspaceOf(db);
-    return ws.GetDataBase() ? static_cast<ISwatchList*>(::Instantiate(ws, IID_ISWATCHLIST)) : nullptr;
+    return ws.GetDataBase() ? InstantiateAs<ISwatchList>(ws, IID_ISWATCHLIST).forget() : nullptr;
 }
 
 const SwatchValues* ValuesOf(IDataBase* db, UID uid) {
@@ -378,7 +377,7 @@ bool DeleteSwatch(IDataBase* db, UID uid, std::string& error) {
             const UID none = list->GetStandardSwatch(ISwatchList::kNoneSwatch);
             ReplaceSwatchInAttributes(db, uid, none);
             InterfacePtr<IGraphicState> state(
-                static_cast<IGraphicState*>(::Instantiate(WorkspaceOf(db), IID_IGRAPHICSTATE)));
+                InstantiateAs<IGraphicState>(WorkspaceOf(db), IID_IGRAPHICSTATE));
             InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
             if (current && current->GetFillSwatch() == uid) current->SetFillSwatch(none);
             if (current && current->GetStrokeSwatch() == uid) current->SetStrokeSwatch(none);
@@ -414,7 +413,7 @@ bool SetCurrentSwatch(IDataBase* db, ClassID attribute, UID swatch, std::string&
         [&](std::string& why) {
             InterfacePtr<ISwatchList> list(QuerySwatchList(db));
             InterfacePtr<IGraphicState> state(
-                static_cast<IGraphicState*>(::Instantiate(WorkspaceOf(db), IID_IGRAPHICSTATE)));
+                InstantiateAs<IGraphicState>(WorkspaceOf(db), IID_IGRAPHICSTATE));
             InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
             if (!list || !current || !list->HasColor(swatch)) {
                 why = "no such swatch";
@@ -460,8 +459,7 @@ bool MakeStandardSwatches(IDataBase* db) {
         make(ISwatchList::kPaperSwatch, "Paper", kColorSwatchKind, {0, 0, 0, 0}, kProcessInk);
         const UID black =
             make(ISwatchList::kBlackSwatch, "Black", kColorSwatchKind, {0, 0, 0, 1}, kProcessInk);
-        InterfacePtr<IGraphicState> state(
-            static_cast<IGraphicState*>(::Instantiate(WorkspaceOf(db), IID_IGRAPHICSTATE)));
+        InterfacePtr<IGraphicState> state(InstantiateAs<IGraphicState>(WorkspaceOf(db), IID_IGRAPHICSTATE));
         InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
         if (current) {
             current->SetFillSwatch(none);

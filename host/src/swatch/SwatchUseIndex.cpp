@@ -40,9 +40,9 @@ private:
 CREATE_PMINTERFACE(SwatchUseStore, kSwatchUseStoreImpl);
 
 InterfacePtr<ISwatchUseStore> StoreOf(IDataBase* db) {
-    return InterfacePtr<ISwatchUseStore>(db ? static_cast<ISwatchUseStore*>(db->Instantiate(
-                                                  db->GetRootUID(), PMIID(ISwatchUseStore::kDefaultIID)))
-                                            : nullptr);
+    return InterfacePtr<ISwatchUseStore>(
+        db ? InstantiateAs<ISwatchUseStore>(db, db->GetRootUID(), PMIID(ISwatchUseStore::kDefaultIID))
+           : nullptr);
 }
 
 }  // namespace

@@ -75,12 +75,12 @@ void ReplaceSwatchInAttributes(IDataBase* db, UID from, UID to) {
     }
     for (const UID uid : replacers) {
         InterfacePtr<ISwatchUseReplacer> replacer(
-            static_cast<ISwatchUseReplacer*>(db->Instantiate(uid, IID_ISWATCHUSEREPLACER)));
+            InstantiateAs<ISwatchUseReplacer>(db, uid, IID_ISWATCHUSEREPLACER));
         if (replacer) replacer->ReplaceSwatch(from, to);
     }
     for (const UID uid : holders) {
         InterfacePtr<IGraphicStyleDescriptor> attributes(
-            static_cast<IGraphicStyleDescriptor*>(db->Instantiate(uid, IID_IGRAPHICSTYLEDESCRIPTOR)));
+            InstantiateAs<IGraphicStyleDescriptor>(db, uid, IID_IGRAPHICSTYLEDESCRIPTOR));
         for (int32 i = 0; attributes && i < attributes->CountAttributes(); ++i) {
             GraphicAttrValue v = *attributes->GetNthValue(i);
             if (v.type != GraphicAttrValue::kSwatch || v.swatch != from) continue;

@@ -24,8 +24,7 @@ PMString ShownSwatchName(IDataBase* db, UID uid) {
     const SwatchValues* values = db && uid != kInvalidUID ? ValuesOf(db, uid) : nullptr;
     if (values && !values->name.IsEmpty()) return values->name;
     std::string text = "Unnamed ";
-    InterfacePtr<IColorData> colour(values ? static_cast<IColorData*>(db->Instantiate(uid, IID_ICOLORDATA))
-                                           : nullptr);
+    InterfacePtr<IColorData> colour(values ? InstantiateAs<IColorData>(db, uid, IID_ICOLORDATA) : nullptr);
     if (!colour) {
         text += "gradient";
     } else {
@@ -163,8 +162,7 @@ public:
         const bool ok = ProcessEdit(
             db, PMString("Add Unnamed Color", PMString::kNoTranslate),
             [&](std::string&) {
-                InterfacePtr<ISwatchInfo> info(
-                    static_cast<ISwatchInfo*>(db->Instantiate(uid, IID_ISWATCHINFO)));
+                InterfacePtr<ISwatchInfo> info(InstantiateAs<ISwatchInfo>(db, uid, IID_ISWATCHINFO));
                 if (!info) return false;
                 SwatchValues v = info->GetValues();
                 const PMString stem = v.name.IsEmpty() ? NameFromValues(v) : v.name;
@@ -248,7 +246,7 @@ UID CopyInto(IDataBase* from, UID uid, IDataBase* to, ISwatchList* list, int dep
         if ((part.ink = map(part.ink)) == kInvalidUID) return kInvalidUID;
     }
     const UID copy = to->NewUID(SwatchClass(v.kind));
-    InterfacePtr<ISwatchInfo> info(static_cast<ISwatchInfo*>(to->Instantiate(copy, IID_ISWATCHINFO)));
+    InterfacePtr<ISwatchInfo> info(InstantiateAs<ISwatchInfo>(to, copy, IID_ISWATCHINFO));
     if (!info) return kInvalidUID;
     info->SetValues(v);
     list->AddSwatch(copy, kFalse);

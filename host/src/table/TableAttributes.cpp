@@ -164,8 +164,7 @@ TableAttrValue ValueOfTableAttribute(const IPMUnknown* attribute) {
 
 IPMUnknown* NewTableAttribute(const TableAttrValue& value, PMIID iid) {
     if (!FindTableAttrClass(value.cls)) return nullptr;
-    InterfacePtr<ITableAttrData> data(
-        static_cast<ITableAttrData*>(::CreateObject(value.cls, IID_ITABLEATTRDATA)));
+    InterfacePtr<ITableAttrData> data(AdoptAs<ITableAttrData>(::CreateObject(value.cls, IID_ITABLEATTRDATA)));
     if (!data) return nullptr;
     const TableAttrKind kind = data->Get().kind;
     data->Edit() = value;

@@ -288,7 +288,7 @@ public:
         table_ = UIDRef(items->GetDataBase(), items->First());
     }
     void DoNotify() override {
-        InterfacePtr<ISubject> subject(static_cast<ISubject*>(::Instantiate(table_, IID_ISUBJECT)));
+        InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(table_, IID_ISUBJECT));
         if (subject) subject->Change(kTableChangedMessage, IID_ITABLEMODEL, static_cast<ICommand*>(this));
     }
 
@@ -409,7 +409,7 @@ class TableTextContainer : public CPMUnknown<ITableTextContainer> {
 public:
     explicit TableTextContainer(IPMUnknown* boss) : CPMUnknown<ITableTextContainer>(boss) {}
     ITextModel* QueryTextModel(const GridAddress& at) const override {
-        return static_cast<ITextModel*>(::Instantiate(GetTextModelRef(at), IID_ITEXTMODEL));
+        return InstantiateAs<ITextModel>(GetTextModelRef(at), IID_ITEXTMODEL).forget();
     }
     UIDRef GetTextModelRef(const GridAddress& at) const override {
         const UID story = StoryOf(at);
@@ -477,7 +477,7 @@ class TableFrame : public CPMUnknown<ITableFrame> {
 public:
     explicit TableFrame(IPMUnknown* boss) : CPMUnknown<ITableFrame>(boss) {}
     ITableModel* QueryModel() const override {
-        return static_cast<ITableModel*>(::Instantiate(GetModelRef(), IID_ITABLEMODEL));
+        return InstantiateAs<ITableModel>(GetModelRef(), IID_ITABLEMODEL).forget();
     }
     UIDRef GetModelRef() const override {
         IDataBase* db = ::GetDataBase(this);
@@ -500,7 +500,7 @@ public:
     explicit TableModelList(IPMUnknown* boss) : CPMUnknown<ITableModelList>(boss) {}
     int32 GetModelCount() const override { return static_cast<int32>(Models().size()); }
     ITableModel* QueryNthModel(int32 n) const override {
-        return static_cast<ITableModel*>(::Instantiate(GetNthModelRef(n), IID_ITABLEMODEL));
+        return InstantiateAs<ITableModel>(GetNthModelRef(n), IID_ITABLEMODEL).forget();
     }
     UIDRef GetNthModelRef(int32 n) const override {
         const std::vector<UID> models = Models();

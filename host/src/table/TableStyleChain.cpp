@@ -10,10 +10,9 @@ namespace pagehost::table {
 
 IPMUnknown* QueryStyleChainAttribute(IDataBase* db, UID style, ClassID cls, PMIID iid) {
     for (int32 steps = 0; db && style != kInvalidUID && steps <= db->CountUIDs(); ++steps) {
-        InterfacePtr<ITableAttributes> own(
-            static_cast<ITableAttributes*>(db->Instantiate(style, IID_ITABLEATTRIBUTES)));
+        InterfacePtr<ITableAttributes> own(InstantiateAs<ITableAttributes>(db, style, IID_ITABLEATTRIBUTES));
         if (IPMUnknown* found = own ? own->QueryByClassID(cls, iid) : nullptr) return found;
-        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(style, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db, style, IID_ISTYLEINFO));
         style = info ? info->GetBasedOn() : kInvalidUID;
     }
     return nullptr;

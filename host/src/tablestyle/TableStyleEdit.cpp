@@ -32,7 +32,7 @@ using swatch::ProcessEdit;
 
 template <class I>
 InterfacePtr<I> Get(IDataBase* db, UID uid, PMIID iid) {
-    return InterfacePtr<I>(db && uid != kInvalidUID ? static_cast<I*>(db->Instantiate(uid, iid)) : nullptr);
+    return InterfacePtr<I>(db && uid != kInvalidUID ? InstantiateAs<I>(db, uid, iid) : nullptr);
 }
 
 ClassID ClassOf(StyleKind kind) { return kind == StyleKind::kTable ? kTableStyleBoss : kCellStyleBoss; }
@@ -214,10 +214,11 @@ CREATE_PMINTERFACE(TableStyleStartup, kTableStyleStartupImpl);
 
 IStyleGroupManager* QueryStyleManager(IDataBase* db, StyleKind kind) {
     const UIDRef ws = swatch::WorkspaceOf(db);
-    return ws.GetDataBase() ? static_cast<IStyleGroupManager*>(
-                                  ::Instantiate(ws, kind == StyleKind::kTable ? IID_ITABLESTYLEGROUPMANAGER
-                                                                              : IID_ICELLSTYLEGROUPMANAGER))
-                            : nullptr;
+    return ws.GetDataBase()
+               ? InstantiateAs<IStyleGroupManager>(
+                     ws, kind == StyleKind::kTable ? IID_ITABLESTYLEGROUPMANAGER : IID_ICELLSTYLEGROUPMANAGER)
+                     .forget()
+               : nullptr;
 }
 
 bool MakeStandardTableStyles(IDataBase* db) {

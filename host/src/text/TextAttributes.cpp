@@ -234,19 +234,14 @@ PMString NameOf(IDataBase* db, UID uid) {
         // A colour as a person reads it: by its name, an unnamed one by its values (dumps name
         // it by its word, which tells equal values apart).
         if (swatch::ValuesOf(db, uid)) return swatch::ShownSwatchName(db, uid);
-        if (InterfacePtr<ILanguage> language(static_cast<ILanguage*>(db->Instantiate(uid, IID_ILANGUAGE)));
-            language)
+        if (InterfacePtr<ILanguage> language(InstantiateAs<ILanguage>(db, uid, IID_ILANGUAGE)); language)
             return language->GetName();
-        if (InterfacePtr<IFontFamily> family(
-                static_cast<IFontFamily*>(db->Instantiate(uid, IID_IFONTFAMILY)));
-            family)
+        if (InterfacePtr<IFontFamily> family(InstantiateAs<IFontFamily>(db, uid, IID_IFONTFAMILY)); family)
             return family->GetFamilyName();
-        if (InterfacePtr<IStyleInfo> style(static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO)));
-            style) {
+        if (InterfacePtr<IStyleInfo> style(InstantiateAs<IStyleInfo>(db, uid, IID_ISTYLEINFO)); style) {
             return ShownNameOf(style->GetName());
         }
-        if (InterfacePtr<ITextAttrString> named(
-                static_cast<ITextAttrString*>(db->Instantiate(uid, IID_ITEXTATTRSTRING)));
+        if (InterfacePtr<ITextAttrString> named(InstantiateAs<ITextAttrString>(db, uid, IID_ITEXTATTRSTRING));
             named)
             return named->Get();
     }

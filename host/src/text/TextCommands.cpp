@@ -180,7 +180,7 @@ public:
         cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, false), story.story);
     }
     void DoNotify() override {
-        InterfacePtr<ISubject> subject(static_cast<ISubject*>(::Instantiate(story_, IID_ISUBJECT)));
+        InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(story_, IID_ISUBJECT));
         if (subject)
             subject->Change(kTextChangedMessage, IID_ITEXTMODEL_PROTOCOL, static_cast<ICommand*>(this));
     }

@@ -60,7 +60,7 @@ TextAttrValue TextDefault(IDataBase* db, ClassID cls) {
     auto it = cache.defaults.find(db);
     if (it == cache.defaults.end()) {
         InterfacePtr<ITextAttributes> own(
-            static_cast<ITextAttributes*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTATTRIBUTES)));
+            InstantiateAs<ITextAttributes>(swatch::WorkspaceOf(db), IID_ITEXTATTRIBUTES));
         it = cache.defaults.emplace(db, SetOfList(own ? own->GetBossList() : nullptr)).first;
     }
     const TextAttrValue* own = FindValue(it->second, cls);
@@ -77,15 +77,14 @@ const AttrSet& ResolvedStyle(IDataBase* db, UID style) {
     // The chain from the style to its root, then applied root first.
     std::vector<UID> chain;
     for (UID at = style; at != kInvalidUID && static_cast<int32>(chain.size()) <= db->CountUIDs();) {
-        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db->Instantiate(at, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db, at, IID_ISTYLEINFO));
         if (!info) break;
         chain.push_back(at);
         at = info->GetBasedOn();
     }
     AttrSet set;
     for (auto s = chain.rbegin(); s != chain.rend(); ++s) {
-        InterfacePtr<ITextAttributes> attrs(
-            static_cast<ITextAttributes*>(db->Instantiate(*s, IID_ITEXTATTRIBUTES)));
+        InterfacePtr<ITextAttributes> attrs(InstantiateAs<ITextAttributes>(db, *s, IID_ITEXTATTRIBUTES));
         const AttributeBossList* list = attrs ? attrs->GetBossList() : nullptr;
         for (int32 i = 0; list && i < list->CountBosses(); ++i) {
             InterfacePtr<IPMUnknown> attr(list->QueryBossN(i, IID_IUNKNOWN));
@@ -397,7 +396,7 @@ namespace {
 // characters by the class's kind. Existing text takes nothing of them where a style sets a class.
 void NewTextOverrides(IDataBase* db, UID paraStyle, UID charStyle, AttrSet& paraSet, AttrSet& charSet) {
     InterfacePtr<ITextAttributes> own(
-        static_cast<ITextAttributes*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTATTRIBUTES)));
+        InstantiateAs<ITextAttributes>(swatch::WorkspaceOf(db), IID_ITEXTATTRIBUTES));
     const AttrSet defaults = SetOfList(own ? own->GetBossList() : nullptr);
     const AttrSet& paragraph = ResolvedStyle(db, paraStyle);
     const AttrSet& characters = ResolvedStyle(db, charStyle);
@@ -413,10 +412,10 @@ void NewTextOverrides(IDataBase* db, UID paraStyle, UID charStyle, AttrSet& para
 }  // namespace
 
 UID MakeStory(IDataBase* db, std::u16string units, bool listed, std::string& error, bool newText) {
-    InterfacePtr<IStoryList> stories(
-        db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
+    InterfacePtr<IStoryList> stories(db ? InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST)
+                                        : nullptr);
     InterfacePtr<ITextDefaults> defaults(
-        static_cast<ITextDefaults*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS)));
+        InstantiateAs<ITextDefaults>(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS));
     if (!stories || !defaults) {
         error = "no document to hold a story";
         return kInvalidUID;
@@ -426,7 +425,7 @@ UID MakeStory(IDataBase* db, std::u16string units, bool listed, std::string& err
     const UID paras = db->NewUID(kParaAttrStrandBoss);
     const UID owned = db->NewUID(kOwnedItemStrandBoss);
     {
-        InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(made, IID_ITEXTMODEL)));
+        InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(db, made, IID_ITEXTMODEL));
         auto* impl = dynamic_cast<TextModelImpl*>(model.get());
         if (!impl) {
             error = "cannot make a story";
@@ -567,8 +566,8 @@ bool FindAnchor(IDataBase* db, UID item, UID& story, TextIndex& position) {
 
 std::vector<UID> Stories(IDataBase* db) {
     std::vector<UID> uids;
-    InterfacePtr<IStoryList> stories(
-        db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), IID_ISTORYLIST)) : nullptr);
+    InterfacePtr<IStoryList> stories(db ? InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST)
+                                        : nullptr);
     for (int32 i = 0; stories && i < stories->GetUserAccessibleStoryCount(); ++i)
         uids.push_back(stories->GetNthUserAccessibleStoryUID(i));
     return uids;

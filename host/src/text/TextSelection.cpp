@@ -18,8 +18,7 @@ struct SelectionPart : RunPart {
 
 bool Select(const TextRange& range) {
     if (!range.IsValid()) return false;
-    InterfacePtr<ITextModel> model(
-        static_cast<ITextModel*>(::Instantiate(range.GetStoryRef(), IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(range.GetStoryRef(), IID_ITEXTMODEL));
     if (!model || range.End() > model->TotalLength()) return false;
     RunParts::Current().Get<SelectionPart>().selected = range;
     return true;

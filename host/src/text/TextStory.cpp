@@ -354,7 +354,7 @@ StoryRef FindStory(IDataBase* db, UID story) {
     s.db = db;
     s.story = story;
     // The database holds the bosses, so the parts outlive these references.
-    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
     s.model = dynamic_cast<TextModelImpl*>(model.get());
     if (!s.model) return s;
     InterfacePtr<IAttributeStrand> chars(

@@ -232,7 +232,7 @@ private:
     ITextModel* Model() const {
         // The strand's story is the one whose text model names it; the owner keeps the link.
         IDataBase* db = ::GetDataBase(this);
-        return db && story_ != kInvalidUID ? static_cast<ITextModel*>(db->Instantiate(story_, IID_ITEXTMODEL))
+        return db && story_ != kInvalidUID ? InstantiateAs<ITextModel>(db, story_, IID_ITEXTMODEL).forget()
                                            : nullptr;
     }
 

@@ -53,7 +53,7 @@ constexpr ImplementationID kSecondOtherStyleManagerImpl{0x3A05D};
 
 template <class I>
 InterfacePtr<I> Get(IDataBase* db, UID uid, PMIID iid) {
-    return InterfacePtr<I>(db && uid != kInvalidUID ? static_cast<I*>(db->Instantiate(uid, iid)) : nullptr);
+    return InterfacePtr<I>(db && uid != kInvalidUID ? InstantiateAs<I>(db, uid, iid) : nullptr);
 }
 
 // Changes of objects in no database (a command's data) are no one's undo step.
@@ -327,14 +327,13 @@ CREATE_PERSIST_PMINTERFACE(TextDefaults, kTextDefaultsImpl);
 
 TextDefaults* DefaultsOf(IDataBase* db) {
     InterfacePtr<ITextDefaults> defaults(
-        static_cast<ITextDefaults*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS)));
+        InstantiateAs<ITextDefaults>(swatch::WorkspaceOf(db), IID_ITEXTDEFAULTS));
     // The workspace's database holds it, so it outlives this reference.
     return dynamic_cast<TextDefaults*>(defaults.get());
 }
 
 InterfacePtr<ITextAttributes> WorkspaceAttributes(IDataBase* db) {
-    return InterfacePtr<ITextAttributes>(
-        static_cast<ITextAttributes*>(::Instantiate(swatch::WorkspaceOf(db), IID_ITEXTATTRIBUTES)));
+    return InstantiateAs<ITextAttributes>(swatch::WorkspaceOf(db), IID_ITEXTATTRIBUTES);
 }
 
 bool IsStyle(IDataBase* db, UID uid, bool paragraph) {
@@ -624,8 +623,9 @@ void NoteManagedStyle(IStyleGroupManager* manager, UID style) {
 
 IStyleGroupManager* QueryStyleManager(IDataBase* db, bool paragraph) {
     const UIDRef ws = swatch::WorkspaceOf(db);
-    return ws.GetDataBase() ? static_cast<IStyleGroupManager*>(::Instantiate(
-                                  ws, paragraph ? IID_IPARASTYLEGROUPMANAGER : IID_ICHARSTYLEGROUPMANAGER))
+    return ws.GetDataBase() ? InstantiateAs<IStyleGroupManager>(
+                                  ws, paragraph ? IID_IPARASTYLEGROUPMANAGER : IID_ICHARSTYLEGROUPMANAGER)
+                                  .forget()
                             : nullptr;
 }
 
@@ -665,7 +665,7 @@ bool MakeStandardTextStyles(IDataBase* db) {
         if (swatches) color.uid = swatches->GetBlackSwatchUID(db);
         values.push_back(color);
         InterfacePtr<ILanguageList> languages(
-            static_cast<ILanguageList*>(::Instantiate(swatch::WorkspaceOf(db), IID_ILANGUAGELIST)));
+            InstantiateAs<ILanguageList>(swatch::WorkspaceOf(db), IID_ILANGUAGELIST));
         for (int32 i = 0; languages && i < languages->CountLanguages(); ++i) {
             if (!languages->GetNthLanguage(i)->IsValid()) continue;
             TextAttrValue language = DefaultTextValue(kTextAttrLanguageBoss);

@@ -13,7 +13,7 @@ namespace {
 // Each change finds its implementation again by UID: undo may have made the boss anew.
 template <class Impl, class Iface>
 Impl* Find(IDataBase* db, UID uid, PMIID iid, InterfacePtr<Iface>& keep) {
-    keep.reset(db ? static_cast<Iface*>(db->Instantiate(uid, iid)) : nullptr);
+    keep.reset(db ? InstantiateAs<Iface>(db, uid, iid).forget() : nullptr);
     return dynamic_cast<Impl*>(keep.get());
 }
 

@@ -116,8 +116,7 @@ bool Build(IDataBase* db, const TaggedText& tagged, UID& story, std::string& err
     }
     story = text::NewStory(db, WideString(all), error);
     if (story == kInvalidUID) return false;
-    InterfacePtr<ITextModelCmds> cmds(
-        static_cast<ITextModelCmds*>(db->Instantiate(story, IID_ITEXTMODELCMDS)));
+    InterfacePtr<ITextModelCmds> cmds(InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS));
     if (!cmds) {
         error = "the story has no text commands";
         return false;

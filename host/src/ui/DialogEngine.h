@@ -165,7 +165,7 @@ private:
             if (!model->ResolveBindings(ClassID(cls.classID), bindings) || !bindings.count(IID_IPANELCREATOR))
                 continue;
             InterfacePtr<IPanelCreator> creator(
-                static_cast<IPanelCreator*>(CreateObject(ClassID(cls.classID), IID_IPANELCREATOR)));
+                AdoptAs<IPanelCreator>(CreateObject(ClassID(cls.classID), IID_IPANELCREATOR)));
             if (!creator) continue;
             std::string error;
             const res::View* view = FindView(*runtime_, plugin, creator->GetPanelRsrcID(), error);

@@ -71,8 +71,7 @@ public:
             count_ = swatches_ ? static_cast<size_t>(swatches_->CountSwatches()) : 0;
             return;
         }
-        layers_ = InterfacePtr<ILayerList>(
-            static_cast<ILayerList*>(db_->Instantiate(db_->GetRootUID(), IID_ILAYERLIST)));
+        layers_ = InstantiateAs<ILayerList>(db_, db_->GetRootUID(), IID_ILAYERLIST);
         if (!layers_) return;
         const int32 count = layers_->GetCount();
         while (skipped_ < count && !IsUserLayer(layers_->GetNthLayerUID(skipped_))) ++skipped_;
@@ -100,8 +99,7 @@ public:
 
 private:
     bool IsUserLayer(UID uid) const {
-        InterfacePtr<IDocumentLayer> layer(
-            static_cast<IDocumentLayer*>(db_->Instantiate(uid, IID_IDOCUMENTLAYER)));
+        InterfacePtr<IDocumentLayer> layer(InstantiateAs<IDocumentLayer>(db_, uid, IID_IDOCUMENTLAYER));
         return layer && layer->IsUserLayer();
     }
     bool IsStandardSwatch(UID uid) const {

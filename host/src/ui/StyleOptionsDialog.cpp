@@ -125,7 +125,7 @@ public:
 
 template <class I>
 I* QueryOn(IDataBase* db, UID uid, PMIID iid) {
-    return db && uid != kInvalidUID ? static_cast<I*>(db->Instantiate(uid, iid)) : nullptr;
+    return db && uid != kInvalidUID ? InstantiateAs<I>(db, uid, iid).forget() : nullptr;
 }
 
 PMString ShownName(IDataBase* db, UID style) {

@@ -91,7 +91,7 @@ InterfacePtr<IStyleGroupHierarchy> HierarchyOf(IDataBase* db, StyleKind kind, UI
     if (!db || uid == kInvalidUID) return InterfacePtr<IStyleGroupHierarchy>();
     const PMIID iid =
         kind == StyleKind::kObject ? PMIID(IStyleGroupHierarchy::kDefaultIID) : IID_ISTYLEHIERARCHY;
-    return InterfacePtr<IStyleGroupHierarchy>(static_cast<IStyleGroupHierarchy*>(db->Instantiate(uid, iid)));
+    return InstantiateAs<IStyleGroupHierarchy>(db, uid, iid);
 }
 
 // Standard styles and a package's groups are stored by translation key ("$ID/..."): they show
@@ -100,14 +100,12 @@ PMString StyleOrGroupName(IDataBase* db, StyleKind kind, UID uid) {
     if (!db || uid == kInvalidUID) return PMString();
     if (kind == StyleKind::kObject) {
         if (InterfacePtr<IObjectStyleInfo> style{
-                static_cast<IObjectStyleInfo*>(db->Instantiate(uid, IID_IOBJECTSTYLEINFO))})
+                InstantiateAs<IObjectStyleInfo>(db, uid, IID_IOBJECTSTYLEINFO)})
             return ShownNameOf(style->GetName());
-    } else if (InterfacePtr<IStyleInfo> style{
-                   static_cast<IStyleInfo*>(db->Instantiate(uid, IID_ISTYLEINFO))}) {
+    } else if (InterfacePtr<IStyleInfo> style{InstantiateAs<IStyleInfo>(db, uid, IID_ISTYLEINFO)}) {
         return ShownNameOf(style->GetName());
     }
-    InterfacePtr<IStyleGroupInfo> group(
-        static_cast<IStyleGroupInfo*>(db->Instantiate(uid, IID_ISTYLEGROUPINFO)));
+    InterfacePtr<IStyleGroupInfo> group(InstantiateAs<IStyleGroupInfo>(db, uid, IID_ISTYLEGROUPINFO));
     return group ? ShownNameOf(group->GetName()) : PMString();
 }
 

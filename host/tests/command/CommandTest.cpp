@@ -210,12 +210,11 @@ TEST_F(CommandTest, CommandsProcessedInsideANotificationNestIntoTheSameStep) {
 TEST_F(CommandTest, DocumentObserversHearTheirCommandsAndOneStepUndoesDocumentAndWorkspace) {
     IDataBase* doc = pagehost::document::NewDocument();
     ASSERT_TRUE(doc);
-    InterfacePtr<IDocument> document(
-        static_cast<IDocument*>(doc->Instantiate(doc->GetRootUID(), IID_IDOCUMENT)));
+    InterfacePtr<IDocument> document(InstantiateAs<IDocument>(doc, doc->GetRootUID(), IID_IDOCUMENT));
     ASSERT_TRUE(document);
     const UIDRef docWorkspace = document->GetDocWorkSpace();
     auto docNumber = [&] {
-        InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(::Instantiate(docWorkspace, IID_ITESTPREFS)));
+        InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(docWorkspace, IID_ITESTPREFS));
         return prefs ? prefs->GetNumber() : -1000;
     };
     ASSERT_EQ(docNumber(), 7);
@@ -264,8 +263,7 @@ TEST_F(CommandTest, DocumentObserversHearTheirCommandsAndOneStepUndoesDocumentAn
 TEST_F(CommandTest, TheHistoryKeepsAtMostTheMaximumOfStepsPerDatabase) {
     IDataBase* doc = pagehost::document::NewDocument();
     ASSERT_TRUE(doc);
-    InterfacePtr<IDocument> document(
-        static_cast<IDocument*>(doc->Instantiate(doc->GetRootUID(), IID_IDOCUMENT)));
+    InterfacePtr<IDocument> document(InstantiateAs<IDocument>(doc, doc->GetRootUID(), IID_IDOCUMENT));
     const size_t max = pagehost::cmd::kMaxUndoStepsPerDataBase;
     const auto name = [](const std::string& text) { return PMString(text.c_str(), PMString::kNoTranslate); };
     {

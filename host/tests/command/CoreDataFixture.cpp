@@ -153,7 +153,7 @@ void CoreDataTest::TearDown() {
 }
 
 IObserver* CoreDataTest::NewObserver(PMIID iid) {
-    return static_cast<IObserver*>(::CreateObject(kObserverBoss, iid));
+    return AdoptAs<IObserver>(::CreateObject(kObserverBoss, iid)).forget();
 }
 
 ITestPrefs* CoreDataTest::QueryPrefs() {

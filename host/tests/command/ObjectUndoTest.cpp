@@ -31,7 +31,7 @@ protected:
     // Makes an object carrying the test preferences with `number`; kInvalidUID when it fails.
     UID Make(int32 number, const char* text = "made") {
         const UID uid = db_->NewUID(kPrefsObjectBoss);
-        InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(db_->Instantiate(uid, IID_ITESTPREFS)));
+        InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(db_, uid, IID_ITESTPREFS));
         if (!prefs) return kInvalidUID;
         prefs->SetNumber(number);
         prefs->SetText(PMString(text, PMString::kNoTranslate));
@@ -44,7 +44,7 @@ protected:
     }
     // The number and text of `uid`, or {-1, ""} when it is not there.
     std::pair<int32, std::string> Data(UID uid) {
-        InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(db_->Instantiate(uid, IID_ITESTPREFS)));
+        InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(db_, uid, IID_ITESTPREFS));
         if (!prefs) return {-1, ""};
         return {prefs->GetNumber(), prefs->GetText().GetUTF8String()};
     }
@@ -109,12 +109,12 @@ TEST_F(ObjectUndoTest, AnUnrecordedBuildKeepsItsDatabaseOutOfEveryStepUntilItEnd
     IDataBase* built = pagehost::db::NewDataBase(kPrefsObjectBoss, "built");
     ASSERT_NE(built, nullptr);
     auto numberOf = [&](UID uid) {
-        InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(built->Instantiate(uid, IID_ITESTPREFS)));
+        InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(built, uid, IID_ITESTPREFS));
         return prefs ? prefs->GetNumber() : -1;
     };
     auto setNumber = [&](UID uid, int32 number) {
         return Run([&] {
-            InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(built->Instantiate(uid, IID_ITESTPREFS)));
+            InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(built, uid, IID_ITESTPREFS));
             if (prefs) prefs->SetNumber(number);
             return prefs != nullptr;
         });
@@ -125,8 +125,7 @@ TEST_F(ObjectUndoTest, AnUnrecordedBuildKeepsItsDatabaseOutOfEveryStepUntilItEnd
         IAbortableCmdSeq* seq = CmdUtils::BeginAbortableCmdSeq();
         EXPECT_EQ(Run([&] {
                       made = built->NewUID(kPrefsObjectBoss);
-                      InterfacePtr<ITestPrefs> prefs(
-                          static_cast<ITestPrefs*>(built->Instantiate(made, IID_ITESTPREFS)));
+                      InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(built, made, IID_ITESTPREFS));
                       if (prefs) prefs->SetNumber(7);
                       return prefs != nullptr;
                   }),
@@ -180,7 +179,7 @@ TEST_F(ObjectUndoTest, RollBackRemovesOnlyTheObjectsMadeSinceTheMark) {
 TEST_F(ObjectUndoTest, AnObjectMadeAndChangedInOneStepGoesBackToEveryPointStillOpen) {
     auto change = [&](UID uid, int32 number, bool fail = false) {
         const ErrorCode code = Run([&] {
-            InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(db_->Instantiate(uid, IID_ITESTPREFS)));
+            InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(db_, uid, IID_ITESTPREFS));
             if (prefs) prefs->SetNumber(number);
             return prefs && !fail;
         });
@@ -239,14 +238,13 @@ TEST_F(ObjectUndoTest, UndoOfADeleteBringsTheObjectBackWithItsData) {
     const UID uid = Make(99, "kept data");
     ASSERT_TRUE(db_->IsValidUID(uid));
 
-    EXPECT_EQ(
-        Run([&] {
-            InterfacePtr<ITestPrefs> prefs(static_cast<ITestPrefs*>(db_->Instantiate(uid, IID_ITESTPREFS)));
-            prefs->SetNumber(5);
-            prefs.reset();
-            return db_->DeleteUID(uid) == kTrue;
-        }),
-        kSuccess);
+    EXPECT_EQ(Run([&] {
+                  InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(db_, uid, IID_ITESTPREFS));
+                  prefs->SetNumber(5);
+                  prefs.reset();
+                  return db_->DeleteUID(uid) == kTrue;
+              }),
+              kSuccess);
     EXPECT_FALSE(db_->IsValidUID(uid));
     db_->SetModified(kFalse);
 
@@ -271,16 +269,14 @@ TEST_F(ObjectUndoTest, OneCommandChangingAndDeletingManyObjectsUndoesAndRedoesWh
     std::vector<UID> made;
     EXPECT_EQ(Run([&] {
                   for (size_t i = 0; i < uids.size(); ++i) {
-                      InterfacePtr<ITestPrefs> prefs(
-                          static_cast<ITestPrefs*>(db_->Instantiate(uids[i], IID_ITESTPREFS)));
+                      InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(db_, uids[i], IID_ITESTPREFS));
                       prefs->SetNumber(100 + static_cast<int32>(i));
                       prefs.reset();
                       if (i % 2 == 0 && !db_->DeleteUID(uids[i])) return false;
                       if (i % 2 == 0) made.push_back(Make(200 + static_cast<int32>(i), "new"));
                   }
                   for (size_t i = 1; i < uids.size(); i += 2) {
-                      InterfacePtr<ITestPrefs> prefs(
-                          static_cast<ITestPrefs*>(db_->Instantiate(uids[i], IID_ITESTPREFS)));
+                      InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(db_, uids[i], IID_ITESTPREFS));
                       prefs->SetText(PMString("changed", PMString::kNoTranslate));
                   }
                   return true;

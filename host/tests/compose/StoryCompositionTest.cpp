@@ -182,7 +182,7 @@ TEST_F(StoryCompositionTest, TypingRecomposesOnlyTheFramesItChangesAndTellsThem)
     EXPECT_EQ(Recompose(story), 8);
 
     InterfacePtr<ISubject> column = InstantiateAs<ISubject>(db_, compose::FrameItemOf(db_, frames[4]));
-    InterfacePtr<ISubject> document(static_cast<ISubject*>(db_->Instantiate(UID(1), IID_ISUBJECT)));
+    InterfacePtr<ISubject> document(InstantiateAs<ISubject>(db_, UID(1), IID_ISUBJECT));
     InterfacePtr<IObserver> onColumn(NewObserver(coredata_test::IID_IOBSERVER_A));
     InterfacePtr<IObserver> onDocument(NewObserver(coredata_test::IID_IOBSERVER_B));
     ASSERT_TRUE(column && document && onColumn && onDocument);
@@ -793,9 +793,8 @@ TEST_F(StoryCompositionTest, ParagraphSpacingAndTheLayoutViewDrawTheLines) {
 TEST_F(StoryCompositionTest, TheFontAttributeChoosesTheFaceAndTheUsedFonts) {
     const UID story = Story("plain bold");
     Frame(1, PMRect(20, 20, 220, 200), story);
-    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(db_->Instantiate(UID(1), IID_IDOCFONTMGR)));
-    InterfacePtr<IUsedFontList> used(
-        static_cast<IUsedFontList*>(db_->Instantiate(UID(1), IID_IUSEDFONTLIST)));
+    InterfacePtr<IDocFontMgr> fonts(InstantiateAs<IDocFontMgr>(db_, UID(1), IID_IDOCFONTMGR));
+    InterfacePtr<IUsedFontList> used(InstantiateAs<IUsedFontList>(db_, UID(1), IID_IUSEDFONTLIST));
     ASSERT_TRUE(fonts && used);
     fonts->GetOrAddFontFamily(PMString("Tamsin"));  // in the list, used by nothing
     const UID brask = fonts->GetOrAddFontFamily(PMString("Brask"));

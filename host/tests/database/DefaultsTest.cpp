@@ -63,7 +63,7 @@ TEST_F(DefaultsTest, WorkspaceDatabaseAnswersUIDsClassesAndObjects) {
     for (UID uid = it->First(); uid != kInvalidUID; uid = it->Next()) uids.push_back(uid);
     EXPECT_EQ(uids, (std::vector<UID>{UID(1), extra}));
 
-    InterfacePtr<IObserver> observer(static_cast<IObserver*>(db->Instantiate(extra, IID_IOBSERVER_A)));
+    InterfacePtr<IObserver> observer(InstantiateAs<IObserver>(db, extra, IID_IOBSERVER_A));
     ASSERT_TRUE(observer);
     EXPECT_EQ(::GetUID(observer.get()), extra);
     EXPECT_EQ(::GetDataBase(observer.get()), db);

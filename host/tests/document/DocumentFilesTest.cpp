@@ -42,10 +42,9 @@ protected:
     std::string SavedDocument(const std::string& name, int32 number) {
         IDataBase* db = doc::NewDocument();
         EXPECT_NE(db, nullptr);
-        InterfacePtr<IDocument> document(
-            static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+        InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
         InterfacePtr<ITestPrefs> prefs(
-            static_cast<ITestPrefs*>(Instantiate(document->GetDocWorkSpace(), IID_ITESTPREFS)));
+            InstantiateAs<ITestPrefs>(document->GetDocWorkSpace(), IID_ITESTPREFS));
         EXPECT_TRUE(prefs);
         if (prefs) prefs->SetNumber(number);
         std::string error;
@@ -233,20 +232,18 @@ TEST_F(DocumentFilesTest, RecordsOfAnotherVersionAndDamagedRecordsAreWrittenBack
         EXPECT_EQ(Bytes(path), written);
 
         // A change made after opening is the newer data: it is what the next save writes.
-        InterfacePtr<IDocument> document(
-            static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+        InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
         InterfacePtr<ITestPrefs> prefs(
-            static_cast<ITestPrefs*>(Instantiate(document->GetDocWorkSpace(), IID_ITESTPREFS)));
+            InstantiateAs<ITestPrefs>(document->GetDocWorkSpace(), IID_ITESTPREFS));
         ASSERT_TRUE(prefs);
         prefs->SetNumber(9);
         ASSERT_TRUE(doc::SaveDocument(db, std::string(), error)) << error;
         doc::CloseDocument(db);
         db = doc::OpenDocument(path, error);
         ASSERT_NE(db, nullptr) << error;
-        InterfacePtr<IDocument> reopened(
-            static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)));
+        InterfacePtr<IDocument> reopened(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
         InterfacePtr<ITestPrefs> saved(
-            static_cast<ITestPrefs*>(Instantiate(reopened->GetDocWorkSpace(), IID_ITESTPREFS)));
+            InstantiateAs<ITestPrefs>(reopened->GetDocWorkSpace(), IID_ITESTPREFS));
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->GetNumber(), 9);
         doc::CloseDocument(db);
@@ -260,7 +257,7 @@ TEST_F(DocumentFilesTest, ThePlugInListIsSavedWithTheDocumentAndADamagedOneIsKep
     auto listOf = [](IDataBase* db) {
         std::vector<uint32> ids;
         InterfacePtr<IDocumentPlugins> plugins(
-            static_cast<IDocumentPlugins*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENTPLUGINS)));
+            InstantiateAs<IDocumentPlugins>(db, db->GetRootUID(), IID_IDOCUMENTPLUGINS));
         EXPECT_TRUE(plugins);
         for (PluginID id : plugins ? plugins->GetPlugins() : std::vector<PluginID>()) ids.push_back(id.Get());
         return ids;
@@ -270,7 +267,7 @@ TEST_F(DocumentFilesTest, ThePlugInListIsSavedWithTheDocumentAndADamagedOneIsKep
     db->SetModified(kFalse);
     {
         InterfacePtr<IDocumentPlugins> plugins(
-            static_cast<IDocumentPlugins*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENTPLUGINS)));
+            InstantiateAs<IDocumentPlugins>(db, db->GetRootUID(), IID_IDOCUMENTPLUGINS));
         ASSERT_TRUE(plugins);
         InterfacePtr<IDocumentPlugins> object(plugins->QueryObject());
         ASSERT_TRUE(object);

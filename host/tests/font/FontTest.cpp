@@ -101,7 +101,7 @@ protected:
 TEST_F(DocumentFontsTest, FontListFamiliesFacesAndTechnologies) {
     IDataBase* db = pagehost::document::NewDocument();
     ASSERT_NE(db, nullptr);
-    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(db->Instantiate(UID(1), IID_IDOCFONTMGR)));
+    InterfacePtr<IDocFontMgr> fonts(InstantiateAs<IDocFontMgr>(db, UID(1), IID_IDOCFONTMGR));
     ASSERT_TRUE(fonts);
     EXPECT_EQ(fonts->GetFontFamilyCount(), 0);
     EXPECT_EQ(fonts->GetOrAddFontFamily(PMString("Nowhere Sans")), kInvalidUID);
@@ -116,7 +116,7 @@ TEST_F(DocumentFontsTest, FontListFamiliesFacesAndTechnologies) {
     std::string listed;
     for (int32 n = 0; n < fonts->GetFontFamilyCount(); ++n) {
         const UID uid = fonts->GetNthFontFamily(n);
-        InterfacePtr<IFontFamily> family(static_cast<IFontFamily*>(db->Instantiate(uid, IID_IFONTFAMILY)));
+        InterfacePtr<IFontFamily> family(InstantiateAs<IFontFamily>(db, uid, IID_IFONTFAMILY));
         ASSERT_TRUE(family);
         for (int32 face = 0; face < family->GetNumFaces(); ++face) {
             InterfacePtr<IPMFont> f(fonts->QueryFont(uid, face, 0, 0.7, 0));
@@ -148,7 +148,7 @@ TEST_F(DocumentFontsTest, FamiliesSurviveSaveAndOpen) {
     ASSERT_NE(db, nullptr);
     UID brask;
     {
-        InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(db->Instantiate(UID(1), IID_IDOCFONTMGR)));
+        InterfacePtr<IDocFontMgr> fonts(InstantiateAs<IDocFontMgr>(db, UID(1), IID_IDOCFONTMGR));
         ASSERT_TRUE(fonts);
         fonts->GetOrAddFontFamily(PMString("Tamsin"));
         brask = fonts->GetOrAddFontFamily(PMString("Brask"));
@@ -159,7 +159,7 @@ TEST_F(DocumentFontsTest, FamiliesSurviveSaveAndOpen) {
     pagehost::document::CloseDocument(db);
     IDataBase* again = pagehost::document::OpenDocument(file, error);
     ASSERT_NE(again, nullptr) << error;
-    InterfacePtr<IDocFontMgr> fonts(static_cast<IDocFontMgr*>(again->Instantiate(UID(1), IID_IDOCFONTMGR)));
+    InterfacePtr<IDocFontMgr> fonts(InstantiateAs<IDocFontMgr>(again, UID(1), IID_IDOCFONTMGR));
     ASSERT_TRUE(fonts);
     EXPECT_EQ(fonts->GetFontFamilyCount(), 2);
     EXPECT_EQ(fonts->FindFontFamily(PMString("Brask")), brask);

@@ -61,9 +61,7 @@ protected:
         ASSERT_NE(pages_, kInvalidUID);
     }
 
-    InterfacePtr<IHierarchy> H(UID uid) const {
-        return InterfacePtr<IHierarchy>(static_cast<IHierarchy*>(db_->Instantiate(uid, IID_IHIERARCHY)));
-    }
+    InterfacePtr<IHierarchy> H(UID uid) const { return InstantiateAs<IHierarchy>(db_, uid, IID_IHIERARCHY); }
     UID Parent(UID uid) const {
         InterfacePtr<IHierarchy> h = H(uid);
         return h ? h->GetParentUID() : kInvalidUID;

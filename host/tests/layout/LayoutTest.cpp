@@ -618,15 +618,14 @@ TEST_F(LayoutTest, PageItemsCarryGraphicAttributesAndAnAppliedStyle) {
     ASSERT_TRUE(fill);
     ASSERT_EQ(CmdUtils::ProcessCommand(fill), kSuccess);
     InterfacePtr<IGraphicStyleDescriptor> holder(
-        static_cast<IGraphicStyleDescriptor*>(db->Instantiate(frame, IID_IGRAPHICSTYLEDESCRIPTOR)));
+        InstantiateAs<IGraphicStyleDescriptor>(db, frame, IID_IGRAPHICSTYLEDESCRIPTOR));
     UID uid;
     ASSERT_EQ(attrs->GetFillRenderingUID(uid, holder), kSuccess);
     EXPECT_EQ(uid, black);
-    InterfacePtr<IGraphicAttrList> list(
-        static_cast<IGraphicAttrList*>(db->Instantiate(frame, IID_IGRAPHICATTRLIST)));
+    InterfacePtr<IGraphicAttrList> list(InstantiateAs<IGraphicAttrList>(db, frame, IID_IGRAPHICATTRLIST));
     ASSERT_TRUE(list);
     EXPECT_GT(list->CountAttributes(), 0);
-    InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db->Instantiate(frame, IID_IAPPLIEDOBJECTSTYLE)));
+    InterfacePtr<IUIDData> applied(InstantiateAs<IUIDData>(db, frame, IID_IAPPLIEDOBJECTSTYLE));
     EXPECT_TRUE(applied);
     ASSERT_TRUE(pagehost::cmd::Undo());
     EXPECT_EQ(attrs->GetFillRenderingUID(uid, holder), kFailure);

@@ -57,7 +57,7 @@ protected:
     }
     template <class I>
     typename I::Values Get(IDataBase* db, UID uid) {
-        InterfacePtr<I> settings(static_cast<I*>(db->Instantiate(uid, PMIID(I::kDefaultIID))));
+        InterfacePtr<I> settings(InstantiateAs<I>(db, uid, PMIID(I::kDefaultIID)));
         EXPECT_TRUE(settings) << "object " << uid.Get() << " lacks " << I::kDefaultIID;
         return settings ? settings->GetValues() : typename I::Values();
     }
@@ -88,7 +88,7 @@ TEST_F(StyleSettingsTest, NewFramesNameTheDefaultStyleOfTheirKind) {
     const UID graphic = Frame();
     const UID text = Frame(4);
     auto applied = [&](UID item) {
-        InterfacePtr<IUIDData> data(static_cast<IUIDData*>(db_->Instantiate(item, IID_IAPPLIEDOBJECTSTYLE)));
+        InterfacePtr<IUIDData> data(InstantiateAs<IUIDData>(db_, item, IID_IAPPLIEDOBJECTSTYLE));
         return data ? data->GetItem() : kInvalidUID;
     };
     EXPECT_EQ(applied(graphic), manager_->GetDefaultGraphicStyleUID());
@@ -96,7 +96,7 @@ TEST_F(StyleSettingsTest, NewFramesNameTheDefaultStyleOfTheirKind) {
     EXPECT_NE(applied(graphic), applied(text));
     // The style is named, not copied: the frame keeps no attributes of its own.
     InterfacePtr<IGraphicStyleDescriptor> attrs(
-        static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(graphic, IID_IGRAPHICSTYLEDESCRIPTOR)));
+        InstantiateAs<IGraphicStyleDescriptor>(db_, graphic, IID_IGRAPHICSTYLEDESCRIPTOR));
     EXPECT_EQ(attrs->CountAttributes(), 0);
 }
 
@@ -153,7 +153,7 @@ TEST_F(StyleSettingsTest, ApplyingWithClearedOverridesAndRedefiningMoveTheFrameS
     const UID style = Style("Anchored");
     const UID item = Frame();
     InterfacePtr<IAnchoredSettings> styleAnchored(
-        static_cast<IAnchoredSettings*>(db_->Instantiate(style, IID_IANCHOREDSETTINGS)));
+        InstantiateAs<IAnchoredSettings>(db_, style, IID_IANCHOREDSETTINGS));
     styleAnchored->SetValues(Anchored());
     UIDList items(db_, item);
 
@@ -175,10 +175,9 @@ TEST_F(StyleSettingsTest, ApplyingWithClearedOverridesAndRedefiningMoveTheFrameS
     EXPECT_EQ(Get<IAnchoredSettings>(db_, item), IAnchoredSettings::Values());
 
     // Redefining from an item takes its wrap and contour.
-    InterfacePtr<ITextWrap> itemWrap(static_cast<ITextWrap*>(db_->Instantiate(item, IID_ITEXTWRAP)));
+    InterfacePtr<ITextWrap> itemWrap(InstantiateAs<ITextWrap>(db_, item, IID_ITEXTWRAP));
     itemWrap->SetValues(Wrap());
-    InterfacePtr<IContourOptions> itemContour(
-        static_cast<IContourOptions*>(db_->Instantiate(item, IID_ICONTOUROPTIONS)));
+    InterfacePtr<IContourOptions> itemContour(InstantiateAs<IContourOptions>(db_, item, IID_ICONTOUROPTIONS));
     itemContour->Set(3, kTrue);
     ASSERT_EQ(utils_->RedefineObjectStyle(UIDRef(db_, style), UIDRef(db_, item)), kSuccess);
     EXPECT_EQ(Get<ITextWrap>(db_, style), Wrap());

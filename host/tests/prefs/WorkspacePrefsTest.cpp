@@ -34,8 +34,7 @@ protected:
         StartHost("prefs", "");
         db_ = pagehost::document::NewDocument();
         ASSERT_NE(db_, nullptr);
-        doc_ = InterfacePtr<IDocument>(
-            static_cast<IDocument*>(db_->Instantiate(db_->GetRootUID(), IID_IDOCUMENT)));
+        doc_ = InstantiateAs<IDocument>(db_, db_->GetRootUID(), IID_IDOCUMENT);
     }
     void TearDown() override {
         doc_.reset();
@@ -48,7 +47,7 @@ protected:
     template <class I>
     InterfacePtr<I> SessionPrefs(PMIID iid) {
         IDataBase* ws = pagehost::db::GetWorkspaceDataBase();
-        return InterfacePtr<I>(static_cast<I*>(ws->Instantiate(ws->GetRootUID(), iid)));
+        return InstantiateAs<I>(ws, ws->GetRootUID(), iid);
     }
     ErrorCode Flag(ClassID cls, const UIDRef& target, bool16 on) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
@@ -223,7 +222,7 @@ TEST_F(WorkspacePrefsTest, LanguageListsAreEachWorkspacesOwnAndTakeCopies) {
     EXPECT_FALSE(session->GetNthLanguage(0)->IsValid());
     EXPECT_FALSE(db_->IsModified());
     const UID french = doc->FindLanguageUID(PMString("French", PMString::kNoTranslate));
-    InterfacePtr<ILanguage> language(static_cast<ILanguage*>(db_->Instantiate(french, IID_ILANGUAGE)));
+    InterfacePtr<ILanguage> language(InstantiateAs<ILanguage>(db_, french, IID_ILANGUAGE));
     ASSERT_TRUE(language);
     EXPECT_EQ(language->GetName().GetUTF8String(), "French");
 

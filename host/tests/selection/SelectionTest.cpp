@@ -458,7 +458,7 @@ TEST_F(SelectionObserved, DeletedTextClipsTheRangeAndAStoryTakenBackTakesItAlong
     const UID story = Story(db, "Hello world");
     ASSERT_TRUE(SelectText(db, story, 2, 10));
     Told();
-    InterfacePtr<ITextModel> model(static_cast<ITextModel*>(db->Instantiate(story, IID_ITEXTMODEL)));
+    InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
     ASSERT_EQ(model->Delete(0, 6), kSuccess);  // "world\r" is left: 6 units
     EXPECT_EQ(SelectedRange(), RangeData(2, 6));
     EXPECT_EQ(Told(), (std::vector<std::string>{"changed 0"}));
@@ -481,10 +481,8 @@ TEST_F(SelectionTest, LayerSuiteSelectsAllOnALayerAndMovesTheSelectionInOneStep)
     const UID c = Frame(db, 200, upper);
     InterfacePtr<ILayerSuite> suite(Selection(), UseDefaultIID());
     ASSERT_TRUE(suite);
-    InterfacePtr<IDocumentLayer> lowerLayer(
-        static_cast<IDocumentLayer*>(db->Instantiate(lower, IID_IDOCUMENTLAYER)));
-    InterfacePtr<IDocumentLayer> upperLayer(
-        static_cast<IDocumentLayer*>(db->Instantiate(upper, IID_IDOCUMENTLAYER)));
+    InterfacePtr<IDocumentLayer> lowerLayer(InstantiateAs<IDocumentLayer>(db, lower, IID_IDOCUMENTLAYER));
+    InterfacePtr<IDocumentLayer> upperLayer(InstantiateAs<IDocumentLayer>(db, upper, IID_IDOCUMENTLAYER));
 
     EXPECT_EQ(suite->SelectAllOnLayer(lowerLayer, nullptr, 0, 0), kSuccess);
     EXPECT_EQ(Selected(), (std::vector<UID>{a, b}));
@@ -493,7 +491,7 @@ TEST_F(SelectionTest, LayerSuiteSelectsAllOnALayerAndMovesTheSelectionInOneStep)
     const size_t steps = pagehost::cmd::UndoHistory().size();
     EXPECT_EQ(suite->MoveSelectionToLayer(lowerLayer, upperLayer, nullptr, 1, 0), kSuccess);
     auto layerOf = [db, upper](UID item) {
-        InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(item, IID_IHIERARCHY)));
+        InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, item, IID_IHIERARCHY));
         return layout::SpreadLayerOf(db, h->GetSpreadUID(), upper, false) == h->GetParentUID() ? "upper"
                                                                                                : "lower";
     };
@@ -572,7 +570,7 @@ TEST_F(SelectionTest, ObjectStyleSuiteFindsStylesByNameAndAppliesThemToTheSelect
               kFailure);
     EXPECT_EQ(suite->ApplyObjectStyle(PMString("[Basic Graphics Frame]", PMString::kNoTranslate), 0, 0, 0, 0),
               kSuccess);
-    InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db->Instantiate(a, IID_IAPPLIEDOBJECTSTYLE)));
+    InterfacePtr<IUIDData> applied(InstantiateAs<IUIDData>(db, a, IID_IAPPLIEDOBJECTSTYLE));
     ASSERT_TRUE(applied);
     EXPECT_NE(applied->GetItem(), kInvalidUID);
 }
@@ -608,13 +606,11 @@ TEST_F(SelectionTest, ClippingPathSuiteSetsTheSelectedImagesInOneStep) {
     const UID lockedImage = layout::MakeItem(db, onLocked, kImageItemBoss, PMRect(400, 10, 450, 60));
     ASSERT_TRUE(layout::ProcessLockLayer(db, locked, true, error)) << error;
     auto clipOf = [db](UID image) {
-        InterfacePtr<IClipSettings> clip(
-            static_cast<IClipSettings*>(db->Instantiate(image, IID_ICLIPSETTINGS)));
+        InterfacePtr<IClipSettings> clip(InstantiateAs<IClipSettings>(db, image, IID_ICLIPSETTINGS));
         return clip ? clip->GetValues() : IClipSettings::Values{};
     };
     {
-        InterfacePtr<IClipSettings> clip(
-            static_cast<IClipSettings*>(db->Instantiate(imageB, IID_ICLIPSETTINGS)));
+        InterfacePtr<IClipSettings> clip(InstantiateAs<IClipSettings>(db, imageB, IID_ICLIPSETTINGS));
         IClipSettings::Values inset;
         inset.inset = 3;
         clip->SetValues(inset);

@@ -145,11 +145,9 @@ TEST_F(SessionTest, DocumentSignalsCarryTheDocumentAndFilesOpenAgain) {
                             }));
     IDataBase* opened = pagehost::document::FrontDocument();
     ASSERT_TRUE(opened);
-    InterfacePtr<IDocument> doc(
-        static_cast<IDocument*>(opened->Instantiate(opened->GetRootUID(), IID_IDOCUMENT)));
+    InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(opened, opened->GetRootUID(), IID_IDOCUMENT));
     ASSERT_TRUE(doc);
-    InterfacePtr<IWorkspace> ws(
-        static_cast<IWorkspace*>(Instantiate(doc->GetDocWorkSpace(), IID_IWORKSPACE)));
+    InterfacePtr<IWorkspace> ws(InstantiateAs<IWorkspace>(doc->GetDocWorkSpace(), IID_IWORKSPACE));
     EXPECT_TRUE(ws);
 }
 

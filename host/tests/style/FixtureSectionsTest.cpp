@@ -103,7 +103,7 @@ TEST_F(FixtureSectionsTest, ADocumentWrittenAndReadBackWritesTheSame) {
         db, Name("Attributes"),
         [&](std::string&) {
             InterfacePtr<IGraphicStyleDescriptor> attrs(
-                static_cast<IGraphicStyleDescriptor*>(db->Instantiate(inner, IID_IGRAPHICSTYLEDESCRIPTOR)));
+                InstantiateAs<IGraphicStyleDescriptor>(db, inner, IID_IGRAPHICSTYLEDESCRIPTOR));
             GraphicAttrValue fill{kFillSwatchAttrBoss, 0, GraphicAttrValue::kSwatch, loose};
             GraphicAttrValue weight{kStrokeWeightAttrBoss, 0, GraphicAttrValue::kReal, kInvalidUID, 2.5};
             GraphicAttrValue align{

@@ -66,21 +66,21 @@ protected:
     }
     UID BasedOn(UID style) {
         InterfacePtr<IObjectStyleInfo> info(
-            static_cast<IObjectStyleInfo*>(db_->Instantiate(style, IID_IOBJECTSTYLEINFO)));
+            InstantiateAs<IObjectStyleInfo>(db_, style, IID_IOBJECTSTYLEINFO));
         return info ? info->GetBasedOn() : UID(999999);
     }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (UID uid : st::ObjectStyles(db_)) {
             InterfacePtr<IObjectStyleInfo> info(
-                static_cast<IObjectStyleInfo*>(db_->Instantiate(uid, IID_IOBJECTSTYLEINFO)));
+                InstantiateAs<IObjectStyleInfo>(db_, uid, IID_IOBJECTSTYLEINFO));
             names.push_back(info->GetName().GetUTF8String());
         }
         return names;
     }
     UID Fill(UID uid) {
         InterfacePtr<IGraphicStyleDescriptor> d(
-            static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(uid, IID_IGRAPHICSTYLEDESCRIPTOR)));
+            InstantiateAs<IGraphicStyleDescriptor>(db_, uid, IID_IGRAPHICSTYLEDESCRIPTOR));
         UID fill;
         return attrs_->GetFillRenderingUID(fill, d) == kSuccess ? fill : kInvalidUID;
     }
@@ -106,8 +106,8 @@ TEST_F(ObjectStyleTest, EveryWorkspaceStartsWithTheStandardStyles) {
     EXPECT_EQ(manager_->FindByName(Name("Nothing")), kInvalidUID);
     EXPECT_EQ(BasedOn(manager_->GetRootStyleUID()), kInvalidUID);
     EXPECT_EQ(BasedOn(manager_->GetDefaultTextStyleUID()), manager_->GetRootStyleUID());
-    InterfacePtr<IGraphicStyleDescriptor> graphic(static_cast<IGraphicStyleDescriptor*>(
-        db_->Instantiate(manager_->GetDefaultGraphicStyleUID(), IID_IGRAPHICSTYLEDESCRIPTOR)));
+    InterfacePtr<IGraphicStyleDescriptor> graphic(InstantiateAs<IGraphicStyleDescriptor>(
+        db_, manager_->GetDefaultGraphicStyleUID(), IID_IGRAPHICSTYLEDESCRIPTOR));
     UID stroke;
     ASSERT_EQ(attrs_->GetStrokeRenderingUID(stroke, graphic), kSuccess);
     EXPECT_EQ(stroke, swatches_->GetBlackSwatchUID(db_));
@@ -117,8 +117,8 @@ TEST_F(ObjectStyleTest, EveryWorkspaceStartsWithTheStandardStyles) {
     ASSERT_TRUE(session);
     EXPECT_NE(session->FindByName(Name("[Basic Text Frame]")), kInvalidUID);
 
-    InterfacePtr<IObjectStyleCategories> cats(static_cast<IObjectStyleCategories*>(
-        db_->Instantiate(manager_->GetRootStyleUID(), IID_IOBJECTSTYLECATEGORIES)));
+    InterfacePtr<IObjectStyleCategories> cats(
+        InstantiateAs<IObjectStyleCategories>(db_, manager_->GetRootStyleUID(), IID_IOBJECTSTYLECATEGORIES));
     int applied = 0;
     for (uint32 id = 0x1B900; id < 0x1BA00; ++id) applied += cats->IsCategoryApplied(ClassID{id}) ? 1 : 0;
     EXPECT_EQ(applied, 56);
@@ -171,7 +171,7 @@ TEST_F(ObjectStyleTest, GroupsNamesAndDeletingAreUndoneAndRedone) {
     EXPECT_EQ(st::NewObjectStyle(db_, Name("Boxed"), kInvalidUID, kInvalidUID, error), kInvalidUID);
     EXPECT_EQ(error, "there is already an object style named Boxed");
     InterfacePtr<IStyleGroupHierarchy> h(
-        static_cast<IStyleGroupHierarchy*>(db_->Instantiate(boxed, IID_ISTYLEGROUPHIERARCHY)));
+        InstantiateAs<IStyleGroupHierarchy>(db_, boxed, IID_ISTYLEGROUPHIERARCHY));
     EXPECT_EQ(h->GetParentUID(), group);
 
     ASSERT_TRUE(st::RenameObjectStyle(db_, boxed, Name("Framed"), error)) << error;
@@ -183,7 +183,7 @@ TEST_F(ObjectStyleTest, GroupsNamesAndDeletingAreUndoneAndRedone) {
     InterfacePtr<IObjectStyleUtils> utils(UtilsBoss::QueryUtils<IObjectStyleUtils>());
     InterfacePtr<IPMUnknown> ws(::Instantiate(pagehost::swatch::WorkspaceOf(db_), IID_IUNKNOWN));
     ASSERT_EQ(utils->ApplyObjectStyle(UIDList(db_, item), ws, boxed, nullptr, kFalse), kSuccess);
-    InterfacePtr<IUIDData> applied(static_cast<IUIDData*>(db_->Instantiate(item, IID_IAPPLIEDOBJECTSTYLE)));
+    InterfacePtr<IUIDData> applied(InstantiateAs<IUIDData>(db_, item, IID_IAPPLIEDOBJECTSTYLE));
     EXPECT_EQ(applied->GetItem(), boxed);
     ASSERT_TRUE(st::DeleteObjectStyle(db_, boxed, error)) << error;
     EXPECT_FALSE(db_->IsValidUID(boxed));

@@ -39,18 +39,17 @@ inline ISelectionManager* ContextSelection() {
 /// Story `n` (from 0) of the user-accessible stories of `db`, kInvalidUID when there is none.
 inline UID NthStoryUID(IDataBase* db, int32 n) {
     InterfacePtr<IStoryList> stories(
-        db ? static_cast<IStoryList*>(db->Instantiate(db->GetRootUID(), PMIID(IStoryList::kDefaultIID)))
-           : nullptr);
+        db ? InstantiateAs<IStoryList>(db, db->GetRootUID(), PMIID(IStoryList::kDefaultIID)) : nullptr);
     return stories ? stories->GetNthUserAccessibleStoryUID(n) : kInvalidUID;
 }
 
 /// Item `n` (from 0) of the page items on the first page of `db`'s first spread, in the order the
 /// fixture listed them; kInvalidUID when there is none.
 inline UID NthFirstPageItemUID(IDataBase* db, int32 n) {
-    InterfacePtr<ISpreadList> spreads(
-        db ? static_cast<ISpreadList*>(db->Instantiate(db->GetRootUID(), IID_ISPREADLIST)) : nullptr);
+    InterfacePtr<ISpreadList> spreads(db ? InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST)
+                                         : nullptr);
     InterfacePtr<ISpread> spread(
-        spreads ? static_cast<ISpread*>(db->Instantiate(spreads->GetNthSpreadUID(0), IID_ISPREAD)) : nullptr);
+        spreads ? InstantiateAs<ISpread>(db, spreads->GetNthSpreadUID(0), IID_ISPREAD) : nullptr);
     if (!spread) return kInvalidUID;
     UIDList items(db);
     spread->GetItemsOnPage(0, &items);

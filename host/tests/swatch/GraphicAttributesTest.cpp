@@ -62,8 +62,7 @@ protected:
         HostFixture::TearDown();
     }
     InterfacePtr<IGraphicStyleDescriptor> Holder(UID uid) {
-        return InterfacePtr<IGraphicStyleDescriptor>(
-            static_cast<IGraphicStyleDescriptor*>(db_->Instantiate(uid, IID_IGRAPHICSTYLEDESCRIPTOR)));
+        return InstantiateAs<IGraphicStyleDescriptor>(db_, uid, IID_IGRAPHICSTYLEDESCRIPTOR);
     }
     ErrorCode Process(ICommand* made) {
         InterfacePtr<ICommand> cmd(made);
@@ -157,8 +156,7 @@ TEST_F(GraphicAttributesTest, NamesValueTextsAndTheListView) {
     cmd->SetItemList(items);
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
 
-    InterfacePtr<IGraphicAttrList> view(
-        static_cast<IGraphicAttrList*>(db_->Instantiate(a_, IID_IGRAPHICATTRLIST)));
+    InterfacePtr<IGraphicAttrList> view(InstantiateAs<IGraphicAttrList>(db_, a_, IID_IGRAPHICATTRLIST));
     ASSERT_EQ(view->CountAttributes(), 3);
     const IPMUnknown* workspace = nullptr;
     InterfacePtr<IPMUnknown> ws(::Instantiate(sw::WorkspaceOf(db_), IID_IUNKNOWN));
@@ -192,7 +190,7 @@ TEST_F(GraphicAttributesTest, NamesValueTextsAndTheListView) {
           Named{kCornerEffectAttrBoss, "Effect"}, Named{kDropShadowAttrBoss, "Use"},
           Named{kContentDropShadowModeAttrBoss, "Blend"}, Named{kGradientAngleAttrBoss, "Gradient Angle"}}) {
         InterfacePtr<IGraphicAttrInfo> info(
-            static_cast<IGraphicAttrInfo*>(::CreateObject(n.cls, IID_IGRAPHICATTRINFO)));
+            AdoptAs<IGraphicAttrInfo>(::CreateObject(n.cls, IID_IGRAPHICATTRINFO)));
         ASSERT_TRUE(info) << n.name;
         std::unique_ptr<PMString> name(info->CreateName());
         EXPECT_EQ(name->GetUTF8String(), n.name);
@@ -200,8 +198,7 @@ TEST_F(GraphicAttributesTest, NamesValueTextsAndTheListView) {
 }
 
 TEST_F(GraphicAttributesTest, CornersFollowThePreferencesAndTheFillStrokeActivityTheCurrentSwatch) {
-    InterfacePtr<ICornerPrefs> prefs(
-        static_cast<ICornerPrefs*>(::Instantiate(sw::WorkspaceOf(db_), IID_ICORNERPREFS)));
+    InterfacePtr<ICornerPrefs> prefs(InstantiateAs<ICornerPrefs>(sw::WorkspaceOf(db_), IID_ICORNERPREFS));
     ASSERT_TRUE(prefs);
     EXPECT_EQ(prefs->GetCornerMode(), 1);
     UIDList items(db_, a_);

@@ -87,7 +87,7 @@ protected:
     }
     template <class I>
     bool Has(UID uid, PMIID iid) const {
-        InterfacePtr<I> i(static_cast<I*>(db_->Instantiate(uid, iid)));
+        InterfacePtr<I> i(InstantiateAs<I>(db_, uid, iid));
         return i != nullptr;
     }
 
@@ -105,14 +105,13 @@ TEST_F(SwatchTest, EveryWorkspaceStartsWithTheStandardSwatchesAsNoChange) {
     EXPECT_FALSE(Has<IInkType>(none, IID_IINKTYPE));
     EXPECT_TRUE(utils_->IsExcluded(db_, none));
     InterfacePtr<IInkType> reg(
-        static_cast<IInkType*>(db_->Instantiate(utils_->GetRegistrationSwatchUID(db_), IID_IINKTYPE)));
+        InstantiateAs<IInkType>(db_, utils_->GetRegistrationSwatchUID(db_), IID_IINKTYPE));
     ASSERT_TRUE(reg);
     EXPECT_EQ(reg->GetInkType(), kRegistrationInk);
     EXPECT_EQ(list_->FindSwatch("Black").GetUID(), utils_->GetBlackSwatchUID(db_));
     EXPECT_EQ(list_->FindSwatch("black"), UIDRef::gNull);
 
-    InterfacePtr<IGraphicState> state(
-        static_cast<IGraphicState*>(::Instantiate(sw::WorkspaceOf(db_), IID_IGRAPHICSTATE)));
+    InterfacePtr<IGraphicState> state(InstantiateAs<IGraphicState>(sw::WorkspaceOf(db_), IID_IGRAPHICSTATE));
     ASSERT_TRUE(state);
     InterfacePtr<ICurrentSwatch> current(state->QueryCurrentSwatch());
     ASSERT_TRUE(current);
@@ -151,12 +150,12 @@ TEST_F(SwatchTest, EachKindCarriesItsInterfacesAndKindNumber) {
                           Case{mixed, kMixedInkSwatchKind, true, kDeviceNColorSpace, kMixedInk}}) {
         SCOPED_TRACE(utils_->GetSwatchName(db_, c.uid).GetUTF8String());
         EXPECT_EQ(utils_->GetSwatchKind(db_, c.uid), c.kind);
-        InterfacePtr<IColorData> data(static_cast<IColorData*>(db_->Instantiate(c.uid, IID_ICOLORDATA)));
+        InterfacePtr<IColorData> data(InstantiateAs<IColorData>(db_, c.uid, IID_ICOLORDATA));
         EXPECT_EQ(data != nullptr, c.colorData);
         if (data) {
             EXPECT_EQ(data->GetColorSpace(), c.space);
         }
-        InterfacePtr<IInkType> ink(static_cast<IInkType*>(db_->Instantiate(c.uid, IID_IINKTYPE)));
+        InterfacePtr<IInkType> ink(InstantiateAs<IInkType>(db_, c.uid, IID_IINKTYPE));
         EXPECT_EQ(ink ? ink->GetInkType() : -9, c.ink);
         // The utilities answer the same without the interfaces.
         int32 space = 0, inkType = -9;
@@ -170,7 +169,7 @@ TEST_F(SwatchTest, EachKindCarriesItsInterfacesAndKindNumber) {
     EXPECT_TRUE(utils_->GetSwatchNameRef(db_, kInvalidUID).IsEmpty());
     EXPECT_EQ(utils_->GetSwatchNameRef(db_, rgb).GetUTF8String(), "Sky");
     // A tint answers its base's colour and spot test; the base lists it.
-    InterfacePtr<IColorData> tintData(static_cast<IColorData*>(db_->Instantiate(tint, IID_ICOLORDATA)));
+    InterfacePtr<IColorData> tintData(InstantiateAs<IColorData>(db_, tint, IID_ICOLORDATA));
     EXPECT_EQ(tintData->GetColorComponents(), (std::vector<PMReal>{0, 1, 1, 0}));
     EXPECT_TRUE(utils_->IsSpotColor(db_, tint));
     EXPECT_TRUE(utils_->IsTint(db_, tint));
@@ -184,7 +183,7 @@ TEST_F(SwatchTest, EachKindCarriesItsInterfacesAndKindNumber) {
     ASSERT_TRUE(Undo());
     EXPECT_EQ(utils_->GetTintsOf(db_, spot).Length(), 1);
 
-    InterfacePtr<IGradientData> g(static_cast<IGradientData*>(db_->Instantiate(grad, IID_IGRADIENTDATA)));
+    InterfacePtr<IGradientData> g(InstantiateAs<IGradientData>(db_, grad, IID_IGRADIENTDATA));
     ASSERT_TRUE(g);
     EXPECT_EQ(g->GetGradientType(), kRadialGradient);
     EXPECT_EQ(g->CountStops(), 2);
@@ -192,7 +191,7 @@ TEST_F(SwatchTest, EachKindCarriesItsInterfacesAndKindNumber) {
     EXPECT_EQ(g->GetNthStopLocation(1), PMReal(100));
     EXPECT_EQ(g->GetNthStopSwatch(2), kInvalidUID);
 
-    InterfacePtr<IColorData> mixData(static_cast<IColorData*>(db_->Instantiate(mixed, IID_ICOLORDATA)));
+    InterfacePtr<IColorData> mixData(InstantiateAs<IColorData>(db_, mixed, IID_ICOLORDATA));
     EXPECT_EQ(mixData->GetColorComponents(), (std::vector<PMReal>{0.5, 0.2}));
 }
 
@@ -292,8 +291,7 @@ TEST_F(SwatchTest, EveryChangeIsUndoneAndRedone) {
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(Redo());
     EXPECT_EQ(list_->FindSwatch("Warm").GetUID(), red);
     EXPECT_FALSE(db_->IsValidUID(blue));
-    InterfacePtr<IGraphicState> state(
-        static_cast<IGraphicState*>(::Instantiate(sw::WorkspaceOf(db_), IID_IGRAPHICSTATE)));
+    InterfacePtr<IGraphicState> state(InstantiateAs<IGraphicState>(sw::WorkspaceOf(db_), IID_IGRAPHICSTATE));
     InterfacePtr<ICurrentSwatch> current(state->QueryCurrentSwatch());
     EXPECT_EQ(current->GetCurrentAttribute(), kStrokeSwatchAttrBoss);
     EXPECT_EQ(current->GetCurrentSwatch(), red);
@@ -342,7 +340,7 @@ TEST_F(SwatchTest, EverySwatchTurnsIntoRGBByOneRule) {
                           Case{utils_->GetRegistrationSwatchUID(db_), 0, 0, 0}}) {
         SCOPED_TRACE(utils_->GetSwatchName(db_, c.uid).GetUTF8String());
         InterfacePtr<ISwatchRendering> look(
-            static_cast<ISwatchRendering*>(db_->Instantiate(c.uid, IID_ISWATCHRENDERING)));
+            InstantiateAs<ISwatchRendering>(db_, c.uid, IID_ISWATCHRENDERING));
         ASSERT_TRUE(look);
         PMReal r, g, b;
         ASSERT_TRUE(look->GetRGB(r, g, b));
@@ -350,8 +348,8 @@ TEST_F(SwatchTest, EverySwatchTurnsIntoRGBByOneRule) {
         EXPECT_NEAR(g.ToDouble(), c.g, 1e-3);
         EXPECT_NEAR(b.ToDouble(), c.b, 1e-3);
     }
-    InterfacePtr<ISwatchRendering> none(static_cast<ISwatchRendering*>(
-        db_->Instantiate(utils_->GetNoneSwatchUID(db_), IID_ISWATCHRENDERING)));
+    InterfacePtr<ISwatchRendering> none(
+        InstantiateAs<ISwatchRendering>(db_, utils_->GetNoneSwatchUID(db_), IID_ISWATCHRENDERING));
     PMReal r = 7, g = 7, b = 7;
     EXPECT_FALSE(none->GetRGB(r, g, b));
     EXPECT_EQ(r, PMReal(7));
@@ -359,8 +357,7 @@ TEST_F(SwatchTest, EverySwatchTurnsIntoRGBByOneRule) {
     // Drawn: one fill of the colour, inside a saved graphics state.
     InterfacePtr<IViewPort> view(pagehost::graphics::CreateRecordingViewPort(PMRect(0, 0, 10, 10)));
     InterfacePtr<IGraphicsPort> port(view, UseDefaultIID());
-    InterfacePtr<ISwatchRendering> look(
-        static_cast<ISwatchRendering*>(db_->Instantiate(cmyk, IID_ISWATCHRENDERING)));
+    InterfacePtr<ISwatchRendering> look(InstantiateAs<ISwatchRendering>(db_, cmyk, IID_ISWATCHRENDERING));
     look->Draw(port, PMRect(0, 0, 10, 10));
     EXPECT_EQ(pagehost::graphics::FormatRecording(*pagehost::graphics::RecordedOps(port)),
               "gsave\n0.25 0.5 0 setrgbcolor\n0 0 10 10 rectfill\ngrestore\n");

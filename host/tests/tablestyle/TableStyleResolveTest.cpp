@@ -102,7 +102,7 @@ protected:
     }
     UID Fill(UID table, int32 row, int32 col) {
         InterfacePtr<ITableAttrAccessor> accessor(
-            static_cast<ITableAttrAccessor*>(db_->Instantiate(table, IID_ITABLEATTRACCESSOR)));
+            InstantiateAs<ITableAttrAccessor>(db_, table, IID_ITABLEATTRACCESSOR));
         InterfacePtr<ITableAttrUID> fill(AdoptAs<ITableAttrUID>(
             accessor ? accessor->QueryCellAttribute(GridAddress(row, col), kCellAttrFillColorBoss,
                                                     IID_ITABLEATTRUID)
@@ -185,7 +185,7 @@ TEST_F(TableStyleResolveTest, SuitesApplyStylesToTheSelectedTableAndCells) {
     const UID grid = Style(StyleKind::kTable, "Grid", kInvalidUID, {Swatch(kCellAttrFillColorBoss, black_)});
     const UID head = Style(StyleKind::kCell, "Head", kInvalidUID, {Swatch(kCellAttrFillColorBoss, paper_)});
     const UID table = Table(kInvalidUID, {});
-    InterfacePtr<ITableModel> model(static_cast<ITableModel*>(db_->Instantiate(table, IID_ITABLEMODEL)));
+    InterfacePtr<ITableModel> model(InstantiateAs<ITableModel>(db_, table, IID_ITABLEMODEL));
     InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
     ASSERT_TRUE(model && utils);
 

@@ -52,9 +52,7 @@ protected:
         EXPECT_NE(uid, kInvalidUID) << error;
         return uid;
     }
-    InterfacePtr<IStyleInfo> Info(UID style) {
-        return InterfacePtr<IStyleInfo>(static_cast<IStyleInfo*>(db_->Instantiate(style, IID_ISTYLEINFO)));
-    }
+    InterfacePtr<IStyleInfo> Info(UID style) { return InstantiateAs<IStyleInfo>(db_, style, IID_ISTYLEINFO); }
     UID BasedOn(UID style) { return Info(style) ? Info(style)->GetBasedOn() : UID(999999); }
     std::string Shown(UID uid) { return ts::ShownName(db_, uid).GetUTF8String(); }
     std::vector<std::string> Names(StyleKind kind) {
@@ -105,8 +103,8 @@ TEST_F(TableStyleTest, ManagersKeepTheirOwnStylesAndGroups) {
     EXPECT_EQ(Names(StyleKind::kCell), (std::vector<std::string>{"[None]", "Grid"}));
 
     // Groups show to the tree walk, not to the walk for styles.
-    InterfacePtr<IStyleGroupHierarchy> root(static_cast<IStyleGroupHierarchy*>(
-        db_->Instantiate(tables_->GetRootHierarchyUID(), IID_ISTYLEGROUPHIERARCHY)));
+    InterfacePtr<IStyleGroupHierarchy> root(
+        InstantiateAs<IStyleGroupHierarchy>(db_, tables_->GetRootHierarchyUID(), IID_ISTYLEGROUPHIERARCHY));
     UIDList all(db_);
     root->GetDescendants(all, IID_ISTYLEGROUPHIERARCHY);
     EXPECT_EQ(all.Length(), 5);

@@ -55,7 +55,7 @@ protected:
     }
     PMString Shown(UID uid) {
         InterfacePtr<IStyleGroupHierarchy> h(
-            static_cast<IStyleGroupHierarchy*>(db_->Instantiate(uid, IID_ISTYLEHIERARCHY)));
+            InstantiateAs<IStyleGroupHierarchy>(db_, uid, IID_ISTYLEHIERARCHY));
         return h ? h->GetName(kTrue) : PMString();
     }
     IDataBase* db_ = nullptr;
@@ -98,8 +98,8 @@ TEST_F(TextStylesTest, GroupsShowOnlyToTheChildWalk) {
     const UID empty = tx::NewTextStyleGroup(db_, true, Name("Empty"), group, error);
     ASSERT_NE(empty, kInvalidUID) << error;
     const UID h1 = Style(true, "H1", kInvalidUID, {}, group);
-    InterfacePtr<IStyleGroupHierarchy> root(static_cast<IStyleGroupHierarchy*>(
-        db_->Instantiate(paras_->GetRootHierarchyUID(), IID_ISTYLEHIERARCHY)));
+    InterfacePtr<IStyleGroupHierarchy> root(
+        InstantiateAs<IStyleGroupHierarchy>(db_, paras_->GetRootHierarchyUID(), IID_ISTYLEHIERARCHY));
     UIDList styles(db_);
     root->GetDescendants(styles, IID_ISTYLEINFO);
     EXPECT_EQ(styles.Length(), 3);  // root, Basic Paragraph, H1
@@ -216,8 +216,7 @@ TEST_F(TextStylesTest, NamesAreFoundThroughMakingRenamingUndoAndRedo) {
     const UID c = Style(true, "C", kInvalidUID, {});
     // Renamed through the utilities: B becomes D; then, in one step, A becomes E and C takes "A".
     auto rename = [&](UID style, const char* to) {
-        InterfacePtr<IStyleInfo> from(
-            static_cast<IStyleInfo*>(::CreateObject(kParaStyleBoss, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> from(AdoptAs<IStyleInfo>(::CreateObject(kParaStyleBoss, IID_ISTYLEINFO)));
         from->SetName(Name(to));
         from->SetBasedOn(paras_->GetRootStyleUID());
         ASSERT_EQ(utils->RedefineStyle(ws.get(), style, nullptr, from.get(), 1), kSuccess);
@@ -239,7 +238,7 @@ TEST_F(TextStylesTest, NamesAreFoundThroughMakingRenamingUndoAndRedo) {
     ASSERT_TRUE(Undo());
     expect({{"A", a}}, "two styles unmade");
     InterfacePtr<IStyleGroupHierarchy> heads(
-        static_cast<IStyleGroupHierarchy*>(db_->Instantiate(group, IID_ISTYLEHIERARCHY)));
+        InstantiateAs<IStyleGroupHierarchy>(db_, group, IID_ISTYLEHIERARCHY));
     EXPECT_EQ(heads->GetChildCount(), 0);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(Redo());
     expect(last, "all redone");
@@ -251,7 +250,7 @@ TEST_F(TextStylesTest, NamesAreFoundThroughMakingRenamingUndoAndRedo) {
               kFailure);
     ErrorUtils::PMResetGlobalErrorCode();
     // A rename nobody announced: the entry it left is not answered, and the new name is found.
-    InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db_->Instantiate(a, IID_ISTYLEINFO)));
+    InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db_, a, IID_ISTYLEINFO));
     info->SetName(Name("F"));
     EXPECT_EQ(paras_->FindByName(Name("E")), kInvalidUID);
     EXPECT_EQ(paras_->FindByName(Name("F")), a);

@@ -13,7 +13,7 @@
 
 template <class I>
 inline I* Query(IDataBase* db, UID uid) {
-    return static_cast<I*>(db->Instantiate(uid, PMIID(static_cast<uint32_t>(I::kDefaultIID))));
+    return InstantiateAs<I>(db, uid, PMIID(static_cast<uint32_t>(I::kDefaultIID))).forget();
 }
 
 template <class I>

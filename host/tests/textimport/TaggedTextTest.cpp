@@ -151,7 +151,7 @@ protected:
         CoreDataTest::SetUp();
         db_ = pagehost::document::NewDocument();
         ASSERT_NE(db_, nullptr);
-        uris_.reset(static_cast<IURIUtils*>(UtilsBoss::QueryUtils(IID_IURIUTILS)));
+        uris_.reset(AdoptAs<IURIUtils>(UtilsBoss::QueryUtils(IID_IURIUTILS)).forget());
         ASSERT_TRUE(uris_);
     }
     std::string Write(const std::string& name, const std::string& bytes) {

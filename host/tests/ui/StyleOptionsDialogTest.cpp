@@ -81,11 +81,11 @@ protected:
         return shown;
     }
     std::string Name(UID style) {
-        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db_->Instantiate(style, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db_, style, IID_ISTYLEINFO));
         return info ? info->GetName().GetUTF8String() : std::string();
     }
     UID BasedOn(UID style) {
-        InterfacePtr<IStyleInfo> info(static_cast<IStyleInfo*>(db_->Instantiate(style, IID_ISTYLEINFO)));
+        InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db_, style, IID_ISTYLEINFO));
         return info ? info->GetBasedOn() : kInvalidUID;
     }
     std::string Own(UID style) {
