@@ -447,10 +447,10 @@ void Wrap(Context& context, const Args& args) {
     wrap.mode = find(kModes, args[at]);
     for (size_t i = at + 1; i < args.size();) {
         if (args[i] == "offsets" && i + 4 < args.size()) {
-            wrap.offsets[ITextWrap::kLeft] = NumberArg(args[i + 1], "left offset");
-            wrap.offsets[ITextWrap::kTop] = NumberArg(args[i + 2], "top offset");
-            wrap.offsets[ITextWrap::kRight] = NumberArg(args[i + 3], "right offset");
-            wrap.offsets[ITextWrap::kBottom] = NumberArg(args[i + 4], "bottom offset");
+            wrap.offsets[ITextWrap::kLeft] = CoordinateArg(args[i + 1], "left offset");
+            wrap.offsets[ITextWrap::kTop] = CoordinateArg(args[i + 2], "top offset");
+            wrap.offsets[ITextWrap::kRight] = CoordinateArg(args[i + 3], "right offset");
+            wrap.offsets[ITextWrap::kBottom] = CoordinateArg(args[i + 4], "bottom offset");
             i += 5;
         } else if (args[i] == "side" && i + 1 < args.size() && find(kSides, args[i + 1]) >= 0) {
             wrap.wrapSide = find(kSides, args[i + 1]);

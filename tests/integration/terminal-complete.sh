@@ -68,13 +68,13 @@ step("new document", PLAIN, "new document")
 step('add swatch "Deep Red"', PLAIN, 'added swatch "Deep Red"')
 step("docu\t", PLAIN, 'front')
 # A menu path inside quotes: the closing quote comes with the completion.
-step('do "Edit > Sor\t', IN_DIALOG, 'do "Edit > Sorlins..." ', 'done: Sorlins...')
+step('do "Edit > Sor\t', IN_DIALOG, 'do "Edit > Sorlins..." ', 'dialog "Sorlins" open')
 # Widgets of the open dialog: a list by its ID, a row by the text it shows.
 step("select 0x11B16A Regi\t", IN_DIALOG, 'selected: #0x11B16A tree-view "" value=Registration')
 step("select 0x11B17D pap\t", IN_DIALOG, 'selected: #0x11B17D tree-view "" value=Paper')
 # A name with a blank is put in quotes: the line reads it back as one word.
 step("select 0x11B16A dee\t", IN_DIALOG, 'selected: #0x11B16A tree-view "" value="Deep Red"')
-step("cancel", PLAIN, 'dialog "Sorlins" closed')
+step("cancel", PLAIN, 'dialog "Sorlins" closed', 'done: Sorlins...')
 os.write(fd, b"quit\n")
 deadline = time.time() + 60
 while time.time() < deadline:

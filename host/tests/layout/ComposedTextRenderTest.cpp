@@ -294,59 +294,61 @@ TEST_F(PullQuoteTest, BodyTextFlowsAroundAWrappedPullQuote) {
     ASSERT_TRUE(pagehost::cmd::Undo());
     Render();
     EXPECT_GT(InkInWrap(), 100) << "the wrap undone";
-    // Tab stops: "right" after a right stop at 300 points ends flush at it (its ink stops at the
-    // stop, nothing beyond), and a leader dots the space before it; the full stops of "1.5" and "123.25"
-    // after a decimal stop at 150 stand one above the other on the stop, the figures before them reaching
-    // left of it.
-    TEST_F(ComposedTextRenderTest, TextEndsAtARightTabStopAndFiguresAlignOnADecimalStop) {
-        Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt")}, kParaAttrStrandBoss);
-        Apply(5, 8, 13, {Text(kTextAttrTabsBoss, "Decimal 150 pt")}, kParaAttrStrandBoss);
-        Render();
-        const std::vector<Glyph> glyphs = Glyphs(360, 460);
-        ASSERT_EQ(glyphs.size(), 1U + 5U + 3U + 6U);
-        // The right stop: the column starts at 20.
-        const Glyph& a = glyphs[0];
-        double right = -1;
-        for (double x = a.right; x < 380; ++x)
-            for (double y = a.baseline - 9; y < a.baseline; ++y)
-                if (InkAt(x, y)) right = x;
-        EXPECT_GE(right, 316.0) << "flush at the stop";
-        EXPECT_LE(right, 320.0) << "nothing beyond the stop";
-        EXPECT_GT(glyphs[1].left, 290.0);
-        EXPECT_EQ(Ink(a.right + 1, a.baseline - 9, glyphs[1].left - 1, a.baseline), 0)
-            << "nothing between a and the stop's text";
-        // The decimal stop at 170 on the page.
-        const Glyph& dot1 = glyphs[7];
-        const Glyph& dot2 = glyphs[12];
-        ASSERT_EQ(dot1.text, ".");
-        ASSERT_EQ(dot2.text, ".");
-        EXPECT_NEAR(dot1.left, 170.0, 0.01);
-        EXPECT_NEAR(dot2.left, 170.0, 0.01);
-        double x1 = 0, x2 = 0;
-        ASSERT_GT(Ink(dot1.left, dot1.baseline - 2.5, dot1.right, dot1.baseline + 0.5, &x1), 0);
-        ASSERT_GT(Ink(dot2.left, dot2.baseline - 2.5, dot2.right, dot2.baseline + 0.5, &x2), 0);
-        EXPECT_NEAR(x1, x2, 1.0) << "the full stops one above the other";
-        double first1 = 0, first2 = 0;
-        Ink(100, dot1.baseline - 8, 169, dot1.baseline - 3, &first1);
-        Ink(100, dot2.baseline - 8, 169, dot2.baseline - 3, &first2);
-        EXPECT_LT(first2, first1 - 5) << "the longer number reaches further left";
-        EXPECT_EQ(Ink(20, dot2.baseline - 8, 140, dot2.baseline), 0) << "nothing far left of its figures";
+}
 
-        // With a leader of full stops the space before "right" is dotted along the baseline.
-        Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt leader \".\"")}, kParaAttrStrandBoss);
-        Render();
-        const std::vector<Glyph> dotted = Glyphs(a.baseline - 1, a.baseline + 1);
-        ASSERT_GT(dotted.size(), 60U);
-        const Glyph& r = dotted[dotted.size() - 5];
-        EXPECT_EQ(r.text, "r");
-        EXPECT_NEAR(r.left, glyphs[1].left, 0.01) << "the leader moves nothing";
-        for (size_t i = 1; i + 5 < dotted.size(); ++i) {
-            EXPECT_EQ(dotted[i].text, ".");
-            EXPECT_GE(dotted[i].left, a.right);
-            EXPECT_LE(dotted[i].right, r.left + 0.01);
-        }
-        EXPECT_GT(Ink(a.right + 2, a.baseline - 2.5, r.left - 2, a.baseline + 0.5), 60) << "dots";
-        EXPECT_EQ(Ink(a.right + 2, a.baseline - 9, r.left - 2, a.baseline - 3), 0) << "on the baseline only";
+// Tab stops: "right" after a right stop at 300 points ends flush at it (its ink stops at the
+// stop, nothing beyond), and a leader dots the space before it; the full stops of "1.5" and "123.25"
+// after a decimal stop at 150 stand one above the other on the stop, the figures before them reaching
+// left of it.
+TEST_F(ComposedTextRenderTest, TextEndsAtARightTabStopAndFiguresAlignOnADecimalStop) {
+    Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt")}, kParaAttrStrandBoss);
+    Apply(5, 8, 13, {Text(kTextAttrTabsBoss, "Decimal 150 pt")}, kParaAttrStrandBoss);
+    Render();
+    const std::vector<Glyph> glyphs = Glyphs(360, 460);
+    ASSERT_EQ(glyphs.size(), 1U + 5U + 3U + 6U);
+    // The right stop: the column starts at 20.
+    const Glyph& a = glyphs[0];
+    double right = -1;
+    for (double x = a.right; x < 380; ++x)
+        for (double y = a.baseline - 9; y < a.baseline; ++y)
+            if (InkAt(x, y)) right = x;
+    EXPECT_GE(right, 316.0) << "flush at the stop";
+    EXPECT_LE(right, 320.0) << "nothing beyond the stop";
+    EXPECT_GT(glyphs[1].left, 290.0);
+    EXPECT_EQ(Ink(a.right + 1, a.baseline - 9, glyphs[1].left - 1, a.baseline), 0)
+        << "nothing between a and the stop's text";
+    // The decimal stop at 170 on the page.
+    const Glyph& dot1 = glyphs[7];
+    const Glyph& dot2 = glyphs[12];
+    ASSERT_EQ(dot1.text, ".");
+    ASSERT_EQ(dot2.text, ".");
+    EXPECT_NEAR(dot1.left, 170.0, 0.01);
+    EXPECT_NEAR(dot2.left, 170.0, 0.01);
+    double x1 = 0, x2 = 0;
+    ASSERT_GT(Ink(dot1.left, dot1.baseline - 2.5, dot1.right, dot1.baseline + 0.5, &x1), 0);
+    ASSERT_GT(Ink(dot2.left, dot2.baseline - 2.5, dot2.right, dot2.baseline + 0.5, &x2), 0);
+    EXPECT_NEAR(x1, x2, 1.0) << "the full stops one above the other";
+    double first1 = 0, first2 = 0;
+    Ink(100, dot1.baseline - 8, 169, dot1.baseline - 3, &first1);
+    Ink(100, dot2.baseline - 8, 169, dot2.baseline - 3, &first2);
+    EXPECT_LT(first2, first1 - 5) << "the longer number reaches further left";
+    EXPECT_EQ(Ink(20, dot2.baseline - 8, 140, dot2.baseline), 0) << "nothing far left of its figures";
+
+    // With a leader of full stops the space before "right" is dotted along the baseline.
+    Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Right 300 pt leader \".\"")}, kParaAttrStrandBoss);
+    Render();
+    const std::vector<Glyph> dotted = Glyphs(a.baseline - 1, a.baseline + 1);
+    ASSERT_GT(dotted.size(), 60U);
+    const Glyph& r = dotted[dotted.size() - 5];
+    EXPECT_EQ(r.text, "r");
+    EXPECT_NEAR(r.left, glyphs[1].left, 0.01) << "the leader moves nothing";
+    for (size_t i = 1; i + 5 < dotted.size(); ++i) {
+        EXPECT_EQ(dotted[i].text, ".");
+        EXPECT_GE(dotted[i].left, a.right);
+        EXPECT_LE(dotted[i].right, r.left + 0.01);
     }
+    EXPECT_GT(Ink(a.right + 2, a.baseline - 2.5, r.left - 2, a.baseline + 0.5), 60) << "dots";
+    EXPECT_EQ(Ink(a.right + 2, a.baseline - 9, r.left - 2, a.baseline - 3), 0) << "on the baseline only";
+}
 
 }  // namespace
