@@ -575,7 +575,8 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
             if (pieces[i].second - pieces[i].first > pieces[widest].second - pieces[widest].first) widest = i;
         for (size_t i = 0; i < pieces.size() && pos < paraEnd; ++i) {
             if (wrapped) {
-                line = BreakLine(reader, pos, paraEnd, pieces[i].second - pieces[i].first, para, pieces[i].first - left);
+                line = BreakLine(reader, pos, paraEnd, pieces[i].second - pieces[i].first, para,
+                                 pieces[i].first - left);
                 if (i != widest && BreaksAWord(reader, line.start + line.length, paraEnd)) continue;
             }
             const int32 lineEnd = line.start + line.length;
