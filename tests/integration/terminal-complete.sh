@@ -8,39 +8,14 @@ set -uo pipefail
 pagehost=$1 plugins=$2
 root=$(mktemp -d /tmp/pagehost-complete.XXXXXXXX)
 trap 'rm -rf "$root"' EXIT
-exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
-import os, pty, re, select, sys, time
+PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
+import os, re, select, sys, time
+
+from pty_terminal import Terminal
 
 pagehost, plugins, root = sys.argv[1:4]
-pid, fd = pty.fork()
-if pid == 0:
-    os.environ["TERM"] = "dumb"
-    os.environ["INPUTRC"] = "/dev/null"
-    os.execv(pagehost, [pagehost, "--plugins", plugins, "--root", root])
-
-ESCAPES = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\r|\x07")
-buffer = ""
-
-
-def read_until(prompt, seconds=120):
-    """Everything printed up to and including `prompt` (escapes and carriage returns dropped)."""
-    global buffer
-    end = time.time() + seconds
-    while True:
-        at = buffer.find(prompt)
-        if at >= 0:
-            text, buffer = buffer[: at + len(prompt)], buffer[at + len(prompt):]
-            return text
-        left = end - time.time()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            sys.exit("no prompt %r; the terminal shows:\n%s" % (prompt, buffer))
-        try:
-            chunk = os.read(fd, 4096)
-        except OSError:
-            chunk = b""
-        if not chunk:
-            sys.exit("pagehost ended before the prompt %r; the terminal shows:\n%s" % (prompt, buffer))
-        buffer += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
+terminal = Terminal([pagehost, "--plugins", plugins, "--root", root])
+pid, fd, read_until = terminal.pid, terminal.fd, terminal.read_until
 
 
 PLAIN = "pagehost> "

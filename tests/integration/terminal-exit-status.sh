@@ -7,11 +7,12 @@ set -uo pipefail
 pagehost=$1
 root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
 trap 'rm -rf "$root"' EXIT
-exec python3 - "$pagehost" "$root" <<'EOF_PYTHON'
-import os, pty, re, select, signal, sys, time
+PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" exec python3 - "$pagehost" "$root" <<'EOF_PYTHON'
+import os, signal, sys
+
+from pty_terminal import Terminal
 
 pagehost, root = sys.argv[1:3]
-ESCAPES = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\r")
 PLAIN = "pagehost> "
 failures = []
 
@@ -20,34 +21,17 @@ def session(name, lines, hang_up):
     """Runs pagehost at a terminal on `lines`, then quits (or hangs up): its status, its screen
     and its standard error."""
     errors = os.path.join(root, name + ".err")
-    pid, fd = pty.fork()
-    if pid == 0:
-        os.environ["TERM"] = "dumb"
-        os.environ["INPUTRC"] = "/dev/null"
+
+    def before_exec():
         # Standard error goes to a file, so that what pagehost says after a hang-up is kept.
         err = os.open(errors, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
         os.dup2(err, 2)
         # The hang-up ends the input, not the process (as under nohup): pagehost ends its session.
         signal.signal(signal.SIGHUP, signal.SIG_IGN)
-        os.execv(pagehost, [pagehost, "--plugins", os.path.join(root, "no-plugins"), "--root", root])
-    shown = ""
 
-    def read_until(prompt, seconds=120):
-        nonlocal shown
-        end = time.time() + seconds
-        while prompt not in shown:
-            left = end - time.time()
-            if left <= 0 or not select.select([fd], [], [], left)[0]:
-                sys.exit("%s: no prompt %r; the terminal shows:\n%s" % (name, prompt, shown))
-            try:
-                chunk = os.read(fd, 4096)
-            except OSError:
-                chunk = b""
-            if not chunk:
-                sys.exit("%s: pagehost ended before the prompt; the terminal shows:\n%s" % (name, shown))
-            shown += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
-        at = shown.rfind(prompt)
-        shown = shown[at + len(prompt):] if at >= 0 else shown
+    terminal = Terminal([pagehost, "--plugins", os.path.join(root, "no-plugins"), "--root", root],
+                        before_exec=before_exec, name=name)
+    pid, fd, read_until = terminal.pid, terminal.fd, terminal.read_until
 
     read_until(PLAIN)
     for line in lines:

@@ -9,8 +9,10 @@ set -uo pipefail
 pagehost=$1 plugins=$2
 root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
 trap 'rm -rf "$root"' EXIT
-exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
-import os, pty, re, select, sys, time
+PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
+import os, re, select, sys, time
+
+from pty_terminal import Terminal
 
 pagehost, plugins, root = sys.argv[1:4]
 # A 300-page document, a text frame with its story on each page: the checker's panel gathers
@@ -27,66 +29,27 @@ with open(os.path.join(root, "long.yaml"), "w") as fixture:
 with open(os.path.join(root, "taken.phd"), "w") as taken:
     taken.write("not a document yet")
 
-pid, fd = pty.fork()
-if pid == 0:
-    os.environ["TERM"] = "dumb"
-    os.environ["INPUTRC"] = "/dev/null"
-    # The notice comes after a tenth of a second of work here, not a second: the long work of
-    # this test must not depend on how fast the machine is.
-    os.environ["PAGEHOST_WORKING_AFTER_MS"] = "100"
-    os.execv(pagehost, [pagehost, "--plugins", plugins, "--root", root])
-
-ESCAPES = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\r")
-buffer = ""
-
-
+# The notice comes after a tenth of a second of work here, not a second: the long work of this
+# test must not depend on how fast the machine is.
+terminal = Terminal([pagehost, "--plugins", plugins, "--root", root], {"PAGEHOST_WORKING_AFTER_MS": "100"})
+pid, fd = terminal.pid, terminal.fd
+WAIT = int(os.environ.get("TERMINAL_WAIT", "300"))
 last = ""
 
 
-def read_until(prompt, seconds=int(os.environ.get('TERMINAL_WAIT', '300'))):
-    """Everything printed up to and including `prompt` (escapes and carriage returns dropped)."""
-    global buffer
-    end = time.time() + seconds
-    while True:
-        at = buffer.find(prompt)
-        if at >= 0:
-            text, buffer = buffer[: at + len(prompt)], buffer[at + len(prompt):]
-            if os.environ.get("TERMINAL_SHOW"):
-                sys.stderr.write(text)
-            return text
-        left = end - time.time()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            sys.exit("no %r after %r; the terminal shows:\n%s" % (prompt, last, buffer))
-        try:
-            chunk = os.read(fd, 4096)
-        except OSError:
-            chunk = b""
-        if not chunk:
-            sys.exit("pagehost ended before %r; the terminal shows:\n%s" % (prompt, buffer))
-        buffer += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
+def read_until(prompt, seconds=WAIT):
+    terminal.last = last
+    return terminal.read_until(prompt, seconds)
+
+
+def read_match(pattern, seconds=WAIT):
+    terminal.last = last
+    return terminal.read_match(pattern, seconds)
 
 
 PLAIN = "pagehost> "
 ANSWER = "): "
 failures = []
-
-
-def read_match(pattern, seconds=int(os.environ.get('TERMINAL_WAIT', '300'))):
-    """Everything printed up to the end of the first match of `pattern` (a regular expression)."""
-    global buffer
-    end = time.time() + seconds
-    while True:
-        found = re.search(pattern, buffer)
-        if found:
-            text, buffer = buffer[: found.end()], buffer[found.end():]
-            return text
-        left = end - time.time()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            sys.exit("no %r after %r; the terminal shows:\n%s" % (pattern, last, buffer))
-        chunk = os.read(fd, 4096)
-        if not chunk:
-            sys.exit("pagehost ended before %r; the terminal shows:\n%s" % (pattern, buffer))
-        buffer += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
 
 
 def step(keys, until, *expected, absent=()):

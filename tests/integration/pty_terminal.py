@@ -1,0 +1,65 @@
+"""pagehost at a pseudo-terminal, as a person meets it; the terminal-*.sh scripts drive it.
+
+Terminal(argv, environment) starts the program at a pseudo-terminal (TERM=dumb, no readline init
+file, `environment` added); read_until and read_match answer what it showed up to a prompt or a
+pattern, escapes, carriage returns and bells dropped, and end the script with what the terminal
+shows when it does not come in time or the program ends first."""
+import os
+import pty
+import re
+import select
+import sys
+import time
+
+ESCAPES = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\r|\x07")
+
+
+class Terminal:
+    def __init__(self, argv, environment=None, before_exec=None, name=""):
+        self.buffer = ""
+        # What was typed last, and whose session this is, for the messages.
+        self.last = ""
+        self.name = name + ": " if name else ""
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.environ["TERM"] = "dumb"
+            os.environ["INPUTRC"] = "/dev/null"
+            os.environ.update(environment or {})
+            if before_exec:
+                before_exec()
+            os.execv(argv[0], argv)
+
+    def write(self, text):
+        os.write(self.fd, text.encode())
+
+    def _read_more(self, awaited, seconds):
+        if seconds <= 0 or not select.select([self.fd], [], [], seconds)[0]:
+            after = " after %r" % self.last if self.last else ""
+            sys.exit("%sno %r%s; the terminal shows:\n%s" % (self.name, awaited, after, self.buffer))
+        try:
+            chunk = os.read(self.fd, 4096)
+        except OSError:
+            chunk = b""
+        if not chunk:
+            sys.exit("%spagehost ended before %r; the terminal shows:\n%s" % (self.name, awaited, self.buffer))
+        self.buffer += ESCAPES.sub("", chunk.decode("utf-8", "replace"))
+
+    def _take(self, end):
+        text, self.buffer = self.buffer[:end], self.buffer[end:]
+        if os.environ.get("TERMINAL_SHOW"):
+            sys.stderr.write(text)
+        return text
+
+    def read_until(self, prompt, seconds=120):
+        """Everything shown up to and including `prompt`."""
+        end = time.time() + seconds
+        while self.buffer.find(prompt) < 0:
+            self._read_more(prompt, end - time.time())
+        return self._take(self.buffer.find(prompt) + len(prompt))
+
+    def read_match(self, pattern, seconds=120):
+        """Everything shown up to the end of the first match of `pattern` (a regular expression)."""
+        end = time.time() + seconds
+        while not re.search(pattern, self.buffer):
+            self._read_more(pattern, end - time.time())
+        return self._take(re.search(pattern, self.buffer).end())
