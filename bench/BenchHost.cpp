@@ -201,8 +201,9 @@ size_t ReadSqliteFloor(const std::string& sqlitePath) {
     return read.size();
 }
 
-// Runs `argv` with its output thrown away; false when it could not start or failed.
-bool RunQuietly(std::vector<std::string> args) {
+// Runs `argv` with its output thrown away; false when it could not start or failed. Its
+// processor time (user and system) in `processorSeconds` when given.
+bool RunQuietly(std::vector<std::string> args, double* processorSeconds) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -214,7 +215,15 @@ bool RunQuietly(std::vector<std::string> args) {
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage{};
+    if (spawned != 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return false;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    if (processorSeconds) *processorSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return true;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

@@ -79,8 +79,8 @@ size_t ReadSqliteFloor(const std::string& sqlitePath);
 double PeakMB();
 
 /// Runs the program and arguments `args` with its output thrown away; false when it could not
-/// start or failed.
-bool RunQuietly(std::vector<std::string> args);
+/// start or failed. Its processor time (user and system) in `processorSeconds` when given.
+bool RunQuietly(std::vector<std::string> args, double* processorSeconds = nullptr);
 
 /// The resident memory one call of `body` adds at its peak, in bytes: `body` runs in a child
 /// process, which first gives back the memory it holds free and resets its peak; its peak after

@@ -14,9 +14,6 @@
 //   time (`listing_ms`, the two runs' difference) and its growth from 1,000 pages in the same run
 //   (`growth` against `size_ratio`; goal: 20,000 pages within 25 times 1,000).
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -286,25 +283,8 @@ BENCHMARK(BM_TaggedTextEmptyParagraphs)
 
 // pagehost run with `commands`, its processor time in seconds (user and system); -1 on failure.
 double ShellSeconds(const std::string& root, const std::string& commands) {
-    std::vector<std::string> args{PAGEHOST_SHELL, "--root", root, "-c", commands};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    double seconds = -1;
+    return RunQuietly({PAGEHOST_SHELL, "--root", root, "-c", commands}, &seconds) ? seconds : -1;
 }
 
 // Listings in a run: enough that their time stands well above the noise of the open's.
