@@ -37,6 +37,9 @@ constexpr uint32_t kChunkAliases = ChunkTag('A', 'L', 'I', 'A');
 constexpr uint32_t kChunkStrings = ChunkTag('S', 'T', 'R', 'S');
 constexpr uint32_t kChunkLocaleIndexes = ChunkTag('L', 'I', 'D', 'X');
 constexpr uint32_t kChunkActions = ChunkTag('A', 'C', 'T', 'N');
+/// The roles of the actions that have one (an action's role is optional, so it is a chunk of
+/// its own and files without roles read as before). It follows the actions chunk.
+constexpr uint32_t kChunkActionRoles = ChunkTag('A', 'R', 'O', 'L');
 constexpr uint32_t kChunkMenus = ChunkTag('M', 'E', 'N', 'U');
 constexpr uint32_t kChunkViews = ChunkTag('V', 'I', 'E', 'W');
 constexpr uint32_t kChunkPanels = ChunkTag('P', 'A', 'N', 'L');

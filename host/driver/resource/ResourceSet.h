@@ -75,6 +75,9 @@ struct ActionDef {
     uint32_t enabling = 0;
     uint32_t selectability = 0;  // interface ID deciding enabling, 0 for none
     bool userEditable = true;
+    /// What the action does where its title does not tell it from another action's ("apply
+    /// slot", "assign slot"): translation key or literal; empty for none.
+    std::string role;
 };
 
 /// Menu definitions resource (type 507).

@@ -1,6 +1,7 @@
 // Encoding and decoding of compiled resource blobs. The decoder trusts nothing in the blob: every
 // count and length is checked against the bytes left before anything is allocated or read, so a
 // corrupt plug-in file yields a one-line reason instead of a crash or a huge allocation.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -79,6 +80,15 @@ public:
     void List(const std::vector<T>& items, size_t /*minSize*/, Each each) {
         Count(items.size());
         for (const T& item : items) each(item);
+    }
+    // The actions that have a role, each as (action ID, role).
+    template <typename Each>
+    void Roles(const std::vector<ActionDef>& actions, Each each) {
+        Count(static_cast<size_t>(std::count_if(actions.begin(), actions.end(),
+                                                [](const ActionDef& a) { return !a.role.empty(); })));
+        for (const ActionDef& a : actions) {
+            if (!a.role.empty()) each(a.actionID, a.role);
+        }
     }
     bool Enter(int /*depth*/) { return true; }
 
@@ -163,6 +173,27 @@ public:
             items.push_back(std::move(item));
         }
     }
+    // Each role goes to the action of its ID, which the actions chunk read before defines.
+    template <typename Each>
+    void Roles(std::vector<ActionDef>& actions, Each each) {
+        const uint32_t n = Count(8);
+        for (uint32_t i = 0; i < n && ok(); ++i) {
+            uint32_t id = 0;
+            std::string role;
+            each(id, role);
+            if (!ok()) return;
+            const auto action = std::find_if(actions.begin(), actions.end(),
+                                             [id](const ActionDef& a) { return a.actionID == id; });
+            if (action == actions.end())
+                Fail("role of action " + std::to_string(id) + ", which the actions before it do not define");
+            else if (role.empty())
+                Fail("empty role for action " + std::to_string(id));
+            else if (!action->role.empty())
+                Fail("action " + std::to_string(id) + " given two roles");
+            else
+                action->role = std::move(role);
+        }
+    }
     bool Enter(int depth) {
         if (depth <= kMaxWidgetDepth) return true;
         Fail("widgets nested deeper than " + std::to_string(kMaxWidgetDepth) + " levels");
@@ -229,10 +260,11 @@ void TransferWidget(X& x, W& widget, int depth) {
 }
 
 // The chunk kinds, in the order they are written.
-constexpr uint32_t kChunkOrder[] = {
-    kChunkVersion, kChunkDependencies,  kChunkClasses, kChunkImplementations, kChunkAliases,
-    kChunkStrings, kChunkLocaleIndexes, kChunkActions, kChunkMenus,           kChunkViews,
-    kChunkPanels,  kChunkButtonTips,    kChunkIcons};
+constexpr uint32_t kChunkOrder[] = {kChunkVersion,         kChunkDependencies, kChunkClasses,
+                                    kChunkImplementations, kChunkAliases,      kChunkStrings,
+                                    kChunkLocaleIndexes,   kChunkActions,      kChunkActionRoles,
+                                    kChunkMenus,           kChunkViews,        kChunkPanels,
+                                    kChunkButtonTips,      kChunkIcons};
 
 // Transfers the payload of the chunk `tag` of `set` (a const set when writing); answers false
 // for a kind this host does not know.
@@ -305,6 +337,12 @@ bool TransferChunk(X& x, uint32_t tag, Set& set) {
                 x.U32(a.enabling);
                 x.U32(a.selectability);
                 x.Bool(a.userEditable);
+            });
+            return true;
+        case kChunkActionRoles:
+            x.Roles(set.actions, [&](auto& id, auto& role) {
+                x.U32(id);
+                x.Str(role);
             });
             return true;
         case kChunkMenus:

@@ -73,6 +73,72 @@ TEST(ResourceCodec, ChunkOfUnknownKindIsSkipped) {
     EXPECT_EQ(decoded.implementations, std::vector<uint32_t>{0x11AD0A});
 }
 
+// An action's role is optional: a set without roles encodes as it did before roles existed, so
+// plug-in files written then read unchanged, and roles read back onto their own actions.
+TEST(ResourceCodec, ActionRolesAreOptional) {
+    // The actions chunk as written before roles: component, ID, name, area, type, enabling,
+    // selectability, editable.
+    const Bytes actions = Bytes()
+                              .U32(2)
+                              .U32(0x11AD00)
+                              .U32(0x11AD36)
+                              .Str("#ZK#11ADkKestrinToolsSwatch4Key")
+                              .Str("#ZK#11ADkKestrinActionAreaKey")
+                              .U32(0)
+                              .U32(0x1)
+                              .U32(0)
+                              .U8(1)
+                              .U32(0x11AD00)
+                              .U32(0x11AD40)
+                              .Str("#ZK#11ADkKestrinToolsSwatch4Key")
+                              .Str("#ZK#11ADkKestrinActionAreaKey")
+                              .U32(0)
+                              .U32(0x1)
+                              .U32(0)
+                              .U8(0);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> blob;
+        const char* apply;   // the role read for 0x11AD36
+        const char* assign;  // and for 0x11AD40
+    };
+    ResourceSet withoutRoles;
+    withoutRoles.actions = {{0x11AD00, 0x11AD36, "#ZK#11ADkKestrinToolsSwatch4Key",
+                             "#ZK#11ADkKestrinActionAreaKey", 0, 0x1, 0, true, ""},
+                            {0x11AD00, 0x11AD40, "#ZK#11ADkKestrinToolsSwatch4Key",
+                             "#ZK#11ADkKestrinActionAreaKey", 0, 0x1, 0, false, ""}};
+    ResourceSet oneRole = withoutRoles;
+    oneRole.actions[1].role = "assign slot";
+    ResourceSet bothRoles = oneRole;
+    bothRoles.actions[0].role = "apply slot";
+    const Case cases[] = {
+        {"written before roles", Seal(Bytes().Chunk(kChunkActions, actions).v), "", ""},
+        {"encoded without roles", EncodeResources(withoutRoles), "", ""},
+        {"one role", EncodeResources(oneRole), "", "assign slot"},
+        {"both roles", EncodeResources(bothRoles), "apply slot", "assign slot"},
+        {"roles written by hand",
+         Seal(Bytes()
+                  .Chunk(kChunkActions, actions)
+                  .Chunk(kChunkActionRoles,
+                         Bytes().U32(2).U32(0x11AD40).Str("assign slot").U32(0x11AD36).Str("apply slot"))
+                  .v),
+         "apply slot", "assign slot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceSet decoded;
+        std::string error;
+        ASSERT_TRUE(DecodeResources(c.blob, decoded, error)) << error;
+        ASSERT_EQ(decoded.actions.size(), 2u);
+        EXPECT_EQ(decoded.actions[0].actionID, 0x11AD36u);
+        EXPECT_EQ(decoded.actions[0].role, c.apply);
+        EXPECT_FALSE(decoded.actions[1].userEditable);
+        EXPECT_EQ(decoded.actions[1].role, c.assign);
+    }
+    // Without roles the blob is the one written before roles, byte for byte.
+    EXPECT_EQ(EncodeResources(withoutRoles), Seal(Bytes().Chunk(kChunkActions, actions).v));
+}
+
 TEST(ResourceCodec, FailedDecodeLeavesTheOutputAlone) {
     ResourceSet out = MakeFullSet();
     std::string error;
@@ -133,6 +199,32 @@ std::vector<CorruptCase> CorruptCases() {
     cases.push_back({"bad flag byte",
                      Seal(Bytes().Chunk(kChunkClasses, Bytes().U32(1).U32(1).U32(0).U8(7).U32(0).U32(0)).v),
                      "flag byte 7 is neither 0 nor 1"});
+    // A role belongs to an action the actions chunk before it defines, once, and is not empty.
+    const Bytes oneAction = Bytes().U32(1).U32(0x11AD00).U32(7).Str("").Str("").U32(0).U32(0).U32(0).U8(1);
+    cases.push_back({"role of an undefined action",
+                     Seal(Bytes()
+                              .Chunk(kChunkActions, oneAction)
+                              .Chunk(kChunkActionRoles, Bytes().U32(1).U32(8).Str("x"))
+                              .v),
+                     "role of action 8, which the actions before it do not define"});
+    cases.push_back({"roles before the actions",
+                     Seal(Bytes()
+                              .Chunk(kChunkActionRoles, Bytes().U32(1).U32(7).Str("x"))
+                              .Chunk(kChunkActions, oneAction)
+                              .v),
+                     "role of action 7, which the actions before it do not define"});
+    cases.push_back({"empty role",
+                     Seal(Bytes()
+                              .Chunk(kChunkActions, oneAction)
+                              .Chunk(kChunkActionRoles, Bytes().U32(1).U32(7).Str(""))
+                              .v),
+                     "empty role for action 7"});
+    cases.push_back({"two roles",
+                     Seal(Bytes()
+                              .Chunk(kChunkActions, oneAction)
+                              .Chunk(kChunkActionRoles, Bytes().U32(2).U32(7).Str("a").U32(7).Str("b"))
+                              .v),
+                     "action 7 given two roles"});
     // Each widget holds one child: deeper than the limit must be refused, not recursed into.
     Bytes deep;
     deep.U32(1).U32(4003).Str("dialog");

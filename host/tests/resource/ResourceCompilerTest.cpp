@@ -134,6 +134,30 @@ views:
     EXPECT_EQ(set.views[1].root.children.at(1).children.at(0).text, "second");
 }
 
+// An action's role is optional: a literal or a key of the plug-in's strings, kept as written.
+TEST(ResourceCompiler, ActionRolesAreKeptWhereGiven) {
+    TempDir dir;
+    const std::string src = dir.Write("a.yaml", R"(
+strings: [{ id: 1, locale: enUS, entries: { "#ZK#7E00kAssignRoleKey": "assign slot" } }]
+actions:
+  - { id: 0x7E0036, component: 0x7E0000, name: "Swatch 05", role: "apply slot" }
+  - { id: 0x7E0040, component: 0x7E0000, name: "Swatch 05", role: "#ZK#7E00kAssignRoleKey", editable: false }
+  - { id: 0x7E0041, component: 0x7E0000, name: "Swatch 06" }
+)");
+    const std::string out = (dir.path() / "o.bin").string();
+    const CompileRun run = Compile(out, {src});
+    ASSERT_EQ(run.status, 0) << run.output;
+    ResourceSet set;
+    std::string error;
+    ASSERT_TRUE(DecodeResources(ReadAll(out), set, error)) << error;
+    ASSERT_EQ(set.actions.size(), 3u);
+    EXPECT_EQ(set.actions[0].role, "apply slot");
+    EXPECT_EQ(set.actions[1].role, "#ZK#7E00kAssignRoleKey");
+    EXPECT_FALSE(set.actions[1].userEditable);
+    EXPECT_EQ(set.actions[2].role, "");
+    EXPECT_EQ(set.actions[2].name, "Swatch 06");
+}
+
 TEST(ResourceCompiler, FailureLeavesNoStaleOutput) {
     TempDir dir;
     const std::string out = dir.Write("o.bin", "old blob");
@@ -189,6 +213,11 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"missing key in action area",
          "actions:\n  - { id: 1, component: 2,\n      area: \"0x1099#ZK#kNoArea\" }\n", 3,
          "\"0x1099#ZK#kNoArea\""},
+        {"missing key in action role",
+         "actions:\n  - { id: 1, component: 2,\n      role: \"#ZK#11ADkNoRoleKey\" }\n", 3,
+         "action 0x1 role names key \"#ZK#11ADkNoRoleKey\""},
+        {"action role not text", "actions:\n  - { id: 1, component: 2, role: [apply] }\n", 2,
+         "action 'role': expected text"},
         {"missing key in menu path",
          "strings: [{ id: 1, locale: enUS, entries: { \"#ZK#a\": A } }]\n"
          "menus:\n  - { action: 0, path: \"Main:#ZK#a:#ZK#b:\", position: 1 }\n",

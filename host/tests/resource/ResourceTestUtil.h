@@ -49,7 +49,8 @@ inline std::string Dump(const ResourceSet& s) {
     }
     for (const auto& a : s.actions)
         os << "action " << a.actionID << " comp " << a.componentBoss << " '" << a.name << "' '" << a.area
-           << "' " << a.type << " " << a.enabling << " " << a.selectability << " " << a.userEditable << "\n";
+           << "' " << a.type << " " << a.enabling << " " << a.selectability << " " << a.userEditable
+           << " role '" << a.role << "'\n";
     for (const auto& m : s.menus)
         os << "menu " << m.actionID << " '" << m.path << "' " << m.position << " " << m.flags << "\n";
     for (const auto& v : s.views) {
@@ -99,8 +100,8 @@ inline ResourceSet MakeFullSet() {
                       {2101, "enUS", {}}};
     s.localeIndexes = {{2000, "strings", {{"enUS", 2001}}}, {4002, "view", {{"enUS", 4003}, {"deDE", 4003}}}};
     s.actions = {{0x11AD00, 0x11AD9A, "#ZK#11ADkKestrinToolsHighlightSubstituedFontsMenuItemKey",
-                  "#ZK#11ADkKestrinActionAreaKey", 0, 0x1, 0, true},
-                 {0x11AD00, 0x11ADB9, "", "#ZK#11ADkKestrinActionAreaKey", 3, 0x8, 0x28E, false}};
+                  "#ZK#11ADkKestrinActionAreaKey", 0, 0x1, 0, true, "apply slot \xE2\x80\x94 \xC3\xA9"},
+                 {0x11AD00, 0x11ADB9, "", "#ZK#11ADkKestrinActionAreaKey", 3, 0x8, 0x28E, false, ""}};
     s.menus = {{0, "Main:&Kestrin Tools:", 111.0, 0}, {0x11AD01, "Main:&Kestrin Tools:&Display:-", 45.25, 3}};
     View dialog;
     dialog.id = 4003;

@@ -484,9 +484,10 @@ private:
         for (const auto& node : list) {
             const std::string what = "action";
             if (!ExpectMap(node, what)) continue;
-            CheckKeys(node,
-                      {"id", "component", "name", "area", "type", "enabling", "selectability", "editable"},
-                      what);
+            CheckKeys(
+                node,
+                {"id", "component", "name", "area", "type", "enabling", "selectability", "editable", "role"},
+                what);
             res::ActionDef a;
             if (Require(node, "id", what) && U32(node["id"], a.actionID, "action 'id'")) {
                 Unique(actionIDs_, a.actionID, At(node), what, textsupport::HexID(a.actionID));
@@ -499,10 +500,13 @@ private:
             Opt(node, "enabling", a.enabling, what, &Compiler::U32);
             Opt(node, "selectability", a.selectability, what, &Compiler::U32);
             Opt(node, "editable", a.userEditable, what, &Compiler::Bool);
+            Opt(node, "role", a.role, what, &Compiler::Str);
             if (node["name"])
                 UseKey(node["name"], a.name, "action " + textsupport::HexID(a.actionID) + " name");
             if (node["area"])
                 UseKey(node["area"], a.area, "action " + textsupport::HexID(a.actionID) + " area");
+            if (node["role"])
+                UseKey(node["role"], a.role, "action " + textsupport::HexID(a.actionID) + " role");
             set_.actions.push_back(std::move(a));
         }
     }
