@@ -29,6 +29,12 @@ IShortcutManager* QueryShortcutManager();
 IShortcutSetList* QueryShortcutSetList();
 IShortcutUtils* QueryShortcutUtils();
 
+/// The role the definition of `action` gives it, translated, where its title alone does not
+/// tell it from another action's ("apply slot" and "assign slot" of one slot's two actions);
+/// empty when it has none or no host runs. Plug-ins have no need of it, so the SDK's action
+/// manager does not offer it.
+std::string ActionRole(ActionID action);
+
 /// What the action services ask of the rest of the host. Unset hooks answer "none": no active
 /// context, a selection that supports nothing, no widget by that name.
 struct ActionHooks {

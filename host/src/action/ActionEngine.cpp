@@ -194,6 +194,7 @@ void ActionEngine::Ingest(uint32_t pluginID) {
         record.enabling = def.enabling;
         record.selectability = PMIID(def.selectability);
         record.userEditable = def.userEditable;
+        record.role = PMString(def.role);
         if (!AddAction(record))
             problems_.push_back(who + ": action " + textsupport::HexID(def.actionID) +
                                 " is already defined; the first one stays");

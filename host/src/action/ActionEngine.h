@@ -25,6 +25,7 @@ struct ActionRecord {
     uint32 enabling = 0;
     PMIID selectability;
     bool userEditable = true;
+    PMString role;  // what its definition says the action does ("apply slot"); empty for none
 };
 
 class ActionEngine final : public PluginListener {

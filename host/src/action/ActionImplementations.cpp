@@ -293,4 +293,10 @@ IShortcutSetList* QueryShortcutSetList() {
 
 IShortcutUtils* QueryShortcutUtils() { return UtilsBoss::QueryUtils<IShortcutUtils>().forget(); }
 
+std::string ActionRole(ActionID action) {
+    const ActionEngine* engine = ActionEngine::Get();
+    const ActionRecord* record = engine ? engine->Find(action) : nullptr;
+    return record ? Translated(record->role).GetUTF8String() : std::string();
+}
+
 }  // namespace pagehost::action

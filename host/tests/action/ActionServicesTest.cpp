@@ -204,6 +204,26 @@ TEST_F(ActionServicesTest, ActionsAreAddedRenamedAndRemovedAtRunTime) {
     EXPECT_EQ(entries[0].title, "Retitled by the component");
 }
 
+// The role an action's definition gives reaches the driver translated (a key) or as written (a
+// literal); an action without one, or none at all, has an empty role, and a new title keeps it.
+TEST_F(ActionServicesTest, ARoleComesFromTheDefinitionAndOutlivesARename) {
+    const struct {
+        ActionID action;
+        const char* role;
+    } cases[] = {
+        {kRetitledAction, "titled by its component"},
+        {kDisabledAction, "disabled by its component"},
+        {ActionID(0x7A0013), ""},
+        {ActionID(0x7A00FF), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pagehost::action::ActionRole(c.action), c.role) << c.action.Get();
+
+    PMString renamed("Renamed");
+    renamed.SetTranslatable(kFalse);
+    actions_->SetActionName(kDisabledAction, renamed);
+    EXPECT_EQ(pagehost::action::ActionRole(kDisabledAction), "disabled by its component");
+}
+
 TEST_F(ActionServicesTest, ShortcutsGoThroughTheSetListAndTheManager) {
     InterfacePtr<IShortcutSetList> onSession(host_->Session(), UseDefaultIID());
     InterfacePtr<IShortcutManager> shortcuts(pagehost::action::QueryShortcutManager());
