@@ -179,12 +179,16 @@ void Actions(Context& context, const Args& args) {
         const ActionID id = manager->GetNthAction(n);
         const std::string area = manager->GetTranslatedActionArea(id).GetUTF8String();
         const std::string name = NameOf(manager, id);
+        // The role its plug-in gives it tells the action from others of the same title (a slot's
+        // apply and assign actions share "Swatch 05").
+        const std::string role = action::ActionRole(id);
+        const std::string roleText = role.empty() ? std::string() : " (" + textsupport::Printable(role) + ")";
         if (!filter.empty() &&
-            textsupport::AsciiLower(area + ": " + name).find(filter) == std::string::npos &&
+            textsupport::AsciiLower(area + ": " + name + roleText).find(filter) == std::string::npos &&
             textsupport::AsciiLower(textsupport::HexID(id.Get())) != filter)
             continue;
         context.out << textsupport::HexID(id.Get()) << ' ' << textsupport::Quoted(area) << ' '
-                    << textsupport::Quoted(name)
+                    << textsupport::Quoted(name) << roleText
                     << " component=" << textsupport::HexID(manager->GetActionComponentBoss(id).Get())
                     << " enabling=" << textsupport::HexID(manager->GetActionEnabling(id))
                     << (manager->IsUserEditable(id) ? " editable" : "") << '\n';
@@ -303,7 +307,7 @@ void RegisterActionCommands(CommandTable& table) {
                "performs an action, by ID or by menu path of titles (do \"Edit > Sorlins...\", do 0x11B10A)",
                Do});
     table.Add({"actions", "actions [FILTER]",
-               "lists the actions: ID, area, name, component, enabling, editable", Actions});
+               "lists the actions: ID, area, name, role, component, enabling, editable", Actions});
     table.Add({"shortcuts", "shortcuts [ACTION]", "lists the shortcuts of the current set (of one action)",
                Shortcuts});
     table.Add({"sets", "sets", "lists the shortcut sets, the current one marked", Sets});

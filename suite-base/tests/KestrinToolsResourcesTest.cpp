@@ -79,18 +79,22 @@ TEST_F(KestrinResourcesTest, IdentityAndDependencyOnTheCorePlugIn) {
     EXPECT_TRUE(set_->aliases.empty());
 }
 
-// Every action's component, area, enabling rule and shortcut-editor flag, by ID range.
+// Every action's component, area, enabling rule, shortcut-editor flag and role, by ID range. A
+// slot's apply and assign actions share their title; their roles tell them apart.
 TEST_F(KestrinResourcesTest, ActionsByRange) {
     struct Range {
         uint32_t first, last;
         bool editable;
         uint32_t enabling;
+        const char* role;
     };
     const Range ranges[] = {
-        {0x11AD1E, 0x11AD27, true, 0x1},  {0x11AD28, 0x11AD31, false, 0x1}, {0x11AD32, 0x11AD3B, true, 0x1},
-        {0x11AD3C, 0x11AD45, false, 0x1}, {0x11AD46, 0x11AD77, true, 0x1},  {0x11AD78, 0x11AD8A, false, 0x1},
-        {0x11AD8C, 0x11AD95, false, 0x1}, {0x11AD9A, 0x11ADB0, true, 0x1},  {0x11ADB2, 0x11ADB2, true, 0x1},
-        {0x11ADB9, 0x11ADBA, true, 0x8},
+        {0x11AD1E, 0x11AD27, true, 0x1, "apply slot"}, {0x11AD28, 0x11AD31, false, 0x1, "assign slot"},
+        {0x11AD32, 0x11AD3B, true, 0x1, "apply slot"}, {0x11AD3C, 0x11AD45, false, 0x1, "assign slot"},
+        {0x11AD46, 0x11AD77, true, 0x1, "apply slot"}, {0x11AD78, 0x11AD81, false, 0x1, "assign slot"},
+        {0x11AD82, 0x11AD8A, false, 0x1, ""},          {0x11AD8C, 0x11AD95, false, 0x1, ""},
+        {0x11AD9A, 0x11ADB0, true, 0x1, ""},           {0x11ADB2, 0x11ADB2, true, 0x1, ""},
+        {0x11ADB9, 0x11ADBA, true, 0x8, ""},
     };
     std::set<uint32_t> expected;
     for (const Range& r : ranges) {
@@ -104,6 +108,7 @@ TEST_F(KestrinResourcesTest, ActionsByRange) {
             EXPECT_EQ(a->userEditable, r.editable) << std::hex << id;
             EXPECT_EQ(a->enabling, r.enabling) << std::hex << id;
             EXPECT_EQ(a->selectability, r.enabling == 0x8 ? 0x28Eu : 0u) << std::hex << id;
+            EXPECT_EQ(a->role, r.role) << std::hex << id;
         }
     }
     // Enabling only with a selection (0x8) goes with the selectability rule, for every action.
