@@ -89,9 +89,12 @@ TEST_F(KestrinResourcesTest, ActionsByRange) {
         const char* role;
     };
     const Range ranges[] = {
-        {0x11AD1E, 0x11AD27, true, 0x1, "apply slot"}, {0x11AD28, 0x11AD31, false, 0x1, "assign slot"},
-        {0x11AD32, 0x11AD3B, true, 0x1, "apply slot"}, {0x11AD3C, 0x11AD45, false, 0x1, "assign slot"},
-        {0x11AD46, 0x11AD77, true, 0x1, "apply slot"}, {0x11AD78, 0x11AD81, false, 0x1, "assign slot"},
+        {0x11AD1E, 0x11AD27, true, 0x1, "apply slot"},
+        {0x11AD28, 0x11AD31, false, 0x1, "assign slot"},
+        {0x11AD32, 0x11AD3B, true, 0x1, "apply slot"},
+        {0x11AD3C, 0x11AD45, false, 0x1, "assign slot"},
+        {0x11AD46, 0x11AD77, true, 0x1, "apply slot"},
+        {0x11AD78, 0x11AD81, false, 0x1, "assign slot"},
         {0x11AD82, 0x11AD82, false, 0x1, "layer slots"},
         {0x11AD83, 0x11AD83, false, 0x1, "swatch slots"},
         {0x11AD84, 0x11AD84, false, 0x1, "character style slots"},
@@ -111,7 +114,8 @@ TEST_F(KestrinResourcesTest, ActionsByRange) {
         {0x11AD93, 0x11AD93, false, 0x1, "remove object style slot"},
         {0x11AD94, 0x11AD94, false, 0x1, "remove table style slot"},
         {0x11AD95, 0x11AD95, false, 0x1, "remove cell style slot"},
-        {0x11AD9A, 0x11ADB0, true, 0x1, ""},           {0x11ADB2, 0x11ADB2, true, 0x1, ""},
+        {0x11AD9A, 0x11ADB0, true, 0x1, ""},
+        {0x11ADB2, 0x11ADB2, true, 0x1, ""},
         {0x11ADB9, 0x11ADBA, true, 0x8, ""},
     };
     std::set<uint32_t> expected;
