@@ -284,4 +284,11 @@ text::AttrSet ReadTextAttributes(IdmlContext& context, const IdmlNode& node) {
     return set;
 }
 
+bool SetsTextAttributes(const IdmlNode& node) {
+    const IdmlNode* properties = node.Child("Properties");
+    return (properties && !properties->children.empty()) ||
+           std::any_of(node.attributes.begin(), node.attributes.end(),
+                       [](const auto& attribute) { return IsFormatting(attribute.first); });
+}
+
 }  // namespace pagehost::idml

@@ -13,6 +13,10 @@ namespace pagehost::idml {
 /// context's maps and the document's font list; formatting the model has no class for is
 /// counted in the context's report, a font the host lacks too.
 text::AttrSet ReadTextAttributes(IdmlContext& context, const IdmlNode& node);
+/// Whether `ReadTextAttributes` would read anything of `node`: an attribute that is not one of
+/// the names every range or style carries besides formatting, or a setting in its `Properties`.
+/// When not, it answers an empty set and counts nothing.
+bool SetsTextAttributes(const IdmlNode& node);
 
 /// Counts the font family `family` as one the host's library lacks (once per family).
 void NoteMissingFamily(IdmlContext& context, const std::string& family);
