@@ -104,14 +104,7 @@ bool MakeRange(IdmlContext& context, const IdmlNode& node, int32 start, const Id
     range.length = Position(s) - start;
     range.style = Lookup(paragraph ? context.paragraphStyles : context.characterStyles,
                          applied ? *applied : std::string());
-    if (SetsTextAttributes(node)) {
-        auto formatting = std::make_unique<IdmlNode>();
-        formatting->name = node.name;
-        formatting->attributes = node.attributes;
-        if (const IdmlNode* properties = node.Child("Properties"))
-            formatting->children.push_back(*properties);
-        range.formatting = std::move(formatting);
-    }
+    range.formatting = CopyTextFormatting(node);
     return range.style != kInvalidUID || range.formatting;
 }
 

@@ -7,6 +7,7 @@
 // keeps the style it applies and, when it sets any, a copy of its formatting, read only when the
 // range is applied, so that the open's report and the document's font list meet formatting in
 // the order the stories and cells are made.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ struct IdmlTextRange {
     int32 length = 0;
     /// kInvalidUID: none, or one the package does not define (the text keeps the default style).
     UID style;
-    /// The range element's attributes and `Properties`, when they set any formatting.
+    /// The range element's formatting (`CopyTextFormatting`), null when it has none.
     std::unique_ptr<const IdmlNode> formatting;
 };
 
@@ -60,10 +61,11 @@ struct IdmlCellFinish {
 
 /// A table to make at its anchor once its story exists: the table as the model makes it (its
 /// story and position given then; every cell's place, span, style, overrides and characters),
-/// and what the cells that have any ranges or anchored items take once their stories are made.
+/// and what the cells that have any ranges or anchored items take once their stories are made,
+/// in cell order (each goes once its cell is finished).
 struct IdmlTablePlan {
     table::TableSpec spec;
-    std::vector<IdmlCellFinish> finish;
+    std::deque<IdmlCellFinish> finish;
 };
 
 /// Gathers the text under `node` (a story, a cell) in document order (IdmlStories.cpp).
@@ -79,8 +81,8 @@ bool FinishIdmlStory(IdmlContext& context, const std::string& part, UID story, I
 /// spans past the edge or over another cell are cut, each reported.
 std::shared_ptr<IdmlTablePlan> PlanIdmlTable(IdmlContext& context, const IdmlNode& node);
 /// Makes the planned table at `position` of `story`, inserting its anchor character, and
-/// finishes each cell's story; the plan's cells go once the table is made. False with
-/// `context.error` set when the model refuses.
+/// finishes each cell's story; the plan's cells go once the table is made, what a cell's story
+/// takes once it has it. False with `context.error` set when the model refuses.
 bool MakeIdmlTable(IdmlContext& context, const std::string& part, IdmlTablePlan& plan, UID story,
                    int32 position);
 

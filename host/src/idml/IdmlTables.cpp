@@ -213,7 +213,8 @@ bool MakeIdmlTable(IdmlContext& context, const std::string& part, IdmlTablePlan&
         context.error = part + ": the table keeps no cell text";
         return false;
     }
-    for (IdmlCellFinish& c : plan.finish) {
+    for (; !plan.finish.empty(); plan.finish.pop_front()) {
+        IdmlCellFinish& c = plan.finish.front();
         if (!FinishIdmlStory(context, part, texts->GetTextModelRef(c.anchor).GetUID(), c.text)) return false;
     }
     return true;
