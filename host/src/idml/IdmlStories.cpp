@@ -89,6 +89,25 @@ void AppendContent(IdmlContext& context, const std::string& utf8, IdmlStoryText&
     s.text.append(units, from, std::u16string::npos);
 }
 
+UID Lookup(const SelfMap& map, const std::string& self) {
+    const auto at = map.find(self);
+    return at == map.end() ? kInvalidUID : at->second;
+}
+
+// The range `node` as it applies to the text from `start` to the gathered text's end; false when
+// it applies neither a style nor formatting of its own.
+bool MakeRange(IdmlContext& context, const IdmlNode& node, int32 start, const IdmlStoryText& s,
+               IdmlTextRange& range) {
+    const bool paragraph = node.name[0] == 'P';
+    const std::string* applied = node.Find(paragraph ? "AppliedParagraphStyle" : "AppliedCharacterStyle");
+    range.start = start;
+    range.length = Position(s) - start;
+    range.style = Lookup(paragraph ? context.paragraphStyles : context.characterStyles,
+                         applied ? *applied : std::string());
+    range.formatting = CopyTextFormatting(node);
+    return range.style != kInvalidUID || range.formatting;
+}
+
 // `plain`: a footnote's text, kept in its story without ranges of its own and with its
 // paragraphs joined by spaces.
 void Gather(IdmlContext& context, const IdmlNode& node, IdmlStoryText& s, bool plain) {
@@ -97,9 +116,9 @@ void Gather(IdmlContext& context, const IdmlNode& node, IdmlStoryText& s, bool p
         if (name == "ParagraphStyleRange" || name == "CharacterStyleRange") {
             const int32 start = Position(s);
             Gather(context, child, s, plain);
-            if (!plain)
-                (name[0] == 'P' ? s.paragraphs : s.characters)
-                    .push_back(IdmlTextRange{start, Position(s) - start, &child});
+            IdmlTextRange range;
+            if (!plain && MakeRange(context, child, start, s, range))
+                (name[0] == 'P' ? s.paragraphs : s.characters).push_back(std::move(range));
         } else if (name == "Content") {
             AppendContent(context, child.text, s, plain);
         } else if (name == "Br") {
@@ -144,11 +163,6 @@ void Gather(IdmlContext& context, const IdmlNode& node, IdmlStoryText& s, bool p
     }
 }
 
-UID Lookup(const SelfMap& map, const std::string& self) {
-    const auto at = map.find(self);
-    return at == map.end() ? kInvalidUID : at->second;
-}
-
 bool Fail(IdmlContext& context, const std::string& part, const std::string& error) {
     context.error = part + ": " + error;
     return false;
@@ -165,18 +179,16 @@ bool ApplyRanges(IdmlContext& context, const std::string& part, UID story,
     if (!cmds || !defaults) return Fail(context, part, "the story cannot be formatted");
     const UID standard = paragraph ? defaults->GetParagraphStyle() : defaults->GetCharacterStyle();
     const ClassID strand = paragraph ? kParaAttrStrandBoss : kCharAttrStrandBoss;
-    const SelfMap& styles = paragraph ? context.paragraphStyles : context.characterStyles;
-    const char* attribute = paragraph ? "AppliedParagraphStyle" : "AppliedCharacterStyle";
     std::string error;
     for (const IdmlTextRange& r : ranges) {
         // The last range takes the story's final return too.
         const int32 length = r.start + r.length == total - 1 ? r.length + 1 : r.length;
         if (length <= 0) continue;
-        const UID style = Lookup(styles, r.node->Get(attribute));
-        if (style != kInvalidUID && style != standard &&
-            !text::ProcessText(cmds->ApplyStyleCmd(r.start, length, style, strand), error))
+        if (r.style != kInvalidUID && r.style != standard &&
+            !text::ProcessText(cmds->ApplyStyleCmd(r.start, length, r.style, strand), error))
             return Fail(context, part, error);
-        const text::AttrSet values = ReadTextAttributes(context, *r.node);
+        if (!r.formatting) continue;
+        const text::AttrSet values = ReadTextAttributes(context, *r.formatting);
         if (values.empty()) continue;
         auto list = std::make_shared<AttributeBossList>();
         for (const text::TextAttrValue& v : values) {
@@ -189,30 +201,31 @@ bool ApplyRanges(IdmlContext& context, const std::string& part, UID story,
     return true;
 }
 
-// Makes the story `node` of part `part` with its text, anchored items, tables and formatting.
-bool MakeStory(IdmlContext& context, const std::string& part, const IdmlNode& node) {
+// Makes the story `element` of part `part` with its text, anchored items, tables and formatting.
+bool ReadStoryPart(IdmlContext& context, const std::string& part, const char* element) {
     IdmlStoryText s;
-    Gather(context, node, s, false);
+    std::string self;
+    {
+        IdmlNode root;
+        {
+            // The part's bytes go once its tree is made.
+            std::string bytes;
+            if (!context.package->Read(part, bytes, context.error)) return false;
+            if (!ParseIdmlPart(part, MarkSpecialCharacters(std::move(bytes)), root, context.error,
+                               &context.budget))
+                return false;
+        }
+        const IdmlNode* story = root.name == element ? &root : root.Child(element);
+        if (!story) return Fail(context, part, std::string("no <") + element + "> element");
+        Gather(context, *story, s, false);
+        self = story->Get("Self");
+        // The tree goes once gathered, before the story and its tables are made.
+    }
     std::string error;
     const UID story = text::NewStory(context.db, std::move(s.text), error);
     if (story == kInvalidUID) return Fail(context, part, error);
-    context.stories[node.Get("Self")] = story;
+    context.stories[self] = story;
     return FinishIdmlStory(context, part, story, s);
-}
-
-bool ReadStoryPart(IdmlContext& context, const std::string& part, const char* element) {
-    IdmlNode root;
-    {
-        // The part's bytes go once its tree is made, before the story is.
-        std::string bytes;
-        if (!context.package->Read(part, bytes, context.error)) return false;
-        if (!ParseIdmlPart(part, MarkSpecialCharacters(std::move(bytes)), root, context.error,
-                           &context.budget))
-            return false;
-    }
-    const IdmlNode* story = root.name == element ? &root : root.Child(element);
-    if (!story) return Fail(context, part, std::string("no <") + element + "> element");
-    return MakeStory(context, part, *story);
 }
 
 // Whether the backing story holds text beyond its markers (a zero-width no-break space).
@@ -279,13 +292,14 @@ void GatherIdmlText(IdmlContext& context, const IdmlNode& node, IdmlStoryText& t
     Gather(context, node, text, false);
 }
 
-bool FinishIdmlStory(IdmlContext& context, const std::string& part, UID story, const IdmlStoryText& s) {
+bool FinishIdmlStory(IdmlContext& context, const std::string& part, UID story, IdmlStoryText& s) {
     IDataBase* db = context.db;
     std::string error;
     // In text order, so that each anchor character lands where the ranges count it.
-    for (const IdmlAnchor& anchor : s.anchors) {
+    for (IdmlAnchor& anchor : s.anchors) {
         if (anchor.table) {
             if (!MakeIdmlTable(context, part, *anchor.table, story, anchor.position)) return false;
+            anchor.table.reset();
         } else if (!text::AnchorItem(db, story, anchor.position, anchor.item, error)) {
             return Fail(context, part, error);
         }

@@ -152,17 +152,18 @@ std::shared_ptr<IdmlTablePlan> PlanIdmlTable(IdmlContext& context, const IdmlNod
     }
     context.tableCells += rows * cols;
     auto plan = std::make_shared<IdmlTablePlan>();
-    plan->heights = Sizes(node, "Row", {"SingleRowHeight", "MinimumHeight"}, rows, kDefaultRowHeight);
-    plan->widths = Sizes(node, "Column", {"SingleColumnWidth"}, cols, kDefaultColumnWidth);
+    table::TableSpec& spec = plan->spec;
+    spec.heights = Sizes(node, "Row", {"SingleRowHeight", "MinimumHeight"}, rows, kDefaultRowHeight);
+    spec.widths = Sizes(node, "Column", {"SingleColumnWidth"}, cols, kDefaultColumnWidth);
     // The model has no header or footer rows: they stay where they are, as body rows.
     context.NotRepresented("header or footer row opened as a body row",
                            "header and footer rows opened as body rows",
                            static_cast<int>(std::min(header + footer, rows)));
-    plan->style = AppliedStyle(context, node, "AppliedTableStyle", tablestyle::StyleKind::kTable);
-    plan->own = ReadTableAttributes(context, node, IdmlTableScope::kTable);
+    spec.tableStyle = AppliedStyle(context, node, "AppliedTableStyle", tablestyle::StyleKind::kTable);
+    spec.own = ReadTableAttributes(context, node, IdmlTableScope::kTable);
 
     Occupancy grid(static_cast<int32>(rows), static_cast<int32>(cols));
-    plan->cells.reserve(
+    spec.cells.reserve(
         static_cast<size_t>(std::count_if(node.children.begin(), node.children.end(),
                                           [](const IdmlNode& child) { return child.name == "Cell"; })));
     for (const IdmlNode& child : node.children) {
@@ -180,34 +181,29 @@ std::shared_ptr<IdmlTablePlan> PlanIdmlTable(IdmlContext& context, const IdmlNod
             context.NotRepresented("table cell span cut at the grid's edge or another cell",
                                    "table cell spans cut at the grid's edge or other cells");
         grid.Place(at, span);
-        IdmlCellPlan cell;
-        cell.anchor = at;
-        cell.span = span;
-        cell.style = AppliedStyle(context, child, "AppliedCellStyle", tablestyle::StyleKind::kCell);
-        cell.overrides = ReadTableAttributes(context, child, IdmlTableScope::kCell);
-        cell.text.inCell = true;
-        GatherIdmlText(context, child, cell.text);
-        plan->cells.push_back(std::move(cell));
+        const UID style = AppliedStyle(context, child, "AppliedCellStyle", tablestyle::StyleKind::kCell);
+        table::TableAttrSet overrides = ReadTableAttributes(context, child, IdmlTableScope::kCell);
+        IdmlStoryText text;
+        text.inCell = true;
+        GatherIdmlText(context, child, text);
+        spec.cells.push_back(
+            table::CellSpec{at, span, WideString(std::move(text.text)), style, std::move(overrides)});
+        // A cell of plain text takes nothing once its story is made.
+        if (!text.paragraphs.empty() || !text.characters.empty() || !text.anchors.empty())
+            plan->finish.push_back(IdmlCellFinish{at, std::move(text)});
     }
     return plan;
 }
 
-bool MakeIdmlTable(IdmlContext& context, const std::string& part, const IdmlTablePlan& plan, UID story,
+bool MakeIdmlTable(IdmlContext& context, const std::string& part, IdmlTablePlan& plan, UID story,
                    int32 position) {
     IDataBase* db = context.db;
-    table::TableSpec spec;
-    spec.story = story;
-    spec.position = position;
-    spec.heights = plan.heights;
-    spec.widths = plan.widths;
-    spec.tableStyle = plan.style;
-    spec.own = plan.own;
-    spec.cells.reserve(plan.cells.size());
-    for (const IdmlCellPlan& c : plan.cells)
-        spec.cells.push_back(
-            table::CellSpec{c.anchor, c.span, WideString(c.text.text), c.style, c.overrides});
+    plan.spec.story = story;
+    plan.spec.position = position;
     std::string error;
-    const UID model = table::ProcessNewTable(db, spec, error);
+    const UID model = table::ProcessNewTable(db, plan.spec, error);
+    // The cells' characters are the cells' stories' now.
+    plan.spec = table::TableSpec();
     if (model == kInvalidUID) {
         context.error = part + ": " + error;
         return false;
@@ -217,7 +213,8 @@ bool MakeIdmlTable(IdmlContext& context, const std::string& part, const IdmlTabl
         context.error = part + ": the table keeps no cell text";
         return false;
     }
-    for (const IdmlCellPlan& c : plan.cells) {
+    for (; !plan.finish.empty(); plan.finish.pop_front()) {
+        IdmlCellFinish& c = plan.finish.front();
         if (!FinishIdmlStory(context, part, texts->GetTextModelRef(c.anchor).GetUID(), c.text)) return false;
     }
     return true;

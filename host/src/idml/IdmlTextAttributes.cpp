@@ -284,4 +284,19 @@ text::AttrSet ReadTextAttributes(IdmlContext& context, const IdmlNode& node) {
     return set;
 }
 
+std::unique_ptr<const IdmlNode> CopyTextFormatting(const IdmlNode& node) {
+    std::unique_ptr<IdmlNode> copy;
+    for (const auto& attribute : node.attributes) {
+        if (!IsFormatting(attribute.first)) continue;
+        if (!copy) copy = std::make_unique<IdmlNode>();
+        copy->attributes.push_back(attribute);
+    }
+    const IdmlNode* properties = node.Child("Properties");
+    if (properties && !properties->children.empty()) {
+        if (!copy) copy = std::make_unique<IdmlNode>();
+        copy->children.push_back(*properties);
+    }
+    return copy;
+}
+
 }  // namespace pagehost::idml

@@ -2,6 +2,7 @@
 // A package's text formatting (a style's, the text defaults', a range's overrides) as the host's
 // text attribute values. Formatting is written as attributes of an element and as children of
 // its `Properties` (AppliedFont, Leading, ...); both are read.
+#include <memory>
 #include <string>
 
 #include "idml/IdmlContext.h"
@@ -13,6 +14,11 @@ namespace pagehost::idml {
 /// context's maps and the document's font list; formatting the model has no class for is
 /// counted in the context's report, a font the host lacks too.
 text::AttrSet ReadTextAttributes(IdmlContext& context, const IdmlNode& node);
+/// What `ReadTextAttributes` reads of `node` as an element of its own, which it reads the same
+/// way: the attributes that may be formatting (not those every range or style carries besides)
+/// and its `Properties`. Null when there are none, where it answers an empty set and counts
+/// nothing.
+std::unique_ptr<const IdmlNode> CopyTextFormatting(const IdmlNode& node);
 
 /// Counts the font family `family` as one the host's library lacks (once per family).
 void NoteMissingFamily(IdmlContext& context, const std::string& family);

@@ -463,4 +463,78 @@ TEST_F(IdmlTableTest, AMalformedTableIsMendedOrLeftOutAndReported) {
     pagehost::document::CloseDocument(db);
 }
 
+// A cell's story takes what its ranges and anchors carry whatever they hold: no range, a range
+// with only settings of its `Properties`, a style the package lacks with a setting of its own, a
+// style with nothing else, an anchored item alone. Formatting is read as the ranges are applied,
+// the cells' before their story's, so the report names the cell's missing family before that of
+// the story's text before the table.
+TEST_F(IdmlTableTest, ACellsStoryTakesWhatItsRangesAndAnchorsCarry) {
+    const std::string story = R"(<idPkg:Story xmlns:idPkg="p"><Story Self="st1">
+ <ParagraphStyleRange AppliedParagraphStyle="ParagraphStyle/$ID/NormalParagraphStyle">
+  <CharacterStyleRange AppliedCharacterStyle="CharacterStyle/$ID/[No character style]">
+   <Properties><AppliedFont type="string">Family Of The Story</AppliedFont></Properties>
+   <Content>a</Content>
+  </CharacterStyleRange>
+  <CharacterStyleRange AppliedCharacterStyle="CharacterStyle/$ID/[No character style]">
+   <Table Self="t1" BodyRowCount="1" ColumnCount="6">
+    <Cell Name="0:0"><Content>plain</Content></Cell>
+    <Cell Name="1:0"><ParagraphStyleRange><CharacterStyleRange>
+     <Properties><Leading type="unit">20</Leading></Properties><Content>lead</Content>
+    </CharacterStyleRange></ParagraphStyleRange></Cell>
+    <Cell Name="2:0"><CharacterStyleRange AppliedCharacterStyle="CharacterStyle/Missing" PointSize="14">
+     <Content>size</Content></CharacterStyleRange></Cell>
+    <Cell Name="3:0"><CharacterStyleRange Self="r3" AppliedCharacterStyle="CharacterStyle/Strong"><Properties/>
+     <Content>strong</Content></CharacterStyleRange></Cell>
+    <Cell Name="4:0"><Rectangle Self="r1" ItemTransform="1 0 0 1 0 0"/></Cell>
+    <Cell Name="5:0"><CharacterStyleRange>
+     <Properties><AppliedFont type="string">Family Of The Cell</AppliedFont></Properties><Content>font</Content>
+    </CharacterStyleRange></Cell>
+   </Table>
+  </CharacterStyleRange>
+ </ParagraphStyleRange>
+</Story></idPkg:Story>
+)";
+    IDataBase* db = OpenStory(story, "cells.idml");
+    ASSERT_NE(db, nullptr);
+    const std::vector<UID> tables = table::Tables(db);
+    ASSERT_EQ(tables.size(), 1u);
+    InterfacePtr<ITableTextContainer> texts = Get<ITableTextContainer>(db, tables[0]);
+    InterfacePtr<IStyleGroupManager> characterStyles(text::QueryStyleManager(db, false));
+    const UID standard = characterStyles->FindByName(PMString("$ID/[No character style]"));
+    const UID strong = characterStyles->FindByName(PMString("Strong"));
+    struct Case {
+        int32 col;
+        std::u16string text;
+        UID style;
+        int32 overrides;  // the local overrides of the first character
+        int32 anchored;
+    };
+    const Case cases[] = {
+        {0, u"plain\r", standard, 0, 0}, {1, u"lead\r", standard, 1, 0},   {2, u"size\r", standard, 1, 0},
+        {3, u"strong\r", strong, 0, 0},  {4, u"\uFFFC\r", standard, 0, 1}, {5, u"font\r", standard, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("column " + std::to_string(c.col));
+        InterfacePtr<ITextModel> cell(texts->QueryTextModel(GridAddress(0, c.col)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->CopyRange(0, cell->TotalLength()).GetUTF16(), c.text);
+        InterfacePtr<IAttributeStrand> characters(AdoptAs<IAttributeStrand>(
+            cell->QueryStrand(kCharAttrStrandBoss, PMIID(IAttributeStrand::kDefaultIID))));
+        EXPECT_EQ(characters->GetStyleUID(0), c.style);
+        const AttributeBossList* overrides = characters->GetLocalOverrides(0);
+        EXPECT_EQ(overrides ? overrides->CountBosses() : 0, c.overrides);
+        InterfacePtr<IStrand> owned(AdoptAs<IStrand>(cell->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
+        UIDList anchored(db);
+        owned->GetOwnedItems(0, cell->TotalLength(), anchored, nullptr);
+        EXPECT_EQ(anchored.Length(), c.anchored);
+    }
+    const std::string report = Report();
+    EXPECT_NE(
+        report.find("2 font families this host lacks (their text set in the fallback family): Family Of "
+                    "The Cell, Family Of The Story"),
+        std::string::npos)
+        << report;
+    pagehost::document::CloseDocument(db);
+}
+
 }  // namespace
