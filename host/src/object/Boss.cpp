@@ -34,31 +34,34 @@ constexpr size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
 
 }  // namespace
 
-Boss* Boss::Make(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation,
-                 const ObjectModel* madeBy) {
+Boss::Place* Boss::Places() const {
+    constexpr size_t at = RoundUp(sizeof(Boss), alignof(Place));
+    return reinterpret_cast<Place*>(reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at);
+}
+
+std::byte* Boss::Block() const {
+    if (!bindings_ || bindings_->blockAt.empty()) return nullptr;
+    const size_t at =
+        RoundUp(RoundUp(sizeof(Boss), alignof(Place)) + PlaceCount() * sizeof(Place), kBlockAlign);
+    return reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at;
+}
+
+Boss* Boss::Make(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings) {
     const size_t places = bindings ? bindings->implementations : 0;
     const size_t block = bindings && !bindings->blockAt.empty() ? bindings->blockAt.back() : 0;
-    const size_t placesAt = RoundUp(sizeof(Boss), alignof(Instance));
-    const size_t blockAt = RoundUp(placesAt + places * sizeof(Instance), kBlockAlign);
+    const size_t placesAt = RoundUp(sizeof(Boss), alignof(Place));
+    const size_t blockAt =
+        block ? RoundUp(placesAt + places * sizeof(Place), kBlockAlign) : placesAt + places * sizeof(Place);
     static_assert(alignof(Boss) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
                   kBlockAlign <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     auto* raw = static_cast<std::byte*>(::operator new(blockAt + block));
-    auto* first = reinterpret_cast<Instance*>(raw + placesAt);
-    for (size_t i = 0; i < places; ++i) new (first + i) Instance{};
-    return new (raw)
-        Boss(cls, std::move(bindings), generation, madeBy, first, block ? raw + blockAt : nullptr);
+    auto* first = reinterpret_cast<Place*>(raw + placesAt);
+    for (size_t i = 0; i < places; ++i) new (first + i) Place{};
+    return new (raw) Boss(cls, std::move(bindings));
 }
 
-Boss::Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation,
-           const ObjectModel* madeBy, Instance* places, std::byte* block)
-    : class_(cls),
-      bindings_(std::move(bindings)),
-      generation_(generation),
-      madeAt_(generation),
-      madeBy_(madeBy),
-      places_(places),
-      placeCount_(bindings_ ? bindings_->implementations : 0),
-      block_(block) {
+Boss::Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings)
+    : bindings_(std::move(bindings)), class_(cls) {
 #if defined(PAGEHOST_LEAK_LEDGER)
     ledger_ = ledger::BossCreated(class_);
 #endif
@@ -90,7 +93,10 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
 }
 
 Boss::Rare& Boss::TheRare() const {
-    if (!rare_) rare_ = std::make_unique<Rare>();
+    if (!rare_) {
+        rare_ = std::make_unique<Rare>();
+        rare_->generation = bindings_ ? bindings_->resolvedAt : 0;
+    }
     return *rare_;
 }
 
@@ -102,8 +108,9 @@ const Boss::Binding* Boss::LateBinding(PMIID iid) const {
         if (known != rare_->late.end()) return &known->second;
     }
     const ObjectModel* model = ObjectModel::Current();
-    if (!model || dying_ || model->Generation() == generation_) return nullptr;
-    generation_ = model->Generation();
+    const uint64_t lookedAt = rare_ ? rare_->generation : bindings_ ? bindings_->resolvedAt : 0;
+    if (!model || dying_ || model->Generation() == lookedAt) return nullptr;
+    TheRare().generation = model->Generation();
     const std::shared_ptr<const ObjectModel::ClassBindings> resolved = model->BindingsOf(class_);
     if (!resolved) return nullptr;
     for (const ObjectModel::Binding& b : resolved->byIID) {
@@ -113,15 +120,14 @@ const Boss::Binding* Boss::LateBinding(PMIID iid) const {
         for (size_t n = 0; bindings_ && n < bindings_->byIID.size(); ++n) {
             if (bindings_->byIID[n].impl == b.impl) place = bindings_->implementationOf[n];
         }
-        TheRare().late.emplace(b.iid, Binding{b.impl, b.entry, place});
+        rare_->late.emplace(b.iid, Binding{b.impl, b.entry, place});
     }
-    if (!rare_) return nullptr;
     const auto found = rare_->late.find(iid);
     return found != rare_->late.end() ? &found->second : nullptr;
 }
 
 IPMUnknown* Boss::Instantiate(const Binding& binding) const {
-    Instance* const place = binding.place < placeCount_ ? &places_[binding.place] : nullptr;
+    Place* const place = binding.place < PlaceCount() ? &Places()[binding.place] : nullptr;
     if (place) {
         if (place->object) return place->object;
     } else if (rare_) {
@@ -135,8 +141,8 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
     const size_t size = binding.entry->size();
     // A small class's instance goes in its part of the block, once: a constructor that asks for
     // its own interface gets an instance allocated apart.
-    std::byte* const part =
-        block_ && place && place->made != kBuilding ? block_ + bindings_->blockAt[binding.place] : nullptr;
+    std::byte* const block = place && place->made != kBuilding ? Block() : nullptr;
+    std::byte* const part = block ? block + bindings_->blockAt[binding.place] : nullptr;
     const bool inBlock =
         part && size <= bindings_->blockAt[binding.place + 1] - bindings_->blockAt[binding.place];
     void* owned = nullptr;
@@ -154,14 +160,21 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
         std::free(owned);
         return nullptr;
     }
-    const Instance instance{binding.impl, ++made_, binding.entry, owned, object};
+    ++made_;
     // A constructor that asked for its own interface has filled the place already: this one is
     // kept apart, to be destroyed with the rest. (A constructor that made a sibling has filled
-    // that sibling's place.)
-    if (place && !place->object)
-        *place = instance;
-    else
-        TheRare().others.push_back(instance);
+    // that sibling's place.) A place's instance is what the table says is there.
+    const ObjectModel::Binding& kept = place ? bindings_->places[binding.place] : ObjectModel::Binding{};
+    if (place && !place->object && binding.impl == kept.impl && binding.entry == kept.entry) {
+        uint32_t flags = inBlock ? kInBlock : 0;
+        if (owned && owned != static_cast<void*>(object)) {
+            flags |= kMemoryApart;
+            TheRare().memories.emplace(object, owned);
+        }
+        *place = Place{object, made_, flags};
+    } else {
+        TheRare().others.push_back(Instance{binding.impl, made_, binding.entry, owned, object});
+    }
     return object;
 }
 
@@ -170,6 +183,11 @@ void Boss::AddRef() const {
 #if defined(PAGEHOST_LEAK_LEDGER)
     ledger::ReferenceChanged(ledger_.get(), class_, 1);
 #endif
+}
+
+void Boss::Destroy(const FactoryEntry* entry, IPMUnknown* object, void* memory) {
+    if (entry && entry->destroy) entry->destroy(object);
+    std::free(memory);
 }
 
 void Boss::Release() const {
@@ -182,53 +200,80 @@ void Boss::Release() const {
     // Reverse order of construction: a later implementation may have been built from (and so
     // lean on) an earlier one. Each leaves its place before it goes, so that a sibling's
     // destructor asking for it finds nothing.
+    struct Made {
+        uint32_t made;
+        Place* place;  // or
+        Instance* other;
+    };
     constexpr size_t kFew = 32;
-    Instance* few[kFew];
-    std::vector<Instance*> many;
-    Instance** order = few;
+    Made few[kFew];
+    std::vector<Made> many;
+    Made* order = few;
     size_t count = 0;
     if (made_ > kFew) {
         many.resize(made_);
         order = many.data();
     }
-    auto note = [&](Instance& instance) {
-        if (instance.object && count < std::max<size_t>(made_, kFew)) order[count++] = &instance;
-    };
-    for (size_t at = 0; at < placeCount_; ++at) note(places_[at]);
-    if (rare_) {
-        for (Instance& instance : rare_->others) note(instance);
+    const size_t room = std::max<size_t>(made_, kFew);
+    Place* const places = Places();
+    for (size_t at = 0; at < PlaceCount(); ++at) {
+        if (places[at].object && count < room) order[count++] = Made{places[at].made, &places[at], nullptr};
     }
-    std::sort(order, order + count, [](const Instance* a, const Instance* b) { return a->made > b->made; });
+    if (rare_) {
+        for (Instance& instance : rare_->others) {
+            if (instance.object && count < room) order[count++] = Made{instance.made, nullptr, &instance};
+        }
+    }
+    std::sort(order, order + count, [](const Made& a, const Made& b) { return a.made > b.made; });
     for (size_t i = 0; i < count; ++i) {
-        const Instance instance = *order[i];
-        *order[i] = Instance{};
-        if (instance.entry->destroy) instance.entry->destroy(instance.object);
-        std::free(instance.memory);
+        if (Place* place = order[i].place) {
+            const Place taken = *place;
+            *place = Place{};
+            void* memory = nullptr;
+            if (taken.flags & kMemoryApart) {
+                memory = rare_->memories.at(taken.object);
+            } else if (!(taken.flags & kInBlock)) {
+                memory = taken.object;
+            }
+            Destroy(bindings_->places[static_cast<size_t>(place - places)].entry, taken.object, memory);
+        } else {
+            const Instance instance = *order[i].other;
+            *order[i].other = Instance{};
+            Destroy(instance.entry, instance.object, instance.memory);
+        }
     }
     this->~Boss();
     ::operator delete(static_cast<void*>(const_cast<Boss*>(this)));
 }
 
-const Boss::Instance* Boss::InstanceOf(const IPMUnknown* object) const {
+const Boss::Place* Boss::PlaceOf(const IPMUnknown* object) const {
     if (!object) return nullptr;
-    for (size_t at = 0; at < placeCount_; ++at) {
-        if (places_[at].object == object) return &places_[at];
+    const Place* const places = Places();
+    for (size_t at = 0; at < PlaceCount(); ++at) {
+        if (places[at].object == object) return &places[at];
     }
-    if (rare_) {
-        for (const Instance& instance : rare_->others) {
-            if (instance.object == object) return &instance;
-        }
+    return nullptr;
+}
+
+const Boss::Instance* Boss::OtherOf(const IPMUnknown* object) const {
+    if (!object || !rare_) return nullptr;
+    for (const Instance& instance : rare_->others) {
+        if (instance.object == object) return &instance;
     }
     return nullptr;
 }
 
 ImplementationID Boss::ImplementationOf(const IPMUnknown* object) const {
-    const Instance* instance = InstanceOf(object);
+    if (const Place* place = PlaceOf(object))
+        return bindings_->places[static_cast<size_t>(place - Places())].impl;
+    const Instance* instance = OtherOf(object);
     return instance ? instance->impl : ImplementationID();
 }
 
 const FactoryEntry* Boss::EntryOf(const IPMUnknown* object) const {
-    const Instance* instance = InstanceOf(object);
+    if (const Place* place = PlaceOf(object))
+        return bindings_->places[static_cast<size_t>(place - Places())].entry;
+    const Instance* instance = OtherOf(object);
     return instance ? instance->entry : nullptr;
 }
 
@@ -261,15 +306,15 @@ ImplementationID InstanceImplementation(const IPMUnknown* boss, const IPMUnknown
     return made ? made->ImplementationOf(object) : ImplementationID();
 }
 
-bool SetBossHome(const IPMUnknown* boss, const void* owner, const void* entry) {
+bool SetBossHome(const IPMUnknown* boss, const void* owner, uint32_t slot) {
     const Boss* made = AsBoss(boss);
-    if (made) made->SetHome(owner, entry);
+    if (made) made->SetHome(owner, slot);
     return made != nullptr;
 }
 
-std::pair<const void*, const void*> BossHome(const IPMUnknown* boss) {
+std::pair<const void*, uint32_t> BossHome(const IPMUnknown* boss) {
     const Boss* made = AsBoss(boss);
-    return made ? made->Home() : std::pair<const void*, const void*>{nullptr, nullptr};
+    return made ? made->Home() : std::pair<const void*, uint32_t>{nullptr, 0};
 }
 
 const ObjectModel::ClassBindings* BindingsOfBoss(const IPMUnknown* boss) {
