@@ -34,29 +34,54 @@ constexpr size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
 
 }  // namespace
 
-Boss::Place* Boss::Places() const {
-    constexpr size_t at = RoundUp(sizeof(Boss), alignof(Place));
-    return reinterpret_cast<Place*>(reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at);
+namespace {
+
+// Where the parts of a boss's allocation lie: the boss, the instances of its places, their
+// orders and, for a small class, the block.
+struct Layout {
+    size_t objectsAt, ordersAt, blockAt, end;
+    Layout(size_t bossSize, size_t places, size_t block) {
+        objectsAt = RoundUp(bossSize, alignof(IPMUnknown*));
+        ordersAt = objectsAt + places * sizeof(IPMUnknown*);
+        blockAt = ordersAt + places * sizeof(uint16_t);
+        if (block) blockAt = RoundUp(blockAt, kBlockAlign);
+        end = blockAt + block;
+    }
+};
+
+}  // namespace
+
+IPMUnknown** Boss::Objects() const {
+    const Layout at(sizeof(Boss), PlaceCount(), 0);
+    return reinterpret_cast<IPMUnknown**>(reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) +
+                                          at.objectsAt);
+}
+
+uint16_t* Boss::Orders() const {
+    const Layout at(sizeof(Boss), PlaceCount(), 0);
+    return reinterpret_cast<uint16_t*>(reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at.ordersAt);
 }
 
 std::byte* Boss::Block() const {
     if (!bindings_ || bindings_->blockAt.empty()) return nullptr;
-    const size_t at =
-        RoundUp(RoundUp(sizeof(Boss), alignof(Place)) + PlaceCount() * sizeof(Place), kBlockAlign);
-    return reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at;
+    const Layout at(sizeof(Boss), PlaceCount(), bindings_->blockAt.back());
+    return reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at.blockAt;
+}
+
+bool Boss::InBlock(const IPMUnknown* object) const {
+    const std::byte* block = Block();
+    const auto* at = reinterpret_cast<const std::byte*>(object);
+    return block && at >= block && at < block + bindings_->blockAt.back();
 }
 
 Boss* Boss::Make(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings) {
     const size_t places = bindings ? bindings->implementations : 0;
     const size_t block = bindings && !bindings->blockAt.empty() ? bindings->blockAt.back() : 0;
-    const size_t placesAt = RoundUp(sizeof(Boss), alignof(Place));
-    const size_t blockAt =
-        block ? RoundUp(placesAt + places * sizeof(Place), kBlockAlign) : placesAt + places * sizeof(Place);
+    const Layout at(sizeof(Boss), places, block);
     static_assert(alignof(Boss) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
                   kBlockAlign <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    auto* raw = static_cast<std::byte*>(::operator new(blockAt + block));
-    auto* first = reinterpret_cast<Place*>(raw + placesAt);
-    for (size_t i = 0; i < places; ++i) new (first + i) Place{};
+    auto* raw = static_cast<std::byte*>(::operator new(at.end));
+    std::memset(raw + at.objectsAt, 0, at.blockAt - at.objectsAt);
     return new (raw) Boss(cls, std::move(bindings));
 }
 
@@ -127,9 +152,11 @@ const Boss::Binding* Boss::LateBinding(PMIID iid) const {
 }
 
 IPMUnknown* Boss::Instantiate(const Binding& binding) const {
-    Place* const place = binding.place < PlaceCount() ? &Places()[binding.place] : nullptr;
-    if (place) {
-        if (place->object) return place->object;
+    const bool atPlace = binding.place < PlaceCount();
+    IPMUnknown** const object0 = atPlace ? &Objects()[binding.place] : nullptr;
+    uint16_t* const order = atPlace ? &Orders()[binding.place] : nullptr;
+    if (atPlace) {
+        if (*object0) return *object0;
     } else if (rare_) {
         for (const Instance& instance : rare_->others) {
             if (instance.impl == binding.impl && instance.object) return instance.object;
@@ -141,7 +168,7 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
     const size_t size = binding.entry->size();
     // A small class's instance goes in its part of the block, once: a constructor that asks for
     // its own interface gets an instance allocated apart.
-    std::byte* const block = place && place->made != kBuilding ? Block() : nullptr;
+    std::byte* const block = atPlace && *order != kBuilding ? Block() : nullptr;
     std::byte* const part = block ? block + bindings_->blockAt[binding.place] : nullptr;
     const bool inBlock =
         part && size <= bindings_->blockAt[binding.place + 1] - bindings_->blockAt[binding.place];
@@ -149,29 +176,26 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
     void* memory = nullptr;
     if (inBlock) {
         memory = std::memset(part, 0, size);
-        place->made = kBuilding;
+        *order = kBuilding;
     } else {
         memory = owned = std::calloc(1, size ? size : 1);
         if (!memory) return nullptr;
     }
     IPMUnknown* object = binding.entry->create(memory, const_cast<Boss*>(this));
-    if (inBlock && !place->object) place->made = 0;
+    if (inBlock && !*object0) *order = 0;
     if (!object) {
         std::free(owned);
         return nullptr;
     }
-    ++made_;
+    if (made_ < kBuilding - 1) ++made_;
     // A constructor that asked for its own interface has filled the place already: this one is
     // kept apart, to be destroyed with the rest. (A constructor that made a sibling has filled
     // that sibling's place.) A place's instance is what the table says is there.
-    const ObjectModel::Binding& kept = place ? bindings_->places[binding.place] : ObjectModel::Binding{};
-    if (place && !place->object && binding.impl == kept.impl && binding.entry == kept.entry) {
-        uint32_t flags = inBlock ? kInBlock : 0;
-        if (owned && owned != static_cast<void*>(object)) {
-            flags |= kMemoryApart;
-            TheRare().memories.emplace(object, owned);
-        }
-        *place = Place{object, made_, flags};
+    const ObjectModel::Binding& kept = atPlace ? bindings_->places[binding.place] : ObjectModel::Binding{};
+    if (atPlace && !*object0 && binding.impl == kept.impl && binding.entry == kept.entry) {
+        if (owned && owned != static_cast<void*>(object)) TheRare().memories.emplace(object, owned);
+        *object0 = object;
+        *order = made_;
     } else {
         TheRare().others.push_back(Instance{binding.impl, made_, binding.entry, owned, object});
     }
@@ -202,8 +226,8 @@ void Boss::Release() const {
     // destructor asking for it finds nothing.
     struct Made {
         uint32_t made;
-        Place* place;  // or
-        Instance* other;
+        size_t place;     // or kNoPlace for
+        Instance* other;  // an instance kept apart
     };
     constexpr size_t kFew = 32;
     Made few[kFew];
@@ -215,27 +239,32 @@ void Boss::Release() const {
         order = many.data();
     }
     const size_t room = std::max<size_t>(made_, kFew);
-    Place* const places = Places();
+    IPMUnknown** const objects = Objects();
+    uint16_t* const orders = Orders();
     for (size_t at = 0; at < PlaceCount(); ++at) {
-        if (places[at].object && count < room) order[count++] = Made{places[at].made, &places[at], nullptr};
+        if (objects[at] && count < room) order[count++] = Made{orders[at], at, nullptr};
     }
     if (rare_) {
         for (Instance& instance : rare_->others) {
-            if (instance.object && count < room) order[count++] = Made{instance.made, nullptr, &instance};
+            if (instance.object && count < room) order[count++] = Made{instance.made, kNoPlace, &instance};
         }
     }
     std::sort(order, order + count, [](const Made& a, const Made& b) { return a.made > b.made; });
     for (size_t i = 0; i < count; ++i) {
-        if (Place* place = order[i].place) {
-            const Place taken = *place;
-            *place = Place{};
+        if (order[i].place != kNoPlace) {
+            const size_t at = order[i].place;
+            IPMUnknown* const object = objects[at];
+            objects[at] = nullptr;
+            orders[at] = 0;
             void* memory = nullptr;
-            if (taken.flags & kMemoryApart) {
-                memory = rare_->memories.at(taken.object);
-            } else if (!(taken.flags & kInBlock)) {
-                memory = taken.object;
+            if (!InBlock(object)) {
+                memory = object;
+                if (rare_) {
+                    const auto apart = rare_->memories.find(object);
+                    if (apart != rare_->memories.end()) memory = apart->second;
+                }
             }
-            Destroy(bindings_->places[static_cast<size_t>(place - places)].entry, taken.object, memory);
+            Destroy(bindings_->places[at].entry, object, memory);
         } else {
             const Instance instance = *order[i].other;
             *order[i].other = Instance{};
@@ -246,13 +275,13 @@ void Boss::Release() const {
     ::operator delete(static_cast<void*>(const_cast<Boss*>(this)));
 }
 
-const Boss::Place* Boss::PlaceOf(const IPMUnknown* object) const {
-    if (!object) return nullptr;
-    const Place* const places = Places();
+size_t Boss::PlaceOf(const IPMUnknown* object) const {
+    if (!object) return kNoPlace;
+    IPMUnknown** const objects = Objects();
     for (size_t at = 0; at < PlaceCount(); ++at) {
-        if (places[at].object == object) return &places[at];
+        if (objects[at] == object) return at;
     }
-    return nullptr;
+    return kNoPlace;
 }
 
 const Boss::Instance* Boss::OtherOf(const IPMUnknown* object) const {
@@ -264,15 +293,13 @@ const Boss::Instance* Boss::OtherOf(const IPMUnknown* object) const {
 }
 
 ImplementationID Boss::ImplementationOf(const IPMUnknown* object) const {
-    if (const Place* place = PlaceOf(object))
-        return bindings_->places[static_cast<size_t>(place - Places())].impl;
+    if (const size_t at = PlaceOf(object); at != kNoPlace) return bindings_->places[at].impl;
     const Instance* instance = OtherOf(object);
     return instance ? instance->impl : ImplementationID();
 }
 
 const FactoryEntry* Boss::EntryOf(const IPMUnknown* object) const {
-    if (const Place* place = PlaceOf(object))
-        return bindings_->places[static_cast<size_t>(place - Places())].entry;
+    if (const size_t at = PlaceOf(object); at != kNoPlace) return bindings_->places[at].entry;
     const Instance* instance = OtherOf(object);
     return instance ? instance->entry : nullptr;
 }

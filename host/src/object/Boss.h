@@ -63,35 +63,28 @@ private:
         void* memory = nullptr;  // allocated for the instance alone; null when in the boss's block
         IPMUnknown* object = nullptr;
     };
-    // The instance at one of the class's places: what it is (implementation and factory entry)
-    // is the table's (ClassBindings::places), and where its memory lies follows from `flags`.
-    // Every boss has a place for each implementation of its class, made or not, so a place is
-    // kept small.
-    struct Place {
-        IPMUnknown* object = nullptr;
-        uint32_t made = 0;   // the order of construction, from 1; 0 while there is no object
-        uint32_t flags = 0;  // kInBlock, kMemoryApart
-    };
-    // The instance lies in the boss's block (its memory is not freed on its own).
-    static constexpr uint32_t kInBlock = 1;
-    // The instance was allocated alone and starts elsewhere than its memory: the memory is kept
-    // in Rare::memories. (Otherwise an instance allocated alone starts its memory.)
-    static constexpr uint32_t kMemoryApart = 2;
-    // `made` of an empty place whose instance is being constructed in the boss's block.
-    static constexpr uint32_t kBuilding = ~uint32_t(0);
+    // What is at one of the class's places (implementation and factory entry) is the table's
+    // (ClassBindings::places). Every boss has a place for each implementation of its class, made
+    // or not, so a place is kept small: right after the boss lie the instance of each place
+    // (null while there is none), then the order each was made in (from 1; 0 while there is
+    // none). Where an instance's memory lies follows from its address: in the boss's block, else
+    // allocated alone and starting at the instance (or as Rare::memories tells, for an instance
+    // that starts further on).
+    // The order of an empty place whose instance is being constructed in the boss's block.
+    static constexpr uint16_t kBuilding = 0xFFFF;
 
     Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings);
     ~Boss() override;
 
     size_t PlaceCount() const { return bindings_ ? bindings_->implementations : 0; }
-    // The places lie right after the boss, in its allocation, followed by the block of a small
-    // class.
-    Place* Places() const;
+    IPMUnknown** Objects() const;
+    uint16_t* Orders() const;
     std::byte* Block() const;  // null unless the class is small
+    bool InBlock(const IPMUnknown* object) const;
 
     IPMUnknown* Instantiate(const Binding& binding) const;
-    /// The place holding `object`, or null.
-    const Place* PlaceOf(const IPMUnknown* object) const;
+    /// The place holding `object`, or kNoPlace.
+    size_t PlaceOf(const IPMUnknown* object) const;
     /// The instance kept apart that is `object`, or null.
     const Instance* OtherOf(const IPMUnknown* object) const;
     /// The binding of `iid` that plug-ins loaded after the boss was made added onto its class,
@@ -124,7 +117,7 @@ private:
     // ClassBindings::implementationOf, so that a query finds its instance without a search.
     // Instances of late bindings, and a second one a constructor asked for, are kept apart
     // (Rare::others).
-    // Instances constructed so far: one a place and the few kept apart, far below its bound.
+    // Instances constructed so far: one a place and the few kept apart, far below kBuilding.
     mutable uint16_t made_ = 0;
     mutable bool dying_ = false;
 #if defined(PAGEHOST_LEAK_LEDGER)
