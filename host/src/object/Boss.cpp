@@ -51,24 +51,23 @@ struct Layout {
 
 }  // namespace
 
-IPMUnknown** Boss::Objects() const {
-    const Layout at(sizeof(Boss), PlaceCount(), 0);
-    return reinterpret_cast<IPMUnknown**>(reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) +
-                                          at.objectsAt);
+inline IPMUnknown** Boss::Objects() const {
+    constexpr size_t at = RoundUp(sizeof(Boss), alignof(IPMUnknown*));
+    return reinterpret_cast<IPMUnknown**>(reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at);
 }
 
-uint16_t* Boss::Orders() const {
+inline uint16_t* Boss::Orders() const {
     const Layout at(sizeof(Boss), PlaceCount(), 0);
     return reinterpret_cast<uint16_t*>(reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at.ordersAt);
 }
 
-std::byte* Boss::Block() const {
+inline std::byte* Boss::Block() const {
     if (!bindings_ || bindings_->blockAt.empty()) return nullptr;
     const Layout at(sizeof(Boss), PlaceCount(), bindings_->blockAt.back());
     return reinterpret_cast<std::byte*>(const_cast<Boss*>(this)) + at.blockAt;
 }
 
-bool Boss::InBlock(const IPMUnknown* object) const {
+inline bool Boss::InBlock(const IPMUnknown* object) const {
     const std::byte* block = Block();
     const auto* at = reinterpret_cast<const std::byte*>(object);
     return block && at >= block && at < block + bindings_->blockAt.back();
@@ -104,10 +103,12 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
         return const_cast<Boss*>(this);
     }
     IPMUnknown* object = nullptr;
-    if (const ObjectModel::Binding* bound = bindings_ ? bindings_->Find(iid) : nullptr) {
-        const size_t place =
-            bindings_->implementationOf[static_cast<size_t>(bound - bindings_->byIID.data())];
-        object = Instantiate(Binding{bound->impl, bound->entry, place});
+    const ObjectModel::ClassBindings* const table = bindings_.get();
+    if (const ObjectModel::Binding* bound = table ? table->Find(iid) : nullptr) {
+        // An instance made before answers at once, from its place.
+        const size_t place = table->implementationOf[static_cast<size_t>(bound - table->byIID.data())];
+        object = Objects()[place];
+        if (!object) object = Instantiate(Binding{bound->impl, bound->entry, place});
     } else {
         const Binding* late = LateBinding(iid);
         if (!late) return nullptr;
@@ -152,9 +153,10 @@ const Boss::Binding* Boss::LateBinding(PMIID iid) const {
 }
 
 IPMUnknown* Boss::Instantiate(const Binding& binding) const {
-    const bool atPlace = binding.place < PlaceCount();
-    IPMUnknown** const object0 = atPlace ? &Objects()[binding.place] : nullptr;
-    uint16_t* const order = atPlace ? &Orders()[binding.place] : nullptr;
+    const ObjectModel::ClassBindings* const table = bindings_.get();
+    const size_t places = table ? table->implementations : 0;
+    const bool atPlace = binding.place < places;
+    IPMUnknown** const object0 = atPlace ? Objects() + binding.place : nullptr;
     if (atPlace) {
         if (*object0) return *object0;
     } else if (rare_) {
@@ -166,12 +168,16 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
     // sibling already gone gets null rather than a fresh object nobody would destroy.
     if (dying_ || !binding.entry || !binding.entry->create || !binding.entry->size) return nullptr;
     const size_t size = binding.entry->size();
+    uint16_t* const order =
+        atPlace ? reinterpret_cast<uint16_t*>(Objects() + places) + binding.place : nullptr;
     // A small class's instance goes in its part of the block, once: a constructor that asks for
     // its own interface gets an instance allocated apart.
-    std::byte* const block = atPlace && *order != kBuilding ? Block() : nullptr;
-    std::byte* const part = block ? block + bindings_->blockAt[binding.place] : nullptr;
-    const bool inBlock =
-        part && size <= bindings_->blockAt[binding.place + 1] - bindings_->blockAt[binding.place];
+    std::byte* part = nullptr;
+    if (atPlace && !table->blockAt.empty() && *order != kBuilding) {
+        const uint32_t from = table->blockAt[binding.place];
+        if (size <= table->blockAt[binding.place + 1] - from) part = Block() + from;
+    }
+    const bool inBlock = part != nullptr;
     void* owned = nullptr;
     void* memory = nullptr;
     if (inBlock) {
@@ -191,8 +197,8 @@ IPMUnknown* Boss::Instantiate(const Binding& binding) const {
     // A constructor that asked for its own interface has filled the place already: this one is
     // kept apart, to be destroyed with the rest. (A constructor that made a sibling has filled
     // that sibling's place.) A place's instance is what the table says is there.
-    const ObjectModel::Binding& kept = atPlace ? bindings_->places[binding.place] : ObjectModel::Binding{};
-    if (atPlace && !*object0 && binding.impl == kept.impl && binding.entry == kept.entry) {
+    if (atPlace && !*object0 && binding.impl == table->places[binding.place].impl &&
+        binding.entry == table->places[binding.place].entry) {
         if (owned && owned != static_cast<void*>(object)) TheRare().memories.emplace(object, owned);
         *object0 = object;
         *order = made_;
@@ -209,7 +215,7 @@ void Boss::AddRef() const {
 #endif
 }
 
-void Boss::Destroy(const FactoryEntry* entry, IPMUnknown* object, void* memory) {
+inline void Boss::Destroy(const FactoryEntry* entry, IPMUnknown* object, void* memory) {
     if (entry && entry->destroy) entry->destroy(object);
     std::free(memory);
 }
@@ -224,50 +230,50 @@ void Boss::Release() const {
     // Reverse order of construction: a later implementation may have been built from (and so
     // lean on) an earlier one. Each leaves its place before it goes, so that a sibling's
     // destructor asking for it finds nothing.
-    struct Made {
-        uint32_t made;
-        size_t place;     // or kNoPlace for
-        Instance* other;  // an instance kept apart
-    };
+    // Each instance made as its order above its index: an index below the place count is a
+    // place, the others count the instances kept apart.
+    const size_t places = PlaceCount();
+    IPMUnknown** const objects = Objects();
+    uint16_t* const orders = reinterpret_cast<uint16_t*>(objects + places);
+    const size_t others = rare_ ? rare_->others.size() : 0;
     constexpr size_t kFew = 32;
-    Made few[kFew];
-    std::vector<Made> many;
-    Made* order = few;
-    size_t count = 0;
-    if (made_ > kFew) {
-        many.resize(made_);
+    uint64_t few[kFew];
+    std::vector<uint64_t> many;
+    uint64_t* order = few;
+    if (places + others > kFew) {
+        many.resize(places + others);
         order = many.data();
     }
-    const size_t room = std::max<size_t>(made_, kFew);
-    IPMUnknown** const objects = Objects();
-    uint16_t* const orders = Orders();
-    for (size_t at = 0; at < PlaceCount(); ++at) {
-        if (objects[at] && count < room) order[count++] = Made{orders[at], at, nullptr};
+    size_t count = 0;
+    for (size_t at = 0; at < places; ++at) {
+        if (objects[at]) order[count++] = uint64_t(orders[at]) << 32 | at;
     }
-    if (rare_) {
-        for (Instance& instance : rare_->others) {
-            if (instance.object && count < room) order[count++] = Made{instance.made, kNoPlace, &instance};
-        }
+    for (size_t n = 0; n < others; ++n) {
+        if (rare_->others[n].object) order[count++] = uint64_t(rare_->others[n].made) << 32 | (places + n);
     }
-    std::sort(order, order + count, [](const Made& a, const Made& b) { return a.made > b.made; });
+    std::sort(order, order + count, [](uint64_t a, uint64_t b) { return a > b; });
+    const std::byte* const block = Block();
+    const std::byte* const blockEnd = block ? block + bindings_->blockAt.back() : nullptr;
     for (size_t i = 0; i < count; ++i) {
-        if (order[i].place != kNoPlace) {
-            const size_t at = order[i].place;
+        const size_t at = static_cast<uint32_t>(order[i]);
+        if (at < places) {
             IPMUnknown* const object = objects[at];
             objects[at] = nullptr;
             orders[at] = 0;
             void* memory = nullptr;
-            if (!InBlock(object)) {
+            const auto* start = reinterpret_cast<const std::byte*>(object);
+            if (!(start >= block && start < blockEnd)) {
                 memory = object;
-                if (rare_) {
+                if (rare_ && !rare_->memories.empty()) {
                     const auto apart = rare_->memories.find(object);
                     if (apart != rare_->memories.end()) memory = apart->second;
                 }
             }
             Destroy(bindings_->places[at].entry, object, memory);
         } else {
-            const Instance instance = *order[i].other;
-            *order[i].other = Instance{};
+            Instance& kept = rare_->others[at - places];
+            const Instance instance = kept;
+            kept = Instance{};
             Destroy(instance.entry, instance.object, instance.memory);
         }
     }
