@@ -95,6 +95,13 @@ public:
         /// boss keeps its instances at those places, found without a search.
         std::vector<uint32_t> implementationOf;
         size_t implementations = 0;
+        /// For each place, the implementation kept there (as bound) and its factory entry: a boss
+        /// keeps only the instance at a place, and finds what it is here.
+        std::vector<Binding> places;
+        /// The model that resolved the table and its generation then: the table is that model's
+        /// own for the class as long as the model stays at that generation.
+        const ObjectModel* resolvedBy = nullptr;
+        uint64_t resolvedAt = 0;
         /// For a class whose implementations are small together, where each place's instance
         /// lies in the one block a boss is allocated in: place p from blockAt[p] to
         /// blockAt[p + 1]. Empty for the others, whose instances are allocated one by one.

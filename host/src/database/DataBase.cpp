@@ -194,8 +194,12 @@ public:
     bool16 IsModified() const override { return modified_ ? kTrue : kFalse; }
     void SetModified(bool16 modified) override {
         modified_ = modified != kFalse;
-        // Marks made before go stale at once; their lists are kept to be filled again.
-        if (!modified_) ++markRound_;
+        // Marks made before go stale at once; their entries are kept to be filled again.
+        if (!modified_ && ++markRound_ == std::numeric_limits<uint32>::max()) {
+            // Rounds start again: no entry is left to look current by chance.
+            for (Marks& marks : marks_) marks.round = 0;
+            markRound_ = 1;
+        }
         // Every change of an object's state (PreDirty, undo and redo) marks its database modified.
         if (modified_) ++stamp_;
     }
@@ -233,9 +237,11 @@ public:
             }
         }
         objects_.Insert(uid, object);
-        auto placed = placement_->insert_or_assign(boss, UIDRef(this, uid)).first;
-        // Kept on the boss as well, so that finding it needs no search of the run's placements.
-        SetBossHome(boss, placement_.get(), &*placed);
+        // Kept on the boss, so that finding it needs no search of the run's placements. Only an
+        // object that is no boss the host made, or a boss that lives in a database of another run
+        // as well, takes an entry in them.
+        if (BossHome(boss).first || !SetBossHome(boss, this, uid.Get()))
+            placement_->insert_or_assign(boss, UIDRef(this, uid));
         if (uid >= nextUID_) nextUID_ = UID(uid.Get() + 1);
         if (!classIndex_.empty()) Index(uid, cls);
         ++stamp_;
@@ -263,30 +269,32 @@ public:
 
     void NoteMarked(UID uid, ImplementationID impl) {
         Object* object = objects_.Find(uid);
-        if (!object) return;
+        if (!object || !impl.IsValid()) return;
         if (object->marks == 0) {
             object->marks = static_cast<uint32>(marks_.size());
             marks_.emplace_back();
         }
-        Marks& marks = marks_[object->marks];
+        const uint32 entry = object->marks;
+        Marks& marks = marks_[entry];
         if (marks.round != markRound_) {
+            if (marks.Full()) more_.erase(entry);
+            marks = Marks{};
             marks.round = markRound_;
-            marks.count = 0;
-            if (marks.more) marks.more->clear();
         }
-        if (marks.Has(impl)) return;
-        if (marks.count < marks.first.size()) {
-            marks.first[marks.count++] = impl;
-        } else {
-            if (!marks.more) marks.more = std::make_unique<std::vector<ImplementationID>>();
-            marks.more->push_back(impl);
+        if (Has(entry, marks, impl)) return;
+        for (ImplementationID& slot : marks.first) {
+            if (!slot.IsValid()) {
+                slot = impl;
+                return;
+            }
         }
+        more_[entry].push_back(impl);
     }
     bool IsMarked(UID uid, ImplementationID impl) const {
         const Object* object = objects_.Find(uid);
-        if (!object || object->marks == 0) return false;
+        if (!object || object->marks == 0 || !impl.IsValid()) return false;
         const Marks& marks = marks_[object->marks];
-        return marks.round == markRound_ && marks.Has(impl);
+        return marks.round == markRound_ && Has(object->marks, marks, impl);
     }
 
     void ForEach(const std::function<void(UID, ClassID, const IPMUnknown*)>& visit) const {
@@ -310,20 +318,22 @@ private:
 
     // The implementations of one UID marked since the database was last marked unmodified: only
     // those of the current round count. A scan marks every object of a document before each
-    // save, so the lists stay and are reused rather than made again each round.
+    // save, so the entries stay and are reused rather than made again each round. Every object
+    // of a document has one, so it is small: the first few implementations are kept with the
+    // entry (invalid IDs in the free slots), any more apart (more_, made only for an object with
+    // more).
     struct Marks {
-        uint64 round = 0;
-        // A handful, the object's persistent ones: the first kept with the entry itself, the
-        // rest apart (made only for an object with more; every object of a document has an
-        // entry, so it stays small).
-        uint32 count = 0;
-        std::array<ImplementationID, 6> first{};
-        std::unique_ptr<std::vector<ImplementationID>> more;
-        bool Has(ImplementationID impl) const {
-            return std::find(first.begin(), first.begin() + count, impl) != first.begin() + count ||
-                   (more && std::find(more->begin(), more->end(), impl) != more->end());
-        }
+        uint32 round = 0;
+        std::array<ImplementationID, 3> first{};
+        bool Full() const { return first.back().IsValid(); }
     };
+    bool Has(uint32 entry, const Marks& marks, ImplementationID impl) const {
+        if (std::find(marks.first.begin(), marks.first.end(), impl) != marks.first.end()) return true;
+        if (!marks.Full()) return false;
+        const auto more = more_.find(entry);
+        return more != more_.end() &&
+               std::find(more->second.begin(), more->second.end(), impl) != more->second.end();
+    }
 
     // The objects of a class someone asked for (ObjectsOf): exact as objects are made and
     // deleted; the list in UID order is made again on the first read after a change.
@@ -334,8 +344,10 @@ private:
     };
 
     void Unplace(const IPMUnknown* boss) {
-        placement_->erase(boss);
-        if (BossHome(boss).first == placement_.get()) SetBossHome(boss, nullptr, nullptr);
+        if (BossHome(boss).first == this)
+            SetBossHome(boss, nullptr, 0);
+        else
+            placement_->erase(boss);
     }
 
     void Index(UID uid, ClassID cls) {
@@ -364,12 +376,27 @@ private:
     std::unordered_map<uint32, ClassIndex> classIndex_;
     // Each object's marks, found from its entry in the table: entry 0 is none.
     std::vector<Marks> marks_ = std::vector<Marks>(1);
-    std::unordered_map<uint32, uint32> parkedMarks_;  // of deleted objects, by UID
-    uint64 markRound_ = 1;
+    std::unordered_map<uint32, std::vector<ImplementationID>> more_;  // by entry, for full ones
+    std::unordered_map<uint32, uint32> parkedMarks_;                  // of deleted objects, by UID
+    uint32 markRound_ = 1;
     std::shared_ptr<Placements> placement_;  // its run's
 
+    // The database `owner` names as a boss's home (only databases set homes).
+    static const DataBase* HomeDataBase(const void* owner) { return static_cast<const DataBase*>(owner); }
     friend bool IsPlaced(const DataBase& db, const IPMUnknown* boss) {
-        return db.placement_->count(boss) > 0;
+        const void* owner = BossHome(boss).first;
+        return (owner && HomeDataBase(owner)->placement_ == db.placement_) || db.placement_->count(boss) > 0;
+    }
+
+public:
+    /// Where `boss` lives among the databases whose run's placements are `placement`.
+    static UIDRef RefInRun(const IPMUnknown* boss, const Placements& placement) {
+        // The boss's home answers when it is a database of this run.
+        const auto [owner, slot] = BossHome(boss);
+        if (owner && HomeDataBase(owner)->placement_.get() == &placement)
+            return UIDRef(const_cast<DataBase*>(HomeDataBase(owner)), UID(slot));
+        auto it = placement.find(boss);
+        return it == placement.end() ? UIDRef::gNull : it->second;
     }
 };
 
@@ -417,15 +444,7 @@ const std::vector<UID>& ObjectsOfClass(IDataBase* db, ClassID cls) {
 
 uint64 ChangeStamp(const IDataBase* db) { return db ? static_cast<const DataBase*>(db)->Stamp() : 0; }
 
-UIDRef RefOfBoss(const IPMUnknown* boss) {
-    const Placements& placement = *Part().placement;
-    // The boss's home answers when it is an entry of this run's placements (their entries stay
-    // where they are until erased, and erasing one clears the home).
-    const auto [owner, entry] = BossHome(boss);
-    if (owner == &placement) return static_cast<const Placements::value_type*>(entry)->second;
-    auto it = placement.find(boss);
-    return it == placement.end() ? UIDRef::gNull : it->second;
-}
+UIDRef RefOfBoss(const IPMUnknown* boss) { return DataBase::RefInRun(boss, *Part().placement); }
 
 void NoteMarked(IDataBase* db, UID uid, ImplementationID impl) {
     if (db) static_cast<DataBase*>(db)->NoteMarked(uid, impl);

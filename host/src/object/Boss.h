@@ -26,11 +26,10 @@ public:
     };
 
     /// A new boss, holding one reference, which the caller owns. `bindings` is its class's table
-    /// (shared with the other bosses of the class); `generation` is the object model's
-    /// generation it was resolved at, by `madeBy`. The boss, the places of its instances and, for
-    /// a small class, the instances' memory are one allocation.
-    static Boss* Make(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings,
-                      uint64_t generation = 0, const ObjectModel* madeBy = nullptr);
+    /// (shared with the other bosses of the class, and knowing the model and generation it was
+    /// resolved at). The boss, the places of its instances and, for a small class, the
+    /// instances' memory are one allocation.
+    static Boss* Make(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings);
 
     IPMUnknown* QueryInterface(PMIID iid) const override;
     void AddRef() const override;
@@ -40,69 +39,87 @@ public:
     /// The class's table the boss was made with, while the object model is still at the
     /// generation it was made at (the model's own table for the class then); else null.
     const ObjectModel::ClassBindings* CurrentBindings(const ObjectModel& model) const {
-        return &model == madeBy_ && model.Generation() == madeAt_ ? bindings_.get() : nullptr;
+        return bindings_ && &model == bindings_->resolvedBy && model.Generation() == bindings_->resolvedAt
+                   ? bindings_.get()
+                   : nullptr;
     }
     /// See pagehost::SetBossHome.
-    void SetHome(const void* owner, const void* entry) const {
+    void SetHome(const void* owner, uint32_t slot) const {
         homeOwner_ = owner;
-        homeEntry_ = entry;
+        homeSlot_ = slot;
     }
-    std::pair<const void*, const void*> Home() const { return {homeOwner_, homeEntry_}; }
+    std::pair<const void*, uint32_t> Home() const { return {homeOwner_, homeSlot_}; }
     /// See pagehost::InstanceImplementation.
     ImplementationID ImplementationOf(const IPMUnknown* object) const;
     /// The factory entry `object` was made from, if it is one of this boss's instances.
     const FactoryEntry* EntryOf(const IPMUnknown* object) const;
 
 private:
+    // An instance kept apart from the places (Rare::others).
     struct Instance {
         ImplementationID impl;
-        uint32_t made = 0;  // the order of construction, from 1; 0 while there is no object
+        uint32_t made = 0;  // the order of construction, from 1
         const FactoryEntry* entry = nullptr;
         void* memory = nullptr;  // allocated for the instance alone; null when in the boss's block
         IPMUnknown* object = nullptr;
     };
-    // `made` of an empty place whose instance is being constructed in the boss's block.
-    static constexpr uint32_t kBuilding = ~uint32_t(0);
+    // What is at one of the class's places (implementation and factory entry) is the table's
+    // (ClassBindings::places). Every boss has a place for each implementation of its class, made
+    // or not, so a place is kept small: right after the boss lie the instance of each place
+    // (null while there is none), then the order each was made in (from 1; 0 while there is
+    // none). Where an instance's memory lies follows from its address: in the boss's block, else
+    // allocated alone and starting at the instance (or as Rare::memories tells, for an instance
+    // that starts further on).
+    // The order of an empty place whose instance is being constructed in the boss's block.
+    static constexpr uint16_t kBuilding = 0xFFFF;
 
-    Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings, uint64_t generation,
-         const ObjectModel* madeBy, Instance* places, std::byte* block);
+    Boss(ClassID cls, std::shared_ptr<const ObjectModel::ClassBindings> bindings);
     ~Boss() override;
 
+    size_t PlaceCount() const { return bindings_ ? bindings_->implementations : 0; }
+    IPMUnknown** Objects() const;
+    uint16_t* Orders() const;
+    std::byte* Block() const;  // null unless the class is small
+    bool InBlock(const IPMUnknown* object) const;
+
     IPMUnknown* Instantiate(const Binding& binding) const;
-    const Instance* InstanceOf(const IPMUnknown* object) const;
+    /// The place holding `object`, or kNoPlace.
+    size_t PlaceOf(const IPMUnknown* object) const;
+    /// The instance kept apart that is `object`, or null.
+    const Instance* OtherOf(const IPMUnknown* object) const;
     /// The binding of `iid` that plug-ins loaded after the boss was made added onto its class,
     /// taken up when it is not yet; null when there is none.
     const Binding* LateBinding(PMIID iid) const;
+    /// Destroys the instance `object` made from `entry` and frees its `memory` (null: none).
+    static void Destroy(const FactoryEntry* entry, IPMUnknown* object, void* memory);
 
-    ClassID class_;
     std::shared_ptr<const ObjectModel::ClassBindings> bindings_;
     // What few bosses need, made when one does: interfaces the class gained after the boss was
-    // made (the session, made before any plug-in loads), and instances not kept at a place.
+    // made (the session, made before any plug-in loads) and the model's generation they were
+    // last looked for at, instances not kept at a place, and the memory of instances that do not
+    // start at it.
     struct Rare {
+        uint64_t generation = 0;
         std::map<PMIID, Binding> late;
         std::vector<Instance> others;
+        std::map<const IPMUnknown*, void*> memories;
     };
     Rare& TheRare() const;
     mutable std::unique_ptr<Rare> rare_;
-    mutable uint64_t generation_;
-    uint64_t madeAt_;            // the generation bindings_ was resolved at
-    const ObjectModel* madeBy_;  // by the model current then
+    // Where the boss lives (SetBossHome): set by the database area as it places the boss.
+    mutable const void* homeOwner_ = nullptr;
+    ClassID class_;
+    mutable int32_t refs_ = 1;
+    mutable uint32_t homeSlot_ = 0;
     // Built on demand from const queries. Instances are keyed by the bound implementation ID:
     // two interfaces bound to one ID share one instance, while an alias gets an instance of its
     // own. There is a place for each implementation of the class's table, at its
-    // ClassBindings::implementationOf, so that a query finds its instance without a search; they
-    // lie right after the boss, in its allocation, followed by the block of a small class.
+    // ClassBindings::implementationOf, so that a query finds its instance without a search.
     // Instances of late bindings, and a second one a constructor asked for, are kept apart
     // (Rare::others).
-    Instance* const places_;
-    const size_t placeCount_;
-    std::byte* const block_;     // null unless the class is small
-    mutable uint32_t made_ = 0;  // instances constructed so far
-    mutable int32_t refs_ = 1;
+    // Instances constructed so far: one a place and the few kept apart, far below kBuilding.
+    mutable uint16_t made_ = 0;
     mutable bool dying_ = false;
-    // Where the boss lives (SetBossHome): set by the database area as it places the boss.
-    mutable const void* homeOwner_ = nullptr;
-    mutable const void* homeEntry_ = nullptr;
 #if defined(PAGEHOST_LEAK_LEDGER)
     std::shared_ptr<ledger::Book> ledger_;  // the book of the run the boss was made in
 #endif

@@ -308,6 +308,13 @@ std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassI
         if (entry && entry->readWrite && first) table->persistent.push_back(table->byIID.back());
     }
     table->implementations = places.size();
+    table->places.resize(places.size());
+    for (const Binding& b : table->byIID) {
+        Binding& place = table->places[places.at(b.impl)];
+        if (!place.impl.IsValid()) place = b;
+    }
+    table->resolvedBy = this;
+    table->resolvedAt = generation_;
     table->IndexIIDs();
     PlaceInBlock(*table);
     std::sort(table->persistent.begin(), table->persistent.end(),
@@ -324,7 +331,7 @@ const ObjectModel::ClassBindings* ObjectModel::FindBindings(ClassID cls) const {
 IPMUnknown* ObjectModel::CreateObject(ClassID cls, PMIID iid) {
     std::shared_ptr<const ClassBindings> bindings = BindingsOf(cls);
     if (!bindings || (iid != IID_IUNKNOWN && !bindings->Find(iid))) return nullptr;
-    Boss* boss = Boss::Make(cls, std::move(bindings), generation_, this);
+    Boss* boss = Boss::Make(cls, std::move(bindings));
     // The boss's own reference becomes the caller's once the interface is in hand.
     IPMUnknown* answer = boss->QueryInterface(iid);
     boss->Release();

@@ -50,26 +50,35 @@ void XferSet(IPMStream* s, AttrSet& set);
 
 /// Distinct attribute sets, each kept once and named by its index (0: the empty set), with
 /// their attribute lists made on first use. Most strands never hold a set besides the empty
-/// one (every cell of a table has two), so it takes no entry in the index nor a list until asked.
+/// one (every cell of a table has two), so the table takes no allocation until it holds another
+/// set or a list is asked for.
 class SetTable {
 public:
-    SetTable() { Clear(); }
     int32 Intern(const AttrSet& set);
-    const AttrSet& At(int32 index) const { return sets_[static_cast<size_t>(index)]; }
+    const AttrSet& At(int32 index) const {
+        if (index != 0) return more_->sets[static_cast<size_t>(index - 1)];
+        return more_ ? more_->zero : EmptySet();
+    }
     const AttributeBossList* ListAt(int32 index) const;
-    void Clear();
+    void Clear() { more_.reset(); }
     void ReadWrite(IPMStream* s);
     /// The number of sets; sets are only ever added, so undo takes the newer ones back.
-    int32 Count() const { return static_cast<int32>(sets_.size()); }
+    int32 Count() const { return 1 + (more_ ? static_cast<int32>(more_->sets.size()) : 0); }
     /// Removes the sets from `count` on and answers them.
     std::vector<AttrSet> TakeFrom(int32 count);
     /// Adds `sets` again after the last one (what TakeFrom took).
     void Append(const std::vector<AttrSet>& sets);
 
 private:
-    std::vector<AttrSet> sets_;
-    std::map<AttrSet, int32> index_;                                 // the sets from 1 on
-    mutable std::vector<std::unique_ptr<AttributeBossList>> lists_;  // none past the last asked for
+    static const AttrSet& EmptySet();
+    struct More {
+        AttrSet zero;                    // the set at index 0 as read: empty unless a file said otherwise
+        std::vector<AttrSet> sets;       // from index 1 on
+        std::map<AttrSet, int32> index;  // the same sets
+        std::vector<std::unique_ptr<AttributeBossList>> lists;  // from index 0, none past the last asked for
+    };
+    More& TheMore() const;
+    mutable std::unique_ptr<More> more_;
 };
 
 /// The data of one run of the character or paragraph strand: a style and a set of overrides.
@@ -145,8 +154,8 @@ private:
 
     /// The runs, with `gap_` free slots from slot `gapAt_` on.
     std::vector<Run> slots_;
-    size_t gapAt_ = 0;
-    size_t gap_ = 0;
+    uint32_t gapAt_ = 0;  // a story's runs number no more than its units, an int32
+    uint32_t gap_ = 0;
 };
 
 class StoryParts;

@@ -1,6 +1,7 @@
 // Stories: the text model, the character, paragraph and owned-item strands as run lists, the
 // story list of a document, and the edits the text commands make.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "command/CmdUtils.h"
@@ -64,23 +65,35 @@ void XferSet(IPMStream* s, AttrSet& set) {
     });
 }
 
+const AttrSet& SetTable::EmptySet() {
+    static const AttrSet empty;
+    return empty;
+}
+
+SetTable::More& SetTable::TheMore() const {
+    if (!more_) more_ = std::make_unique<More>();
+    return *more_;
+}
+
 int32 SetTable::Intern(const AttrSet& set) {
-    if (set == sets_.front()) return 0;
-    auto it = index_.find(set);
-    if (it != index_.end()) return it->second;
-    const auto index = static_cast<int32>(sets_.size());
-    sets_.push_back(set);
-    index_.emplace(set, index);
+    if (set == At(0)) return 0;
+    More& more = TheMore();
+    auto it = more.index.find(set);
+    if (it != more.index.end()) return it->second;
+    const int32 index = Count();
+    more.sets.push_back(set);
+    more.index.emplace(set, index);
     return index;
 }
 
 const AttributeBossList* SetTable::ListAt(int32 index) const {
-    if (index < 0 || index >= static_cast<int32>(sets_.size())) return nullptr;
-    if (lists_.size() <= static_cast<size_t>(index)) lists_.resize(sets_.size());
-    auto& list = lists_[static_cast<size_t>(index)];
+    if (index < 0 || index >= Count()) return nullptr;
+    More& more = TheMore();
+    if (more.lists.size() <= static_cast<size_t>(index)) more.lists.resize(static_cast<size_t>(Count()));
+    auto& list = more.lists[static_cast<size_t>(index)];
     if (!list) {
         list = std::make_unique<AttributeBossList>();
-        FillList(sets_[static_cast<size_t>(index)], *list);
+        FillList(At(index), *list);
     }
     return list.get();
 }
@@ -88,34 +101,39 @@ const AttributeBossList* SetTable::ListAt(int32 index) const {
 std::vector<AttrSet> SetTable::TakeFrom(int32 count) {
     std::vector<AttrSet> taken;
     if (count < 1 || count >= Count()) return taken;
-    taken.assign(sets_.begin() + count, sets_.end());
-    for (const AttrSet& set : taken) index_.erase(set);
-    sets_.resize(static_cast<size_t>(count));
-    if (lists_.size() > static_cast<size_t>(count)) lists_.resize(static_cast<size_t>(count));
+    More& more = *more_;
+    taken.assign(more.sets.begin() + (count - 1), more.sets.end());
+    for (const AttrSet& set : taken) more.index.erase(set);
+    more.sets.resize(static_cast<size_t>(count - 1));
+    if (more.lists.size() > static_cast<size_t>(count)) more.lists.resize(static_cast<size_t>(count));
     return taken;
 }
 
 void SetTable::Append(const std::vector<AttrSet>& sets) {
+    if (sets.empty()) return;
+    More& more = TheMore();
     for (const AttrSet& set : sets) {
-        index_.emplace(set, Count());
-        sets_.push_back(set);
+        more.index.emplace(set, Count());
+        more.sets.push_back(set);
     }
-}
-
-void SetTable::Clear() {
-    sets_.assign(1, AttrSet());
-    index_.clear();
-    lists_.clear();
 }
 
 void SetTable::ReadWrite(IPMStream* s) {
-    swatch::XferList(s, sets_, [](IPMStream* stream, AttrSet& set) { XferSet(stream, set); });
-    if (s->IsReading()) {
-        if (sets_.empty()) sets_.emplace_back();
-        index_.clear();
-        for (size_t i = 1; i < sets_.size(); ++i) index_.emplace(sets_[i], static_cast<int32>(i));
-        lists_.clear();
+    // Stored as the list of every set, the empty one first.
+    std::vector<AttrSet> all;
+    if (!s->IsReading()) {
+        all.reserve(static_cast<size_t>(Count()));
+        all.push_back(At(0));
+        if (more_) all.insert(all.end(), more_->sets.begin(), more_->sets.end());
     }
+    swatch::XferList(s, all, [](IPMStream* stream, AttrSet& set) { XferSet(stream, set); });
+    if (!s->IsReading()) return;
+    more_.reset();
+    if (all.size() <= 1 && (all.empty() || all.front().empty())) return;
+    More& more = TheMore();
+    more.zero = std::move(all.front());
+    more.sets.assign(std::make_move_iterator(all.begin() + 1), std::make_move_iterator(all.end()));
+    for (size_t i = 0; i < more.sets.size(); ++i) more.index.emplace(more.sets[i], static_cast<int32>(i + 1));
 }
 
 // --- Run lists
@@ -139,9 +157,10 @@ void RunList::OpenGap(int32 index, size_t count) {
         MoveGap(index);
         return;
     }
-    // Room for a share of the runs besides, so that growing the buffer stays rare.
+    // Room for a share of the runs besides, so that growing the buffer stays rare (by half the
+    // runs: a story of a run or two, as most table cells are, gets no more than it needs).
     const auto runs = static_cast<size_t>(Count());
-    const size_t gap = count + std::max<size_t>(runs < 16 ? 2 : 16, runs / 2);
+    const size_t gap = count + (runs < 16 ? runs / 2 : std::max<size_t>(16, runs / 2));
     std::vector<Run> slots;
     slots.reserve(runs + gap);
     for (int32 i = 0; i < index; ++i) slots.push_back(At(i));

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "../command/CoreDataFixture.h"
+#include "../swatch/TestItemClass.h"
+#include "DataInterfaces.h"
+#include "HostIDs.h"
 #include "IDataBase.h"
+#include "IPMPersist.h"
 #include "IObserver.h"
 #include "InterfacePtr.h"
 #include "database/DataBaseInternal.h"
@@ -133,6 +137,59 @@ TEST_F(DataBaseUIDsTest, InstantiateAsAnswersItsTypeAndStopsOnAnotherInDebugBuil
     EXPECT_DEATH(InstantiateAs<IObserver>(UIDRef(db_, made), IID_ITESTPREFS),
                  "not the 0x11A it is taken for");
 #endif
+}
+
+// An object's marks (what changed of it since its database was last unmodified, which a scan
+// before saving asks through NeedsMarking) for each of its persistent implementations, however
+// many are marked, round after round; and where objects live, as each interface tells.
+TEST_F(DataBaseUIDsTest, MarksHoldEveryImplementationOfARoundAndObjectsTellWhereTheyLive) {
+    constexpr ClassID kFourData{0x7F5500};
+    const std::vector<std::pair<PMIID, ImplementationID>> data{{PMIID(0x7F5501), kPersistIntDataImpl},
+                                                               {PMIID(0x7F5502), kPersistIntDataImpl2},
+                                                               {PMIID(0x7F5503), kPersistBoolDataImpl},
+                                                               {PMIID(0x7F5504), kPersistBoolDataImpl2}};
+    std::vector<pagehost::res::InterfaceBinding> bindings{{IID_IPMPERSIST.Get(), kPMPersistImpl.Get()}};
+    for (const auto& [iid, impl] : data) bindings.push_back({iid.Get(), impl.Get()});
+    AddTestItemClass(kFourData, bindings);
+    const UID uid = db_->NewUID(kFourData);
+    ASSERT_NE(uid, kInvalidUID);
+    InterfacePtr<IPMPersist> persist = InstantiateAs<IPMPersist>(db_, uid, IID_IPMPERSIST);
+    ASSERT_TRUE(persist);
+    // Which of the four still need marking.
+    auto needing = [&] {
+        std::string out;
+        for (const auto& [iid, impl] : data) out += persist->NeedsMarking(iid) ? '1' : '0';
+        return out;
+    };
+    struct Step {
+        std::vector<size_t> mark;  // the implementations changed, by their index in `data`
+        bool unmodifiedBefore;     // the database marked unmodified first: a new round
+        const char* needing;
+    };
+    const Step steps[] = {
+        {{}, false, "1111"},        {{1}, false, "1011"}, {{1, 3}, false, "1010"},
+        {{0, 2}, false, "0000"},    {{}, true, "1111"},   {{3}, false, "1110"},
+        {{2, 1, 0}, false, "0000"}, {{2}, true, "1101"},  {{2, 2}, false, "1101"},
+    };
+    for (size_t n = 0; n < std::size(steps); ++n) {
+        if (steps[n].unmodifiedBefore) db_->SetModified(kFalse);
+        for (const size_t i : steps[n].mark) persist->PreDirty(data[i].second, kTrue);
+        EXPECT_EQ(needing(), steps[n].needing) << "step " << n;
+    }
+
+    // Every interface answers its object's database and UID, until the object is deleted.
+    InterfacePtr<IPMUnknown> some(db_->Instantiate(uid, data[2].first));
+    EXPECT_EQ(::GetUIDRef(some.get()), UIDRef(db_, uid));
+    EXPECT_EQ(::GetUIDRef(persist.get()), UIDRef(db_, uid));
+    InterfacePtr<IPMUnknown> boss(persist, IID_IUNKNOWN);
+    EXPECT_EQ(pagehost::db::AdoptObject(db_, boss.get()), kInvalidUID) << "it lives in the database already";
+    ASSERT_TRUE(db_->DeleteUID(uid));
+    EXPECT_EQ(::GetUIDRef(some.get()), UIDRef::gNull);
+    const UID adopted = pagehost::db::AdoptObject(db_, boss.get());
+    ASSERT_NE(adopted, kInvalidUID);
+    EXPECT_NE(adopted, uid);
+    EXPECT_EQ(::GetUIDRef(some.get()), UIDRef(db_, adopted));
+    EXPECT_EQ(needing(), "1111") << "a new object, never changed";
 }
 
 }  // namespace

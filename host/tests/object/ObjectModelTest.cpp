@@ -47,6 +47,25 @@ CREATE_PMINTERFACE(ProbeA, 0x7E0A01);
 CREATE_PMINTERFACE(ProbeB, 0x7E0A02);
 CREATE_PMINTERFACE(ProbeC, 0x7E0A03);
 
+// Too large for a boss's block, with its interface past the start of its memory (behind a base
+// of its own), and one merely too large.
+struct ProbeHead {
+    virtual ~ProbeHead() = default;
+    char bytes[300] = {};
+};
+class OffsetProbe : public ProbeHead, public CPMUnknown<ITestProbe> {
+public:
+    explicit OffsetProbe(IPMUnknown* boss) : CPMUnknown<ITestProbe>(boss) {
+        gEvents.push_back("make offset");
+    }
+    ~OffsetProbe() override { gEvents.push_back("drop offset"); }
+    uint32_t Tag() const override { return 6; }
+    int Bump() override { return ++bytes[0]; }
+};
+using ProbeLarge = TestProbe<40>;
+CREATE_PMINTERFACE(OffsetProbe, 0x7E0A06);
+CREATE_PMINTERFACE(ProbeLarge, 0x7E0A07);
+
 // A second interface, for bindings that name the wrong one.
 class IOtherProbe : public IPMUnknown {
 public:
@@ -221,6 +240,38 @@ TEST_F(ObjectModelTest, AnInstanceTellsItsImplementationWithoutMakingOthers) {
     EXPECT_TRUE(gEvents.empty()) << "no other implementation made to compare with";
     InterfacePtr<ITestProbe> other(CreateObject2<ITestProbe>(ClassID(0x7E1001), kIID2));
     EXPECT_FALSE(pagehost::InstanceImplementation(boss, other.get()).IsValid());
+}
+
+TEST_F(ObjectModelTest, InstancesAllocatedAloneAreFoundToldAndDroppedInReverseWhereverTheirInterfaceLies) {
+    // Together too large for the boss's block: each instance is allocated alone, one of them
+    // starting before its interface.
+    pagehost::res::ResourceSet plugin;
+    plugin.classes = {
+        Class(0x7E6000, 0, {{kIID1.Get(), 0x7E0A06}, {kIID2.Get(), 0x7E0A07}, {kIID3.Get(), kImplA}})};
+    plugin.implementations = {0x7E0A06, 0x7E0A07};
+    model_.AddPlugin(kTestPlugin, {}, plugin);
+    {
+        InterfacePtr<ITestProbe> large(CreateObject2<ITestProbe>(ClassID(0x7E6000), kIID2));
+        ASSERT_TRUE(large);
+        InterfacePtr<ITestProbe> offset(large, kIID1);
+        InterfacePtr<ITestProbe> small(large, kIID3);
+        ASSERT_TRUE(offset && small);
+        EXPECT_NE(static_cast<const void*>(offset.get()),
+                  static_cast<const void*>(dynamic_cast<OffsetProbe*>(offset.get())));
+        EXPECT_EQ(offset->Tag(), 6u);
+        EXPECT_EQ(offset->Bump(), 1);
+        EXPECT_EQ(large->Tag(), 40u);
+        EXPECT_EQ(small->Tag(), 1u);
+        EXPECT_EQ(InterfacePtr<ITestProbe>(small, kIID1).get(), offset.get()) << "one instance a place";
+        const IPMUnknown* boss = InterfacePtr<IPMUnknown>(large, IID_IUNKNOWN).get();
+        EXPECT_EQ(pagehost::InstanceImplementation(boss, offset.get()), ImplementationID(0x7E0A06));
+        EXPECT_EQ(pagehost::InstanceImplementation(boss, large.get()), ImplementationID(0x7E0A07));
+        EXPECT_EQ(pagehost::InstanceImplementation(boss, small.get()), ImplementationID(kImplA));
+        EXPECT_EQ(pagehost::ImplementedInterface(offset.get()), kIID1);
+    }
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"make 40", "make offset", "make 1", "drop 1", "drop offset",
+                                                 "drop 40"}));
+    model_.RemovePlugin(kTestPlugin);
 }
 
 TEST_F(ObjectModelTest, RemovingAPluginTakesItsClassesAddInsAndAliasesAway) {

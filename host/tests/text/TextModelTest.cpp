@@ -28,6 +28,9 @@
 #include "TextEdit.h"
 #include "TextTestSupport.h"
 #include "TextValueStretches.h"
+#include "StreamFactory.h"
+#include "swatch/XferList.h"
+#include "text/TextPrivate.h"
 
 namespace {
 
@@ -51,6 +54,76 @@ protected:
     }
     IDataBase* db_ = nullptr;
 };
+
+// A strand's table of attribute sets holds the empty one from the start, without making anything
+// for it: read before any set is added, after sets are added and taken back (undo), and as
+// stored lists of every shape read it. Each writes exactly the stored list it was read from (a
+// new table: the empty set alone).
+TEST_F(TextModelTest, ASetTableReadsAndWritesTheSameWhetherItHeldOnlyTheEmptySetOrMore) {
+    tx::TextAttrValue size = tx::DefaultTextValue(kTextAttrPointSizeBoss);
+    size.real = 14;
+    tx::TextAttrValue scale = tx::DefaultTextValue(kTextAttrXGlyphScaleBoss);
+    scale.real = 80;
+    const tx::AttrSet none, a{size}, b{size, scale};
+    auto bytesOf = [](std::vector<tx::AttrSet> sets) {
+        InterfacePtr<IPMStream> out(pagehost::stream::NewMemoryWriteStream());
+        pagehost::swatch::XferList(out.get(), sets,
+                                   [](IPMStream* s, tx::AttrSet& set) { tx::XferSet(s, set); });
+        return *pagehost::stream::MemoryStreamBytes(out.get());
+    };
+    auto written = [](const tx::SetTable& table) {
+        InterfacePtr<IPMStream> out(pagehost::stream::NewMemoryWriteStream());
+        const_cast<tx::SetTable&>(table).ReadWrite(out.get());
+        return *pagehost::stream::MemoryStreamBytes(out.get());
+    };
+    auto read = [](tx::SetTable& table, const std::vector<uint8>& bytes) {
+        InterfacePtr<IPMStream> in(pagehost::stream::NewPointerReadStream(bytes.data(), bytes.size()));
+        table.ReadWrite(in.get());
+    };
+
+    // New, and taken back to new.
+    tx::SetTable table;
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.At(0), none);
+    ASSERT_NE(table.ListAt(0), nullptr);
+    EXPECT_EQ(table.ListAt(0)->CountBosses(), 0);
+    EXPECT_EQ(table.ListAt(1), nullptr);
+    EXPECT_EQ(written(table), bytesOf({none}));
+    EXPECT_EQ(table.Intern(none), 0);
+    EXPECT_EQ(table.Intern(a), 1);
+    EXPECT_EQ(table.Intern(b), 2);
+    EXPECT_EQ(table.Intern(a), 1);
+    EXPECT_EQ(table.ListAt(2)->CountBosses(), 2);
+    EXPECT_EQ(written(table), bytesOf({none, a, b}));
+    const std::vector<tx::AttrSet> taken = table.TakeFrom(1);
+    EXPECT_EQ(taken, (std::vector<tx::AttrSet>{a, b}));
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.ListAt(1), nullptr);
+    EXPECT_EQ(written(table), bytesOf({none}));
+    table.Append(taken);
+    EXPECT_EQ(table.Intern(b), 2);
+    EXPECT_EQ(table.ListAt(1)->CountBosses(), 1);
+
+    // Read from what was stored: nothing, the empty set alone, more, and a list whose first set
+    // is not empty (a file may say so).
+    struct Stored {
+        std::vector<tx::AttrSet> sets;
+        std::vector<tx::AttrSet> held;  // as read
+    };
+    const Stored stored[] = {
+        {{}, {none}}, {{none}, {none}},      {{none, a}, {none, a}}, {{none, a, b}, {none, a, b}},
+        {{a}, {a}},   {{b, none}, {b, none}}};
+    for (const Stored& s : stored) {
+        tx::SetTable fromFile;
+        fromFile.Intern(a);  // what was there before goes
+        read(fromFile, bytesOf(s.sets));
+        ASSERT_EQ(fromFile.Count(), static_cast<int32>(s.held.size())) << s.sets.size();
+        for (int32 i = 0; i < fromFile.Count(); ++i)
+            EXPECT_EQ(fromFile.At(i), s.held[static_cast<size_t>(i)]);
+        EXPECT_EQ(fromFile.Intern(s.held[0]), 0);
+        EXPECT_EQ(written(fromFile), bytesOf(s.held));
+    }
+}
 
 TEST_F(TextModelTest, AStoryEndsInItsReturnAndReadsSurrogatePairsAsOneCharacter) {
     const UID uid = Story("");
