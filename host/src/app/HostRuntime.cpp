@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -329,8 +330,25 @@ void HostRuntime::Impl::LoadInOrder(std::vector<Module>& opened) {
     }
 }
 
+namespace {
+
+// A document's open builds a parse tree of tens of megabytes and frees it at the end; a close
+// frees the document too. Left to itself the allocator hands the freed top of the heap back to
+// the system at once, and the next open faults every page of it in again, which took as long as
+// the open's own work on a 125-page package. The process keeps up to 64 MiB of freed heap for
+// the next document instead. It is never touched again unless used, so the peak stays the same.
+void KeepFreedHeapForTheNextDocument() {
+#if defined(__GLIBC__)
+    // A setting of the allocator, the same for every run: setting it again changes nothing.
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
+}
+
+}  // namespace
+
 HostRuntime::HostRuntime(HostOptions options)
     : run_(std::make_unique<Context>(*this)), impl_(std::make_unique<Impl>()) {
+    KeepFreedHeapForTheNextDocument();
     impl_->self = this;
     impl_->options = std::move(options);
     // The run's state, lowest area first: each part may use the ones made before it.
