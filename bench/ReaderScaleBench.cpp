@@ -287,8 +287,9 @@ double ShellSeconds(const std::string& root, const std::string& commands) {
     return RunQuietly({PAGEHOST_SHELL, "--root", root, "-c", commands}, &seconds) ? seconds : -1;
 }
 
-// Listings in a run: enough that their time stands well above the noise of the open's.
-constexpr int kListings = 20;
+// Listings in a run: enough that their time stands well above the noise of the open's, at
+// every size (about 2,000,000 pages listed in all, and never fewer than 20 listings).
+int64_t ListingsFor(int64_t pages) { return std::max<int64_t>(20, 2000000 / std::max<int64_t>(pages, 1)); }
 
 void ShellPages(benchmark::State& state, bool floor) {
     BenchHost host;
@@ -304,8 +305,9 @@ void ShellPages(benchmark::State& state, bool floor) {
         return;
     }
     const std::string open = "open " + name + ".phd; ";
+    const int64_t listingCount = ListingsFor(state.range(0));
     std::string listings;
-    for (int i = 0; i < kListings; ++i) listings += "pages; ";
+    for (int64_t i = 0; i < listingCount; ++i) listings += "pages; ";
     double with = 0, without = 0;
     for (auto _ : state) {
         const double seconds = ShellSeconds(root, open + (floor ? "" : listings) + "quit");
@@ -320,7 +322,8 @@ void ShellPages(benchmark::State& state, bool floor) {
     // One listing's own time (the run less the open alone, measured in turn), and its growth from
     // the smallest size run before in this run.
     static std::map<int64_t, double> listingMs;
-    const double listing = (with - without) / static_cast<double>(state.iterations()) / kListings * 1e3;
+    const double listing =
+        (with - without) / static_cast<double>(state.iterations()) / static_cast<double>(listingCount) * 1e3;
     listingMs[state.range(0)] = listing;
     state.counters["listing_ms"] = listing;
     const auto smallest = listingMs.begin();

@@ -1,10 +1,12 @@
 // pagehost commands of the layout: the new-document options, pages, layers, frames and moves on
 // the front document, each printing what it changed; listings of pages, layers and items; and
 // `dump document`, which prints the document in the fixture format.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <ostream>
+#include <unordered_map>
 
 #include "CmdUtils.h"
 #include "CreateObject.h"
@@ -44,10 +46,12 @@ IDataBase* Front() {
 }
 
 std::string Num(double v) {
-    // Room for every digit of the largest double before its point.
+    // Room for every digit of the largest double before its point. Written as printf's "%.0f"
+    // or "%.2f" writes it, without its cost: a listing writes four for each page.
     char text[400];
-    std::snprintf(text, sizeof text, std::fabs(v - std::round(v)) < 1e-9 ? "%.0f" : "%.2f", v);
-    return text;
+    const int decimals = std::fabs(v - std::round(v)) < 1e-9 ? 0 : 2;
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals);
+    return std::string(text, written.ptr);
 }
 
 double CoordinateArg(const std::string& text, const char* what) {
@@ -107,9 +111,14 @@ struct PagePlace {
     size_t spread = 0;
     std::string name;
 };
+struct UIDHash {
+    size_t operator()(UID uid) const { return std::hash<uint32>{}(uid.Get()); }
+};
+// Looked up once or twice for each page or item listed, so a listing stays linear in pages.
+using PagePlaceMap = std::unordered_map<UID, PagePlace, UIDHash>;
 
-std::map<UID, PagePlace> PagePlaces(IDataBase* db) {
-    std::map<UID, PagePlace> places;
+PagePlaceMap PagePlaces(IDataBase* db) {
+    PagePlaceMap places;
     std::vector<UID> pages;
     const std::vector<UID> spreads = Spreads(db);
     for (size_t i = 0; i < spreads.size(); ++i) {
@@ -156,13 +165,13 @@ std::map<UID, PagePlace> PagePlaces(IDataBase* db) {
 
 // A page as every command names it: by its index from 1 (what PAGE arguments take) and its name
 // as the document numbers it, `page 1 "2"`.
-std::string PageRef(UID page, const std::map<UID, PagePlace>& places) {
+std::string PageRef(UID page, const PagePlaceMap& places) {
     const auto place = places.find(page);
     if (place == places.end()) return "page ?";
     return "page " + std::to_string(place->second.index + 1) + " " + textsupport::Quoted(place->second.name);
 }
 
-std::string PageLine(IDataBase* db, UID page, const std::map<UID, PagePlace>& places) {
+std::string PageLine(IDataBase* db, UID page, const PagePlaceMap& places) {
     InterfacePtr<ILayoutUtils> utils(UtilsBoss::QueryUtils<ILayoutUtils>());
     InterfacePtr<IMasterPage> master = InstantiateAs<IMasterPage>(db, page);
     static const char* const kPositions[] = {"left", "single", "right"};
@@ -194,7 +203,7 @@ std::string FrameKindText(IDataBase* db, UID item) {
     return "unassigned frame";
 }
 
-std::string ItemLine(IDataBase* db, UID item, const std::map<UID, PagePlace>& places) {
+std::string ItemLine(IDataBase* db, UID item, const PagePlaceMap& places) {
     static const std::pair<ClassID, const char*> kTypes[] = {
         {kGroupItemBoss, "group"},   {kSplineItemBoss, "spline"}, {kImageItemBoss, "image"},
         {kPlacedPDFItemBoss, "pdf"}, {kEPSItemBoss, "eps"},       {kWMFItemBoss, "wmf"}};
@@ -297,7 +306,7 @@ void NewPage(Context& context, const Args& args) {
             made.push_back(page);
         }
     }
-    const std::map<UID, PagePlace> places = PagePlaces(db);
+    const PagePlaceMap places = PagePlaces(db);
     for (const UID page : made) context.out << "new " << PageLine(db, page, places) << "\n";
     if (static_cast<int32>(made.size()) < count) throw CommandError{error};
 }
@@ -412,7 +421,7 @@ void Move(Context& context, const Args& args) {
     const double dy = CoordinateArg(args.back(), "dy");
     std::string error;
     if (!ProcessMoveItems(db, items, PMPoint(dx, dy), error)) throw CommandError{error};
-    const std::map<UID, PagePlace> places = PagePlaces(db);
+    const PagePlaceMap places = PagePlaces(db);
     for (int32 i = 0; i < items.Length(); ++i)
         context.out << "moved " << ItemLine(db, items[i], places) << "\n";
 }
@@ -474,8 +483,11 @@ void Wrap(Context& context, const Args& args) {
 void PagesCommand(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: pages"};
     IDataBase* db = Front();
-    const std::map<UID, PagePlace> places = PagePlaces(db);
-    for (const UID page : Pages(db)) context.out << PageLine(db, page, places) << "\n";
+    const PagePlaceMap places = PagePlaces(db);
+    // In the order of the walk that placed them, without walking the spreads again.
+    std::vector<UID> pages(places.size());
+    for (const auto& [page, place] : places) pages[static_cast<size_t>(place.index)] = page;
+    for (const UID page : pages) context.out << PageLine(db, page, places) << "\n";
 }
 
 void LayersCommand(Context& context, const Args& args) {
@@ -501,7 +513,7 @@ void Items(Context& context, const Args& args) {
         InterfacePtr<ISpread> spread = InstantiateAs<ISpread>(db, h ? h->GetSpreadUID() : kInvalidUID);
         if (spread) spread->GetItemsOnPage(spread->GetPageIndex(page), &items);
     }
-    const std::map<UID, PagePlace> places = PagePlaces(db);
+    const PagePlaceMap places = PagePlaces(db);
     for (int32 i = 0; i < items.Length(); ++i) context.out << ItemLine(db, items[i], places) << "\n";
 }
 
