@@ -9,13 +9,16 @@
 // - a package of seven stories of N MB of text each, against inflating and parsing its parts;
 // - tagged text defining N paragraph styles each based on the one before (a chain as long as the
 //   file) and N empty paragraphs, placed as the place command imports them (goal: linear);
-// - pagehost's `pages` at N pages, run 20 times after opening a saved document of N pages,
-//   against the same run without it, in the child's processor time; counters: one listing's own
-//   time (`listing_ms`, the two runs' difference) and its growth from 1,000 pages in the same run
-//   (`growth` against `size_ratio`; goal: 20,000 pages within 25 times 1,000).
+// - pagehost's `pages` at N pages, run enough times to list about 2,000,000 pages after opening a
+//   saved document of N pages, against the same run without it, in the child's processor time;
+//   counters: one listing's own time (`listing_ms`, the two runs' difference) and its growth from
+//   1,000 pages in the same run (`growth` against `size_ratio`; goal: 20,000 pages within 25 times
+//   1,000); beside it the bare walk of the same pages' objects in this process (`walk_ms`), whose
+//   growth is what the caches alone make of 20 times the objects.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,11 +31,15 @@
 #include "Documents.h"
 #include "ICommand.h"
 #include "IDFile.h"
+#include "IGeometry.h"
+#include "IHierarchy.h"
+#include "IMargins.h"
 #include "IImportFileCmdData.h"
 #include "IURIUtils.h"
 #include "Idml.h"
 #include "IdmlTestSupport.h"
 #include "InterfacePtr.h"
+#include "Layout.h"
 #include "TextImportIDs.h"
 
 namespace bench {
@@ -291,16 +298,33 @@ double ShellSeconds(const std::string& root, const std::string& commands) {
 // every size (about 2,000,000 pages listed in all, and never fewer than 20 listings).
 int64_t ListingsFor(int64_t pages) { return std::max<int64_t>(20, 2000000 / std::max<int64_t>(pages, 1)); }
 
+// A document of `pages` spreads of one page each, saved by pagehost as NAME.phd under `root`;
+// its name, or empty when pagehost failed.
+std::string SavedPagesDocument(const std::string& root, int64_t pages) {
+    const std::string name = "pages-" + std::to_string(pages);
+    std::string fixture = "document: {pageWidth: 400, pageHeight: 300}\nspreads:\n";
+    for (int64_t i = 0; i < pages; ++i) fixture += "  - pages: [{}]\n";
+    std::ofstream(root + "/" + name + ".yaml", std::ios::binary) << fixture;
+    return ShellSeconds(root, "open " + name + ".yaml; save-as " + name + ".phd; quit") < 0 ? std::string()
+                                                                                            : name;
+}
+
+// A growth from the smallest size run before in this run, as counters beside `value`.
+void GrowthFromSmallest(benchmark::State& state, std::map<int64_t, double>& byRange, double value) {
+    byRange[state.range(0)] = value;
+    const auto smallest = byRange.begin();
+    if (smallest->first < state.range(0) && smallest->second > 0) {
+        state.counters["growth"] = value / smallest->second;
+        state.counters["size_ratio"] =
+            static_cast<double>(state.range(0)) / static_cast<double>(smallest->first);
+    }
+}
+
 void ShellPages(benchmark::State& state, bool floor) {
     BenchHost host;
     const std::string root = std::filesystem::path(host.File("x")).parent_path().string();
-    const std::string name = "pages-" + std::to_string(state.range(0));
-    {
-        std::string fixture = "document: {pageWidth: 400, pageHeight: 300}\nspreads:\n";
-        for (int64_t i = 0; i < state.range(0); ++i) fixture += "  - pages: [{}]\n";
-        std::ofstream(root + "/" + name + ".yaml", std::ios::binary) << fixture;
-    }
-    if (ShellSeconds(root, "open " + name + ".yaml; save-as " + name + ".phd; quit") < 0) {
+    const std::string name = SavedPagesDocument(root, state.range(0));
+    if (name.empty()) {
         state.SkipWithError("pagehost could not save the document");
         return;
     }
@@ -324,15 +348,60 @@ void ShellPages(benchmark::State& state, bool floor) {
     static std::map<int64_t, double> listingMs;
     const double listing =
         (with - without) / static_cast<double>(state.iterations()) / static_cast<double>(listingCount) * 1e3;
-    listingMs[state.range(0)] = listing;
     state.counters["listing_ms"] = listing;
-    const auto smallest = listingMs.begin();
-    if (smallest->first < state.range(0) && smallest->second > 0) {
-        state.counters["growth"] = listing / smallest->second;
-        state.counters["size_ratio"] =
-            static_cast<double>(state.range(0)) / static_cast<double>(smallest->first);
-    }
+    GrowthFromSmallest(state, listingMs, listing);
 }
+
+// The bare walk under a listing: every page of the same saved document, spread by spread, asked
+// for the interfaces a page's line reads (its hierarchy, master page, transform and geometry), in
+// this process. Its growth from 1,000 pages is what the machine's caches make of the same
+// objects: a listing's growth beside it shows what the listing adds.
+void BM_ShellPages_Walk(benchmark::State& state) {
+    BenchHost host;
+    const std::string root = std::filesystem::path(host.File("x")).parent_path().string();
+    const std::string name = SavedPagesDocument(root, state.range(0));
+    std::string error;
+    IDataBase* db =
+        name.empty() ? nullptr : pagehost::document::OpenDocument(root + "/" + name + ".phd", error);
+    if (!db) {
+        state.SkipWithError(("the document did not open: " + error).c_str());
+        return;
+    }
+    const int64_t walks = ListingsFor(state.range(0));
+    int64_t reached = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int64_t w = 0; w < walks; ++w) {
+            for (const UID spread : pagehost::layout::Spreads(db)) {
+                for (const UID page : pagehost::layout::PagesOf(db, spread)) {
+                    InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
+                    InterfacePtr<IMasterPage> master = InstantiateAs<IMasterPage>(db, page);
+                    InterfacePtr<ITransform> t = InstantiateAs<ITransform>(db, page);
+                    InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, page, IID_IGEOMETRY);
+                    reached += (h ? 1 : 0) + (master ? 1 : 0) + (t ? 1 : 0) + (g ? 1 : 0);
+                }
+            }
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    benchmark::DoNotOptimize(reached);
+    pagehost::document::CloseDocument(db);
+    if (state.iterations() == 0) return;
+    static std::map<int64_t, double> walkMs;
+    const double walk = total / static_cast<double>(state.iterations()) / static_cast<double>(walks) * 1e3;
+    state.counters["walk_ms"] = walk;
+    GrowthFromSmallest(state, walkMs, walk);
+}
+BENCHMARK(BM_ShellPages_Walk)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 void BM_ShellPages(benchmark::State& state) { ShellPages(state, false); }
 BENCHMARK(BM_ShellPages)
     ->Arg(1000)
