@@ -46,6 +46,15 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Compiles the one source `src` into `dir` and decodes what the compiler wrote into `set`.
+void CompileAndDecode(const TempDir& dir, const std::string& src, ResourceSet& set) {
+    const std::string out = (dir.path() / "o.bin").string();
+    const CompileRun run = Compile(out, {src});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::string error;
+    ASSERT_TRUE(DecodeResources(ReadAll(out), set, error)) << error;
+}
+
 // The compiler inspects only the PNG signature and header chunk; a real picture serves for both.
 std::string PngBytes() {
     std::ifstream in(kSampleDir + "/icons/info.png", std::ios::binary);
@@ -122,13 +131,9 @@ views:
         - { id: 0x41, kind: static-text, text: "first" }
         - { kind: group-panel, children: [{ id: 0x41, kind: static-text, text: "second" }] }
 )");
-    const std::string out = (dir.path() / "o.bin").string();
-    const CompileRun run = Compile(out, {src});
-    ASSERT_EQ(run.status, 0) << run.output;
     // A repeated widget ID is kept as written, in order (a report may show one value twice).
     ResourceSet set;
-    std::string error;
-    ASSERT_TRUE(DecodeResources(ReadAll(out), set, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(CompileAndDecode(dir, src, set));
     ASSERT_EQ(set.views.size(), 2u);
     EXPECT_EQ(set.views[1].root.children.at(0).widgetID, 0x41u);
     EXPECT_EQ(set.views[1].root.children.at(1).children.at(0).text, "second");
@@ -144,12 +149,8 @@ actions:
   - { id: 0x7E0040, component: 0x7E0000, name: "Swatch 05", role: "#ZK#7E00kAssignRoleKey", editable: false }
   - { id: 0x7E0041, component: 0x7E0000, name: "Swatch 06" }
 )");
-    const std::string out = (dir.path() / "o.bin").string();
-    const CompileRun run = Compile(out, {src});
-    ASSERT_EQ(run.status, 0) << run.output;
     ResourceSet set;
-    std::string error;
-    ASSERT_TRUE(DecodeResources(ReadAll(out), set, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(CompileAndDecode(dir, src, set));
     ASSERT_EQ(set.actions.size(), 3u);
     EXPECT_EQ(set.actions[0].role, "apply slot");
     EXPECT_EQ(set.actions[1].role, "#ZK#7E00kAssignRoleKey");
