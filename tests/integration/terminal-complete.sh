@@ -9,7 +9,7 @@ pagehost=$1 plugins=$2
 root=$(mktemp -d /tmp/pagehost-complete.XXXXXXXX)
 trap 'rm -rf "$root"' EXIT
 PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
-import os, re, select, sys, time
+import os, select, sys, time
 
 from pty_terminal import Terminal
 
@@ -20,21 +20,8 @@ pid, fd, read_until = terminal.pid, terminal.fd, terminal.read_until
 
 PLAIN = "pagehost> "
 IN_DIALOG = "pagehost [Sorlins]> "
-failures = []
-
-
-def step(keys, prompt, *expected):
-    """Types `keys` (a Tab as \\t) and Enter; the output up to `prompt` must hold `expected`."""
-    for piece in re.split(r"(\t)", keys):
-        os.write(fd, piece.encode())
-        if piece == "\t":
-            time.sleep(0.3)  # readline completes before the next keys come
-    os.write(fd, b"\n")
-    shown = read_until(prompt)
-    for text in expected:
-        if text not in shown:
-            failures.append("after %r: no %r in:\n%s" % (keys, text, shown))
-    return shown
+failures = terminal.failures
+step = terminal.line
 
 
 read_until(PLAIN)
@@ -66,7 +53,5 @@ while time.time() < deadline:
             os.write(fd, b"Don't Save\n")
 else:
     failures.append("pagehost did not end after quit")
-if failures:
-    sys.exit("\n".join(failures))
-print("Tab completed a command, a menu path and the open dialog's widgets and rows")
+terminal.finish("Tab completed a command, a menu path and the open dialog's widgets and rows")
 EOF

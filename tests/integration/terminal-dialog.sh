@@ -8,7 +8,7 @@ pagehost=$1 plugins=$2
 root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
 trap 'rm -rf "$root"' EXIT
 PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
-import os, re, select, sys, time
+import os, sys
 
 from pty_terminal import Terminal
 
@@ -19,16 +19,8 @@ pid, fd, read_until = terminal.pid, terminal.fd, terminal.read_until
 
 PLAIN = "pagehost> "
 IN_DIALOG = "pagehost [Tessaro Options]> "
-failures = []
-
-
-def step(line, prompt, *expected):
-    os.write(fd, (line + "\n").encode())
-    shown = read_until(prompt)
-    for text in expected:
-        if text not in shown:
-            failures.append("after %r: no %r in:\n%s" % (line, text, shown))
-    return shown
+failures = terminal.failures
+step = terminal.line
 
 
 read_until(PLAIN)
@@ -59,7 +51,5 @@ with open(os.path.join(root, "options.png"), "rb") as picture:
 # A line failed, but the last command (quit) did not: the session ends with 0.
 if os.waitstatus_to_exitcode(status) != 0:
     failures.append("exit status %d, not 0 (quit, the last command, succeeded)" % os.waitstatus_to_exitcode(status))
-if failures:
-    sys.exit("\n".join(failures))
-print("the dialog stayed open for the terminal's lines and closed with OK")
+terminal.finish("the dialog stayed open for the terminal's lines and closed with OK")
 EOF

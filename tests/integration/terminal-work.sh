@@ -10,7 +10,7 @@ pagehost=$1 plugins=$2
 root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
 trap 'rm -rf "$root"' EXIT
 PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
-import os, re, select, sys, time
+import os, sys
 
 from pty_terminal import Terminal
 
@@ -31,39 +31,13 @@ with open(os.path.join(root, "taken.phd"), "w") as taken:
 
 # The notice comes after a tenth of a second of work here, not a second: the long work of this
 # test must not depend on how fast the machine is.
-terminal = Terminal([pagehost, "--plugins", plugins, "--root", root], {"PAGEHOST_WORKING_AFTER_MS": "100"})
-pid, fd = terminal.pid, terminal.fd
-WAIT = int(os.environ.get("TERMINAL_WAIT", "300"))
-last = ""
-
-
-def read_until(prompt, seconds=WAIT):
-    terminal.last = last
-    return terminal.read_until(prompt, seconds)
-
-
-def read_match(pattern, seconds=WAIT):
-    terminal.last = last
-    return terminal.read_match(pattern, seconds)
-
-
+terminal = Terminal([pagehost, "--plugins", plugins, "--root", root], {"PAGEHOST_WORKING_AFTER_MS": "100"},
+                    seconds=int(os.environ.get("TERMINAL_WAIT", "300")))
+pid, fd, read_until, read_match = terminal.pid, terminal.fd, terminal.read_until, terminal.read_match
+failures = terminal.failures
+step = terminal.step
 PLAIN = "pagehost> "
 ANSWER = "): "
-failures = []
-
-
-def step(keys, until, *expected, absent=()):
-    global last
-    last = keys
-    os.write(fd, keys.encode())
-    shown = read_until(until)
-    for text in expected:
-        if text not in shown:
-            failures.append("after %r: no %r in:\n%s" % (keys, text, shown))
-    for text in absent:
-        if text in shown:
-            failures.append("after %r: %r in:\n%s" % (keys, text, shown))
-    return shown
 
 
 CTRL_C, CTRL_D = "\x03", "\x04"
@@ -121,7 +95,7 @@ step("ok\n", PLAIN, 'dialog "Sorlins" closed\ndone: Sorlins...')
 # its cancel: the fractions of the first pages are set, the later pages' are not, and the run
 # is the one undoable step.
 os.write(fd, b'do "Edit > Fractions > Fractions in All Documents"\n')
-last = "Fractions in All Documents"
+terminal.last = "Fractions in All Documents"
 read_until("Fractions [....................] 0%")
 read_match(r"Fractions \[[#.]{20}\] [1-9][0-9]?%")
 step(CTRL_C, PLAIN, "Fractions: cancelled", "done: Fractions in All Documents")
@@ -137,7 +111,5 @@ os.write(fd, b"Don't Save\n")
 _, status = os.waitpid(pid, 0)
 if os.waitstatus_to_exitcode(status) != 0:
     failures.append("exit status %d, not 0" % os.waitstatus_to_exitcode(status))
-if failures:
-    sys.exit("\n".join(failures))
-print("Ctrl-C, closing and quitting, opening and replacing files lost no work at the terminal")
+terminal.finish("Ctrl-C, closing and quitting, opening and replacing files lost no work at the terminal")
 EOF
