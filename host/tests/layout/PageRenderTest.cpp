@@ -7,19 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "RenderedPicture.h"
 #include "Documents.h"
 #include "FixtureDocument.h"
 #include "GraphicsRecording.h"
 #include "HostFixture.h"
 #include "IDocument.h"
-#include "IGraphicsPort.h"
 #include "IGuide.h"
-#include "IViewPort.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
-#include "LayoutView.h"
-#include "WidgetRender.h"
+#include "RenderedPage.h"
 
 namespace {
 
@@ -54,7 +50,7 @@ std::string PageFixture() {
 int Red(uint32_t c) { return static_cast<int>(c >> 16 & 0xFF); }
 int Green(uint32_t c) { return static_cast<int>(c >> 8 & 0xFF); }
 int Blue(uint32_t c) { return static_cast<int>(c & 0xFF); }
-bool Dark(uint32_t c) { return Red(c) < 0x80 && Green(c) < 0x80 && Blue(c) < 0x80; }
+bool Dark(uint32_t c) { return RenderedPage::Dark(c); }
 
 class PageRenderTest : public HostFixture {
 protected:
@@ -62,38 +58,21 @@ protected:
         StartHost("page-render");
         db_ = OpenFixtureDocument(PageFixture(), "page.yaml");
         ASSERT_NE(db_, nullptr);
-        page_ = layout::Pages(db_).at(0);
-        area_ = layout::SpreadViewArea(db_, page_);
-        const UID spread = layout::Spreads(db_).at(0);
-        // Spread coordinates to the picture's pixels.
-        dx_ = (layout::PasteboardBounds(db_, spread).Left() - layout::SpreadBounds(db_, spread).Left() -
-               area_.Left())
-                  .GetValue();
-        dy_ = (layout::PasteboardBounds(db_, spread).Top() - layout::SpreadBounds(db_, spread).Top() -
-               area_.Top())
-                  .GetValue();
+        page_ = std::make_unique<RenderedPage>(db_, layout::Pages(db_).at(0), (dir_ / "page.png").string());
     }
     void TearDown() override {
+        page_.reset();
         if (db_) pagehost::document::CloseDocument(db_);
     }
 
-    // Draws the spread as `render page` does; answers the recording.
-    std::vector<graphics::GraphicsOp> Render(Picture*& picture) {
-        InterfacePtr<IViewPort> viewPort(graphics::CreateRecordingViewPort(area_));
-        InterfacePtr<IGraphicsPort> port(viewPort, UseDefaultIID());
-        layout::DrawSpread(db_, page_, port.get(), viewPort.get());
-        const std::string file = (dir_ / "page.png").string();
+    // Draws the spread as `render page` does and reads the picture back.
+    bool Render() {
         std::string error;
-        EXPECT_TRUE(
-            graphics::RenderRecordingToPNG(*graphics::RecordedOps(port.get()), area_, 1.0, file, error))
-            << error;
-        picture_ = std::make_unique<Picture>(file);
-        picture = picture_.get();
-        return *graphics::RecordedOps(port.get());
+        const bool drawn = page_->Render(error);
+        EXPECT_TRUE(drawn) << error;
+        return drawn && page_->Pixels().Ok();
     }
-    uint32_t At(double x, double y) const {
-        return picture_->At(static_cast<int>(x + dx_), static_cast<int>(y + dy_));
-    }
+    uint32_t At(double x, double y) const { return page_->At(x, y); }
     void SetGuidesInBack(bool inBack) {
         InterfacePtr<IDocument> document = InstantiateAs<IDocument>(db_, db_->GetRootUID());
         InterfacePtr<IGuidePrefs> prefs =
@@ -103,36 +82,33 @@ protected:
     }
 
     IDataBase* db_ = nullptr;
-    UID page_;
-    PMRect area_;
-    double dx_ = 0, dy_ = 0;
-    std::unique_ptr<Picture> picture_;
+    std::unique_ptr<RenderedPage> page_;
 };
 
 // Each glyph is inked inside the box the composer gave it and leaves most of the box empty (an
 // outline glyph, not a filled box); nothing is inked just above the line's ascent.
 TEST_F(PageRenderTest, GlyphsAreDrawnInsideTheirBoxes) {
-    Picture* picture = nullptr;
-    const std::vector<graphics::GraphicsOp> ops = Render(picture);
-    ASSERT_TRUE(picture->Ok());
+    ASSERT_TRUE(Render());
+    const Picture& picture = page_->Pixels();
+    const PMRect& area = page_->Area();
     int glyphs = 0;
-    for (const graphics::GraphicsOp& op : ops) {
+    for (const graphics::GraphicsOp& op : page_->Ops()) {
         if (op.kind != graphics::GraphicsOp::kGlyph) continue;
         ++glyphs;
         SCOPED_TRACE(op.ToString());
         const PMPoint from = op.ctm.Transform(PMPoint(op.args[0], op.args[1] - op.args[3]));
         const PMPoint to = op.ctm.Transform(PMPoint(op.args[0] + op.args[2], op.args[1] + op.args[4]));
-        const int left = static_cast<int>((from.X() - area_.Left()).GetValue() + 0.5);
-        const int top = static_cast<int>((from.Y() - area_.Top()).GetValue() + 0.5);
-        const int right = static_cast<int>((to.X() - area_.Left()).GetValue());
-        const int bottom = static_cast<int>((to.Y() - area_.Top()).GetValue());
+        const int left = static_cast<int>((from.X() - area.Left()).GetValue() + 0.5);
+        const int top = static_cast<int>((from.Y() - area.Top()).GetValue() + 0.5);
+        const int right = static_cast<int>((to.X() - area.Left()).GetValue());
+        const int bottom = static_cast<int>((to.Y() - area.Top()).GetValue());
         int ink = 0, cells = 0;
         for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x, ++cells) ink += Dark(picture->At(x, y));
+            for (int x = left; x < right; ++x, ++cells) ink += Dark(picture.At(x, y));
         }
         EXPECT_GT(ink, 0);
         EXPECT_LT(ink * 2, cells);
-        for (int x = left; x < right; ++x) EXPECT_FALSE(Dark(picture->At(x, top - 2))) << "above, at x " << x;
+        for (int x = left; x < right; ++x) EXPECT_FALSE(Dark(picture.At(x, top - 2))) << "above, at x " << x;
     }
     EXPECT_EQ(glyphs, 8);  // "HELLO Wig" less the space
 }
@@ -140,9 +116,7 @@ TEST_F(PageRenderTest, GlyphsAreDrawnInsideTheirBoxes) {
 // The horizontal guide runs across the pasteboard in the default guide colour (cyan) over the
 // items; with guides in back the picture it crosses hides the vertical one.
 TEST_F(PageRenderTest, GuidesAreDrawnInTheirColourOverOrUnderTheItems) {
-    Picture* picture = nullptr;
-    Render(picture);
-    ASSERT_TRUE(picture->Ok());
+    ASSERT_TRUE(Render());
     for (const double x : {-10.0, 150.0, 290.0}) {
         const uint32_t c = At(x, 70);
         EXPECT_TRUE(Red(c) < 0xE0 && Green(c) > 0xE0 && Blue(c) > 0xE0) << std::hex << c << " at " << x;
@@ -151,7 +125,7 @@ TEST_F(PageRenderTest, GuidesAreDrawnInTheirColourOverOrUnderTheItems) {
     EXPECT_TRUE(Green(over) > 0x60 && Blue(over) > 0x60) << std::hex << over;
 
     SetGuidesInBack(true);
-    Render(picture);
+    Render();
     EXPECT_EQ(At(50, 110), 0xFF0000u);
     const uint32_t paper = At(50, 190);  // below the picture, the guide shows on the page
     EXPECT_TRUE(Red(paper) < 0xE0 && Blue(paper) > 0xE0) << std::hex << paper;
@@ -160,9 +134,7 @@ TEST_F(PageRenderTest, GuidesAreDrawnInTheirColourOverOrUnderTheItems) {
 // The frame linking a PNG shows its pixels stretched over the frame; the frame whose link names
 // no readable file shows its outline crossed corner to corner, and the file's name.
 TEST_F(PageRenderTest, LinkedPicturesAndPlaceholders) {
-    Picture* picture = nullptr;
-    const std::vector<graphics::GraphicsOp> ops = Render(picture);
-    ASSERT_TRUE(picture->Ok());
+    ASSERT_TRUE(Render());
     for (const double x : {25.0, 40.0, 75.0}) EXPECT_EQ(At(x, 100), 0xFF0000u) << x;
 
     // The cross meets in the middle.
@@ -172,7 +144,7 @@ TEST_F(PageRenderTest, LinkedPicturesAndPlaceholders) {
     EXPECT_EQ(At(170, 100), At(150, 170));
     EXPECT_GT(Red(At(170, 100)), 0xC0);
     bool named = false;
-    for (const graphics::GraphicsOp& op : ops)
+    for (const graphics::GraphicsOp& op : page_->Ops())
         named = named || (op.kind == graphics::GraphicsOp::kShow && op.text.GetUTF8String() == "missing.png");
     EXPECT_TRUE(named);
 }

@@ -48,13 +48,21 @@ public:
         return picture_->Ok();
     }
 
+    /// The pixel at page point (x, y).
+    uint32_t At(double x, double y) const {
+        return picture_->At(static_cast<int>(x + dx_), static_cast<int>(y + dy_));
+    }
+    /// The picture as rendered, and the area of the pasteboard it shows.
+    const Picture& Pixels() const { return *picture_; }
+    const PMRect& Area() const { return area_; }
+    /// What the drawing recorded.
+    const std::vector<pagehost::graphics::GraphicsOp>& Ops() const { return ops_; }
+
     static bool Dark(uint32_t c) {
         return (c >> 16 & 0xFF) < 0x80 && (c >> 8 & 0xFF) < 0x80 && (c & 0xFF) < 0x80;
     }
     /// Whether the pixel at page point (x, y) is dark.
-    bool InkAt(double x, double y) const {
-        return Dark(picture_->At(static_cast<int>(x + dx_), static_cast<int>(y + dy_)));
-    }
+    bool InkAt(double x, double y) const { return Dark(At(x, y)); }
     /// The dark pixels of a box of the page, and in `meanX` their mean x.
     int Ink(double left, double top, double right, double bottom, double* meanX = nullptr) const {
         int ink = 0;
