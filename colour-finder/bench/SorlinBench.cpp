@@ -95,8 +95,21 @@ Document Build(int pages) {
             CmdUtils::ProcessCommand(cmd.get());
         }
     }
-    // One text frame a page, its runs coloured in turn from the first 50 swatches.
+    // Colours the first `runs` runs of 22 characters of `story` in turn from the first 50
+    // swatches, going on from the last run coloured.
     int run = 0;
+    auto ColourRuns = [&](UID story, int runs) {
+        InterfacePtr<ITextModelCmds> commands(InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS));
+        for (int r = 0; r < runs; ++r, ++run) {
+            InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
+            colour->Set(d.swatches[static_cast<size_t>(run % kTextColours)]);
+            auto list = std::make_shared<AttributeBossList>();
+            list->ApplyAttribute(colour.get());
+            InterfacePtr<ICommand> cmd(commands->ApplyCmd(r * 22, 22, list, kCharAttrStrandBoss));
+            CmdUtils::ProcessCommand(cmd.get());
+        }
+    };
+    // One text frame a page, its runs coloured in turn.
     for (const UID spread : layout::Spreads(db)) {
         const UID holder = layout::SpreadLayerOf(db, spread, layer, false);
         for (const UID page : layout::PagesOf(db, spread)) {
@@ -106,16 +119,7 @@ Document Build(int pages) {
             const PMRect p = layout::SpreadBounds(db, page);
             pagehost::compose::ProcessNewTextFrame(
                 db, holder, PMRect(p.Left() + 20, 620, p.Left() + 500, 760), story, error);
-            InterfacePtr<ITextModelCmds> commands(
-                InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS));
-            for (int r = 0; r < kRunsPerPage; ++r, ++run) {
-                InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
-                colour->Set(d.swatches[static_cast<size_t>(run % kTextColours)]);
-                auto list = std::make_shared<AttributeBossList>();
-                list->ApplyAttribute(colour.get());
-                InterfacePtr<ICommand> cmd(commands->ApplyCmd(r * 22, 22, list, kCharAttrStrandBoss));
-                CmdUtils::ProcessCommand(cmd.get());
-            }
+            ColourRuns(story, kRunsPerPage);
         }
     }
     // One story threaded through a frame on every page, its runs coloured in turn from the same
@@ -132,15 +136,7 @@ Document Build(int pages) {
                     db, holder, PMRect(p.Left() + 20, 540, p.Left() + 500, 610), story, error);
             }
         }
-        InterfacePtr<ITextModelCmds> commands(InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS));
-        for (int r = 0; r < pages * kRunsPerPage; ++r, ++run) {
-            InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
-            colour->Set(d.swatches[static_cast<size_t>(run % kTextColours)]);
-            auto list = std::make_shared<AttributeBossList>();
-            list->ApplyAttribute(colour.get());
-            InterfacePtr<ICommand> cmd(commands->ApplyCmd(r * 22, 22, list, kCharAttrStrandBoss));
-            CmdUtils::ProcessCommand(cmd.get());
-        }
+        ColourRuns(story, pages * kRunsPerPage);
     }
     for (int i = 0; i < kStyles; ++i)
         pagehost::text::NewTextStyle(db, true,
