@@ -9,6 +9,7 @@
 #include "FractionsActionComponent.h"
 #include "FractionsPanelState.h"
 #include "FractionsSelection.h"
+#include "FractionsStoryTexts.h"
 #include "FractionsTextCommands.h"
 #include "IApplication.h"
 #include "IControlView.h"
@@ -69,11 +70,10 @@ IStoryList* QueryStories(IDocument* document) {
 }
 
 int32 DocumentLength(IDocument* document) {
-    InterfacePtr<IStoryList> stories(QueryStories(document));
-    if (!stories) return 0;
+    IDataBase* db = document ? ::GetDataBase(document) : nullptr;
+    const UIDList stories = FractionsStoryTexts::DocumentStories(db);
     int32 sum = 0;
-    for (int32 n = 0; n < stories->GetUserAccessibleStoryCount(); ++n)
-        sum += StoryLength(::GetDataBase(document), stories->GetNthUserAccessibleStoryUID(n));
+    for (int32 n = 0; n < stories.Length(); ++n) sum += StoryLength(db, stories[n]);
     return sum;
 }
 
