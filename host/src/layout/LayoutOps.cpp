@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -1202,20 +1203,30 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
     InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db->GetRootUID());
     InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
     if (!list) return;
-    // Pages just added or moved are placed first: items go with the pages that own them there.
-    LayOut(db);
     const std::vector<UID> spreads = Spreads(db);
     const std::vector<UID> layers = Layers(db);
+    std::unordered_map<UID, const ItemAnchor*> before;
+    for (const ItemAnchor& n : noted) before.emplace(n.item, &n);
+    // Everything is worked out before any page is placed again: a spread the command did not touch
+    // still has its pages where they were, so its items are noted with the pages that own them
+    // there. (Laid out first, its pages would already have moved to their new numbers' sides and
+    // its items would be taken for items of other pages.)
+    struct Run {
+        std::vector<UID> spreads;
+        std::vector<std::vector<UID>> groups;
+    };
+    std::vector<Run> runs;
+    std::vector<ItemAnchor> carried;
     int32 number = 1;
     // Runs of consecutive spreads that take part; a spread that keeps its pages ends a run.
     size_t at = 0;
     while (at < spreads.size()) {
-        std::vector<UID> run;
+        Run run;
         std::vector<std::pair<UID, int32>> pages;
         for (; at < spreads.size(); ++at) {
             const std::vector<UID> own = PagesOf(db, spreads[at]);
             const bool keeps = KeepsItsPages(db, spreads[at]);
-            if (keeps && !run.empty()) break;
+            if (keeps && !run.spreads.empty()) break;
             for (const UID page : own) {
                 const int32 start = sections ? sections->GetStartNumberAt(page) : -1;
                 if (start > 0) number = start;
@@ -1226,39 +1237,44 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
                 ++at;
                 break;
             }
-            run.push_back(spreads[at]);
+            run.spreads.push_back(spreads[at]);
         }
-        if (run.empty()) continue;
-        const std::vector<std::vector<UID>> groups = GroupPages(pages, settings.facingPages != kFalse);
-        // The spreads whose pages change, with the items that go with those pages.
-        // An item noted before the command changed the pages goes with the page it was noted with.
-        std::vector<ItemAnchor> carried;
-        std::vector<UID> changed;
-        for (size_t i = 0; i < run.size(); ++i) {
-            if (i < groups.size() && PagesOf(db, run[i]) == groups[i]) continue;
-            changed.push_back(run[i]);
+        if (run.spreads.empty()) continue;
+        run.groups = GroupPages(pages, settings.facingPages != kFalse);
+        // The spreads whose pages change, with the items that go with those pages. An item noted
+        // before the command changed the pages goes with the page it was noted with.
+        bool changed = false;
+        for (size_t i = 0; i < run.spreads.size(); ++i) {
+            if (i < run.groups.size() && PagesOf(db, run.spreads[i]) == run.groups[i]) continue;
+            changed = true;
             std::vector<ItemAnchor> here;
-            NoteItems(db, run[i], layers, here);
+            NoteItems(db, run.spreads[i], layers, here);
             for (ItemAnchor& a : here) {
-                const auto before = std::find_if(noted.begin(), noted.end(),
-                                                 [&](const ItemAnchor& n) { return n.item == a.item; });
-                if (before != noted.end() && before->spread == a.spread) a = *before;
+                const auto was = before.find(a.item);
+                if (was != before.end() && was->second->spread == a.spread) a = *was->second;
                 carried.push_back(a);
             }
         }
-        if (changed.empty()) continue;
+        if (changed) runs.push_back(std::move(run));
+    }
+    if (runs.empty()) {
+        LayOut(db);
+        return;
+    }
+    for (Run& run : runs) {
         // Pages go to the run's spreads in order; new spreads follow the run's last.
-        std::vector<UID> targets = run;
-        while (targets.size() < groups.size()) {
+        std::vector<UID> targets = run.spreads;
+        while (targets.size() < run.groups.size()) {
             const int32 after = list->GetSpreadIndex(targets.back()) + 1;
             targets.push_back(MakeSpread(db, false, after));
         }
-        for (size_t i = 0; i < groups.size(); ++i) {
+        for (size_t i = 0; i < run.groups.size(); ++i) {
+            const std::vector<UID>& group = run.groups[i];
             const UID holderUID = SpreadLayerOf(db, targets[i], EnsurePagesLayer(db), false);
             InterfacePtr<IHierarchy> to = InstantiateAs<IHierarchy>(db, holderUID);
-            if (!to || to->GetChildren() == groups[i]) continue;
-            for (size_t n = 0; n < groups[i].size(); ++n) {
-                const UID page = groups[i][n];
+            if (!to || to->GetChildren() == group) continue;
+            for (size_t n = 0; n < group.size(); ++n) {
+                const UID page = group[n];
                 if (to->GetChildIndex(page) == static_cast<int32>(n)) continue;
                 InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
                 InterfacePtr<IHierarchy> from =
@@ -1269,36 +1285,39 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
                 h->SetParentUID(holderUID);
             }
         }
-        LayOut(db);
-        // Each item follows its page: onto the page's spread, by the page's move.
-        for (const ItemAnchor& c : carried) {
-            const UID spread = ParentOf(db, ParentOf(db, c.page));
-            const PMPoint now = SpreadBounds(db, c.page).LeftTop();
-            if (spread != c.spread) {
-                const UID fromLayer = SpreadLayerOf(db, c.spread, c.layer, false);
-                const UID toLayer = SpreadLayerOf(db, spread, c.layer, false);
-                InterfacePtr<IHierarchy> from = InstantiateAs<IHierarchy>(db, fromLayer);
-                InterfacePtr<IHierarchy> to = InstantiateAs<IHierarchy>(db, toLayer);
-                InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, c.item);
-                if (!from || !to || !h) continue;
-                from->RemoveChild(c.item);
-                to->AddChild(c.item, -1);
-                h->SetParentUID(toLayer);
-            }
-            if (now != c.was) MoveItem(db, c.item, PMPoint(now.X() - c.was.X(), now.Y() - c.was.Y()));
+    }
+    LayOut(db);
+    // Each item follows its page: onto the page's spread, by the page's move.
+    for (const ItemAnchor& c : carried) {
+        const UID spread = ParentOf(db, ParentOf(db, c.page));
+        const PMPoint now = SpreadBounds(db, c.page).LeftTop();
+        if (spread != c.spread) {
+            const UID fromLayer = SpreadLayerOf(db, c.spread, c.layer, false);
+            const UID toLayer = SpreadLayerOf(db, spread, c.layer, false);
+            InterfacePtr<IHierarchy> from = InstantiateAs<IHierarchy>(db, fromLayer);
+            InterfacePtr<IHierarchy> to = InstantiateAs<IHierarchy>(db, toLayer);
+            InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, c.item);
+            if (!from || !to || !h) continue;
+            from->RemoveChild(c.item);
+            to->AddChild(c.item, -1);
+            h->SetParentUID(toLayer);
         }
-        // Spreads of the run left without pages or items go.
-        for (size_t i = groups.size(); i < run.size(); ++i) {
-            bool empty = PagesOf(db, run[i]).empty();
+        if (now != c.was) MoveItem(db, c.item, PMPoint(now.X() - c.was.X(), now.Y() - c.was.Y()));
+    }
+    // Spreads of a run left without pages or items go.
+    for (const Run& run : runs) {
+        for (size_t i = run.groups.size(); i < run.spreads.size(); ++i) {
+            bool empty = PagesOf(db, run.spreads[i]).empty();
             for (const UID layer : layers) {
-                if (empty && !Children(db, SpreadLayerOf(db, run[i], layer, false)).empty()) empty = false;
+                if (empty && !Children(db, SpreadLayerOf(db, run.spreads[i], layer, false)).empty())
+                    empty = false;
             }
             if (!empty) continue;
-            list->RemoveSpread(run[i]);
-            DeleteTree(db, run[i]);
+            list->RemoveSpread(run.spreads[i]);
+            DeleteTree(db, run.spreads[i]);
         }
-        LayOut(db);
     }
+    LayOut(db);
 }
 
 bool SetUpLayout(IDataBase* db, const NewDocumentOptions& options, bool withLayer, std::string& error) {
