@@ -11,6 +11,7 @@
 #include "ICommand.h"
 #include "IDataBase.h"
 #include "IDocument.h"
+#include "ImplementationAs.h"
 #include "IObserver.h"
 #include "IMultiColumnTextFrame.h"
 #include "ISession.h"
@@ -123,7 +124,7 @@ void DrevanDocumentObserver::TellWhyOverset(IDataBase* db, UID story, const char
     InterfacePtr<IDocument> document(db ? InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT)
                                         : nullptr);
     InterfacePtr<IObserver> observer(document, IID_IDREVANDOCOBSERVER);
-    auto* self = static_cast<DrevanDocumentObserver*>(observer.get());
+    DrevanDocumentObserver* self = ImplementationAs<DrevanDocumentObserver>(observer);
     if (self && !self->told_.insert(story).second) return;
     CAlert::InformationAlert(PMString(key));
 }
