@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandProcessor.h"
+#include "Documents.h"
 #include "SessionWorkspace.h"
 #include "Shell.h"
 
@@ -25,28 +26,45 @@ std::string HexBytes(const std::vector<uint8>& bytes) {
 }  // namespace
 
 void RegisterCommandCommands(CommandTable& table) {
-    // Each says which step it took back or made again: the one now at the end of the other list.
-    table.Add({"undo", "undo", "undo the newest undo step", [](Context& context, const Args& args) {
+    // Each acts on the front document's list (with the steps that change no document) and says
+    // which step it took back or made again: the one now at the end of the other list.
+    table.Add({"undo", "undo", "undo the newest undo step of the front document",
+               [](Context& context, const Args& args) {
                    if (!args.empty()) throw CommandError{"usage: undo"};
-                   if (!cmd::Undo()) throw CommandError{"nothing to undo"};
-                   const std::vector<std::string> redo = cmd::RedoHistory();
+                   IDataBase* front = document::FrontDocument();
+                   if (!cmd::Undo(front)) {
+                       const std::vector<std::string> steps = cmd::UndoHistory(front);
+                       if (steps.empty()) throw CommandError{"nothing to undo"};
+                       throw CommandError{"cannot undo \"" + steps.back() +
+                                          "\": it changed another open document too, which has later steps; "
+                                          "undo those there first"};
+                   }
+                   const std::vector<std::string> redo = cmd::RedoHistory(front);
                    if (!redo.empty()) context.out << "undone: " << redo.back() << "\n";
                }});
 
-    table.Add({"redo", "redo", "redo the newest undone step", [](Context& context, const Args& args) {
+    table.Add({"redo", "redo", "redo the newest undone step of the front document",
+               [](Context& context, const Args& args) {
                    if (!args.empty()) throw CommandError{"usage: redo"};
-                   if (!cmd::Redo()) throw CommandError{"nothing to redo"};
-                   const std::vector<std::string> undo = cmd::UndoHistory();
+                   IDataBase* front = document::FrontDocument();
+                   if (!cmd::Redo(front)) {
+                       const std::vector<std::string> steps = cmd::RedoHistory(front);
+                       if (steps.empty()) throw CommandError{"nothing to redo"};
+                       throw CommandError{"cannot redo \"" + steps.back() +
+                                          "\": it changed another open document too, which has later undone "
+                                          "steps; redo those there first"};
+                   }
+                   const std::vector<std::string> undo = cmd::UndoHistory(front);
                    if (!undo.empty()) context.out << "redone: " << undo.back() << "\n";
                }});
 
-    table.Add(
-        {"history", "history", "the undo steps by name, newest last", [](Context& context, const Args& args) {
-             if (!args.empty()) throw CommandError{"usage: history"};
-             const std::vector<std::string> steps = cmd::UndoHistory();
-             if (steps.empty()) context.out << "no undo steps\n";
-             for (const std::string& name : steps) context.out << name << "\n";
-         }});
+    table.Add({"history", "history", "the front document's undo steps by name, newest last",
+               [](Context& context, const Args& args) {
+                   if (!args.empty()) throw CommandError{"usage: history"};
+                   const std::vector<std::string> steps = cmd::UndoHistory(document::FrontDocument());
+                   if (steps.empty()) context.out << "no undo steps\n";
+                   for (const std::string& name : steps) context.out << name << "\n";
+               }});
 
     table.Add({"idle", "idle", "run the scheduled commands", [](Context& context, const Args& args) {
                    if (!args.empty()) throw CommandError{"usage: idle"};
