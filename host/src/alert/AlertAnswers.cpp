@@ -116,6 +116,15 @@ bool AskPerson(std::istream& in, std::ostream* out, const AlertRequest& request,
     }
 }
 
+// The answer that does the least: Cancel, else No, else the default button.
+int SafestButton(const AlertRequest& request) {
+    for (const char* safest : {"Cancel", "No"}) {
+        const int found = MatchButton(request.buttons, safest);
+        if (found >= 0) return found;
+    }
+    return request.defaultIndex;
+}
+
 }  // namespace
 
 const char* KindName(AlertKind kind) {
@@ -208,6 +217,11 @@ AlertRecord ShowAlert(AlertRequest request) {
             record.chosenIndex = chosen;
             record.source = AnswerSource::Person;
             record.dontShowAgainTicked = ticked;
+        } else {
+            // The person's input ended (Ctrl-D) at the question: nobody chose, so nothing is
+            // done on their behalf that they did not ask for.
+            record.chosenIndex = SafestButton(request);
+            record.source = AnswerSource::EndOfInput;
         }
     }
     record.answer = request.answers[static_cast<size_t>(record.chosenIndex)];
@@ -217,6 +231,7 @@ AlertRecord ShowAlert(AlertRequest request) {
         *state.out << "answered " << request.buttons[static_cast<size_t>(record.chosenIndex)];
         if (record.dontShowAgainTicked) *state.out << ", don't show again";
         if (record.source == AnswerSource::Default) *state.out << " (default: no answer queued)";
+        if (record.source == AnswerSource::EndOfInput) *state.out << " (end of input)";
         if (record.source == AnswerSource::Unmatched) {
             *state.out << " (default: the queued answer " << textsupport::Quoted(unmatched)
                        << " names no button)";
