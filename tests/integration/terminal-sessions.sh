@@ -4,7 +4,7 @@
 # document file open in one session is held by it (a second session is told who holds it and
 # opens it read-only or not at all, and nothing writes over a file changed on disk without
 # asking); work not saved when the terminal goes or SIGTERM comes is written aside and offered
-# at the next start.
+# at the next start; save-as writes the format its name says.
 set -uo pipefail
 pagehost=$1 plugins=$2
 root=$(mktemp -d /tmp/pagehost-terminal.XXXXXXXX)
@@ -193,7 +193,24 @@ term.write("Don't Save\n")
 ended(term)
 expect(recovery() == [], "a session the person quit left recovery data: %s" % recovery())
 
+# --- save-as writes what the name says: a fixture that opens again equal; no package, no folder.
+os.makedirs(os.path.join(root, "folder.phd"))
+status, before, err = run("new document; frame 1 10 10 50 50; add layer Notes; textframe 1 60 60 300 300 text "
+                          '"Two hours"; dump document; save-as x.yaml; documents')
+expect(status == 0 and "saved fixture %s/x.yaml" % root in before and '1 "Untitled-1" - modified front' in before,
+       "save-as x.yaml:\n" + before + err)
+status, after, err = run("open x.yaml; dump document")
+dumped = lambda out, first: out[out.index("document:", out.index(first)):]
+expect(status == 0 and dumped(before, "new text frame").split("saved fixture")[0] == dumped(after, "opened"),
+       "the fixture does not open equal:\n%s\n---\n%s%s" % (before, after, err))
+for name, reason in (("x.idml", "x.idml: pagehost does not write packages; use .phd"),
+                     ("X.INX", "X.INX: pagehost does not write packages; use .phd"),
+                     ("folder.phd", "folder.phd is a folder: name a file to save to")):
+    status, out, err = run("new document; answer alert Replace; save-as " + name)
+    expect(status == 1 and reason in err and "answered" not in out, "save-as %s:\n%s%s" % (name, out, err))
+expect(not os.path.exists(os.path.join(root, "x.idml")), "save-as x.idml wrote a file")
+
 if failures:
     sys.exit("\n".join(failures))
-print("questions ended by Ctrl-D, two sessions on one file and a terminal gone lost no work")
+print("questions ended by Ctrl-D, two sessions on one file, a terminal gone and save-as lost no work")
 EOF
