@@ -70,10 +70,11 @@ term.step(CTRL_D, PLAIN, "answered Cancel (end of input)", 'quit cancelled: "f.p
 # Ctrl-D at the prompt runs quit; Ctrl-D again at its question: still nothing written.
 term.step(CTRL_D, ANSWER, "quit", "Save the changes to f.phd before closing it?")
 term.step(CTRL_D, PLAIN, "answered Cancel (end of input)", 'quit cancelled: "f.phd" stays open')
-# quit with a modal dialog open cancels the dialog, then asks.
+# quit with a modal dialog open asks too; Cancel keeps the session, its dialog still open.
 term.line('do "Tessaro > Options..."', "pagehost [Tessaro Options]> ", 'dialog "Tessaro Options" open')
 term.line("quit", ANSWER, "Save the changes to f.phd before closing it?")
-term.step(CTRL_D, PLAIN, "answered Cancel (end of input)", "quit cancelled")
+term.step(CTRL_D, "pagehost [Tessaro Options]> ", "answered Cancel (end of input)", "quit cancelled")
+term.line("cancel", PLAIN, 'dialog "Tessaro Options" closed')
 expect(file_bytes("f.phd") == saved, "Ctrl-D at a save question wrote f.phd")
 term.line("quit", ANSWER, "Save the changes to f.phd")
 term.write("Don't Save\n")

@@ -93,7 +93,11 @@ bool AskPerson(std::istream& in, std::ostream* out, const AlertRequest& request,
                  << (request.hasDontShowAgain ? ", ! after it: don't show again" : "") << "): " << std::flush;
         }
         std::string line;
-        if (!std::getline(in, line)) return false;
+        if (!std::getline(in, line)) {
+            // The end of the input answers this question only: the next one is asked again.
+            in.clear();
+            return false;
+        }
         // The person's cancel (Ctrl-C at a terminal) chooses the alert's Cancel button.
         if (line == kPersonCancelLine) {
             chosen = MatchButton(request.buttons, "Cancel");

@@ -201,6 +201,13 @@ TEST_F(AlertTest, EndOfThePersonsInputTakesTheSafestButton) {
         EXPECT_EQ(record.source, al::AnswerSource::EndOfInput) << c.buttons.front();
     }
     EXPECT_NE(out_.str().find("answered Cancel (end of input)"), std::string::npos) << out_.str();
+    // The end of the input answers one question: the next is asked again.
+    std::istringstream person("");
+    al::SetInteractiveInput(&person);
+    EXPECT_EQ(YesNoCancel(1), 3);
+    person.str("no\n");
+    EXPECT_EQ(YesNoCancel(1), 2);
+    EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Person);
     al::SetInteractiveInput(nullptr);
 }
 
