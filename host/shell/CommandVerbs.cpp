@@ -23,40 +23,31 @@ std::string HexBytes(const std::vector<uint8>& bytes) {
     return out;
 }
 
+// `undo` (`back`) or `redo` on the front document's list (with the steps that change no
+// document): says which step it took back or made again, the one now at the end of the other
+// list.
+void TakeStep(Context& context, const Args& args, bool back) {
+    const std::string verb = back ? "undo" : "redo";
+    if (!args.empty()) throw CommandError{"usage: " + verb};
+    IDataBase* front = document::FrontDocument();
+    if (!(back ? cmd::Undo(front) : cmd::Redo(front))) {
+        const std::vector<std::string> steps = back ? cmd::UndoHistory(front) : cmd::RedoHistory(front);
+        if (steps.empty()) throw CommandError{"nothing to " + verb};
+        throw CommandError{"cannot " + verb + " \"" + steps.back() +
+                           "\": it changed another open document too, which has later " +
+                           (back ? "steps" : "undone steps") + "; " + verb + " those there first"};
+    }
+    const std::vector<std::string> other = back ? cmd::RedoHistory(front) : cmd::UndoHistory(front);
+    if (!other.empty()) context.out << (back ? "undone: " : "redone: ") << other.back() << "\n";
+}
+
 }  // namespace
 
 void RegisterCommandCommands(CommandTable& table) {
-    // Each acts on the front document's list (with the steps that change no document) and says
-    // which step it took back or made again: the one now at the end of the other list.
     table.Add({"undo", "undo", "undo the newest undo step of the front document",
-               [](Context& context, const Args& args) {
-                   if (!args.empty()) throw CommandError{"usage: undo"};
-                   IDataBase* front = document::FrontDocument();
-                   if (!cmd::Undo(front)) {
-                       const std::vector<std::string> steps = cmd::UndoHistory(front);
-                       if (steps.empty()) throw CommandError{"nothing to undo"};
-                       throw CommandError{"cannot undo \"" + steps.back() +
-                                          "\": it changed another open document too, which has later steps; "
-                                          "undo those there first"};
-                   }
-                   const std::vector<std::string> redo = cmd::RedoHistory(front);
-                   if (!redo.empty()) context.out << "undone: " << redo.back() << "\n";
-               }});
-
+               [](Context& context, const Args& args) { TakeStep(context, args, true); }});
     table.Add({"redo", "redo", "redo the newest undone step of the front document",
-               [](Context& context, const Args& args) {
-                   if (!args.empty()) throw CommandError{"usage: redo"};
-                   IDataBase* front = document::FrontDocument();
-                   if (!cmd::Redo(front)) {
-                       const std::vector<std::string> steps = cmd::RedoHistory(front);
-                       if (steps.empty()) throw CommandError{"nothing to redo"};
-                       throw CommandError{"cannot redo \"" + steps.back() +
-                                          "\": it changed another open document too, which has later undone "
-                                          "steps; redo those there first"};
-                   }
-                   const std::vector<std::string> undo = cmd::UndoHistory(front);
-                   if (!undo.empty()) context.out << "redone: " << undo.back() << "\n";
-               }});
+               [](Context& context, const Args& args) { TakeStep(context, args, false); }});
 
     table.Add({"history", "history", "the front document's undo steps by name, newest last",
                [](Context& context, const Args& args) {
