@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandProcessor.h"
+#include "Documents.h"
 #include "SessionWorkspace.h"
 #include "Shell.h"
 
@@ -22,31 +23,39 @@ std::string HexBytes(const std::vector<uint8>& bytes) {
     return out;
 }
 
+// `undo` (`back`) or `redo` on the front document's list (with the steps that change no
+// document): says which step it took back or made again, the one now at the end of the other
+// list.
+void TakeStep(Context& context, const Args& args, bool back) {
+    const std::string verb = back ? "undo" : "redo";
+    if (!args.empty()) throw CommandError{"usage: " + verb};
+    IDataBase* front = document::FrontDocument();
+    if (!(back ? cmd::Undo(front) : cmd::Redo(front))) {
+        const std::vector<std::string> steps = back ? cmd::UndoHistory(front) : cmd::RedoHistory(front);
+        if (steps.empty()) throw CommandError{"nothing to " + verb};
+        throw CommandError{"cannot " + verb + " \"" + steps.back() +
+                           "\": it changed another open document too, which has later " +
+                           (back ? "steps" : "undone steps") + "; " + verb + " those there first"};
+    }
+    const std::vector<std::string> other = back ? cmd::RedoHistory(front) : cmd::UndoHistory(front);
+    if (!other.empty()) context.out << (back ? "undone: " : "redone: ") << other.back() << "\n";
+}
+
 }  // namespace
 
 void RegisterCommandCommands(CommandTable& table) {
-    // Each says which step it took back or made again: the one now at the end of the other list.
-    table.Add({"undo", "undo", "undo the newest undo step", [](Context& context, const Args& args) {
-                   if (!args.empty()) throw CommandError{"usage: undo"};
-                   if (!cmd::Undo()) throw CommandError{"nothing to undo"};
-                   const std::vector<std::string> redo = cmd::RedoHistory();
-                   if (!redo.empty()) context.out << "undone: " << redo.back() << "\n";
-               }});
+    table.Add({"undo", "undo", "undo the newest undo step of the front document",
+               [](Context& context, const Args& args) { TakeStep(context, args, true); }});
+    table.Add({"redo", "redo", "redo the newest undone step of the front document",
+               [](Context& context, const Args& args) { TakeStep(context, args, false); }});
 
-    table.Add({"redo", "redo", "redo the newest undone step", [](Context& context, const Args& args) {
-                   if (!args.empty()) throw CommandError{"usage: redo"};
-                   if (!cmd::Redo()) throw CommandError{"nothing to redo"};
-                   const std::vector<std::string> undo = cmd::UndoHistory();
-                   if (!undo.empty()) context.out << "redone: " << undo.back() << "\n";
+    table.Add({"history", "history", "the front document's undo steps by name, newest last",
+               [](Context& context, const Args& args) {
+                   if (!args.empty()) throw CommandError{"usage: history"};
+                   const std::vector<std::string> steps = cmd::UndoHistory(document::FrontDocument());
+                   if (steps.empty()) context.out << "no undo steps\n";
+                   for (const std::string& name : steps) context.out << name << "\n";
                }});
-
-    table.Add(
-        {"history", "history", "the undo steps by name, newest last", [](Context& context, const Args& args) {
-             if (!args.empty()) throw CommandError{"usage: history"};
-             const std::vector<std::string> steps = cmd::UndoHistory();
-             if (steps.empty()) context.out << "no undo steps\n";
-             for (const std::string& name : steps) context.out << name << "\n";
-         }});
 
     table.Add({"idle", "idle", "run the scheduled commands", [](Context& context, const Args& args) {
                    if (!args.empty()) throw CommandError{"usage: idle"};

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Documents.h"
 #include "HostRuntime.h"
 #include "ResourceFormat.h"
 #include "Shell.h"
@@ -94,10 +95,21 @@ void ListFiles(Context& context, const Args& args) {
     const fs::path dir = UnderRoot(root, args.empty() ? std::string() : args[0]);
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw CommandError{"no such folder: " + (args.empty() ? "." : args[0])};
+    // The lock files of this session's open documents come and go with them and hold its
+    // process number: they are not listed (another session's lock is).
+    std::vector<fs::path> ownLocks;
+    std::error_code lockError;
+    for (IDataBase* db : document::OpenDocuments()) {
+        const std::string file = document::DocumentFile(db);
+        if (!file.empty() && !document::IsReadOnly(db))
+            ownLocks.push_back(fs::weakly_canonical(document::LockFileOf(file), lockError));
+    }
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         // Symbolic links are not followed, so nothing outside the root is listed.
-        if (it->symlink_status(ec).type() == fs::file_type::regular) files.push_back(it->path());
+        if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
+        if (std::find(ownLocks.begin(), ownLocks.end(), it->path()) != ownLocks.end()) continue;
+        files.push_back(it->path());
     }
     if (ec) throw CommandError{"cannot list " + dir.string() + ": " + ec.message()};
     std::vector<std::string> lines;

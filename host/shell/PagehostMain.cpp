@@ -38,6 +38,8 @@
 #include "Fixture.h"
 #include "HostSettings.h"
 #include "ProgressAnswers.h"
+#include "Recovery.h"
+#include "CommandProcessor.h"
 #include "Shell.h"
 #include "WidgetTree.h"
 
@@ -335,6 +337,28 @@ volatile sig_atomic_t interrupts = 0;
 
 void CountInterrupt(int) { interrupts = interrupts + 1; }
 
+// The terminal closed (SIGHUP) or the session was told to end (SIGTERM): taken where the person
+// would next be waited for, which then ends the session with its unsaved work written aside.
+volatile sig_atomic_t endRequested = 0;
+
+void RequestEnd(int) { endRequested = 1; }
+
+// While the person works at the terminal: the documents with unsaved changes are written aside
+// (Recovery.h) when a command line has run since the last time and the interval has passed,
+// from the waits for the person between commands.
+shell::Context* recoveryContext = nullptr;
+bool linesSinceAside = false;
+std::chrono::steady_clock::time_point asideDue;
+
+void WriteAsideWhenDue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!recoveryContext || now < asideDue) return;
+    asideDue = now + shell::RecoveryInterval();
+    if (!linesSinceAside || cmd::CommandDepth() > 0) return;
+    linesSinceAside = false;
+    shell::WriteRecoveryData(*recoveryContext, std::cerr);
+}
+
 bool TakeInterrupt() {
     if (interrupts == 0) return false;
     interrupts = 0;
@@ -369,6 +393,8 @@ Typed ReadTyped(const std::string& prompt, std::string& line) {
     sigset_t block, previous;
     sigemptyset(&block);
     sigaddset(&block, SIGINT);
+    sigaddset(&block, SIGHUP);
+    sigaddset(&block, SIGTERM);
     sigprocmask(SIG_BLOCK, &block, &previous);
     rl_callback_handler_install(prompt.c_str(), TakeTypedLine);
     Typed result = Typed::kLine;
@@ -377,8 +403,29 @@ Typed ReadTyped(const std::string& prompt, std::string& line) {
         FD_ZERO(&readable);
         FD_SET(STDIN_FILENO, &readable);
         // A Ctrl-C pressed since the question was printed (before the wait) counts too.
-        const int ready =
-            interrupts ? -1 : pselect(STDIN_FILENO + 1, &readable, nullptr, nullptr, nullptr, &previous);
+        // The wait ends in time for the next writing aside of unsaved work.
+        timespec untilAside{};
+        const timespec* timeout = nullptr;
+        if (recoveryContext) {
+            const auto left = std::max(asideDue - std::chrono::steady_clock::now(),
+                                       std::chrono::steady_clock::duration::zero());
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+            untilAside.tv_sec = static_cast<time_t>(seconds.count());
+            untilAside.tv_nsec = static_cast<long>(std::chrono::nanoseconds(left - seconds).count());
+            timeout = &untilAside;
+        }
+        const int ready = interrupts || endRequested
+                              ? -1
+                              : pselect(STDIN_FILENO + 1, &readable, nullptr, nullptr, timeout, &previous);
+        if (ready == 0) {
+            WriteAsideWhenDue();
+            continue;
+        }
+        if (endRequested) {
+            rl_callback_handler_remove();
+            typed.done = typed.end = true;
+            break;
+        }
         if (ready < 0 && (interrupts || errno == EINTR)) {
             if (!TakeInterrupt()) continue;
             line.assign(rl_line_buffer ? rl_line_buffer : "", static_cast<size_t>(rl_end));
@@ -556,7 +603,10 @@ bool RunTypedLine(shell::Context& context, int& status) {
     for (;;) {
         std::string line;
         const Typed read = ReadTyped(Prompt(), line);
+        // The terminal closed or SIGTERM came: the session ends without asking.
+        if (endRequested) return false;
         if (read == Typed::kLine) {
+            linesSinceAside = true;
             RunPersonLine(context, line, status);
             return true;
         }
@@ -632,6 +682,16 @@ int RunInteractive(shell::Context& context) {
     sigemptyset(&count.sa_mask);
     struct sigaction previousAction {};
     sigaction(SIGINT, &count, &previousAction);
+    struct sigaction end {};
+    end.sa_handler = RequestEnd;
+    end.sa_flags = SA_RESTART;
+    sigemptyset(&end.sa_mask);
+    struct sigaction previousHangUp {};
+    struct sigaction previousTerminate {};
+    sigaction(SIGHUP, &end, &previousHangUp);
+    sigaction(SIGTERM, &end, &previousTerminate);
+    recoveryContext = &context;
+    asideDue = std::chrono::steady_clock::now() + shell::RecoveryInterval();
     progress::SetCancelRequests(TakeInterrupt);
     TypedAnswers answers;
     std::istream answerInput(&answers);
@@ -659,6 +719,16 @@ int RunInteractive(shell::Context& context) {
     if (progressOutput) progress::SetProgressOutput(&std::cout);
     progressOutput = nullptr;
     sigaction(SIGINT, &previousAction, nullptr);
+    // Work not saved outlives a session that did not end by the person's word (the terminal
+    // went, SIGTERM came): written aside for the next start. A session the person ended leaves
+    // nothing aside.
+    recoveryContext = nullptr;
+    if (endRequested || !context.quitRequested)
+        shell::WriteRecoveryData(context, std::cerr);
+    else
+        shell::RemoveRecoveryData(context);
+    sigaction(SIGHUP, &previousHangUp, nullptr);
+    sigaction(SIGTERM, &previousTerminate, nullptr);
     context.interactive = false;
     std::error_code ec;
     fs::create_directories(context.host.Options().rootDir, ec);
@@ -763,6 +833,8 @@ int main(int argc, char** argv) {
     if (args.version) {
         if (!shell::RunLine(context, "application", std::cerr, "--version")) status = kExitCommandFailed;
     } else {
+        // Work a session that is gone wrote aside is offered first, whatever runs after.
+        shell::OfferRecoveredDocuments(context);
         status = OpenDocuments(args.documents);
         if (status == kExitOk) status = RunCommands(context, args);
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "CreateObject.h"
 #include "DocumentKinds.h"
 #include "Documents.h"
+#include "Fixture.h"
 #include "HostFolders.h"
 #include "IApplication.h"
 #include "IDocument.h"
@@ -26,6 +28,7 @@
 #include "Layout.h"
 #include "LayoutWindows.h"
 #include "LayoutShell.h"
+#include "SafeFile.h"
 #include "Shell.h"
 
 namespace fs = std::filesystem;
@@ -35,12 +38,7 @@ namespace {
 
 std::string PathOf(const std::string& given) { return CommandFile(given); }
 
-std::string NameOf(IDataBase* db) {
-    InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
-    PMString name;
-    if (doc) doc->GetName(name);
-    return name.GetUTF8String();
-}
+std::string NameOf(IDataBase* db) { return DocumentName(db); }
 
 // A document named by its position in `documents` (from 1), or the front one.
 IDataBase* DocumentArg(const Args& args, size_t at) {
@@ -97,9 +95,33 @@ void Open(Context& context, const Args& args) {
     }
 }
 
+bool MayAsk(const Context& context);
+int Ask(const std::string& text, std::vector<std::string> buttons, int defaultIndex);
+
+// Whether `db` may be saved over its own file: when the file changed on disk since this session
+// opened or saved it (another program wrote it), the person is asked first; a script is refused
+// unless it queued the answer or said `replace`. Answers false when the person cancelled.
+bool MayWriteOwnFile(Context& context, IDataBase* db, bool replace) {
+    if (replace || !document::FileChangedOnDisk(db)) return true;
+    const std::string file = textsupport::Printable(document::DocumentFile(db));
+    if (!MayAsk(context)) {
+        throw CommandError{file +
+                           " has changed on disk since it was opened or saved here: save-as FILE replace "
+                           "writes over it, or save-as another file"};
+    }
+    if (Ask(textsupport::FileName(file) +
+                " has changed on disk since it was opened or saved here. Replace it "
+                "with this document?",
+            {"Replace", "Cancel"}, 1) == 0)
+        return true;
+    context.out << "save cancelled: nothing saved\n";
+    return false;
+}
+
 void Save(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"usage: save [DOCUMENT]"};
     IDataBase* db = DocumentArg(args, 0);
+    if (!MayWriteOwnFile(context, db, false)) return;
     std::string error;
     if (!document::SaveDocument(db, std::string(), error)) throw CommandError{error};
     context.out << "saved " << textsupport::Printable(document::DocumentFile(db)) << "\n";
@@ -142,10 +164,35 @@ IDataBase* DocumentHolding(const std::string& path) {
     return nullptr;
 }
 
+// What a file's name says it holds, for save-as: this host's document (any name no other kind
+// claims), a fixture, or a package, which pagehost does not write.
+enum class WrittenKind { kDocument, kFixture, kPackage };
+
+WrittenKind KindOfName(const std::string& path) {
+    const std::string extension = textsupport::AsciiLower(fs::path(path).extension().string());
+    if (extension == ".yaml" || extension == ".yml") return WrittenKind::kFixture;
+    if (extension == ".idml" || extension == ".inx") return WrittenKind::kPackage;
+    return WrittenKind::kDocument;
+}
+
+// Writes `db` as a fixture, as `dump document` prints it. The document keeps its own file and
+// its unsaved changes: the fixture is a copy in another format, not where `save` writes.
+void SaveFixture(Context& context, IDataBase* db, const std::string& path) {
+    std::string text;
+    std::string error;
+    if (!fixture::DumpDocument(db, std::string(), text, error) ||
+        !file::ReplaceFileContents(path, text, error))
+        throw CommandError{error};
+    context.out << "saved fixture " << textsupport::Printable(path) << "\n";
+}
+
 // Saves `db` to `path` (the document's own file when empty; the file asked in the save-file
-// dialog when `ask` is set). A file another open document holds is refused; an existing file
-// is replaced only when `replace` says so or the person (or a queued answer) agrees. Answers
-// false, printing why, when nothing was saved because the person cancelled.
+// dialog when `ask` is set). The name says what is written: a fixture for .yaml and .yml, this
+// host's document otherwise; a package name and a folder are refused before anything is asked.
+// A file another open document holds is refused; an existing file is replaced only when
+// `replace` says so or the person (or a queued answer) agrees, and so is the document's own
+// file once it changed on disk. Answers false, printing why, when nothing was saved because the
+// person cancelled.
 bool SaveTo(Context& context, IDataBase* db, std::string path, bool ask, bool replace) {
     if (ask) {
         InterfacePtr<ISaveFileDialog> dialog(AdoptAs<ISaveFileDialog>(
@@ -159,6 +206,12 @@ bool SaveTo(Context& context, IDataBase* db, std::string path, bool ask, bool re
         }
         path = PathOf(file.GetPath());
     }
+    const WrittenKind kind = path.empty() ? WrittenKind::kDocument : KindOfName(path);
+    if (kind == WrittenKind::kPackage)
+        throw CommandError{textsupport::Printable(path) + ": pagehost does not write packages; use .phd"};
+    std::error_code folderError;
+    if (!path.empty() && fs::is_directory(path, folderError))
+        throw CommandError{textsupport::Printable(path) + " is a folder: name a file to save to"};
     if (!path.empty() && !SameFile(path, document::DocumentFile(db))) {
         if (IDataBase* holder = DocumentHolding(path)) {
             throw CommandError{textsupport::Printable(path) + " is the file of open document " +
@@ -178,6 +231,13 @@ bool SaveTo(Context& context, IDataBase* db, std::string path, bool ask, bool re
             }
         }
     }
+    if (kind == WrittenKind::kFixture) {
+        SaveFixture(context, db, path);
+        return true;
+    }
+    if ((path.empty() || SameFile(path, document::DocumentFile(db))) &&
+        !MayWriteOwnFile(context, db, replace))
+        return false;
     std::string error;
     if (!document::SaveDocument(db, path, error)) throw CommandError{error};
     context.out << "saved " << textsupport::Printable(document::DocumentFile(db)) << "\n";
@@ -228,8 +288,9 @@ void Documents(Context& context, const Args& args) {
         const std::string file = document::DocumentFile(docs[i]);
         context.out << i + 1 << ' ' << textsupport::Quoted(NameOf(docs[i])) << ' '
                     << (file.empty() ? "-" : textsupport::Printable(file))
-                    << (docs[i]->IsModified() ? " modified" : "") << (i + 1 == docs.size() ? " front" : "")
-                    << "\n";
+                    << (docs[i]->IsModified() ? " modified" : "")
+                    << (document::IsReadOnly(docs[i]) ? " read-only" : "")
+                    << (i + 1 == docs.size() ? " front" : "") << "\n";
     }
 }
 
@@ -312,12 +373,27 @@ std::string CommandFile(const std::string& given) {
     return path;
 }
 
+std::string DocumentName(IDataBase* db) {
+    InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
+    PMString name;
+    if (doc) doc->GetName(name);
+    return name.GetUTF8String();
+}
+
 OpenedFile OpenDocumentFile(const std::string& path) {
     // One file, one document: a file that is open already brings its document to the front.
     if (IDataBase* open = DocumentHolding(path)) {
         ProcessOnDocument(
             kBringDocToFrontCmdBoss, open, [](ICommand*) {}, "bring the document to the front");
         return {open, true};
+    }
+    // A file another session holds opens read-only, when the person (or a queued answer) says
+    // so; the default leaves it unopened.
+    if (const std::optional<document::FileHolder> holder = document::OtherHolder(path)) {
+        const std::string held = textsupport::FileName(path) + " is open in " + document::Describe(*holder);
+        if (Ask(held + ". Open it read-only?", {"Open Read-Only", "Cancel"}, 1) != 0)
+            throw CommandError{"not opened: " + held +
+                               " (answer alert \"Open Read-Only\" opens it read-only)"};
     }
     std::string error;
     std::vector<std::string> warnings;
@@ -339,7 +415,12 @@ std::string OpenedLine(const OpenedFile& opened, const std::string& path) {
     const std::string document =
         std::to_string(NumberOf(opened.db)) + " " + textsupport::Quoted(NameOf(opened.db));
     if (opened.alreadyOpen) return "already open: " + document + " brought to the front";
-    return "opened " + document + " from " + textsupport::Printable(path);
+    std::string line = "opened " + document + " from " + textsupport::Printable(path);
+    if (document::IsReadOnly(opened.db)) {
+        const std::optional<document::FileHolder> holder = document::OtherHolder(path);
+        line += " read-only" + (holder ? " (open in " + document::Describe(*holder) + ")" : std::string());
+    }
+    return line;
 }
 
 bool SaveChangesBeforeQuitting(Context& context) {

@@ -39,6 +39,7 @@ struct Context {
     /// a document with unsaved changes asks them, and so does replacing a file.
     bool interactive = false;
     int holdCommands = 0;  // command lines the modifier keys named by `hold` stay held through
+    std::vector<std::string> writtenAside{};  // the recovery files this session wrote (Recovery.h)
 };
 
 /// Any number of words.
@@ -150,6 +151,9 @@ const std::vector<CommandGroup>& CommandGroups();
 /// The full path of a FILE a command names: a relative one lies under the host root and may not
 /// climb out of it (CommandError saying where the root is and how to name a file elsewhere).
 std::string CommandFile(const std::string& given);
+
+/// The name a document shows ("Untitled-1", "a.phd").
+std::string DocumentName(IDataBase* db);
 
 /// What opening a file gave: its document, and whether the file was open already.
 struct OpenedFile {

@@ -29,6 +29,7 @@ enum class AnswerSource {
     Default,     // nothing queued and nobody to ask: the default button
     Unmatched,   // a queued answer that names no button of this alert: the default button
     Suppressed,  // not shown: the person had ticked "Don't show again" for its ID
+    EndOfInput,  // the person's input ended at the question: Cancel, else No, else the default
 };
 
 struct AlertRecord {

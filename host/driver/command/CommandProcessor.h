@@ -37,10 +37,22 @@ int32 CountScheduled();
 /// while an outermost command runs or tells its observers it is done).
 int32 CommandDepth();
 
-/// Undoes the newest undo step; false when there is none or a command is being processed.
+/// Undoes the newest undo step of any list; false when there is none or a command is being
+/// processed.
 bool Undo();
-/// Redoes the newest undone step; false when there is none.
+/// Redoes the newest undone step of any list; false when there is none.
 bool Redo();
+/// Each document keeps its own undo and redo steps; the steps that change no document (the
+/// workspace, the preferences) stay on the session's one list, which goes with whichever
+/// document is in front. These undo and redo the newest step of `front`'s list (a document, or
+/// null for the session's list alone): its own steps and the session's, never another
+/// document's. A step that changed another document as well waits until it is that document's
+/// newest too (false until then).
+bool Undo(const IDataBase* front);
+bool Redo(const IDataBase* front);
+/// Names of the undo and redo steps in `front`'s list, as UndoHistory and RedoHistory.
+std::vector<std::string> UndoHistory(const IDataBase* front);
+std::vector<std::string> RedoHistory(const IDataBase* front);
 /// The most undo steps kept for one database (the steps that changed no database count as one
 /// more): a new step beyond it drops the oldest step of that database.
 constexpr size_t kMaxUndoStepsPerDataBase = 1000;

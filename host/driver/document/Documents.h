@@ -2,6 +2,7 @@
 // The host side of documents: making, opening, saving and closing them, with the signals each
 // sends. Documents are open from New/Open to Close (or the host's quit).
 #include <functional>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ bool SaveDocument(IDataBase* db, const std::string& path, std::string& error);
 /// a test lowered it with SetMaxDocumentBytes (0 restores it). The open refuses a larger file
 /// unread, the save refuses to write one, so that every saved document opens again.
 std::uint64_t MaxDocumentBytes();
+/// Writes `db` as SaveDocument writes it, to `path`, as a copy: no signal goes out, and the
+/// document keeps its file, name, lock and unsaved changes (the recovery data written aside).
+/// False with `error` set when the write fails.
+bool WriteDocumentCopy(IDataBase* db, const std::string& path, std::string& error);
 void SetMaxDocumentBytes(std::uint64_t bytes);
 /// Sends kBeforeCloseDocSignal, then closes the document.
 void CloseDocument(IDataBase* db);
@@ -76,5 +81,28 @@ IDataBase* FrontDocument();
 bool BringDocumentToFront(IDataBase* db);
 /// The file a document was opened from or last saved to; empty when it has none.
 std::string DocumentFile(IDataBase* db);
+
+/// A session that holds a document file open: every document with a file holds it through a
+/// lock file beside it (LockFileOf), taken when it opens or is saved to the file, removed when it
+/// closes, saves to another file or becomes untitled. A lock whose process is gone is stale and
+/// counts for nothing.
+struct FileHolder {
+    long pid = 0;
+    std::string user;
+    std::string host;
+    std::string since;
+};
+/// "pagehost process PID of USER on HOST since TIME".
+std::string Describe(const FileHolder& holder);
+/// The lock file of a document file: ".NAME.lock" beside it.
+std::string LockFileOf(const std::string& path);
+/// Another live session holding `path`, when one does.
+std::optional<FileHolder> OtherHolder(const std::string& path);
+/// Whether `db` is open read-only: its file was held by another session when it opened. Such a
+/// document does not save over its file (save-as writes another).
+bool IsReadOnly(IDataBase* db);
+/// Whether the document's file has changed on disk (another program wrote or removed it) since
+/// this session opened or last saved it. False for a document without a file.
+bool FileChangedOnDisk(IDataBase* db);
 
 }  // namespace pagehost::document

@@ -93,7 +93,11 @@ bool AskPerson(std::istream& in, std::ostream* out, const AlertRequest& request,
                  << (request.hasDontShowAgain ? ", ! after it: don't show again" : "") << "): " << std::flush;
         }
         std::string line;
-        if (!std::getline(in, line)) return false;
+        if (!std::getline(in, line)) {
+            // The end of the input answers this question only: the next one is asked again.
+            in.clear();
+            return false;
+        }
         // The person's cancel (Ctrl-C at a terminal) chooses the alert's Cancel button.
         if (line == kPersonCancelLine) {
             chosen = MatchButton(request.buttons, "Cancel");
@@ -114,6 +118,15 @@ bool AskPerson(std::istream& in, std::ostream* out, const AlertRequest& request,
         if (chosen >= 0) return true;
         if (out) *out << "no such button: " << line << '\n';
     }
+}
+
+// The answer that does the least: Cancel, else No, else the default button.
+int SafestButton(const AlertRequest& request) {
+    for (const char* safest : {"Cancel", "No"}) {
+        const int found = MatchButton(request.buttons, safest);
+        if (found >= 0) return found;
+    }
+    return request.defaultIndex;
 }
 
 }  // namespace
@@ -208,6 +221,11 @@ AlertRecord ShowAlert(AlertRequest request) {
             record.chosenIndex = chosen;
             record.source = AnswerSource::Person;
             record.dontShowAgainTicked = ticked;
+        } else {
+            // The person's input ended (Ctrl-D) at the question: nobody chose, so nothing is
+            // done on their behalf that they did not ask for.
+            record.chosenIndex = SafestButton(request);
+            record.source = AnswerSource::EndOfInput;
         }
     }
     record.answer = request.answers[static_cast<size_t>(record.chosenIndex)];
@@ -217,6 +235,7 @@ AlertRecord ShowAlert(AlertRequest request) {
         *state.out << "answered " << request.buttons[static_cast<size_t>(record.chosenIndex)];
         if (record.dontShowAgainTicked) *state.out << ", don't show again";
         if (record.source == AnswerSource::Default) *state.out << " (default: no answer queued)";
+        if (record.source == AnswerSource::EndOfInput) *state.out << " (end of input)";
         if (record.source == AnswerSource::Unmatched) {
             *state.out << " (default: the queued answer " << textsupport::Quoted(unmatched)
                        << " names no button)";

@@ -67,6 +67,27 @@ struct Step {
     }
 };
 
+// Whose list a step is on: the documents it changes, each keeping its own undo and redo; a step
+// that changes no document (the workspace, bosses outside any database) is on the session's
+// list, which `workspace` stands for.
+bool IsDocument(const IDataBase* database) { return database && database != db::GetWorkspaceDataBase(); }
+bool OnSessionList(const Step& step) {
+    return std::none_of(step.databases.begin(), step.databases.end(), &IsDocument);
+}
+// Whether `step` is taken back and made again from `front` (a document, or null): a step of
+// that document, or one on the session's list, which goes with whichever document is in front.
+bool InListOf(const Step& step, const IDataBase* front) {
+    return OnSessionList(step) || (IsDocument(front) && step.Touches(const_cast<IDataBase*>(front)));
+}
+// Whether a new step `later` changes what `redoable` was made over: both change one document,
+// or both change no document.
+bool Overlaps(const Step& later, const Step& redoable) {
+    if (OnSessionList(later) || OnSessionList(redoable))
+        return OnSessionList(later) && OnSessionList(redoable);
+    return std::any_of(later.databases.begin(), later.databases.end(),
+                       [&redoable](IDataBase* db) { return IsDocument(db) && redoable.Touches(db); });
+}
+
 class Sequence final : public IAbortableCmdSeq {
 public:
     Sequence(bool abortable, size_t start) : abortable_(abortable), start_(start) {}
@@ -313,9 +334,6 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
     if (std::none_of(step.records.begin(), step.records.end(),
                      [](const Record& r) { return r.ChangesData(); }))
         return;
-    // Whatever was redoable was made on top of the state now changed again.
-    p.redo.clear();
-    if (step.undoability == ICommand::kUndoNotRequired) return;
     // Records of one database come in runs: only a change of database needs the list looked at.
     const IDataBase* previous = nullptr;
     for (const Record& r : step.records) {
@@ -323,6 +341,12 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
         previous = r.db;
         if (!step.Touches(r.db)) step.databases.push_back(r.db);
     }
+    // Whatever was redoable in the lists this step joins was made on top of the state now
+    // changed again; other documents keep what they can redo.
+    p.redo.erase(std::remove_if(p.redo.begin(), p.redo.end(),
+                                [&step](const Step& redoable) { return Overlaps(step, redoable); }),
+                 p.redo.end());
+    if (step.undoability == ICommand::kUndoNotRequired) return;
     PushUndo(p, std::move(step));
     // The new step adds one to each of its databases: at most one oldest step to drop for each.
     const std::vector<IDataBase*> databases = p.undo.back().databases;
@@ -659,11 +683,28 @@ UnrecordedBuild::~UnrecordedBuild() {
     if (it != p->unrecorded.end()) p->unrecorded.erase(it);
 }
 
-bool Undo() {
+namespace {
+// The newest step of `steps` in the list of `front` (any step when `anyList`). A step that
+// changed another document too is taken only while it is the newest of that document's as well:
+// otherwise the other document's later steps would be left on a state taken from under them.
+Steps::iterator NewestOf(Steps& steps, const IDataBase* front, bool anyList) {
+    for (auto it = steps.end(); it != steps.begin();) {
+        --it;
+        if (!anyList && !InListOf(*it, front)) continue;
+        const bool later =
+            std::any_of(std::next(it), steps.end(), [&it](const Step& s) { return Overlaps(s, *it); });
+        return later ? steps.end() : it;
+    }
+    return steps.end();
+}
+
+bool UndoIn(const IDataBase* front, bool anyList) {
     Processor* p = ProcessorSlot();
-    if (!p || StepOpen(*p) || p->undo.empty()) return false;
-    Step step = std::move(p->undo.back());
-    p->undo.pop_back();
+    if (!p || StepOpen(*p)) return false;
+    const auto newest = NewestOf(p->undo, front, anyList);
+    if (newest == p->undo.end()) return false;
+    Step step = std::move(*newest);
+    p->undo.erase(newest);
     CountUndo(*p, step, -1);
     p->restoring = true;
     for (size_t i = step.records.size(); i > 0; --i) TakeBack(step.records[i - 1], true);
@@ -673,11 +714,13 @@ bool Undo() {
     return true;
 }
 
-bool Redo() {
+bool RedoIn(const IDataBase* front, bool anyList) {
     Processor* p = ProcessorSlot();
-    if (!p || StepOpen(*p) || p->redo.empty()) return false;
-    Step step = std::move(p->redo.back());
-    p->redo.pop_back();
+    if (!p || StepOpen(*p)) return false;
+    const auto newest = NewestOf(p->redo, front, anyList);
+    if (newest == p->redo.end()) return false;
+    Step step = std::move(*newest);
+    p->redo.erase(newest);
     p->restoring = true;
     for (Record& r : step.records) Replay(r);
     p->restoring = false;
@@ -686,10 +729,10 @@ bool Redo() {
     return true;
 }
 
-namespace {
-std::vector<std::string> Names(const Steps& steps) {
+std::vector<std::string> Names(const Steps& steps, const IDataBase* front, bool anyList) {
     std::vector<std::string> names;
     for (const Step& step : steps) {
+        if (!anyList && !InListOf(step, front)) continue;
         PMString name = step.name;
         if (name.IsTranslatable()) name.Translate();
         names.push_back(name.GetUTF8String());
@@ -698,13 +741,26 @@ std::vector<std::string> Names(const Steps& steps) {
 }
 }  // namespace
 
+bool Undo() { return UndoIn(nullptr, true); }
+bool Undo(const IDataBase* front) { return UndoIn(front, false); }
+bool Redo() { return RedoIn(nullptr, true); }
+bool Redo(const IDataBase* front) { return RedoIn(front, false); }
+
 std::vector<std::string> UndoHistory() {
     const Processor* p = ProcessorSlot();
-    return p ? Names(p->undo) : std::vector<std::string>();
+    return p ? Names(p->undo, nullptr, true) : std::vector<std::string>();
+}
+std::vector<std::string> UndoHistory(const IDataBase* front) {
+    const Processor* p = ProcessorSlot();
+    return p ? Names(p->undo, front, false) : std::vector<std::string>();
 }
 std::vector<std::string> RedoHistory() {
     const Processor* p = ProcessorSlot();
-    return p ? Names(p->redo) : std::vector<std::string>();
+    return p ? Names(p->redo, nullptr, true) : std::vector<std::string>();
+}
+std::vector<std::string> RedoHistory(const IDataBase* front) {
+    const Processor* p = ProcessorSlot();
+    return p ? Names(p->redo, front, false) : std::vector<std::string>();
 }
 
 void ClearUndoHistory() {

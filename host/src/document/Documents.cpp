@@ -2,6 +2,7 @@
 // it. Their file is the stream of their persistent implementations (docs/file-formats.md).
 #include "document/Documents.h"
 #include "document/DocumentKinds.h"
+#include "FileLocks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +33,8 @@
 #include "types/TextSupport.h"
 #include "object/ImplementationAs.h"
 
+namespace fs = std::filesystem;
+
 namespace pagehost::document {
 
 constexpr ImplementationID kDocumentImpl{0x3010B};
@@ -43,8 +46,34 @@ constexpr db::RecordFileMagic kMagic = {'P', 'H', 'D', 'O', 'C', 'M', 'T', '1'};
 
 using Record = db::PersistentRecord;
 
+// What a document's file was like when this session last read or wrote it.
+struct DiskStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    fs::file_time_type written{};
+    bool operator==(const DiskStamp& o) const {
+        return exists == o.exists && size == o.size && written == o.written;
+    }
+};
+
+DiskStamp StampOf(const std::string& path) {
+    DiskStamp stamp;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status)) return stamp;
+    stamp.size = fs::file_size(path, ec);
+    if (!ec) stamp.written = fs::last_write_time(path, ec);
+    stamp.exists = !ec;
+    return stamp;
+}
+
 struct OpenDocument {
     std::string file;
+    // The file's lock is this session's; a document whose file another session held when it
+    // opened is read-only instead.
+    bool locked = false;
+    bool readOnly = false;
+    DiskStamp stamp;
     // Records this host could not apply (a plug-in not loaded, another data version, bytes its
     // implementation cannot read): written back unchanged at the next save, so opening and
     // saving loses nothing.
@@ -80,6 +109,8 @@ struct State : RunPart {
     void CloseQuietly() {
         std::vector<IDataBase*> open;
         open.swap(order);
+        for (const auto& [db, doc] : docs)
+            if (doc.locked) locks::Release(doc.file);
         docs.clear();
         untitled = 0;
         for (auto it = open.rbegin(); it != open.rend(); ++it) db::CloseDataBase(*it);
@@ -218,15 +249,33 @@ void Collect(IDataBase* db, const OpenDocument& doc, db::RecordFileWriter& out) 
     }
 }
 
+// `doc` now has `file` (or none): it holds that file's lock, or is read-only when another
+// session holds it, and remembers what the file is like now.
+void HoldFile(OpenDocument& doc, const std::string& file) {
+    if (doc.locked && doc.file != file) {
+        locks::Release(doc.file);
+        doc.locked = false;
+    }
+    doc.file = file;
+    doc.readOnly = false;
+    if (!file.empty() && !doc.locked) {
+        doc.locked = locks::Take(file);
+        doc.readOnly = !doc.locked && locks::OtherHolder(file).has_value();
+    }
+    doc.stamp = file.empty() ? DiskStamp{} : StampOf(file);
+}
+
 void Remember(IDataBase* db, const std::string& file) {
     State& s = GetState();
     s.order.push_back(db);
-    s.docs[db].file = file;
+    HoldFile(s.docs[db], file);
 }
 
 void Forget(IDataBase* db) {
     State& s = GetState();
     s.order.erase(std::remove(s.order.begin(), s.order.end(), db), s.order.end());
+    const auto it = s.docs.find(db);
+    if (it != s.docs.end() && it->second.locked) locks::Release(it->second.file);
     s.docs.erase(db);
 }
 
@@ -400,7 +449,37 @@ std::map<std::pair<UID, ImplementationID>, OpenDocument::KeptOver> KeptOver(IDat
     return keptOver;
 }
 
+// Writes `db` as a document file at `path` (the size written in `size`); false with `error`
+// set when it would be larger than an open reads or the write fails (the old file stays whole).
+bool Write(IDataBase* db, const OpenDocument& doc, const std::string& path, size_t& size,
+           std::string& error) {
+    State& s = GetState();
+    // A little more than last time, so that a document that grew a bit is not copied over.
+    db::RecordFileWriter file(kMagic, std::move(s.saveBuffer), doc.size + doc.size / 8);
+    Collect(db, doc, file);
+    // Never a file the open would refuse: checked before anything of the old file is touched.
+    const bool fits = file.Size() <= s.maxBytes;
+    if (!fits)
+        error = "cannot write " + path + ": it would take " + std::to_string(file.Size()) +
+                " bytes, more than the limit of " + file::SizeText(s.maxBytes) + " that an open reads";
+    const bool written = fits && db::ReplaceFileWith(path, file.Data(), file.Size(), error);
+    size = file.Size();
+    s.saveBuffer = file.TakeBuffer();
+    return written;
+}
+
 }  // namespace
+
+bool WriteDocumentCopy(IDataBase* db, const std::string& path, std::string& error) {
+    State& s = GetState();
+    const auto it = s.docs.find(db);
+    if (it == s.docs.end()) {
+        error = "no such open document";
+        return false;
+    }
+    size_t size = 0;
+    return Write(db, it->second, path, size, error);
+}
 
 IDataBase* NewDocument() {
     State& s = GetState();
@@ -507,22 +586,19 @@ bool SaveDocument(IDataBase* db, const std::string& pathArg, std::string& error)
         return false;
     }
     const bool sameFile = path == it->second.file;
+    // Another session's file is not written over: neither the file this one opened read-only
+    // nor one another session opened meanwhile.
+    if (const std::optional<FileHolder> holder = locks::OtherHolder(path)) {
+        error = "cannot write " + path + ": it is open in " + Describe(*holder) +
+                (sameFile && it->second.readOnly ? " (this document is open read-only); save-as another file"
+                                                 : "; save-as another file");
+        return false;
+    }
     service::SendDocumentSignal(kBeforeSaveDocSignal, RootOf(db));
-
-    // A little more than last time, so that a document that grew a bit is not copied over.
-    db::RecordFileWriter file(kMagic, std::move(s.saveBuffer), it->second.size + it->second.size / 8);
-    Collect(db, it->second, file);
-    // Never a file the open would refuse: checked before anything of the old file is touched.
-    const bool fits = file.Size() <= s.maxBytes;
-    if (!fits)
-        error = "cannot write " + path + ": it would take " + std::to_string(file.Size()) +
-                " bytes, more than the limit of " + file::SizeText(s.maxBytes) + " that an open reads";
-    const bool written = fits && db::ReplaceFileWith(path, file.Data(), file.Size(), error);
-    const size_t size = file.Size();
-    s.saveBuffer = file.TakeBuffer();
-    if (!written) return false;
+    size_t size = 0;
+    if (!Write(db, it->second, path, size, error)) return false;
     it->second.size = size;
-    it->second.file = path;
+    HoldFile(it->second, path);
     if (DocumentImpl* doc = DocumentOf(db)) doc->SetName(PMString(textsupport::FileName(path)));
     db->SetModified(kFalse);
     service::SendDocumentSignal(sameFile ? kAfterSaveDocSignal : kAfterSaveAsDocSignal, RootOf(db));
@@ -571,6 +647,21 @@ IDataBase* FrontDocument() {
     return order.empty() ? nullptr : order.back();
 }
 
+std::optional<FileHolder> OtherHolder(const std::string& path) { return locks::OtherHolder(path); }
+
+bool IsReadOnly(IDataBase* db) {
+    const auto& docs = GetState().docs;
+    const auto it = docs.find(db);
+    return it != docs.end() && it->second.readOnly;
+}
+
+bool FileChangedOnDisk(IDataBase* db) {
+    const auto& docs = GetState().docs;
+    const auto it = docs.find(db);
+    if (it == docs.end() || it->second.file.empty()) return false;
+    return !(StampOf(it->second.file) == it->second.stamp);
+}
+
 std::string DocumentFile(IDataBase* db) {
     const auto& docs = GetState().docs;
     auto it = docs.find(db);
@@ -585,7 +676,7 @@ void MakeUntitled(IDataBase* db) {
     State& s = GetState();
     const auto it = s.docs.find(db);
     if (it == s.docs.end()) return;
-    it->second.file.clear();
+    HoldFile(it->second, std::string());
     if (DocumentImpl* doc = DocumentOf(db))
         doc->SetName(PMString("Untitled-" + std::to_string(++s.untitled)));
 }

@@ -87,6 +87,8 @@ FileDialogRecord RunFileDialog(FileDialogRecord record) {
                 record.chosen = {line.substr(first, last - first + 1)};
             }
         } else {
+            // The end of the input cancels this dialog only: the next question is asked again.
+            state.in->clear();
             record.byDefault = true;
         }
     } else {

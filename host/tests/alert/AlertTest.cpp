@@ -171,9 +171,44 @@ TEST_F(AlertTest, ThePersonAnswersWhenNothingIsQueued) {
     EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(PMString("w"), 5), 1);
     EXPECT_TRUE(al::AlertLog().back().dontShowAgainTicked);
     EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Person);
-    // End of input: the default, as with nobody there.
-    EXPECT_EQ(YesNoCancel(2), 2);
-    EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Default);
+}
+
+// The person's input ends at the question (Ctrl-D): the answer that does nothing on their
+// behalf, whatever the default button would have done.
+TEST_F(AlertTest, EndOfThePersonsInputTakesTheSafestButton) {
+    struct Case {
+        std::vector<std::string> buttons;
+        int defaultIndex;
+        int chosen;
+    };
+    const Case cases[] = {
+        {{"Save", "Don't Save", "Cancel"}, 0, 2},
+        {{"Yes", "No"}, 0, 1},
+        {{"Replace", "cancel"}, 0, 1},
+        {{"OK"}, 0, 0},
+        {{"Keep", "Discard"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::istringstream person("");
+        al::SetInteractiveInput(&person);
+        al::AlertRequest request;
+        request.kind = al::AlertKind::Question;
+        request.text = "q";
+        request.buttons = c.buttons;
+        request.defaultIndex = c.defaultIndex;
+        const al::AlertRecord record = al::ShowAlert(request);
+        EXPECT_EQ(record.chosenIndex, c.chosen) << c.buttons.front();
+        EXPECT_EQ(record.source, al::AnswerSource::EndOfInput) << c.buttons.front();
+    }
+    EXPECT_NE(out_.str().find("answered Cancel (end of input)"), std::string::npos) << out_.str();
+    // The end of the input answers one question: the next is asked again.
+    std::istringstream person("");
+    al::SetInteractiveInput(&person);
+    EXPECT_EQ(YesNoCancel(1), 3);
+    person.str("no\n");
+    EXPECT_EQ(YesNoCancel(1), 2);
+    EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Person);
+    al::SetInteractiveInput(nullptr);
 }
 
 }  // namespace

@@ -305,6 +305,120 @@ TEST_F(CommandTest, TheHistoryKeepsAtMostTheMaximumOfStepsPerDatabase) {
     EXPECT_EQ(history.front(), "Workspace 3");
 }
 
+// Two documents and the workspace, each step one line of a case: `A=5` sets document A's number
+// (a step of A), `W=5` the workspace's, `AB=5` both documents' in one step; `undo A`, `redo B`
+// act with that document in front (`-`: none open in front). A line starting with `!` must be
+// refused. No document's work is changed by undo or redo in the other.
+TEST_F(CommandTest, EachDocumentUndoesAndRedoesOnlyItsOwnStepsWithTheSessionsSteps) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int32 a, b, workspace;
+        Names historyA, historyB;
+    };
+    const Case cases[] = {
+        {"undo in A leaves B's newer step", {"A=1", "B=2", "undo A"}, 7, 2, 7, {}, {"B=2"}},
+        {"undo in B leaves A's newer step", {"B=2", "A=1", "undo B", "!undo B"}, 1, 7, 7, {"A=1"}, {}},
+        {"a change in A keeps what B can redo",
+         {"A=1", "B=2", "undo B", "A=3", "redo B"},
+         3,
+         2,
+         7,
+         {"A=1", "A=3"},
+         {"B=2"}},
+        {"a change in B clears only B's redo",
+         {"A=1", "undo A", "B=2", "undo B", "B=4", "!redo B", "redo A"},
+         1,
+         4,
+         7,
+         {"A=1"},
+         {"B=4"}},
+        {"an empty document has nothing to undo", {"A=1", "!undo B", "!redo B"}, 1, 7, 7, {"A=1"}, {}},
+        {"the workspace's steps go with the front document",
+         {"A=1", "W=3", "undo B", "undo A"},
+         7,
+         7,
+         7,
+         {},
+         {}},
+        {"with no document in front only the workspace's",
+         {"A=1", "W=3", "undo -", "!undo -", "redo -"},
+         1,
+         7,
+         3,
+         {"A=1", "W=3"},
+         {"W=3"}},
+        {"a step of both waits for the other's later steps",
+         {"AB=4", "B=5", "!undo A", "undo B", "undo A"},
+         7,
+         7,
+         7,
+         {},
+         {}},
+        {"a change in B drops the redo of a step of both",
+         {"AB=4", "undo A", "B=5", "!redo A"},
+         7,
+         5,
+         7,
+         {},
+         {"B=5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IDataBase* a = pagehost::document::NewDocument();
+        IDataBase* b = pagehost::document::NewDocument();
+        ASSERT_TRUE(a && b);
+        auto workspaceOf = [](IDataBase* doc) {
+            InterfacePtr<IDocument> document(InstantiateAs<IDocument>(doc, doc->GetRootUID(), IID_IDOCUMENT));
+            return document->GetDocWorkSpace();
+        };
+        auto numberOf = [&](IDataBase* doc) {
+            InterfacePtr<ITestPrefs> prefs(InstantiateAs<ITestPrefs>(workspaceOf(doc), IID_ITESTPREFS));
+            return prefs ? prefs->GetNumber() : -1000;
+        };
+        auto setIn = [&](IDataBase* doc, int32 value) {
+            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
+            InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(value);
+            cmd->SetTarget(ICommand::kItemListTarget);
+            cmd->SetItemList(UIDList(workspaceOf(doc)));
+            return CmdUtils::ProcessCommand(cmd.get());
+        };
+        pagehost::cmd::ClearUndoHistory();
+        for (const std::string& written : c.lines) {
+            SCOPED_TRACE(written);
+            const bool refused = written[0] == '!';
+            const std::string line = refused ? written.substr(1) : written;
+            const auto name = PMString(line.c_str(), PMString::kNoTranslate);
+            if (line.rfind("undo ", 0) == 0 || line.rfind("redo ", 0) == 0) {
+                const char who = line[5];
+                IDataBase* front = who == 'A' ? a : who == 'B' ? b : nullptr;
+                const bool done = line[0] == 'u' ? Undo(front) : Redo(front);
+                EXPECT_EQ(done, !refused);
+                continue;
+            }
+            const int32 value = std::stoi(line.substr(line.find('=') + 1));
+            const std::string who = line.substr(0, line.find('='));
+            if (who == "W") {
+                ASSERT_EQ(SetNumber(value, name), kSuccess);
+                continue;
+            }
+            CmdUtils::SequenceContext seq(name);
+            for (const char one : who) {
+                ASSERT_EQ(setIn(one == 'A' ? a : b, value), kSuccess);
+            }
+        }
+        EXPECT_EQ(numberOf(a), c.a);
+        EXPECT_EQ(numberOf(b), c.b);
+        EXPECT_EQ(Number(), c.workspace);
+        EXPECT_EQ(UndoHistory(a), c.historyA);
+        EXPECT_EQ(UndoHistory(b), c.historyB);
+        pagehost::document::CloseDocument(b);
+        pagehost::document::CloseDocument(a);
+        SetNumber(7);
+        pagehost::cmd::ClearUndoHistory();
+    }
+}
+
 TEST_F(CommandTest, NotUndoableCommandsKeepTheirChangeWithoutAStep) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPrefsCmdBoss));
     InterfacePtr<IIntData>(cmd.get(), UseDefaultIID())->Set(9);
