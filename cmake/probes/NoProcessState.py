@@ -22,12 +22,17 @@ ALLOWED_NAMES = {("common/PlugIn.cpp", "gPlugIn"), ("common/PlugIn.cpp", "gSessi
                  # that hands them back once at exit, and what fontconfig answered for a face (its
                  # configuration is the process's too), are kept beside them.
                  ("host/render/CairoRender.cpp", "registered"), ("host/render/CairoRender.cpp", "found"),
-                 # The terminal is the process's: the Ctrl-C count a signal handler writes, and what
+                 # The terminal is the process's: the Ctrl-C count and the end asked for (SIGHUP,
+                 # SIGTERM) that signal handlers write, the recovery data's schedule read between
+                 # readline's keys, and what
                  # readline's callbacks (which take no pointer of ours) hand over or read: the typed
                  # line, the completions waiting to be taken, the word-break and quote characters
                  # readline keeps pointers to, the progress output and the last failed line of the
                  # one person at the terminal.
                  ("host/shell/PagehostMain.cpp", "interrupts"), ("host/shell/PagehostMain.cpp", "typed"),
+                 ("host/shell/PagehostMain.cpp", "endRequested"),
+                 ("host/shell/PagehostMain.cpp", "recoveryContext"),
+                 ("host/shell/PagehostMain.cpp", "linesSinceAside"), ("host/shell/PagehostMain.cpp", "asideDue"),
                  ("host/shell/PagehostMain.cpp", "completionCommands"),
                  ("host/shell/PagehostMain.cpp", "completionWords"), ("host/shell/PagehostMain.cpp", "completionNext"),
                  ("host/shell/PagehostMain.cpp", "wordBreaks"), ("host/shell/PagehostMain.cpp", "quotes"),
