@@ -21,6 +21,8 @@
 #include "IRecordedCalls.h"
 #include "ISession.h"
 #include "ISorlinCreateReportData.h"
+#include "IFrameList.h"
+#include "IStoryList.h"
 #include "ITextModel.h"
 #include "ITextUtils.h"
 #include "IWorkspace.h"
@@ -286,6 +288,42 @@ TEST_F(ReportTest, ARerunReplacesTheLayerAndUndoTakesTheWholeReport) {
     ASSERT_TRUE(pagehost::cmd::Undo());
     EXPECT_EQ(ReportLayer(), kInvalidUID);
     EXPECT_EQ(layout::Layers(db_).size(), layers);
+}
+
+// Each rerun deletes the last report's layer, and with its labels their stories: Black's uses in
+// text stay as the first report left them, every story keeps a frame, and a find of Black meets
+// only text on a page.
+TEST_F(ReportTest, ReportsInARowLeaveNoStoryOfTheirOldLabels) {
+    InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+    const UID black = Swatch(db_, "Black");
+    auto textUses = [&] {
+        utils->CollectUsage();
+        SorlinUsageMap usage;
+        usage[black];
+        utils->CopyUsage(usage);
+        return usage[black].textRuns;
+    };
+    auto framelessStories = [&] {
+        int32 frameless = 0;
+        InterfacePtr<IStoryList> stories(InstantiateAs<IStoryList>(db_, db_->GetRootUID(), IID_ISTORYLIST));
+        for (int32 i = 0; i < stories->GetUserAccessibleStoryCount(); ++i) {
+            InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(
+                db_, stories->GetNthUserAccessibleStoryUID(i), PMIID(IFrameList::kDefaultIID)));
+            if (!frames || frames->GetFrameCount() == 0) ++frameless;
+        }
+        return frameless;
+    };
+    std::vector<int32> uses;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_EQ(RunLayerReport(), kSuccess);
+        uses.push_back(textUses());
+        EXPECT_EQ(framelessStories(), 0) << "after run " << run + 1;
+    }
+    EXPECT_EQ(uses, std::vector<int32>(3, uses.front()));
+    // Undone, the last run's layer and stories give way to the second run's, whole.
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(textUses(), uses.front());
+    EXPECT_EQ(framelessStories(), 0);
 }
 
 TEST_F(ReportTest, OptionsChooseWhatIsLabelled) {
