@@ -570,10 +570,11 @@ spreads:
         EXPECT_EQ(usage[blue_].pages.size(), 1u);
         EXPECT_EQ(usage[spotRed].pages.size(), 1u);
 
-        // Each find selects the nested item itself, and finds it again round the document.
+        // Each find selects the nested item itself, and finds it again round the document; a
+        // colour inside a placed graphic is found (1), not replaceable (2).
         for (const auto& [swatch, expected] : {std::pair{blue_, blueFrame}, std::pair{spotRed, graphic}}) {
             for (const bool16 restart : {kTrue, kFalse}) {
-                EXPECT_EQ(FindOf(swatch, restart), 2);
+                EXPECT_EQ(FindOf(swatch, restart), swatch == blue_ ? 2 : 1);
                 const UIDList selected = Selected();
                 ASSERT_EQ(selected.Length(), 1);
                 EXPECT_EQ(selected[0], expected);

@@ -20,9 +20,11 @@ namespace {
 struct Package {
     const char* file;
     // From `swatches` on the package: its numbered entries (the four standard ones included) and
-    // those of its "-" entries something uses (interview.idml lists twelve, one in use; shapes.idml
-    // twelve, seven); then the spot, gradient and tinted entries over both, and the entries the
-    // scan finds used.
+    // those of its "-" entries something uses (interview.idml lists twelve, four in use: u84, u103 in
+    // a style, u104 and u105 in Story_u19a's text; shapes.idml twelve, seven);
+    // then the spot, gradient and tinted entries over both, and the entries the scan finds used
+    // (interview.idml's text colours u104 and u105 among them, shapes.idml's colour of the group
+    // pasted into Rectangle u28c).
     int32 named, unnamed, spot, gradient, tinted, used;
     // Named swatches the scan finds on page items and in text.
     std::vector<std::string> onItems, inText;
@@ -43,17 +45,17 @@ TEST_F(SorlinIdmlTest, StatisticsAndRecordsFollowThePackagesColours) {
     const std::vector<Package> table = {
         {"interview.idml",
          43,
-         1,
+         4,
          14,
          0,
          0,
-         6,
+         8,
          {"None", "Black", "Black 2", "Paper 2", "bordeaux"},
          // Text no other style colours takes the root style's Black 2; the package's text
          // defaults (Black) are for new text only.
          {"None", "Paper", "Black 2", "Paper 2", "bordeaux"},
          0},
-        {"shapes.idml", 13, 7, 0, 0, 0, 7, {"None"}, {"None", "Black"}, 5},
+        {"shapes.idml", 13, 7, 0, 0, 0, 8, {"None"}, {"None", "Black"}, 6},
     };
     for (const Package& p : table) {
         SCOPED_TRACE(p.file);

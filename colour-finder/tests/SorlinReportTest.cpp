@@ -514,9 +514,13 @@ TEST_F(GlobalReportTest, EachSwatchGetsABlockWithItsTypeValuesAndUses) {
     const std::string* idle = BlockOf(blocks, "Idle");
     ASSERT_NE(idle, nullptr);
     EXPECT_NE(idle->find("Pages -\n"), std::string::npos);
-    // The two used unnamed colours come after the named ones' list, each with a block.
+    // The two used unnamed colours come after the named ones' list, each with a block headed by
+    // its values; no block starts without a name.
     int unnamed = 0;
-    for (const std::string& b : blocks) unnamed += b.rfind("\n", 0) == 0 ? 1 : 0;
+    for (const std::string& b : blocks) {
+        unnamed += b.rfind("Unnamed ", 0) == 0 ? 1 : 0;
+        EXPECT_NE(b.rfind("\n", 0), 0u) << b;
+    }
     EXPECT_EQ(unnamed, 2);
 
     // Swatches the report document has already (its standard ones) are not copied again.

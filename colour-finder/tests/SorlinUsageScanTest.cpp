@@ -243,6 +243,7 @@ stories:
   - text: "red text\n\uFFFC"
     characters:
       - {length: 8, attributes: {Color: u1}}
+      - {length: 3}
 tables:
   - story: 1
     at: 9

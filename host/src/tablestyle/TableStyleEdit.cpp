@@ -132,7 +132,9 @@ private:
         const AttributeBossList wanted = given ? HolderAttributes(GetBoss()) : AttributeBossList();
         const bool sameAttributes =
             !given || (own && own->GetBossList() && own->GetBossList()->IsEqual(&wanted, db));
-        if (settings->GetName() == info->GetName() && basedOn == info->GetBasedOn() && key == oldKey &&
+        const UID oldBasedOn =
+            info->GetBasedOn() == kInvalidUID ? manager->GetRootStyleUID() : info->GetBasedOn();
+        if (settings->GetName() == info->GetName() && basedOn == oldBasedOn && key == oldKey &&
             modifiers == oldModifiers && sameAttributes)
             return true;
         info->SetName(settings->GetName());
