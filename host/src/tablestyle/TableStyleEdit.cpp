@@ -25,6 +25,7 @@
 #include "tablestyle/TableStylePrivate.h"
 #include "text/IStyleGroupManager.h"
 #include "text/TextEdit.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::tablestyle {
 namespace {
@@ -337,7 +338,7 @@ bool EditStyle(IDataBase* db, UID style, const StyleEdit& edit, std::string& err
     SetHolderAttributes(cmd.get(), attributes);
     if (CmdUtils::ProcessCommand(cmd.get()) == kSuccess) return true;
     ErrorUtils::PMResetGlobalErrorCode();
-    const auto* run = static_cast<const EditTableStyleCmd*>(cmd.get());
+    const auto* run = ImplementationAs<const EditTableStyleCmd>(cmd);
     error = run->Error().empty() ? std::string("the command failed") : run->Error();
     return false;
 }
