@@ -291,7 +291,7 @@ PMString SorlinCreateGlobalReportCmd::BlockText(UID source, const SorlinUsageRec
                                                 int32& nameLength) const {
     IDataBase* db = source_.GetDataBase();
     InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();
-    const PMString name = swatches ? swatches->GetSwatchName(db, source) : PMString();
+    const PMString name = swatches ? swatches->GetShownName(db, source) : PMString();
     PMString text(name);
     text.Append("\n");
     nameLength = static_cast<int32>(WideString(text).GetUTF16().size());

@@ -154,7 +154,8 @@ bool SorlinSwatchUtils::MatchPageItem(const UIDRef& item, const UIDList& sources
     return !found_.empty() || !foundEffects_.empty();
 }
 
-bool SorlinSwatchUtils::MatchPlacedGraphic(const UIDRef& item, const UIDList& sources) {
+bool SorlinSwatchUtils::MatchPlacedGraphic(const IPageItemIterator& walk, const UIDRef& item,
+                                           const UIDList& sources) {
     if (InterfacePtr<IEmbeddedColorList> colors = QueryEmbeddedColors(item)) {
         for (const UID uid : colors->GetColors()) {
             if (!sources.Contains(uid)) continue;
@@ -162,11 +163,13 @@ bool SorlinSwatchUtils::MatchPlacedGraphic(const UIDRef& item, const UIDList& so
             return true;
         }
     }
-    if (HoldsWalkedItems(item)) return false;
+    // What the walk lists on its own is matched when the walk comes to it.
     IDataBase* db = item.GetDataBase();
     InterfacePtr<IHierarchy> hierarchy = Object<IHierarchy>(db, item.GetUID(), IID_IHIERARCHY);
-    for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i)
-        if (MatchPlacedGraphic(UIDRef(db, hierarchy->GetChildUID(i)), sources)) return true;
+    for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i) {
+        const UIDRef child(db, hierarchy->GetChildUID(i));
+        if (!walk.IsListed(child) && MatchPlacedGraphic(walk, child, sources)) return true;
+    }
     return false;
 }
 
@@ -276,7 +279,7 @@ int32 SorlinSwatchUtils::NextPageItem(IPageItemIterator* items, const UIDRef& st
             }
             continue;
         }
-        if (MatchPageItem(item, sources, options) || MatchPlacedGraphic(item, sources)) {
+        if (MatchPageItem(item, sources, options) || MatchPlacedGraphic(*items, item, sources)) {
             out = item;
             return result;
         }

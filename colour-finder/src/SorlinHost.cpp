@@ -50,11 +50,6 @@ InterfacePtr<IEmbeddedColorList> QueryEmbeddedColors(const UIDRef& item) {
     return InterfacePtr<IEmbeddedColorList>();
 }
 
-bool HoldsWalkedItems(const UIDRef& item) {
-    IDataBase* db = item.GetDataBase();
-    return db && db->GetClass(item.GetUID()) == kGroupItemBoss;
-}
-
 void AppendTints(UIDList& sources) {
     InterfacePtr<ISwatchList> list = ActiveSwatchList();
     InterfacePtr<ISwatchUtils> swatches = Utils<ISwatchUtils>();

@@ -37,9 +37,6 @@ bool CollectStyles(IDataBase* db, UID workspace, PMIID manager, PMIID styleIID, 
 /// The colours a placed graphic brings with it (a PDF's 0x2503, an EPS or WMF item's 0x6604);
 /// null for any other item.
 InterfacePtr<IEmbeddedColorList> QueryEmbeddedColors(const UIDRef& item);
-/// Whether `item` is a group: the page-item walk lists its members itself (at any depth), so a
-/// look inside an item for placed graphics stops at it.
-bool HoldsWalkedItems(const UIDRef& item);
 /// Appends to `sources` the tints of each of them (in the active workspace's swatch list).
 void AppendTints(UIDList& sources);
 /// The document of `db` (its root); null when `db` holds none.

@@ -64,6 +64,7 @@ constexpr int32 kSorlinReportInfoAlertID = kSorlinPrefix + 0x00;
 // Texts.
 #define kSorlinChangeSwatchKey "#ZK#11B1kSorlinChangeSwatchKey"
 #define kSorlinChangeAllSwatchesKey "#ZK#11B1kSorlinChangeAllSwatchesKey"
+#define kSorlinAddUnnamedColorsKey "#ZK#11B1kSorlinAddUnmdColorsButtonWidgetKey"
 #define kSorlinCreateReportCmdKey "#ZK#11B1kSorlinCreateReportCmdKey"
 #define kSorlinReportLayerNameKey "#ZK#11B1kSorlinReportLayerNameKey"
 #define kSorlinReplaceGFXAlertKey "#ZK#11B1kSorlinReplaceGFXAlertKey"

@@ -172,7 +172,7 @@ void WriteUsage(IPanelControlData* panel, const WidgetID& textWidget, const K2Ve
         TreeNodePtr<SorlinNodeID> swatch(node);
         if (!swatch) continue;
         const SorlinUsageRecord& record = usage[swatch->GetUID()];
-        PMString name = swatches->GetSwatchName(db, swatch->GetUID());
+        PMString name = swatches->GetShownName(db, swatch->GetUID());
         name.Translate();
         name.SetTranslatable(kFalse);
         UIDList pages(db);
@@ -343,7 +343,7 @@ void SorlinPanelUtils::GetSwatchDescription(const UIDRef& swatch, PMString* name
     if (!db || swatch.GetUID() == kInvalidUID) return;
     InterfacePtr<ISwatchUtils> swatches = SorlinHost::Utils<ISwatchUtils>();
     if (name && swatches) {
-        *name = swatches->GetSwatchName(db, swatch.GetUID());
+        *name = swatches->GetShownName(db, swatch.GetUID());
         name->Translate();
         name->SetTranslatable(kFalse);
     }

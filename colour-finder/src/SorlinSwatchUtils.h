@@ -72,7 +72,7 @@ private:
         int32 index = -1;  // in the document's pages; -1 on the pasteboard
         UID page = kInvalidUID;
     };
-    void CountGraphics(const UIDRef& item, OwnerPage& owner);
+    void CountGraphics(const IPageItemIterator& walk, const UIDRef& item, OwnerPage& owner);
     /// Notes each document page's index once a scan, so that an owner page is placed at no cost
     /// that grows with the document.
     void IndexPages(IDataBase* db);
@@ -94,7 +94,7 @@ private:
     // Matches (they add what they match to the found sets).
     bool Matches(IDataBase* db, UID swatch, const UIDList& sources, bool16 gradients) const;
     bool MatchPageItem(const UIDRef& item, const UIDList& sources, const Options& options);
-    bool MatchPlacedGraphic(const UIDRef& item, const UIDList& sources);
+    bool MatchPlacedGraphic(const IPageItemIterator& walk, const UIDRef& item, const UIDList& sources);
     bool MatchTable(const UIDRef& table, const UIDList& sources, const Options& options);
     bool MatchCells(const UIDRef& table, GridArea& area, const UIDList& sources, const Options& options);
     /// The run of `cls` using a source from `start` on; false when none.

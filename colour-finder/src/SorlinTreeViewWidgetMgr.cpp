@@ -42,7 +42,7 @@ bool16 SorlinTreeViewWidgetMgr::ApplyDataToWidget(const NodeID& node, IPanelCont
 
     InterfacePtr<ISwatchUtils> swatches = SorlinHost::Utils<ISwatchUtils>();
     InterfacePtr<ISorlinSwatchUtils> usage = SorlinHost::Utils<ISorlinSwatchUtils>();
-    const PMString name = swatches ? swatches->GetSwatchName(db, uid) : PMString();
+    const PMString name = swatches ? swatches->GetShownName(db, uid) : PMString();
     InterfacePtr<IControlView> tree(this, UseDefaultIID());
     if (tree && tree->GetWidgetID() == kSorlinSourceTreeWidgetID) {
         InterfacePtr<IUIFontSpec> font(row->FindWidget(kSorlinRowNameWidgetID), UseDefaultIID());

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "CmdUtils.h"
 #include "DataInterfaces.h"
 #include "GraphicAttrTypes.h"
 #include "IComposeScanner.h"
@@ -33,6 +34,7 @@
 #include "ProgressBar.h"
 #include "SorlinColorAttrs.h"
 #include "SorlinHost.h"
+#include "SorlinID.h"
 #include "SorlinSwatchUtils.h"
 #include "SorlinText.h"
 #include "TableIDs.h"
@@ -380,7 +382,7 @@ void SorlinSwatchUtils::CountStory(IDataBase* db, UID story) {
     }
 }
 
-void SorlinSwatchUtils::CountGraphics(const UIDRef& item, OwnerPage& owner) {
+void SorlinSwatchUtils::CountGraphics(const IPageItemIterator& walk, const UIDRef& item, OwnerPage& owner) {
     if (InterfacePtr<IEmbeddedColorList> colors = QueryEmbeddedColors(item)) {
         for (const UID uid : colors->GetColors()) {
             const int32 at = UsageIndex(uid);
@@ -389,12 +391,15 @@ void SorlinSwatchUtils::CountGraphics(const UIDRef& item, OwnerPage& owner) {
             AddOwnerPage(owner, static_cast<size_t>(at));
         }
     }
-    if (HoldsWalkedItems(item)) return;
+    // What the walk lists on its own (members of groups, groups and frames inside frames) is
+    // counted when the walk comes to it, so each placed graphic counts once.
     IDataBase* db = item.GetDataBase();
     InterfacePtr<IHierarchy> hierarchy = Object<IHierarchy>(db, item.GetUID(), IID_IHIERARCHY);
     if (!hierarchy) return;
-    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i)
-        CountGraphics(UIDRef(db, hierarchy->GetChildUID(i)), owner);
+    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) {
+        const UIDRef child(db, hierarchy->GetChildUID(i));
+        if (!walk.IsListed(child)) CountGraphics(walk, child, owner);
+    }
 }
 
 void SorlinSwatchUtils::CountPageItems(IDataBase* db, const std::function<void()>& advance) {
@@ -407,7 +412,7 @@ void SorlinSwatchUtils::CountPageItems(IDataBase* db, const std::function<void()
         const UIDRef item = items->GetItem();
         // The item's page is placed once, for the first of its uses.
         OwnerPage owner{item};
-        CountGraphics(item, owner);
+        CountGraphics(*items, item, owner);
         InterfacePtr<IGraphicStyleDescriptor> holder = Object<IGraphicStyleDescriptor>(db, item.GetUID());
         if (!holder) continue;
         UID fill, stroke;
@@ -535,6 +540,9 @@ void SorlinSwatchUtils::AddUnnamedColors(IDataBase* db, UID documentUID) {
         if (IsUnnamedColor(swatches.get(), list.get(), db, uid)) collected.push_back(uid);
         if (swatches->GetSwatchKind(db, uid) == kGradientSwatchKind) collected.push_back(uid);
     }
+    if (collected.empty()) return;
+    // One click, one step: the colours named together are taken back together.
+    CmdUtils::SequenceContext sequence{PMString(kSorlinAddUnnamedColorsKey)};
     for (const UID uid : collected) {
         UID added = kInvalidUID;
         swatches->AddToSwatchList(list.get(), uid, added);

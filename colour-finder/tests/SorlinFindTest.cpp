@@ -449,5 +449,150 @@ TEST_F(GroupsTest, MembersAtAnyDepthAreCountedFoundSelectedAndChanged) {
     EXPECT_FALSE(utils->IsUsed(UIDRef(db_, red_)));
 }
 
+// What items hold at any depth: a frame filled with Blue and a placed graphic bringing Spot Red,
+// nested one way in each row. `blue` and `graphic` are the paths (child indices from the page's
+// only top-level item) of the Blue frame and of the item a find of Spot Red selects.
+struct Nesting {
+    const char* name;
+    const char* items;
+    std::vector<int32> blue;
+    std::vector<int32> graphic;
+};
+
+const Nesting kNestings[] = {
+    {"group in group",
+     R"(
+      - type: group
+        bounds: [20, 20, 200, 200]
+        items:
+          - type: group
+            bounds: [20, 20, 200, 200]
+            items:
+              - {type: spline, bounds: [20, 20, 100, 100], fill: Blue}
+              - {type: pdf, bounds: [120, 120, 200, 200], colors: [Spot Red]})",
+     {0, 0},
+     {0, 1}},
+    {"frame in group",
+     R"(
+      - type: group
+        bounds: [20, 20, 200, 200]
+        items:
+          - type: spline
+            bounds: [20, 20, 100, 100]
+            fill: Blue
+            items: [{type: pdf, bounds: [20, 20, 100, 100], colors: [Spot Red]}])",
+     {0},
+     {0}},
+    {"group in frame",
+     R"(
+      - type: spline
+        bounds: [20, 20, 200, 200]
+        items:
+          - type: group
+            bounds: [20, 20, 200, 200]
+            items:
+              - type: spline
+                bounds: [20, 20, 100, 100]
+                fill: Blue
+                items: [{type: pdf, bounds: [20, 20, 100, 100], colors: [Spot Red]}])",
+     {0, 0},
+     {0, 0}},
+    {"graphic in group in frame",
+     R"(
+      - type: spline
+        bounds: [20, 20, 200, 200]
+        items:
+          - type: group
+            bounds: [20, 20, 200, 200]
+            items:
+              - {type: spline, bounds: [20, 20, 100, 100], fill: Blue}
+              - {type: pdf, bounds: [120, 120, 200, 200], colors: [Spot Red]})",
+     {0, 0},
+     {0, 1}},
+    {"frame in frame",
+     R"(
+      - type: spline
+        bounds: [20, 20, 200, 200]
+        items:
+          - type: spline
+            bounds: [20, 20, 100, 100]
+            fill: Blue
+            items: [{type: pdf, bounds: [20, 20, 100, 100], colors: [Spot Red]}])",
+     {0},
+     {0}},
+};
+
+class NestingsTest : public GroupsTest {
+protected:
+    void SetUp() override { SorlinHostTest::SetUp(); }
+    UID At(UID top, const std::vector<int32>& path) const {
+        UID item = top;
+        for (const int32 i : path) {
+            const std::vector<UID> children = Children(item);
+            if (i >= static_cast<int32>(children.size())) return kInvalidUID;
+            item = children[static_cast<size_t>(i)];
+        }
+        return item;
+    }
+    int32 FindOf(UID swatch, bool16 restart) {
+        return Utils()->FindNextUse(UIDList(db_, swatch), restart, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                    kTrue, kTrue, kTrue);
+    }
+};
+
+TEST_F(NestingsTest, WhatItemsHoldIsCountedFoundSelectedAndChanged) {
+    for (const Nesting& nesting : kNestings) {
+        SCOPED_TRACE(nesting.name);
+        const std::string yaml = std::string(R"(swatches:
+  - {name: Spot Red, color: {space: cmyk, values: [0, 100, 100, 0], ink: spot}}
+  - {name: Blue, color: {space: cmyk, values: [100, 100, 0, 0]}}
+spreads:
+  - pages: [{}]
+    items:)") + nesting.items + "\n";
+        db_ = Open(yaml);
+        ASSERT_NE(db_, nullptr);
+        const UID spotRed = Swatch(db_, "Spot Red");
+        blue_ = Swatch(db_, "Blue");
+        const UIDList top = ItemsOfFirstPage(db_);
+        ASSERT_EQ(top.Length(), 1);
+        const UID blueFrame = At(top[0], nesting.blue);
+        const UID graphic = At(top[0], nesting.graphic);
+        ASSERT_EQ(FillOf(blueFrame), blue_);
+
+        InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+        utils->CollectUsage();
+        SorlinUsageMap usage;
+        usage[spotRed];
+        usage[blue_];
+        utils->CopyUsage(usage);
+        EXPECT_EQ(usage[blue_].pageItems, 1);
+        EXPECT_EQ(usage[spotRed].graphics, 1);
+        EXPECT_EQ(usage[blue_].pages.size(), 1u);
+        EXPECT_EQ(usage[spotRed].pages.size(), 1u);
+
+        // Each find selects the nested item itself, and finds it again round the document; a
+        // colour inside a placed graphic is found (1), not replaceable (2).
+        for (const auto& [swatch, expected] : {std::pair{blue_, blueFrame}, std::pair{spotRed, graphic}}) {
+            for (const bool16 restart : {kTrue, kFalse}) {
+                EXPECT_EQ(FindOf(swatch, restart), swatch == blue_ ? 2 : 1);
+                const UIDList selected = Selected();
+                ASSERT_EQ(selected.Length(), 1);
+                EXPECT_EQ(selected[0], expected);
+            }
+        }
+
+        const UID black = Swatch(db_, "Black");
+        {
+            CmdUtils::SequenceContext sequence;
+            utils->ChangeSwatches(UIDList(db_, blue_), black, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                  kTrue, kTrue);
+        }
+        EXPECT_EQ(FillOf(blueFrame), black);
+        utils->CollectUsage();
+        EXPECT_FALSE(utils->IsUsed(UIDRef(db_, blue_)));
+        EXPECT_TRUE(utils->IsUsedInGraphics(UIDRef(db_, spotRed)));
+    }
+}
+
 }  // namespace
 }  // namespace sorlin_test

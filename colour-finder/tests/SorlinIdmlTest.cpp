@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CmdUtils.h"
+#include "Documents.h"
 #include "IGraphicAttributeUtils.h"
 #include "IGraphicStyleDescriptor.h"
 #include "IHierarchy.h"
@@ -19,9 +20,11 @@ namespace {
 struct Package {
     const char* file;
     // From `swatches` on the package: its numbered entries (the four standard ones included) and
-    // those of its "-" entries something uses (interview.idml lists twelve, one in use; shapes.idml
-    // twelve, seven); then the spot, gradient and tinted entries over both, and the entries the
-    // scan finds used.
+    // those of its "-" entries something uses (interview.idml lists twelve, four in use: u84, u103 in
+    // a style, u104 and u105 in Story_u19a's text; shapes.idml twelve, seven);
+    // then the spot, gradient and tinted entries over both, and the entries the scan finds used
+    // (interview.idml's text colours u104 and u105 among them, shapes.idml's colour of the group
+    // pasted into Rectangle u28c).
     int32 named, unnamed, spot, gradient, tinted, used;
     // Named swatches the scan finds on page items and in text.
     std::vector<std::string> onItems, inText;
@@ -42,17 +45,17 @@ TEST_F(SorlinIdmlTest, StatisticsAndRecordsFollowThePackagesColours) {
     const std::vector<Package> table = {
         {"interview.idml",
          43,
-         1,
+         4,
          14,
          0,
          0,
-         6,
+         8,
          {"None", "Black", "Black 2", "Paper 2", "bordeaux"},
          // Text no other style colours takes the root style's Black 2; the package's text
          // defaults (Black) are for new text only.
          {"None", "Paper", "Black 2", "Paper 2", "bordeaux"},
          0},
-        {"shapes.idml", 13, 7, 0, 0, 0, 7, {"None"}, {"None", "Black"}, 5},
+        {"shapes.idml", 13, 7, 0, 0, 0, 8, {"None"}, {"None", "Black"}, 6},
     };
     for (const Package& p : table) {
         SCOPED_TRACE(p.file);
@@ -102,70 +105,91 @@ TEST_F(SorlinIdmlTest, StatisticsAndRecordsFollowThePackagesColours) {
     }
 }
 
-/// The fill and stroke of every page item of `db` at any depth, with whether it is a group member.
+/// The fill and stroke of every page item of `db` at any depth, with whether it is held by
+/// another (a member of a group, or pasted into a frame).
 struct ItemColours {
     UID fill, stroke;
-    bool member;
+    bool nested;
 };
-void CollectColours(IDataBase* db, UID item, bool member, std::vector<ItemColours>& out) {
+void CollectColours(IDataBase* db, UID item, bool nested, std::vector<ItemColours>& out) {
     InterfacePtr<IGraphicStyleDescriptor> holder(
         InstantiateAs<IGraphicStyleDescriptor>(db, item, IID_IGRAPHICSTYLEDESCRIPTOR));
     InterfacePtr<IGraphicAttributeUtils> graphics(UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
     if (holder) {
-        ItemColours colours{kInvalidUID, kInvalidUID, member};
+        ItemColours colours{kInvalidUID, kInvalidUID, nested};
         graphics->GetFillRenderingUID(colours.fill, holder.get());
         graphics->GetStrokeRenderingUID(colours.stroke, holder.get());
         out.push_back(colours);
     }
     InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, item, IID_IHIERARCHY));
-    const bool group = db->GetClass(item) == kGroupItemBoss;
     for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i)
-        CollectColours(db, hierarchy->GetChildUID(i), member || group, out);
+        CollectColours(db, hierarchy->GetChildUID(i), true, out);
 }
 
-TEST_F(SorlinIdmlTest, ChangeAllReachesTheMembersOfGroups) {
-    std::string error;
-    IDataBase* db = pagehost::idml::OpenIdml(std::string(PAGEHOST_IDML_SAMPLES) + "/shapes.idml", error);
-    ASSERT_NE(db, nullptr) << error;
-    InterfacePtr<ISorlinSwatchUtils> utils = Utils();
-    utils->AddUnnamedColors(db, db->GetRootUID());
-    const UID source = Swatch(db, "C=55 M=46 Y=46 K=11");
-    const UID black = Swatch(db, "Black");
-    ASSERT_NE(source, kInvalidUID);
-    auto colours = [db] {
-        std::vector<ItemColours> out;
-        InterfacePtr<ISpreadList> spreads(InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST));
-        for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
-            InterfacePtr<ISpread> spread(
-                InstantiateAs<ISpread>(db, spreads->GetNthSpreadUID(s), IID_ISPREAD));
-            UIDList items(db);
-            spread->GetItemsOnPage(-1, &items);
-            for (int32 i = 0; i < items.Length(); ++i) CollectColours(db, items[i], false, out);
-        }
-        return out;
+// Change All reaches what items hold: the members of the package's groups, and Rectangle u28c's
+// Group u28d, whose two shapes hold the three fills of "C=47 M=39 Y=40 K=3".
+TEST_F(SorlinIdmlTest, ChangeAllReachesWhatItemsHold) {
+    struct Case {
+        const char* source;
+        int32 pageItems;  // the scan's count; -1: at least the nested uses
     };
-    int32 membersBefore = 0;
-    for (const ItemColours& c : colours())
-        if (c.member && (c.fill == source || c.stroke == source)) ++membersBefore;
-    ASSERT_GT(membersBefore, 0) << "the package's groups hold splines of that colour";
-    utils->CollectUsage();
-    SorlinUsageMap usage;
-    usage[source];
-    utils->CopyUsage(usage);
-    EXPECT_GE(usage[source].pageItems, membersBefore);
+    for (const Case& c : {Case{"C=55 M=46 Y=46 K=11", -1}, Case{"C=47 M=39 Y=40 K=3", 3}}) {
+        SCOPED_TRACE(c.source);
+        std::string error;
+        IDataBase* db = pagehost::idml::OpenIdml(std::string(PAGEHOST_IDML_SAMPLES) + "/shapes.idml", error);
+        ASSERT_NE(db, nullptr) << error;
+        InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+        utils->AddUnnamedColors(db, db->GetRootUID());
+        const UID source = Swatch(db, c.source);
+        const UID black = Swatch(db, "Black");
+        ASSERT_NE(source, kInvalidUID);
+        auto colours = [db] {
+            std::vector<ItemColours> out;
+            InterfacePtr<ISpreadList> spreads(
+                InstantiateAs<ISpreadList>(db, db->GetRootUID(), IID_ISPREADLIST));
+            for (int32 s = 0; s < spreads->GetSpreadCount(); ++s) {
+                InterfacePtr<ISpread> spread(
+                    InstantiateAs<ISpread>(db, spreads->GetNthSpreadUID(s), IID_ISPREAD));
+                UIDList items(db);
+                spread->GetItemsOnPage(-1, &items);
+                for (int32 i = 0; i < items.Length(); ++i) CollectColours(db, items[i], false, out);
+            }
+            return out;
+        };
+        // Fills and strokes of held items, each counted.
+        auto nestedUses = [&](UID swatch) {
+            int32 uses = 0;
+            for (const ItemColours& item : colours())
+                if (item.nested) uses += (item.fill == swatch ? 1 : 0) + (item.stroke == swatch ? 1 : 0);
+            return uses;
+        };
+        const int32 nestedBefore = nestedUses(source), blackBefore = nestedUses(black);
+        ASSERT_GT(nestedBefore, 0) << "items held by others have that colour";
+        utils->CollectUsage();
+        SorlinUsageMap usage;
+        usage[source];
+        utils->CopyUsage(usage);
+        if (c.pageItems >= 0) {
+            EXPECT_EQ(usage[source].pageItems, c.pageItems);
+        } else {
+            EXPECT_GE(usage[source].pageItems, nestedBefore);
+        }
+        EXPECT_EQ(utils->FindNextUse(UIDList(db, source), kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                     kTrue, kTrue, kTrue),
+                  2);
 
-    {
-        CmdUtils::SequenceContext sequence;
-        utils->ChangeSwatches(UIDList(db, source), black, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
-                              kTrue, kTrue);
+        {
+            CmdUtils::SequenceContext sequence;
+            utils->ChangeSwatches(UIDList(db, source), black, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue,
+                                  kTrue, kTrue);
+        }
+        for (const ItemColours& item : colours()) {
+            EXPECT_NE(item.fill, source);
+            EXPECT_NE(item.stroke, source);
+        }
+        EXPECT_EQ(nestedUses(black), blackBefore + nestedBefore);
+        pagehost::document::CloseDocument(db);
     }
-    int32 membersBlack = 0;
-    for (const ItemColours& c : colours()) {
-        EXPECT_NE(c.fill, source);
-        EXPECT_NE(c.stroke, source);
-        if (c.member && (c.fill == black || c.stroke == black)) ++membersBlack;
-    }
-    EXPECT_GE(membersBlack, membersBefore);
 }
 
 }  // namespace

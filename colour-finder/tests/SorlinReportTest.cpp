@@ -21,6 +21,8 @@
 #include "IRecordedCalls.h"
 #include "ISession.h"
 #include "ISorlinCreateReportData.h"
+#include "IFrameList.h"
+#include "IStoryList.h"
 #include "ITextModel.h"
 #include "ITextUtils.h"
 #include "IWorkspace.h"
@@ -288,6 +290,42 @@ TEST_F(ReportTest, ARerunReplacesTheLayerAndUndoTakesTheWholeReport) {
     EXPECT_EQ(layout::Layers(db_).size(), layers);
 }
 
+// Each rerun deletes the last report's layer, and with its labels their stories: Black's uses in
+// text stay as the first report left them, every story keeps a frame, and a find of Black meets
+// only text on a page.
+TEST_F(ReportTest, ReportsInARowLeaveNoStoryOfTheirOldLabels) {
+    InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+    const UID black = Swatch(db_, "Black");
+    auto textUses = [&] {
+        utils->CollectUsage();
+        SorlinUsageMap usage;
+        usage[black];
+        utils->CopyUsage(usage);
+        return usage[black].textRuns;
+    };
+    auto framelessStories = [&] {
+        int32 frameless = 0;
+        InterfacePtr<IStoryList> stories(InstantiateAs<IStoryList>(db_, db_->GetRootUID(), IID_ISTORYLIST));
+        for (int32 i = 0; i < stories->GetUserAccessibleStoryCount(); ++i) {
+            InterfacePtr<IFrameList> frames(InstantiateAs<IFrameList>(
+                db_, stories->GetNthUserAccessibleStoryUID(i), PMIID(IFrameList::kDefaultIID)));
+            if (!frames || frames->GetFrameCount() == 0) ++frameless;
+        }
+        return frameless;
+    };
+    std::vector<int32> uses;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_EQ(RunLayerReport(), kSuccess);
+        uses.push_back(textUses());
+        EXPECT_EQ(framelessStories(), 0) << "after run " << run + 1;
+    }
+    EXPECT_EQ(uses, std::vector<int32>(3, uses.front()));
+    // Undone, the last run's layer and stories give way to the second run's, whole.
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(textUses(), uses.front());
+    EXPECT_EQ(framelessStories(), 0);
+}
+
 TEST_F(ReportTest, OptionsChooseWhatIsLabelled) {
     struct Case {
         const char* name;
@@ -476,9 +514,13 @@ TEST_F(GlobalReportTest, EachSwatchGetsABlockWithItsTypeValuesAndUses) {
     const std::string* idle = BlockOf(blocks, "Idle");
     ASSERT_NE(idle, nullptr);
     EXPECT_NE(idle->find("Pages -\n"), std::string::npos);
-    // The two used unnamed colours come after the named ones' list, each with a block.
+    // The two used unnamed colours come after the named ones' list, each with a block headed by
+    // its values; no block starts without a name.
     int unnamed = 0;
-    for (const std::string& b : blocks) unnamed += b.rfind("\n", 0) == 0 ? 1 : 0;
+    for (const std::string& b : blocks) {
+        unnamed += b.rfind("Unnamed ", 0) == 0 ? 1 : 0;
+        EXPECT_NE(b.rfind("\n", 0), 0u) << b;
+    }
     EXPECT_EQ(unnamed, 2);
 
     // Swatches the report document has already (its standard ones) are not copied again.

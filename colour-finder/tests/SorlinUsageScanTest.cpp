@@ -5,7 +5,18 @@
 #include <map>
 #include <vector>
 
+#include "AttributeBossList.h"
+#include "CmdUtils.h"
+#include "CommandProcessor.h"
+#include "ICommand.h"
 #include "IPageList.h"
+#include "IStoryList.h"
+#include "ISwatchUtils.h"
+#include "ITableParts.h"
+#include "ITextAttrValues.h"
+#include "ITextModelCmds.h"
+#include "TableIDs.h"
+#include "TextIDs.h"
 #include "LayoutIDs.h"
 #include "ProgressAnswers.h"
 #include "SorlinHostTest.h"
@@ -190,6 +201,130 @@ spreads:
     utils->CollectUsage();
     utils->GetStatistics(total, used, unnamed, spot, gradient, tinted, inGraphics);
     EXPECT_EQ(unnamed, 0);
+}
+
+/// The text model of the first cell of the first table of the document's first story.
+UID FirstCellStory(IDataBase* db) {
+    InterfacePtr<IStoryList> stories(InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST));
+    const UID story = stories ? stories->GetNthUserAccessibleStoryUID(0) : kInvalidUID;
+    InterfacePtr<ITableModelList> tables(InstantiateAs<ITableModelList>(db, story, IID_ITABLEMODELLIST));
+    const UIDRef model = tables && tables->GetModelCount() > 0 ? tables->GetNthModelRef(0) : UIDRef();
+    InterfacePtr<ITableTextContainer> cells(
+        InstantiateAs<ITableTextContainer>(db, model.GetUID(), IID_ITABLETEXTCONTAINER));
+    return cells ? cells->GetTextModelRef(GridAddress(0, 0)).GetUID() : kInvalidUID;
+}
+
+/// Colours [start, start + length) of `story` with `swatch` through the text's apply command.
+bool ColourText(IDataBase* db, UID story, int32 start, int32 length, UID swatch) {
+    InterfacePtr<ITextModelCmds> commands(InstantiateAs<ITextModelCmds>(db, story, IID_ITEXTMODELCMDS));
+    InterfacePtr<ITextAttrUID> colour(CreateObject2<ITextAttrUID>(kTextAttrColorBoss));
+    if (!commands || !colour) return false;
+    colour->Set(swatch);
+    auto list = std::make_shared<AttributeBossList>();
+    list->ApplyAttribute(colour.get());
+    InterfacePtr<ICommand> command(commands->ApplyCmd(start, length, list, kCharAttrStrandBoss));
+    return command && CmdUtils::ProcessCommand(command.get()) == kSuccess;
+}
+
+// Unnamed colours that only text uses: u1 colours a story's run, u3 only a character style, u4
+// only a paragraph style's rule, u5 the text of a table cell; u2 fills a frame. Each is in use,
+// so each is listed, counted and named.
+constexpr const char* kTextColours = R"(swatches:
+  - {unnamed: u1, color: {space: cmyk, values: [0, 100, 100, 0]}}
+  - {unnamed: u2, color: {space: rgb, values: [0, 0, 255]}}
+  - {unnamed: u3, color: {space: rgb, values: [0, 128, 0]}}
+  - {unnamed: u4, color: {space: lab, values: [50, 20, -30]}}
+  - {unnamed: u5, color: {space: cmyk, values: [0, 0, 100, 0]}}
+characterStyles:
+  - {name: Loud, attributes: {Color: u3}}
+paragraphStyles:
+  - {name: Ruled, basedOn: "[Basic Paragraph]", attributes: {Rule Above Color: u4}}
+stories:
+  - text: "red text\n\uFFFC"
+    characters:
+      - {length: 8, attributes: {Color: u1}}
+      - {length: 3}
+tables:
+  - story: 1
+    at: 9
+    rows: [20]
+    columns: [60]
+spreads:
+  - pages: [{}]
+    items:
+      - {type: spline, bounds: [20, 20, 200, 100], frameKind: 4, story: 1}
+      - {type: spline, bounds: [20, 120, 60, 160], fill: u2}
+)";
+
+TEST_F(UsageScanTest, UnnamedColoursUsedOnlyByTextAreListedCountedAndNamed) {
+    IDataBase* db = Open(kTextColours);
+    ASSERT_NE(db, nullptr);
+    // The cell's text is coloured the way a person colours it: a command on the cell's story.
+    InterfacePtr<ISwatchList> list = Swatches(db);
+    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
+    UID u5 = kInvalidUID;
+    for (int32 i = 0; i < list->CountColors(); ++i)
+        if (swatches->GetShownName(db, list->GetNthColor(i)).GetUTF8String() ==
+            "Unnamed CMYK (0.00, 0.00, 1.00, 0.00)")
+            u5 = list->GetNthColor(i);
+    ASSERT_NE(u5, kInvalidUID);
+    const UID cellStory = FirstCellStory(db);
+    ASSERT_NE(cellStory, kInvalidUID);
+    ASSERT_TRUE(ColourText(db, cellStory, 0, 1, u5));
+
+    InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+    utils->CollectUsage();
+    const int32 named = list->CountSwatches();
+    int32 total = 0, used = 0, unnamed = 0, spot = 0, gradient = 0, tinted = 0, inGraphics = 0;
+    utils->GetStatistics(total, used, unnamed, spot, gradient, tinted, inGraphics);
+    EXPECT_EQ(unnamed, 5);
+    EXPECT_EQ(total, named + 5);
+    SorlinUsageMap usage;
+    for (int32 i = 0; i < list->CountColors(); ++i) usage[list->GetNthColor(i)];
+    utils->CopyUsage(usage);
+    int32 unnamedInText = 0;
+    for (const auto& [uid, record] : usage)
+        if (list->IndexOfSwatch(uid) < 0 && record.textRuns > 0) ++unnamedInText;
+    EXPECT_EQ(unnamedInText, 1) << "u1's run (cells are not the story walk's)";
+
+    // One click names all five, in one undo step.
+    const size_t steps = pagehost::cmd::UndoHistory().size();
+    utils->AddUnnamedColors(db, db->GetRootUID());
+    EXPECT_EQ(list->CountSwatches(), named + 5);
+    EXPECT_EQ(pagehost::cmd::UndoHistory().size(), steps + 1);
+    utils->CollectUsage();
+    utils->GetStatistics(total, used, unnamed, spot, gradient, tinted, inGraphics);
+    EXPECT_EQ(unnamed, 0);
+    // Text taken back leaves its colour unused again: recoloured, u1 is no longer text's.
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_EQ(list->CountSwatches(), named);
+    ASSERT_TRUE(ColourText(db, cellStory, 0, 1, Swatch(db, "Black")));
+    EXPECT_FALSE(swatches->IsUsed(db, u5, kTrue));
+    ASSERT_TRUE(pagehost::cmd::Undo());
+    EXPECT_TRUE(swatches->IsUsed(db, u5, kTrue));
+}
+
+// A change of all uses of a swatch nothing uses, with every option on (styles redefined as they
+// were), changes nothing and so leaves no undo step.
+TEST_F(UsageScanTest, AChangeThatChangesNothingLeavesNoStep) {
+    IDataBase* db = Open(kScanFixture);
+    ASSERT_NE(db, nullptr);
+    InterfacePtr<ISorlinSwatchUtils> utils = Utils();
+    utils->CollectUsage();
+    const size_t steps = pagehost::cmd::UndoHistory().size();
+    {
+        CmdUtils::SequenceContext sequence{PMString(kSorlinChangeAllSwatchesKey)};
+        utils->ChangeSwatches(UIDList(db, Swatch(db, "Unused")), Swatch(db, "Black"), kTrue, kTrue, kTrue,
+                              kTrue, kTrue, kTrue, kTrue, kTrue, kTrue);
+    }
+    EXPECT_EQ(pagehost::cmd::UndoHistory().size(), steps);
+    // One that replaces something is one step.
+    {
+        CmdUtils::SequenceContext sequence{PMString(kSorlinChangeAllSwatchesKey)};
+        utils->ChangeSwatches(UIDList(db, Swatch(db, "Red")), Swatch(db, "Black"), kTrue, kTrue, kTrue, kTrue,
+                              kTrue, kTrue, kTrue, kTrue, kTrue);
+    }
+    EXPECT_EQ(pagehost::cmd::UndoHistory().size(), steps + 1);
 }
 
 }  // namespace

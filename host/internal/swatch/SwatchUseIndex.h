@@ -18,6 +18,7 @@ enum class SwatchUseSource : int32 {
     kEmbeddedColors = 3,   ///< a placed graphic's colour list
     kTableAttributes = 4,  ///< a table's or table or cell style's own table attributes
     kCellAttributes = 5,   ///< the cells' attribute overrides of a table
+    kTextAttributes = 6,   ///< the colours of a story's text runs or of a text style
 };
 
 /// On an object that names swatches through table or cell attributes (a table model, a table
@@ -33,6 +34,15 @@ public:
 /// Records that the object of `impl` now names `named` (UIDs, repeats allowed) through `source`,
 /// in place of what it named through it before. Does nothing for an object in no database.
 void NoteSwatchUses(const IPMUnknown* impl, SwatchUseSource source, const std::vector<UID>& named);
+
+/// Reads what object `uid` of `db` names through one place (for NoteSwatchUsesChanging).
+using SwatchUseReader = std::vector<UID> (*)(IDataBase* db, UID uid);
+
+/// Records that what the object of `impl` names through `source` is changing: `reader` reads it
+/// when the index is next asked, once for any number of edits in between (an object edited a
+/// little at a time, such as a story's text attributes, is not read again at every step). Does
+/// nothing for an object in no database.
+void NoteSwatchUsesChanging(const IPMUnknown* impl, SwatchUseSource source, SwatchUseReader reader);
 
 /// The objects of `db` (but `swatch` itself) that name `swatch`, with the place they name it
 /// from. False when `db` keeps no index (the caller walks the database instead).

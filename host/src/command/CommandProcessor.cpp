@@ -331,8 +331,11 @@ void CloseLevel(Processor& p, const Sequence* outermost) {
         step.name = p.firstCommandName;
         step.undoability = p.firstCommandUndoability;
     }
+    // A step that changed no stored data leaves no entry: notifications alone, or the state of
+    // bosses outside any database (a command's data, a working object made and filled on the way)
+    // with them, mean nothing to undo.
     if (std::none_of(step.records.begin(), step.records.end(),
-                     [](const Record& r) { return r.ChangesData(); }))
+                     [](const Record& r) { return r.ChangesData() && r.db != nullptr; }))
         return;
     // Records of one database come in runs: only a change of database needs the list looked at.
     const IDataBase* previous = nullptr;

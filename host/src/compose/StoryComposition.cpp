@@ -27,6 +27,7 @@
 #include "compose/IWaxStrand.h"
 #include "compose/TextFrames.h"
 #include "layout/ChangeMarks.h"
+#include "layout/IItemDeletion.h"
 #include "layout/Layout.h"
 #include "layout/IHierarchy.h"
 #include "layout/LayoutIDs.h"
@@ -711,6 +712,28 @@ public:
     PMString* CreateName() override { return new PMString("Place", PMString::kNoTranslate); }
 };
 CREATE_PMINTERFACE(PlaceTextCmd, kPlaceTextCmdImpl);
+
+constexpr ImplementationID kColumnDeletionImpl{0x3B015};
+
+// A text frame's column object as the layout deletes it (with its layer, say): it leaves its
+// story's frame list, and a story it was the last frame of goes with it, in the same command.
+class ColumnDeletion : public CPMUnknown<layout::IItemDeletion> {
+public:
+    explicit ColumnDeletion(IPMUnknown* boss) : CPMUnknown<layout::IItemDeletion>(boss) {}
+    void WillDelete() override {
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<ITextColumns> columns(this, UseDefaultIID());
+        const UID story = columns ? columns->GetTextModelUID() : kInvalidUID;
+        if (!db || story == kInvalidUID || !db->IsValidUID(story)) return;
+        InterfacePtr<IFrameList> list = InstantiateAs<IFrameList>(db, story);
+        auto* frames = dynamic_cast<FrameList*>(list.get());
+        // A duplicated frame may name a story it is no frame of: that story stays.
+        if (!frames || frames->GetFrameIndex(::GetUID(this)) < 0) return;
+        frames->RemoveFrame(::GetUID(this));
+        if (frames->GetFrameCount() == 0) DiscardStory(db, story);
+    }
+};
+CREATE_PMINTERFACE(ColumnDeletion, kColumnDeletionImpl);
 
 }  // namespace
 }  // namespace pagehost::compose

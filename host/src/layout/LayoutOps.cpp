@@ -33,6 +33,8 @@
 #include "database/DataInterfaces.h"
 #include "object/InterfacePtr.h"
 #include "layout/Layout.h"
+#include "layout/IItemDeletion.h"
+#include "layout/NestedItems.h"
 #include "LayoutImpls.h"
 #include "document/NameIndex.h"
 #include "layout/ChangeMarks.h"
@@ -52,6 +54,8 @@ DocumentLayoutSettings SettingsOf(IDataBase* db) {
 
 void DeleteTree(IDataBase* db, UID uid) {
     for (const UID child : Children(db, uid)) DeleteTree(db, child);
+    if (InterfacePtr<IItemDeletion> going = InstantiateAs<IItemDeletion>(db, uid, IID_IITEMDELETION))
+        going->WillDelete();
     db->DeleteUID(uid);
 }
 
@@ -1176,6 +1180,13 @@ UID SpreadLayerOf(IDataBase* db, UID spread, UID layer, bool guide) {
 std::vector<UID> Children(IDataBase* db, UID uid) {
     InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, uid);
     return h ? h->GetChildren() : std::vector<UID>();
+}
+
+bool IsNestedPageItem(IDataBase* db, ClassID parentClass, UID child) {
+    if (parentClass == kGroupItemBoss) return true;
+    if (parentClass != kSplineItemBoss || !db) return false;
+    const ClassID cls = db->GetClass(child);
+    return cls == kGroupItemBoss || cls == kSplineItemBoss;
 }
 
 PMRect SpreadBounds(IDataBase* db, UID uid) {

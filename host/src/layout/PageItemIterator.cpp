@@ -8,9 +8,11 @@
 #include "document/Documents.h"
 #include "object/FactoryEntry.h"
 #include "layout/IPageItemIterator.h"
+#include "layout/IGuide.h"
 #include "layout/IHierarchy.h"
 #include "layout/ISpread.h"
 #include "layout/Layout.h"
+#include "layout/NestedItems.h"
 #include "LayoutImpls.h"
 
 namespace pagehost::layout {
@@ -61,14 +63,30 @@ public:
         return current_ == kInvalidUID ? kNewSpread : kItem;
     }
     UIDRef GetItem() const override { return current_ == kInvalidUID ? UIDRef() : UIDRef(db_, current_); }
+    bool16 IsListed(const UIDRef& item) const override {
+        IDataBase* db = item.GetDataBase();
+        if (!db || item.GetUID() == kInvalidUID || !db->IsValidUID(item.GetUID())) return kFalse;
+        InterfacePtr<IHierarchy> hierarchy = InstantiateAs<IHierarchy>(db, item.GetUID());
+        const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+        if (parent == kInvalidUID || !db->IsValidUID(parent)) return kFalse;
+        const ClassID parentClass = db->GetClass(parent);
+        if (parentClass == kSpreadLayerBoss)
+            return db->GetClass(item.GetUID()) != kGuideItemBoss ? kTrue : kFalse;
+        return IsNestedPageItem(db, parentClass, item.GetUID()) ? kTrue : kFalse;
+    }
 
 private:
-    /// The members of `item` when it is a group, each followed by its own members.
+    /// What `item` holds, each followed by what it holds in turn: every member of a group, and
+    /// the groups and frames pasted into a frame (an image or placed graphic inside a frame, and a
+    /// text frame's columns, are reached through their frame).
     void AddMembers(UID item, int32 depth) {
-        if (depth > 1000 || db_->GetClass(item) != kGroupItemBoss) return;
-        InterfacePtr<IHierarchy> group = InstantiateAs<IHierarchy>(db_, item);
-        for (int32 i = 0; group && i < group->GetChildCount(); ++i) {
-            const UID member = group->GetChildUID(i);
+        if (depth > 1000) return;
+        const ClassID cls = db_->GetClass(item);
+        if (cls != kGroupItemBoss && cls != kSplineItemBoss) return;
+        InterfacePtr<IHierarchy> holder = InstantiateAs<IHierarchy>(db_, item);
+        for (int32 i = 0; holder && i < holder->GetChildCount(); ++i) {
+            const UID member = holder->GetChildUID(i);
+            if (!IsNestedPageItem(db_, cls, member)) continue;
             steps_.push_back(member);
             AddMembers(member, depth + 1);
         }

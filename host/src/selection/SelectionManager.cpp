@@ -10,6 +10,7 @@
 #include "document/Documents.h"
 #include "layout/IHierarchy.h"
 #include "layout/LayoutIDs.h"
+#include "layout/NestedItems.h"
 #include "object/CPMUnknown.h"
 #include "object/CreateObject.h"
 #include "object/FactoryEntry.h"
@@ -522,14 +523,17 @@ bool IsSelectablePageItem(IDataBase* db, UID uid) {
         return false;
     InterfacePtr<IHierarchy> hierarchy(InstantiateAs<IHierarchy>(db, uid, IID_IHIERARCHY));
     if (!hierarchy) return false;
-    // Up through the groups that hold it (any depth) to a spread layer.
+    // Up through the groups and frames that hold it (any depth) to a spread layer; each step is a
+    // page item of its own (an image inside a frame, or a text frame's columns, are not).
+    UID item = uid;
     UID parent = hierarchy->GetParentUID();
     for (int32 depth = 0; parent != kInvalidUID && db->IsValidUID(parent) && depth < 1000; ++depth) {
         const ClassID parentClass = db->GetClass(parent);
         if (parentClass == kSpreadLayerBoss) return true;
-        if (parentClass != kGroupItemBoss) return false;
+        if (!layout::IsNestedPageItem(db, parentClass, item)) return false;
         InterfacePtr<IHierarchy> up(InstantiateAs<IHierarchy>(db, parent, IID_IHIERARCHY));
         if (!up) return false;
+        item = parent;
         parent = up->GetParentUID();
     }
     return false;

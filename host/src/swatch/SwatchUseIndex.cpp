@@ -25,6 +25,8 @@ public:
     virtual std::map<Place, std::vector<UID>>& Named() = 0;
     /// The places naming each swatch.
     virtual std::unordered_map<uint32, std::set<Place>>& Namers() = 0;
+    /// The places to read again before the index answers.
+    virtual std::map<Place, SwatchUseReader>& Pending() = 0;
 };
 
 class SwatchUseStore : public CPMUnknown<ISwatchUseStore> {
@@ -32,10 +34,12 @@ public:
     explicit SwatchUseStore(IPMUnknown* boss) : CPMUnknown<ISwatchUseStore>(boss) {}
     std::map<Place, std::vector<UID>>& Named() override { return named_; }
     std::unordered_map<uint32, std::set<Place>>& Namers() override { return namers_; }
+    std::map<Place, SwatchUseReader>& Pending() override { return pending_; }
 
 private:
     std::map<Place, std::vector<UID>> named_;
     std::unordered_map<uint32, std::set<Place>> namers_;
+    std::map<Place, SwatchUseReader> pending_;
 };
 CREATE_PMINTERFACE(SwatchUseStore, kSwatchUseStoreImpl);
 
@@ -45,13 +49,7 @@ InterfacePtr<ISwatchUseStore> StoreOf(IDataBase* db) {
            : nullptr);
 }
 
-}  // namespace
-
-void NoteSwatchUses(const IPMUnknown* impl, SwatchUseSource source, const std::vector<UID>& named) {
-    const UIDRef ref = ::GetUIDRef(impl);
-    InterfacePtr<ISwatchUseStore> store = StoreOf(ref.GetDataBase());
-    if (!store) return;
-    const ISwatchUseStore::Place place{ref.GetUID().Get(), static_cast<int32>(source)};
+void NotePlace(ISwatchUseStore* store, const ISwatchUseStore::Place& place, const std::vector<UID>& named) {
     auto it = store->Named().find(place);
     if (it == store->Named().end()) {
         if (named.empty()) return;
@@ -72,9 +70,40 @@ void NoteSwatchUses(const IPMUnknown* impl, SwatchUseSource source, const std::v
     if (it->second.empty()) store->Named().erase(it);
 }
 
+// Reads again what the places that changed since the last question name.
+void ReadPending(IDataBase* db, ISwatchUseStore* store) {
+    while (!store->Pending().empty()) {
+        std::map<ISwatchUseStore::Place, SwatchUseReader> pending;
+        pending.swap(store->Pending());
+        for (const auto& [place, reader] : pending) {
+            const UID object{place.first};
+            NotePlace(store, place, db->IsValidUID(object) ? reader(db, object) : std::vector<UID>());
+        }
+    }
+}
+
+}  // namespace
+
+void NoteSwatchUses(const IPMUnknown* impl, SwatchUseSource source, const std::vector<UID>& named) {
+    const UIDRef ref = ::GetUIDRef(impl);
+    InterfacePtr<ISwatchUseStore> store = StoreOf(ref.GetDataBase());
+    if (!store) return;
+    const ISwatchUseStore::Place place{ref.GetUID().Get(), static_cast<int32>(source)};
+    store->Pending().erase(place);
+    NotePlace(store.get(), place, named);
+}
+
+void NoteSwatchUsesChanging(const IPMUnknown* impl, SwatchUseSource source, SwatchUseReader reader) {
+    const UIDRef ref = ::GetUIDRef(impl);
+    InterfacePtr<ISwatchUseStore> store = StoreOf(ref.GetDataBase());
+    if (!store || !reader) return;
+    store->Pending()[ISwatchUseStore::Place{ref.GetUID().Get(), static_cast<int32>(source)}] = reader;
+}
+
 bool FindSwatchUses(IDataBase* db, UID swatch, std::vector<SwatchUse>& uses, bool firstOnly) {
     InterfacePtr<ISwatchUseStore> store = StoreOf(db);
     if (!store) return false;
+    ReadPending(db, store.get());
     auto namers = store->Namers().find(swatch.Get());
     if (namers == store->Namers().end()) return true;
     std::set<ISwatchUseStore::Place>& places = namers->second;

@@ -18,6 +18,7 @@
 #include "swatch/EditCommand.h"
 #include "swatch/SwatchEdit.h"
 #include "swatch/WorkspaceSetup.h"
+#include "table/ITableAttributes.h"
 #include "table/TableIDs.h"
 #include "tablestyle/ITableStyleUtils.h"
 #include "tablestyle/TableStyleIDs.h"
@@ -123,12 +124,24 @@ private:
         }
         int32 key = 0, modifiers = 0;
         settings->GetKeyboardShortcut(key, modifiers);
+        InterfacePtr<IPMUnknown> styleBoss(db->Instantiate(style, IID_IUNKNOWN));
+        InterfacePtr<IPMUnknown> given(this, IID_ITABLEATTRIBUTES);
+        // An edit that leaves the style as it was changes nothing stored (and so leaves no step).
+        int32 oldKey = 0, oldModifiers = 0;
+        info->GetKeyboardShortcut(oldKey, oldModifiers);
+        InterfacePtr<ITableAttributes> own(styleBoss, IID_ITABLEATTRIBUTES);
+        const AttributeBossList wanted = given ? HolderAttributes(GetBoss()) : AttributeBossList();
+        const bool sameAttributes =
+            !given || (own && own->GetBossList() && own->GetBossList()->IsEqual(&wanted, db));
+        const UID oldBasedOn =
+            info->GetBasedOn() == kInvalidUID ? manager->GetRootStyleUID() : info->GetBasedOn();
+        if (settings->GetName() == info->GetName() && basedOn == oldBasedOn && key == oldKey &&
+            modifiers == oldModifiers && sameAttributes)
+            return true;
         info->SetName(settings->GetName());
         info->SetBasedOn(basedOn);
         info->SetKeyboardShortcut(key, modifiers);
-        InterfacePtr<IPMUnknown> styleBoss(db->Instantiate(style, IID_IUNKNOWN));
-        InterfacePtr<IPMUnknown> given(this, IID_ITABLEATTRIBUTES);
-        if (given && !SetHolderAttributes(styleBoss.get(), HolderAttributes(GetBoss()))) {
+        if (given && !SetHolderAttributes(styleBoss.get(), wanted)) {
             why = std::string("the ") + Noun(kind) + " keeps no attributes";
             return false;
         }

@@ -47,6 +47,9 @@ AttrSet SetOfList(const AttributeBossList* list);
 /// A new list holding `set`'s values as attribute bosses.
 void FillList(const AttrSet& set, AttributeBossList& list);
 void XferSet(IPMStream* s, AttrSet& set);
+/// Appends the swatches `set`'s colour attributes name (text fill and stroke, rules and their
+/// gaps, underline, strikethrough and their gaps, bullets).
+void AppendNamedSwatches(const AttrSet& set, std::vector<UID>& named);
 
 /// Distinct attribute sets, each kept once and named by its index (0: the empty set), with
 /// their attribute lists made on first use. Most strands never hold a set besides the empty

@@ -10,6 +10,7 @@
 #include "object/FactoryEntry.h"
 #include "object/InterfacePtr.h"
 #include "stream/IPMStream.h"
+#include "swatch/SwatchUseIndex.h"
 #include "swatch/XferList.h"
 #include "text/IStoryList.h"
 #include "text/ITextModelCmds.h"
@@ -63,6 +64,17 @@ void XferSet(IPMStream* s, AttrSet& set) {
         v.string.ReadWrite(stream);
         stream->XferID(v.uid);
     });
+}
+
+void AppendNamedSwatches(const AttrSet& set, std::vector<UID>& named) {
+    static constexpr uint32 kColorClasses[] = {0x1B01, 0x1B12, 0x1B4C, 0x1B53, 0x1B77, 0x1B7B,
+                                               0x1B8D, 0x1B8E, 0x1B96, 0x1B97, 0x1A405};
+    for (const TextAttrValue& v : set) {
+        if (v.type != TextAttrValue::kUID || v.uid == kInvalidUID) continue;
+        if (std::find(std::begin(kColorClasses), std::end(kColorClasses), v.cls.Get()) !=
+            std::end(kColorClasses))
+            named.push_back(v.uid);
+    }
 }
 
 const AttrSet& SetTable::EmptySet() {
@@ -303,6 +315,27 @@ constexpr ImplementationID kOwnedStrandImpl{0x3A043};
 constexpr ImplementationID kStoryListImpl{0x3A044};
 
 }  // namespace
+
+std::vector<UID> AttrStrandImpl::NamedSwatches() const {
+    std::vector<UID> named;
+    std::vector<bool> seen(static_cast<size_t>(table_.Count()));
+    for (int32 i = 0; i < runs_.Count(); ++i) {
+        const int32 set = runs_.At(i).data.set;
+        if (set <= 0 || set >= table_.Count() || seen[static_cast<size_t>(set)]) continue;
+        seen[static_cast<size_t>(set)] = true;
+        AppendNamedSwatches(table_.At(set), named);
+    }
+    return named;
+}
+
+void AttrStrandImpl::UsesChanging() {
+    swatch::NoteSwatchUsesChanging(
+        this, swatch::SwatchUseSource::kTextAttributes, [](IDataBase* db, UID uid) {
+            InterfacePtr<IAttributeStrand> strand = InstantiateAs<IAttributeStrand>(db, uid);
+            const auto* impl = dynamic_cast<const AttrStrandImpl*>(strand.get());
+            return impl ? impl->NamedSwatches() : std::vector<UID>();
+        });
+}
 
 CREATE_PERSIST_PMINTERFACE(TextModelImpl, kTextModelImpl);
 CREATE_PERSIST_PMINTERFACE(AttrStrandImpl, kAttrStrandImpl);

@@ -128,7 +128,10 @@ public:
         styleRun_ = {};
         table_.ReadWrite(s);
         runs_.ReadWrite(s);
-        if (s->IsReading()) StylesChanged();
+        if (s->IsReading()) {
+            StylesChanged();
+            UsesChanging();
+        }
     }
 
     void Dirty() { PreDirty(); }
@@ -138,6 +141,7 @@ public:
     /// The runs to change: what GetStyleUID remembers of them is forgotten.
     RunList& Runs() {
         styleRun_ = {};
+        UsesChanging();
         return runs_;
     }
     const RunList& Runs() const { return runs_; }
@@ -156,10 +160,18 @@ public:
         return kept.from < kept.end ? kept : StyleRun{};
     }
     void KeepStyleRun(const StyleRun& run) { styleRun_ = run; }
-    SetTable& Table() { return table_; }
+    SetTable& Table() {
+        UsesChanging();
+        return table_;
+    }
     const SetTable& Table() const { return table_; }
+    /// The swatches the runs' colour attributes name (each set some run uses, once).
+    std::vector<UID> NamedSwatches() const;
 
 private:
+    /// The swatch-use index reads what the runs name again before it next answers.
+    void UsesChanging();
+
     // The run holding `position`, as RunList::Find. A walk from run to run asks for the run
     // found last or the one after it: those are tried before a search, which would make a
     // walk over a long story's runs cost a search each.

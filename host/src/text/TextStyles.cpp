@@ -22,6 +22,7 @@
 #include "style/ObjectStyleIDs.h"
 #include "swatch/EditCommand.h"
 #include "swatch/SwatchEdit.h"
+#include "swatch/SwatchUseIndex.h"
 #include "swatch/WorkspaceSetup.h"
 #include "swatch/XferList.h"
 #include "text/IStyleGroupManager.h"
@@ -73,6 +74,7 @@ public:
     using TextData::TextData;
     const PMString& GetName() const override { return name_; }
     void SetName(const PMString& name) override {
+        if (name == name_ && name.IsTranslatable() == name_.IsTranslatable()) return;
         Dirty();
         name_ = name;
     }
@@ -101,6 +103,7 @@ public:
         next_ = next;
     }
     void SetKeyboardShortcut(int32 key, int32 modifiers) override {
+        if (key == key_ && modifiers == modifiers_) return;
         Dirty();
         key_ = key;
         modifiers_ = modifiers;
@@ -167,6 +170,7 @@ public:
         if (s->IsReading()) {
             stale_ = true;
             StylesChanged();
+            UsesChanging();
         }
     }
 
@@ -185,6 +189,18 @@ private:
         Dirty();
         stale_ = true;
         StylesChanged();
+        UsesChanging();
+    }
+    // The swatch-use index reads the colours again before it next answers.
+    void UsesChanging() {
+        swatch::NoteSwatchUsesChanging(
+            this, swatch::SwatchUseSource::kTextAttributes, [](IDataBase* db, UID uid) {
+                std::vector<UID> named;
+                InterfacePtr<ITextAttributes> attributes = InstantiateAs<ITextAttributes>(db, uid);
+                if (const auto* holder = dynamic_cast<const TextAttrHolder*>(attributes.get()))
+                    AppendNamedSwatches(holder->values_, named);
+                return named;
+            });
     }
 
     AttrSet values_;  // in the order applied (not sorted)
@@ -411,6 +427,15 @@ public:
                         why = "the name is empty or taken";
                         return false;
                     }
+                }
+                // A redefinition that leaves the style as it was changes nothing stored (and so
+                // leaves no undo step).
+                const bool sameInfo = !from || (from->GetName() == info->GetName() &&
+                                                from->GetBasedOn() == info->GetBasedOn() &&
+                                                (!paragraph || from->GetNextStyle() == kInvalidUID ||
+                                                 from->GetNextStyle() == info->GetNextStyle()));
+                if (sameInfo && SetOfList(attributes) == SetOfList(attrs->GetBossList())) return true;
+                if (from) {
                     info->SetName(from->GetName());
                     info->SetBasedOn(from->GetBasedOn());
                     if (paragraph && from->GetNextStyle() != kInvalidUID)

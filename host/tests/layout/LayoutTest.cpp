@@ -522,6 +522,77 @@ TEST_F(LayoutTest, TheIteratorListsMembersOfGroupsAndTheSelectionTakesThem) {
     EXPECT_EQ(selected[0], nested[0]);
 }
 
+// What a frame holds: the groups and frames pasted into it are page items of their own, listed
+// after it by the walk and taken by the selection at any depth; an image or placed graphic inside
+// a frame, and a text frame's columns, are reached through their frame. A graphic that is a
+// member of a group is a member like any other.
+TEST_F(LayoutTest, TheIteratorListsWhatFramesHoldAndTheSelectionTakesIt) {
+    IDataBase* db = OpenFixtureDocument(R"(stories:
+  - text: "words"
+spreads:
+  - pages: [{}]
+    items:
+      - type: spline
+        bounds: [20, 20, 200, 200]
+        items:
+          - type: group
+            bounds: [20, 20, 200, 200]
+            items:
+              - type: spline
+                bounds: [20, 20, 100, 100]
+                items: [{type: pdf, bounds: [20, 20, 100, 100]}]
+              - {type: pdf, bounds: [120, 120, 200, 200]}
+      - {type: spline, bounds: [300, 20, 400, 60], frameKind: 4, story: 1}
+      - type: spline
+        bounds: [300, 100, 400, 200]
+        items: [{type: image, bounds: [300, 100, 400, 200]}]
+)",
+                                        "frames.yaml");
+    ASSERT_NE(db, nullptr);
+    const std::vector<UID> top = layout::Children(
+        db, layout::SpreadLayerOf(db, layout::Spreads(db).front(), layout::Layers(db).back(), false));
+    ASSERT_EQ(top.size(), 3u);
+    const auto child = [&](UID item, size_t i) {
+        const std::vector<UID> children = layout::Children(db, item);
+        return i < children.size() ? children[i] : kInvalidUID;
+    };
+    const UID group = child(top[0], 0), inner = child(group, 0), innerGraphic = child(inner, 0),
+              memberGraphic = child(group, 1), columns = child(top[1], 0), image = child(top[2], 0);
+    for (const UID uid : {group, inner, innerGraphic, memberGraphic, columns, image})
+        ASSERT_NE(uid, kInvalidUID);
+
+    InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+    InterfacePtr<IK2ServiceProvider> provider(
+        registry->QueryDefaultServiceProvider(kPageItemIteratorService));
+    InterfacePtr<IPageItemIterator> it(provider, UseDefaultIID());
+    ASSERT_TRUE(it);
+    std::vector<UID> walked;
+    it->Start(db, IPageItemIterator::Options());
+    for (int32 status = it->Next(); status != IPageItemIterator::kDone; status = it->Next())
+        if (status == IPageItemIterator::kItem) walked.push_back(it->GetItem().GetUID());
+    EXPECT_EQ(walked, (std::vector<UID>{top[0], group, inner, memberGraphic, top[1], top[2]}));
+
+    struct Case {
+        const char* what;
+        UID item;
+        bool own;
+    };
+    for (const Case& c :
+         {Case{"frame", top[0], true}, Case{"group in frame", group, true},
+          Case{"frame in group in frame", inner, true},
+          Case{"graphic in frame in group in frame", innerGraphic, false},
+          Case{"graphic in group in frame", memberGraphic, true},
+          Case{"text frame's columns", columns, false}, Case{"image in frame", image, false}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(it->IsListed(UIDRef(db, c.item)) != kFalse, c.own);
+        EXPECT_EQ(pagehost::selection::IsSelectablePageItem(db, c.item), c.own);
+        pagehost::selection::ActiveSelection()->SelectPageItems(UIDList(db, c.item),
+                                                                ISelectionManager::kReplaceSelection);
+        EXPECT_EQ(pagehost::selection::ActiveSelection()->GetSelectedItems().Length(), c.own ? 1 : 0);
+    }
+    EXPECT_FALSE(pagehost::selection::IsTopLevelPageItem(db, group));
+}
+
 TEST_F(LayoutTest, SectionsNumberPagesAndPageListTexts) {
     IDataBase* db = NewDoc(8, false);
     const std::vector<UID> pages = layout::Pages(db);
