@@ -42,7 +42,10 @@ bool16 SorlinTreeViewWidgetMgr::ApplyDataToWidget(const NodeID& node, IPanelCont
 
     InterfacePtr<ISwatchUtils> swatches = SorlinHost::Utils<ISwatchUtils>();
     InterfacePtr<ISorlinSwatchUtils> usage = SorlinHost::Utils<ISorlinSwatchUtils>();
-    const PMString name = swatches ? swatches->GetSwatchName(db, uid) : PMString();
+    // A swatch without a name (an unnamed gradient a package brings into the list) reads as the
+    // host shows it, by its values or its stops' colours, not as an empty row.
+    PMString name = swatches ? swatches->GetSwatchName(db, uid) : PMString();
+    if (swatches && name.IsEmpty()) name = swatches->GetShownName(db, uid);
     InterfacePtr<IControlView> tree(this, UseDefaultIID());
     if (tree && tree->GetWidgetID() == kSorlinSourceTreeWidgetID) {
         InterfacePtr<IUIFontSpec> font(row->FindWidget(kSorlinRowNameWidgetID), UseDefaultIID());
