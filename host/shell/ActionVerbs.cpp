@@ -165,9 +165,7 @@ void Do(Context& context, const Args& given) {
     const std::string refused = ui::TakeRefusedDialogOpen();
     if (!refused.empty()) throw CommandError{refused};
     // Every modal dialog alike: what the action did is told once the dialog it opened closed.
-    IPMUnknown* front = ui::FrontDialog();
-    if (front && front != frontBefore)
-        ui::RunLeftOpenModalDialog(InterfacePtr<IDialog>(front, IID_IDIALOG).get());
+    ui::RunDialogLeftOpen(frontBefore);
     context.out << "done: " << textsupport::Printable(NameOf(manager, id)) << '\n';
 }
 
@@ -289,6 +287,15 @@ void Hold(Context& context, const Args& args) {
     }
     action::SetHeldModifierKeys(modifiers);
     context.holdCommands = 2;  // this command and the next
+    std::string held;
+    for (const auto& [key, name] : {std::pair<int32, const char*>{kCommandModifier, "Ctrl"},
+                                    {kOptionModifier, "Alt"},
+                                    {kShiftModifier, "Shift"}}) {
+        if (modifiers & key) held += (held.empty() ? "" : "+") + std::string(name);
+    }
+    context.out << (held.empty() ? std::string("holding no keys")
+                                 : "holding " + held + " through the next command")
+                << '\n';
 }
 
 }  // namespace

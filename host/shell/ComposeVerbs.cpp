@@ -32,7 +32,9 @@ namespace {
 
 UID ItemArg(IDataBase* db, const std::string& text) {
     const UID uid(ParseID(text));
-    if (compose::MultiColumnItemOf(db, uid) == kInvalidUID) throw CommandError{text + " is no text frame"};
+    if (compose::MultiColumnItemOf(db, uid) == kInvalidUID)
+        throw CommandError{text +
+                           " is no text frame of the front document (FRAME by its UID, as `items` lists it)"};
     return uid;
 }
 
@@ -42,21 +44,23 @@ void TextFrameOptions(Context& context, const Args& args) {
         throw CommandError{"usage: textframe options FRAME columns N"};
     IDataBase* db = Front();
     const UID mc = compose::MultiColumnItemOf(db, ItemArg(db, args[1]));
+    const int32 count = WholeWord(args[3], "columns", 1, kMaxTextFrameColumns);
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTextFrameOptionsCmdBoss));
     InterfacePtr<IIntData> columns(cmd, IID_IINTDATA);
     if (!cmd || !columns) throw CommandError{"cannot make the text-frame options command"};
-    columns->Set(WholeWord(args[3], "columns", 1, 0x7FFFFFFF));
+    columns->Set(count);
     cmd->SetItemList(UIDList(db, mc));
     if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) {
         ErrorUtils::PMResetGlobalErrorCode();
-        throw CommandError{"cannot set the options of " + args[1]};
+        throw CommandError{"the text-frame options command failed on " + args[1]};
     }
     context.out << "frame " << args[1] << ": " << args[3] << " columns\n";
 }
 
 // textframe PAGE LEFT TOP RIGHT BOTTOM (text TEXT | story N | after FRAME) [layer NAME]
 void TextFrame(Context& context, const Args& args) {
-    if (!args.empty() && args[0] == "options") return TextFrameOptions(context, args);
+    if (!args.empty() && args[0] == "options")
+        return TellingWhatWasTyped("textframe", args, [&] { TextFrameOptions(context, args); });
     if (args.size() < 7 || (args.size() != 7 && args.size() != 9))
         throw CommandError{
             "usage: textframe PAGE LEFT TOP RIGHT BOTTOM text TEXT|story N|after FRAME [layer NAME]"};

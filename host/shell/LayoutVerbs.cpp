@@ -33,6 +33,7 @@
 #include "GraphicsRecording.h"
 #include "IViewPort.h"
 #include "WidgetRender.h"
+#include "Selection.h"
 #include "Shell.h"
 #include "TextSupport.h"
 
@@ -408,26 +409,44 @@ void Guide(Context& context, const Args& args) {
                 << "\n";
 }
 
+// A page item named by its UID (as `items` lists it): a frame, line or group on a spread, or
+// one inside a group.
+UID PageItemArg(IDataBase* db, const std::string& text) {
+    const UID uid(ParseID(text));
+    if (!selection::IsSelectablePageItem(db, uid))
+        throw CommandError{text + " is no page item of the front document (ITEM is a frame, line or group " +
+                           "by its UID, as `items` lists them)"};
+    return uid;
+}
+
 void Move(Context& context, const Args& args) {
-    if (args.size() < 3) throw CommandError{"usage: move ITEM... DX DY"};
-    IDataBase* db = Front();
-    UIDList items(db);
-    for (size_t i = 0; i + 2 < args.size(); ++i) {
-        const UID uid(ParseID(args[i]));
-        if (!db->IsValidUID(uid)) throw CommandError{"no item " + args[i]};
-        items.Append(uid);
-    }
-    const double dx = CoordinateArg(args[args.size() - 2], "dx");
-    const double dy = CoordinateArg(args.back(), "dy");
-    std::string error;
-    if (!ProcessMoveItems(db, items, PMPoint(dx, dy), error)) throw CommandError{error};
-    const PagePlaceMap places = PagePlaces(db);
-    for (int32 i = 0; i < items.Length(); ++i)
-        context.out << "moved " << ItemLine(db, items[i], places) << "\n";
+    TellingWhatWasTyped("move", args, [&] {
+        if (args.size() < 3) throw CommandError{"usage: move ITEM... DX DY"};
+        IDataBase* db = Front();
+        UIDList items(db);
+        for (size_t i = 0; i + 2 < args.size(); ++i) items.Append(PageItemArg(db, args[i]));
+        const double dx = CoordinateArg(args[args.size() - 2], "dx");
+        const double dy = CoordinateArg(args.back(), "dy");
+        std::string error;
+        if (!ProcessMoveItems(db, items, PMPoint(dx, dy), error)) throw CommandError{error};
+        const PagePlaceMap places = PagePlaces(db);
+        for (int32 i = 0; i < items.Length(); ++i)
+            context.out << "moved " << ItemLine(db, items[i], places) << "\n";
+    });
+}
+
+// A text wrap's offset: a number strictly within the coordinate limit.
+double WrapOffsetArg(const std::string& text, const char* what) {
+    const double v = NumberWord(text, what);
+    if (!(v > -kMaxCoordinate && v < kMaxCoordinate))
+        throw CommandError{std::string(what) + " must lie between -" +
+                           std::to_string(static_cast<int64>(kMaxCoordinate)) + " and " +
+                           std::to_string(static_cast<int64>(kMaxCoordinate)) + " (both left out): " + text};
+    return v;
 }
 
 // wrap ITEM... MODE [offsets L T R B] [side SIDE]: one text wrap for every item named.
-void Wrap(Context& context, const Args& args) {
+void WrapItems(Context& context, const Args& args) {
     static const char* const kUsage =
         "usage: wrap ITEM... none|box|shape|jump|column [offsets L T R B] [side both|left|right|largest]";
     static const std::vector<std::pair<std::string, int32>> kModes = {{"none", ITextWrap::kNone},
@@ -447,19 +466,15 @@ void Wrap(Context& context, const Args& args) {
     if (at == 0 || at == args.size()) throw CommandError{kUsage};
     IDataBase* db = Front();
     UIDList items(db);
-    for (size_t i = 0; i < at; ++i) {
-        const UID uid(ParseID(args[i]));
-        if (!db->IsValidUID(uid)) throw CommandError{"no item " + args[i]};
-        items.Append(uid);
-    }
+    for (size_t i = 0; i < at; ++i) items.Append(PageItemArg(db, args[i]));
     ITextWrap::Values wrap;
     wrap.mode = find(kModes, args[at]);
     for (size_t i = at + 1; i < args.size();) {
         if (args[i] == "offsets" && i + 4 < args.size()) {
-            wrap.offsets[ITextWrap::kLeft] = CoordinateArg(args[i + 1], "left offset");
-            wrap.offsets[ITextWrap::kTop] = CoordinateArg(args[i + 2], "top offset");
-            wrap.offsets[ITextWrap::kRight] = CoordinateArg(args[i + 3], "right offset");
-            wrap.offsets[ITextWrap::kBottom] = CoordinateArg(args[i + 4], "bottom offset");
+            wrap.offsets[ITextWrap::kLeft] = WrapOffsetArg(args[i + 1], "left offset");
+            wrap.offsets[ITextWrap::kTop] = WrapOffsetArg(args[i + 2], "top offset");
+            wrap.offsets[ITextWrap::kRight] = WrapOffsetArg(args[i + 3], "right offset");
+            wrap.offsets[ITextWrap::kBottom] = WrapOffsetArg(args[i + 4], "bottom offset");
             i += 5;
         } else if (args[i] == "side" && i + 1 < args.size() && find(kSides, args[i + 1]) >= 0) {
             wrap.wrapSide = find(kSides, args[i + 1]);
@@ -478,6 +493,10 @@ void Wrap(Context& context, const Args& args) {
             if (value == wrap.wrapSide && value != 0) context.out << " side " << name;
         context.out << "\n";
     }
+}
+
+void Wrap(Context& context, const Args& args) {
+    TellingWhatWasTyped("wrap", args, [&] { WrapItems(context, args); });
 }
 
 void PagesCommand(Context& context, const Args& args) {

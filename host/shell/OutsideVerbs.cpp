@@ -17,24 +17,13 @@
 namespace pagehost::shell {
 namespace {
 
-// A word that a script would not read back as itself (empty, or holding a blank, a quote, a
-// backslash, a `#` or a control character) is printed quoted, so that a printed answer reads
-// back as one word and stays on its line.
-std::string Word(const std::string& text) {
-    const bool plain = !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '"' || c == '\\' || c == '#' || static_cast<unsigned char>(c) < 0x20 ||
-               c == 0x7F;
-    });
-    return plain ? text : textsupport::Quoted(text);
-}
-
 int32_t ParseStep(const std::string& text) {
     const uint32_t value = ParseID(text);
     if (value > 0x7FFFFFFFu) throw CommandError{"step out of range: " + text};
     return static_cast<int32_t>(value);
 }
 
-void Answer(Context&, const Args& args) {
+void QueueAnswer(const Args& args) {
     if (args.empty())
         throw CommandError{
             "usage: answer alert BUTTON [dont-show-again] | file PATH... | cancel | progress STEP | "
@@ -82,11 +71,17 @@ void Answer(Context&, const Args& args) {
     }
 }
 
+void Answer(Context& context, const Args& args) {
+    QueueAnswer(args);
+    // What was queued, as `answers` lists it.
+    context.out << "queued: " << TypedCommand("answer", args).substr(7) << '\n';
+}
+
 void PrintAnswers(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: answers"};
     for (const auto& answer : alert::PendingAlertAnswers()) {
-        context.out << "alert " << Word(answer.button) << (answer.dontShowAgain ? " dont-show-again" : "")
-                    << '\n';
+        context.out << "alert " << ScriptWord(answer.button)
+                    << (answer.dontShowAgain ? " dont-show-again" : "") << '\n';
     }
     for (const auto& answer : file::PendingFileAnswers()) {
         if (answer.cancel) {
@@ -94,13 +89,14 @@ void PrintAnswers(Context& context, const Args& args) {
             continue;
         }
         context.out << "file";
-        for (const auto& path : answer.paths) context.out << ' ' << Word(path);
+        for (const auto& path : answer.paths) context.out << ' ' << ScriptWord(path);
         context.out << '\n';
     }
     for (const auto& answer : ui::PendingDialogAnswers()) {
         context.out << "dialog" << (answer.show ? " show" : "");
-        for (const auto& [widget, value] : answer.fields) context.out << ' ' << Word(widget + "=" + value);
-        context.out << ' ' << Word(answer.button) << '\n';
+        for (const auto& [widget, value] : answer.fields)
+            context.out << ' ' << ScriptWord(widget + "=" + value);
+        context.out << ' ' << ScriptWord(answer.button) << '\n';
     }
     if (const size_t cancels = progress::PendingCancels())
         context.out << "progress cancels " << cancels << '\n';

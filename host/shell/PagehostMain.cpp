@@ -384,10 +384,14 @@ void TakeTypedLine(char* raw) {
     rl_callback_handler_remove();
 }
 
+// Tells the notice of long work that the person is asked (true) or answered (false).
+void PersonWaits(bool waits);
+
 // Reads one line with line editing. kInterrupted for a Ctrl-C, with `line` holding what had
 // been typed (now cleared from the screen); kEnd for Ctrl-D at an empty line or the input's end.
 Typed ReadTyped(const std::string& prompt, std::string& line) {
     typed = TypedLine();
+    PersonWaits(true);
     // Ctrl-C is let through only while waiting for a key, so none is lost between the test and
     // the wait.
     sigset_t block, previous;
@@ -447,6 +451,7 @@ Typed ReadTyped(const std::string& prompt, std::string& line) {
         rl_callback_read_char();
     }
     sigprocmask(SIG_SETMASK, &previous, nullptr);
+    PersonWaits(false);
     if (result == Typed::kLine) {
         if (typed.end) return Typed::kEnd;
         line = typed.text;
@@ -473,6 +478,35 @@ protected:
 
 private:
     std::string line_;
+};
+
+// At the terminal the questions of the start-up (the plug-ins' alerts as they start, those of
+// the documents of the command line) are answered as the commands' are: typed with line
+// editing, Ctrl-C their Cancel (or No), never the end of pagehost.
+class StartUpQuestions {
+public:
+    StartUpQuestions() {
+        rl_catch_signals = 0;
+        struct sigaction count {};
+        count.sa_handler = CountInterrupt;
+        count.sa_flags = SA_RESTART;
+        sigemptyset(&count.sa_mask);
+        sigaction(SIGINT, &count, &previous_);
+        alert::SetInteractiveInput(&input_);
+        file::SetFileDialogInput(&input_);
+    }
+    ~StartUpQuestions() {
+        alert::SetInteractiveInput(&std::cin);
+        file::SetFileDialogInput(&std::cin);
+        sigaction(SIGINT, &previous_, nullptr);
+    }
+    StartUpQuestions(const StartUpQuestions&) = delete;
+    StartUpQuestions& operator=(const StartUpQuestions&) = delete;
+
+private:
+    TypedAnswers answers_;
+    std::istream input_{&answers_};
+    struct sigaction previous_ {};
 };
 
 // Whether the terminal is gone (hung up): nobody is left to answer.
@@ -510,10 +544,12 @@ private:
 // Long work without a progress bar: when a command line has worked through a whole second
 // (a twentieth of it on the processor at least: a loaded machine shares it out) with no bar
 // drawn, a line "working..." tells the person at the terminal that it runs on (once a line).
-// Waiting for the person (a dialog, an alert) takes no processor time and shows nothing.
+// The time the person is waited for (a dialog's prompt, an alert's or a file dialog's
+// question) counts for nothing: the span starts again when the answer comes.
 class WorkingNotice {
 public:
-    explicit WorkingNotice(const MarkedOutput* bars) : bars_(bars) {
+    explicit WorkingNotice(const MarkedOutput* bars) : bars_(bars), period_(Period()) {
+        Restart();
         if (bars_) watcher_ = std::thread([this] { Watch(); });
     }
     ~WorkingNotice() {
@@ -527,6 +563,25 @@ public:
     }
     WorkingNotice(const WorkingNotice&) = delete;
     WorkingNotice& operator=(const WorkingNotice&) = delete;
+
+    /// A line the person typed begins, the lines typed into an open dialog among them: it may
+    /// say once that it works.
+    void LineBegins() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        printed_ = false;
+        Restart();
+    }
+    /// A line typed into an open dialog ended: the work of the line that opened it goes on.
+    void LineEnds() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Restart();
+    }
+    /// The person is asked (true) or has answered (false). While asked, nothing is printed.
+    void PersonWaits(bool waits) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        waiting_ += waits ? 1 : -1;
+        Restart();
+    }
 
 private:
     static double ProcessorSeconds() {
@@ -548,28 +603,48 @@ private:
         return std::chrono::milliseconds(std::max(10L, std::min(ms, 3600000L)));
     }
 
+    // The span of work measured starts now (the mutex held, or before the watcher runs).
+    void Restart() {
+        spanStart_ = std::chrono::steady_clock::now();
+        spanProcessor_ = ProcessorSeconds();
+    }
+
     void Watch() {
-        const auto kPeriod = Period();
-        const double busyShare = 0.05 * std::chrono::duration<double>(kPeriod).count();
-        double before = ProcessorSeconds();
+        const auto tick = std::max(period_ / 10, std::chrono::milliseconds(1));
+        const double busyShare = 0.05 * std::chrono::duration<double>(period_).count();
         std::unique_lock<std::mutex> lock(mutex_);
-        while (!ended_.wait_for(lock, kPeriod, [this] { return done_; })) {
-            const double now = ProcessorSeconds();
-            const bool busy = now - before > busyShare;
-            before = now;
-            if (!busy || bars_->WroteWithin(kPeriod)) continue;
-            static const char kWorking[] = "working...\n";
-            if (::write(STDOUT_FILENO, kWorking, sizeof kWorking - 1) < 0) return;
-            return;
+        while (!ended_.wait_for(lock, tick, [this] { return done_; })) {
+            if (waiting_ > 0 || printed_ || std::chrono::steady_clock::now() - spanStart_ < period_) continue;
+            const bool busy = ProcessorSeconds() - spanProcessor_ > busyShare;
+            if (busy && !bars_->WroteWithin(period_)) {
+                // Written with the lock held: a question that comes next waits for the line.
+                static const char kWorking[] = "working...\n";
+                if (::write(STDOUT_FILENO, kWorking, sizeof kWorking - 1) < 0) return;
+                printed_ = true;
+            }
+            Restart();
         }
     }
 
     const MarkedOutput* bars_;
+    const std::chrono::milliseconds period_;
     std::mutex mutex_;
     std::condition_variable ended_;
     bool done_ = false;
+    bool printed_ = false;
+    int waiting_ = 0;
+    std::chrono::steady_clock::time_point spanStart_;
+    double spanProcessor_ = 0;
     std::thread watcher_;
 };
+
+// The notice of the line the person typed that runs now (lines typed into a dialog it opened
+// share it); none between lines.
+WorkingNotice* workingNotice = nullptr;
+
+void PersonWaits(bool waits) {
+    if (workingNotice) workingNotice->PersonWaits(waits);
+}
 
 MarkedOutput* progressOutput = nullptr;  // set while a person at a terminal runs the commands
 
@@ -583,8 +658,17 @@ void RunPersonLine(shell::Context& context, const std::string& line, int& status
     if (!blank) add_history(line.c_str());
     interrupts = 0;
     bool ok = false;
-    {
+    if (workingNotice) {
+        // A line typed into a dialog that the running line opened.
+        workingNotice->LineBegins();
+        ok = shell::RunLine(context, line, std::cerr, "");
+        workingNotice->LineEnds();
+    } else {
         WorkingNotice notice(progressOutput);
+        struct Shared {
+            explicit Shared(WorkingNotice& notice) { workingNotice = &notice; }
+            ~Shared() { workingNotice = nullptr; }
+        } shared(notice);
         ok = shell::RunLine(context, line, std::cerr, "");
     }
     // A Ctrl-C no progress bar took: the work could not be stopped.
@@ -633,6 +717,7 @@ bool RunTypedLine(shell::Context& context, int& status) {
 // Tab completion: readline asks what the word at the cursor completes to (shell::Completions);
 // the answers wait here while readline takes them one by one.
 const shell::CommandTable* completionCommands = nullptr;
+std::string completionRoot;  // relative file names complete under the root
 std::vector<std::string> completionWords;
 size_t completionNext = 0;
 
@@ -643,11 +728,16 @@ char* NextCompletion(const char*, int state) {
 }
 
 char** CompleteWord(const char* text, int start, int) {
-    rl_attempted_completion_over = 1;  // the words of commands, never file names
+    rl_attempted_completion_over = 1;  // the words of commands; file names as Completions gives them
     if (!completionCommands) return nullptr;
     std::string before(rl_line_buffer ? rl_line_buffer : "", static_cast<size_t>(start));
     if (rl_completion_quote_character != 0 && !before.empty()) before.pop_back();  // the open quote
-    completionWords = shell::Completions(*completionCommands, before, text);
+    completionWords = shell::Completions(*completionCommands, before, text, completionRoot);
+    // A folder is not the end of a file's name: no blank after it.
+    rl_completion_append_character = completionWords.size() == 1 && !completionWords.front().empty() &&
+                                             completionWords.front().back() == '/'
+                                         ? '\0'
+                                         : ' ';
     // A word typed without quotes that completes to one with blanks (a menu path, a row's name)
     // is put in quotes, so the line reads back as one word.
     if (rl_completion_quote_character == 0) {
@@ -673,6 +763,7 @@ int RunInteractive(shell::Context& context) {
     static char wordBreaks[] = " \t";
     static char quotes[] = "\"";
     completionCommands = &context.commands;
+    completionRoot = context.host.Options().rootDir;
     rl_attempted_completion_function = CompleteWord;
     rl_completer_word_break_characters = wordBreaks;
     rl_completer_quote_characters = quotes;
@@ -764,7 +855,10 @@ bool QueueAnswers(shell::Context& context, const std::vector<std::string>& answe
         const std::optional<shell::Args> words = shell::Tokenize(text, error);
         try {
             if (!words) throw shell::CommandError{error};
-            if (context.commands.Has("answer")) context.commands.Run(context, "answer", *words);
+            // Queued before anything runs, as the option says: nothing is printed for it.
+            std::ostream quiet(nullptr);
+            shell::Context queueing{context.host, quiet, context.commands};
+            if (context.commands.Has("answer")) context.commands.Run(queueing, "answer", *words);
         } catch (const shell::CommandError& e) {
             std::cerr << "error: --answer " << text << ": " << e.message << '\n';
             return false;
@@ -824,6 +918,8 @@ int main(int argc, char** argv) {
     shell::Context context{host, std::cout, commands};
     // Alerts and dialogs of the start-up itself come before any command can queue their answers.
     if (!QueueAnswers(context, args.answers)) return kExitBadArguments;
+    std::optional<StartUpQuestions> startUpQuestions;
+    if (args.script.empty() && !args.hasCommands && ::isatty(STDIN_FILENO)) startUpQuestions.emplace();
     host.Start();
     fixture::AddFixtureDocumentKind();
     for (const auto& message : host.Messages())
@@ -831,11 +927,13 @@ int main(int argc, char** argv) {
 
     int status = kExitOk;
     if (args.version) {
+        startUpQuestions.reset();
         if (!shell::RunLine(context, "application", std::cerr, "--version")) status = kExitCommandFailed;
     } else {
         // Work a session that is gone wrote aside is offered first, whatever runs after.
         shell::OfferRecoveredDocuments(context);
         status = OpenDocuments(args.documents);
+        startUpQuestions.reset();
         if (status == kExitOk) status = RunCommands(context, args);
     }
     // Shut-down has its own failures (defaults not saved, bosses still alive): they must reach

@@ -7,10 +7,13 @@
 
 #include "Documents.h"
 #include "ISelectionManager.h"
+#include "ITextModel.h"
 #include "InterfacePtr.h"
 #include "Selection.h"
 #include "Shell.h"
 #include "Tables.h"
+#include "TextEdit.h"
+#include "TextSupport.h"
 
 namespace pagehost::shell {
 namespace {
@@ -33,16 +36,38 @@ IDataBase* Front() {
 
 int32 PositionArg(const std::string& text, const char* what) { return WholeWord(text, what, 0, 0x7FFFFFFF); }
 
+// A story of the front document by its UID, as `story` prints it (a table cell's text too). The
+// number `story` lists a story under is no UID: the refusal says which UID that story has.
+UID StoryArg(IDataBase* db, const std::string& text) {
+    const UID uid(ParseID(text));
+    if (uid != kInvalidUID && db->IsValidUID(uid) &&
+        InterfacePtr<ITextModel>(InstantiateAs<ITextModel>(db, uid, IID_ITEXTMODEL)))
+        return uid;
+    const std::vector<UID> stories = text::Stories(db);
+    std::string hint;
+    const uint32 number = uid.Get();
+    if (number >= 1 && number <= stories.size())
+        hint = ": story " + text + " is " + textsupport::HexID(stories[number - 1].Get());
+    throw CommandError{text +
+                       " is no story of the front document (STORY is a story's UID, as `story` prints it" +
+                       hint + ")"};
+}
+
 // select text STORY START END, select caret STORY POS
 void SelectText(const Args& args) {
-    IDataBase* db = Front();
-    const UID story(ParseID(args[1]));
-    const int32 start = PositionArg(args[2], args[0] == "caret" ? "position" : "start");
-    const int32 end = args[0] == "caret" ? start : PositionArg(args[3], "end");
-    if (end < start) throw CommandError{"the end of a text range lies before its start"};
-    if (!Active()->SelectTextRange(UIDRef(db, story), RangeData(start, end)))
-        throw CommandError{args[1] + " holds no text from " + std::to_string(start) + " to " +
-                           std::to_string(end) + " in the front document"};
+    TellingWhatWasTyped("select", args, [&] {
+        IDataBase* db = Front();
+        const UID story = StoryArg(db, args[1]);
+        InterfacePtr<ITextModel> model(InstantiateAs<ITextModel>(db, story, IID_ITEXTMODEL));
+        const int32 length = model ? model->TotalLength() : 0;
+        const bool caret = args[0] == "caret";
+        const int32 start = WholeWord(args[2], caret ? "position" : "start", 0, length);
+        const int32 end = caret ? start : WholeWord(args[3], "end", 0, length);
+        if (end < start) throw CommandError{"the end of a text range lies before its start"};
+        if (!Active()->SelectTextRange(UIDRef(db, story), RangeData(start, end)))
+            throw CommandError{args[1] + " holds no text from " + std::to_string(start) + " to " +
+                               std::to_string(end) + " in the front document"};
+    });
 }
 
 void SelectItems(const Args& args) {

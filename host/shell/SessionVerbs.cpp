@@ -40,14 +40,19 @@ std::string PathOf(const std::string& given) { return CommandFile(given); }
 
 std::string NameOf(IDataBase* db) { return DocumentName(db); }
 
-// A document named by its position in `documents` (from 1), or the front one.
+// A document named by its number in `documents` (kept while it is open), or the front one.
 IDataBase* DocumentArg(const Args& args, size_t at) {
-    const auto& docs = document::OpenDocuments();
+    const std::vector<IDataBase*> docs = document::DocumentsByNumber();
     if (docs.empty()) throw CommandError{"no document is open"};
-    if (args.size() <= at) return docs.back();
-    const uint32_t index = ParseID(args[at]);
-    if (index < 1 || index > docs.size()) throw CommandError{"no open document " + args[at]};
-    return docs[index - 1];
+    if (args.size() <= at) return document::FrontDocument();
+    const uint32_t number = ParseID(args[at]);
+    for (IDataBase* db : docs)
+        if (static_cast<uint32_t>(document::DocumentNumber(db)) == number) return db;
+    std::string open;
+    for (IDataBase* db : docs)
+        open += (open.empty() ? "" : ", ") + std::to_string(document::DocumentNumber(db));
+    throw CommandError{"no open document " + args[at] + " (the documents open are " + open +
+                       ", as `documents` lists them)"};
 }
 
 void New(Context& context, const Args& args) {
@@ -63,11 +68,8 @@ const char* const kDocumentExtension = "phd";
 
 PMString Literal(const char* text) { return PMString(text, PMString::kNoTranslate); }
 
-// The number a document has in `documents` (from 1).
-size_t NumberOf(IDataBase* db) {
-    const auto& docs = document::OpenDocuments();
-    return static_cast<size_t>(std::find(docs.begin(), docs.end(), db) - docs.begin()) + 1;
-}
+// The number a document has in `documents` (from 1), kept while it is open.
+size_t NumberOf(IDataBase* db) { return static_cast<size_t>(document::DocumentNumber(db)); }
 
 void PrintOpened(Context& context, const OpenedFile& opened, const std::string& path) {
     if (opened.db) context.out << OpenedLine(opened, path) << "\n";
@@ -282,15 +284,18 @@ void Close(Context& context, const Args& args) {
 
 void Documents(Context& context, const Args& args) {
     if (!args.empty()) throw CommandError{"usage: documents"};
-    const auto& docs = document::OpenDocuments();
+    const std::vector<IDataBase*> docs = document::DocumentsByNumber();
     if (docs.empty()) context.out << "no documents open\n";
-    for (size_t i = 0; i < docs.size(); ++i) {
-        const std::string file = document::DocumentFile(docs[i]);
-        context.out << i + 1 << ' ' << textsupport::Quoted(NameOf(docs[i])) << ' '
+    for (IDataBase* db : docs) {
+        const std::string file = document::DocumentFile(db);
+        // An untitled copy says what it was opened from (a package opened twice gives two).
+        const std::string source = document::DocumentSource(db);
+        context.out << NumberOf(db) << ' ' << textsupport::Quoted(NameOf(db)) << ' '
                     << (file.empty() ? "-" : textsupport::Printable(file))
-                    << (docs[i]->IsModified() ? " modified" : "")
-                    << (document::IsReadOnly(docs[i]) ? " read-only" : "")
-                    << (i + 1 == docs.size() ? " front" : "") << "\n";
+                    << (!source.empty() && source != file ? " from " + textsupport::Printable(source) : "")
+                    << (db->IsModified() ? " modified" : "")
+                    << (document::IsReadOnly(db) ? " read-only" : "")
+                    << (db == document::FrontDocument() ? " front" : "") << "\n";
     }
 }
 

@@ -1,4 +1,6 @@
 #include "Shell.h"
+#include "DialogAnswers.h"
+#include "WidgetTree.h"
 
 #include <algorithm>
 #include <cctype>
@@ -122,6 +124,28 @@ int32_t WholeWord(const std::string& text, const std::string& what, int64_t min,
     return static_cast<int32_t>(v);
 }
 
+std::string ScriptWord(const std::string& text) {
+    const bool plain = !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '"' || c == '\\' || c == '#' || static_cast<unsigned char>(c) < 0x20 ||
+               c == 0x7F;
+    });
+    return plain ? text : textsupport::Quoted(text);
+}
+
+std::string TypedCommand(const std::string& verb, const Args& args) {
+    std::string typed = verb;
+    for (const std::string& word : args) typed += ' ' + ScriptWord(word);
+    return typed;
+}
+
+void TellingWhatWasTyped(const std::string& verb, const Args& args, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const CommandError& e) {
+        throw CommandError{TypedCommand(verb, args) + ": " + e.message};
+    }
+}
+
 bool RunLine(Context& context, const std::string& line, std::ostream& err, const std::string& where) {
     std::string tokenError;
     const auto words = Tokenize(line, tokenError);
@@ -134,8 +158,12 @@ bool RunLine(Context& context, const std::string& line, std::ostream& err, const
     if (!context.commands.Has(words->front()))
         return fail("unknown command: " + words->front() + " (try help)");
     bool ok = true;
+    IPMUnknown* frontDialog = ui::FrontDialog();
     try {
         context.commands.Run(context, words->front(), Args(words->begin() + 1, words->end()));
+        // Every dialog a command opens and leaves open (`prefs-dialog`, a button that opens one)
+        // ends the command only once it has closed, as `do` runs one it opened.
+        ui::RunDialogLeftOpen(frontDialog);
     } catch (const CommandError& e) {
         ok = fail(e.message);
     }

@@ -114,10 +114,12 @@ private:
 
 /// What `word` completes to at the terminal (Tab), `before` being the line before it: the
 /// commands at the start (and after `help`), menu paths of titles after `do` and `menu`
-/// ("Edit > Sor" -> "Edit > Sorlins..."), else the open dialog's widgets by ID or the text they
-/// show (case-insensitive), rows of its tree views too. Sorted; empty when nothing fits.
+/// ("Edit > Sor" -> "Edit > Sorlins..."), panel names after `in` and the panel commands, file
+/// names (under `root`, or from a full path; a folder ends in "/") for a command's FILE and any
+/// word typed as a full path, else the open dialog's widgets by ID or the text they show
+/// (case-insensitive), rows of its tree views too. Sorted; empty when nothing fits.
 std::vector<std::string> Completions(const CommandTable& commands, const std::string& before,
-                                     const std::string& word);
+                                     const std::string& word, const std::string& root);
 
 /// The command groups, one a source file. Each adds its commands and hooks and connects what it
 /// prints or asks to the terminal.
@@ -175,6 +177,15 @@ std::string OpenedLine(const OpenedFile& opened, const std::string& path);
 /// to save it, when the person may be asked (at the terminal, or an answer queued). Answers
 /// false, having said so, when the person cancelled.
 bool SaveChangesBeforeQuitting(Context& context);
+
+/// A word as a script reads it back: one that is empty or holds a blank, a quote, a backslash, a
+/// `#` or a control character is quoted.
+std::string ScriptWord(const std::string& text);
+/// What was typed for a command, the verb and its words as a script reads them back
+/// (`move 0x20 5 5`): a refusal names it, so that the person sees which line was refused.
+std::string TypedCommand(const std::string& verb, const Args& args);
+/// Runs `run`; a refusal it throws is told after what was typed: `move 0x20 5 5: REASON`.
+void TellingWhatWasTyped(const std::string& verb, const Args& args, const std::function<void()>& run);
 
 /// Parses an ID written in hex (0x11AD04) or decimal; throws CommandError on anything else.
 uint32_t ParseID(const std::string& text);

@@ -41,9 +41,10 @@ std::string Quote(const PMString& name) { return "\"" + name.GetUTF8String() + "
 std::string Describe(IDataBase* db, UID uid) {
     const SwatchValues* v = sw::ValuesOf(db, uid);
     if (!v) return "?";
+    // A colour without a name reads by its values, as the colour finder shows it.
     auto nameOf = [&](UID ref) {
         const SwatchValues* r = sw::ValuesOf(db, ref);
-        return r ? Quote(r->name) : std::string("?");
+        return r ? textsupport::Quoted(sw::ShownSwatchName(db, ref).GetUTF8String()) : std::string("?");
     };
     std::string text;
     switch (v->kind) {
@@ -74,6 +75,18 @@ std::string Describe(IDataBase* db, UID uid) {
     return text;
 }
 
+// The current fill and stroke swatches: `current fill|stroke: fill "NAME", stroke "NAME"`.
+void PrintCurrent(Context& context, IDataBase* db) {
+    InterfacePtr<IGraphicState> state(InstantiateAs<IGraphicState>(sw::WorkspaceOf(db), IID_IGRAPHICSTATE));
+    InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
+    if (!current) return;
+    const SwatchValues* fill = sw::ValuesOf(db, current->GetFillSwatch());
+    const SwatchValues* stroke = sw::ValuesOf(db, current->GetStrokeSwatch());
+    context.out << "current " << (current->GetCurrentAttribute() == kStrokeSwatchAttrBoss ? "stroke" : "fill")
+                << ": fill " << (fill ? Quote(fill->name) : "-") << ", stroke "
+                << (stroke ? Quote(stroke->name) : "-") << "\n";
+}
+
 void List(Context& context, const Args& args) {
     size_t next = 0;
     IDataBase* db = Target(args, next);
@@ -89,16 +102,7 @@ void List(Context& context, const Args& args) {
                                                 : sw::ShownSwatchName(db, uid).GetUTF8String())
                     << " " << Describe(db, uid) << "\n";
     }
-    InterfacePtr<IGraphicState> state(InstantiateAs<IGraphicState>(sw::WorkspaceOf(db), IID_IGRAPHICSTATE));
-    InterfacePtr<ICurrentSwatch> current(state ? state->QueryCurrentSwatch() : nullptr);
-    if (current) {
-        const SwatchValues* fill = sw::ValuesOf(db, current->GetFillSwatch());
-        const SwatchValues* stroke = sw::ValuesOf(db, current->GetStrokeSwatch());
-        context.out << "current "
-                    << (current->GetCurrentAttribute() == kStrokeSwatchAttrBoss ? "stroke" : "fill")
-                    << ": fill " << (fill ? Quote(fill->name) : "-") << ", stroke "
-                    << (stroke ? Quote(stroke->name) : "-") << "\n";
-    }
+    PrintCurrent(context, db);
 }
 
 UID Named(IDataBase* db, const std::string& name) {
@@ -115,6 +119,15 @@ std::pair<UID, PMReal> At(IDataBase* db, const std::string& word) {
     if (at == std::string::npos) throw CommandError{"expected SWATCH@NUMBER, not " + word};
     const UID swatch = Named(db, word.substr(0, at));
     return {swatch, NumberWord(word.substr(at + 1), "the number after @")};
+}
+
+// What a swatch command made: `added swatch "NAME" DESCRIPTION`, or `added unnamed colour ...`
+// for a colour kept out of the list.
+void PrintMade(Context& context, IDataBase* db, UID made, bool listed) {
+    context.out << (listed
+                        ? "added swatch " + textsupport::Quoted(sw::ShownSwatchName(db, made).GetUTF8String())
+                        : std::string("added unnamed colour"))
+                << " " << Describe(db, made) << "\n";
 }
 
 constexpr const char* kUsage =
@@ -150,13 +163,17 @@ void Edit(Context& context, const Args& args) {
             v.inkType = rest.back() == "spot" ? kSpotInk : kProcessInk;
         }
         if (verb == "unnamed" && rest[0] == "-") v.name = PMString();
-        check(sw::NewSwatch(db, v, verb == "color", error) != kInvalidUID);
+        const UID made = sw::NewSwatch(db, v, verb == "color", error);
+        check(made != kInvalidUID);
+        PrintMade(context, db, made, verb == "color");
     } else if (verb == "tint") {
         need(rest.size() == 3);
         v.kind = kTintSwatchKind;
         v.base = Named(db, rest[1]);
         v.tint = NumberWord(rest[2], "percent");
-        check(sw::NewSwatch(db, v, true, error) != kInvalidUID);
+        const UID made = sw::NewSwatch(db, v, true, error);
+        check(made != kInvalidUID);
+        PrintMade(context, db, made, true);
     } else if (verb == "gradient") {
         need(rest.size() >= 2 && (rest[1] == "linear" || rest[1] == "radial"));
         v.kind = kGradientSwatchKind;
@@ -165,7 +182,9 @@ void Edit(Context& context, const Args& args) {
             const auto stop = At(db, rest[i]);
             v.stops.push_back(GradientStop{stop.first, stop.second, 50});
         }
-        check(sw::NewSwatch(db, v, true, error) != kInvalidUID);
+        const UID made = sw::NewSwatch(db, v, true, error);
+        check(made != kInvalidUID);
+        PrintMade(context, db, made, true);
     } else if (verb == "mixed") {
         need(rest.size() >= 2);
         v.kind = kMixedInkSwatchKind;
@@ -173,39 +192,50 @@ void Edit(Context& context, const Args& args) {
             const auto ink = At(db, rest[i]);
             v.inks.push_back(MixedInkPart{ink.first, ink.second});
         }
-        check(sw::NewSwatch(db, v, true, error) != kInvalidUID);
+        const UID made = sw::NewSwatch(db, v, true, error);
+        check(made != kInvalidUID);
+        PrintMade(context, db, made, true);
     } else if (verb == "rename") {
         need(rest.size() == 2);
         const UID uid = Named(db, rest[0]);
         SwatchValues changed = *sw::ValuesOf(db, uid);
         changed.name = PMString(rest[1].c_str(), PMString::kNoTranslate);
         check(sw::ChangeSwatch(db, uid, changed, error));
+        context.out << "renamed swatch " << textsupport::Quoted(rest[0]) << " to "
+                    << textsupport::Quoted(rest[1]) << "\n";
     } else if (verb == "delete") {
         need(rest.size() == 1);
         check(sw::DeleteSwatch(db, Named(db, rest[0]), error));
+        context.out << "deleted swatch " << textsupport::Quoted(rest[0]) << "\n";
     } else if (verb == "move") {
         need(rest.size() == 2);
-        check(
-            sw::MoveSwatch(db, Named(db, rest[0]), WholeWord(rest[1], "position", 1, 0x7FFFFFFF) - 1, error));
+        const UID uid = Named(db, rest[0]);
+        check(sw::MoveSwatch(db, uid, WholeWord(rest[1], "position", 1, 0x7FFFFFFF) - 1, error));
+        InterfacePtr<ISwatchList> list(sw::QuerySwatchList(db));
+        context.out << "moved swatch " << textsupport::Quoted(rest[0]) << " to position "
+                    << (list ? list->IndexOfSwatch(uid) + 1 : 0) << "\n";
     } else if (verb == "current") {
         need(rest.size() == 2 && (rest[0] == "fill" || rest[0] == "stroke"));
         check(sw::SetCurrentSwatch(db, rest[0] == "fill" ? kFillSwatchAttrBoss : kStrokeSwatchAttrBoss,
                                    Named(db, rest[1]), error));
+        PrintCurrent(context, db);
     } else if (verb == "name-unnamed") {
         need(rest.empty());
         InterfacePtr<ISwatchList> list(sw::QuerySwatchList(db));
         InterfacePtr<ISwatchUtils> utils(UtilsBoss::QueryUtils<ISwatchUtils>());
         if (!list || !utils) throw CommandError{"no swatch list"};
+        int32 named = 0;
         for (int32 i = 0; i < list->CountColors(); ++i) {
             const UID uid = list->GetNthColor(i);
             UID added;
-            if (list->IndexOfSwatch(uid) < 0 && !utils->IsExcluded(db, uid))
-                utils->AddToSwatchList(list, uid, added);
+            if (list->IndexOfSwatch(uid) < 0 && !utils->IsExcluded(db, uid) &&
+                utils->AddToSwatchList(list, uid, added))
+                ++named;
         }
+        context.out << "named " << named << (named == 1 ? " unnamed colour" : " unnamed colours") << "\n";
     } else {
         throw CommandError{kUsage};
     }
-    (void)context;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // pagehost commands of the user interface: print the front dialog or a panel as a widget tree,
 // drive widgets as a person would (set, click, check, select, type, ok, cancel), show and hide
 // panels, and open the Preferences dialog.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "DialogAnswers.h"
 #include "Documents.h"
+#include "IStyleGroupHierarchy.h"
 #include "IStyleInfo.h"
 #include "TextEdit.h"
 #include "HostPanels.h"
@@ -126,9 +128,10 @@ void ClearRollover() {
 
 // hover WIDGET [in PANEL] | hover none: the mouse rests over one widget (or none), so that
 // `draw` and `render` show its rollover drawing.
-void HoverCommand(Context&, const Args& args) {
+void HoverCommand(Context& context, const Args& args) {
     if (args.size() == 1 && args[0] == "none") {
         ClearRollover();
+        context.out << "hovering: none\n";
         return;
     }
     size_t count = 0;
@@ -139,6 +142,8 @@ void HoverCommand(Context&, const Args& args) {
     InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
     view->SetRolledOver(kTrue);
     view->Invalidate();
+    ui::WidgetInfo info;
+    if (ui::DescribeWidget(widget, info)) context.out << "hovering: " << ui::WidgetLine(info) << '\n';
 }
 
 std::string Points(const PMReal& value) {
@@ -317,8 +322,34 @@ void NudgeCommand(Context& context, const Args& args) {
         throw CommandError{"usage: nudge WIDGET up|down [large] [in PANEL]"};
     std::string error;
     IPMUnknown* widget = WidgetOf(target, args[0]);
+    // What the press changed is told: the widgets of the dialog or panel that read otherwise
+    // after it (the field the button steps, and whatever follows it).
+    std::vector<IPMUnknown*> roots = target.roots;
+    IPMUnknown* dialog = ui::FrontDialog();
+    if (dialog && std::find(roots.begin(), roots.end(), dialog) == roots.end()) roots.push_back(dialog);
+    const auto lines = [&roots] {
+        std::vector<std::pair<IPMUnknown*, std::string>> shown;
+        for (IPMUnknown* root : roots)
+            ui::WalkWidgetTree(root, [&shown](const ui::WidgetInfo& info) {
+                shown.emplace_back(info.boss, ui::WidgetLine(info));
+                return true;
+            });
+        return shown;
+    };
+    const auto before = lines();
     Check(ui::PressNudgeButton(widget, args[1] == "up", large, error), error);
-    PrintResult(context, "nudged", widget);
+    ui::WidgetInfo info;
+    if (!ui::DescribeWidget(widget, info)) return;
+    context.out << "nudged: " << ui::WidgetLine(info);
+    bool changed = false;
+    for (const auto& [boss, line] : lines()) {
+        const auto was =
+            std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == boss; });
+        if (boss == widget || (was != before.end() && was->second == line)) continue;
+        context.out << (changed ? "; " : " -> ") << line;
+        changed = true;
+    }
+    context.out << (changed ? "" : " (nothing changed)") << '\n';
 }
 
 void FocusCommand(Context& context, const Args& args) {
@@ -372,14 +403,20 @@ void StyleOptions(Context&, const Args& args) {
         throw CommandError{"usage: style-options paragraph|character NAME"};
     IDataBase* db = document::FrontDocument();
     if (!db) throw CommandError{"no document is open"};
+    // A style by the name `styles` shows ("[Basic Paragraph]"), or by the name it keeps.
     for (UID uid : text::TextStyles(db, args[0] == "paragraph")) {
         InterfacePtr<IStyleInfo> info(InstantiateAs<IStyleInfo>(db, uid, IID_ISTYLEINFO));
-        if (!info || info->GetName().GetUTF8String() != args[1]) continue;
+        InterfacePtr<IStyleGroupHierarchy> shown(
+            InstantiateAs<IStyleGroupHierarchy>(db, uid, IID_ISTYLEHIERARCHY));
+        if (!info || (info->GetName().GetUTF8String() != args[1] &&
+                      (!shown || shown->GetName(kTrue).GetUTF8String() != args[1])))
+            continue;
         if (!ui::OpenStyleOptionsDialog(UIDRef(db, uid), true))
             throw CommandError{"the style options dialog cannot be made for " + args[1]};
         return;
     }
-    throw CommandError{"no " + args[0] + " style " + args[1]};
+    throw CommandError{"no " + args[0] + " style " + args[1] + " (styles are named as `styles " + args[0] +
+                       "` shows them)"};
 }
 
 }  // namespace

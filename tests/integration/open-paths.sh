@@ -38,7 +38,7 @@ PY
 # -c:N) and the open-file dialog's own lines go.
 same() {
   sed -E "s#$work#WORK#g; s#^error: (-c:[0-9]+|WORK/root/[^:]*): #error: #" |
-    awk '/^file-dialog open /{skip=2} skip>0{skip--; next} {print}'
+    awk '/^queued: file /{next} /^file-dialog open /{skip=2} skip>0{skip--; next} {print}'
 }
 
 actual=""

@@ -63,16 +63,17 @@ with open(os.path.join(root, "taken.phd")) as taken:
         failures.append("a cancelled save-as wrote over taken.phd")
 step("save-as taken.phd\n", ANSWER, "taken.phd already exists. Replace it?")
 step("Replace\n", PLAIN, "saved %s/taken.phd" % root)
-# A file that is open is not opened a second time: its document comes to the front.
+# A file that is open is not opened a second time: its document comes to the front, and keeps
+# its number.
 step("new\n", PLAIN, 'new document "Untitled-2"')
-step("open taken.phd\n", PLAIN, 'already open: 2 "taken.phd" brought to the front')
-step("documents\n", PLAIN, '1 "Untitled-2" -\n', '2 "taken.phd" %s/taken.phd front' % root)
+step("open taken.phd\n", PLAIN, 'already open: 1 "taken.phd" brought to the front')
+step("documents\n", PLAIN, '1 "taken.phd" %s/taken.phd front\n' % root, '2 "Untitled-2" -\n')
 # Closing with unsaved changes asks; Save saves to the document's file, then it closes.
 step("add layer More\n", PLAIN, 'added layer "More"')
 step("close\n", ANSWER, "Save the changes to taken.phd before closing it?")
-step("Save\n", PLAIN, "saved %s/taken.phd" % root, 'closed 2 "taken.phd"')
+step("Save\n", PLAIN, "saved %s/taken.phd" % root, 'closed 1 "taken.phd"')
 # Long work without a bar says it is working; the checker's panel on 300 pages is such work.
-step("open long.yaml\n", PLAIN, 'opened 2 "long.yaml"')
+step("open long.yaml\n", PLAIN, 'opened 1 "long.yaml"')
 step("panel show Tessaro\n", PLAIN, "working...", 'panel "Tessaro" shown')
 # Ctrl-C in a modal dialog cancels it; the plain prompt comes back.
 step("panel show Tessaro\n", PLAIN, 'panel "Tessaro" shown')

@@ -81,6 +81,15 @@ IDataBase* FrontDocument();
 bool BringDocumentToFront(IDataBase* db);
 /// The file a document was opened from or last saved to; empty when it has none.
 std::string DocumentFile(IDataBase* db);
+/// The open documents by their numbers. A document gets the smallest number no other open
+/// document has when it opens and keeps it while it is open, whichever is in front.
+std::vector<IDataBase*> DocumentsByNumber();
+/// A document's number (from 1); 0 when it is not open.
+int32 DocumentNumber(IDataBase* db);
+/// The file a document was opened from (a package, fixture or template it is an untitled copy
+/// of, or its own file); empty for a document made new. Saving does not change it.
+std::string DocumentSource(IDataBase* db);
+void SetDocumentSource(IDataBase* db, const std::string& path);
 
 /// A session that holds a document file open: every document with a file holds it through a
 /// lock file beside it (LockFileOf), taken when it opens or is saved to the file, removed when it

@@ -5,7 +5,7 @@
 namespace pagehost {
 
 /// A line of the person's input holding only this (the character Ctrl-C types) is their cancel:
-/// an alert takes its Cancel button (one without asks again), a file dialog is cancelled.
+/// an alert takes its Cancel button (else its No; one with neither asks again), a file dialog is cancelled.
 constexpr const char* kPersonCancelLine = "\x03";
 
 }  // namespace pagehost

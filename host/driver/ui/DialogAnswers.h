@@ -58,12 +58,14 @@ void SetUnansweredDialogsStay(bool stay);
 /// steps end (`dialog "TITLE" closed`).
 bool DialogStepsRunning(const IDialog* dialog);
 
-/// Runs the steps of a modal dialog that an action opened and left open (its plug-in does not
-/// wait for it) as for a dialog answered `stay`: `dialog "TITLE" open`, the driver's next steps
-/// until one closes it, `dialog "TITLE" closed`; so that what the action did is told once its
-/// dialog has closed, as for a dialog its plug-in waits for. Nothing without a step runner, or
-/// for a modeless dialog or one whose steps run already.
-void RunLeftOpenModalDialog(IDialog* dialog);
+/// Runs the steps of a dialog that a command opened and left open, modal or modeless (its
+/// plug-in does not wait for it: the colour finder's "Sorlins", the tips, the Preferences of
+/// `prefs-dialog`), as for a dialog answered `stay`: `dialog "TITLE" open`, the driver's next
+/// steps until one closes it, `dialog "TITLE" closed`; so that what the command did is told once
+/// its dialog has closed, as for a dialog its plug-in waits for. The command's dialog is the
+/// front one when it is not `frontBefore` (the front dialog before the command ran), which is
+/// still open. Nothing without a step runner, or for a dialog whose steps run already.
+void RunDialogLeftOpen(IPMUnknown* frontBefore);
 /// Why the last modal dialog did not open: the same dialog (made from the same view) was open
 /// already, and a dialog is not opened over itself. Emptied; empty when none was refused.
 std::string TakeRefusedDialogOpen();

@@ -6,6 +6,9 @@
 #include "types/PMTypes.h"
 #include "types/PMReal.h"
 
+/// The most columns a text frame takes.
+constexpr int32 kMaxTextFrameColumns = 40;
+
 /// The text-frame options a frame keeps (and an object style's 0x2A8 carries).
 struct TextFrameOptions {
     int32 columns = 1;

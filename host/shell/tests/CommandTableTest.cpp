@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,26 +216,41 @@ TEST_F(CommandTableTest, HelpListsEveryFormOnceUnderItsGroupsTopic) {
     EXPECT_EQ(out.str().find("Selection:"), std::string::npos) << out.str();
 }
 
-// Tab at the terminal: the first word (and help's) completes to the commands as typed, any other
-// word to the open dialog's widgets (none here). Menu paths and widgets are typed under a
+// Tab at the terminal: the first word (and help's) completes to the commands as typed, a file's
+// word to the names under the root (or from a full path; folders end in "/"), any other word to
+// the open dialog's widgets (none here). Menu paths, panels and widgets are typed under a
 // pseudo-terminal with the plug-ins loaded (integration.terminal-complete).
-TEST_F(CommandTableTest, TabCompletesCommandsMenuPathsAndWidgets) {
+TEST_F(CommandTableTest, TabCompletesCommandsFilesMenuPathsAndWidgets) {
     MakeHostFolder("shell-completion");
     MakeHost();
     CommandTable table;
     for (const shell::CommandGroup& group : shell::CommandGroups()) table.Register(group.owner, group.add);
+    const std::string root = RootDir().string();
+    std::filesystem::create_directories(RootDir() / "pages");
+    for (const char* name : {"notes.phd", "notes.yaml", "pages/one.png", "Other.phd"})
+        std::ofstream(RootDir() / name) << "x";
     struct Case {
-        const char* before;
-        const char* word;
+        std::string before;
+        std::string word;
         std::vector<std::string> words;
     };
     const Case cases[] = {
-        {"", "docu", {"documents"}}, {"  ", "hist", {"history"}},
-        {"help ", "redo", {"redo"}}, {"", "Docu", {}},
+        {"", "docu", {"documents"}},
+        {"  ", "hist", {"history"}},
+        {"help ", "redo", {"redo"}},
+        {"", "Docu", {}},
         {"click ", "0x", {}},
+        {"open ", "no", {"notes.phd", "notes.yaml"}},
+        {"open ", "pa", {"pages/"}},
+        {"cat ", "pages/o", {"pages/one.png"}},
+        {"save-as ", "O", {"Other.phd"}},
+        {"save-as ", "o", {}},  // file names as typed
+        {"render page 1 ", "pages/", {"pages/one.png"}},
+        {"open ", root + "/pag", {root + "/pages/"}},
+        {"new ", "no", {}},  // not a file's word
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(shell::Completions(table, c.before, c.word), c.words)
+        EXPECT_EQ(shell::Completions(table, c.before, c.word, root), c.words)
             << '"' << c.before << "\" + \"" << c.word << '"';
     }
 }

@@ -98,9 +98,11 @@ bool AskPerson(std::istream& in, std::ostream* out, const AlertRequest& request,
             in.clear();
             return false;
         }
-        // The person's cancel (Ctrl-C at a terminal) chooses the alert's Cancel button.
+        // The person's cancel (Ctrl-C at a terminal) chooses the alert's Cancel button, or its
+        // No where it has none; an alert with neither asks again.
         if (line == kPersonCancelLine) {
             chosen = MatchButton(request.buttons, "Cancel");
+            if (chosen < 0) chosen = MatchButton(request.buttons, "No");
             if (chosen >= 0) return true;
             continue;
         }

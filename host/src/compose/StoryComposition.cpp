@@ -609,7 +609,6 @@ public:
 CREATE_PMINTERFACE(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
 
 constexpr ImplementationID kTextFrameOptionsCmdImpl{0x3B00F};
-constexpr int32 kMaxColumns = 40;
 
 // Sets the column count of the item list's text frames (their multi-column items); their stories
 // compose again.
@@ -620,7 +619,8 @@ public:
         InterfacePtr<IIntData> columns(this, IID_IINTDATA);
         const UIDList* items = GetItemList();
         IDataBase* db = items ? items->GetDataBase() : nullptr;
-        if (!columns || !db || items->Length() == 0 || columns->Get() < 1 || columns->Get() > kMaxColumns)
+        if (!columns || !db || items->Length() == 0 || columns->Get() < 1 ||
+            columns->Get() > kMaxTextFrameColumns)
             return Fail();
         for (int32 i = 0; i < items->Length(); ++i) {
             InterfacePtr<IMultiColumnTextFrame> mc = InstantiateAs<IMultiColumnTextFrame>(db, (*items)[i]);

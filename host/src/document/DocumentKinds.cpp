@@ -70,6 +70,7 @@ IDataBase* OpenDocumentByContent(const std::string& path, OpenAs as, std::string
         if (db && warnings) warnings->insert(warnings->end(), told.begin(), told.end());
     }
     if (db && (as == OpenAs::kCopy || (as == OpenAs::kDefault && IsTemplateName(path)))) MakeUntitled(db);
+    if (db) SetDocumentSource(db, path);
     return db;
 }
 

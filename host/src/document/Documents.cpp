@@ -74,6 +74,10 @@ struct OpenDocument {
     bool locked = false;
     bool readOnly = false;
     DiskStamp stamp;
+    // The file it was opened from, for an untitled copy too (a package, a fixture, a template).
+    std::string source;
+    // Its number while it is open: the smallest one no other open document had when it opened.
+    int32 number = 0;
     // Records this host could not apply (a plug-in not loaded, another data version, bytes its
     // implementation cannot read): written back unchanged at the next save, so opening and
     // saving loses nothing.
@@ -267,8 +271,14 @@ void HoldFile(OpenDocument& doc, const std::string& file) {
 
 void Remember(IDataBase* db, const std::string& file) {
     State& s = GetState();
+    int32 number = 1;
+    while (std::any_of(s.docs.begin(), s.docs.end(),
+                       [&](const auto& open) { return open.second.number == number; }))
+        ++number;
     s.order.push_back(db);
     HoldFile(s.docs[db], file);
+    s.docs[db].source = file;
+    s.docs[db].number = number;
 }
 
 void Forget(IDataBase* db) {
@@ -641,6 +651,30 @@ void CloseAllDocuments() {
 }
 
 const std::vector<IDataBase*>& OpenDocuments() { return GetState().order; }
+
+std::vector<IDataBase*> DocumentsByNumber() {
+    std::vector<IDataBase*> open = GetState().order;
+    std::sort(open.begin(), open.end(),
+              [](IDataBase* a, IDataBase* b) { return DocumentNumber(a) < DocumentNumber(b); });
+    return open;
+}
+
+int32 DocumentNumber(IDataBase* db) {
+    const auto& docs = GetState().docs;
+    const auto it = docs.find(db);
+    return it == docs.end() ? 0 : it->second.number;
+}
+
+std::string DocumentSource(IDataBase* db) {
+    const auto& docs = GetState().docs;
+    const auto it = docs.find(db);
+    return it == docs.end() ? std::string() : it->second.source;
+}
+
+void SetDocumentSource(IDataBase* db, const std::string& path) {
+    auto& docs = GetState().docs;
+    if (const auto it = docs.find(db); it != docs.end()) it->second.source = path;
+}
 
 IDataBase* FrontDocument() {
     const auto& order = GetState().order;

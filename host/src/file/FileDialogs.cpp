@@ -76,15 +76,29 @@ FileDialogRecord RunFileDialog(FileDialogRecord record) {
             record.chosen = answer.paths;
         }
     } else if (state.in) {
-        if (state.out) *state.out << "path (Enter to cancel): " << std::flush;
+        // A save dialog shows the name it suggests: Enter takes it, as the dialog's Save button
+        // would; the person's cancel (Ctrl-C) cancels. An open dialog suggests nothing.
+        const bool suggests = record.save && !record.proposed.empty();
+        if (state.out) {
+            if (suggests)
+                *state.out << "path (Enter for " << textsupport::Quoted(record.proposed)
+                           << ", Ctrl-C to cancel): ";
+            else
+                *state.out << "path (Enter to cancel): ";
+            *state.out << std::flush;
+        }
         std::string line;
         if (std::getline(*state.in, line)) {
-            if (line == kPersonCancelLine) line.clear();
+            const bool cancelled = line == kPersonCancelLine;
+            if (cancelled) line.clear();
             const auto first = line.find_first_not_of(" \t");
             const auto last = line.find_last_not_of(" \t\r");
             if (first != std::string::npos) {
                 record.confirmed = true;
                 record.chosen = {line.substr(first, last - first + 1)};
+            } else if (suggests && !cancelled) {
+                record.confirmed = true;
+                record.chosen = {record.proposed};
             }
         } else {
             // The end of the input cancels this dialog only: the next question is asked again.

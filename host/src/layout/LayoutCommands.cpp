@@ -24,6 +24,7 @@
 #include "style/ObjectStyleIDs.h"
 #include "layout/Layout.h"
 #include "layout/IFrameSettings.h"
+#include "types/TextSupport.h"
 #include "LayoutImpls.h"
 
 namespace pagehost::layout {
@@ -677,7 +678,7 @@ bool ProcessTextWrap(IDataBase* db, const UIDList& items, const ITextWrap::Value
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<ITextWrap> has(db ? InstantiateAs<ITextWrap>(db, items[i], IID_ITEXTWRAP) : nullptr);
         if (!has) {
-            error = "not a page item: " + std::to_string(items[i].Get());
+            error = "not a page item: " + textsupport::HexID(items[i].Get());
             return false;
         }
     }
@@ -699,7 +700,7 @@ bool ProcessMoveItems(IDataBase* db, const UIDList& items, const PMPoint& offset
         InterfacePtr<IDocumentLayer> layer(
             sl ? InstantiateAs<IDocumentLayer>(db, sl->GetDocLayerUID(), IID_IDOCUMENTLAYER) : nullptr);
         if (!layer || !layer->IsUserLayer()) {
-            error = "not a page item: " + std::to_string(items[i].Get());
+            error = "not a page item: " + textsupport::HexID(items[i].Get());
             return false;
         }
         if (layer->IsLocked()) {
@@ -708,7 +709,7 @@ bool ProcessMoveItems(IDataBase* db, const UIDList& items, const PMPoint& offset
         }
         InterfacePtr<IIntData> flags(InstantiateAs<IIntData>(db, items[i], IID_IITEMVISIBILITY));
         if (flags && (flags->Get() & kItemLocked)) {
-            error = "item " + std::to_string(items[i].Get()) + " is locked";
+            error = "item " + textsupport::HexID(items[i].Get()) + " is locked";
             return false;
         }
     }

@@ -25,7 +25,18 @@ PMString ShownSwatchName(IDataBase* db, UID uid) {
     if (values && !values->name.IsEmpty()) return values->name;
     std::string text = "Unnamed ";
     InterfacePtr<IColorData> colour(values ? InstantiateAs<IColorData>(db, uid, IID_ICOLORDATA) : nullptr);
-    if (!colour) {
+    if (!colour && values && values->kind == kGradientSwatchKind) {
+        // An unnamed gradient reads by its stops' colours: "Unnamed gradient (Paper 0%, Black 100%)".
+        text += "gradient (";
+        for (size_t i = 0; i < values->stops.size(); ++i) {
+            const UID stop = values->stops[i].swatch;
+            char at[32];
+            std::snprintf(at, sizeof at, " %g%%", ToDouble(values->stops[i].location));
+            text += (i > 0 ? ", " : "") +
+                    (stop == uid ? std::string("?") : ShownSwatchName(db, stop).GetUTF8String()) + at;
+        }
+        text += ")";
+    } else if (!colour) {
         text += "gradient";
     } else {
         const int32 space = colour->GetColorSpace();

@@ -266,6 +266,33 @@ bool ShowsName(IPMUnknown* at, const std::string& lower) {
     return std::any_of(children.begin(), children.end(), [&](IPMUnknown* c) { return ShowsName(c, lower); });
 }
 
+// Whether `at` or a widget below it shows `name` exactly, case and all.
+bool ShowsExactly(IPMUnknown* at, const std::string& name) {
+    if (ShownTextOf(at) == name) return true;
+    InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
+    if (!node) return false;
+    const std::vector<IPMUnknown*> children = node->Children();
+    return std::any_of(children.begin(), children.end(),
+                       [&](IPMUnknown* c) { return ShowsExactly(c, name); });
+}
+
+// A row that shows a name, as its list and index, and whether it shows it in the case typed.
+struct NamedRow {
+    IPMUnknown* list = nullptr;
+    int32 index = -1;
+    bool exact = false;
+};
+
+// Of the rows that show a name whatever its case, the one that shows it as typed wins: "question"
+// is "question", not "Question". Only several rows that show it alike stay to be told apart.
+void KeepExactMatch(std::vector<NamedRow>& rows) {
+    if (rows.size() < 2) return;
+    const auto exact = std::count_if(rows.begin(), rows.end(), [](const NamedRow& row) { return row.exact; });
+    if (exact != 1) return;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const NamedRow& row) { return !row.exact; }),
+               rows.end());
+}
+
 std::string ListName(IPMUnknown* list) {
     InterfacePtr<IControlView> view(list, IID_ICONTROLVIEW);
     return '#' + textsupport::HexID(view ? view->GetWidgetID().Get() : 0);
@@ -273,29 +300,30 @@ std::string ListName(IPMUnknown* list) {
 
 // Refuses a name several rows show, naming them and how to choose one: within one list by its
 // number, else by naming the list.
-std::string SeveralRows(const std::string& name, const std::vector<std::pair<IPMUnknown*, int32>>& rows) {
+std::string SeveralRows(const std::string& name, const std::vector<NamedRow>& rows) {
     std::string error = textsupport::Quoted(name) + " names " + std::to_string(rows.size()) + " rows:";
     bool oneList = true;
     for (size_t i = 0; i < rows.size(); ++i) {
-        error += (i ? ", row " : " row ") + std::to_string(rows[i].second) + " of " + ListName(rows[i].first);
-        oneList = oneList && rows[i].first == rows.front().first;
+        error += (i ? ", row " : " row ") + std::to_string(rows[i].index) + " of " + ListName(rows[i].list);
+        oneList = oneList && rows[i].list == rows.front().list;
     }
-    const std::string list = ListName(rows.front().first).substr(1);
-    if (oneList)
-        return error + "; choose one by its number: select " + list + ' ' +
-               std::to_string(rows.front().second);
-    return error + "; choose in one list: select " + list + ' ' + textsupport::Quoted(name);
+    // Both forms: `select` makes the row the selection, `click ... --ctrl` adds it to it.
+    const std::string list = ListName(rows.front().list).substr(1);
+    const std::string row = oneList ? std::to_string(rows.front().index) : textsupport::Quoted(name);
+    return error + (oneList ? "; choose one by its number: select " : "; choose in one list: select ") +
+           list + ' ' + row + " (click " + list + ' ' + row + " --ctrl adds it to the selection)";
 }
 
 // The row of the tree view that shows `name` (its index in `row`, -1 when none does); false with
 // the rows named in `error` when several show it.
 bool RowNamed(IPMUnknown* tree, const std::string& name, int32& row, std::string& error) {
     const std::string lower = textsupport::AsciiLower(name);
-    std::vector<std::pair<IPMUnknown*, int32>> found;
+    std::vector<NamedRow> found;
     ForEachTreeRow(tree, [&](int32 i, IPMUnknown* widget) {
-        if (ShowsName(widget, lower)) found.emplace_back(tree, i);
+        if (ShowsName(widget, lower)) found.push_back({tree, i, ShowsExactly(widget, name)});
     });
-    row = found.empty() ? -1 : found.front().second;
+    KeepExactMatch(found);
+    row = found.empty() ? -1 : found.front().index;
     if (found.size() < 2) return true;
     error = SeveralRows(name, found);
     return false;
@@ -414,19 +442,19 @@ IPMUnknown* SearchWidgets(IPMUnknown* at, const std::function<bool(IPMUnknown*)>
 namespace {
 
 // Every row (of any tree view at or below `at`) that shows `lower`, as its list and index.
-void GatherNamedRows(IPMUnknown* at, const std::string& lower,
-                     std::vector<std::pair<IPMUnknown*, int32>>& rows) {
+void GatherNamedRows(IPMUnknown* at, const std::string& name, std::vector<NamedRow>& rows) {
     InterfacePtr<ITreeViewController> tree(at, IID_ITREEVIEWCONTROLLER);
     if (tree) {
+        const std::string lower = textsupport::AsciiLower(name);
         ForEachTreeRow(at, [&](int32 i, IPMUnknown* row) {
-            if (ShowsName(row, lower)) rows.emplace_back(at, i);
+            if (ShowsName(row, lower)) rows.push_back({at, i, ShowsExactly(row, name)});
         });
         return;
     }
     InterfacePtr<IWidgetNode> node(at, UseDefaultIID());
     if (!node) return;
     const std::vector<IPMUnknown*> children = node->Children();
-    for (IPMUnknown* child : children) GatherNamedRows(child, lower, rows);
+    for (IPMUnknown* child : children) GatherNamedRows(child, name, rows);
 }
 
 }  // namespace
@@ -453,11 +481,23 @@ IPMUnknown* FindWidgetByName(IPMUnknown* root, const std::string& spec, std::str
     const std::string lower = textsupport::AsciiLower(name);
     // A text that rows of lists show names one row: several are told apart by their list.
     if (!byID && name == spec) {
-        std::vector<std::pair<IPMUnknown*, int32>> rows;
-        GatherNamedRows(root, lower, rows);
+        std::vector<NamedRow> rows;
+        GatherNamedRows(root, name, rows);
+        const size_t named = rows.size();
+        KeepExactMatch(rows);
         if (rows.size() > 1) {
             error = SeveralRows(name, rows);
             return nullptr;
+        }
+        // Several rows show it, one as typed: that row's widget that shows it so.
+        if (named > 1) {
+            IPMUnknown* row = FindRow(rows.front().list, name, error);
+            int32 first = 0;
+            IPMUnknown* shown =
+                row ? SearchWidgets(
+                          row, [&](IPMUnknown* widget) { return ShownTextOf(widget) == name; }, first)
+                    : nullptr;
+            return shown ? shown : row;
         }
     }
     IPMUnknown* found = SearchWidgets(

@@ -132,9 +132,17 @@ bool DialogStepsRunning(const IDialog* dialog) {
     return std::find(stepped.begin(), stepped.end(), dialog) != stepped.end();
 }
 
-void RunLeftOpenModalDialog(IDialog* dialog) {
-    if (!dialog || !dialog->IsOpen() || !dialog->IsModal() || DialogStepsRunning(dialog) || !Steps()) return;
-    InterfacePtr<IPMUnknown> keep(dialog, IID_IUNKNOWN);
+void RunDialogLeftOpen(IPMUnknown* frontBefore) {
+    IPMUnknown* front = FrontDialog();
+    // The front dialog is the command's when it came over the one in front before, still open;
+    // one that was under a dialog the command closed is not.
+    if (!front || front == frontBefore) return;
+    if (frontBefore) {
+        InterfacePtr<IDialog> before(frontBefore, IID_IDIALOG);
+        if (!before || !before->IsOpen()) return;
+    }
+    InterfacePtr<IDialog> dialog(front, IID_IDIALOG);
+    if (!dialog || !dialog->IsOpen() || DialogStepsRunning(dialog) || !Steps()) return;
     RunSteps(dialog, TitleOf(dialog));
 }
 

@@ -5,6 +5,7 @@
 
 #include "AlertAnswers.h"
 #include "CAlert.h"
+#include "PersonInput.h"
 #include "RunParts.h"
 #include "StringParameters.h"
 #include "StringTranslation.h"
@@ -209,6 +210,26 @@ TEST_F(AlertTest, EndOfThePersonsInputTakesTheSafestButton) {
     EXPECT_EQ(YesNoCancel(1), 2);
     EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Person);
     al::SetInteractiveInput(nullptr);
+}
+
+TEST_F(AlertTest, ThePersonsCancelTakesCancelElseNoElseAsksAgain) {
+    const std::string cancel = std::string(pagehost::kPersonCancelLine) + "\n";
+    const struct {
+        const char* buttons[3];
+        int16 expected;
+    } cases[] = {
+        {{"Yes", "No", "Cancel"}, 3}, {{"Save", "Don't Save", "Cancel"}, 3},
+        {{"Yes", "No", ""}, 2},       {{"Restore", "No", ""}, 2},
+        {{"OK", "", ""}, 1},  // neither: asked again, answered by the next line
+    };
+    for (const auto& c : cases) {
+        std::istringstream person(cancel + "1\n");
+        al::SetInteractiveInput(&person);
+        const int16 answer = CAlert::ModalAlert(PMString("Go on?"), PMString(c.buttons[0]),
+                                                PMString(c.buttons[1]), PMString(c.buttons[2]), 1, 4);
+        EXPECT_EQ(answer, c.expected) << c.buttons[0] << "/" << c.buttons[1] << "/" << c.buttons[2];
+        EXPECT_EQ(al::AlertLog().back().source, al::AnswerSource::Person);
+    }
 }
 
 }  // namespace

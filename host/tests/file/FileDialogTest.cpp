@@ -11,6 +11,7 @@
 #include "HostRuntime.h"
 #include "IFileDialogs.h"
 #include "InterfacePtr.h"
+#include "PersonInput.h"
 #include "RecentDocuments.h"
 
 namespace pf = pagehost::file;
@@ -81,6 +82,22 @@ TEST_F(FileDialogTest, ThePersonTypesAPathOrCancelsWithEnter) {
     EXPECT_EQ(dialog->GetNthFile(0).GetPath(), root_ + "/typed/path.prefs");
     EXPECT_FALSE(dialog->DoDialog(PMString("Import")));
     EXPECT_FALSE(pf::FileDialogLog().back().byDefault);
+}
+
+TEST_F(FileDialogTest, ThePersonTakesTheSuggestedNameWithEnterAndCancelsWithCtrlC) {
+    std::istringstream person(std::string("\n") + pagehost::kPersonCancelLine + "\n other.txt\n");
+    pf::SetFileDialogInput(&person);
+    InterfacePtr<ISaveFileDialog> dialog(CreateObject2<ISaveFileDialog>(kSaveFileDialogBoss));
+    ASSERT_TRUE(dialog);
+    IDFile file("Untitled-1.phd");
+    EXPECT_TRUE(dialog->DoDialog(&file, PMString("Save As")));
+    EXPECT_EQ(dialog->GetFile().GetPath(), root_ + "/Untitled-1.phd");
+    EXPECT_NE(out_.str().find("path (Enter for \"Untitled-1.phd\", Ctrl-C to cancel): "), std::string::npos);
+    file = IDFile("Untitled-1.phd");
+    EXPECT_FALSE(dialog->DoDialog(&file, PMString("Save As")));
+    EXPECT_FALSE(pf::FileDialogLog().back().byDefault);
+    EXPECT_TRUE(dialog->DoDialog(&file, PMString("Save As")));
+    EXPECT_EQ(dialog->GetFile().GetPath(), root_ + "/other.txt");
 }
 
 TEST(RecentDocumentList, NewestFirstWithoutDoublesAndWithinItsLimit) {
