@@ -208,6 +208,12 @@ TEST_F(DialogsOverDocuments, NoDialogReachesAClosedDocument) {
          "prefs-dialog 0x11B300",
          Kind::kLeftOpen,
          "Preferences"},
+        {"Zedovovi export",
+         {"open doc.yaml"},
+         "prefs-dialog 0x11B300",
+         Kind::kLeftOpen,
+         "Export Preferences",
+         {"answer dialog stay", "click 0x11B302"}},
         {"tips", {"open doc.yaml"}, "do 0xF3000", Kind::kModeless, "Orvel Kestrin's InDesign Tips"},
     };
     for (const DialogCase& c : cases) {
