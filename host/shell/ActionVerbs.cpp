@@ -136,6 +136,40 @@ void ContextMenu(Context& context, const Args& given) {
     ShowTree(context, {args[0]}, widget.get());
 }
 
+// The widget an action of panels' fly-out menus alone is run on when `do` names none: the shown
+// panel whose menu holds it, as a person choosing it there would. Null for an action that a main
+// menu holds too, or that no panel menu holds; refused when no panel or several shown panels
+// could give it, as the action would not know what to act on.
+InterfacePtr<IPMUnknown> PanelOfMenuAction(ActionID id) {
+    const std::vector<std::string> menus = action::MenusHolding(id);
+    if (menus.empty() || std::find(menus.begin(), menus.end(), "Main") != menus.end())
+        return InterfacePtr<IPMUnknown>();
+    std::vector<std::string> shown, hidden;
+    IPMUnknown* found = nullptr;
+    for (IPMUnknown* panel : ui::Panels()) {
+        const std::string flyOut = ui::PanelMenuName(panel);
+        if (flyOut.empty() || !std::binary_search(menus.begin(), menus.end(), flyOut)) continue;
+        ui::WidgetInfo info;
+        if (!ui::DescribeWidget(panel, info)) continue;
+        (info.visible ? shown : hidden).push_back(textsupport::Quoted(info.text));
+        if (info.visible) found = panel;
+    }
+    const auto names = [](const std::vector<std::string>& list) {
+        std::string text;
+        for (const std::string& name : list) text += (text.empty() ? "" : ", ") + name;
+        return text;
+    };
+    const std::string action = "action " + textsupport::HexID(id.Get());
+    if (shown.size() > 1)
+        throw CommandError{action + " is in the menus of the panels " + names(shown) +
+                           ", all shown: name a widget of one with on WIDGET"};
+    if (shown.empty() && !hidden.empty())
+        throw CommandError{action + " runs from the menu of a panel (" + names(hidden) +
+                           "), and none is shown: show one, or name a widget with on WIDGET"};
+    if (found) found->AddRef();
+    return InterfacePtr<IPMUnknown>(found);
+}
+
 void Do(Context& context, const Args& given) {
     Args args = given;
     InterfacePtr<IPMUnknown> widget = TakeWidget(args);
@@ -155,6 +189,10 @@ void Do(Context& context, const Args& given) {
     }
     int16 state = kDisabled_Unselected;
     const ActionID id = ResolveAction(path, widget.get(), state);
+    if (!widget) {
+        widget = PanelOfMenuAction(id);
+        if (widget) state = action::ActionState(id, widget.get());
+    }
     if (!(state & kEnabledAction))
         throw CommandError{"action " + textsupport::HexID(id.Get()) + " is disabled"};
     const auto& activeContext = action::GetActionHooks().activeContext;

@@ -14,6 +14,7 @@
 
 #include "AlertAnswers.h"
 #include "CreateObject.h"
+#include "DialogAnswers.h"
 #include "DocumentKinds.h"
 #include "Documents.h"
 #include "Fixture.h"
@@ -268,10 +269,20 @@ bool SaveBeforeClosing(Context& context, IDataBase* db) {
     return SaveTo(context, db, file, file.empty(), false);
 }
 
+// A modal dialog takes all input, as in a layout program, and may hold the objects of the
+// document it was opened on: that document neither closes nor is replaced until it has closed.
+void RefuseUnderModalDialog(IDataBase* db) {
+    std::string title;
+    if (ui::ModalDialogOpenOn(db, title))
+        throw CommandError{"a dialog is open on this document: close it first (" +
+                           textsupport::Quoted(title) + ")"};
+}
+
 // `closed N "NAME"`: the number the document had in `documents`.
 void Close(Context& context, const Args& args) {
     if (args.size() > 1) throw CommandError{"usage: close [DOCUMENT]"};
     IDataBase* db = DocumentArg(args, 0);
+    RefuseUnderModalDialog(db);
     const size_t number = NumberOf(db);
     const std::string name = NameOf(db);
     if (!SaveBeforeClosing(context, db)) {

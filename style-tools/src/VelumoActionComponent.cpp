@@ -7,6 +7,8 @@
 #include "IActiveContext.h"
 #include "IControlView.h"
 #include "IDataBase.h"
+#include "IObjectStyleInfo.h"
+#include "IStyleInfo.h"
 #include "IPanelControlData.h"
 #include "ITreeViewController.h"
 #include "IVelumoCompareStylesData.h"
@@ -104,11 +106,16 @@ void VelumoActionComponent::CompareSelectedStyles(IActiveContext* ac, IPMUnknown
 
     IWorkspace* workspace = ac->GetContextWorkspace();
     UIDList styles(workspace ? GetDataBase(workspace) : nullptr);
+    // A style group among the selected rows is no style: the styles around it are compared.
+    const PMIID styleIID = treeClass == kObjectStyleTreeClass ? IID_IOBJECTSTYLEINFO : IID_ISTYLEINFO;
     for (const NodeID& node : selected) {
         TreeNodePtr<UIDNodeID> uidNode(node);
         if (!uidNode) break;
-        styles.Append(uidNode->GetUID());
+        InterfacePtr<IPMUnknown> style(
+            InstantiateAs<IPMUnknown>(styles.GetDataBase(), uidNode->GetUID(), styleIID));
+        if (style) styles.Append(uidNode->GetUID());
     }
+    if (styles.Length() < 2) return;
 
     InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
     if (!utils) return;

@@ -1,13 +1,16 @@
 #include "VelumoCompareReport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CAlert.h"
 #include "CreateObject.h"
 #include "IFileDialogs.h"
 #include "IPMStream.h"
+#include "IStringListControlData.h"
 #include "InterfacePtr.h"
 #include "StreamUtil.h"
+#include "UIIDs.h"
 #include "VelumoID.h"
 
 namespace {
@@ -40,6 +43,19 @@ PMString CompareReportText(const VelumoCompareRows& rows) {
         }
     }
     return text;
+}
+
+void ListCompareRows(IPMUnknown* grid, const VelumoCompareRows& rows) {
+    InterfacePtr<IStringListControlData> lines(grid, IID_ISTRINGLISTCONTROLDATA);
+    if (!lines) return;
+    lines->Clear(kFalse, kFalse);
+    const std::string text = CompareReportText(rows).GetUTF8String();
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines->AddString(PMString(text.substr(start, end - start).c_str(), PMString::kNoTranslate),
+                         IStringListControlData::kEnd, kFalse, kFalse);
+        start = end + 1;
+    }
 }
 
 void SaveCompareReport(const VelumoCompareRows& rows) {

@@ -11,6 +11,10 @@ namespace velumo {
 /// with its name and values (marks included), lines separated by LF, no LF at the end.
 PMString CompareReportText(const VelumoCompareRows& rows);
 
+/// Puts the report's lines (as CompareReportText has them) in the grid's string list, so that
+/// what the grid shows can be read as text; nothing when the grid has no string list.
+void ListCompareRows(IPMUnknown* grid, const VelumoCompareRows& rows);
+
 /// Asks where to save the report and writes it there (UTF-8); cancelling writes nothing, and a
 /// file that cannot be written shows an error and leaves what was there.
 void SaveCompareReport(const VelumoCompareRows& rows);

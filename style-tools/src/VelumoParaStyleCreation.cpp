@@ -96,6 +96,7 @@ public:
     void Run() {
         if (!run_.charStyles || !run_.paraStyles || !run_.stories || !run_.documentDb) return;
         root_ = run_.charStyles->GetRootStyleUID();
+        rootValues_.reset(EffectiveAttributes(root_));
         for (int32 s = 0; s < run_.stories->GetUserAccessibleStoryCount(); ++s) {
             StoryParts story;
             story.text = run_.Story(s);
@@ -158,6 +159,12 @@ private:
         for (const CountedAttribute& entry : entries)
             if (entry.count >= length / 2) set.ApplyAttribute(entry.attribute.get());
         if (set.CountBosses() == 0) return true;
+        // A paragraph whose style already agrees with its formatting (inherited values too)
+        // needs no style: else every run would make one more, based on the last.
+        const UID current = story.paraAttributes->GetStyleUID(start);
+        const std::unique_ptr<AttributeBossList> effective(EffectiveAttributes(current));
+        if (!effective) return false;
+        if (HoldsEach(*effective, set)) return true;
 
         for (size_t i = 0; i < sets_.size(); ++i) {
             if (!sets_[i].IsEqual(&set, Db())) continue;
@@ -166,7 +173,6 @@ private:
         }
         sets_.push_back(set);
         styles_.push_back(kInvalidUID);
-        const UID current = story.paraAttributes->GetStyleUID(start);
         InterfacePtr<IStyleInfo> style(InstantiateAs<IStyleInfo>(Db(), current, IID_ISTYLEINFO));
         // An unreadable style leaves the set without style: later equal sets do nothing.
         if (!style) return true;
@@ -218,24 +224,25 @@ private:
         }
         if (!uniform && common.CountBosses() == 0) return true;
 
-        InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
-        if (!utils) return false;
         const UID paraStyle = story.paraAttributes->GetStyleUID(start);
-        std::unique_ptr<AttributeBossList> paraEffective(
-            utils->QueryEffectiveStyleAttributes(UIDRef(Db(), paraStyle)));
+        const std::unique_ptr<AttributeBossList> paraEffective(EffectiveAttributes(paraStyle));
         if (!paraEffective) return false;
-        std::unique_ptr<AttributeBossList> charSet(
-            uniform ? utils->QueryEffectiveStyleAttributes(UIDRef(Db(), charStyle)) : new AttributeBossList);
-        if (!charSet) return false;
+        std::unique_ptr<AttributeBossList> charSet(uniform ? EffectiveAttributes(charStyle)
+                                                           : new AttributeBossList);
+        if (!charSet || !rootValues_) return false;
+        // What the character style only inherits from the root character style, and the paragraph
+        // style does not set, is what every text has: no difference, whichever plug-ins put it
+        // on the root.
+        for (int32 i = charSet->CountBosses() - 1; uniform && i >= 0; --i) {
+            InterfacePtr<IPMUnknown> attribute(charSet->QueryBossN(i, IID_IUNKNOWN));
+            const ClassID cls = charSet->GetClassIDN(i);
+            if (rootValues_->ContainsExact(attribute.get(), Db()) && !paraEffective->ContainsClass(cls))
+                charSet->ClearOverride(cls);
+        }
         charSet->ApplyAttributes(&common);
         charSet->ClearNonStyleOverrides();
 
-        bool held = true;
-        for (int32 i = 0; held && i < charSet->CountBosses(); ++i) {
-            InterfacePtr<IPMUnknown> attribute(charSet->QueryBossN(i, IID_IUNKNOWN));
-            held = paraEffective->ContainsExact(attribute.get(), Db());
-        }
-        if (!held) {
+        if (!HoldsEach(*paraEffective, *charSet)) {
             UID style = FindChildStyle(paraStyle, *charSet);
             if (style == kInvalidUID) style = CreateParaStyle(run_, paraStyle, *charSet);
             // Nothing found or made: the runs stay as they are.
@@ -245,6 +252,22 @@ private:
         if (uniform && !velumo::ApplyStyle(story.text.get(), start, length, root_, kCharAttrStrandBoss,
                                            kFalse, kFalse, kTrue))
             return false;
+        return true;
+    }
+
+    /// The attributes `style` sets or inherits (the nearest definition of each class); null when
+    /// the style utilities are missing.
+    AttributeBossList* EffectiveAttributes(UID style) const {
+        InterfacePtr<IVelumoStyleUtils> utils(UtilsBoss::QueryUtils<IVelumoStyleUtils>());
+        return utils ? utils->QueryEffectiveStyleAttributes(UIDRef(Db(), style)) : nullptr;
+    }
+
+    /// Whether `held` holds each attribute of `set` with the same value (an empty set is held).
+    bool HoldsEach(const AttributeBossList& held, const AttributeBossList& set) const {
+        for (int32 i = 0; i < set.CountBosses(); ++i) {
+            InterfacePtr<IPMUnknown> attribute(set.QueryBossN(i, IID_IUNKNOWN));
+            if (!held.ContainsExact(attribute.get(), Db())) return false;
+        }
         return true;
     }
 
@@ -270,6 +293,7 @@ private:
 
     TextStyleRun run_;
     UID root_ = kInvalidUID;
+    std::unique_ptr<AttributeBossList> rootValues_;  // the root character style's
     std::vector<AttributeBossList> sets_;
     std::vector<UID> styles_;
 };

@@ -94,6 +94,9 @@ struct MenuPlace {
 /// The items and separators directly below `levels` (the menu's name, then submenu keys) as the
 /// menus hold them: dynamic entries as last built, no component asked, in menu order.
 std::vector<MenuPlace> MenuItems(const std::vector<std::string>& levels);
+/// The names of the menus ("Main", a panel's fly-out menu, a context menu) that hold an item of
+/// `action`, at any level, sorted; empty when none does.
+std::vector<std::string> MenusHolding(ActionID action);
 
 /// Lets go of the run's action services (their bosses; the shortcut sets are saved): the
 /// application does as it goes, before the host looks for leaks.

@@ -15,6 +15,7 @@
 #include "types/PMPoint.h"
 #include "types/UIDRef.h"
 
+class IDataBase;
 class IDialog;
 class IPMUnknown;
 
@@ -69,6 +70,10 @@ void RunDialogLeftOpen(IPMUnknown* frontBefore);
 /// Why the last modal dialog did not open: the same dialog (made from the same view) was open
 /// already, and a dialog is not opened over itself. Emptied; empty when none was refused.
 std::string TakeRefusedDialogOpen();
+/// Whether a modal dialog is open that was opened while `db` was the active document, with its
+/// title: a modal dialog takes all input and may hold that document's objects until it closes,
+/// so a command that would close or replace the document is refused meanwhile.
+bool ModalDialogOpenOn(const IDataBase* db, std::string& title);
 
 /// Sets a widget as a person would (check boxes on/off/mixed, lists by index or entry text, tree
 /// views by the text a row shows or its index, text and number fields by their text, scroll bars

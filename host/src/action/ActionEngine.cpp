@@ -76,6 +76,11 @@ std::vector<MenuPlace> MenuItems(const std::vector<std::string>& levels) {
     return items;
 }
 
+std::vector<std::string> MenusHolding(ActionID action) {
+    ActionEngine* engine = ActionEngine::Get();
+    return engine ? engine->Menus().MenusHolding(action.Get()) : std::vector<std::string>();
+}
+
 void RestoreShortcutSet(const std::string& name, int32 kind) {
     ActionEngine* engine = ActionEngine::Get();
     if (!engine) return;

@@ -124,4 +124,12 @@ std::vector<std::string> MenuModel::MenuNames() const {
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> MenuModel::MenusHolding(uint32_t action) const {
+    std::set<std::string> names;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.kind == MenuEntryKind::Item && entry.action == action) names.insert(entry.parent.front());
+    }
+    return {names.begin(), names.end()};
+}
+
 }  // namespace pagehost::action

@@ -39,6 +39,8 @@ public:
     bool Exists(const std::vector<std::string>& levels) const;
     /// The names of the menus that have entries.
     std::vector<std::string> MenuNames() const;
+    /// The names of the menus that hold an item of `action`, at any level.
+    std::vector<std::string> MenusHolding(uint32_t action) const;
 
 private:
     static std::string Key(const MenuEntry& entry);

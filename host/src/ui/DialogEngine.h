@@ -27,6 +27,7 @@
 #include "resource/WidgetKinds.h"
 
 class IActiveContext;
+class IDataBase;
 
 namespace pagehost::ui {
 
@@ -235,6 +236,7 @@ public:
         }
         open_ = true;
         closing_ = kInvalidWidgetID;
+        document_ = ContextDocument();
         engine->Opened(GetBoss());
         InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
         if (view) view->Show();
@@ -248,6 +250,7 @@ public:
     void Close() override {
         if (!open_) return;
         open_ = false;
+        document_ = nullptr;
         ForEachObserver(GetBoss(), false);
         InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
         if (controller) controller->SetInitialized(kFalse);
@@ -262,6 +265,9 @@ public:
     WidgetID GetFocusWidget() const override { return focus_; }
     void SetFocusWidget(const WidgetID& id) override { focus_ = id; }
     WidgetID GetClosingWidget() const override { return closing_; }
+    /// The database of the front document when the dialog opened; null when there was none or
+    /// the dialog is closed.
+    IDataBase* OpenedOn() const { return document_; }
 
     void SetType(DialogType type) { type_ = type; }
     void SetClosingWidget(WidgetID id) { closing_ = id; }
@@ -283,8 +289,12 @@ private:
         return nullptr;
     }
 
+    // The database of the active context's document, or null.
+    static IDataBase* ContextDocument();
+
     PluginID plugin_;
     RsrcID view_;
+    IDataBase* document_ = nullptr;
     bool open_ = false;
     DialogType type_ = kMovableModal;
     WidgetID focus_;

@@ -6,6 +6,10 @@
 
 #include "ui/DialogEngine.h"
 
+#include "database/IDataBase.h"
+#include "document/IDocument.h"
+#include "session/IActiveContext.h"
+
 #include "object/FactoryEntry.h"
 #include "ui/CDialogController.h"
 #include "ui/CWidgetObserver.h"
@@ -195,6 +199,29 @@ std::string TakeRefusedDialogOpen() {
     std::string refused;
     refused.swap(engine->RefusedOpen());
     return refused;
+}
+
+IDataBase* DialogImpl::ContextDocument() {
+    IActiveContext* context = CurrentContext();
+    IDocument* document = context ? context->GetContextDocument() : nullptr;
+    return document ? ::GetDataBase(document) : nullptr;
+}
+
+bool ModalDialogOpenOn(const IDataBase* db, std::string& title) {
+    UIEngine* engine = UIEngine::Get();
+    if (!engine || !db) return false;
+    // The front one first: the one a person would have to close first.
+    const std::vector<IPMUnknown*>& open = engine->Open();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        IPMUnknown* boss = *it;
+        InterfacePtr<IDialog> dialog(boss, IID_IDIALOG);
+        const auto* impl = dynamic_cast<const DialogImpl*>(dialog.get());
+        if (!impl || !impl->IsModal() || impl->OpenedOn() != db) continue;
+        InterfacePtr<ITextControlData> text(boss, IID_ITEXTCONTROLDATA);
+        title = text ? text->GetString().GetUTF8String() : std::string();
+        return true;
+    }
+    return false;
 }
 
 IPMUnknown* FrontDialog() {
