@@ -263,7 +263,7 @@ TEST_F(IdmlShapesTest, ALockedItemIsKeptLockedAndRefusesToMove) {
     items.Append(locked);
     std::string error;
     EXPECT_FALSE(layout::ProcessMoveItems(db, items, PMPoint(5, 5), error));
-    EXPECT_EQ(error, "item " + pagehost::textsupport::HexID(locked.Get()) + " is locked");
+    EXPECT_EQ(error, "item " + textsupport::HexID(locked.Get()) + " is locked");
     UIDList free(db);
     free.Append(Item(db, "oval"));
     EXPECT_TRUE(layout::ProcessMoveItems(db, free, PMPoint(5, 5), error)) << error;
