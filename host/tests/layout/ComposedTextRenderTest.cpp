@@ -351,4 +351,23 @@ TEST_F(ComposedTextRenderTest, TextEndsAtARightTabStopAndFiguresAlignOnADecimalS
     EXPECT_EQ(Ink(a.right + 2, a.baseline - 9, r.left - 2, a.baseline - 3), 0) << "on the baseline only";
 }
 
+// A leader to a stop far beyond the frame (a billion points) dots the line up to the frame's
+// right edge and no further: what is drawn is what can be seen, not a billion points of dots.
+TEST_F(ComposedTextRenderTest, ALeaderToAFarStopEndsAtTheFrame) {
+    Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Left 1000000000 pt leader \".\"")}, kParaAttrStrandBoss);
+    Render();
+    const std::vector<Glyph> line = Glyphs(360, 380);
+    ASSERT_GT(line.size(), 60U) << "dotted";
+    EXPECT_EQ(line.front().text, "a");
+    size_t dots = 0;
+    for (const Glyph& g : line) {
+        if (g.text != ".") continue;
+        ++dots;
+        EXPECT_GE(g.left, line.front().right - 0.01);
+        EXPECT_LE(g.right, 380.01) << "inside the frame";
+    }
+    EXPECT_LT(dots, 200U) << "the frame's width of dots, no more";
+    EXPECT_GT(Ink(300, 360, 379, 380), 10) << "dots up to the right edge";
+}
+
 }  // namespace
