@@ -383,7 +383,7 @@ TEST_F(ComposedTextRenderTest, MissingCharactersSpacesAndRules) {
     ASSERT_TRUE(fonts);
     const UID family = fonts->GetOrAddFontFamily(PMString(fallback.c_str()));
     ASSERT_FALSE(font::FindFace(fallback, "Regular")->Covers(0x200A)) << "the case needs a face without it";
-    Apply(6, 0, 10, {Family(family), Real(kTextAttrPointSizeBoss, 20)});
+    Apply(6, 0, 8, {Family(family), Real(kTextAttrPointSizeBoss, 20)});
     Apply(1, 0, 12, {Family(family), Real(kTextAttrPointSizeBoss, 30)});
     TextAttrValue on = pagehost::text::DefaultTextValue(kTextAttrUnderlineBoss);
     on.integer = 1;
@@ -409,9 +409,14 @@ TEST_F(ComposedTextRenderTest, MissingCharactersSpacesAndRules) {
     // Under the first word (below its baseline, above its descent), nothing under the second.
     EXPECT_GT(Ink(words[0].left, baseline + 1, words[2].right, baseline + 5), 20) << "underlined";
     EXPECT_EQ(Ink(words[3].left, baseline + 1, words[5].right, baseline + 5), 0);
-    // Through the third word's middle, across the gaps between its letters.
-    EXPECT_GT(Ink(words[6].right, baseline - 12, words[7].left, baseline - 4), 0) << "struck through";
-    EXPECT_EQ(Ink(words[3].right, baseline - 12, words[4].left, baseline - 4), 0);
+    // Through the third word's middle, across the gaps between its letters: at mid height the
+    // struck word is inked from end to end, the plain one only at its stems.
+    const auto inkedColumns = [&](const Glyph& from, const Glyph& to) {
+        int columns = 0;
+        for (double x = from.left; x < to.right; ++x) columns += Ink(x, baseline - 10, x + 1, baseline - 5) > 0;
+        return columns;
+    };
+    EXPECT_GT(inkedColumns(words[6], words[8]), inkedColumns(words[3], words[5]) + 10) << "struck through";
 }
 
 }  // namespace
