@@ -520,8 +520,12 @@ double FirstBaselineDrop(const WaxLine& line, const FrameShape* shape) {
         return most;
     };
     switch (shape->firstBaselineOffset) {
-        case 0: drop = line.leading; break;
-        case 2: drop = tallest([](const font::BuiltInFace& f) { return f.CapHeight(); }); break;
+        case 0:
+            drop = line.leading;
+            break;
+        case 2:
+            drop = tallest([](const font::BuiltInFace& f) { return f.CapHeight(); });
+            break;
         case 3:
         case 6:
             drop = tallest([](const font::BuiltInFace& f) {
@@ -529,9 +533,14 @@ double FirstBaselineDrop(const WaxLine& line, const FrameShape* shape) {
                 return whole > 0.0 ? f.Ascent() / whole : f.Ascent();
             });
             break;
-        case 4: drop = tallest([](const font::BuiltInFace& f) { return f.XHeight(); }); break;
-        case 5: drop = 0.0; break;
-        default: break;
+        case 4:
+            drop = tallest([](const font::BuiltInFace& f) { return f.XHeight(); });
+            break;
+        case 5:
+            drop = 0.0;
+            break;
+        default:
+            break;
     }
     return std::max(drop, shape->firstBaselineMin);
 }
@@ -561,7 +570,8 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
         WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth, para, indent);
         if (line.runs.empty()) break;
         const auto placed = [&](const WaxLine& l) {
-            return first ? top + FirstBaselineDrop(l, shape) : baseline + l.leading + (opens ? pendingAfter + spaceBefore : 0.0);
+            return first ? top + FirstBaselineDrop(l, shape)
+                         : baseline + l.leading + (opens ? pendingAfter + spaceBefore : 0.0);
         };
         double next = placed(line);
         pieces.clear();

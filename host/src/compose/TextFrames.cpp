@@ -244,7 +244,8 @@ graphics::GlyphFace LookalikeOf(const font::BuiltInFace& face) {
 // Characters that leave no ink: spaces, tabs and line ends, the anchor character (the item
 // anchored there draws itself) and the invisible format characters.
 bool Invisible(UTF32TextChar c) {
-    return UnicodeClass::IsWhiteSpace(c) || c == 0xFFFC || (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF;
+    return UnicodeClass::IsWhiteSpace(c) || c == 0xFFFC || (c >= 0x200B && c <= 0x200F) || c == 0x2060 ||
+           c == 0xFEFF;
 }
 
 // Fills the space a tab leaves, from `from` to `to` (frame coordinates), with its stop's

@@ -120,8 +120,8 @@ constexpr OutlineFile kOutlineFiles[] = {
      "Liberation Sans Narrow"},
     {"Liberation Sans", "Narrow Italic", "liberation/LiberationSansNarrow-Italic.ttf", false, true, -1,
      "Liberation Sans Narrow"},
-    {"Liberation Sans", "Narrow Bold Italic", "liberation/LiberationSansNarrow-BoldItalic.ttf", true, true, -1,
-     "Liberation Sans Narrow"},
+    {"Liberation Sans", "Narrow Bold Italic", "liberation/LiberationSansNarrow-BoldItalic.ttf", true, true,
+     -1, "Liberation Sans Narrow"},
     {"Liberation Serif", "Regular", "liberation/LiberationSerif-Regular.ttf", false, false},
     {"Liberation Serif", "Bold", "liberation/LiberationSerif-Bold.ttf", true, false},
     {"Liberation Serif", "Italic", "liberation/LiberationSerif-Italic.ttf", false, true},
@@ -145,7 +145,8 @@ constexpr OutlineFile kOutlineFiles[] = {
     {"DejaVu Serif", "Bold", "dejavu/DejaVuSerif-Bold.ttf", true, false},
     {"DejaVu Serif", "Italic", "dejavu/DejaVuSerif-Italic.ttf", false, true},
     {"DejaVu Serif", "Bold Italic", "dejavu/DejaVuSerif-BoldItalic.ttf", true, true},
-    {"DejaVu Serif", "Condensed", "dejavu/DejaVuSerifCondensed.ttf", false, false, -1, "DejaVu Serif Condensed"},
+    {"DejaVu Serif", "Condensed", "dejavu/DejaVuSerifCondensed.ttf", false, false, -1,
+     "DejaVu Serif Condensed"},
     {"DejaVu Serif", "Condensed Bold", "dejavu/DejaVuSerifCondensed-Bold.ttf", true, false, -1,
      "DejaVu Serif Condensed"},
     {"DejaVu Serif", "Condensed Italic", "dejavu/DejaVuSerifCondensed-Italic.ttf", false, true, -1,
@@ -305,7 +306,8 @@ double BuiltInFace::OtherAdvance(UTF32TextChar c) const {
         // A space the file lacks keeps its own width; another character is set as the face
         // that draws it has it.
         if (c >= 0x2000 && c <= 0x200A) {
-            constexpr double kSpaces[] = {0.5, 1.0, 0.5, 1.0, 1.0 / 3, 0.25, 1.0 / 6, 0.0, 0.0, 0.125, 1.0 / 24};
+            constexpr double kSpaces[] = {0.5,     1.0, 0.5, 1.0,   1.0 / 3, 0.25,
+                                          1.0 / 6, 0.0, 0.0, 0.125, 1.0 / 24};
             if (c == 0x2007) return OtherAdvance(U'0');
             if (c == 0x2008) return OtherAdvance(U'.');
             return kSpaces[c - 0x2000];
@@ -422,7 +424,8 @@ const BuiltInFace* FaceForStyle(int32 family, const std::string& style) {
     for (const bool sameWidth : {true, false}) {
         for (int32 n = 0; n < count; ++n) {
             const BuiltInFace* face = Face(family, n);
-            if (face->IsBold() == bold && face->IsItalic() == italic && (!sameWidth || face->Width() == width))
+            if (face->IsBold() == bold && face->IsItalic() == italic &&
+                (!sameWidth || face->Width() == width))
                 return face;
         }
     }

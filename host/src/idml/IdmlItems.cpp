@@ -228,7 +228,8 @@ std::vector<const IdmlNode*> ObjectStyleChain(const IdmlContext& context, const 
     std::vector<const IdmlNode*> chain;
     for (const std::string* self = node.Find("AppliedObjectStyle"); self;) {
         auto found = context.objectStyleNodes.find(*self);
-        if (found == context.objectStyleNodes.end()) found = context.objectStyleNodes.find("ObjectStyle/" + *self);
+        if (found == context.objectStyleNodes.end())
+            found = context.objectStyleNodes.find("ObjectStyle/" + *self);
         if (found == context.objectStyleNodes.end() ||
             std::find(chain.begin(), chain.end(), &found->second) != chain.end())
             break;
@@ -251,7 +252,8 @@ std::vector<const IdmlNode*> SettingsOf(const std::vector<const IdmlNode*>& styl
 
 // A frame's first-baseline option by its package name: where its first baseline lies.
 int32 FirstBaselineOffset(const std::string& v) {
-    return IndexOf(v, {"LeadingOffset", "AscentOffset", "CapHeight", "EmboxHeight", "XHeight", "FixedHeight"}, 1);
+    return IndexOf(v, {"LeadingOffset", "AscentOffset", "CapHeight", "EmboxHeight", "XHeight", "FixedHeight"},
+                   1);
 }
 
 // A text frame's columns, gutter, insets and the other options: the object style's, with what
@@ -356,7 +358,8 @@ void ReadTextWrap(IdmlContext& context, const IdmlNode& wrapping, UID item) {
     if (wrapping.Find("TextWrapSide"))
         v.wrapSide = IndexOf(
             wrapping.Get("TextWrapSide"),
-            {"BothSides", "LeftSide", "RightSide", "SideTowardsSpine", "SideAwayFromSpine", "LargestArea"}, 0);
+            {"BothSides", "LeftSide", "RightSide", "SideTowardsSpine", "SideAwayFromSpine", "LargestArea"},
+            0);
     if (const IdmlNode* properties = wrapping.Child("Properties")) {
         if (const IdmlNode* offsets = properties->Child("TextWrapOffset")) {
             const std::pair<const char*, int32> sides[] = {{"Top", ITextWrap::kTop},
@@ -452,7 +455,8 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
     const std::vector<const IdmlNode*> styles = ObjectStyleChain(context, node);
     for (const IdmlNode* anchoring : SettingsOf(styles, node, "AnchoredObjectSetting"))
         ReadAnchoredSettings(*anchoring, db, item);
-    for (const IdmlNode* wrap : SettingsOf(styles, node, "TextWrapPreference")) ReadTextWrap(context, *wrap, item);
+    for (const IdmlNode* wrap : SettingsOf(styles, node, "TextWrapPreference"))
+        ReadTextWrap(context, *wrap, item);
     if (kind->frameKind == 4) {
         IdmlTextFrame frame;
         frame.frame = item;

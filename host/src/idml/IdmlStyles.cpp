@@ -265,8 +265,7 @@ private:
             if (!ok) return Fail(self + ": " + why);
         }
         c_.NotRepresented("object-style setting group (frame fitting, effects, ...) not kept",
-                          "object-style setting groups (frame fitting, effects, ...) not kept",
-                          settings);
+                          "object-style setting groups (frame fitting, effects, ...) not kept", settings);
         return true;
     }
 

@@ -413,7 +413,8 @@ TEST_F(ComposedTextRenderTest, MissingCharactersSpacesAndRules) {
     // struck word is inked from end to end, the plain one only at its stems.
     const auto inkedColumns = [&](const Glyph& from, const Glyph& to) {
         int columns = 0;
-        for (double x = from.left; x < to.right; ++x) columns += Ink(x, baseline - 10, x + 1, baseline - 5) > 0;
+        for (double x = from.left; x < to.right; ++x)
+            columns += Ink(x, baseline - 10, x + 1, baseline - 5) > 0;
         return columns;
     };
     EXPECT_GT(inkedColumns(words[6], words[8]), inkedColumns(words[3], words[5]) + 10) << "struck through";

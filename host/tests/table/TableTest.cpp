@@ -241,7 +241,7 @@ TEST_F(TableTest, TextBeforeAndAfterATableLiesOutsideIt) {
     double top = -1, bottom = -1;
     for (double y = 20; y < 300; ++y) {
         if (top < 0 && colour(40, y) == 0xFF0000) top = y;  // the merged red cell of the top row
-        if (colour(150, y) == 0x0000FF) bottom = y;          // the merged blue cell of the lower rows
+        if (colour(150, y) == 0x0000FF) bottom = y;         // the merged blue cell of the lower rows
     }
     ASSERT_GT(top, 0);
     EXPECT_NEAR(bottom - top, 70, 3) << "the rows' height";
