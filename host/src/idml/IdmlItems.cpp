@@ -451,9 +451,11 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
             link->SetLabel(PMString(l->Get("LinkResourceURI").c_str(), PMString::kNoTranslate));
     }
 
-    // Anchoring and text wrap as the item's object styles give them, then as the item sets them.
+    // Anchoring and text wrap as the item's object styles give them, then as the item sets them;
+    // a style's anchoring reaches only the items anchored in text (made on no parent).
     const std::vector<const IdmlNode*> styles = ObjectStyleChain(context, node);
-    for (const IdmlNode* anchoring : SettingsOf(styles, node, "AnchoredObjectSetting"))
+    for (const IdmlNode* anchoring : SettingsOf(
+             parent == kInvalidUID ? styles : std::vector<const IdmlNode*>(), node, "AnchoredObjectSetting"))
         ReadAnchoredSettings(*anchoring, db, item);
     for (const IdmlNode* wrap : SettingsOf(styles, node, "TextWrapPreference"))
         ReadTextWrap(context, *wrap, item);
