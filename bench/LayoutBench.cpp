@@ -281,6 +281,47 @@ void BM_BeforeSaveScan_Floor(benchmark::State& state) {
     pagehost::document::CloseDocument(db);
 }
 
+// Adding N pages one command at a time, as `new page N` does (the last spread filled up to its
+// size, then a new spread), to a new document, and to one that flows its pages into spreads of
+// facing pages. Target: 9,990 pages (a document at its page limit) at most 12 times the cost of 999.
+void AddPagesBench(benchmark::State& state, bool flowing) {
+    TheHost();
+    const int pages = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        layout::NewDocumentOptions options;
+        options.settings.facingPages = flowing ? kTrue : kFalse;
+        std::string error;
+        IDataBase* db = layout::NewLayoutDocument(options, error);
+        if (!db) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        if (flowing) {
+            InterfacePtr<IBoolData> allow =
+                InstantiateAs<IBoolData>(db, db->GetRootUID(), IID_IALLOWPAGESHUFFLE);
+            if (allow) allow->Set(kTrue);
+        }
+        state.ResumeTiming();
+        for (int i = 0; i < pages; ++i) {
+            const std::vector<UID> spreads = layout::Spreads(db);
+            const bool room = layout::PagesOf(db, spreads.back()).size() < 2 && flowing;
+            const UID page = room ? layout::ProcessNewPage(db, spreads.back(), -1, 1, error)
+                                  : layout::ProcessNewSpreadWithPages(db, 1, error);
+            if (page == kInvalidUID) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+        }
+        state.PauseTiming();
+        state.counters["pages"] = static_cast<double>(layout::Pages(db).size());
+        pagehost::document::CloseDocument(db);
+        state.ResumeTiming();
+    }
+}
+void BM_AddPages(benchmark::State& state) { AddPagesBench(state, false); }
+void BM_AddPagesFlowing(benchmark::State& state) { AddPagesBench(state, true); }
+
 BENCHMARK(BM_Build)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -289,6 +330,8 @@ BENCHMARK(BM_IterateAndOwnerPages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillis
 BENCHMARK(BM_SwatchUsedTest)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwatchUsedTest_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BeforeSaveScan)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddPages)->Arg(999)->Arg(9990)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AddPagesFlowing)->Arg(999)->Arg(9990)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BeforeSaveScan_Floor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

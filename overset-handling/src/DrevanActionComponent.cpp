@@ -115,8 +115,10 @@ void UpdateMarkers(const UIDList& stories, bool16 enable) {
     }
 }
 
-/// Recomposes the stories in turn and schedules the handling of the first that oversets.
-void HandleFirstOverset(const UIDList& stories) {
+/// Recomposes the stories in turn and schedules the handling of each that oversets. A story
+/// composed before it was marked reports nothing when it is recomposed here, so a story left to a
+/// later composition notice could stay overset for good.
+void HandleOversetStories(const UIDList& stories) {
     IDataBase* db = stories.GetDataBase();
     InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     if (!text) return;
@@ -126,10 +128,8 @@ void HandleFirstOverset(const UIDList& stories) {
         InterfacePtr<IFrameComposer> composer(story, IID_IFRAMECOMPOSER);
         if (!story || !frames || !composer) return;
         composer->RecomposeThruLastFrame();
-        if (text->IsOverset(stories.GetRef(i))) {
+        if (text->IsOverset(stories.GetRef(i)))
             DrevanHandleOversetCmd::Schedule(kDrevanHandleOversetCmdBoss, stories.GetRef(i));
-            return;
-        }
     }
 }
 
@@ -151,7 +151,7 @@ void DrevanActionComponent::MarkSelectedStories(IActiveContext* context, bool16 
         if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess) return;
         UpdateMarkers(stories, enable);
     }
-    if (enable) HandleFirstOverset(stories);
+    if (enable) HandleOversetStories(stories);
 }
 
 void DrevanActionComponent::UpdateActionStates(IActiveContext* context, IActionStateList* list, GSysPoint,

@@ -7,6 +7,7 @@
 #include "ComposeIDs.h"
 #include "CreateObject.h"
 #include "DataInterfaces.h"
+#include "DrevanDocumentObserver.h"
 #include "DrevanPrefs.h"
 #include "IDataBase.h"
 #include "IDocument.h"
@@ -411,7 +412,10 @@ void DrevanCreateDVPageCmd::Do() {
     if (!frames || !text || !text->IsOverset(items.GetRef(0)) || frames->GetFrameCount() == 0) return;
     const UID story = frames->GetTextModelUID();
     InterfacePtr<IUIDListData> added = Get<IUIDListData>(db, story, IID_IDREVANADDEDFRAMES);
-    if (NoProgress(db, story, added.get())) return;
+    // Where no page can help, the person is told why (once: handling comes back on every
+    // composition) instead of the story staying overset without a word.
+    const auto cannotHelp = [&](const char* why) { DrevanDocumentObserver::TellWhyOverset(db, story, why); };
+    if (NoProgress(db, story, added.get())) return cannotHelp(kDrevanNoLineFitsKey);
     InterfacePtr<IDocument> document = Get<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT);
     InterfacePtr<IDrevanPluginData> prefs = QueryDrevanPrefs();
     if (!document || !prefs) return;
@@ -420,10 +424,11 @@ void DrevanCreateDVPageCmd::Do() {
         Get<ITextColumns>(db, frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_ITEXTCOLUMNS);
     InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
     InterfacePtr<ILayerUtils> layers(UtilsBoss::QueryUtils<ILayerUtils>());
-    if (!last || last->IsOnLockedLayer() || !layout || !layers) return;
+    if (!last || !layout || !layers) return;
+    if (last->IsOnLockedLayer()) return cannotHelp(kDrevanOnLockedLayerKey);
     const UIDRef lastFrame(db, last->GetGraphicFrameUID());
     const UID sourcePage = layout->GetOwnerPageUID(lastFrame);
-    if (sourcePage == kInvalidUID) return;
+    if (sourcePage == kInvalidUID) return cannotHelp(kDrevanOnPasteboardKey);
     InterfacePtr<ISpreadLayer> lastLayer =
         Get<ISpreadLayer>(db, layers->GetSpreadLayerUID(lastFrame), IID_ISPREADLAYER);
     if (!lastLayer) return;
@@ -431,7 +436,7 @@ void DrevanCreateDVPageCmd::Do() {
     if (!Get<ISpread>(db, from.spread, IID_ISPREAD)) return;
 
     // A page whose frames could not take a single line would only be followed by another.
-    if (NothingFits(db, story, from.spread, sourcePage, last.get())) return;
+    if (NothingFits(db, story, from.spread, sourcePage, last.get())) return cannotHelp(kDrevanNoLineFitsKey);
     const Place place = Insertion(db, from.spread, sourcePage, prefs->GetPagePlacement());
     if (place.spread == kInvalidUID) return;
     InterfacePtr<IPageSetupPrefs> setup(

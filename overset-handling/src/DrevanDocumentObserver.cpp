@@ -1,5 +1,6 @@
 #include "DrevanDocumentObserver.h"
 
+#include "CAlert.h"
 #include "CmdUtils.h"
 #include "CommandProcessorIDs.h"
 #include "ComposeIDs.h"
@@ -9,6 +10,9 @@
 #include "DrevanPrefs.h"
 #include "ICommand.h"
 #include "IDataBase.h"
+#include "IDocument.h"
+#include "ImplementationAs.h"
+#include "IObserver.h"
 #include "IMultiColumnTextFrame.h"
 #include "ISession.h"
 #include "ISubject.h"
@@ -76,6 +80,10 @@ void DrevanDocumentObserver::Update(const ClassID& change, ISubject* subject, co
     if (change == kBeforeDoMessage && protocol == IID_ICOMMANDNOTIFICATION) {
         const ClassID cls = changedBy ? ::GetClass(static_cast<ICommand*>(changedBy)) : ClassID();
         if (cls != kDrevanHandleOversetCmdBoss && cls != kDrevanCreateDVPageCmdBoss) steppedBack_ = false;
+        // A story marked anew has its reason told again.
+        const UIDList* items =
+            cls == kDrevanSetDVFlagCmdBoss ? static_cast<ICommand*>(changedBy)->GetItemList() : nullptr;
+        for (int32 i = 0; items && i < items->Length(); ++i) told_.erase((*items)[i]);
         if (changedBy) UnmarkChangedFrame(static_cast<ICommand*>(changedBy));
     } else if (protocol == IID_ICOMMANDPROCESSORNOTIFY &&
                (change == kAfterUndoMessage || change == kAfterRedoMessage)) {
@@ -110,4 +118,13 @@ void DrevanDocumentObserver::AutoDetach() {
     InterfacePtr<ISubject> processor(QueryProcessorSubject());
     if (processor && processor->IsAttached(this, IID_ICOMMANDPROCESSORNOTIFY, IID_IDREVANDOCOBSERVER))
         processor->DetachObserver(this, IID_ICOMMANDPROCESSORNOTIFY, IID_IDREVANDOCOBSERVER);
+}
+
+void DrevanDocumentObserver::TellWhyOverset(IDataBase* db, UID story, const char* key) {
+    InterfacePtr<IDocument> document(db ? InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT)
+                                        : nullptr);
+    InterfacePtr<IObserver> observer(document, IID_IDREVANDOCOBSERVER);
+    DrevanDocumentObserver* self = ImplementationAs<DrevanDocumentObserver>(observer);
+    if (self && !self->told_.insert(story).second) return;
+    CAlert::InformationAlert(PMString(key));
 }

@@ -1,6 +1,10 @@
 #pragma once
+#include <set>
+
 #include "CObserver.h"
 #include "DrevanID.h"
+
+class IDataBase;
 
 /// The document's observer: when a text frame of a marked story reports its recomposition and
 /// the story oversets, it schedules the story's handling; when the host is about to change a
@@ -25,6 +29,13 @@ public:
     /// recomposed is then not the person's wish and does nothing.
     bool SteppedBack() const { return steppedBack_; }
 
+    /// Tells the person why the marked `story` of `db` stays overset (`key`: the translated
+    /// reason), once a marking: the story's handling runs again on every composition, and the
+    /// person is told only again after marking it anew. Without the document's observer the
+    /// person is told every time.
+    static void TellWhyOverset(IDataBase* db, UID story, const char* key);
+
 private:
     bool steppedBack_ = false;
+    std::set<UID> told_;  // the marked stories the person was told about
 };

@@ -21,6 +21,7 @@
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
 #include "TextIDs.h"
+#include "ImplementationAs.h"
 
 namespace {
 
@@ -52,12 +53,17 @@ void ResizeFrame(IGeometryUtils* geometry, const UIDList& frame, PMReal height) 
 }
 
 /// Finds the graphic frame of the story's last frame and its page; false when the frame is
-/// excluded (locked layer), lies on the pasteboard or an object is missing.
-bool FindLastFrame(IDataBase* db, const IFrameList* frames, FrameOnPage& found) {
+/// excluded (locked layer), lies on the pasteboard or an object is missing. `why` then names the
+/// reason the person can act on (locked layer, pasteboard), else stays null.
+bool FindLastFrame(IDataBase* db, const IFrameList* frames, FrameOnPage& found, const char*& why) {
     if (frames->GetFrameCount() <= 0) return false;
     InterfacePtr<ITextColumns> column(InstantiateAs<ITextColumns>(
         db, frames->GetNthFrameUID(frames->GetFrameCount() - 1), IID_ITEXTCOLUMNS));
-    if (!column || column->IsOnLockedLayer()) return false;
+    if (!column) return false;
+    if (column->IsOnLockedLayer()) {
+        why = kDrevanOnLockedLayerKey;
+        return false;
+    }
     InterfacePtr<IHierarchy> columnHierarchy(column, UseDefaultIID());
     if (!columnHierarchy) return false;
     InterfacePtr<IHierarchy> multiColumn(
@@ -67,7 +73,10 @@ bool FindLastFrame(IDataBase* db, const IFrameList* frames, FrameOnPage& found) 
     InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
     if (!layout || graphicFrame == kInvalidUID) return false;
     const UID page = layout->GetOwnerPageUID(UIDRef(db, graphicFrame));
-    if (page == kInvalidUID) return false;
+    if (page == kInvalidUID) {
+        why = kDrevanOnPasteboardKey;
+        return false;
+    }
     found.frame = UIDList(db);
     found.frame.Append(graphicFrame);
     found.page = UIDRef(db, page);
@@ -93,11 +102,12 @@ bool DistanceToMargin(IGeometryUtils* geometry, const FrameOnPage& at, PMReal& d
 
 /// Grows the frame to the margin line and, when the text fits there, bisects down towards the
 /// smallest height that still takes it.
-/// False when the frame is excluded or an object is missing: then no page may be added either.
+/// False when the frame is excluded or an object is missing: then no page may be added either,
+/// and `why` names the reason when the person can act on it.
 bool FitLastFrame(IDataBase* db, IFrameComposer* composer, ITextUtils* text, const UIDRef& frameList,
-                  const IFrameList* frames) {
+                  const IFrameList* frames, const char*& why) {
     FrameOnPage at;
-    if (!FindLastFrame(db, frames, at)) return false;
+    if (!FindLastFrame(db, frames, at, why)) return false;
     InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     if (!geometry) return false;
     PMReal delta, height;
@@ -148,7 +158,7 @@ void DrevanHandleOversetCmd::Do() {
     InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
     InterfacePtr<IObserver> observer(document, IID_IDREVANDOCOBSERVER);
     // Scheduled by what an undo or redo recomposed: the document stays as the person left it.
-    if (observer && static_cast<DrevanDocumentObserver*>(observer.get())->SteppedBack()) return;
+    if (observer && ImplementationAs<DrevanDocumentObserver>(observer)->SteppedBack()) return;
     if (observer) observer->SetEnabled(kFalse);
 
     InterfacePtr<ITextModel> story(InstantiateAs<ITextModel>(db, items[0], IID_ITEXTMODEL));
@@ -158,10 +168,14 @@ void DrevanHandleOversetCmd::Do() {
     InterfacePtr<ITextUtils> text(UtilsBoss::QueryUtils<ITextUtils>());
     if (frames && composer && prefs && text) {
         const UIDRef frameList(db, items[0]);
+        const char* why = nullptr;
         const bool goOn =
-            !prefs->GetFlag() || FitLastFrame(db, composer.get(), text.get(), frameList, frames.get());
+            !prefs->GetFlag() || FitLastFrame(db, composer.get(), text.get(), frameList, frames.get(), why);
         if (goOn && prefs->GetAppendPage() && text->IsOverset(frameList))
             Schedule(kDrevanCreateDVPageCmdBoss, frameList);
+        // A story left overset for a reason the person can mend is not left without a word.
+        if (!goOn && why && text->IsOverset(frameList))
+            DrevanDocumentObserver::TellWhyOverset(db, items[0], why);
     }
     if (observer) observer->SetEnabled(kTrue);
 }

@@ -69,3 +69,8 @@ constexpr int32 kDrevanMarkerDrawOrder = 256;
 // Command names of marking and unmarking (translated).
 #define kDrevanEnableDVKey "#ZK#11B5kDrevanEnableDVKey"
 #define kDrevanDisableDVKey "#ZK#11B5kDrevanDisableDVKey"
+
+// Why a marked story stays overset (translated; told once a marking).
+#define kDrevanNoLineFitsKey "#ZK#11B5kDrevanNoLineFitsKey"
+#define kDrevanOnPasteboardKey "#ZK#11B5kDrevanOnPasteboardKey"
+#define kDrevanOnLockedLayerKey "#ZK#11B5kDrevanOnLockedLayerKey"

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "database/IDataBase.h"
+#include "layout/IDocumentLayout.h"
 #include "layout/IHierarchy.h"
+#include "layout/Layout.h"
+#include "layout/ISectionList.h"
+#include "layout/ISpreadList.h"
 #include "layout/IGeometry.h"
 #include "object/InterfacePtr.h"
 #include "layout/LayoutIDs.h"
@@ -79,5 +83,24 @@ bool IsLayoutTransform(const ITransform* t);
 /// The hierarchy of `spread`'s pages layer (its first child), whose children are the spread's
 /// pages; null when it has none. Asked for one page, a spread of thousands copies no list.
 InterfacePtr<IHierarchy> QueryPagesLayer(IDataBase* db, UID spread);
+
+/// How a document's spreads were last laid out, kept by its spread list (in memory only): the
+/// spreads in order, the cursor before each of them and after the last, the change stamp then and
+/// what decides the pages' sides (the settings, the binding, where sections start). Laying out
+/// again starts at the first spread that changed since; the spreads before it stay as they are.
+struct SpreadsPlacement {
+    bool known = false;
+    uint64 stamp = 0;
+    std::vector<UID> spreads;
+    std::vector<SpreadCursor> cursors;
+    DocumentLayoutSettings settings;
+    bool rightBinding = false;
+    std::vector<std::pair<UID, int32>> sections;  // each section's first page and start number
+};
+/// The pages that start a section of the layout model's own section list with the numbers they
+/// set, without a walk of the document's pages; empty for any other list.
+std::vector<std::pair<UID, int32>> SectionStartEntries(ISectionList* list);
+/// The placement the layout model's own spread list keeps; null for any other.
+SpreadsPlacement* KeptPlacement(ISpreadList* list);
 
 }  // namespace pagehost::layout

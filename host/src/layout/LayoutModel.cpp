@@ -132,9 +132,19 @@ private:
 };
 
 class SpreadList : public UIDListImpl<ISpreadList> {
+public:
     using UIDListImpl::UIDListImpl;
+    SpreadsPlacement placement;
 };
 CREATE_PERSIST_PMINTERFACE(SpreadList, kSpreadListImpl);
+
+}  // namespace
+
+SpreadsPlacement* KeptPlacement(ISpreadList* list) {
+    return list && typeid(*list) == typeid(SpreadList) ? &static_cast<SpreadList*>(list)->placement : nullptr;
+}
+
+namespace {
 
 class MasterSpreadList : public UIDListImpl<IMasterSpreadList> {
     using UIDListImpl::UIDListImpl;
@@ -281,6 +291,12 @@ public:
         }
         return -1;
     }
+    /// The pages that start a section with the numbers they give, as set (0: continue).
+    std::vector<std::pair<UID, int32>> Starts() const {
+        std::vector<std::pair<UID, int32>> starts;
+        for (const Entry& e : entries_) starts.emplace_back(e.page, e.start);
+        return starts;
+    }
     void ReadWrite(IPMStream* s, ImplementationID) {
         int32 count = static_cast<int32>(entries_.size());
         s->XferInt32(count);
@@ -329,6 +345,14 @@ private:
     std::vector<Entry> entries_;
 };
 CREATE_PERSIST_PMINTERFACE(SectionList, kSectionListImpl);
+}  // namespace
+
+std::vector<std::pair<UID, int32>> SectionStartEntries(ISectionList* list) {
+    return list && typeid(*list) == typeid(SectionList) ? static_cast<SectionList*>(list)->Starts()
+                                                        : std::vector<std::pair<UID, int32>>();
+}
+
+namespace {
 
 class DocumentLayout : public CPMUnknown<IDocumentLayout> {
 public:

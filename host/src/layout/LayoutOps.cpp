@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -995,11 +996,91 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     cursor.number = number;
 }
 
-void LayOut(IDataBase* db) {
-    for (const bool master : {false, true}) {
-        SpreadCursor cursor(master);
-        for (const UID spread : master ? MasterSpreads(db) : Spreads(db)) LayOutNext(db, spread, cursor);
+namespace {
+
+std::vector<std::pair<UID, int32>> SectionStarts(IDataBase* db) {
+    InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
+    return SectionStartEntries(sections.get());
+}
+
+// The index of the first of the document's spreads whose placement may have changed since
+// `kept` was laid out: what changed since then that a spread's placement is made of (its pages,
+// their geometry and transforms, its layers' lists) names the spread; an object deleted since
+// lays out every spread again. Page items and master spreads leave the document's spreads where
+// they are; the document's own settings, binding, sections and spread list are compared by the
+// caller.
+size_t FirstChangedSpread(IDataBase* db, ISpreadList* list, const SpreadsPlacement& kept,
+                          const std::vector<UID>& spreads) {
+    size_t from = CommonPrefix(spreads, kept.spreads);
+    const bool told = ForEachChangeSince(db, kept.stamp, [&](UID uid) {
+        if (from == 0) return;
+        const ClassID cls = db->GetClass(uid);
+        UID spread = kInvalidUID;
+        if (cls == kPageBoss) {
+            spread = ParentOf(db, ParentOf(db, uid));
+        } else if (cls == kSpreadLayerBoss) {
+            spread = ParentOf(db, uid);
+        } else if (cls == kSpreadBoss) {
+            spread = uid;
+        } else if (cls == kMasterSpreadBoss || uid == db->GetRootUID()) {
+            // The document's own objects: its spread list, settings, binding and sections are
+            // compared as they stand.
+            return;
+        } else if (cls == kInvalidClass) {
+            from = 0;
+            return;
+        } else {
+            return;
+        }
+        if (spread != kInvalidUID && db->GetClass(spread) == kMasterSpreadBoss) return;
+        const int32 at = spread == kInvalidUID ? -1 : list->GetSpreadIndex(spread);
+        from = at < 0 ? 0 : std::min(from, static_cast<size_t>(at));
+    });
+    return told ? from : 0;
+}
+
+// Lays out the document's spreads from the first that changed since the last time: a page added
+// at the end of a long document places that page, not every spread before it again.
+void LayOutSpreads(IDataBase* db) {
+    InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
+    SpreadsPlacement none;
+    SpreadsPlacement* kept = KeptPlacement(list.get());
+    SpreadsPlacement& placed = kept ? *kept : none;
+    const std::vector<UID> spreads = Spreads(db);
+    const DocumentLayoutSettings settings = SettingsOf(db);
+    const bool rightBinding = settings.facingPages && BindsOnRight(db);
+    std::vector<std::pair<UID, int32>> sections = SectionStarts(db);
+    size_t from = 0;
+    if (placed.known && SameSettings(placed.settings, settings) && placed.rightBinding == rightBinding &&
+        placed.sections == sections && placed.cursors.size() == placed.spreads.size() + 1)
+        from = FirstChangedSpread(db, list.get(), placed, spreads);
+    // The cursor before each spread, then the one after the last: those up to spread `from` stay.
+    SpreadCursor cursor(false);
+    if (from > 0) {
+        placed.cursors.erase(placed.cursors.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                             placed.cursors.end());
+        cursor = placed.cursors.back();
+    } else {
+        placed.cursors.assign(1, cursor);
     }
+    for (size_t i = from; i < spreads.size(); ++i) {
+        LayOutNext(db, spreads[i], cursor);
+        placed.cursors.push_back(cursor);
+    }
+    placed.spreads = spreads;
+    placed.settings = settings;
+    placed.rightBinding = rightBinding;
+    placed.sections = std::move(sections);
+    placed.stamp = db::ChangeStamp(db);
+    placed.known = true;
+}
+
+}  // namespace
+
+void LayOut(IDataBase* db) {
+    LayOutSpreads(db);
+    SpreadCursor cursor(true);
+    for (const UID spread : MasterSpreads(db)) LayOutNext(db, spread, cursor);
 }
 
 UID MakeItem(IDataBase* db, UID parent, ClassID cls, const PMRect& spreadBounds, int32 frameKind) {
@@ -1202,63 +1283,102 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
     InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db->GetRootUID());
     InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
     if (!list) return;
-    // Pages just added or moved are placed first: items go with the pages that own them there.
-    LayOut(db);
     const std::vector<UID> spreads = Spreads(db);
     const std::vector<UID> layers = Layers(db);
+    std::unordered_map<UID, const ItemAnchor*> before;
+    for (const ItemAnchor& n : noted) before.emplace(n.item, &n);
+    // Everything is worked out before any page is placed again: a spread the command did not touch
+    // still has its pages where they were, so its items are noted with the pages that own them
+    // there. (Laid out first, its pages would already have moved to their new numbers' sides and
+    // its items would be taken for items of other pages.)
+    struct Run {
+        std::vector<UID> spreads;
+        std::vector<std::vector<UID>> groups;
+    };
+    std::vector<Run> runs;
+    std::vector<ItemAnchor> carried;
+    // Notes the items of `spread`, whose pages change or move, to go with their pages.
+    auto carry = [&](UID spread) {
+        std::vector<ItemAnchor> here;
+        NoteItems(db, spread, layers, here);
+        for (ItemAnchor& a : here) {
+            const auto was = before.find(a.item);
+            if (was != before.end() && was->second->spread == a.spread) a = *was->second;
+            carried.push_back(a);
+        }
+    };
+    // Whether laying the spread out with `first` as its first page's number puts its pages on the
+    // other side of the binding than where they lie: then they move, and their items with them,
+    // though the spread keeps its pages (one that keeps them as placed, too).
+    const bool rightBinding = settings.facingPages != kFalse && BindsOnRight(db);
+    auto changesSides = [&](UID spread, int32 first) {
+        if (settings.facingPages == kFalse) return false;
+        InterfacePtr<ISpread> data = InstantiateAs<ISpread>(db, spread);
+        const Spread* kept = KeptSpread(data.get());
+        if (!kept || !kept->LastPlacement().known) return true;
+        return kept->LastPlacement().firstRight != IsRightPageNumber(first, rightBinding);
+    };
     int32 number = 1;
     // Runs of consecutive spreads that take part; a spread that keeps its pages ends a run.
     size_t at = 0;
     while (at < spreads.size()) {
-        std::vector<UID> run;
+        Run run;
         std::vector<std::pair<UID, int32>> pages;
+        std::vector<int32> firsts;  // the first page's number of each spread of the run
         for (; at < spreads.size(); ++at) {
             const std::vector<UID> own = PagesOf(db, spreads[at]);
             const bool keeps = KeepsItsPages(db, spreads[at]);
-            if (keeps && !run.empty()) break;
+            if (keeps && !run.spreads.empty()) break;
+            int32 first = number;
             for (const UID page : own) {
                 const int32 start = sections ? sections->GetStartNumberAt(page) : -1;
                 if (start > 0) number = start;
+                if (page == own.front()) first = number;
                 if (!keeps) pages.emplace_back(page, number);
                 ++number;
             }
             if (keeps) {
+                if (!own.empty() && changesSides(spreads[at], first)) carry(spreads[at]);
                 ++at;
                 break;
             }
-            run.push_back(spreads[at]);
+            run.spreads.push_back(spreads[at]);
+            firsts.push_back(first);
         }
-        if (run.empty()) continue;
-        const std::vector<std::vector<UID>> groups = GroupPages(pages, settings.facingPages != kFalse);
-        // The spreads whose pages change, with the items that go with those pages.
-        // An item noted before the command changed the pages goes with the page it was noted with.
-        std::vector<ItemAnchor> carried;
-        std::vector<UID> changed;
-        for (size_t i = 0; i < run.size(); ++i) {
-            if (i < groups.size() && PagesOf(db, run[i]) == groups[i]) continue;
-            changed.push_back(run[i]);
-            std::vector<ItemAnchor> here;
-            NoteItems(db, run[i], layers, here);
-            for (ItemAnchor& a : here) {
-                const auto before = std::find_if(noted.begin(), noted.end(),
-                                                 [&](const ItemAnchor& n) { return n.item == a.item; });
-                if (before != noted.end() && before->spread == a.spread) a = *before;
-                carried.push_back(a);
+        if (run.spreads.empty()) continue;
+        run.groups = GroupPages(pages, settings.facingPages != kFalse);
+        // The spreads whose pages change, with the items that go with those pages. An item noted
+        // before the command changed the pages goes with the page it was noted with.
+        bool changed = false;
+        for (size_t i = 0; i < run.spreads.size(); ++i) {
+            const std::vector<UID> own = PagesOf(db, run.spreads[i]);
+            if (i < run.groups.size() && own == run.groups[i]) {
+                if (!own.empty() && changesSides(run.spreads[i], firsts[i])) carry(run.spreads[i]);
+                continue;
             }
+            changed = true;
+            carry(run.spreads[i]);
         }
-        if (changed.empty()) continue;
+        if (changed) runs.push_back(std::move(run));
+    }
+    if (runs.empty() && carried.empty()) {
+        LayOut(db);
+        return;
+    }
+    for (Run& run : runs) {
         // Pages go to the run's spreads in order; new spreads follow the run's last.
-        std::vector<UID> targets = run;
-        while (targets.size() < groups.size()) {
+        std::vector<UID> targets = run.spreads;
+        while (targets.size() < run.groups.size()) {
             const int32 after = list->GetSpreadIndex(targets.back()) + 1;
             targets.push_back(MakeSpread(db, false, after));
         }
-        for (size_t i = 0; i < groups.size(); ++i) {
+        for (size_t i = 0; i < run.groups.size(); ++i) {
+            const std::vector<UID>& group = run.groups[i];
             const UID holderUID = SpreadLayerOf(db, targets[i], EnsurePagesLayer(db), false);
             InterfacePtr<IHierarchy> to = InstantiateAs<IHierarchy>(db, holderUID);
-            if (!to || to->GetChildren() == groups[i]) continue;
-            for (size_t n = 0; n < groups[i].size(); ++n) {
-                const UID page = groups[i][n];
+            if (!to || to->GetChildren() == group) continue;
+            for (size_t n = 0; n < group.size(); ++n) {
+                const UID page = group[n];
                 if (to->GetChildIndex(page) == static_cast<int32>(n)) continue;
                 InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, page);
                 InterfacePtr<IHierarchy> from =
@@ -1269,36 +1389,39 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
                 h->SetParentUID(holderUID);
             }
         }
-        LayOut(db);
-        // Each item follows its page: onto the page's spread, by the page's move.
-        for (const ItemAnchor& c : carried) {
-            const UID spread = ParentOf(db, ParentOf(db, c.page));
-            const PMPoint now = SpreadBounds(db, c.page).LeftTop();
-            if (spread != c.spread) {
-                const UID fromLayer = SpreadLayerOf(db, c.spread, c.layer, false);
-                const UID toLayer = SpreadLayerOf(db, spread, c.layer, false);
-                InterfacePtr<IHierarchy> from = InstantiateAs<IHierarchy>(db, fromLayer);
-                InterfacePtr<IHierarchy> to = InstantiateAs<IHierarchy>(db, toLayer);
-                InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, c.item);
-                if (!from || !to || !h) continue;
-                from->RemoveChild(c.item);
-                to->AddChild(c.item, -1);
-                h->SetParentUID(toLayer);
-            }
-            if (now != c.was) MoveItem(db, c.item, PMPoint(now.X() - c.was.X(), now.Y() - c.was.Y()));
+    }
+    LayOut(db);
+    // Each item follows its page: onto the page's spread, by the page's move.
+    for (const ItemAnchor& c : carried) {
+        const UID spread = ParentOf(db, ParentOf(db, c.page));
+        const PMPoint now = SpreadBounds(db, c.page).LeftTop();
+        if (spread != c.spread) {
+            const UID fromLayer = SpreadLayerOf(db, c.spread, c.layer, false);
+            const UID toLayer = SpreadLayerOf(db, spread, c.layer, false);
+            InterfacePtr<IHierarchy> from = InstantiateAs<IHierarchy>(db, fromLayer);
+            InterfacePtr<IHierarchy> to = InstantiateAs<IHierarchy>(db, toLayer);
+            InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, c.item);
+            if (!from || !to || !h) continue;
+            from->RemoveChild(c.item);
+            to->AddChild(c.item, -1);
+            h->SetParentUID(toLayer);
         }
-        // Spreads of the run left without pages or items go.
-        for (size_t i = groups.size(); i < run.size(); ++i) {
-            bool empty = PagesOf(db, run[i]).empty();
+        if (now != c.was) MoveItem(db, c.item, PMPoint(now.X() - c.was.X(), now.Y() - c.was.Y()));
+    }
+    // Spreads of a run left without pages or items go.
+    for (const Run& run : runs) {
+        for (size_t i = run.groups.size(); i < run.spreads.size(); ++i) {
+            bool empty = PagesOf(db, run.spreads[i]).empty();
             for (const UID layer : layers) {
-                if (empty && !Children(db, SpreadLayerOf(db, run[i], layer, false)).empty()) empty = false;
+                if (empty && !Children(db, SpreadLayerOf(db, run.spreads[i], layer, false)).empty())
+                    empty = false;
             }
             if (!empty) continue;
-            list->RemoveSpread(run[i]);
-            DeleteTree(db, run[i]);
+            list->RemoveSpread(run.spreads[i]);
+            DeleteTree(db, run.spreads[i]);
         }
-        LayOut(db);
     }
+    LayOut(db);
 }
 
 bool SetUpLayout(IDataBase* db, const NewDocumentOptions& options, bool withLayer, std::string& error) {
