@@ -111,8 +111,14 @@ const std::string& OutlineFamily(const GlyphFace& face) {
             FcChar8* file = nullptr;
             if (FcPatternGetBool(match, FC_OUTLINE, 0, &outline) == FcResultMatch && outline &&
                 FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-                FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+                FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
                 family = reinterpret_cast<const char*>(name);
+                // A file answering to several names (a condensed face names its width as a
+                // family of its own too) is drawn by the name asked for, so that the face of
+                // that width is the one drawn.
+                for (int n = 1; FcPatternGetString(match, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+                    if (face.family == reinterpret_cast<const char*>(name)) family = face.family;
+            }
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pattern);

@@ -34,6 +34,8 @@ struct CharFormat {
     double baselineShift = 0.0;
     /// Figures around a fraction slash set as a fraction.
     bool fraction = false;
+    /// A line under the glyphs, or through them (the face's own position and thickness).
+    bool underline = false, strikethrough = false;
 
     double Leading() const { return leading < 0 ? size * 1.2 : leading; }
     friend bool operator==(const CharFormat& a, const CharFormat& b) {
@@ -41,7 +43,7 @@ struct CharFormat {
                a.green == b.green && a.blue == b.blue && a.capitalization == b.capitalization &&
                a.tracking == b.tracking && a.horizontalScale == b.horizontalScale &&
                a.verticalScale == b.verticalScale && a.baselineShift == b.baselineShift &&
-               a.fraction == b.fraction;
+               a.fraction == b.fraction && a.underline == b.underline && a.strikethrough == b.strikethrough;
     }
     friend bool operator!=(const CharFormat& a, const CharFormat& b) { return !(a == b); }
 };
@@ -119,6 +121,9 @@ public:
     virtual CharFormat CharFormatAt(int32 pos, int32& runEnd) const = 0;
     /// The paragraph holding `pos`: its format, its start and its end (behind its return).
     virtual ParagraphFormat ParagraphAt(int32 pos, int32& start, int32& end) const = 0;
+    /// The items anchored in the text that take room on their line (a table: its rows' height),
+    /// by position in text order: a line holding one is at least that tall above its baseline.
+    virtual std::vector<std::pair<int32, double>> AnchoredHeights() const { return {}; }
 };
 
 /// What the text wrap of a page item above a frame takes out of the frame's lines, in the frame's
@@ -150,6 +155,11 @@ struct FrameShape {
     double insetLeft = 0.0, insetTop = 0.0, insetRight = 0.0, insetBottom = 0.0;
     int32 columns = 1;
     double gutter = 12.0;
+    /// Where a column's first baseline lies below the text area's top: 0 the first line's
+    /// leading, 1 its ascent, 2 its capitals' height, 3 and 6 its em box's height above the
+    /// baseline, 4 its x height, 5 `firstBaselineMin` itself; never less than `firstBaselineMin`.
+    int32 firstBaselineOffset = 1;
+    double firstBaselineMin = 0.0;
     std::vector<WrapArea> wraps;
 
     /// Column `n`'s left edge and width (the text area less insets, split by the gutters).

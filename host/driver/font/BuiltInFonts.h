@@ -32,6 +32,14 @@ public:
     bool HasFeature(const std::string& tag) const;
     bool IsBold() const { return bold_; }
     bool IsItalic() const { return italic_; }
+    /// -1 for a narrow face (condensed, narrow), 1 for a wide one (expanded), 0 for the normal width.
+    int32 Width() const { return width_; }
+    /// The family name the face's own font file answers to when drawn ("DejaVu Sans Condensed").
+    const std::string& DrawnFamily() const { return drawn_.empty() ? family_ : drawn_; }
+    void SetWidth(int32 width, std::string drawn) {
+        width_ = width;
+        drawn_ = std::move(drawn);
+    }
 
     /// The glyph of `c`; kMissingGlyph for a character the face does not cover.
     int32 GlyphID(UTF32TextChar c) const;
@@ -49,6 +57,16 @@ public:
     double Kerning(UTF32TextChar left, UTF32TextChar right) const;
     double Ascent() const { return ascent_; }
     double Descent() const { return descent_; }
+    /// The height of the capitals and of the lower-case x above the baseline (outline faces as
+    /// their files say; the built-in faces 0.7 and 0.5).
+    double CapHeight() const { return capHeight_; }
+    double XHeight() const { return xHeight_; }
+    /// Where the middles of the underline and the strikethrough lie above the baseline (negative:
+    /// below) and how thick they are.
+    double UnderlinePosition() const;
+    double UnderlineThickness() const;
+    double StrikePosition() const;
+    double StrikeThickness() const;
     /// True for a face measured from an outline font file; its file's path.
     bool IsOutline() const { return outline_ != nullptr; }
     const std::string& Path() const { return path_; }
@@ -65,10 +83,13 @@ private:
     std::string family_, style_;
     int32 technology_ = 0;
     bool openType_ = false, bold_ = false, italic_ = false;
+    int32 width_ = 0;
+    std::string drawn_;
     const char* const* features_ = nullptr;
     const Spec* spec_ = nullptr;
     int32 glyphCount_ = 0;
     double ascent_ = 0.8, descent_ = 0.2;
+    double capHeight_ = 0.7, xHeight_ = 0.5;
     double ascii_[128] = {};
     std::string path_;
     std::shared_ptr<const TrueTypeMetrics> outline_;
@@ -89,6 +110,10 @@ const BuiltInFace* Face(int32 family, int32 face);
 const BuiltInFace* FindFace(const std::string& familyName, const std::string& style);
 /// The face text is set in when nothing names one: Orvel Pro Regular.
 const BuiltInFace* DefaultFace();
+/// The installed outline face, of another family and of `face`'s style, that has character `c`
+/// which `face` lacks (outline families in the library's order); null when `face` has it, for
+/// ASCII, or when no installed face has it.
+const BuiltInFace* FallbackFaceFor(const BuiltInFace& face, UTF32TextChar c);
 /// The family text is set in when it names a family `missing` the host has neither built in nor
 /// among its outline families: Liberation Mono, Serif or Sans as the name says a monospaced, a
 /// serif or another design ("Courier", "Minion Pro", "Helvetica"), else the DejaVu family of
@@ -101,6 +126,9 @@ const BuiltInFace* FaceForStyle(int32 family, const std::string& style);
 /// True when a style name asks for a bold face, or an italic one.
 bool StyleIsBold(const std::string& style);
 bool StyleIsItalic(const std::string& style);
+/// The width a style name asks for: -1 narrow ("Condensed", "Narrow", "Compressed"), 1 wide
+/// ("Expanded", "Extended"), 0 the normal width.
+int32 StyleWidth(const std::string& style);
 /// True when `style` is the name of some family's regular face ("Regular", "Roman").
 bool IsRegularStyleName(const std::string& style);
 

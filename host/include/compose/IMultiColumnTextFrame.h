@@ -18,7 +18,8 @@ struct TextFrameOptions {
     PMReal firstBaselineMin = 0.0;
     bool16 fixedColumnWidth = kFalse;
     bool16 ignoreTextWrap = kFalse;
-    /// 0 leading, 1 ascent, ...; the composer places first baselines by ascent whatever it says.
+    /// Where the first baseline lies: 0 leading, 1 ascent, 2 cap height, 3 em box height, 4 x
+    /// height, 5 fixed (`firstBaselineMin`), 6 em box height; never above `firstBaselineMin`.
     int32 firstBaselineOffset = 1;
 
     friend bool operator==(const TextFrameOptions& a, const TextFrameOptions& b) {

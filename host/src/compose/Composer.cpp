@@ -22,8 +22,16 @@ bool IsLineEnd(UTF32TextChar c) { return c == U'\r' || c == U'\n' || c == 0x2028
 // Reads a source forward, a contiguous piece at a time.
 class Reader {
 public:
-    explicit Reader(const ComposeSource& source) : source_(source), length_(source.Length()) {}
+    explicit Reader(const ComposeSource& source)
+        : source_(source), length_(source.Length()), anchored_(source.AnchoredHeights()) {}
     int32 Length() const { return length_; }
+    // The tallest item anchored from `start` up to `end` that takes room on its line (0: none).
+    double AnchoredHeight(int32 start, int32 end) const {
+        double most = 0.0;
+        auto it = std::lower_bound(anchored_.begin(), anchored_.end(), std::make_pair(start, -HUGE_VAL));
+        for (; it != anchored_.end() && it->first < end; ++it) most = std::max(most, it->second);
+        return most;
+    }
     // The character at `pos` and how many units it takes (a surrogate pair is one character).
     UTF32TextChar At(int32 pos, int32& units) {
         const UTF16TextChar u = Unit(pos);
@@ -76,6 +84,7 @@ private:
 
     const ComposeSource& source_;
     int32 length_;
+    std::vector<std::pair<int32, double>> anchored_;
     const UTF16TextChar* chunk_ = nullptr;
     int32 chunkStart_ = 0, chunkCount_ = 0;
     CharFormat format_;
@@ -366,6 +375,12 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
         line.leading = std::max(line.leading, run.format.Leading());
         line.runs.push_back(run);
     }
+    // An item anchored on the line that takes room (a table) stands on its baseline: the line is
+    // as tall as the item above it, and as far below the line before as its text's ascent was.
+    if (const double tall = reader.AnchoredHeight(start, lineEnd); tall > line.ascent) {
+        line.leading += tall - line.ascent;
+        line.ascent = tall;
+    }
     line.tabEnds = std::move(tabEnds);
     if (!tabLeaders.empty()) {
         tabLeaders.resize(line.tabEnds.size());
@@ -492,13 +507,52 @@ bool BreaksAWord(Reader& reader, int32 end, int32 paragraphEnd) {
     return !gap(before) && !gap(after);
 }
 
+// How far below the column's top the first line's baseline lies, as the frame's first-baseline
+// option asks: the line's ascent, leading, capitals' or x height, its em box's height above the
+// baseline, or the frame's minimum itself; never less than that minimum.
+double FirstBaselineDrop(const WaxLine& line, const FrameShape* shape) {
+    if (!shape) return line.ascent;
+    double drop = line.ascent;
+    const auto tallest = [&](auto height) {
+        double most = 0.0;
+        for (const WaxRun& run : line.runs)
+            most = std::max(most, height(*run.format.face) * run.format.size * run.format.verticalScale);
+        return most;
+    };
+    switch (shape->firstBaselineOffset) {
+        case 0:
+            drop = line.leading;
+            break;
+        case 2:
+            drop = tallest([](const font::BuiltInFace& f) { return f.CapHeight(); });
+            break;
+        case 3:
+        case 6:
+            drop = tallest([](const font::BuiltInFace& f) {
+                const double whole = f.Ascent() + f.Descent();
+                return whole > 0.0 ? f.Ascent() / whole : f.Ascent();
+            });
+            break;
+        case 4:
+            drop = tallest([](const font::BuiltInFace& f) { return f.XHeight(); });
+            break;
+        case 5:
+            drop = 0.0;
+            break;
+        default:
+            break;
+    }
+    return std::max(drop, shape->firstBaselineMin);
+}
+
 // Lays text from `start` into one column from `top` down to `bottom` (no limit when bottom is
-// infinite); answers where the column's text ends. A line that meets a wrap area is set in the
-// stretches the areas leave it, left to right, each a line of its own on the same baseline, or
-// goes below the areas when they leave it none.
+// infinite); answers where the column's text ends. A line fits while its baseline lies inside the
+// column (its descent may reach below). A line that meets a wrap area is set in the stretches the
+// areas leave it, left to right, each a line of its own on the same baseline, or goes below the
+// areas when they leave it none. `shape` (when given) places the column's first baseline.
 int32 FillColumn(Reader& reader, int32 start, double left, double width, double top, double bottom,
                  int32 column, int32 frameStart, std::vector<WaxLine>* lines, int32* count,
-                 const std::vector<WrapArea>* wraps = nullptr) {
+                 const std::vector<WrapArea>* wraps = nullptr, const FrameShape* shape = nullptr) {
     const std::vector<PlacedArea> areas = AreasIn(wraps, left, left + width, top, bottom);
     int32 pos = start;
     double baseline = top;
@@ -516,10 +570,10 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
         WaxLine line = BreakLine(reader, pos, paraEnd, lineWidth, para, indent);
         if (line.runs.empty()) break;
         const auto placed = [&](const WaxLine& l) {
-            return first ? top + l.ascent : baseline + l.leading + (opens ? pendingAfter + spaceBefore : 0.0);
+            return first ? top + FirstBaselineDrop(l, shape)
+                         : baseline + l.leading + (opens ? pendingAfter + spaceBefore : 0.0);
         };
         double next = placed(line);
-        double descent = line.descent;
         pieces.clear();
         if (!areas.empty()) {
             // The line's band as broken across the whole width; where that band meets an area,
@@ -528,7 +582,7 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
             const double lineLeft = left + indent;
             const double least = line.runs.front().format.size;
             bool ends = false;
-            for (size_t tries = 0; tries <= areas.size() && next + line.descent <= bottom + kFit; ++tries) {
+            for (size_t tries = 0; tries <= areas.size() && next <= bottom + kFit; ++tries) {
                 Band band = BandOf(areas, next - line.ascent, next + line.descent, lineLeft,
                                    lineLeft + lineWidth, least);
                 if (band.columnEnds) {
@@ -558,12 +612,11 @@ int32 FillColumn(Reader& reader, int32 start, double left, double width, double 
                                              lineLeft + lineWidth, least);
                     if (!band.columnEnds && band.below == -HUGE_VAL && band.free == pieces) {
                         next = again;
-                        descent = narrow.descent;
                     }
                 }
             }
         }
-        if (next + descent > bottom + kFit) break;
+        if (next > bottom + kFit) break;
         baseline = next;
         first = false;
         const bool wrapped = !pieces.empty();
@@ -649,6 +702,7 @@ bool operator==(const FrameShape& a, const FrameShape& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
            a.insetLeft == b.insetLeft && a.insetTop == b.insetTop && a.insetRight == b.insetRight &&
            a.insetBottom == b.insetBottom && a.columns == b.columns && a.gutter == b.gutter &&
+           a.firstBaselineOffset == b.firstBaselineOffset && a.firstBaselineMin == b.firstBaselineMin &&
            a.wraps == b.wraps;
 }
 
@@ -775,7 +829,7 @@ int32 Composer::Recompose(const ComposeSource& source) {
             const double bottom = f.shape.bottom - f.shape.insetBottom;
             for (int32 c = 0; c < std::max<int32>(f.shape.columns, 1); ++c) {
                 pos = FillColumn(reader, pos, f.shape.ColumnLeft(c), f.shape.ColumnWidth(), top, bottom, c,
-                                 f.textStart, &f.lines, nullptr, &f.shape.wraps);
+                                 f.textStart, &f.lines, nullptr, &f.shape.wraps, &f.shape);
             }
             f.textSpan = pos - f.textStart;
             f.damaged = false;

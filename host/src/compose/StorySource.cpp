@@ -14,6 +14,8 @@
 #include "font/IFontFamily.h"
 #include "font/IUsedFontList.h"
 #include "text/IStoryList.h"
+#include "layout/IFrameContentDrawer.h"
+#include "layout/IGeometry.h"
 #include "layout/Layout.h"
 #include "object/CPMUnknown.h"
 #include "object/FactoryEntry.h"
@@ -88,6 +90,15 @@ public:
         format.verticalScale = style.verticalScale.GetValue() / 100.0;
         format.baselineShift = style.baselineShift.GetValue();
         format.fraction = style.fraction != kFalse;
+        // Lines under and through the text: a run ends where either changes.
+        for (const auto& [cls, flag] : {std::pair(kTextAttrUnderlineBoss, &format.underline),
+                                        std::pair(kTextAttrStrikethruBoss, &format.strikethrough)}) {
+            int32 same = 0;
+            InterfacePtr<ITextAttrBoolean> on(AdoptAs<ITextAttrBoolean>(
+                scanner_->QueryAttributeAt(pos, -1, cls, &same, IID_ITEXTATTRBOOLEAN)));
+            *flag = on && on->Get();
+            if (same > 0) runEnd = std::min(runEnd, pos + same);
+        }
         if (InterfacePtr<ISwatchRendering> fill = InstantiateAs<ISwatchRendering>(db_, style.fillColor)) {
             PMReal r, g, b;
             if (fill->GetRGB(r, g, b)) {
@@ -127,6 +138,26 @@ public:
         // A list the composer cannot read in full keeps the stops before the fault.
         if (tabs && !tabs->Get().IsEmpty()) text::ParseTabStops(tabs->Get().GetUTF8String(), format.tabs);
         return format;
+    }
+
+    std::vector<std::pair<int32, double>> AnchoredHeights() const override {
+        std::vector<std::pair<int32, double>> heights;
+        InterfacePtr<IStrand> owned(AdoptAs<IStrand>(model_->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
+        if (!owned) return heights;
+        UIDList items(db_);
+        K2Vector<TextIndex> positions;
+        owned->GetOwnedItems(0, length_, items, &positions);
+        // Items that draw themselves in the text (tables) take their height on the line; page
+        // items anchored there are placed by their anchoring settings and take none.
+        for (int32 i = 0; i < items.Length() && i < static_cast<int32>(positions.size()); ++i) {
+            InterfacePtr<IFrameContentDrawer> drawer = InstantiateAs<IFrameContentDrawer>(db_, items[i]);
+            InterfacePtr<IGeometry> geometry = InstantiateAs<IGeometry>(db_, items[i]);
+            if (!drawer || !geometry) continue;
+            const double height = geometry->GetPathBoundingBox().Bottom().GetValue();
+            if (height > 0.0) heights.emplace_back(positions[static_cast<size_t>(i)], height);
+        }
+        std::sort(heights.begin(), heights.end());
+        return heights;
     }
 
 private:

@@ -28,6 +28,7 @@
 #include "object/InterfacePtr.h"
 #include "stream/IPMStream.h"
 #include "text/ITextModel.h"
+#include "types/UnicodeClass.h"
 
 namespace pagehost::compose {
 
@@ -192,6 +193,8 @@ FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers) {
             InstantiateAs<IMultiColumnTextFrame>(db, MultiColumnItemOf(db, frameItem))) {
         shape.columns = mc->GetOptions().columns;
         shape.gutter = mc->GetOptions().gutter.GetValue();
+        shape.firstBaselineOffset = mc->GetOptions().firstBaselineOffset;
+        shape.firstBaselineMin = std::max(0.0, mc->GetOptions().firstBaselineMin.GetValue());
         if (!mc->GetOptions().ignoreTextWrap) shape.wraps = WrapAreasOver(db, frame, wrappers);
     }
     return shape;
@@ -230,7 +233,7 @@ namespace {
 graphics::GlyphFace LookalikeOf(const font::BuiltInFace& face) {
     graphics::GlyphFace look;
     // An outline face is drawn from its own family.
-    if (face.IsOutline()) look.family = face.Family();
+    if (face.IsOutline()) look.family = face.DrawnFamily();
     if (face.Family() == "Brask") look.family = "serif";
     if (face.Family() == "Lintel Mono" || face.Family() == "Quill Bitmap") look.family = "monospace";
     look.bold = face.IsBold();
@@ -238,9 +241,18 @@ graphics::GlyphFace LookalikeOf(const font::BuiltInFace& face) {
     return look;
 }
 
+// Characters that leave no ink: spaces, tabs and line ends, the anchor character (the item
+// anchored there draws itself) and the invisible format characters.
+bool Invisible(UTF32TextChar c) {
+    return UnicodeClass::IsWhiteSpace(c) || c == 0xFFFC || (c >= 0x200B && c <= 0x200F) || c == 0x2060 ||
+           c == 0xFEFF;
+}
+
 // Fills the space a tab leaves, from `from` to `to` (frame coordinates), with its stop's
 // leader set in the tab's run: whole repeats of the leader only, at multiples of its width
-// from the line's origin, so the leaders of lines one above the other line up.
+// from the line's origin, so the leaders of lines one above the other line up. Only the stretch
+// of the line's own width is filled: a stop far beyond the frame costs no more than the repeats
+// that can be seen.
 void DrawLeader(IGraphicsPort* port, const WaxLine& line, const WaxRun& run, const graphics::GlyphFace& look,
                 const std::string& leader, double from, double to) {
     const std::u16string units = PMString(leader.c_str(), PMString::kNoTranslate).GetUTF16();
@@ -252,14 +264,17 @@ void DrawLeader(IGraphicsPort* port, const WaxLine& line, const WaxRun& run, con
         glyphs.push_back(setter.Next(u));
         width += glyphs.back().advance;
     }
-    if (width <= 0.0) return;
+    if (!(width > 0.0)) return;
+    from = std::max(from, line.x);
+    to = std::min(to, line.x + line.width);
+    if (!(to > from)) return;
     const font::BuiltInFace& face = *run.format.face;
     const double vertical = run.format.verticalScale;
     for (double x = line.x + std::ceil((from - line.x) / width - 1e-6) * width; x + width <= to + 1e-6;
          x += width) {
         double at = x;
         for (const SetGlyph& g : glyphs) {
-            if (g.shown != U' ' && g.width > 0)
+            if (!Invisible(g.shown) && g.width > 0)
                 graphics::ShowGlyph(port, std::u16string(1, static_cast<char16_t>(g.shown)), at,
                                     line.baseline - g.rise, g.width, g.size,
                                     face.Ascent() * g.size * vertical, face.Descent() * g.size * vertical,
@@ -267,6 +282,21 @@ void DrawLeader(IGraphicsPort* port, const WaxLine& line, const WaxRun& run, con
             at += g.advance;
         }
     }
+}
+
+// The underline and strikethrough of a run's text from `left` to `right`, in the run's colour at
+// the face's own position and thickness for the run's size.
+void DrawRules(IGraphicsPort* port, const CharFormat& format, double left, double right, double baseline) {
+    if (!(right > left) || (!format.underline && !format.strikethrough)) return;
+    const font::BuiltInFace& face = *format.face;
+    const double size = format.size * format.verticalScale;
+    const double base = baseline - format.baselineShift;
+    const auto rule = [&](double middle, double thickness) {
+        const double half = std::max(thickness * size, 0.25) / 2;
+        port->rectfill(PMRect(left, base - middle * size - half, right, base - middle * size + half));
+    };
+    if (format.underline) rule(face.UnderlinePosition(), face.UnderlineThickness());
+    if (format.strikethrough) rule(face.StrikePosition(), face.StrikeThickness());
 }
 
 }  // namespace
@@ -283,6 +313,8 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
             const graphics::GlyphFace look = LookalikeOf(face);
             RunSetter setter(run.format, line.wordSpacing);
             double x = line.x + run.x;
+            const double runLeft = x;
+            double inkEnd = x;  // past the run's last character other than spaces and ends
             const int32 first = frameTextStart + line.start + run.start - textOffset;
             for (int32 i = first; i < first + run.length && i < static_cast<int32>(text.size()); ++i) {
                 UTF32TextChar c = text[static_cast<size_t>(i)];
@@ -298,8 +330,9 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
                     continue;
                 }
                 const SetGlyph g = setter.Next(c);
-                // Anchor characters stand for the items anchored there, which draw themselves.
-                if (c != U' ' && c != 0xFFFC && g.width > 0) {
+                // Anchor characters stand for the items anchored there, which draw themselves;
+                // spaces and the invisible format characters draw nothing.
+                if (!Invisible(c) && g.width > 0) {
                     std::u16string shown;
                     if (g.shown == c) {
                         shown = text.substr(static_cast<size_t>(i), pair ? 2 : 1);
@@ -307,12 +340,17 @@ void DrawLines(IGraphicsPort* port, const PMMatrix& frameToPasteboard, const std
                         shown.push_back(static_cast<char16_t>(g.shown));
                     }
                     const double vertical = run.format.verticalScale;
+                    // A character the run's face lacks is drawn from an installed face that has it.
+                    const font::BuiltInFace* other =
+                        face.IsOutline() ? font::FallbackFaceFor(face, g.shown) : nullptr;
                     graphics::ShowGlyph(port, shown, x, line.baseline - g.rise, g.width, g.size,
                                         face.Ascent() * g.size * vertical, face.Descent() * g.size * vertical,
-                                        look);
+                                        other ? LookalikeOf(*other) : look);
                 }
                 x += g.advance + (c == U' ' ? line.spaceExtra : g.width > 0 ? line.letterExtra : 0.0);
+                if (!UnicodeClass::IsWhiteSpace(c)) inkEnd = x;
             }
+            DrawRules(port, run.format, runLeft, inkEnd, line.baseline);
         }
     }
     port->grestore();

@@ -103,6 +103,10 @@ struct OutlineFile {
     const char* style;
     const char* file;
     bool bold, italic;
+    /// The face's width (BuiltInFace::Width) and the family its file names for drawing it, when
+    /// that is not the family's own (the narrow and condensed files name their width).
+    int32 width = 0;
+    const char* drawn = nullptr;
 };
 
 constexpr OutlineFile kOutlineFiles[] = {
@@ -110,6 +114,14 @@ constexpr OutlineFile kOutlineFiles[] = {
     {"Liberation Sans", "Bold", "liberation/LiberationSans-Bold.ttf", true, false},
     {"Liberation Sans", "Italic", "liberation/LiberationSans-Italic.ttf", false, true},
     {"Liberation Sans", "Bold Italic", "liberation/LiberationSans-BoldItalic.ttf", true, true},
+    {"Liberation Sans", "Narrow", "liberation/LiberationSansNarrow-Regular.ttf", false, false, -1,
+     "Liberation Sans Narrow"},
+    {"Liberation Sans", "Narrow Bold", "liberation/LiberationSansNarrow-Bold.ttf", true, false, -1,
+     "Liberation Sans Narrow"},
+    {"Liberation Sans", "Narrow Italic", "liberation/LiberationSansNarrow-Italic.ttf", false, true, -1,
+     "Liberation Sans Narrow"},
+    {"Liberation Sans", "Narrow Bold Italic", "liberation/LiberationSansNarrow-BoldItalic.ttf", true, true,
+     -1, "Liberation Sans Narrow"},
     {"Liberation Serif", "Regular", "liberation/LiberationSerif-Regular.ttf", false, false},
     {"Liberation Serif", "Bold", "liberation/LiberationSerif-Bold.ttf", true, false},
     {"Liberation Serif", "Italic", "liberation/LiberationSerif-Italic.ttf", false, true},
@@ -122,10 +134,25 @@ constexpr OutlineFile kOutlineFiles[] = {
     {"DejaVu Sans", "Bold", "dejavu/DejaVuSans-Bold.ttf", true, false},
     {"DejaVu Sans", "Oblique", "dejavu/DejaVuSans-Oblique.ttf", false, true},
     {"DejaVu Sans", "Bold Oblique", "dejavu/DejaVuSans-BoldOblique.ttf", true, true},
+    {"DejaVu Sans", "Condensed", "dejavu/DejaVuSansCondensed.ttf", false, false, -1, "DejaVu Sans Condensed"},
+    {"DejaVu Sans", "Condensed Bold", "dejavu/DejaVuSansCondensed-Bold.ttf", true, false, -1,
+     "DejaVu Sans Condensed"},
+    {"DejaVu Sans", "Condensed Oblique", "dejavu/DejaVuSansCondensed-Oblique.ttf", false, true, -1,
+     "DejaVu Sans Condensed"},
+    {"DejaVu Sans", "Condensed Bold Oblique", "dejavu/DejaVuSansCondensed-BoldOblique.ttf", true, true, -1,
+     "DejaVu Sans Condensed"},
     {"DejaVu Serif", "Book", "dejavu/DejaVuSerif.ttf", false, false},
     {"DejaVu Serif", "Bold", "dejavu/DejaVuSerif-Bold.ttf", true, false},
     {"DejaVu Serif", "Italic", "dejavu/DejaVuSerif-Italic.ttf", false, true},
     {"DejaVu Serif", "Bold Italic", "dejavu/DejaVuSerif-BoldItalic.ttf", true, true},
+    {"DejaVu Serif", "Condensed", "dejavu/DejaVuSerifCondensed.ttf", false, false, -1,
+     "DejaVu Serif Condensed"},
+    {"DejaVu Serif", "Condensed Bold", "dejavu/DejaVuSerifCondensed-Bold.ttf", true, false, -1,
+     "DejaVu Serif Condensed"},
+    {"DejaVu Serif", "Condensed Italic", "dejavu/DejaVuSerifCondensed-Italic.ttf", false, true, -1,
+     "DejaVu Serif Condensed"},
+    {"DejaVu Serif", "Condensed Bold Italic", "dejavu/DejaVuSerifCondensed-BoldItalic.ttf", true, true, -1,
+     "DejaVu Serif Condensed"},
     {"DejaVu Sans Mono", "Book", "dejavu/DejaVuSansMono.ttf", false, false},
     {"DejaVu Sans Mono", "Bold", "dejavu/DejaVuSansMono-Bold.ttf", true, false},
     {"DejaVu Sans Mono", "Oblique", "dejavu/DejaVuSansMono-Oblique.ttf", false, true},
@@ -165,6 +192,7 @@ OutlineFamily& OutlineFamilyAt(int32 n) {
                 continue;
             }
             family.faces.emplace_back(f.family, f.style, f.bold, f.italic, path, std::move(metrics));
+            family.faces.back().SetWidth(f.width, f.drawn ? f.drawn : f.family);
         }
     });
     return family;
@@ -218,6 +246,8 @@ BuiltInFace::BuiltInFace(std::string family, std::string style, bool bold, bool 
       glyphCount_(std::max<int32>(metrics->glyphCount - 1, 0)),
       ascent_(metrics->ascent),
       descent_(metrics->descent),
+      capHeight_(metrics->capHeight),
+      xHeight_(metrics->xHeight),
       path_(std::move(path)),
       outline_(std::move(metrics)) {
     for (UTF32TextChar c = 0; c < 128; ++c) ascii_[c] = OtherAdvance(c);
@@ -227,6 +257,11 @@ double BuiltInFace::Kerning(UTF32TextChar left, UTF32TextChar right) const {
     if (!outline_ || left > 0xFFFF || right > 0xFFFF) return 0.0;
     return outline_->Kerning(outline_->glyphOf[left], outline_->glyphOf[right]);
 }
+
+double BuiltInFace::UnderlinePosition() const { return outline_ ? outline_->underlinePosition : -0.1; }
+double BuiltInFace::UnderlineThickness() const { return outline_ ? outline_->underlineThickness : 0.05; }
+double BuiltInFace::StrikePosition() const { return outline_ ? outline_->strikePosition : 0.25; }
+double BuiltInFace::StrikeThickness() const { return outline_ ? outline_->strikeThickness : 0.05; }
 
 bool BuiltInFace::HasFeature(const std::string& tag) const {
     if (!openType_) return false;
@@ -265,7 +300,21 @@ int32 BuiltInFace::GlyphID(UTF32TextChar c) const {
 double BuiltInFace::OtherAdvance(UTF32TextChar c) const {
     if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029) return 0.0;
     if (c == U'\t') return OtherAdvance(U' ') * 4;
-    if (outline_) return outline_->advance[c <= 0xFFFF ? outline_->glyphOf[c] : 0];
+    if (outline_) {
+        const uint16_t glyph = c <= 0xFFFF ? outline_->glyphOf[c] : 0;
+        if (glyph != 0 || c < 128) return outline_->advance[glyph];
+        // A space the file lacks keeps its own width; another character is set as the face
+        // that draws it has it.
+        if (c >= 0x2000 && c <= 0x200A) {
+            constexpr double kSpaces[] = {0.5,     1.0, 0.5, 1.0,   1.0 / 3, 0.25,
+                                          1.0 / 6, 0.0, 0.0, 0.125, 1.0 / 24};
+            if (c == 0x2007) return OtherAdvance(U'0');
+            if (c == 0x2008) return OtherAdvance(U'.');
+            return kSpaces[c - 0x2000];
+        }
+        if (const BuiltInFace* other = FallbackFaceFor(*this, c)) return other->Advance(c);
+        return outline_->advance[0];
+    }
     if (!Covers(c)) return kMissingAdvance;
     const double base = spec_->width == 0.0 ? 0.6 : graphics::AdvanceFraction(c) * spec_->width;
     return base * (bold_ ? kBoldWidening : 1.0);
@@ -320,6 +369,16 @@ const BuiltInFace* FindFace(const std::string& familyName, const std::string& st
 
 const BuiltInFace* DefaultFace() { return &Faces().front(); }
 
+const BuiltInFace* FallbackFaceFor(const BuiltInFace& face, UTF32TextChar c) {
+    if (face.Covers(c) || c < 128) return nullptr;
+    for (const char* name : kOutlineFamilies) {
+        if (face.Family() == name) continue;
+        const BuiltInFace* other = FaceForStyle(FindFamily(name), face.Style());
+        if (other && other->Covers(c)) return other;
+    }
+    return nullptr;
+}
+
 std::string FallbackFamily(const std::string& missing) {
     const auto any = [&](const auto& words) {
         return std::any_of(std::begin(words), std::end(words),
@@ -346,15 +405,29 @@ bool StyleIsItalic(const std::string& style) {
     return Contains(style, "italic") || Contains(style, "oblique");
 }
 
+int32 StyleWidth(const std::string& style) {
+    for (const char* narrow : {"condensed", "narrow", "compressed", "compact"})
+        if (Contains(style, narrow)) return -1;
+    for (const char* wide : {"expanded", "extended", "wide"})
+        if (Contains(style, wide)) return 1;
+    return 0;
+}
+
 const BuiltInFace* FaceForStyle(int32 family, const std::string& style) {
     const int32 count = FaceCount(family);
     for (int32 n = 0; n < count; ++n) {
         if (Face(family, n)->Style() == style) return Face(family, n);
     }
     const bool bold = StyleIsBold(style), italic = StyleIsItalic(style);
-    for (int32 n = 0; n < count; ++n) {
-        const BuiltInFace* face = Face(family, n);
-        if (face->IsBold() == bold && face->IsItalic() == italic) return face;
+    const int32 width = StyleWidth(style);
+    // The face of the same weight, slant and width; then of the same weight and slant.
+    for (const bool sameWidth : {true, false}) {
+        for (int32 n = 0; n < count; ++n) {
+            const BuiltInFace* face = Face(family, n);
+            if (face->IsBold() == bold && face->IsItalic() == italic &&
+                (!sameWidth || face->Width() == width))
+                return face;
+        }
     }
     return Face(family, 0);
 }

@@ -162,6 +162,30 @@ bool ReadTrueTypeMetrics(const std::string& path, TrueTypeMetrics& m, std::strin
     }
     m.ascent = file.S16(hhea.offset + 4) / unitsPerEm;
     m.descent = -file.S16(hhea.offset + 6) / unitsPerEm;
+    m.capHeight = m.ascent * 0.72;
+    m.xHeight = m.ascent * 0.52;
+    m.strikePosition = m.xHeight / 2;
+    if (const Table os2 = FindTable(file, "OS/2"); os2.found && os2.length >= 30) {
+        const int16_t size = file.S16(os2.offset + 26), position = file.S16(os2.offset + 28);
+        if (size > 0) {
+            m.strikeThickness = size / unitsPerEm;
+            m.strikePosition = position / unitsPerEm + m.strikeThickness / 2;
+        }
+        if (os2.length >= 90 && file.U16(os2.offset) >= 2) {
+            const int16_t x = file.S16(os2.offset + 86), cap = file.S16(os2.offset + 88);
+            if (x > 0) m.xHeight = x / unitsPerEm;
+            if (cap > 0) m.capHeight = cap / unitsPerEm;
+            if (size <= 0) m.strikePosition = m.xHeight / 2;
+        }
+    }
+    // The underline's position in "post" is its top edge's.
+    if (const Table post = FindTable(file, "post"); post.found && post.length >= 12) {
+        const int16_t position = file.S16(post.offset + 8), thickness = file.S16(post.offset + 10);
+        if (thickness > 0) {
+            m.underlineThickness = thickness / unitsPerEm;
+            m.underlinePosition = position / unitsPerEm - m.underlineThickness / 2;
+        }
+    }
     m.advance.assign(static_cast<size_t>(m.glyphCount), 0.0F);
     for (size_t g = 0; g < m.advance.size(); ++g) {
         const size_t metric = hmtx.offset + 4 * std::min(g, hMetrics - 1);

@@ -12,6 +12,13 @@ namespace pagehost::font {
 
 struct TrueTypeMetrics {
     double ascent = 0.8, descent = 0.2;
+    /// The heights of the capitals and of the lower-case x ("OS/2" version 2 on; else the tops
+    /// of "H" and "x" as fractions of the ascent a Latin face usually has).
+    double capHeight = 0.0, xHeight = 0.0;
+    /// The underline's and the strikethrough's height of their middle above the baseline
+    /// (negative: below) and thickness ("post" and "OS/2"; else common values).
+    double underlinePosition = -0.1, underlineThickness = 0.05;
+    double strikePosition = 0.26, strikeThickness = 0.05;
     int32_t glyphCount = 0;
     /// The glyph of each character U+0000 to U+FFFF, 0 (".notdef") where the font has none.
     std::vector<uint16_t> glyphOf;

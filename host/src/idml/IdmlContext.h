@@ -39,6 +39,9 @@ struct IdmlContext {
     SelfMap paragraphStyles;
     SelfMap characterStyles;
     SelfMap objectStyles;
+    /// Each object style's element as the package has it, by Self: the anchoring, text wrap and
+    /// text-frame settings it gives the items that apply it are read from it with the items.
+    std::map<std::string, IdmlNode> objectStyleNodes;
     SelfMap tableStyles;
     SelfMap cellStyles;
     SelfMap layers;

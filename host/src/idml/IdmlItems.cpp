@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "compose/IMultiColumnTextFrame.h"
+#include "idml/IdmlTextAttributes.h"
 #include "idml/IdmlValues.h"
 #include "database/DataInterfaces.h"
 #include "layout/IFrameSettings.h"
@@ -204,6 +205,16 @@ void ReadGraphics(IdmlContext& context, const IdmlNode& node, UID item) {
 
 bool Flag(const IdmlNode& node, const char* attribute) { return node.Get(attribute) == "true"; }
 
+// The index of `value` among `names`; `fallback` when it is none of them.
+int32 IndexOf(const std::string& value, std::initializer_list<const char*> names, int32 fallback) {
+    int32 i = 0;
+    for (const char* name : names) {
+        if (value == name) return i;
+        ++i;
+    }
+    return fallback;
+}
+
 int32 VerticalJustification(const std::string& v) {
     if (v == "CenterAlign") return 1;
     if (v == "BottomAlign") return 2;
@@ -211,15 +222,49 @@ int32 VerticalJustification(const std::string& v) {
     return 0;
 }
 
+// The object style an item applies and the styles it is based on, the furthest base first, as
+// the package has them: their settings apply before the item's own.
+std::vector<const IdmlNode*> ObjectStyleChain(const IdmlContext& context, const IdmlNode& node) {
+    std::vector<const IdmlNode*> chain;
+    for (const std::string* self = node.Find("AppliedObjectStyle"); self;) {
+        auto found = context.objectStyleNodes.find(*self);
+        if (found == context.objectStyleNodes.end())
+            found = context.objectStyleNodes.find("ObjectStyle/" + *self);
+        if (found == context.objectStyleNodes.end() ||
+            std::find(chain.begin(), chain.end(), &found->second) != chain.end())
+            break;
+        chain.push_back(&found->second);
+        self = FindSetting(found->second, "BasedOn");
+    }
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+// The settings group `element` of an item's object styles (base first) and then of the item.
+std::vector<const IdmlNode*> SettingsOf(const std::vector<const IdmlNode*>& styles, const IdmlNode& node,
+                                        const char* element) {
+    std::vector<const IdmlNode*> groups;
+    for (const IdmlNode* style : styles)
+        if (const IdmlNode* group = style->Child(element)) groups.push_back(group);
+    if (const IdmlNode* own = node.Child(element)) groups.push_back(own);
+    return groups;
+}
+
+// A frame's first-baseline option by its package name: where its first baseline lies.
+int32 FirstBaselineOffset(const std::string& v) {
+    return IndexOf(v, {"LeadingOffset", "AscentOffset", "CapHeight", "EmboxHeight", "XHeight", "FixedHeight"},
+                   1);
+}
+
 // A text frame's columns, gutter, insets and the other options: the object style's, with what
-// the frame's own text-frame preferences set over them.
+// the text-frame preferences of its style chain and then of the frame itself set over them.
 void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, IdmlTextFrame& frame) {
     IDataBase* db = context.db;
     ITextFrameOptions::Values v;
     if (InterfacePtr<ITextFrameOptions> styled = InstantiateAs<ITextFrameOptions>(
             db, Lookup(context.objectStyles, node.Find("AppliedObjectStyle")), IID_ITEXTFRAMEOPTIONS))
         v = styled->GetValues();
-    if (const IdmlNode* pref = node.Child("TextFramePreference")) {
+    for (const IdmlNode* pref : SettingsOf(ObjectStyleChain(context, node), node, "TextFramePreference")) {
         double n = 0;
         auto number = [&](const char* attribute, PMReal& out) {
             if (ParseNumber(pref->Get(attribute), n)) out = n;
@@ -234,7 +279,7 @@ void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, 
         if (pref->Find("VerticalJustification"))
             v.verticalJustification = VerticalJustification(pref->Get("VerticalJustification"));
         if (pref->Find("FirstBaselineOffset"))
-            v.firstBaselineOffset = pref->Get("FirstBaselineOffset") == "LeadingOffset" ? 0 : 1;
+            v.firstBaselineOffset = FirstBaselineOffset(pref->Get("FirstBaselineOffset"));
         // The insets are listed top, left, bottom, right.
         const IdmlNode* properties = pref->Child("Properties");
         const IdmlNode* insets = properties ? properties->Child("InsetSpacing") : nullptr;
@@ -258,16 +303,6 @@ void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, 
     frame.options.firstBaselineMin = v.firstBaselineMin;
     if (InterfacePtr<IFrameInset> inset = InstantiateAs<IFrameInset>(db, item))
         inset->SetInset(PMRect(v.insetLeft, v.insetTop, v.insetRight, v.insetBottom));
-}
-
-// The index of `value` among `names`; `fallback` when it is none of them.
-int32 IndexOf(const std::string& value, std::initializer_list<const char*> names, int32 fallback) {
-    int32 i = 0;
-    for (const char* name : names) {
-        if (value == name) return i;
-        ++i;
-    }
-    return fallback;
 }
 
 // An anchored item's place relative to its anchor: inline, custom or above the line, and for a
@@ -309,18 +344,22 @@ void ReadAnchoredSettings(const IdmlNode& anchoring, IDataBase* db, UID item) {
 void ReadTextWrap(IdmlContext& context, const IdmlNode& wrapping, UID item) {
     InterfacePtr<ITextWrap> wrap = InstantiateAs<ITextWrap>(context.db, item);
     if (!wrap) return;
+    // What the element leaves out stays as the item's object style set it.
     ITextWrap::Values v = wrap->GetValues();
-    const std::string mode = wrapping.Get("TextWrapMode");
-    v.mode = mode == "JumpObjectTextWrap"    ? ITextWrap::kJumpObject
-             : mode == "NextColumnTextWrap"  ? ITextWrap::kNextColumn
-             : mode == "BoundingBoxTextWrap" ? ITextWrap::kBoundingBox
-             : mode == "Contour"             ? ITextWrap::kContour
-                                             : ITextWrap::kNone;
-    v.inverted = Flag(wrapping, "Inverse") ? kTrue : kFalse;
-    v.masterPageFlag = Flag(wrapping, "ApplyToMasterPageOnly") ? kTrue : kFalse;
-    v.wrapSide = IndexOf(
-        wrapping.Get("TextWrapSide"),
-        {"BothSides", "LeftSide", "RightSide", "SideTowardsSpine", "SideAwayFromSpine", "LargestArea"}, 0);
+    if (const std::string* mode = wrapping.Find("TextWrapMode"))
+        v.mode = *mode == "JumpObjectTextWrap"    ? ITextWrap::kJumpObject
+                 : *mode == "NextColumnTextWrap"  ? ITextWrap::kNextColumn
+                 : *mode == "BoundingBoxTextWrap" ? ITextWrap::kBoundingBox
+                 : *mode == "Contour"             ? ITextWrap::kContour
+                                                  : ITextWrap::kNone;
+    if (wrapping.Find("Inverse")) v.inverted = Flag(wrapping, "Inverse") ? kTrue : kFalse;
+    if (wrapping.Find("ApplyToMasterPageOnly"))
+        v.masterPageFlag = Flag(wrapping, "ApplyToMasterPageOnly") ? kTrue : kFalse;
+    if (wrapping.Find("TextWrapSide"))
+        v.wrapSide = IndexOf(
+            wrapping.Get("TextWrapSide"),
+            {"BothSides", "LeftSide", "RightSide", "SideTowardsSpine", "SideAwayFromSpine", "LargestArea"},
+            0);
     if (const IdmlNode* properties = wrapping.Child("Properties")) {
         if (const IdmlNode* offsets = properties->Child("TextWrapOffset")) {
             const std::pair<const char*, int32> sides[] = {{"Top", ITextWrap::kTop},
@@ -412,9 +451,14 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
             link->SetLabel(PMString(l->Get("LinkResourceURI").c_str(), PMString::kNoTranslate));
     }
 
-    if (const IdmlNode* anchoring = node.Child("AnchoredObjectSetting"))
+    // Anchoring and text wrap as the item's object styles give them, then as the item sets them;
+    // a style's anchoring reaches only the items anchored in text (made on no parent).
+    const std::vector<const IdmlNode*> styles = ObjectStyleChain(context, node);
+    for (const IdmlNode* anchoring : SettingsOf(
+             parent == kInvalidUID ? styles : std::vector<const IdmlNode*>(), node, "AnchoredObjectSetting"))
         ReadAnchoredSettings(*anchoring, db, item);
-    if (const IdmlNode* wrap = node.Child("TextWrapPreference")) ReadTextWrap(context, *wrap, item);
+    for (const IdmlNode* wrap : SettingsOf(styles, node, "TextWrapPreference"))
+        ReadTextWrap(context, *wrap, item);
     if (kind->frameKind == 4) {
         IdmlTextFrame frame;
         frame.frame = item;
@@ -431,7 +475,9 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
     PMRect united;
     for (const IdmlNode& child : node.children) {
         if (child.name == "TextPath") {
-            context.NotRepresented("text path opened as a plain frame", "text paths opened as plain frames");
+            // Its story is read with the others; nothing sets it along the path.
+            context.NotRepresented("text on a path kept in its story but not drawn",
+                                   "texts on paths kept in their stories but not drawn");
             continue;
         }
         if (!IsIdmlPageItem(child)) continue;

@@ -195,6 +195,7 @@ private:
                 if (child.Get("Name") == s.name) standard = (manager.get()->*s.uid)();
             if (standard != kInvalidUID) {
                 c_.objectStyles[self] = standard;
+                c_.objectStyleNodes[self] = child;
                 objects_.push_back(Pending{&child, standard, true});
                 continue;
             }
@@ -206,6 +207,7 @@ private:
             }
             if (made == kInvalidUID) return Fail(self + ": " + why);
             c_.objectStyles[self] = made;
+            c_.objectStyleNodes[self] = child;
             objects_.push_back(Pending{&child, made, false});
         }
         return true;
@@ -244,8 +246,11 @@ private:
                 }
                 values.push_back(v);
             }
+            // The anchoring, wrap and text-frame settings reach the items that apply the style.
             for (const IdmlNode& child : p.node->children)
-                if (child.name != "Properties") ++settings;
+                if (child.name != "Properties" && child.name != "AnchoredObjectSetting" &&
+                    child.name != "TextWrapPreference" && child.name != "TextFramePreference")
+                    ++settings;
             if (values.empty()) continue;
             const bool ok = swatch::ProcessEdit(
                 c_.db, PMString("Object Style Options", PMString::kNoTranslate),
@@ -259,9 +264,8 @@ private:
                 why);
             if (!ok) return Fail(self + ": " + why);
         }
-        c_.NotRepresented("object-style setting group (frame, wrap, anchoring, fitting, effects) not kept",
-                          "object-style setting groups (frame, wrap, anchoring, fitting, effects) not kept",
-                          settings);
+        c_.NotRepresented("object-style setting group (frame fitting, effects, ...) not kept",
+                          "object-style setting groups (frame fitting, effects, ...) not kept", settings);
         return true;
     }
 

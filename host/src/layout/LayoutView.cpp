@@ -339,8 +339,9 @@ void DrawSpread(IDataBase* db, UID page, IGraphicsPort* port, IPMUnknown* view) 
     const UID spread = SpreadOf(db, page);
     if (!port || spread == kInvalidUID) return;
     port->gsave();
+    // The grey reaches as far as the picture: the pasteboard grown to an item beyond it.
     port->setgray(0.85);
-    port->rectfill(PasteboardBounds(db, spread));
+    port->rectfill(SpreadViewArea(db, page));
     for (const UID p : PagesOf(db, spread)) {
         const PMRect r = PasteboardBounds(db, p);
         port->setgray(1);

@@ -494,6 +494,27 @@ private:
 };
 CREATE_PERSIST_PMINTERFACE(TableFrame, kTableFrameImpl);
 
+// A table frame's bounds: from (0, 0), the top-left of the table at its anchor's line, to the sum
+// of its columns' widths and rows' heights. The table's size comes from its rows and columns
+// alone, so setting the bounds changes nothing.
+class TableFrameGeometry : public CPMUnknown<IGeometry> {
+public:
+    explicit TableFrameGeometry(IPMUnknown* boss) : CPMUnknown<IGeometry>(boss) {}
+    PMRect GetPathBoundingBox() const override {
+        InterfacePtr<ITableFrame> frame(this, UseDefaultIID());
+        InterfacePtr<ITableModel> model(frame ? frame->QueryModel() : nullptr);
+        PMReal width = 0, height = 0;
+        if (model) {
+            for (int32 c = 0; c < model->GetTotalCols(); ++c) width += model->GetColWidth(c);
+            for (int32 r = 0; r < model->GetTotalRows(); ++r) height += model->GetRowHeight(r);
+        }
+        return PMRect(0, 0, width, height);
+    }
+    PMRect GetBBox(const PMMatrix& m) const override { return m.Transform(GetPathBoundingBox()); }
+    void SetPathBoundingBox(const PMRect&) override {}
+};
+CREATE_PMINTERFACE(TableFrameGeometry, kTableFrameGeometryImpl);
+
 // The story's tables: the table frames its owned-item strand anchors, in text order.
 class TableModelList : public CPMUnknown<ITableModelList> {
 public:

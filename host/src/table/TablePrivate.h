@@ -33,6 +33,7 @@ constexpr ImplementationID kTableAttrCompareImpl{0x3D014};
 constexpr ImplementationID kTableAttrCmdImpl{0x3D015};
 constexpr ImplementationID kTableCmdDataImpl{0x3D016};
 constexpr ImplementationID kCellStoryOwnerImpl{0x3D017};
+constexpr ImplementationID kTableFrameGeometryImpl{0x3D018};
 
 constexpr PMIID IID_ITABLEATTRDATA{0x3D102};
 constexpr PMIID IID_ITABLECMDDATA{0x3D103};

@@ -47,7 +47,7 @@ TEST(OutlineFaces, AdvancesKerningAndFacesComeFromTheFontFiles) {
     if (sans < 0) GTEST_SKIP() << "fonts-liberation is not installed";
     EXPECT_GE(sans, font::FamilyCount());
     EXPECT_EQ(font::FamilyName(sans), "Liberation Sans");
-    ASSERT_EQ(font::FaceCount(sans), 4);
+    ASSERT_EQ(font::FaceCount(sans), 8) << "four widths of the normal width, four narrow";
     const font::BuiltInFace* regular = font::Face(sans, 0);
     EXPECT_TRUE(regular->IsOutline());
     // Liberation Sans has Arial's advances: "i" 455 and "W" 1933 units of 2048.
@@ -71,10 +71,22 @@ TEST(OutlineFaces, AdvancesKerningAndFacesComeFromTheFontFiles) {
     };
     for (const Case& c :
          {Case{"Bold", "Bold"}, Case{"Italic", "Italic"}, Case{"Semibold Italic", "Bold Italic"},
-          Case{"Black", "Bold"}, Case{"Light", "Regular"}, Case{"Oblique", "Italic"}}) {
+          Case{"Black", "Bold"}, Case{"Light", "Regular"}, Case{"Oblique", "Italic"},
+          Case{"Condensed", "Narrow"}, Case{"Condensed Bold", "Narrow Bold"},
+          Case{"SemiCondensed Italic", "Narrow Italic"}, Case{"Narrow Bold Italic", "Narrow Bold Italic"},
+          Case{"Expanded", "Regular"}}) {
         SCOPED_TRACE(c.style);
         EXPECT_EQ(font::FaceForStyle(sans, c.style)->Style(), c.face);
     }
+    // A width asked for is honoured where the family has it: narrow faces set narrower.
+    EXPECT_LT(font::FaceForStyle(sans, "Condensed")->Advance(U'm'), regular->Advance(U'm'));
+    EXPECT_EQ(font::FaceForStyle(sans, "Condensed")->Width(), -1);
+    if (const int32 dejavu = font::FindFamily("DejaVu Sans"); dejavu >= 0)
+        for (const Case& c : {Case{"Condensed", "Condensed"}, Case{"Condensed Bold", "Condensed Bold"},
+                              Case{"Bold", "Bold"}, Case{"Book", "Book"}}) {
+            SCOPED_TRACE(c.style);
+            EXPECT_EQ(font::FaceForStyle(dejavu, c.style)->Style(), c.face);
+        }
     // A built-in family lacking the weight asked for keeps its regular face.
     EXPECT_EQ(font::FaceForStyle(font::FindFamily("Lintel Mono"), "Bold")->Style(), "Regular");
     EXPECT_EQ(font::FaceForStyle(-1, "Bold"), nullptr);
@@ -91,6 +103,75 @@ TEST(OutlineFaces, FamiliesTheHostLacksFallBackByDesign) {
                           Case{"PT Sans Serif", "Liberation Sans"}, Case{"Courier New", "Liberation Mono"}}) {
         SCOPED_TRACE(c.missing);
         EXPECT_EQ(font::FallbackFamily(c.missing), c.fallback);
+    }
+}
+
+// A line fits while its baseline lies inside the frame; its descent may reach below. Frames drawn
+// tightly around one line, as packages have them (a folio, a headline, a date line, a 13-point
+// frame for 12-point text), each hold their line, its baseline at the face's ascent.
+TEST(Setting, AFrameDrawnAroundOneLineHoldsIt) {
+    struct Case {
+        const char* family;
+        const char* style;
+        double size, height, baseline;
+    };
+    for (const Case& c : {Case{"DejaVu Sans", "Condensed Bold", 9, 9.43, 8.35},
+                          Case{"Liberation Sans", "Regular", 22, 24.37, 19.91},
+                          Case{"Liberation Sans", "Regular", 12, 11.34, 10.86},
+                          Case{"Liberation Serif", "Regular", 12, 13, 10.69}}) {
+        SCOPED_TRACE(std::string(c.family) + " " + c.style);
+        const font::BuiltInFace* face = font::FindFace(c.family, c.style);
+        if (!face) GTEST_SKIP() << c.family << " is not installed";
+        compose::CharFormat f;
+        f.face = face;
+        f.size = c.size;
+        compose::StringSource text(U("Headline"), f);
+        compose::Composer composer;
+        compose::FrameShape shape = Shape(700, c.height);
+        shape.firstBaselineOffset = 1;  // ascent
+        composer.SetFrames({shape});
+        composer.Recompose(text);
+        ASSERT_EQ(composer.Frame(0).lines.size(), 1U);
+        EXPECT_FALSE(composer.IsOverset());
+        const compose::WaxLine& line = composer.Frame(0).lines[0];
+        EXPECT_NEAR(line.baseline, c.baseline, 0.01);
+        EXPECT_GT(line.baseline + line.descent, c.height) << "its descent reaches below the frame";
+    }
+}
+
+// The frame's first-baseline option places the first baseline: the line's ascent, leading,
+// capitals' height, x height or em box, or the minimum itself; never above the minimum. Lines
+// after the first keep their leading from it.
+TEST(Setting, FirstBaselineAsTheFramesOptionSays) {
+    const font::BuiltInFace* face = font::FindFace("Liberation Serif", "Regular");
+    if (!face) GTEST_SKIP() << "fonts-liberation is not installed";
+    EXPECT_NEAR(face->CapHeight(), 0.65, 0.05) << "read from the font file";
+    EXPECT_NEAR(face->XHeight(), 0.46, 0.05);
+    compose::CharFormat f;
+    f.face = face;
+    f.size = 20;
+    struct Case {
+        int32 offset;
+        double minimum, baseline;
+    };
+    const double ascent = face->Ascent() * 20;
+    for (const Case& c : {Case{1, 0, ascent}, Case{0, 0, 24}, Case{2, 0, face->CapHeight() * 20},
+                          Case{4, 0, face->XHeight() * 20},
+                          Case{3, 0, 20 * face->Ascent() / (face->Ascent() + face->Descent())},
+                          Case{5, 30, 30}, Case{5, 0, 0}, Case{1, 25, 25}, Case{4, 12, 12}}) {
+        SCOPED_TRACE(std::to_string(c.offset) + " min " + std::to_string(c.minimum));
+        compose::StringSource text(U("Hx\rsecond"), f);
+        compose::Composer composer;
+        compose::FrameShape shape = Shape(300, 200);
+        shape.top = 10;
+        shape.insetTop = 5;
+        shape.firstBaselineOffset = c.offset;
+        shape.firstBaselineMin = c.minimum;
+        composer.SetFrames({shape});
+        composer.Recompose(text);
+        ASSERT_EQ(composer.Frame(0).lines.size(), 2U);
+        EXPECT_NEAR(composer.Frame(0).lines[0].baseline, 15 + c.baseline, 1e-9);
+        EXPECT_NEAR(composer.Frame(0).lines[1].baseline, 15 + c.baseline + 24, 1e-9);
     }
 }
 

@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "InterfacePtr.h"
+#include "CreateObject.h"
+#include "Fixture.h"
+#include "BuiltInFonts.h"
+#include "IComposeScanner.h"
+#include "IPMFont.h"
+#include "ITextUtils.h"
 
 #include "DataInterfaces.h"
 #include "Documents.h"
@@ -144,6 +150,37 @@ TEST_F(IdmlLayoutTest, EverySampleOpensWithItsPagesLayersItemsStoriesAndThreads)
 
 // textframe.idml: a story threaded through two frames, a frame rotated a quarter turn, a text
 // size override and a page of its own size.
+// New text takes the package's text defaults (2articles-0photo.idml: Bold in "Minion Pro", set in
+// its fallback family); the document dumped and the dump reopened set that text in the same face
+// at the same size.
+TEST_F(IdmlLayoutTest, NewTextUnderPackageDefaultsDumpsAndReopensInItsFace) {
+    IDataBase* db = Open("2articles-0photo.idml");
+    ASSERT_NE(db, nullptr);
+    std::string error;
+    const UID story = pagehost::text::NewStory(db, std::u16string(u"abc"), error, true);
+    ASSERT_NE(story, kInvalidUID) << error;
+    const auto face = [](IDataBase* in, UID text) {
+        InterfacePtr<IComposeScanner> scanner = InstantiateAs<IComposeScanner>(in, text);
+        TextDrawStyle style;
+        if (!scanner || !scanner->GetDrawStyle(0, style)) return std::string("nothing");
+        InterfacePtr<ITextUtils> utils(UtilsBoss::QueryUtils<ITextUtils>());
+        InterfacePtr<IPMFont> font(utils ? utils->QueryDrawStyleFont(in, style) : nullptr);
+        return font ? font->GetFullName().GetUTF8String() + " " + std::to_string(style.pointSize.GetValue())
+                    : std::string("no font");
+    };
+    const std::string before = face(db, story);
+    EXPECT_EQ(before.rfind(pagehost::font::FallbackFamily("Minion Pro") + " Bold", 0), 0U) << before;
+    std::string dump;
+    ASSERT_TRUE(pagehost::fixture::DumpDocument(db, "", dump, error)) << error;
+    IDataBase* again = pagehost::fixture::OpenFixtureText(dump, "again.yaml", error);
+    ASSERT_NE(again, nullptr) << error;
+    const std::vector<UID> stories = pagehost::text::Stories(again);
+    ASSERT_FALSE(stories.empty());
+    EXPECT_EQ(face(again, stories.back()), before);
+    pagehost::document::CloseDocument(again);
+    pagehost::document::CloseDocument(db);
+}
+
 TEST_F(IdmlLayoutTest, TextframeKeepsThreadOrderGeometryAndOverrides) {
     IDataBase* db = Open("textframe.idml");
     ASSERT_NE(db, nullptr);

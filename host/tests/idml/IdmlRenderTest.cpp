@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,30 @@ TEST_F(IdmlRenderTest, PagesWithoutAPlaceOfTheirOwnHoldTheirItems) {
     EXPECT_TRUE(Near(picture.At(static_cast<int>((page.Left() - area.Left()).GetValue()) + 100,
                                 static_cast<int>((page.Top() - area.Top()).GetValue()) + 100),
                      0xFF0000));
+    pagehost::document::CloseDocument(db);
+}
+
+// A page's picture depends on the document alone: drawn first in the process, and again after
+// other packages' pages were drawn, it is the same bytes.
+TEST_F(IdmlRenderTest, APageDrawsTheSameWhateverWasDrawnBefore) {
+    const auto bytes = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    PMRect area;
+    std::string file;
+    IDataBase* db = Render("magazineA-edito.idml", area, file);
+    ASSERT_NE(db, nullptr);
+    const std::string first = bytes(file);
+    pagehost::document::CloseDocument(db);
+    for (const char* other : {"interview.idml", "shapes.idml", "textframe.idml"}) {
+        std::string drawn;
+        if (IDataBase* d = Render(other, area, drawn)) pagehost::document::CloseDocument(d);
+    }
+    db = Render("magazineA-edito.idml", area, file);
+    ASSERT_NE(db, nullptr);
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(bytes(file) == first) << "the same page drawn again differs";
     pagehost::document::CloseDocument(db);
 }
 

@@ -139,7 +139,7 @@ TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReports
     ASSERT_FALSE(pagehost::alert::AlertLog().empty());
     const std::string report = pagehost::alert::AlertLog().back().text;
     for (const char* line :
-         {"1 Button page item left out", "1 text path opened as a plain frame",
+         {"1 Button page item left out", "1 text on a path kept in its story but not drawn",
           "1 footnote kept as text in its story", "1 table without rows or columns left out"})
         EXPECT_NE(report.find(line), std::string::npos) << line << " in " << report;
     // A polygon keeps its path, whatever it is.

@@ -45,12 +45,14 @@ std::string Fixture() {
            "      - {type: spline, bounds: [20, 210, 380, 260], frameKind: 4, story: 3, thread: 3}\n"
            "      - {type: spline, bounds: [20, 280, 380, 340], frameKind: 4, story: 4, thread: 4}\n"
            "      - {type: spline, bounds: [20, 360, 380, 460], frameKind: 4, story: 5, thread: 5}\n"
+           "      - {type: spline, bounds: [20, 466, 380, 498], frameKind: 4, story: 6, thread: 6}\n"
            "stories:\n"
            "  - text: \"lll lll lll\"\n"
            "  - text: \"mmm nn mmmm n mm nnn mmm nn m nnnn mm nn mmm n mm nnn mm nnnn m nn mmm n\"\n"
            "  - text: \"xox xox\"\n"
            "  - text: \"1/2 2\"\n"
-           "  - text: \"a\\tright\\n\\t1.5\\n\\t123.25\"\n";
+           "  - text: \"a\\tright\\n\\t1.5\\n\\t123.25\"\n"
+           "  - text: \"2\\u200A\\u00BC eggs\"\n";
 }
 
 TextAttrValue Text(ClassID cls, const char* text) {
@@ -349,6 +351,73 @@ TEST_F(ComposedTextRenderTest, TextEndsAtARightTabStopAndFiguresAlignOnADecimalS
     }
     EXPECT_GT(Ink(a.right + 2, a.baseline - 2.5, r.left - 2, a.baseline + 0.5), 60) << "dots";
     EXPECT_EQ(Ink(a.right + 2, a.baseline - 9, r.left - 2, a.baseline - 3), 0) << "on the baseline only";
+}
+
+// A leader to a stop far beyond the frame (a billion points) dots the line up to the frame's
+// right edge and no further: what is drawn is what can be seen, not a billion points of dots.
+TEST_F(ComposedTextRenderTest, ALeaderToAFarStopEndsAtTheFrame) {
+    Apply(5, 0, 8, {Text(kTextAttrTabsBoss, "Left 1000000000 pt leader \".\"")}, kParaAttrStrandBoss);
+    Render();
+    const std::vector<Glyph> line = Glyphs(360, 380);
+    ASSERT_GT(line.size(), 60U) << "dotted";
+    EXPECT_EQ(line.front().text, "a");
+    size_t dots = 0;
+    for (const Glyph& g : line) {
+        if (g.text != ".") continue;
+        ++dots;
+        EXPECT_GE(g.left, line.front().right - 0.01);
+        EXPECT_LE(g.right, 380.01) << "inside the frame";
+    }
+    EXPECT_LT(dots, 200U) << "the frame's width of dots, no more";
+    EXPECT_GT(Ink(300, 360, 379, 380), 10) << "dots up to the right edge";
+}
+
+// What a face lacks and what leaves no ink: in Liberation Serif (the fallback of "Minion Pro"),
+// "2", a hair space the file lacks and "¼": the hair space draws nothing (no box), every glyph
+// drawn is drawn from a face that has it; an underline runs under the underlined word only, a
+// strikethrough through its middle.
+TEST_F(ComposedTextRenderTest, MissingCharactersSpacesAndRules) {
+    const std::string fallback = font::FallbackFamily("Minion Pro");
+    if (fallback != "Liberation Serif") GTEST_SKIP() << "fonts-liberation is not installed";
+    InterfacePtr<IDocFontMgr> fonts(InstantiateAs<IDocFontMgr>(db_, UID(1), IID_IDOCFONTMGR));
+    ASSERT_TRUE(fonts);
+    const UID family = fonts->GetOrAddFontFamily(PMString(fallback.c_str()));
+    ASSERT_FALSE(font::FindFace(fallback, "Regular")->Covers(0x200A)) << "the case needs a face without it";
+    Apply(6, 0, 8, {Family(family), Real(kTextAttrPointSizeBoss, 20)});
+    Apply(1, 0, 12, {Family(family), Real(kTextAttrPointSizeBoss, 30)});
+    TextAttrValue on = pagehost::text::DefaultTextValue(kTextAttrUnderlineBoss);
+    on.integer = 1;
+    Apply(1, 0, 3, {on});
+    TextAttrValue through = pagehost::text::DefaultTextValue(kTextAttrStrikethruBoss);
+    through.integer = 1;
+    Apply(1, 8, 3, {through});
+    Render();
+    const std::vector<Glyph> eggs = Glyphs(466, 498);
+    ASSERT_FALSE(eggs.empty());
+    EXPECT_EQ(eggs[0].text, "2");
+    for (const Glyph& g : eggs) EXPECT_NE(g.text, "\u200A") << "a space draws nothing";
+    ASSERT_GT(eggs.size(), 1U);
+    EXPECT_EQ(eggs[1].text, "\u00BC");
+    const double gap = eggs[1].left - eggs[0].right;
+    EXPECT_GE(gap, 0.0);
+    EXPECT_LT(gap, 20.0 / 8) << "a hair space's width, not a missing glyph's";
+    EXPECT_EQ(Ink(eggs[0].right + 0.5, eggs[0].top, eggs[1].left - 0.5, eggs[0].baseline), 0) << "no box";
+
+    const std::vector<Glyph> words = Glyphs(20, 70);
+    ASSERT_EQ(words.size(), 9U);
+    const double baseline = words[0].baseline;
+    // Under the first word (below its baseline, above its descent), nothing under the second.
+    EXPECT_GT(Ink(words[0].left, baseline + 1, words[2].right, baseline + 5), 20) << "underlined";
+    EXPECT_EQ(Ink(words[3].left, baseline + 1, words[5].right, baseline + 5), 0);
+    // Through the third word's middle, across the gaps between its letters: at mid height the
+    // struck word is inked from end to end, the plain one only at its stems.
+    const auto inkedColumns = [&](const Glyph& from, const Glyph& to) {
+        int columns = 0;
+        for (double x = from.left; x < to.right; ++x)
+            columns += Ink(x, baseline - 10, x + 1, baseline - 5) > 0;
+        return columns;
+    };
+    EXPECT_GT(inkedColumns(words[6], words[8]), inkedColumns(words[3], words[5]) + 10) << "struck through";
 }
 
 }  // namespace

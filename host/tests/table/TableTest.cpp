@@ -29,6 +29,7 @@
 #include "ITextModel.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
+#include "RenderedPage.h"
 #include "Selection.h"
 #include "SwatchEdit.h"
 #include "SwatchFixture.h"
@@ -226,6 +227,37 @@ TEST_F(TableTest, AttributeReadsGiveTheCommonValueOrNothingWhenMixed) {
     ASSERT_EQ(modifier->ApplyTableOverrides(&tableOnly), kSuccess);
     InterfacePtr<IPMUnknown> changed(accessor->QueryTableAttribute(ClassID{0xB67B}, IID_ITABLEATTRUID));
     EXPECT_EQ(UIDOf(changed.get()), red);
+}
+
+// A table takes its rows' height in its story's column: drawn, "Before" stands above the table's
+// red top row and "After" starts below its blue bottom rows, nothing of either inside the table.
+TEST_F(TableTest, TextBeforeAndAfterATableLiesOutsideIt) {
+    IDataBase* db = Open();
+    ASSERT_NE(db, nullptr);
+    RenderedPage page(db, layout::Pages(db).at(0), (dir_ / "table.png").string());
+    std::string error;
+    ASSERT_TRUE(page.Render(error)) << error;
+    const auto colour = [&](double x, double y) { return page.At(x, y) & 0xFFFFFF; };
+    double top = -1, bottom = -1;
+    for (double y = 20; y < 300; ++y) {
+        if (top < 0 && colour(40, y) == 0xFF0000) top = y;  // the merged red cell of the top row
+        if (colour(150, y) == 0x0000FF) bottom = y;         // the merged blue cell of the lower rows
+    }
+    ASSERT_GT(top, 0);
+    EXPECT_NEAR(bottom - top, 70, 3) << "the rows' height";
+    std::string before, after;
+    for (const RenderedPage::Glyph& g : page.Glyphs(20, 300)) {
+        if (g.left > 20 + 180) continue;
+        if (g.baseline < top) {
+            before += g.text;
+        } else if (g.top > bottom) {
+            after += g.text;
+        } else if (g.left < 22) {  // at the column's edge: the story's own text, not a cell's
+            ADD_FAILURE() << g.text << " at " << g.baseline << " drawn inside the table";
+        }
+    }
+    EXPECT_EQ(before, "Before");
+    EXPECT_EQ(after, "After");
 }
 
 TEST_F(TableTest, CellAndTableColoursAreSwatchUsesAndADeletedSwatchLeavesNone) {
