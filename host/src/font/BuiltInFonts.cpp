@@ -214,7 +214,7 @@ BuiltInFace::BuiltInFace(std::string family, std::string style, bool bold, bool 
       openType_(true),
       bold_(bold),
       italic_(italic),
-      features_(metrics->kerning.empty() ? kNoFeatures : kPlainFeatures),
+      features_(metrics->HasKerning() ? kPlainFeatures : kNoFeatures),
       glyphCount_(std::max<int32>(metrics->glyphCount - 1, 0)),
       ascent_(metrics->ascent),
       descent_(metrics->descent),
@@ -225,7 +225,7 @@ BuiltInFace::BuiltInFace(std::string family, std::string style, bool bold, bool 
 
 double BuiltInFace::Kerning(UTF32TextChar left, UTF32TextChar right) const {
     if (!outline_ || left > 0xFFFF || right > 0xFFFF) return 0.0;
-    return outline_->Kerning(outline_->glyphOf[left], outline_->glyphOf[right]);
+    return outline_->Kerning(outline_->GlyphOf(left), outline_->GlyphOf(right));
 }
 
 bool BuiltInFace::HasFeature(const std::string& tag) const {
@@ -237,7 +237,7 @@ bool BuiltInFace::HasFeature(const std::string& tag) const {
 }
 
 bool BuiltInFace::Covers(UTF32TextChar c) const {
-    if (outline_) return c <= 0xFFFF && outline_->glyphOf[c] != 0;
+    if (outline_) return outline_->GlyphOf(c) != 0;
     if (InGaps(spec_->gaps, c)) return false;
     return std::any_of(std::begin(kCoverage), std::end(kCoverage),
                        [c](const Range& r) { return c >= r.first && c <= r.last; });
@@ -246,7 +246,7 @@ bool BuiltInFace::Covers(UTF32TextChar c) const {
 int32 BuiltInFace::GlyphID(UTF32TextChar c) const {
     if (!Covers(c)) return kMissingGlyph;
     // An outline face's glyphs keep the file's order, shifted past the missing glyph's ID.
-    if (outline_) return kMissingGlyph + outline_->glyphOf[c];
+    if (outline_) return kMissingGlyph + outline_->GlyphOf(c);
     int32 index = kMissingGlyph + 1;
     for (const Range& r : kCoverage) {
         if (c <= r.last) {
@@ -265,7 +265,7 @@ int32 BuiltInFace::GlyphID(UTF32TextChar c) const {
 double BuiltInFace::OtherAdvance(UTF32TextChar c) const {
     if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029) return 0.0;
     if (c == U'\t') return OtherAdvance(U' ') * 4;
-    if (outline_) return outline_->advance[c <= 0xFFFF ? outline_->glyphOf[c] : 0];
+    if (outline_) return outline_->Advance(outline_->GlyphOf(c));
     if (!Covers(c)) return kMissingAdvance;
     const double base = spec_->width == 0.0 ? 0.6 : graphics::AdvanceFraction(c) * spec_->width;
     return base * (bold_ ? kBoldWidening : 1.0);
