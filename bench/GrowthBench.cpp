@@ -43,7 +43,8 @@ void BM_AddLayers(benchmark::State& state) {
         state.ResumeTiming();
         std::string error;
         for (int i = 0; i < layers; ++i)
-            if (layout::ProcessNewLayer(db, PMString(("L" + std::to_string(i)).c_str(), PMString::kNoTranslate),
+            if (layout::ProcessNewLayer(db,
+                                        PMString(("L" + std::to_string(i)).c_str(), PMString::kNoTranslate),
                                         error) == kInvalidUID) {
                 state.SkipWithError(error.c_str());
                 break;

@@ -46,7 +46,8 @@ void DrawEverySpread(IDataBase* db) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = pagehost::fuzz::WriteInput("input.doc", data, size);
     std::string error;
-    IDataBase* db = pagehost::document::OpenDocumentByContent(path, pagehost::document::OpenAs::kOriginal, error);
+    IDataBase* db =
+        pagehost::document::OpenDocumentByContent(path, pagehost::document::OpenAs::kOriginal, error);
     if (!db) {
         if (error.empty()) __builtin_trap();  // a refusal always says why
         return 0;

@@ -101,7 +101,8 @@ bool Overlap(const PMRect& a, const PMRect& b) {
 
 // The wrap areas of the page items that stack above graphic frame `frame` on its spread and reach
 // over it, in the frame's inner coordinates; in `wrappers` those items.
-std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* wrappers, SpreadStacks& stacks) {
+std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* wrappers,
+                                    SpreadStacks& stacks) {
     std::vector<WrapArea> areas;
     InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, frame);
     InterfacePtr<ITransform> frameTransform = InstantiateAs<ITransform>(db, frame);
@@ -115,9 +116,9 @@ std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* 
     const SpreadStacks::Stack& stack = stacks.Of(db, h->GetSpreadUID());
     const auto self = stack.place.find(frame.Get());
     if (self == stack.place.end()) return areas;
-    const auto above = std::upper_bound(
-        stack.wrapping.begin(), stack.wrapping.end(), self->second,
-        [](size_t place, const std::pair<size_t, UID>& item) { return place < item.first; });
+    const auto above =
+        std::upper_bound(stack.wrapping.begin(), stack.wrapping.end(), self->second,
+                         [](size_t place, const std::pair<size_t, UID>& item) { return place < item.first; });
     for (auto at = above; at != stack.wrapping.end(); ++at) {
         const UID* it = &at->second;
         InterfacePtr<ITextWrap> wrap = InstantiateAs<ITextWrap>(db, *it);

@@ -25,8 +25,10 @@ uint16_t TrueTypeMetrics::GlyphOf(uint32_t c) const {
         size_t low = 0, high = segments;
         while (low < high) {
             const size_t mid = (low + high) / 2;
-            if (U16(ends + 2 * mid) < c) low = mid + 1;
-            else high = mid;
+            if (U16(ends + 2 * mid) < c)
+                low = mid + 1;
+            else
+                high = mid;
         }
         if (low == segments) return 0;
         const uint32_t start = U16(starts + 2 * low);
@@ -46,8 +48,10 @@ uint16_t TrueTypeMetrics::GlyphOf(uint32_t c) const {
         size_t low = 0, high = groups;
         while (low < high) {
             const size_t mid = (low + high) / 2;
-            if (U32(cmap_ + 16 + 12 * mid + 4) < c) low = mid + 1;
-            else high = mid;
+            if (U32(cmap_ + 16 + 12 * mid + 4) < c)
+                low = mid + 1;
+            else
+                high = mid;
         }
         if (low == groups) return 0;
         const size_t group = cmap_ + 16 + 12 * low;
@@ -72,8 +76,10 @@ double TrueTypeMetrics::Kerning(uint16_t left, uint16_t right) const {
         size_t low = 0, high = pairs.count;
         while (low < high) {
             const size_t mid = (low + high) / 2;
-            if (U32(pairs.at + 6 * mid) < key) low = mid + 1;
-            else high = mid;
+            if (U32(pairs.at + 6 * mid) < key)
+                low = mid + 1;
+            else
+                high = mid;
         }
         if (low < pairs.count && U32(pairs.at + 6 * low) == key)
             sum = static_cast<float>(static_cast<int16_t>(U16(pairs.at + 6 * low + 4)) / unitsPerEm_);

@@ -39,7 +39,7 @@ private:
     std::vector<unsigned char> bytes_;
     double unitsPerEm_ = 1000;
     size_t hmtx_ = 0, hMetrics_ = 0;
-    size_t cmap_ = 0;     // the Unicode subtable used
+    size_t cmap_ = 0;      // the Unicode subtable used
     uint16_t format_ = 0;  // its format, 4 or 12
     struct Pairs {
         size_t at;  // the first pair

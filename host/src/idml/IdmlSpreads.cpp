@@ -165,8 +165,9 @@ bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, 
         made.pages.emplace_back(&child, read.pages[child.Get("Self")]);
     }
     if (made.pages.empty())
-        context.NotRepresented(std::string(master ? "master spread" : "spread") + " without pages opened without them",
-                               std::string(master ? "master spreads" : "spreads") + " without pages opened without them");
+        context.NotRepresented(
+            std::string(master ? "master spread" : "spread") + " without pages opened without them",
+            std::string(master ? "master spreads" : "spreads") + " without pages opened without them");
     return true;
 }
 
@@ -175,8 +176,8 @@ bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, 
 // format's writers lay pages out: centred vertically on the origin, the pages side by side in
 // the document's page size with the binding (the spread's BindingLocation, else after half the
 // pages of a facing spread and before the first page of any other) at the origin.
-PMPoint PackagePageCorner(IdmlContext& context, IDataBase* db, const IdmlNode& spread, const IdmlNode& page, UID madePage,
-                          size_t pageCount) {
+PMPoint PackagePageCorner(IdmlContext& context, IDataBase* db, const IdmlNode& spread, const IdmlNode& page,
+                          UID madePage, size_t pageCount) {
     PMRect bounds;
     const bool hasBounds = IdmlGeometricBounds(page, bounds);
     if (page.Find("ItemTransform"))

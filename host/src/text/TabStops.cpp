@@ -88,7 +88,7 @@ std::string FormatTabStops(const std::vector<TabStop>& stops) {
                 // a backslash or the closing quote; others stand as they were always written.
                 const bool escape = leader[i] == '"' ||
                                     (leader[i] == '\\' && (i + 1 == leader.size() || leader[i + 1] == '"' ||
-                                                            leader[i + 1] == '\\'));
+                                                           leader[i + 1] == '\\'));
                 if (escape) out += '\\';
                 out += leader[i];
             }

@@ -307,10 +307,10 @@ TEST(Setting, TabStopsTextReadAndWritten) {
     ASSERT_TRUE(pagehost::text::ParseTabStops("Left -1000000000 pt; Right 1000000000 pt", stops));
     EXPECT_EQ(pagehost::text::FormatTabStops(stops), "Left -1000000000 pt; Right 1000000000 pt");
     // Not such a list: the stops before the fault.
-    for (const char* bad : {"Right", "Left 10 pt;Right 20 pt", "Up 10 pt", "Left ten pt",
-                            "Left 10 pt on \"\"", "Left 10 pt; Right 20", "Left 1e999 pt", "Left nan pt",
-                            "Left 1e308 pt", "Left -1e308 pt", "Right 1000000000.5 pt", "Sideways 5 pt",
-                            "Left 5 pt leader \"open"}) {
+    for (const char* bad :
+         {"Right", "Left 10 pt;Right 20 pt", "Up 10 pt", "Left ten pt", "Left 10 pt on \"\"",
+          "Left 10 pt; Right 20", "Left 1e999 pt", "Left nan pt", "Left 1e308 pt", "Left -1e308 pt",
+          "Right 1000000000.5 pt", "Sideways 5 pt", "Left 5 pt leader \"open"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(pagehost::text::ParseTabStops(bad, stops));
     }
