@@ -11,8 +11,7 @@
 
 namespace pagehost::font {
 
-class TrueTypeMetrics {
-public:
+struct TrueTypeMetrics {
     double ascent = 0.8, descent = 0.2;
     int32_t glyphCount = 0;
 
