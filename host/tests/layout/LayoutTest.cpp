@@ -925,8 +925,10 @@ TEST_F(LayoutTest, GeometryCommandsKeepTheirResultsWithinTheLimit) {
         {"duplicate onto the limit", [&] { return duplicated(PMPoint(0, limit - 100)); }, true},
         {"page size past",
          [&] { return layout::ProcessPageSize(db, UIDList(db, page), limit + 1, 100, error); }, false},
-        {"page size past by the layout",
-         [&] { return layout::ProcessPageSize(db, UIDList(db, page), limit, limit, error); }, false},
+        {"page size reaching past",
+         [&] { return layout::ProcessPageSize(db, UIDList(db, page), 2 * limit + 2, 100, error); }, false},
+        {"page size on the limit",
+         [&] { return layout::ProcessPageSize(db, UIDList(db, page), limit, limit, error); }, true},
     };
     for (const Case& c : cases) {
         // Where the items and pages lie, and how many items the second spread holds.
