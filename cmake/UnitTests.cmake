@@ -2,8 +2,8 @@
 # one ctest entry, unit.<target>, that runs the whole test binary <target> in one process: a test
 # that leaves something behind for the next (a plug-in still loaded, a file kept open) fails it,
 # and a sanitized process starts and loads its plug-ins once a binary, not once a test case.
-# ctest runs the binaries (and the integration scripts) side by side; `ctest -R unit.host_tests`
-# runs one binary, and `build/test/.../host_tests --gtest_filter=...` one test case.
+# ctest runs the binaries (and the integration scripts) side by side; `ctest -R unit.host_tests_base`
+# runs one binary, and `build/test/.../host_tests_base --gtest_filter=...` one test case.
 function(pagehost_add_unit_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 U "" "" "ENVIRONMENT;ENVIRONMENT_MODIFICATION")
   # GoogleTest and the standard library headers every test file reads, parsed once a binary: they

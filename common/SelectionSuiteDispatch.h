@@ -36,7 +36,7 @@ std::unique_ptr<IIntegratorTarget::TargetSuiteCollection> ConcreteSuites(const I
 template <class Suite>
 void Process(const IPMUnknown* abstractSuite, const boost::function<void(Suite*)>& call) {
     const auto suites = ConcreteSuites<Suite>(abstractSuite);
-    for (int32 i = suites->size() - 1; i >= 0; --i) call(static_cast<Suite*>((*suites)[i]));
+    for (int32 i = suites->size() - 1; i >= 0; --i) call(suites->template SuiteAt<Suite>(i));
 }
 
 /// The answer of the only concrete suite; `none` when there is none or more than one.
@@ -44,7 +44,7 @@ template <class Suite, class Answer>
 Answer AnswerOfOnlyOne(const IPMUnknown* abstractSuite, const boost::function<Answer(Suite*)>& query,
                        Answer none) {
     const auto suites = ConcreteSuites<Suite>(abstractSuite);
-    return suites->size() == 1 ? query(static_cast<Suite*>((*suites)[0])) : none;
+    return suites->size() == 1 ? query(suites->template SuiteAt<Suite>(0)) : none;
 }
 
 /// A yes/no query answered only when exactly one concrete suite serves; false otherwise.
@@ -59,7 +59,7 @@ template <class Suite>
 bool16 AnyAnswers(const IPMUnknown* abstractSuite, const boost::function<bool16(Suite*)>& query) {
     const auto suites = ConcreteSuites<Suite>(abstractSuite);
     for (int32 i = suites->size() - 1; i >= 0; --i) {
-        if (query(static_cast<Suite*>((*suites)[i]))) return kTrue;
+        if (query(suites->template SuiteAt<Suite>(i))) return kTrue;
     }
     return kFalse;
 }
@@ -75,7 +75,7 @@ ErrorCode ProcessUntilError(const IPMUnknown* abstractSuite, const boost::functi
     ErrorCode result = kSuccess;
     CmdUtils::SequenceContext sequence;
     for (int32 i = suites->size() - 1; i >= 0 && result == kSuccess; --i) {
-        result = call(static_cast<Suite*>((*suites)[i]));
+        result = call(suites->template SuiteAt<Suite>(i));
         ErrorUtils::PMSetGlobalErrorCode(result);
     }
     return result;

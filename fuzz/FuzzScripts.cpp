@@ -4,7 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "Shell.h"
+#include "ScriptReader.h"
+#include "TextSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails, naming file and line, on state kept by the process rather than by a run: a variable at
 namespace scope or a function-local static that is not const, in host/src, common/ and the
-plug-ins' src/. What a run keeps lives in its run parts (host/src/run/RunParts.h) or, in a plug-in,
+plug-ins' src/, the drawing module (host/render) and the shell (host/shell). What a run keeps lives in its run parts (host/src/run/RunParts.h) or, in a plug-in,
 in the objects of the session; only the run area's accessors and the few things a plug-in module
 keeps as such (ALLOWED_NAMES) are left.
 
@@ -17,7 +17,24 @@ ALLOWED = {"host/src/run/RunParts.cpp", "host/src/object/RunContext.cpp"}
 # pointer of the plug-ins that keep the session they are given (PLUGIN_KEEPS_SESSION). (The
 # factory list is built at static initialisation and never changed after.)
 ALLOWED_NAMES = {("common/PlugIn.cpp", "gPlugIn"), ("common/PlugIn.cpp", "gSession"),
-                 ("common/ModulePath.cpp", "gModulePath")}
+                 ("common/ModulePath.cpp", "gModulePath"),
+                 # cairo's and fontconfig's font caches belong to the process, not to a run: the flag
+                 # that hands them back once at exit, and what fontconfig answered for a face (its
+                 # configuration is the process's too), are kept beside them.
+                 ("host/render/CairoRender.cpp", "registered"), ("host/render/CairoRender.cpp", "found"),
+                 # The terminal is the process's: the Ctrl-C count a signal handler writes, and what
+                 # readline's callbacks (which take no pointer of ours) hand over or read: the typed
+                 # line, the completions waiting to be taken, the word-break and quote characters
+                 # readline keeps pointers to, the progress output and the last failed line of the
+                 # one person at the terminal.
+                 ("host/shell/PagehostMain.cpp", "interrupts"), ("host/shell/PagehostMain.cpp", "typed"),
+                 ("host/shell/PagehostMain.cpp", "completionCommands"),
+                 ("host/shell/PagehostMain.cpp", "completionWords"), ("host/shell/PagehostMain.cpp", "completionNext"),
+                 ("host/shell/PagehostMain.cpp", "wordBreaks"), ("host/shell/PagehostMain.cpp", "quotes"),
+                 ("host/shell/PagehostMain.cpp", "progressOutput"),
+                 ("host/shell/PagehostMain.cpp", "lastFailedLine")}
+# Tests keep what they like: a folder of this name is not read.
+SKIPPED_FOLDERS = {"tests"}
 
 TOKEN = re.compile(r"[A-Za-z_]\w*|::|->|\S")
 
@@ -191,7 +208,8 @@ def main():
     for top in folders:
         if not os.path.isdir(os.path.join(root, top)):
             sys.exit(f"NoProcessState: no folder {top} in {root}")
-        for folder, _, files in sorted(os.walk(os.path.join(root, top))):
+        for folder, subfolders, files in os.walk(os.path.join(root, top)):
+            subfolders[:] = sorted(f for f in subfolders if f not in SKIPPED_FOLDERS)
             for name in sorted(files):
                 if not name.endswith((".cpp", ".h")):
                     continue

@@ -7,6 +7,13 @@ when the answer is a branch of a ternary cast as a whole. Such an answer is take
 checked forms instead (object/QueryAs.h, database/IDataBase.h): InstantiateAs<T>, QueryAs<T>,
 AdoptAs<T>, whose debug builds stop when the answer implements another interface than T.
 
+It fails as well on a raw cast of an interface to an implementation class (static_cast<DialogImpl*>(
+dialog.get()), static_cast<DataBase*>(db) with db declared an IDataBase*): such a cast is
+ImplementationAs<Impl>(iface) (object/ImplementationAs.h), checked in debug builds. And it follows
+an answer into the variable that holds it: a cast of a variable declared as what a query or an
+instantiation answered (`IPMUnknown* found = x->QueryAttributeAt(...)`, then `static_cast<Foo*>(
+found)`) is a raw answer cast too.
+
 usage: NoRawAnswerCast.py SOURCE_ROOT FOLDER...   (FOLDERs relative to SOURCE_ROOT)"""
 import os
 import re
@@ -95,6 +102,55 @@ def answers(expr):
     return False
 
 
+# A variable or parameter declared as a pointer to an interface (IFoo*, const IFoo*), or an
+# InterfacePtr; and one that holds what an answering call returned.
+INTERFACE_DECL = re.compile(r"\b(?:const\s+)?(I[A-Z]\w*|IPMUnknown)\s*\*\s*(?:const\s+)?([A-Za-z_]\w*)\s*[,)=;{]")
+INTERFACE_PTR_DECL = re.compile(r"\bInterfacePtr\s*<[^<>;]*>\s+([A-Za-z_]\w*)\b")
+HELD_ANSWER = re.compile(r"\b(?:auto|(?:const\s+)?[A-Z]\w*)\s*\*\s*([A-Za-z_]\w*)\s*=\s*([^;]*);")
+IMPL_CAST = re.compile(r"\b(static_cast|reinterpret_cast)\s*<\s*(?:const\s+)?((?:\w+::)*\w+)\s*\*\s*>\s*\(")
+# Classes that are no implementation of an interface: what a void* or a C callback carries.
+NOT_INTERFACES = re.compile(r"^(I[A-Z]\w*|IPMUnknown|void|char|u?int\d*_t|u?int\d*|float|double|bool|uchar|"
+                            r"textchar|UTF\d+TextChar|wchar_t|byte)$")
+# An entry of a list of answers (a TargetSuiteCollection, which GetTarget answers): (*suites)[i].
+LIST_ENTRY = re.compile(r"^\(\s*\*\s*[A-Za-z_]\w*\s*\)\s*\[[^\]]*\]$")
+
+
+def declared(text):
+    """The names `text` declares as interface pointers or InterfacePtrs, and those it declares as
+    holding an answer (name -> True)."""
+    interfaces = {m.group(2) for m in INTERFACE_DECL.finditer(text)}
+    interfaces |= {m.group(1) for m in INTERFACE_PTR_DECL.finditer(text)}
+    held = {m.group(1) for m in HELD_ANSWER.finditer(text) if any(answers(b) for b in branches(m.group(2)))}
+    return interfaces, held
+
+
+def implementation_casts(text, interfaces, held):
+    """Raw casts of an interface to an implementation class, and casts of a variable holding an
+    answer: (line, text)."""
+    found = []
+    for m in IMPL_CAST.finditer(text):
+        end = closing(text, m.end() - 1)
+        if end < 0:
+            continue
+        operand = text[m.end():end - 1].strip()
+        # A cast the statement checks first (typeid(*x) == typeid(Impl) ? static_cast<...>(x)).
+        statement_start = max(text.rfind(";", 0, m.start()), text.rfind("{", 0, m.start()))
+        if "typeid" in text[statement_start:m.start()]:
+            continue
+        if LIST_ENTRY.match(operand):
+            line = text.count("\n", 0, m.start()) + 1
+            found.append((line, " ".join(text[m.start():end].split())))
+            continue
+        name = re.match(r"^([A-Za-z_]\w*)(?:\.get\(\))?$", operand)
+        if not name:
+            continue
+        if name.group(1) in held or (name.group(1) in interfaces and not NOT_INTERFACES.match(
+                m.group(2).split("::")[-1])):
+            line = text.count("\n", 0, m.start()) + 1
+            found.append((line, " ".join(text[m.start():end].split())))
+    return found
+
+
 def scan(text):
     found = []
     for m in CAST.finditer(text):
@@ -127,16 +183,18 @@ def main():
                     continue
                 path = os.path.join(folder, name)
                 text = strip(open(path, encoding="utf-8", errors="replace").read())
-                for line, cast in scan(text):
+                interfaces, held = declared(text)
+                for line, cast in sorted(set(scan(text) + implementation_casts(text, interfaces, held))):
                     shown = cast if len(cast) <= 100 else cast[:97] + "..."
                     problems.append(f"{os.path.relpath(path, root)}:{line}: {shown}")
     if problems:
-        print("raw casts of a query's or an instantiation's answer (take it with InstantiateAs<T>,")
-        print("QueryAs<T> or AdoptAs<T>, checked in debug builds):")
+        print("raw casts of a query's or an instantiation's answer, or of an interface to its")
+        print("implementation (take an answer with InstantiateAs<T>, QueryAs<T> or AdoptAs<T>, an")
+        print("implementation with ImplementationAs<Impl>; all checked in debug builds):")
         for p in problems:
             print("  " + p)
         return 1
-    print("no raw cast of a query's or an instantiation's answer")
+    print("no raw cast of a query's or an instantiation's answer, nor of an interface to its implementation")
     return 0
 
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Fails when the benchmarks or the fuzz targets reach a private folder: host/src (the areas'
-sources and private headers) or a plug-in's src/. What they measure or feed they reach through
+sources and private headers), a plug-in's src/, the shell's folder host/shell or the host tests'
+host/tests (what they share with others lies in a library of its own: host/script, the script
+reader; host/packagekit, the packages built in memory). What they measure or feed they reach through
 the SDK (host/include), the driver API (host/driver) and the test support, like any other code
 that drives a host from outside. What needs an owner's private headers is the owner's own part
 (its bench/ or fuzz/ folder, cmake/OutsideParts.cmake), which may reach that owner's private
@@ -30,6 +32,8 @@ def main():
         """The private folder (relative to the project) that holds `path`, or None."""
         relative = os.path.relpath(os.path.realpath(path), project)
         parts = relative.split(os.sep)
+        if len(parts) >= 2 and parts[0] == "host" and parts[1] in ("shell", "tests"):
+            return "host/" + parts[1]
         if len(parts) >= 2 and parts[0] != ".." and parts[1] == "src" and \
                 os.path.isdir(os.path.join(project, parts[0], "src")):
             return parts[0] + "/src"
@@ -95,7 +99,8 @@ def main():
                                 break
     problems = list(dict.fromkeys(problems))
     if problems:
-        print("benchmarks and fuzz targets reach private folders (host/src, a plug-in's src/):")
+        print("benchmarks and fuzz targets reach private folders (host/src, a plug-in's src/, host/shell,")
+        print("host/tests):")
         for problem in problems:
             print("  " + problem)
         return 1

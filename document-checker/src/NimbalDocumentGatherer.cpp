@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "DataInterfaces.h"
+#include "FractionsStoryTexts.h"
 #include "IDocument.h"
 #include "INimbalErrorList.h"
 #include "INimbalErrorUtils.h"
@@ -51,9 +52,11 @@ NimbalErrorVector NimbalDocumentGatherer::Gather() {
         ~Close() { open = outer; }
     } close{scope_, outer};
 
-    for (int32 i = 0; i < stories->GetUserAccessibleStoryCount(); ++i) {
-        InterfacePtr<INimbalErrorList> list =
-            InstantiateAs<INimbalErrorList>(db, stories->GetNthUserAccessibleStoryUID(i));
+    // The stories' text and the text of their tables' cells, which the person counts as the
+    // document's text as well.
+    const UIDList texts = FractionsStoryTexts::DocumentStories(db);
+    for (int32 i = 0; i < texts.Length(); ++i) {
+        InterfacePtr<INimbalErrorList> list = InstantiateAs<INimbalErrorList>(db, texts[i]);
         if (!list) break;
         Merge(list);
     }

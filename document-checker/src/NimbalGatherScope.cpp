@@ -16,6 +16,7 @@
 #include "NimbalError.h"
 #include "NimbalUtils.h"
 #include "SwatchIDs.h"
+#include "ImplementationAs.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ NimbalGatherScope* NimbalGatherScope::Open(IDataBase* db) {
     // The document's gatherer is this plug-in's own class: told by its exact type, which costs
     // less than a cast searching the hierarchy, item after item.
     if (!document || typeid(*document) != typeid(NimbalDocumentGatherer)) return nullptr;
-    return static_cast<const NimbalDocumentGatherer*>(document.get())->OpenScope();
+    return ImplementationAs<const NimbalDocumentGatherer>(document)->OpenScope();
 }
 
 UID NimbalGatherScope::NoneSwatch() {

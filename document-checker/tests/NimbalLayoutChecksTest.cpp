@@ -217,8 +217,8 @@ TEST_F(LayoutChecksTest, StylesNamingFontsNoTextUsesAreReported) {
     EXPECT_EQ(db->GetClass(style->GetItem()), ClassID(0x3A010));
 }
 
-// Story errors first, then master items, then page by page its empty-page error and items,
-// then the styles.
+// Story errors first (each story's, then those of the text in its tables' cells), then master
+// items, then page by page its empty-page error and items, then the styles.
 TEST_F(LayoutChecksTest, TheDocumentListKeepsItsOrder) {
     OnlyCheck(nullptr);
     NimbalOptionValues values;
@@ -230,14 +230,19 @@ TEST_F(LayoutChecksTest, TheDocumentListKeepsItsOrder) {
         "}}\n" +
         "masters:\n  - name: A-Master\n    pages: [{}]\n"
         "    items:\n      - {type: spline, bounds: [10, 10, 50, 50], nonPrinting: true}\n"
-        "stories:\n  - text: \"a  b\"\n"
+        "stories:\n  - text: \"a  b\\n\\uFFFC\"\n"
+        "tables:\n  - story: 1\n    at: 5\n    rows: [20]\n    columns: [60, 60]\n"
+        "    cells:\n      - {at: [0, 0], text: \"one\"}\n      - {at: [0, 1], text: \"two  spaces\"}\n"
         "spreads:\n  - pages: [{master: A-Master}]\n"
         "  - pages: [{}]\n    items:\n      - {type: spline, bounds: [10, 10, 50, 50], stroke: Black,"
         " attributes: {strokeWeight: 0.1}}\n");
     ASSERT_NE(db, nullptr);
     std::vector<int32> codes;
-    for (const Found& f : Refreshed(DocumentList(db))) codes.push_back(f.code);
-    EXPECT_EQ(codes, (std::vector<int32>{4022, 4007, 4013, 4008, 4016}));
+    const std::vector<Found> found = Refreshed(DocumentList(db));
+    for (const Found& f : found) codes.push_back(f.code);
+    EXPECT_EQ(codes, (std::vector<int32>{4022, 4022, 4007, 4013, 4008, 4016}));
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[1], (Found{4022, "2 spaces together", 3, 2}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "DataInterfaces.h"
 #include "FractionsID.h"
 #include "FractionsSelection.h"
+#include "FractionsStoryTexts.h"
 #include "IActionStateList.h"
 #include "IActiveContext.h"
 #include "IApplication.h"
@@ -106,12 +107,12 @@ int32 FractionsActionComponent::AllStoriesLength() {
     int32 total = 0;
     for (int32 d = 0; documents && d < documents->GetDocCount(); ++d) {
         IDataBase* db = ::GetDataBase(documents->GetNthDoc(d));
-        InterfacePtr<IStoryList> stories(db ? InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST)
-                                            : nullptr);
-        if (!stories) break;
-        for (int32 n = 0; n < stories->GetUserAccessibleStoryCount(); ++n) {
-            InterfacePtr<ITextModel> text(
-                InstantiateAs<ITextModel>(db, stories->GetNthUserAccessibleStoryUID(n), IID_ITEXTMODEL));
+        InterfacePtr<IStoryList> list(db ? InstantiateAs<IStoryList>(db, db->GetRootUID(), IID_ISTORYLIST)
+                                         : nullptr);
+        if (!list) break;
+        const UIDList stories = FractionsStoryTexts::DocumentStories(db);
+        for (int32 n = 0; n < stories.Length(); ++n) {
+            InterfacePtr<ITextModel> text(InstantiateAs<ITextModel>(db, stories[n], IID_ITEXTMODEL));
             if (text) total += text->TotalLength();
         }
     }

@@ -27,6 +27,7 @@
 #include "FractionsSetOptionsCmd.h"
 #include "FractionsSetOptionsCmdData.h"
 #include "FractionsStartupShutdownProvider.h"
+#include "FractionsTableCSB.h"
 #include "FractionsTextCSB.h"
 
 CREATE_PMINTERFACE(FractionsActionComponent, kFractionsActionComponentImpl);
@@ -37,6 +38,7 @@ CREATE_PERSIST_PMINTERFACE(FractionsOptionsData, kFractionsOptionsDataImpl);
 CREATE_PMINTERFACE(FractionsASB, kFractionsASBImpl);
 CREATE_PMINTERFACE(FractionsLayoutCSB, kFractionsLayoutCSBImpl);
 CREATE_PMINTERFACE(FractionsTextCSB, kFractionsTextCSBImpl);
+CREATE_PMINTERFACE(FractionsTableCSB, kFractionsTableCSBImpl);
 CREATE_PMINTERFACE(FractionsDocumentObserver, kFractionsDocumentObserverImpl);
 CREATE_PMINTERFACE(FractionsSelectionObserver, kFractionsSelectionObserverImpl);
 CREATE_PMINTERFACE(FractionsHandleFractionsInDocCmd, kFractionsHandleFractionsInDocCmdImpl);

@@ -71,6 +71,113 @@ void FollowExpansion(const UIDRef& story, int32 position) {
         suite->SelectTextRange(story, RangeData(position, range.End()));
 }
 
+/// A fraction found in the text, before any is set.
+struct Found {
+    RangeData range;
+    PMString numerator, denominator;
+};
+
+/// Writes out the precomposed characters of `bounds` (so that they are found and set like typed
+/// fractions), keeping `bounds` and a selection behind each up to date.
+void ExpandPrecomposed(ITextModel* model, const UIDRef& story, Bounds& bounds) {
+    for (int32 pos = bounds.from; pos <= bounds.to;) {
+        int32 units = 1;
+        const UTF32TextChar c = model->GetChar(pos, &units);
+        if (!IsPrecomposed(c)) {
+            pos += std::max<int32>(units, 1);
+            continue;
+        }
+        if (FractionsTextCommands::ExpandPrecomposed(model, pos) != kSuccess) break;
+        FollowExpansion(story, pos);
+        bounds.r1 += 2;
+        bounds.Recompute(model);
+        pos += 3;
+    }
+}
+
+/// The fractions of `bounds`, found in one walk over the text that reads the marks once a run:
+/// setting one changes nothing a later one is recognised by (its own characters, the character
+/// behind it, the space before it), so each is found where a search after setting the ones
+/// before would find it, moved by the changes of length before it.
+std::vector<Found> FindFractions(ITextModel* model, IComposeScanner* scanner, IProgressBarManager* progress,
+                                 const Bounds& bounds) {
+    std::vector<Found> fractions;
+    FractionsEngine::ScanMarks marks(scanner);
+    for (int32 searchFrom = bounds.from;;) {
+        Found next{RangeData(0, 0), PMString(), PMString()};
+        bool16 found = kFalse;
+        next.range = FractionsEngine::FindNext(model, marks, progress, searchFrom, bounds.to, found,
+                                               next.numerator, next.denominator);
+        if (!found) break;
+        searchFrom = next.range.End();
+        if (!IsPrecomposed(model->GetChar(next.range.Start()))) fractions.push_back(std::move(next));
+    }
+    return fractions;
+}
+
+/// Sets `fractions`, first to last, with attribute changes over one range going to the host as
+/// one command.
+void SetFractions(ITextModel* model, const std::vector<Found>& fractions, Bounds& bounds) {
+    FractionsEngine::Setter setter(model, true);
+    int32 moved = 0;
+    for (const Found& fraction : fractions) {
+        const int32 start = fraction.range.Start() + moved;
+        const int32 change =
+            setter.MakeFraction(start, fraction.range.Length(), start + fraction.numerator.CharCount(),
+                                fraction.numerator, fraction.denominator);
+        bounds.r1 += change;
+        const int32 end = fraction.range.End() + moved + change;
+        setter.SetFractionStatus(RangeData(start, end), kTrue);
+        // A whole number before the fraction keeps only a hair space from it.
+        if (start >= 2 && IsSpace(model->GetChar(start - 1)) &&
+            UnicodeClass::IsRomanDigit(model->GetChar(start - 2))) {
+            WideString hair;
+            hair.Append(kHairSpace);
+            setter.ReplaceFractionText(RangeData(start - 1, start), hair);
+        }
+        // Text typed behind the fraction comes out plain.
+        bounds.Recompute(model);
+        const int32 behind = std::min(bounds.to, end);
+        setter.RemoveFraction(RangeData(behind, behind + 1));
+        setter.SetOpenTypeFraction(behind, 1, kTrue);
+        setter.SetFractionStatus(RangeData(behind, behind + 1), kFalse);
+        bounds.Recompute(model);
+        moved += change;
+    }
+    setter.Flush();
+}
+
+/// Characters of `bounds` still marked as a fraction where none is found any more lose the look.
+void ClearStaleMarks(ITextModel* model, IComposeScanner* scanner, IFractionsSearchAndReplaceUtils* engine,
+                     const Bounds& bounds) {
+    PMString numerator, denominator;
+    for (int32 n = bounds.from; n < bounds.to;) {
+        int32 run = 0;
+        InterfacePtr<ITextAttrInt16> mark(AdoptAs<ITextAttrInt16>(scanner->QueryAttributeAt(
+            n, bounds.to, kFractionsFractionStatusAttrBoss, &run, IID_ITEXTATTRINT16)));
+        if (!mark) break;
+        if (mark->Get() == 0) {
+            n += std::max<int32>(run, 1);
+            continue;
+        }
+        bool16 found = kFalse;
+        const RangeData fraction =
+            engine->FindNextFraction(model, n, n + run, found, numerator, denominator, kFalse);
+        if (!found && run > 0) {
+            engine->RemoveFraction(model, RangeData(n, n + run));
+            engine->SetOpenTypeFraction(model, n, run, n, kTrue);
+            engine->SetFractionStatus(model, RangeData(n, n + run), kFalse);
+        }
+        int32 advance = found ? fraction.Length() : 0;
+        bool16 still = kFalse;
+        // A mark that could not be cleared is passed over rather than read again forever.
+        if (advance == 0 &&
+            FractionsTextCommands::ReadFlag(scanner, n, kFractionsFractionStatusAttrBoss, still) && still)
+            advance = std::max<int32>(run, 1);
+        n += advance;
+    }
+}
+
 }  // namespace
 
 void FractionsHandleFractionsInStoryCmd::Do() {
@@ -105,103 +212,10 @@ void FractionsHandleFractionsInStoryCmd::Do() {
             engine->SetOpenTypeFraction(model, bounds.from, 1, bounds.from, kTrue);
             return;
         }
-
-        // Precomposed characters are written out first, so that they are found and set like
-        // typed fractions.
-        for (int32 pos = bounds.from; pos <= bounds.to;) {
-            int32 units = 1;
-            const UTF32TextChar c = model->GetChar(pos, &units);
-            if (!IsPrecomposed(c)) {
-                pos += std::max<int32>(units, 1);
-                continue;
-            }
-            if (FractionsTextCommands::ExpandPrecomposed(model, pos) != kSuccess) break;
-            FollowExpansion(stories.GetRef(s), pos);
-            bounds.r1 += 2;
-            bounds.Recompute(model);
-            pos += 3;
-        }
-
-        // The fractions are found first, in one walk over the text that reads the marks once a
-        // run: setting one changes nothing a later one is recognised by (its own characters, the
-        // character behind it, the space before it), so each is found where a search after
-        // setting the ones before would find it, moved by the changes of length before it.
-        struct Found {
-            RangeData range;
-            PMString numerator, denominator;
-        };
-        std::vector<Found> fractions;
-        {
-            FractionsEngine::ScanMarks marks(scanner.get());
-            for (int32 searchFrom = bounds.from;;) {
-                Found next{RangeData(0, 0), PMString(), PMString()};
-                bool16 found = kFalse;
-                next.range = FractionsEngine::FindNext(model, marks, progress.get(), searchFrom, bounds.to,
-                                                       found, next.numerator, next.denominator);
-                if (!found) break;
-                searchFrom = next.range.End();
-                if (!IsPrecomposed(model->GetChar(next.range.Start()))) fractions.push_back(std::move(next));
-            }
-        }
-
-        // Then set, first to last, with attribute changes over one range going to the host as one
-        // command.
-        FractionsEngine::Setter setter(model, true);
-        int32 moved = 0;
-        for (const Found& fraction : fractions) {
-            const int32 start = fraction.range.Start() + moved;
-            const int32 change =
-                setter.MakeFraction(start, fraction.range.Length(), start + fraction.numerator.CharCount(),
-                                    fraction.numerator, fraction.denominator);
-            bounds.r1 += change;
-            const int32 end = fraction.range.End() + moved + change;
-            setter.SetFractionStatus(RangeData(start, end), kTrue);
-            // A whole number before the fraction keeps only a hair space from it.
-            if (start >= 2 && IsSpace(model->GetChar(start - 1)) &&
-                UnicodeClass::IsRomanDigit(model->GetChar(start - 2))) {
-                WideString hair;
-                hair.Append(kHairSpace);
-                setter.ReplaceFractionText(RangeData(start - 1, start), hair);
-            }
-            // Text typed behind the fraction comes out plain.
-            bounds.Recompute(model);
-            const int32 behind = std::min(bounds.to, end);
-            setter.RemoveFraction(RangeData(behind, behind + 1));
-            setter.SetOpenTypeFraction(behind, 1, kTrue);
-            setter.SetFractionStatus(RangeData(behind, behind + 1), kFalse);
-            bounds.Recompute(model);
-            moved += change;
-        }
-        setter.Flush();
-
-        // Characters still marked as a fraction where none is found any more lose the look.
-        PMString numerator, denominator;
-        for (int32 n = bounds.from; n < bounds.to;) {
-            int32 run = 0;
-            InterfacePtr<ITextAttrInt16> mark(AdoptAs<ITextAttrInt16>(scanner->QueryAttributeAt(
-                n, bounds.to, kFractionsFractionStatusAttrBoss, &run, IID_ITEXTATTRINT16)));
-            if (!mark) break;
-            if (mark->Get() == 0) {
-                n += std::max<int32>(run, 1);
-                continue;
-            }
-            bool16 found = kFalse;
-            const RangeData fraction =
-                engine->FindNextFraction(model, n, n + run, found, numerator, denominator, kFalse);
-            if (!found && run > 0) {
-                engine->RemoveFraction(model, RangeData(n, n + run));
-                engine->SetOpenTypeFraction(model, n, run, n, kTrue);
-                engine->SetFractionStatus(model, RangeData(n, n + run), kFalse);
-            }
-            int32 advance = found ? fraction.Length() : 0;
-            bool16 still = kFalse;
-            // A mark that could not be cleared is passed over rather than read again forever.
-            if (advance == 0 &&
-                FractionsTextCommands::ReadFlag(scanner.get(), n, kFractionsFractionStatusAttrBoss, still) &&
-                still)
-                advance = std::max<int32>(run, 1);
-            n += advance;
-        }
+        ExpandPrecomposed(model, stories.GetRef(s), bounds);
+        const std::vector<Found> fractions = FindFractions(model, scanner.get(), progress.get(), bounds);
+        SetFractions(model, fractions, bounds);
+        ClearStaleMarks(model, scanner.get(), engine.get(), bounds);
     }
 }
 

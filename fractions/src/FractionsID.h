@@ -49,6 +49,7 @@ constexpr ImplementationID kFractionsOptionsDataImpl{kFractionsPrefix + 0x06};
 constexpr ImplementationID kFractionsASBImpl{kFractionsPrefix + 0x0A};
 constexpr ImplementationID kFractionsLayoutCSBImpl{kFractionsPrefix + 0x0B};
 constexpr ImplementationID kFractionsTextCSBImpl{kFractionsPrefix + 0x0C};
+constexpr ImplementationID kFractionsTableCSBImpl{kFractionsPrefix + 0x0D};
 constexpr ImplementationID kFractionsDocumentObserverImpl{kFractionsPrefix + 0x0F};
 constexpr ImplementationID kFractionsSelectionObserverImpl{kFractionsPrefix + 0x10};
 constexpr ImplementationID kFractionsHandleFractionsInDocCmdImpl{kFractionsPrefix + 0x32};

@@ -9,6 +9,7 @@
 #include "FractionsActionComponent.h"
 #include "FractionsPanelState.h"
 #include "FractionsSelection.h"
+#include "FractionsStoryTexts.h"
 #include "FractionsTextCommands.h"
 #include "IApplication.h"
 #include "IControlView.h"
@@ -69,11 +70,10 @@ IStoryList* QueryStories(IDocument* document) {
 }
 
 int32 DocumentLength(IDocument* document) {
-    InterfacePtr<IStoryList> stories(QueryStories(document));
-    if (!stories) return 0;
+    IDataBase* db = document ? ::GetDataBase(document) : nullptr;
+    const UIDList stories = FractionsStoryTexts::DocumentStories(db);
     int32 sum = 0;
-    for (int32 n = 0; n < stories->GetUserAccessibleStoryCount(); ++n)
-        sum += StoryLength(::GetDataBase(document), stories->GetNthUserAccessibleStoryUID(n));
+    for (int32 n = 0; n < stories.Length(); ++n) sum += StoryLength(db, stories[n]);
     return sum;
 }
 
@@ -265,104 +265,115 @@ void FractionsPanelWidgetObserver::Find(int32 index) {
     if (!newSearch || !front) return;
     IDataBase* frontDB = ::GetDataBase(front);
     InterfacePtr<IFractionsSelectionSuite> suite(FractionsSelection::QuerySuite());
-    RangeData found;
-
-    if (index == kAllDocuments || index == kDocument) {
-        InterfacePtr<IStoryList> stories(QueryStories(front));
-        if (!stories || stories->GetUserAccessibleStoryCount() == 0) return;
-        const int32 count = stories->GetUserAccessibleStoryCount();
-        if (storyIndex_ >= count || storyIndex_ < 0) storyIndex_ = 0;
-        UID story = stories->GetNthUserAccessibleStoryUID(index == kDocument ? storyIndex_ : 0);
-        int32 start = 0;
-        if (suite) {
-            RangeData selected;
-            suite->GetTextRange(selected);
-            if (suite->IsTextSelection() && selected.End() > 0) start = selected.End();
-            searchStories_ = UIDList(frontDB);
-            suite->GetStories(searchStories_);
-            if (searchStories_.Length() > 0) {
-                story = searchStories_[0];
-                storyIndex_ = stories->GetStoryIndex(story) + (index == kAllDocuments ? 1 : 0);
-            }
-        }
-        if (index == kDocument) {
-            // The story from the caret on, the stories after it, then from the first one round.
-            if (Search(frontDB, story, start, StoryLength(frontDB, story) - 1, found)) {
-                SelectFound(UIDRef(frontDB, story), found);
-                return;
-            }
-            const int32 at = stories->GetStoryIndex(story) < 0 ? storyIndex_ : stories->GetStoryIndex(story);
-            for (int32 n = at + 1; n < count; ++n) {
-                if (SearchWhole(frontDB, stories->GetNthUserAccessibleStoryUID(n), found)) {
-                    storyIndex_ = n;
-                    SelectFound(stories->GetNthUserAccessibleStoryRef(n), found);
-                    return;
-                }
-            }
-            for (int32 n = 0; n <= at && n < count; ++n) {
-                if (SearchWhole(frontDB, stories->GetNthUserAccessibleStoryUID(n), found)) {
-                    storyIndex_ = n;
-                    SelectFound(stories->GetNthUserAccessibleStoryRef(n), found);
-                    return;
-                }
-            }
-            return;
-        }
-        // All documents: from the front document's story on, through the later documents, then
-        // round from the first document up to the front one.
-        InterfacePtr<IDocumentList> documents(QueryDocuments());
-        if (!documents) return;
-        bool started = false;
-        IDocument* where = nullptr;
-        UIDRef hit;
-        for (int32 d = 0; d < documents->GetDocCount() && !where; ++d) {
-            IDocument* document = documents->GetNthDoc(d);
-            if (!started && document != front) continue;
-            InterfacePtr<IStoryList> list(QueryStories(document));
-            IDataBase* db = ::GetDataBase(document);
-            if (!list || !db) continue;
-            if (!started) {
-                started = true;
-                if (Search(db, story, start, StoryLength(db, story) - 1, found)) {
-                    where = document;
-                    hit = UIDRef(db, story);
-                    break;
-                }
-            }
-            for (int32 n = storyIndex_; n < list->GetUserAccessibleStoryCount(); ++n) {
-                if (SearchWhole(db, list->GetNthUserAccessibleStoryUID(n), found)) {
-                    where = document;
-                    hit = list->GetNthUserAccessibleStoryRef(n);
-                    storyIndex_ = n;
-                    break;
-                }
-            }
-            if (!where) storyIndex_ = 0;
-        }
-        for (int32 d = 0; d < documents->GetDocCount() && !where; ++d) {
-            IDocument* document = documents->GetNthDoc(d);
-            InterfacePtr<IStoryList> list(QueryStories(document));
-            IDataBase* db = ::GetDataBase(document);
-            for (int32 n = 0; list && db && n < list->GetUserAccessibleStoryCount(); ++n) {
-                if (SearchWhole(db, list->GetNthUserAccessibleStoryUID(n), found)) {
-                    where = document;
-                    hit = list->GetNthUserAccessibleStoryRef(n);
-                    storyIndex_ = n;
-                    break;
-                }
-            }
-            if (document == front) break;
-        }
-        if (!where) return;
-        InterfacePtr<ICommand> toFront(CmdUtils::CreateCommand(kBringDocToFrontCmdBoss));
-        if (!toFront) return;
-        toFront->SetItemList(UIDList(::GetUIDRef(where)));
-        if (CmdUtils::ProcessCommand(toFront.get()) == kSuccess) SelectFound(hit, found);
+    if (index != kAllDocuments && index != kDocument) {
+        FindInSelection(index, frontDB, suite.get(), newSearch.get());
         return;
     }
+    // Both document scopes begin at the selection's story, after its selection, else at the
+    // story the last search stopped in (the first one for all documents).
+    InterfacePtr<IStoryList> stories(QueryStories(front));
+    if (!stories || stories->GetUserAccessibleStoryCount() == 0) return;
+    const int32 count = stories->GetUserAccessibleStoryCount();
+    if (storyIndex_ >= count || storyIndex_ < 0) storyIndex_ = 0;
+    UID story = stories->GetNthUserAccessibleStoryUID(index == kDocument ? storyIndex_ : 0);
+    int32 start = 0;
+    if (suite) {
+        RangeData selected;
+        suite->GetTextRange(selected);
+        if (suite->IsTextSelection() && selected.End() > 0) start = selected.End();
+        searchStories_ = UIDList(frontDB);
+        suite->GetStories(searchStories_);
+        if (searchStories_.Length() > 0) {
+            story = searchStories_[0];
+            storyIndex_ = stories->GetStoryIndex(story) + (index == kAllDocuments ? 1 : 0);
+        }
+    }
+    if (index == kDocument) {
+        FindInDocument(frontDB, stories.get(), story, start);
+    } else {
+        FindInAllDocuments(front, story, start);
+    }
+}
 
-    // Stories of the selection, to the end of the story, the selection: a search goes on from
-    // where the last one stopped until the selection changes by hand.
+void FractionsPanelWidgetObserver::FindInDocument(IDataBase* db, IStoryList* stories, UID story,
+                                                  int32 start) {
+    RangeData found;
+    if (Search(db, story, start, StoryLength(db, story) - 1, found)) {
+        SelectFound(UIDRef(db, story), found);
+        return;
+    }
+    const int32 count = stories->GetUserAccessibleStoryCount();
+    const int32 at = stories->GetStoryIndex(story) < 0 ? storyIndex_ : stories->GetStoryIndex(story);
+    for (int32 n = at + 1; n < count; ++n) {
+        if (SearchWhole(db, stories->GetNthUserAccessibleStoryUID(n), found)) {
+            storyIndex_ = n;
+            SelectFound(stories->GetNthUserAccessibleStoryRef(n), found);
+            return;
+        }
+    }
+    for (int32 n = 0; n <= at && n < count; ++n) {
+        if (SearchWhole(db, stories->GetNthUserAccessibleStoryUID(n), found)) {
+            storyIndex_ = n;
+            SelectFound(stories->GetNthUserAccessibleStoryRef(n), found);
+            return;
+        }
+    }
+}
+
+void FractionsPanelWidgetObserver::FindInAllDocuments(IDocument* front, UID story, int32 start) {
+    InterfacePtr<IDocumentList> documents(QueryDocuments());
+    if (!documents) return;
+    RangeData found;
+    bool started = false;
+    IDocument* where = nullptr;
+    UIDRef hit;
+    for (int32 d = 0; d < documents->GetDocCount() && !where; ++d) {
+        IDocument* document = documents->GetNthDoc(d);
+        if (!started && document != front) continue;
+        InterfacePtr<IStoryList> list(QueryStories(document));
+        IDataBase* db = ::GetDataBase(document);
+        if (!list || !db) continue;
+        if (!started) {
+            started = true;
+            if (Search(db, story, start, StoryLength(db, story) - 1, found)) {
+                where = document;
+                hit = UIDRef(db, story);
+                break;
+            }
+        }
+        for (int32 n = storyIndex_; n < list->GetUserAccessibleStoryCount(); ++n) {
+            if (SearchWhole(db, list->GetNthUserAccessibleStoryUID(n), found)) {
+                where = document;
+                hit = list->GetNthUserAccessibleStoryRef(n);
+                storyIndex_ = n;
+                break;
+            }
+        }
+        if (!where) storyIndex_ = 0;
+    }
+    for (int32 d = 0; d < documents->GetDocCount() && !where; ++d) {
+        IDocument* document = documents->GetNthDoc(d);
+        InterfacePtr<IStoryList> list(QueryStories(document));
+        IDataBase* db = ::GetDataBase(document);
+        for (int32 n = 0; list && db && n < list->GetUserAccessibleStoryCount(); ++n) {
+            if (SearchWhole(db, list->GetNthUserAccessibleStoryUID(n), found)) {
+                where = document;
+                hit = list->GetNthUserAccessibleStoryRef(n);
+                storyIndex_ = n;
+                break;
+            }
+        }
+        if (document == front) break;
+    }
+    if (!where) return;
+    InterfacePtr<ICommand> toFront(CmdUtils::CreateCommand(kBringDocToFrontCmdBoss));
+    if (!toFront) return;
+    toFront->SetItemList(UIDList(::GetUIDRef(where)));
+    if (CmdUtils::ProcessCommand(toFront.get()) == kSuccess) SelectFound(hit, found);
+}
+
+void FractionsPanelWidgetObserver::FindInSelection(int32 index, IDataBase* frontDB,
+                                                   IFractionsSelectionSuite* suite, IBoolData* newSearch) {
     if (!suite) return;
     if (newSearch->Get() || searchStories_.Length() == 0) {
         newSearch->Set(kFalse);
@@ -382,6 +393,7 @@ void FractionsPanelWidgetObserver::Find(int32 index) {
     const auto lastOf = [&](UID story) {
         return index == kSelection ? searchRange_.End() : StoryLength(db, story) - 1;
     };
+    RangeData found;
     const UID story = searchStories_[storyIndex_];
     const int32 first = current.End() > lower ? current.End() : lower;
     if (Search(db, story, first, lastOf(story), found) ||

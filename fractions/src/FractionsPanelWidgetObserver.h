@@ -4,6 +4,10 @@
 #include "RangeData.h"
 #include "UIDList.h"
 
+class IBoolData;
+class IDocument;
+class IFractionsSelectionSuite;
+class IStoryList;
 class ITextModel;
 
 /// The fractions panel's logic: the range drop-down, Process, Find (and Find Next), the ignore
@@ -25,6 +29,16 @@ private:
     int32 RangeIndex() const;
     void ProcessRange(int32 index);
     void Find(int32 index);
+    /// Find in the front document (kDocument): from the caret on in its story, the stories after
+    /// it, then from the first story round. `story` and `start` are where the search begins.
+    void FindInDocument(IDataBase* db, IStoryList* stories, UID story, int32 start);
+    /// Find in all documents: from the front document's story on, through the later documents,
+    /// then round from the first document up to the front one.
+    void FindInAllDocuments(IDocument* front, UID story, int32 start);
+    /// Find in the selection's stories, to the end of their story or in the selection (index):
+    /// a search goes on from where the last one stopped until the selection changes by hand.
+    void FindInSelection(int32 index, IDataBase* frontDB, IFractionsSelectionSuite* suite,
+                         IBoolData* newSearch);
     /// Searches `story` from `first` through `last`; true with `found` set when one is there.
     bool Search(IDataBase* db, UID story, int32 first, int32 last, RangeData& found) const;
     /// Searches the whole story.

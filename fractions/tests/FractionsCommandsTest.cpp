@@ -1,12 +1,17 @@
 // The commands that change documents: a story (or a range of it), a whole document, and the
 // make and ignore commands on the selected text.
 #include "FractionsActionComponent.h"
+#include "ActionServices.h"
 #include "CommandProcessor.h"
 #include "DataInterfaces.h"
 #include "Documents.h"
 #include "FractionsHostFixture.h"
+#include "IActionComponent.h"
+#include "ITableModel.h"
+#include "ITableParts.h"
 #include "ISelectionUtils.h"
 #include "ProgressAnswers.h"
+#include "TableIDs.h"
 #include "TextRange.h"
 
 namespace fractions_test {
@@ -69,6 +74,69 @@ TEST_F(CommandsTest, ADocumentRunProcessesEveryStory) {
     EXPECT_EQ(TextOf(0), "1\u20442 a");
     EXPECT_EQ(TextOf(1), "3\u20444 b");
     EXPECT_EQ(TextOf(2), "5\u20446 c");
+}
+
+// The text in a table's cells is the document's text too: the runs over the document, over all
+// documents and over selected cells set the fractions there, as in the story around the table.
+TEST_F(CommandsTest, TheRunsReachTheTextInTableCells) {
+    struct Case {
+        const char* what;
+        ActionID action;
+        bool selectCells;  // the table's second row
+        const char* story;
+        const char* cells[4];
+    };
+    const char* const kSet = "1\u20444 in";
+    const char* const kMixed = "5\u200A5\u204416";
+    const Case cases[] = {
+        {"in Document",
+         kFractionsDocumentActionID,
+         false,
+         "3\u20448 x\r\uFFFC\rz",
+         {kSet, kMixed, kSet, kMixed}},
+        {"in All Documents",
+         kFractionsAllDocumentsActionID,
+         false,
+         "3\u20448 x\r\uFFFC\rz",
+         {kSet, kMixed, kSet, kMixed}},
+        {"in Selection, the cells",
+         kFractionsSelectionActionID,
+         true,
+         "3/8 x\r\uFFFC\rz",
+         {"1/4 in", "5 5/16", kSet, kMixed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db_ = OpenFixtureDocument(
+            "spreads:\n  - pages: [{}]\n    items:\n"
+            "      - {type: spline, bounds: [20, 20, 380, 300], frameKind: 4, story: 1}\n"
+            "stories:\n  - text: \"3/8 x\\n\\uFFFC\\nz\"\n"
+            "tables:\n  - story: 1\n    at: 6\n    rows: [30, 30]\n    columns: [80, 80]\n    cells:\n"
+            "      - {at: [0, 0], text: \"1/4 in\"}\n      - {at: [0, 1], text: \"5 5/16\"}\n"
+            "      - {at: [1, 0], text: \"1/4 in\"}\n      - {at: [1, 1], text: \"5 5/16\"}\n",
+            "table.yaml");
+        ASSERT_TRUE(db_);
+        InterfacePtr<ITableModelList> tables(
+            InstantiateAs<ITableModelList>(db_, StoryUID(), IID_ITABLEMODELLIST));
+        InterfacePtr<ITableModel> table(tables ? tables->QueryNthModel(0) : nullptr);
+        InterfacePtr<ITableTextContainer> texts(table, UseDefaultIID());
+        ASSERT_TRUE(texts);
+        if (c.selectCells) {
+            InterfacePtr<ISelectionUtils> selection(UtilsBoss::QueryUtils<ISelectionUtils>());
+            ASSERT_TRUE(selection->SelectTableCells(table, GridArea(1, 0, 2, 2)));
+        }
+        InterfacePtr<IActionComponent> actions(
+            pagehost::action::ActionComponent(kFractionsActionComponentBoss), UseDefaultIID());
+        ASSERT_TRUE(actions);
+        actions->DoAction(nullptr, c.action);
+        EXPECT_EQ(TextOf(), c.story);
+        const GridAddress cells[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        for (int n = 0; n < 4; ++n) {
+            InterfacePtr<ITextModel> text(texts->QueryTextModel(cells[n]));
+            EXPECT_EQ(text->CopyRange(0, text->TotalLength() - 1).GetUTF8String(), c.cells[n]) << n;
+        }
+        pagehost::document::CloseAllDocuments();
+    }
 }
 
 // The run over all documents shows one bar over every story of every document: it advances

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptReader.h"
 #include "TextSupport.h"
 
 class IDataBase;
@@ -39,8 +40,6 @@ struct Context {
     bool interactive = false;
     int holdCommands = 0;  // command lines the modifier keys named by `hold` stay held through
 };
-
-using Args = std::vector<std::string>;
 
 /// Any number of words.
 constexpr size_t kAnyCount = static_cast<size_t>(-1);
@@ -173,19 +172,6 @@ std::string OpenedLine(const OpenedFile& opened, const std::string& path);
 /// false, having said so, when the person cancelled.
 bool SaveChangesBeforeQuitting(Context& context);
 
-/// Splits a line into words: whitespace separates, double quotes group with backslash escapes,
-/// `#` outside quotes starts a comment. Answers nullopt and sets `error` on an unclosed quote.
-std::optional<Args> Tokenize(const std::string& line, std::string& error);
-
-/// The longest line a script (or standard input) may have, in bytes.
-constexpr size_t kMaxScriptLineBytes = 64 * 1024;
-
-enum class LineRead { kLine, kEnd, kTooLong };
-/// Reads the next line of `in` into `line`, without its newline. kTooLong, with `line` holding the first
-/// kMaxScriptLineBytes bytes, for a longer line: the rest of it is left unread. kEnd at the end of the input
-/// or on a read error.
-LineRead ReadScriptLine(std::istream& in, std::string& line);
-
 /// Parses an ID written in hex (0x11AD04) or decimal; throws CommandError on anything else.
 uint32_t ParseID(const std::string& text);
 
@@ -196,11 +182,6 @@ double NumberWord(const std::string& text, const std::string& what);
 /// A whole number from `min` to `max`; otherwise CommandError saying what it accepts ("page must
 /// be a whole number from 1 to 9999: 0").
 int32_t WholeWord(const std::string& text, const std::string& what, int64_t min, int64_t max);
-
-/// Splits a -c string into command lines at each `;` outside double quotes (a quoted `\"` does
-/// not end the quote; a `#` outside quotes starts a comment that ends with its piece). Empty
-/// pieces are kept, so that error positions count every piece.
-std::vector<std::string> SplitCommandString(const std::string& commands);
 
 /// Runs one line. Answers false when the command failed (its error already printed).
 bool RunLine(Context& context, const std::string& line, std::ostream& err, const std::string& where);

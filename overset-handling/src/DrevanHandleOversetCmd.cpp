@@ -21,6 +21,7 @@
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
 #include "TextIDs.h"
+#include "ImplementationAs.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void DrevanHandleOversetCmd::Do() {
     InterfacePtr<IDocument> document(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
     InterfacePtr<IObserver> observer(document, IID_IDREVANDOCOBSERVER);
     // Scheduled by what an undo or redo recomposed: the document stays as the person left it.
-    if (observer && static_cast<DrevanDocumentObserver*>(observer.get())->SteppedBack()) return;
+    if (observer && ImplementationAs<DrevanDocumentObserver>(observer)->SteppedBack()) return;
     if (observer) observer->SetEnabled(kFalse);
 
     InterfacePtr<ITextModel> story(InstantiateAs<ITextModel>(db, items[0], IID_ITEXTMODEL));

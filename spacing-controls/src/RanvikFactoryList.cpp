@@ -30,6 +30,7 @@
 #include "RanvikStartupShutdownProvider.h"
 #include "RanvikSwitchPNGIconControlView.h"
 #include "RanvikSwitchPNGIconEventHandler.h"
+#include "RanvikTableCSB.h"
 #include "RanvikTextCSB.h"
 #include "RanvikTrackingPNGIconTip.h"
 #include "RanvikWorkspaceObserver.h"
@@ -45,6 +46,7 @@ CREATE_PMINTERFACE(RanvikWorkspaceObserver, kRanvikWorkspaceObserverImpl);
 CREATE_PMINTERFACE(RanvikASB, kRanvikASBImpl);
 CREATE_PMINTERFACE(RanvikTextCSB, kRanvikTextCSBImpl);
 CREATE_PMINTERFACE(RanvikLayoutCSB, kRanvikLayoutCSBImpl);
+CREATE_PMINTERFACE(RanvikTableCSB, kRanvikTableCSBImpl);
 CREATE_PERSIST_PMINTERFACE(RanvikNudgePrefs, kRanvikNudgePrefsImpl);
 CREATE_PMINTERFACE(RanvikSetFontSizeNudgeCmd, kRanvikSetFontSizeNudgeCmdImpl);
 CREATE_PMINTERFACE(RanvikSetLeadingNudgeCmd, kRanvikSetLeadingNudgeCmdImpl);

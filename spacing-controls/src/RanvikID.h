@@ -56,6 +56,7 @@ constexpr ImplementationID kRanvikWorkspaceObserverImpl{kRanvikPrefix + 0x0A};
 constexpr ImplementationID kRanvikASBImpl{kRanvikPrefix + 0x0C};
 constexpr ImplementationID kRanvikTextCSBImpl{kRanvikPrefix + 0x0D};
 constexpr ImplementationID kRanvikLayoutCSBImpl{kRanvikPrefix + 0x0E};
+constexpr ImplementationID kRanvikTableCSBImpl{kRanvikPrefix + 0x0F};
 constexpr ImplementationID kRanvikNudgePrefsImpl{kRanvikPrefix + 0x14};
 constexpr ImplementationID kRanvikSetFontSizeNudgeCmdImpl{kRanvikPrefix + 0x32};
 constexpr ImplementationID kRanvikSetLeadingNudgeCmdImpl{kRanvikPrefix + 0x33};

@@ -24,6 +24,7 @@
 #include "ITextValue.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
+#include "RanvikSettingRanges.h"
 #include "RanvikTextAttributeUtils.h"
 #include "TextIDs.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 namespace Utils = RanvikTextAttributeUtils;
 
-constexpr ClassID kParagraphStrand{0x236}, kCharacterStrand{0x235};
 constexpr ActionID kHostParagraphPanelActionID{0x6A06};
 
 /// One nudge row: its switch, button, field, step box, set-step command, attribute, unit.
@@ -180,17 +180,18 @@ void PrepareLeading(IPanelControlData* panel) {
     if (dropDown && dropDown->GetSelected() == 0) dropDown->Deselect(kFalse, kFalse);
 }
 
-void SetCharacterSize(IRanvikSelectionSuite* suite, ClassID attribute, PMReal value) {
-    if (suite)
-        suite->SetRealTextAttribute(attribute, value, kCharacterStrand);
-    else
-        Utils::ApplyDefaultRealAttribute(attribute, value);
-}
-
+/// Stores the step typed in the row's step box. A value that is no number, or no step
+/// (RanvikSettingRanges::IsStep), is refused: the box shows the step kept again.
 void StoreStep(IPanelControlData* panel, const Row& row) {
     InterfacePtr<ITextValue> box(QueryWidget<ITextValue>(panel, row.stepBox));
     if (!box) return;
-    const PMReal step = box->GetTextAsValue();
+    bool16 notANumber = kFalse, outOfRange = kFalse;
+    const PMReal step = box->GetTextAsValue(&notANumber, &outOfRange);
+    if (notANumber || outOfRange || !RanvikSettingRanges::IsStep(step)) {
+        InterfacePtr<IRanvikNudgePrefs> steps(QuerySteps());
+        if (steps) box->SetTextFromValue((steps.get()->*row.step)(), kTrue, kFalse);
+        return;
+    }
     Utils::ApplyNudgeStepToField(panel, row.field, step, row.isDistance, row.isHorizontal);
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(row.setStepCmd));
     InterfacePtr<IRealNumberData> data(cmd, UseDefaultIID());
@@ -277,24 +278,30 @@ void RanvikPanelWidgetObserver::Update(const ClassID& change, ISubject* subject,
         if (id == kRanvikLeadingNudgeWidgetID) PrepareLeading(panel);
         ShowValueField(panel, *row);
     } else if (id == kRanvikPointSizeWidgetID && Commits(change, view.get())) {
+        // A refused size (no length, outside the range) is replaced by the size the text has.
         PMReal size = 0.0;
-        if (!Utils::ReadLengthField(view, kFalse, kFalse, size) || std::fabs(size.GetValue()) < 1e-8) return;
-        SetCharacterSize(suite.get(), kTextAttrPointSizeBoss, size);
+        if (!Utils::ReadLengthField(view, kFalse, kFalse, size) || std::fabs(size.GetValue()) < 1e-8 ||
+            !Utils::SetCharacterAttribute(kTextAttrPointSizeBoss, size)) {
+            Utils::RefreshPointSizeField(panel, suite.get());
+            return;
+        }
         Utils::RefreshLeadingField(panel, suite.get());
     } else if (id == kRanvikLeadingWidgetID && Commits(change, view.get())) {
         InterfacePtr<IDropDownListController> dropDown(view, UseDefaultIID());
         InterfacePtr<IStringListControlData> list(view, UseDefaultIID());
         if (!dropDown || !list) return;
         PMReal leading = -1.0;  // "Auto"
-        if (dropDown->GetSelected() != 0 && !Utils::ReadLengthField(view, kFalse, kFalse, leading)) return;
-        SetCharacterSize(suite.get(), kTextAttrLeadBoss, leading);
+        if ((dropDown->GetSelected() != 0 && !Utils::ReadLengthField(view, kFalse, kFalse, leading)) ||
+            !Utils::SetCharacterAttribute(kTextAttrLeadBoss, leading))
+            Utils::RefreshLeadingField(panel, suite.get());
     } else if (row && id == row->field && row->attribute != kTextAttrPointSizeBoss &&
                row->attribute != kTextAttrLeadBoss) {
         // Typed in the row's unit (or with a unit of its own), kept in points, and shown again as
         // a plain number in the row's unit, which the row's nudge button adds to.
+        // A refused value (no length, outside the setting's range) is replaced by the current one.
         PMReal value = 0.0;
-        if (!Utils::ReadLengthField(view, kTrue, row->isHorizontal, value)) return;
-        Utils::SetRealAttribute(row->attribute, value);
+        if (Utils::ReadLengthField(view, kTrue, row->isHorizontal, value))
+            Utils::SetRealAttribute(row->attribute, value);
         Utils::RefreshRealField(panel, row->field, row->attribute, suite.get());
     } else if ((id == kRanvikWordSpacingNudgeWidgetID || id == kRanvikLetterSpacingNudgeWidgetID ||
                 id == kRanvikGlyphScalingNudgeWidgetID) &&

@@ -1,6 +1,7 @@
 #include "RanvikTextAccess.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "AttributeBossList.h"
@@ -182,6 +183,8 @@ void ApplyInt16(ITextModel* text, RangeData range, ClassID attribute, int16 valu
 }
 
 void ApplyReal(ITextModel* text, RangeData range, ClassID attribute, PMReal value, ClassID strand) {
+    // No value that is not a number a layout can use ever reaches the text.
+    if (!std::isfinite(value.GetValue())) return;
     Apply<ITextAttrRealNumber>(text, range, attribute, value, strand);
 }
 

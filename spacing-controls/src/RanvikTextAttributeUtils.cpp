@@ -1,5 +1,6 @@
 #include "RanvikTextAttributeUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "IDataBase.h"
 #include "IDocument.h"
 #include "IDropDownListController.h"
+#include "IGeometry.h"
 #include "IHierarchy.h"
 #include "ILanguageList.h"
 #include "ILayoutUIUtils.h"
@@ -41,6 +43,7 @@
 #include "LayoutIDs.h"
 #include "PreferenceUtils.h"
 #include "RanvikID.h"
+#include "RanvikSettingRanges.h"
 #include "TextIDs.h"
 
 namespace RanvikTextAttributeUtils {
@@ -93,16 +96,66 @@ PMReal CurrentReal(ClassID attribute) {
     return value;
 }
 
-/// Adds the fraction `delta` to the three percentages of `family`, in percentage points.
+/// The width the selected text has for its indents: the narrowest selected text frame (the
+/// largest length without one) less the other indent's current value; 0 at least.
+double IndentRoom(ClassID attribute) {
+    double width = RanvikSettingRanges::kLargestLength;
+    InterfacePtr<IRanvikSelectionSuite> suite(QueryCurrentSuite());
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
+    IDataBase* db = layout ? ::GetDataBase(layout->GetFrontDocument()) : nullptr;
+    if (suite && db) {
+        UIDList frames(db);
+        suite->GetTextFrames(frames);
+        for (int32 n = 0; frames.GetDataBase() && n < frames.Length(); ++n) {
+            InterfacePtr<IGeometry> geometry(
+                InstantiateAs<IGeometry>(frames.GetDataBase(), frames[n], IID_IGEOMETRY));
+            if (geometry) width = std::min(width, geometry->GetPathBoundingBox().Width().GetValue());
+        }
+    }
+    const ClassID other = attribute == kTextAttrIndentBLBoss ? kTextAttrIndentBRBoss : kTextAttrIndentBLBoss;
+    const double otherValue = CurrentReal(other).GetValue();
+    return std::max(0.0, width - (std::isfinite(otherValue) ? std::max(0.0, otherValue) : 0.0));
+}
+
+double RoomFor(ClassID attribute) {
+    return RanvikSettingRanges::IsIndent(attribute) ? IndentRoom(attribute) : -1.0;
+}
+
+/// Sets `value` (already checked) on the selection's paragraphs, or the defaults.
+void StoreReal(ClassID attribute, PMReal value) {
+    InterfacePtr<IRanvikSelectionSuite> suite(QueryCurrentSuite());
+    if (suite)
+        suite->SetRealTextAttribute(attribute, value, kParagraphStrand);
+    else
+        ApplyDefaultRealAttribute(attribute, value);
+}
+
+/// The current value plus `delta`, stopped at the attribute's range; false when that is the
+/// current value (nothing to set).
+bool Nudged(ClassID attribute, PMReal delta, PMReal& result) {
+    const PMReal current = CurrentReal(attribute);
+    result = RanvikSettingRanges::Clamped(attribute, current + delta, current, RoomFor(attribute));
+    return std::isfinite(result.GetValue()) && std::fabs((result - current).GetValue()) >= kEpsilon;
+}
+
+/// Adds the fraction `delta` to the three percentages of `family`, in percentage points, each
+/// stopped at the family's range (so minimum <= desired <= maximum stays as it was).
 void AddToFamily(const ClassID (&family)[3], PMReal delta) {
     constexpr double kPercentPerUnit = 100.0;
+    PMReal values[3];
+    bool changes = false;
+    for (int n = 0; n < 3; ++n) changes = Nudged(family[n], delta * kPercentPerUnit, values[n]) || changes;
+    if (!changes) return;
     InterfacePtr<IRanvikSelectionSuite> suite(QueryCurrentSuite());
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     if (!sequence) return;
     PMString name("Apply Text Attributes", PMString::kNoTranslate);
     if (!suite) name.Append(PMString(" To Workspace", PMString::kNoTranslate));
     sequence->SetName(name);
-    for (const ClassID attribute : family) AddToRealAttribute(attribute, delta * kPercentPerUnit);
+    for (int n = 0; n < 3; ++n) {
+        if (std::fabs((values[n] - CurrentReal(family[n])).GetValue()) >= kEpsilon)
+            StoreReal(family[n], values[n]);
+    }
     CmdUtils::EndCommandSequence(sequence);
 }
 
@@ -181,6 +234,7 @@ void GetDefaultBoolAttribute(ClassID attribute, bool16& value, bool16& found) {
 }
 
 void ApplyDefaultRealAttribute(ClassID attribute, PMReal value) {
+    if (!std::isfinite(value.GetValue())) return;
     InterfacePtr<ITextAttrRealNumber> made(CreateObject2<ITextAttrRealNumber>(attribute));
     if (!made) return;
     made->Set(value);
@@ -196,16 +250,25 @@ void ApplyDefaultIntAttribute(ClassID attribute, int32 value) {
 
 // --- The selection, else the defaults.
 
-void SetRealAttribute(ClassID attribute, PMReal value) {
+bool SetRealAttribute(ClassID attribute, PMReal value) {
+    if (!RanvikSettingRanges::Accepts(attribute, value, RoomFor(attribute))) return false;
+    StoreReal(attribute, value);
+    return true;
+}
+
+bool SetCharacterAttribute(ClassID attribute, PMReal value) {
+    if (!RanvikSettingRanges::Accepts(attribute, value)) return false;
     InterfacePtr<IRanvikSelectionSuite> suite(QueryCurrentSuite());
     if (suite)
-        suite->SetRealTextAttribute(attribute, value, kParagraphStrand);
+        suite->SetRealTextAttribute(attribute, value, kCharacterStrand);
     else
         ApplyDefaultRealAttribute(attribute, value);
+    return true;
 }
 
 void AddToRealAttribute(ClassID attribute, PMReal delta) {
-    SetRealAttribute(attribute, CurrentReal(attribute) + delta);
+    PMReal value = 0.0;
+    if (Nudged(attribute, delta, value)) StoreReal(attribute, value);
 }
 
 void AddToWordSpacing(PMReal delta) {

@@ -29,12 +29,17 @@ void ApplyDefaultRealAttribute(ClassID attribute, PMReal value);
 void ApplyDefaultIntAttribute(ClassID attribute, int32 value);
 
 // --- The selection, else the defaults.
-/// Sets a paragraph attribute of the selection (or of the defaults).
-void SetRealAttribute(ClassID attribute, PMReal value);
+/// Sets a paragraph attribute of the selection (or of the defaults); false, setting nothing,
+/// for a value outside the attribute's range (RanvikSettingRanges).
+bool SetRealAttribute(ClassID attribute, PMReal value);
+/// The same for a character attribute (point size, leading).
+bool SetCharacterAttribute(ClassID attribute, PMReal value);
 /// Adds `delta` to the attribute's current value (on a mixed selection: the value the suite
-/// reports) and sets the sum.
+/// reports) and sets the sum, stopped at the attribute's range; nothing when that is the value
+/// already.
 void AddToRealAttribute(ClassID attribute, PMReal delta);
-/// Add `delta`, a fraction (0.01 is 1 %), to the three values of the family as one undo step
+/// Add `delta`, a fraction (0.01 is 1 %), to the three values of the family (each stopped at the
+/// family's range) as one undo step
 /// "Apply Text Attributes" (" To Workspace" after it when the defaults change). The host keeps
 /// the values in percent (100 is 100 %), so 0.01 adds one percentage point.
 void AddToWordSpacing(PMReal delta);

@@ -1,5 +1,6 @@
-// The nudge steps: their defaults, the six set-step commands, the no-change rule of the setters,
-// and their life with the saved defaults across runs.
+// The nudge steps: their defaults, the six set-step commands, the values refused as steps, the
+// no-change rule of the setters, and their life with the saved defaults across runs.
+#include <limits>
 #include <vector>
 
 #include "CPMUnknown.h"
@@ -97,10 +98,24 @@ TEST_F(RanvikNudgePrefsTest, EachCommandSetsItsOwnStepOnly) {
     }
 }
 
-TEST_F(RanvikNudgePrefsTest, ZeroAndNegativeStepsAreStoredAsGiven) {
-    ASSERT_EQ(SetStep(kRanvikSetLeadingNudgeCmdBoss, 0.0), kSuccess);
-    ASSERT_EQ(SetStep(kRanvikSetSpaceAfterCmdBoss, -2.5), kSuccess);
-    EXPECT_EQ(Steps(), (std::vector<double>{1, 0, 1, 1, 1, -2.5}));
+// A step is a finite number above 0, at most 1000: the command refuses any other value, fails
+// and stores nothing; the setters keep the step they had.
+TEST_F(RanvikNudgePrefsTest, AValueThatIsNoStepIsRefused) {
+    const double refused[] = {0.0,
+                              -2.5,
+                              1000.5,
+                              1e308,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    InterfacePtr<IRanvikNudgePrefs> prefs = Prefs();
+    for (const double value : refused) {
+        EXPECT_EQ(SetStep(kRanvikSetSpaceBeforeCmdBoss, value), kFailure) << value;
+        prefs->SetLeadingStep(value);
+        EXPECT_EQ(Steps(), (std::vector<double>{1, 1, 1, 1, 1, 1})) << value;
+    }
+    ASSERT_EQ(SetStep(kRanvikSetSpaceAfterCmdBoss, 1000.0), kSuccess);
+    ASSERT_EQ(SetStep(kRanvikSetLeadingNudgeCmdBoss, 0.01), kSuccess);
+    EXPECT_EQ(Steps(), (std::vector<double>{1, 0.01, 1, 1, 1, 1000}));
 }
 
 TEST_F(RanvikNudgePrefsTest, AnUnchangedValueDoesNotDirtyTheWorkspace) {

@@ -161,8 +161,8 @@ bool BasicPass(ITextModel* text, ClassID attributeClass, PMIID valueIID, UID roo
         TextIndex paraStart = 0;
         const int32 paraEnd = position + paras->GetRunLength(position, &paraStart);
         int32 length = 0;
-        InterfacePtr<IPMUnknown> attribute(
-            scanner->QueryAttributeAt(position, paraEnd, attributeClass, &length, valueIID));
+        InterfacePtr<IPMUnknown> attribute(AdoptAs<IPMUnknown>(
+            scanner->QueryAttributeAt(position, paraEnd, attributeClass, &length, valueIID)));
         if (!attribute || length <= 0) return true;
         // A run is cut where its character style ends, so styled text is never restyled.
         int32 styleLength = 0;

@@ -36,6 +36,31 @@ void TitleAssignItem(const KestrinToolsSlotFamily& family, const Context& contex
     list->SetNthActionState(n, kEnabledAction);
 }
 
+/// An apply item whose slot names something the front document does not have (deleted or
+/// renamed since) reads " (missing)" after its title, as the assign items do; the mark goes when
+/// the document has it again.
+void MarkMissingApplyItem(const KestrinToolsSlotFamily& family, const Context& context,
+                          IActionStateList* list, int32 n, int32 slot, IKestrinToolsAction2String* store) {
+    if (!store || !context.document) return;
+    InterfacePtr<ILayerList> layers(context.document, UseDefaultIID());
+    if (family.firstKey == kKestrinLayerSlotKey && !layers) return;
+    const PMString value = store->Get(family.Key(slot));
+    if (value.IsEmpty()) return;
+    const bool present =
+        !KestrinToolsContext::Find(family, context.active, KestrinToolsContext::SlotName(value, family.tag))
+             .IsNull();
+    PMString missing("#ZK#11ADkKestrinToolsMissingItemKey");
+    missing.Translate();
+    const PMString title = KestrinToolsContext::Translated(list->GetNthActionName(n));
+    const int32 cut = title.CharCount() - missing.CharCount();
+    const bool marked = cut >= 0 && title.Substring(cut) == missing;
+    if (present == !marked) return;
+    PMString shown = marked ? title.Substring(0, cut) : title;
+    if (!marked) shown.Append(missing);
+    shown.SetTranslatable(kFalse);
+    list->SetNthActionName(n, shown);
+}
+
 bool NeedsDocument(uint32 id) {
     return id == 0x11AD82 || InRange(id, 0x11AD9E, 0x11ADA6) || id == 0x11ADAA || id == 0x11ADAB ||
            InRange(id, 0x11ADAD, 0x11ADB0) || id == 0x11ADB2;
@@ -45,8 +70,9 @@ void UpdateOne(const Context& context, IActionStateList* list, int32 n, IPMUnkno
                IKestrinToolsAction2String* store) {
     const uint32 id = list->GetNthAction(n).Get();
     int32 slot = 0;
-    if (KestrinToolsFamilyOfApply(ActionID(id), slot)) {
+    if (const KestrinToolsSlotFamily* applied = KestrinToolsFamilyOfApply(ActionID(id), slot)) {
         list->SetNthActionState(n, kEnabledAction);
+        MarkMissingApplyItem(*applied, context, list, n, slot, store);
     } else if (KestrinToolsIsAssignAction(ActionID(id))) {
         const KestrinToolsSlotFamily* family = KestrinToolsFamilyOfAssign(ActionID(id), widget, slot);
         if (!family || !store) return;

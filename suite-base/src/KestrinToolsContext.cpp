@@ -1,6 +1,8 @@
 #include "KestrinToolsContext.h"
 
+#include "CAlert.h"
 #include "CreateObject.h"
+#include "StringParameters.h"
 #include "DataInterfaces.h"
 #include "IActiveContext.h"
 #include "IDataBase.h"
@@ -62,7 +64,15 @@ UIDRef FindLayer(IActiveContext* context, const PMString& name) {
     InterfacePtr<ILayerList> layers(document, UseDefaultIID());
     IDataBase* db = GetDataBase(document);
     if (!layers || !db) return UIDRef();
-    const UID uid = layers->FindByName(name);
+    UID uid = layers->FindByName(name);
+    // A slot keeps a layer's name as the person reads it: a layer named by a translation key is
+    // found by its translated name.
+    for (int32 n = 0; uid == kInvalidUID && n < layers->GetCount(); ++n) {
+        InterfacePtr<IDocumentLayer> named(
+            InstantiateAs<IDocumentLayer>(db, layers->GetNthLayerUID(n), IID_IDOCUMENTLAYER));
+        if (named && KestrinToolsContext::Translated(named->GetName()) == name)
+            uid = layers->GetNthLayerUID(n);
+    }
     if (uid == kInvalidUID) return UIDRef();
     // Only the person's layers count; the pages layer is no slot's target.
     InterfacePtr<IDocumentLayer> layer(InstantiateAs<IDocumentLayer>(db, uid, IID_IDOCUMENTLAYER));
@@ -160,4 +170,12 @@ PMString KestrinToolsContext::Tagged(const PMString& name, const char* tag) {
     value.SetTranslatable(kFalse);
     value.Append(PMString(tag, PMString::kNoTranslate));
     return value;
+}
+
+void KestrinToolsContext::TellWhyNot(const char* key, const PMString& name) {
+    PMString message(key);
+    message.Translate();
+    StringUtils::ReplaceStringParameters(&message, name);
+    message.SetTranslatable(kFalse);
+    CAlert::InformationAlert(message);
 }

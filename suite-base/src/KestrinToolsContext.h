@@ -38,4 +38,7 @@ public:
     static PMString SlotName(const PMString& value, const char* tag);
     /// `name` followed by the family's tag, as the store keeps it.
     static PMString Tagged(const PMString& name, const char* tag);
+    /// Tells the person why an action did nothing: the text of `key`, translated, its "^1" the
+    /// name given, in an information alert.
+    static void TellWhyNot(const char* key, const PMString& name = PMString());
 };

@@ -152,5 +152,10 @@ ErrorCode KestrinToolsLayerCommands::MoveSelection(const UIDRef& from, const UID
     InterfacePtr<IDocumentLayer> fromLayer(InstantiateAs<IDocumentLayer>(from, IID_IDOCUMENTLAYER));
     InterfacePtr<IDocumentLayer> toLayer(InstantiateAs<IDocumentLayer>(to, IID_IDOCUMENTLAYER));
     if (!suite || !fromLayer || !toLayer) return kFailure;
+    // A locked layer takes no items: the person is told why nothing moved.
+    if (toLayer->IsLocked()) {
+        KestrinToolsContext::TellWhyNot("#ZK#11ADkKestrinToolsLayerLockedKey", toLayer->GetName());
+        return kFailure;
+    }
     return suite->MoveSelectionToLayer(fromLayer.get(), toLayer.get(), nullptr, 1, 0);
 }

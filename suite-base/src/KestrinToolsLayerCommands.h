@@ -21,7 +21,8 @@ public:
 
     /// The host's layer suite of the active selection, with one reference; null without one.
     static ILayerSuite* QueryLayerSuite();
-    /// Moves the selected items on layer `from` onto layer `to`, in one step.
+    /// Moves the selected items on layer `from` onto layer `to`, in one step; a locked `to` takes
+    /// none and the person is told why (kFailure).
     static ErrorCode MoveSelection(const UIDRef& from, const UIDRef& to);
 
     /// The index of the first user layer after `index` going up (towards higher indexes) or

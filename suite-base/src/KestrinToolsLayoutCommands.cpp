@@ -145,7 +145,12 @@ void KestrinToolsLayoutCommands::AddGuide(IActiveContext* context, bool horizont
     InterfacePtr<IEventUtils> events(UtilsBoss::QueryUtils<IEventUtils>());
     InterfacePtr<IPMUnknown> view(layout ? layout->QueryFrontView() : nullptr);
     InterfacePtr<ILayoutControlData> shown(view, UseDefaultIID());
-    if (!events || !shown) return;
+    if (!shown) {
+        // The guide goes where the pointer is in a layout window: without one there is no place.
+        KestrinToolsContext::TellWhyNot("#ZK#11ADkKestrinToolsGuideNeedsWindowKey");
+        return;
+    }
+    if (!events) return;
     IDataBase* db = shown->GetDataBase();
     InterfacePtr<IDocument> document(db ? InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT)
                                         : nullptr);

@@ -168,9 +168,14 @@ void KestrinToolsSlotActions::Apply(IActiveContext* context, const KestrinToolsS
     }
     const PMString name = TaggedName(store, family, slot);
     if (name.IsEmpty()) return;
-    // A slot outlives what it names: an item the document no longer has is applied nowhere.
+    // A slot outlives what it names: an item the document no longer has (deleted, renamed) is
+    // applied nowhere, and the person is told so.
     const UIDRef item = KestrinToolsContext::Find(family, context, name);
-    if (item.IsNull()) return;
+    if (item.IsNull()) {
+        KestrinToolsContext::TellWhyNot("#ZK#11ADkKestrinToolsSlotItemMissingKey",
+                                        KestrinToolsContext::Translated(name));
+        return;
+    }
     InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
     const auto kind = static_cast<IKestrinToolsSelectionSuite::StyleType>(family.styleType);
     if (!suite) {
@@ -219,7 +224,11 @@ void KestrinToolsSlotActions::ApplyStyleWithoutSuite(IActiveContext* context,
 void KestrinToolsSlotActions::ApplyLayer(IActiveContext* context, const PMString& name) {
     IDocument* document = KestrinToolsContext::Document(context);
     const UIDRef target = KestrinToolsContext::Find(kKestrinLayerFamily, context, name);
-    if (!document || target.IsNull()) return;
+    if (!document) return;
+    if (target.IsNull()) {
+        KestrinToolsContext::TellWhyNot("#ZK#11ADkKestrinToolsSlotItemMissingKey", name);
+        return;
+    }
     InterfacePtr<IKestrinToolsSelectionSuite> suite(KestrinToolsContext::QuerySuite(context));
     if (!suite) {
         KestrinToolsLayerCommands::SetActiveLayer(document, target);

@@ -2,6 +2,7 @@
 // On the integrator suite boss (0x19E): the concrete suites of the current selection.
 #include <memory>
 
+#include "object/AnswerCheck.h"
 #include "object/IPMUnknown.h"
 #include "types/K2Vector.h"
 
@@ -10,7 +11,7 @@ public:
     enum { kDefaultIID = 0x19E };
 
     /// The concrete suites carrying one interface: each entry is that interface of one concrete
-    /// suite boss (cast it to the suite). The collection holds a reference on each and releases
+    /// suite boss (take it with SuiteAt<Suite>). The collection holds a reference on each and releases
     /// them when it goes.
     class TargetSuiteCollection {
     public:
@@ -22,6 +23,14 @@ public:
         int32 size() const { return suites_.Length(); }
         bool empty() const { return suites_.empty(); }
         IPMUnknown* operator[](int32 index) const { return suites_[static_cast<size_t>(index)]; }
+        /// Entry `index` as the suite interface the collection was asked for; checked in debug
+        /// builds (object/AnswerCheck.h).
+        template <class Suite>
+        Suite* SuiteAt(int32 index) const {
+            IPMUnknown* entry = (*this)[index];
+            pagehost::CheckAnswerIs<Suite>(entry);
+            return static_cast<Suite*>(entry);
+        }
         /// Takes over a reference the caller holds.
         void Adopt(IPMUnknown* suite) { suites_.push_back(suite); }
 

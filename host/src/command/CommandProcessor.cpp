@@ -20,6 +20,7 @@
 #include "database/SessionWorkspace.h"
 #include "database/DataBaseInternal.h"
 #include "run/RunParts.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::cmd {
 namespace {
@@ -810,7 +811,7 @@ ErrorCode CmdUtils::EndCommandSequence(ICommandSequence* seq) {
     Processor* p = ProcessorSlot();
     if (!p || !seq) return GlobalError();
     std::unique_ptr<Sequence> owned;
-    const bool outermost = Pop(static_cast<Sequence*>(seq), owned);
+    const bool outermost = Pop(ImplementationAs<Sequence>(seq), owned);
     if (owned && outermost) CloseLevel(*p, owned.get());
     return GlobalError();
 }
@@ -819,7 +820,7 @@ void CmdUtils::AbortCommandSequence(IAbortableCmdSeq* seq) {
     using namespace pagehost::cmd;
     Processor* p = ProcessorSlot();
     if (!p || !seq) return;
-    auto* sequence = static_cast<Sequence*>(seq);
+    auto* sequence = ImplementationAs<Sequence>(seq);
     std::unique_ptr<Sequence> owned;
     const size_t start = sequence->start_;
     const bool outermost = Pop(sequence, owned);
@@ -832,7 +833,7 @@ void CmdUtils::RollBackCommandSequence(IAbortableCmdSeq* seq, const SequenceMark
     using namespace pagehost::cmd;
     Processor* p = ProcessorSlot();
     if (!p || !seq) return;
-    auto* sequence = static_cast<Sequence*>(seq);
+    auto* sequence = ImplementationAs<Sequence>(seq);
     size_t from = sequence->start_;
     if (!mark.IsEmpty()) from = std::max(from, static_cast<size_t>(mark.position));
     if (from > p->current.records.size()) return;
@@ -845,7 +846,7 @@ SequenceMark CmdUtils::SetSequenceMark(IAbortableCmdSeq* seq) {
     if (!p || !seq) return SequenceMark();
     NewSegment(*p);
     const size_t position = p->current.records.size();
-    auto* sequence = static_cast<Sequence*>(seq);
+    auto* sequence = ImplementationAs<Sequence>(seq);
     sequence->lastMark_ = std::max(sequence->lastMark_, position);
     return SequenceMark{static_cast<int32>(position)};
 }

@@ -17,6 +17,7 @@
 #include "database/DataBaseInternal.h"
 #include "object/ObjectModel.h"
 #include "run/RunParts.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::db {
 
@@ -414,13 +415,13 @@ IDataBase* NewDataBase(ClassID rootClass, const std::string& name) {
 void CloseDataBase(IDataBase* db) {
     if (!db) return;
     if (const auto& listener = Part().closeListener) listener(db);
-    delete static_cast<DataBase*>(db);
+    delete ImplementationAs<DataBase>(db);
 }
 
 UID AdoptObject(IDataBase* db, IPMUnknown* boss) {
     const IPMUnknown* identity = BossOf(boss);
     if (!db || !identity) return kInvalidUID;
-    auto* base = static_cast<DataBase*>(db);
+    auto* base = ImplementationAs<DataBase>(db);
     if (IsPlaced(*base, identity)) return kInvalidUID;
     const UID free = base->FreshUID();
     IPMUnknown* held = const_cast<IPMUnknown*>(identity);
@@ -430,28 +431,28 @@ UID AdoptObject(IDataBase* db, IPMUnknown* boss) {
 }
 
 bool NewUIDWithID(IDataBase* db, UID uid, ClassID cls) {
-    return db && static_cast<DataBase*>(db)->Make(uid, cls);
+    return db && ImplementationAs<DataBase>(db)->Make(uid, cls);
 }
 
 void ForEachObject(const IDataBase* db, const std::function<void(UID, ClassID, const IPMUnknown*)>& visit) {
-    if (db) static_cast<const DataBase*>(db)->ForEach(visit);
+    if (db) ImplementationAs<const DataBase>(db)->ForEach(visit);
 }
 
 const std::vector<UID>& ObjectsOfClass(IDataBase* db, ClassID cls) {
     static const std::vector<UID> none;
-    return db ? static_cast<DataBase*>(db)->ObjectsOf(cls) : none;
+    return db ? ImplementationAs<DataBase>(db)->ObjectsOf(cls) : none;
 }
 
-uint64 ChangeStamp(const IDataBase* db) { return db ? static_cast<const DataBase*>(db)->Stamp() : 0; }
+uint64 ChangeStamp(const IDataBase* db) { return db ? ImplementationAs<const DataBase>(db)->Stamp() : 0; }
 
 UIDRef RefOfBoss(const IPMUnknown* boss) { return DataBase::RefInRun(boss, *Part().placement); }
 
 void NoteMarked(IDataBase* db, UID uid, ImplementationID impl) {
-    if (db) static_cast<DataBase*>(db)->NoteMarked(uid, impl);
+    if (db) ImplementationAs<DataBase>(db)->NoteMarked(uid, impl);
 }
 
 bool IsMarked(IDataBase* db, UID uid, ImplementationID impl) {
-    return db && static_cast<DataBase*>(db)->IsMarked(uid, impl);
+    return db && ImplementationAs<DataBase>(db)->IsMarked(uid, impl);
 }
 
 void SetCloseListener(std::function<void(IDataBase*)> listener) {

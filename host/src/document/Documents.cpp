@@ -30,6 +30,7 @@
 #include "object/ObjectModel.h"
 #include "run/RunParts.h"
 #include "types/TextSupport.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::document {
 
@@ -113,7 +114,7 @@ CREATE_PERSIST_PMINTERFACE(DocumentImpl, kDocumentImpl);
 
 DocumentImpl* DocumentOf(IDataBase* db) {
     InterfacePtr<IDocument> doc(InstantiateAs<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT));
-    return static_cast<DocumentImpl*>(doc.get());
+    return ImplementationAs<DocumentImpl>(doc);
 }
 
 // The plug-in of `run` owning `impl` and its version now; false for an implementation nobody

@@ -24,6 +24,7 @@
 #include "service/ISignalMgr.h"
 #include "service/ServiceIDs.h"
 #include "LayoutImpls.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::layout {
 namespace {
@@ -75,7 +76,7 @@ struct WindowsPart : RunPart {
 };
 WindowsPart& Windows() { return RunParts::Current().Get<WindowsPart>(); }
 
-LayoutControlData* Impl(ILayoutControlData* data) { return static_cast<LayoutControlData*>(data); }
+LayoutControlData* Impl(ILayoutControlData* data) { return ImplementationAs<LayoutControlData>(data); }
 
 class OpenLayoutWinCmdData : public CPMUnknown<IOpenLayoutWinCmdData> {
 public:

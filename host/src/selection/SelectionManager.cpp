@@ -31,6 +31,7 @@
 #include "text/ITextModel.h"
 #include "text/TextIDs.h"
 #include "types/TextSupport.h"
+#include "object/ImplementationAs.h"
 
 IIntegratorTarget::TargetSuiteCollection::~TargetSuiteCollection() {
     for (IPMUnknown* suite : suites_) suite->Release();
@@ -259,7 +260,7 @@ private:
                 suites_.push_back(tables);
         }
         InterfacePtr<IPMUnknown> watcher(this, IID_ISELECTIONWATCHER);
-        if (watcher) static_cast<SelectionWatcher*>(watcher.get())->WatchDocument(db_);
+        if (watcher) ImplementationAs<SelectionWatcher>(watcher)->WatchDocument(db_);
         Notify(ISelectionMessage::kSelectionChanged);
     }
     void Notify(ISelectionMessage::SelectionMessageType type) {
@@ -327,7 +328,7 @@ CREATE_PMINTERFACE(ContextSelectionImpl, kContextSelectionImpl);
 
 SelectionManagerImpl* ImplOf(const ISelectionManager* selection) {
     // Every selection manager is the host's: the integrator boss binds 0x182 to it alone.
-    return const_cast<SelectionManagerImpl*>(static_cast<const SelectionManagerImpl*>(selection));
+    return const_cast<SelectionManagerImpl*>(ImplementationAs<const SelectionManagerImpl>(selection));
 }
 
 class IntegratorTargetImpl : public CPMUnknown<IIntegratorTarget> {
@@ -556,7 +557,7 @@ UIDList LayoutItemsOf(const IPMUnknown* boss) {
     InterfacePtr<IIntegratorTarget> integrator(boss, UseDefaultIID());
     if (!integrator) return UIDList();
     const auto suites = integrator->GetTarget(IID_ILAYOUTTARGET);
-    return suites->empty() ? UIDList() : static_cast<ILayoutTarget*>((*suites)[0])->GetUIDList();
+    return suites->empty() ? UIDList() : suites->SuiteAt<ILayoutTarget>(0)->GetUIDList();
 }
 
 ISelectionManager* ManagerOf(const IPMUnknown* boss) {

@@ -21,6 +21,7 @@
 #include "service/ServiceIDs.h"
 #include "object/ObjectModel.h"
 #include "run/RunParts.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::service {
 
@@ -218,8 +219,8 @@ int32 Send(ClassID signalBoss, ServiceID signal, const UIDRef& ref) {
     InterfacePtr<ISignalMgr> mgr(AdoptAs<ISignalMgr>(::CreateObject(signalBoss, IID_ISIGNALMGR)));
     InterfacePtr<Data> data(mgr.get(), UseDefaultIID());
     if (!mgr || !data) return 0;
-    static_cast<SignalMgrImpl*>(mgr.get())->SetSignal(signal);
-    static_cast<DataImpl*>(data.get())->Set(ref);
+    ImplementationAs<SignalMgrImpl>(mgr)->SetSignal(signal);
+    ImplementationAs<DataImpl>(data)->Set(ref);
     return Dispatch(mgr);
 }
 

@@ -23,6 +23,7 @@
 #include "style/ObjectStyleNames.h"
 #include "swatch/GraphicAttrCatalog.h"
 #include "swatch/XferList.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::style {
 namespace {
@@ -262,7 +263,7 @@ private:
     }
     // A style of this manager: an object style hanging in its tree.
     static bool NameOf(const IPMUnknown* impl, UID uid, std::string& name) {
-        const auto* self = static_cast<const ObjectStyleManager*>(impl);
+        const auto* self = ImplementationAs<const ObjectStyleManager>(impl);
         IDataBase* db = ::GetDataBase(self);
         if (!db || !db->IsValidUID(uid) || db->GetClass(uid) != kObjectStyleBoss) return false;
         InterfacePtr<IObjectStyleInfo> info(InstantiateAs<IObjectStyleInfo>(db, uid, IID_IOBJECTSTYLEINFO));
@@ -278,7 +279,7 @@ private:
         return true;
     }
     static std::vector<std::pair<UID, std::string>> Each(const IPMUnknown* impl) {
-        const auto* self = static_cast<const ObjectStyleManager*>(impl);
+        const auto* self = ImplementationAs<const ObjectStyleManager>(impl);
         std::vector<std::pair<UID, std::string>> styles;
         IDataBase* db = ::GetDataBase(self);
         InterfacePtr<IStyleGroupHierarchy> root(

@@ -5,6 +5,7 @@
 #include "object/FactoryEntry.h"
 #include "object/InterfacePtr.h"
 #include "swatch/SwatchIDs.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::swatch {
 namespace {
@@ -36,7 +37,7 @@ bool ProcessEdit(IDataBase* db, const PMString& name, const std::function<bool(s
         return false;
     }
     // The class is the host's own, so the command is this implementation.
-    auto* edit = static_cast<HostEditCmd*>(cmd.get());
+    auto* edit = ImplementationAs<HostEditCmd>(cmd);
     edit->body_ = body;
     cmd->SetName(name);
     cmd->SetUndoability(undoability);

@@ -15,6 +15,7 @@
 #include "object/InterfacePtr.h"
 #include "swatch/SwatchEdit.h"
 #include "swatch/XferList.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::swatch {
 namespace {
@@ -98,7 +99,7 @@ private:
 
     // The named swatches are the ones found by name.
     static bool NameOf(const IPMUnknown* impl, UID uid, std::string& name) {
-        const auto* self = static_cast<const SwatchList*>(impl);
+        const auto* self = ImplementationAs<const SwatchList>(impl);
         if (!self->named_.Contains(uid)) return false;
         const SwatchValues* v = ValuesOf(::GetDataBase(self), uid);
         if (!v) return false;
@@ -106,7 +107,7 @@ private:
         return true;
     }
     static std::vector<std::pair<UID, std::string>> Each(const IPMUnknown* impl) {
-        const auto* self = static_cast<const SwatchList*>(impl);
+        const auto* self = ImplementationAs<const SwatchList>(impl);
         std::vector<std::pair<UID, std::string>> names;
         IDataBase* db = ::GetDataBase(self);
         for (UID uid : self->named_.UIDs()) {

@@ -24,6 +24,7 @@
 #include "tablestyle/TableStylePrivate.h"
 #include "text/IStyleGroupManager.h"
 #include "text/TextEdit.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::tablestyle {
 namespace {
@@ -324,7 +325,7 @@ bool EditStyle(IDataBase* db, UID style, const StyleEdit& edit, std::string& err
     SetHolderAttributes(cmd.get(), attributes);
     if (CmdUtils::ProcessCommand(cmd.get()) == kSuccess) return true;
     ErrorUtils::PMResetGlobalErrorCode();
-    const auto* run = static_cast<const EditTableStyleCmd*>(cmd.get());
+    const auto* run = ImplementationAs<const EditTableStyleCmd>(cmd);
     error = run->Error().empty() ? std::string("the command failed") : run->Error();
     return false;
 }

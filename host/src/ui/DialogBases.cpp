@@ -8,6 +8,7 @@
 #include "ui/ITextValue.h"
 #include "ui/WidgetTree.h"
 #include "subject/ISubject.h"
+#include "object/ImplementationAs.h"
 
 using pagehost::ui::BossOf;
 using pagehost::ui::CurrentContext;
@@ -32,7 +33,7 @@ bool16 CDialogController::ApplyAndClose(IActiveContext* context, const WidgetID&
     }
     ApplyDialogFields(context, widgetID);
     if (dialog) {
-        static_cast<pagehost::ui::DialogImpl*>(dialog.get())->SetClosingWidget(widgetID);
+        ImplementationAs<pagehost::ui::DialogImpl>(dialog)->SetClosingWidget(widgetID);
         dialog->Close();
     }
     return kTrue;
@@ -41,7 +42,7 @@ bool16 CDialogController::ApplyAndClose(IActiveContext* context, const WidgetID&
 void CDialogController::CancelDialog() {
     InterfacePtr<IDialog> dialog(this, IID_IDIALOG);
     if (!dialog) return;
-    static_cast<pagehost::ui::DialogImpl*>(dialog.get())->SetClosingWidget(kCancelButtonWidgetID);
+    ImplementationAs<pagehost::ui::DialogImpl>(dialog)->SetClosingWidget(kCancelButtonWidgetID);
     dialog->Close();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/RsrcSpec.h"
 #include "ui/UIIDs.h"
 #include "ui/WidgetTree.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::ui {
 
@@ -58,8 +59,8 @@ public:
         InterfacePtr<IPMUnknown> boss(BuildWidgetTree(spec.GetPluginID(), view->root, false, error));
         InterfacePtr<IDialog> dialog(boss, IID_IDIALOG);
         if (!dialog) return nullptr;
-        static_cast<DialogImpl*>(dialog.get())->SetType(type);
-        static_cast<DialogImpl*>(dialog.get())->SetView(spec.GetPluginID(), spec.GetRsrcID());
+        ImplementationAs<DialogImpl>(dialog)->SetType(type);
+        ImplementationAs<DialogImpl>(dialog)->SetView(spec.GetPluginID(), spec.GetRsrcID());
         engine->Created(boss);
         return dialog.get();
     }

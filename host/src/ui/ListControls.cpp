@@ -25,6 +25,7 @@
 #include "object/HostIDs.h"
 #include "object/InterfacePtr.h"
 #include "ui/UIInternal.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::ui {
 namespace {
@@ -102,7 +103,7 @@ CREATE_PMINTERFACE(ListState, kStringListControlDataImpl);
 ListState* ListOf(const IPMUnknown* any, InterfacePtr<IStringListControlData>& holder) {
     holder = InterfacePtr<IStringListControlData>(any, IID_ISTRINGLISTCONTROLDATA);
     if (!holder) holder = InterfacePtr<IStringListControlData>(any, IID_ILISTBOXSTRINGLISTDATA);
-    return static_cast<ListState*>(holder.get());
+    return ImplementationAs<ListState>(holder);
 }
 
 class DropDownListController : public CPMUnknown<IDropDownListController> {

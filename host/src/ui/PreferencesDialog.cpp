@@ -10,6 +10,7 @@
 #include "ui/IStringListControlData.h"
 #include "ui/UIIDs.h"
 #include "ui/WidgetTree.h"
+#include "object/ImplementationAs.h"
 
 namespace pagehost::ui {
 
@@ -119,7 +120,7 @@ IDialog* OpenPreferencesDialog(WidgetID page, bool wait) {
                                               IID_ILISTBOXSTRINGLISTDATA);
     IPMUnknown* area = FindWidgetBoss(boss, kPrefsPageAreaWidgetID);
     if (!dialog || !list || !area) return nullptr;
-    static_cast<DialogImpl*>(dialog.get())->SetType(IDialog::kMovableModal);
+    ImplementationAs<DialogImpl>(dialog)->SetType(IDialog::kMovableModal);
     int32 shown = 0;
     int32 index = 0;
     for (const PageRecord& record : engine->Pages()) {
