@@ -78,6 +78,14 @@ bool IsBlank(char16_t c) {
 
 bool IsBidiControl(char16_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 
+// Characters a name shows nothing of, or shows as a plain space: zero-width spaces and joiners,
+// the direction marks, the word joiner and invisible operators, the byte-order mark, and the
+// no-break spaces. A name holding one reads as another name.
+bool IsHiddenInName(char16_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF || c == 0x061C ||
+           c == 0x180E || c == 0xA0 || c == 0x2007 || c == 0x202F;
+}
+
 bool HasLoneSurrogate(const std::u16string& units) {
     for (size_t i = 0; i < units.size(); ++i) {
         if (units[i] < 0xD800 || units[i] >= 0xE000) continue;
@@ -91,23 +99,25 @@ bool HasLoneSurrogate(const std::u16string& units) {
 // Whether a folder entry's name is a plain file name: one that stays inside its folder and
 // reads as what it is. Not plain: empty or blank, "." or "..", a path separator or a drive
 // colon, a control character (U+0000..U+001F, U+007F), a bidirectional control (U+202A..U+202E,
-// U+2066..U+2069) or a lone surrogate half.
+// U+2066..U+2069), a character that shows nothing or a plain space (IsHiddenInName), a blank at
+// its end, or a lone surrogate half.
 bool IsPlainFileName(const PMString& name) {
     const std::u16string& units = name.GetUTF16();
     if (units == u"." || units == u".." || HasLoneSurrogate(units)) return false;
-    if (std::all_of(units.begin(), units.end(), IsBlank)) return false;
+    if (std::all_of(units.begin(), units.end(), IsBlank) || IsBlank(units.back())) return false;
     return std::none_of(units.begin(), units.end(), [](char16_t c) {
-        return c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || IsBidiControl(c);
+        return c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || IsBidiControl(c) ||
+               IsHiddenInName(c);
     });
 }
 
 // A name as the list of entries left out shows it: quoted, control characters escaped, and a
-// bidirectional control or a lone surrogate half shown as U+FFFD, so that the name cannot turn
-// the text around it.
+// bidirectional control, a character that shows nothing or a plain space, or a lone surrogate
+// half shown as U+FFFD, so that the name cannot turn the text around it or hide what it holds.
 std::string ShownName(const PMString& name) {
     std::u16string units = name.GetUTF16();
     for (char16_t& c : units)
-        if (IsBidiControl(c)) c = 0xFFFD;
+        if (IsBidiControl(c) || IsHiddenInName(c)) c = 0xFFFD;
     return textsupport::Quoted(PMString(units).GetUTF8String());
 }
 

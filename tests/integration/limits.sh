@@ -14,6 +14,8 @@ root=$work/root
 mkdir -p "$root" && cd "$root" || exit 1
 
 run() { "$pagehost" --plugins "$plugins" --root "$root" </dev/null -c "$1" 2>&1 | sed "s#$root#ROOT#g"; echo "exit ${PIPESTATUS[0]}"; }
+# dump FILE OUT: the document FILE opens as, dumped to OUT (what the open printed before it left out).
+dump() { "$pagehost" --plugins "$plugins" --root "$root" </dev/null -c "open $1; dump document" 2>&1 | sed -n '/^document:/,$p' > "$2"; }
 
 spread='spreads:\n  - pages: [{}, {}, {}]\n'
 item() { printf 'spreads:\n  - pages: [{}]\n    %s\n' "$1"; }
@@ -28,6 +30,9 @@ item 'items: [{type: spline, bounds: [0, 0, 10, 10], inset: [0, 0, 0, .inf]}]' >
 # Saved as document files below, then given values past the limits.
 item 'guides: [{orientation: vertical, position: 4321.25}]
     items: [{type: spline, bounds: [0, 0, 7654.75, 10]}]' > coordinates.yaml
+# Settings records with a value each that the document files below patch.
+item 'items: [{type: spline, bounds: [0, 0, 50, 50], inset: [1.125, 0, 0, 0], wrap: {mode: 2, offsets: [2.375, 2.375, 2.375, 2.375]}, anchored: {yOffsetAbove: 3.875, offset: [4.625, 0]}}]' > settings.yaml
+printf 'objectStyles:\n  - {name: Held, textFrameOptions: {paragraphSpacingLimit: 8.625}}\n' >> settings.yaml
 # Extreme but allowed: the edges of the limit, and fractions no short decimal gives exactly.
 item 'items: [{type: spline, bounds: [-1000000000, 0.1, 1000000000, 0.30000000000000004]}, {type: spline, bounds: [0.3333333333333333, 5e-324, 123456789.12345679, 1e-7]}]' > extreme.yaml
 
@@ -77,6 +82,12 @@ case_ "fixture start-last (the last start allowed; the numbers go on past it)" "
 # Commands: refused with the argument.
 case_ "command frame past the limit" "new document; frame 1 -1e308 -1e308 1e308 1e308; frame 1 0 0 1000000001 10; items 1"
 case_ "command frame on the limit" "new document; frame 1 -1000000000 0 1000000000 10; items 1"
+case_ "command move past the limit" "new document; frame 1 10 10 100 100; move 0x2A 999999990 0"
+case_ "command move past the limit in steps" "new document; frame 1 10 10 100 100; move 0x2A 1e9 0; move 0x2A 1e9 0; move 0x2A 1e9 0"
+case_ "command move past the limit upwards" "new document; frame 1 10 10 100 100; move 0x2A 0 -1000000000; move 0x2A 0 -11"
+case_ "command move onto the limit" "new document; frame 1 10 10 100 100; move 0x2A 999999900 -1000000000; move 0x2A 0 -10; items 1; save-as move.phd replace; close; open move.phd; items 1; dump document spreads"
+dump move.phd moved.yaml
+case_ "command move onto the limit dumped and opened again" "open moved.yaml; items 1"
 case_ "command page past its range" "new document pages 3; frame 2147483648 0 0 10 10"
 # Packages: brought within the limits, with a line in the open's report.
 for f in start-max start-huge transform-huge anchor-huge; do
@@ -85,7 +96,7 @@ done
 # Document files: a value past its limit in a record makes that record damaged, with the open's
 # warning; the rest of the document opens.
 "$pagehost" --plugins "$plugins" --root "$root" </dev/null \
-  -c "open start-last.yaml; save-as start.phd; open coordinates.yaml; save-as coordinates.phd" >/dev/null 2>&1
+  -c "open start-last.yaml; save-as start.phd; open coordinates.yaml; save-as coordinates.phd; open settings.yaml; save-as settings.phd" >/dev/null 2>&1
 python3 - <<'PY' || { echo "the document files could not be made"; exit 1; }
 import struct
 def patch(source, name, old, new):
@@ -98,6 +109,14 @@ patch("start.phd", "start-negative.phd", i32(999999), i32(-1))
 patch("coordinates.phd", "guide-past.phd", f64(4321.25), f64(5e9))
 patch("coordinates.phd", "bounds-nan.phd", f64(7654.75), f64(float("nan")))
 patch("coordinates.phd", "bounds-inf.phd", f64(7654.75), f64(float("-inf")))
+nan = f64(float("nan"))
+patch("settings.phd", "inset-nan.phd", f64(1.125), nan)
+patch("settings.phd", "wrap-offset-nan.phd", f64(2.375), nan)
+patch("settings.phd", "wrap-mode-past.phd", i32(2) + f64(2.375), i32(2147483647) + f64(2.375))
+patch("settings.phd", "offset-above-nan.phd", f64(3.875), nan)
+patch("settings.phd", "anchored-offset-inf.phd", f64(4.625), f64(float("inf")))
+patch("settings.phd", "anchored-offset-past.phd", f64(4.625), f64(1.5e9))
+patch("settings.phd", "spacing-limit-nan.phd", f64(8.625), nan)
 PY
 for f in start-past start-negative; do
   case_ "document file $f" "open $f.phd; pages; dump document sections"
@@ -105,9 +124,17 @@ done
 for f in guide-past bounds-nan bounds-inf; do
   case_ "document file $f" "open $f.phd; dump document spreads"
 done
+# Each patched settings record is damaged: the open warns, and no number past the limits
+# reaches the dump (which opens again).
+for f in inset-nan wrap-offset-nan wrap-mode-past offset-above-nan anchored-offset-inf anchored-offset-past \
+  spacing-limit-nan; do
+  case_ "document file $f" "open $f.phd; dump document spreads; dump document objectStyles"
+  dump "$f.phd" "$f.yaml"
+  case_ "document file $f dumped and opened again" "open $f.yaml; items 1"
+done
 # Extreme but allowed values dump, save and reopen equal.
 case_ "extreme values" "open extreme.yaml; dump document spreads; save-as extreme.phd; close; open extreme.phd; dump document spreads"
-"$pagehost" --plugins "$plugins" --root "$root" </dev/null -c "open extreme.yaml; dump document" > again.yaml 2>&1
+dump extreme.yaml again.yaml
 case_ "extreme values dumped and opened again" "open again.yaml; dump document spreads"
 
 if [ "${UPDATE_EXPECTED:-}" = 1 ]; then

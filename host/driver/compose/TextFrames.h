@@ -1,6 +1,8 @@
 #pragma once
 // Text frames on the host's side: making one, reading what it shows, drawing composed text.
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compose/Composer.h"
@@ -38,10 +40,27 @@ UID MultiColumnItemOf(IDataBase* db, UID item);
 UID FrameItemOf(IDataBase* db, UID item);
 /// The graphic frame holding a multi-column item or column object (or the frame itself).
 UID GraphicFrameOf(IDataBase* db, UID item);
+/// The stacking order of spreads' page items as ShapeOf reads it, kept while the shapes of many
+/// frames are read at once, so that each spread's items are walked once, not once a frame.
+/// Valid while the spreads' items do not change.
+class SpreadStacks {
+public:
+    struct Stack {
+        std::unordered_map<uint32, size_t> place;      ///< each item's place, bottom first
+        std::vector<std::pair<size_t, UID>> wrapping;  ///< the items with a text wrap, bottom first
+    };
+    const Stack& Of(IDataBase* db, UID spread);
+
+private:
+    std::unordered_map<uint32, Stack> spreads_;
+};
+
 /// What the composer needs of a frame: its inner bounds, insets and column options, and the
 /// wrap areas of the page items with a text wrap that stack above it on its spread and reach over
-/// it (none when the frame ignores text wrap); in `wrappers` those items.
-FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers = nullptr);
+/// it (none when the frame ignores text wrap); in `wrappers` those items. `stacks`, when given,
+/// keeps what is read of the spreads for the next frames.
+FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers = nullptr,
+                   SpreadStacks* stacks = nullptr);
 
 /// Composes `story` alone into one frame of `shape` (no frame list, nothing kept): what a table
 /// cell shows of its text. An empty frame when `story` has no text model.

@@ -106,6 +106,10 @@ UID MakeItem(IDataBase* db, UID parent, ClassID cls, const PMRect& spreadBounds,
 UID MakeGuide(IDataBase* db, UID guideLayer, const GuideValues& values);
 /// Moves a page item by an offset in spread coordinates.
 void MoveItem(IDataBase* db, UID item, const PMPoint& offset);
+/// Whether `uid` (a page item or a page) and every item it holds lie within ±kMaxCoordinate in
+/// spread coordinates: a command that moves, sizes or copies them fails (and so changes nothing)
+/// when a result lies past it.
+bool WithinCoordinateLimit(IDataBase* db, UID uid);
 
 // --- Queries.
 std::vector<UID> Spreads(IDataBase* db);

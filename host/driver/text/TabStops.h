@@ -3,7 +3,8 @@
 // `Left 36 pt; Right 144 pt leader "."; Decimal 200 pt on ","`, one stop after another, each its
 // kind, its position from the left edge of the column in points, for a decimal stop the
 // character aligned on it (` on "C"`, a full stop when left out) and the leader that fills the
-// space before it (` leader "TEXT"`). docs/text-composition.md ("Tabs").
+// space before it (` leader "TEXT"`, a quote or backslash of TEXT escaped by a backslash).
+// Positions lie within ±kMaxCoordinate. docs/text-composition.md ("Tabs").
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ struct TabStop {
 /// The attribute's text of `stops`, in their order.
 std::string FormatTabStops(const std::vector<TabStop>& stops);
 /// Reads the attribute's text into `stops`, ordered by position (the first of equal positions
-/// first). False, with the stops read before the fault, when the text is not such a list.
+/// first). False, with the stops read before the fault, when the text is not such a list (a
+/// kind not among the four, a position not finite or past the coordinate limit, a leader
+/// without its closing quote).
 bool ParseTabStops(const std::string& text, std::vector<TabStop>& stops);
 
 }  // namespace pagehost::text

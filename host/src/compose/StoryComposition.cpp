@@ -204,22 +204,24 @@ private:
             wrappedBy_.clear();
             std::vector<FrameShape> shapes;
             shapes.reserve(frames_.UIDs().size());
-            for (const UID f : frames_.UIDs()) shapes.push_back(ReadShape(db, f));
+            SpreadStacks stacks;
+            for (const UID f : frames_.UIDs()) shapes.push_back(ReadShape(db, f, stacks));
             composer_.SetFrames(shapes);
         } else {
             const int32 known = composer_.FrameCount();
             const std::vector<UID>& frames = frames_.UIDs();
             std::sort(changed.begin(), changed.end());
             changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+            SpreadStacks stacks;
             for (const UID f : changed) {
                 // Frames changed lately are mostly the last ones.
                 const auto it = std::find(frames.rbegin(), frames.rend(), f);
                 const int32 n = it == frames.rend() ? -1 : static_cast<int32>(frames.rend() - it) - 1;
-                if (n >= 0 && n < known) composer_.SetFrameShape(n, ReadShape(db, f));
+                if (n >= 0 && n < known) composer_.SetFrameShape(n, ReadShape(db, f, stacks));
             }
             std::vector<FrameShape> added;
             for (size_t i = static_cast<size_t>(known); i < frames.size(); ++i)
-                added.push_back(ReadShape(db, frames[i]));
+                added.push_back(ReadShape(db, frames[i], stacks));
             composer_.AppendFrames(added);
         }
         listRewritten_ = false;
@@ -229,14 +231,14 @@ private:
     }
     // The shape of frame `column`, noting the objects it is read from: the column object, its
     // multi-column item and the graphic frame.
-    FrameShape ReadShape(IDataBase* db, UID column) const {
+    FrameShape ReadShape(IDataBase* db, UID column, SpreadStacks& stacks) const {
         readFrom_[column.Get()] = column;
         const UID mc = MultiColumnItemOf(db, column);
         if (mc != kInvalidUID) readFrom_[mc.Get()] = column;
         const UID frame = GraphicFrameOf(db, mc);
         if (frame != kInvalidUID) readFrom_[frame.Get()] = column;
         std::vector<UID> wrappers;
-        FrameShape shape = ShapeOf(db, column, &wrappers);
+        FrameShape shape = ShapeOf(db, column, &wrappers, &stacks);
         for (const UID w : wrappers) wrappedBy_.emplace(w.Get(), column);
         return shape;
     }

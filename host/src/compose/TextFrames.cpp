@@ -62,11 +62,11 @@ UID GraphicFrameOf(IDataBase* db, UID item) {
 namespace {
 
 // An item and, after it, its members at any depth: the order in which they stack.
-void Stack(IDataBase* db, UID item, std::vector<UID>& out) {
+void AddStacked(IDataBase* db, UID item, std::vector<UID>& out) {
     out.push_back(item);
     if (db->GetClass(item) != kGroupItemBoss) return;
     if (InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, item))
-        for (const UID member : h->GetChildren()) Stack(db, member, out);
+        for (const UID member : h->GetChildren()) AddStacked(db, member, out);
 }
 
 // A closed path as a polygon, its curves followed in straight steps.
@@ -102,7 +102,8 @@ bool Overlap(const PMRect& a, const PMRect& b) {
 
 // The wrap areas of the page items that stack above graphic frame `frame` on its spread and reach
 // over it, in the frame's inner coordinates; in `wrappers` those items.
-std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* wrappers) {
+std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* wrappers,
+                                    SpreadStacks& stacks) {
     std::vector<WrapArea> areas;
     InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, frame);
     InterfacePtr<ITransform> frameTransform = InstantiateAs<ITransform>(db, frame);
@@ -113,15 +114,14 @@ std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* 
     PMMatrix pasteboardToFrame = frameToPasteboard;
     if (!pasteboardToFrame.Invert()) return areas;
     const PMRect frameBounds = frameGeometry->GetBBox(frameToPasteboard);
-    std::vector<UID> stacked;
-    for (const UID layer : spread->GetChildren()) {
-        InterfacePtr<IHierarchy> items = InstantiateAs<IHierarchy>(db, layer);
-        if (items)
-            for (const UID item : items->GetChildren()) Stack(db, item, stacked);
-    }
-    const auto self = std::find(stacked.begin(), stacked.end(), frame);
-    if (self == stacked.end()) return areas;
-    for (auto it = self + 1; it != stacked.end(); ++it) {
+    const SpreadStacks::Stack& stack = stacks.Of(db, h->GetSpreadUID());
+    const auto self = stack.place.find(frame.Get());
+    if (self == stack.place.end()) return areas;
+    const auto above =
+        std::upper_bound(stack.wrapping.begin(), stack.wrapping.end(), self->second,
+                         [](size_t place, const std::pair<size_t, UID>& item) { return place < item.first; });
+    for (auto at = above; at != stack.wrapping.end(); ++at) {
+        const UID* it = &at->second;
         InterfacePtr<ITextWrap> wrap = InstantiateAs<ITextWrap>(db, *it);
         if (!wrap || wrap->GetMode() == ITextWrap::kNone) continue;
         InterfacePtr<ITransform> transform = InstantiateAs<ITransform>(db, *it);
@@ -172,7 +172,28 @@ std::vector<WrapArea> WrapAreasOver(IDataBase* db, UID frame, std::vector<UID>* 
 
 }  // namespace
 
-FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers) {
+const SpreadStacks::Stack& SpreadStacks::Of(IDataBase* db, UID spread) {
+    const auto known = spreads_.find(spread.Get());
+    if (known != spreads_.end()) return known->second;
+    Stack& stack = spreads_[spread.Get()];
+    std::vector<UID> stacked;
+    if (InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, spread)) {
+        for (const UID layer : h->GetChildren()) {
+            InterfacePtr<IHierarchy> items = InstantiateAs<IHierarchy>(db, layer);
+            if (items)
+                for (const UID item : items->GetChildren()) AddStacked(db, item, stacked);
+        }
+    }
+    stack.place.reserve(stacked.size());
+    for (size_t i = 0; i < stacked.size(); ++i) {
+        stack.place.emplace(stacked[i].Get(), i);  // an item listed twice keeps its first place
+        InterfacePtr<ITextWrap> wrap = InstantiateAs<ITextWrap>(db, stacked[i]);
+        if (wrap && wrap->GetMode() != ITextWrap::kNone) stack.wrapping.emplace_back(i, stacked[i]);
+    }
+    return stack;
+}
+
+FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers, SpreadStacks* stacks) {
     FrameShape shape;
     const UID frame = GraphicFrameOf(db, frameItem);
     if (InterfacePtr<IGeometry> g = InstantiateAs<IGeometry>(db, frame)) {
@@ -195,7 +216,10 @@ FrameShape ShapeOf(IDataBase* db, UID frameItem, std::vector<UID>* wrappers) {
         shape.gutter = mc->GetOptions().gutter.GetValue();
         shape.firstBaselineOffset = mc->GetOptions().firstBaselineOffset;
         shape.firstBaselineMin = std::max(0.0, mc->GetOptions().firstBaselineMin.GetValue());
-        if (!mc->GetOptions().ignoreTextWrap) shape.wraps = WrapAreasOver(db, frame, wrappers);
+        if (!mc->GetOptions().ignoreTextWrap) {
+            SpreadStacks own;
+            shape.wraps = WrapAreasOver(db, frame, wrappers, stacks ? *stacks : own);
+        }
     }
     return shape;
 }

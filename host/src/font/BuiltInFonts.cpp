@@ -242,7 +242,7 @@ BuiltInFace::BuiltInFace(std::string family, std::string style, bool bold, bool 
       openType_(true),
       bold_(bold),
       italic_(italic),
-      features_(metrics->kerning.empty() ? kNoFeatures : kPlainFeatures),
+      features_(metrics->HasKerning() ? kPlainFeatures : kNoFeatures),
       glyphCount_(std::max<int32>(metrics->glyphCount - 1, 0)),
       ascent_(metrics->ascent),
       descent_(metrics->descent),
@@ -255,7 +255,7 @@ BuiltInFace::BuiltInFace(std::string family, std::string style, bool bold, bool 
 
 double BuiltInFace::Kerning(UTF32TextChar left, UTF32TextChar right) const {
     if (!outline_ || left > 0xFFFF || right > 0xFFFF) return 0.0;
-    return outline_->Kerning(outline_->glyphOf[left], outline_->glyphOf[right]);
+    return outline_->Kerning(outline_->GlyphOf(left), outline_->GlyphOf(right));
 }
 
 double BuiltInFace::UnderlinePosition() const { return outline_ ? outline_->underlinePosition : -0.1; }
@@ -272,7 +272,7 @@ bool BuiltInFace::HasFeature(const std::string& tag) const {
 }
 
 bool BuiltInFace::Covers(UTF32TextChar c) const {
-    if (outline_) return c <= 0xFFFF && outline_->glyphOf[c] != 0;
+    if (outline_) return outline_->GlyphOf(c) != 0;
     if (InGaps(spec_->gaps, c)) return false;
     return std::any_of(std::begin(kCoverage), std::end(kCoverage),
                        [c](const Range& r) { return c >= r.first && c <= r.last; });
@@ -281,7 +281,7 @@ bool BuiltInFace::Covers(UTF32TextChar c) const {
 int32 BuiltInFace::GlyphID(UTF32TextChar c) const {
     if (!Covers(c)) return kMissingGlyph;
     // An outline face's glyphs keep the file's order, shifted past the missing glyph's ID.
-    if (outline_) return kMissingGlyph + outline_->glyphOf[c];
+    if (outline_) return kMissingGlyph + outline_->GlyphOf(c);
     int32 index = kMissingGlyph + 1;
     for (const Range& r : kCoverage) {
         if (c <= r.last) {
@@ -301,8 +301,8 @@ double BuiltInFace::OtherAdvance(UTF32TextChar c) const {
     if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029) return 0.0;
     if (c == U'\t') return OtherAdvance(U' ') * 4;
     if (outline_) {
-        const uint16_t glyph = c <= 0xFFFF ? outline_->glyphOf[c] : 0;
-        if (glyph != 0 || c < 128) return outline_->advance[glyph];
+        const uint16_t glyph = outline_->GlyphOf(c);
+        if (glyph != 0 || c < 128) return outline_->Advance(glyph);
         // A space the file lacks keeps its own width; another character is set as the face
         // that draws it has it.
         if (c >= 0x2000 && c <= 0x200A) {
@@ -313,7 +313,7 @@ double BuiltInFace::OtherAdvance(UTF32TextChar c) const {
             return kSpaces[c - 0x2000];
         }
         if (const BuiltInFace* other = FallbackFaceFor(*this, c)) return other->Advance(c);
-        return outline_->advance[0];
+        return outline_->Advance(0);
     }
     if (!Covers(c)) return kMissingAdvance;
     const double base = spec_->width == 0.0 ? 0.6 : graphics::AdvanceFraction(c) * spec_->width;

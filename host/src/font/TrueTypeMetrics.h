@@ -1,11 +1,12 @@
 #pragma once
-// The metrics of a TrueType or OpenType (glyf) font file, read from its tables: the character
-// map of the Basic Multilingual Plane, each glyph's advance, the horizontal kerning pairs of the
-// "kern" table, ascent and descent. Every length is a fraction of the em, so that a size makes
-// points of it. Nothing else of the file is kept.
+// The metrics of a TrueType or OpenType (glyf) font file, read from its tables as they are asked
+// for: the glyph of a character of the Basic Multilingual Plane (its character map), a glyph's
+// advance, the horizontal kerning of a pair of glyphs (the "kern" table's sorted pairs), ascent and
+// descent. Every length is a fraction of the em, so that a size makes points of it. The file's
+// bytes are kept; opening it checks only where its tables lie, so a face costs nothing per
+// character or pair until one is asked for.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace pagehost::font {
@@ -20,18 +21,37 @@ struct TrueTypeMetrics {
     double underlinePosition = -0.1, underlineThickness = 0.05;
     double strikePosition = 0.26, strikeThickness = 0.05;
     int32_t glyphCount = 0;
-    /// The glyph of each character U+0000 to U+FFFF, 0 (".notdef") where the font has none.
-    std::vector<uint16_t> glyphOf;
-    /// The advance of each glyph.
-    std::vector<float> advance;
-    /// Kerning of a pair of glyphs, by (left << 16 | right).
-    std::unordered_map<uint32_t, float> kerning;
 
-    double Kerning(uint16_t left, uint16_t right) const {
-        if (kerning.empty()) return 0.0;
-        const auto found = kerning.find(static_cast<uint32_t>(left) << 16 | right);
-        return found == kerning.end() ? 0.0 : found->second;
-    }
+    /// The glyph of character `c`, 0 (".notdef") where the font has none.
+    uint16_t GlyphOf(uint32_t c) const;
+    /// The advance of glyph `glyph` (that of glyph 0 past the last).
+    double Advance(uint16_t glyph) const;
+    /// Kerning of a pair of glyphs.
+    double Kerning(uint16_t left, uint16_t right) const;
+    /// Whether the font has kerning pairs at all.
+    bool HasKerning() const { return !pairTables_.empty(); }
+
+private:
+    friend bool ReadTrueTypeMetrics(const std::string& path, TrueTypeMetrics& metrics, std::string& error);
+    struct Table {
+        size_t offset = 0, length = 0;
+        bool found = false;
+    };
+    Table FindTable(const char* tag) const;
+    uint16_t U16(size_t at) const;
+    uint32_t U32(size_t at) const;
+    bool Has(size_t at, size_t count) const { return at <= bytes_.size() && count <= bytes_.size() - at; }
+
+    std::vector<unsigned char> bytes_;
+    double unitsPerEm_ = 1000;
+    size_t hmtx_ = 0, hMetrics_ = 0;
+    size_t cmap_ = 0;      // the Unicode subtable used
+    uint16_t format_ = 0;  // its format, 4 or 12
+    struct Pairs {
+        size_t at;  // the first pair
+        uint16_t count;
+    };
+    std::vector<Pairs> pairTables_;  // the horizontal format 0 subtables
 };
 
 /// Reads the font file at `path`; false (with `error` saying why) when the file cannot be read

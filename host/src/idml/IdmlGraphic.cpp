@@ -2,6 +2,7 @@
 // A colour the package keeps out of the swatch list (Visible="false") becomes an unnamed colour,
 // which keeps its name unless the package gives it none ("$ID/").
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -195,7 +196,17 @@ private:
         if (!ParseNumber(node.Get("TintValue"), percent))
             return Fail(node, "TintValue \"" + node.Get("TintValue") + "\" is no number");
         values.tint = percent;
-        return Base(node, node.Get("BaseColor"), values.base);
+        if (!Base(node, node.Get("BaseColor"), values.base)) return false;
+        // A tint of a tint rests on the colour beneath (made first, so itself resting on a
+        // colour or a mixed ink) at the product of the two percentages.
+        const SwatchValues* base = swatch::ValuesOf(c_.db, values.base);
+        if (base && base->kind == kTintSwatchKind && std::isfinite(percent)) {
+            values.tint = percent * base->tint.ToDouble() / 100;
+            values.base = base->base;
+            c_.NotRepresented("tint of a tint opened as a tint of the colour beneath",
+                              "tints of tints opened as tints of the colours beneath");
+        }
+        return true;
     }
 
     bool GradientValues(const IdmlNode& node, SwatchValues& values) {

@@ -271,7 +271,11 @@ void ReadTextFrameOptions(IdmlContext& context, const IdmlNode& node, UID item, 
         };
         PMReal columns = v.columnCount;
         number("TextColumnCount", columns);
-        v.columnCount = std::clamp(static_cast<int32>(columns.GetValue()), 1, 40);
+        if (columns < PMReal(1) || columns > PMReal(40) ||
+            (pref->Find("TextColumnCount") && !ParseNumber(pref->Get("TextColumnCount"), n)))
+            context.NotRepresented("text frame's column count outside 1 to 40 brought within them",
+                                   "text frames' column counts outside 1 to 40 brought within them");
+        v.columnCount = static_cast<int32>(std::clamp(columns.GetValue(), 1.0, 40.0));
         number("TextColumnGutter", v.gutter);
         number("MinimumFirstBaselineOffset", v.firstBaselineMin);
         if (pref->Find("UseFixedColumnWidth")) v.fixedColumnWidth = Flag(*pref, "UseFixedColumnWidth");
@@ -370,6 +374,9 @@ void ReadTextWrap(IdmlContext& context, const IdmlNode& wrapping, UID item) {
                 double n = 0;
                 if (ParseNumber(offsets->Get(name), n) && std::isfinite(n))
                     v.offsets[side] = std::clamp(n, -kMaxCoordinate, kMaxCoordinate);
+                else if (offsets->Find(name))
+                    context.NotRepresented("text wrap offset that is no number left out",
+                                           "text wrap offsets that are no numbers left out");
             }
         }
     }
@@ -390,9 +397,15 @@ UID NewItem(IDataBase* db, UID parent, ClassID cls, int32 frameKind) {
 
 }  // namespace
 
-PMMatrix IdmlItemTransform(const IdmlNode& node) {
+PMMatrix IdmlItemTransform(IdmlContext& context, const IdmlNode& node) {
     std::vector<double> m;
-    if (!ParseNumbers(node.Get("ItemTransform"), m) || m.size() != 6) return PMMatrix();
+    const std::string* given = node.Find("ItemTransform");
+    if (!given) return PMMatrix();
+    if (!ParseNumbers(*given, m) || m.size() != 6) {
+        context.NotRepresented("transform that is not six numbers read as none",
+                               "transforms that are not six numbers read as none");
+        return PMMatrix();
+    }
     return PMMatrix(m[0], m[1], m[2], m[3], m[4], m[5]);
 }
 
@@ -425,7 +438,7 @@ UID ReadIdmlPageItem(IdmlContext& context, const IdmlNode& node, UID parent, con
     const std::vector<ItemPath> paths = group ? std::vector<ItemPath>() : ReadPaths(context, node);
     if (!group && !layout::DrawnBounds(paths, inner)) GraphicBounds(context, node, inner);
     PMMatrix m(1, 0, 0, 1, inner.Left(), inner.Top());
-    m.Concat(IdmlItemTransform(node));
+    m.Concat(IdmlItemTransform(context, node));
     m.Concat(after);
     transform->SetInnerToParentMatrix(m);
     geometry->SetPathBoundingBox(PMRect(0, 0, inner.Width(), inner.Height()));

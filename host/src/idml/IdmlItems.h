@@ -10,8 +10,9 @@
 
 namespace pagehost::idml {
 
-/// The element's `ItemTransform` (the identity when it has none or it is not six numbers).
-PMMatrix IdmlItemTransform(const IdmlNode& node);
+/// The element's `ItemTransform` (the identity when it has none, or when it is not six finite
+/// numbers: counted in the open's report).
+PMMatrix IdmlItemTransform(IdmlContext& context, const IdmlNode& node);
 /// The element's `GeometricBounds` ("top left bottom right") as a rectangle; false when it has
 /// none.
 bool IdmlGeometricBounds(const IdmlNode& node, PMRect& bounds);

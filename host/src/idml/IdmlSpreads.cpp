@@ -80,6 +80,9 @@ void ReadPage(IdmlContext& context, const IdmlNode& node, UID spread, SpreadsRea
     PMRect bounds;
     if (IdmlGeometricBounds(node, bounds) && bounds.Width() > PMReal(0) && bounds.Height() > PMReal(0))
         InstantiateAs<IGeometry>(db, page)->SetPathBoundingBox(PMRect(0, 0, bounds.Width(), bounds.Height()));
+    else if (node.Find("GeometricBounds"))
+        context.NotRepresented("page whose bounds give no size opened in the document's page size",
+                               "pages whose bounds give no size opened in the document's page size");
     if (const IdmlNode* m = node.Child("MarginPreference")) {
         InterfacePtr<IMargins> margins = InstantiateAs<IMargins>(db, page);
         PageMargins values = margins->Get();
@@ -161,6 +164,10 @@ bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, 
         ReadPage(context, child, made.spread, read);
         made.pages.emplace_back(&child, read.pages[child.Get("Self")]);
     }
+    if (made.pages.empty())
+        context.NotRepresented(
+            std::string(master ? "master spread" : "spread") + " without pages opened without them",
+            std::string(master ? "master spreads" : "spreads") + " without pages opened without them");
     return true;
 }
 
@@ -169,12 +176,12 @@ bool MakeSpreadPart(IdmlContext& context, const std::string& part, bool master, 
 // format's writers lay pages out: centred vertically on the origin, the pages side by side in
 // the document's page size with the binding (the spread's BindingLocation, else after half the
 // pages of a facing spread and before the first page of any other) at the origin.
-PMPoint PackagePageCorner(IDataBase* db, const IdmlNode& spread, const IdmlNode& page, UID madePage,
-                          size_t pageCount) {
+PMPoint PackagePageCorner(IdmlContext& context, IDataBase* db, const IdmlNode& spread, const IdmlNode& page,
+                          UID madePage, size_t pageCount) {
     PMRect bounds;
     const bool hasBounds = IdmlGeometricBounds(page, bounds);
     if (page.Find("ItemTransform"))
-        return IdmlItemTransform(page).Transform(hasBounds ? bounds.LeftTop() : PMPoint());
+        return IdmlItemTransform(context, page).Transform(hasBounds ? bounds.LeftTop() : PMPoint());
     const PMRect size = layout::SpreadBounds(db, madePage);
     InterfacePtr<IDocumentLayout> layout = InstantiateAs<IDocumentLayout>(db, db->GetRootUID());
     const bool facing = layout && layout->Get().facingPages;
@@ -194,7 +201,7 @@ void ReadSpreadItems(IdmlContext& context, const SpreadPart& part, UID activeLay
     // centre; the host's at the binding (or the first page's left edge) and the pages' top.
     PMMatrix toHost;
     if (!part.pages.empty()) {
-        const PMPoint there = PackagePageCorner(db, *part.node, *part.pages.front().first,
+        const PMPoint there = PackagePageCorner(context, db, *part.node, *part.pages.front().first,
                                                 part.pages.front().second, part.pages.size());
         const PMPoint here = layout::SpreadBounds(db, part.pages.front().second).LeftTop();
         toHost = PMMatrix(1, 0, 0, 1, here.X() - there.X(), here.Y() - there.Y());
@@ -215,11 +222,18 @@ void ReadSections(IdmlContext& context, const SpreadsRead& read) {
     IDataBase* db = context.db;
     InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
     for (const IdmlNode& node : context.designmap.children) {
+        if (node.name != "Section" || !sections) continue;
         const auto page = read.pages.find(node.Get("PageStart"));
-        if (node.name != "Section" || !sections || page == read.pages.end()) continue;
+        if (page == read.pages.end()) {
+            context.NotRepresented("section starting at no page of the document left out",
+                                   "sections starting at no page of the document left out");
+            continue;
+        }
         PMReal start = 1;
-        Number(node, "PageNumberStart", start);
         const bool continues = node.Get("ContinueNumbering") != "false";
+        if (!Number(node, "PageNumberStart", start) && !continues && node.Find("PageNumberStart"))
+            context.NotRepresented("section's page number start that is no number read as 1",
+                                   "sections' page number starts that are no numbers read as 1");
         double first = std::floor(start.GetValue());
         if (!continues && (first < 1 || first > kMaxSectionStart)) {
             first = std::clamp<double>(first, 1, kMaxSectionStart);

@@ -8,6 +8,7 @@
 #include "idml/IdmlValues.h"
 #include "object/InterfacePtr.h"
 #include "text/TabStops.h"
+#include "types/PMRect.h"
 
 namespace pagehost::idml {
 namespace {
@@ -217,7 +218,8 @@ void TakeTabList(IdmlContext& context, const IdmlNode& list, text::AttrSet& set)
             std::find_if(std::begin(kTabAlignment), std::end(kTabAlignment), [&](const Word& w) {
                 return alignment ? alignment->text == w.word : std::string(w.word) == "LeftAlign";
             });
-        if (kind == std::end(kTabAlignment) || !position || !ParseNumber(position->text, stop.position)) {
+        if (kind == std::end(kTabAlignment) || !position || !ParseNumber(position->text, stop.position) ||
+            !IsCoordinate(stop.position)) {
             context.NotRepresented("tab stop of a kind or place the model cannot take not kept",
                                    "tab stops of kinds or places the model cannot take not kept");
             continue;

@@ -18,7 +18,10 @@ namespace {
 
 void XferRect(IPMStream* s, PMRect& r) {
     PMReal v[4] = {r.Left(), r.Top(), r.Right(), r.Bottom()};
-    for (PMReal& x : v) s->XferReal(x);
+    for (PMReal& x : v) {
+        s->XferReal(x);
+        if (s->IsReading() && !IsCoordinate(x.GetValue())) s->SetStreamState(kStreamStateFailure);
+    }
     r = PMRect(v[0], v[1], v[2], v[3]);
 }
 

@@ -73,6 +73,7 @@ public:
             MoveItem(db, (*items)[i],
                      PMPoint(at.X() - (after.Left() + after.Width() * fx),
                              at.Y() - (after.Top() + after.Height() * fy)));
+            if (!WithinCoordinateLimit(db, (*items)[i])) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
         }
     }
     PMString* CreateName() override { return new PMString("Resize", PMString::kNoTranslate); }
@@ -130,6 +131,7 @@ public:
             MoveItem(db, copy,
                      PMPoint(at.Left() - now.Left() + data->Get().offset.X(),
                              at.Top() - now.Top() + data->Get().offset.Y()));
+            if (!WithinCoordinateLimit(db, copy)) return ErrorUtils::PMSetGlobalErrorCode(kFailure);
             copies.Append(copy);
         }
         SetItemList(copies);

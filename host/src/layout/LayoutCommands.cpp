@@ -320,6 +320,7 @@ public:
                 cls == kMasterSpreadBoss)
                 return Fail();
             MoveItem(db, (*items)[i], data->Get().offset);
+            if (!WithinCoordinateLimit(db, (*items)[i])) return Fail();
         }
     }
     PMString* CreateName() override { return new PMString(Name("Move")); }
@@ -521,6 +522,16 @@ public:
             g->SetPathBoundingBox(PMRect(0, 0, data->Get().rect.Width(), data->Get().rect.Height()));
         }
         LayOut(db);
+        // The pages of each spread touched, where the layout put them after the new sizes.
+        std::vector<UID> spreads;
+        for (int32 i = 0; i < items->Length(); ++i) {
+            InterfacePtr<IHierarchy> h(InstantiateAs<IHierarchy>(db, (*items)[i], IID_IHIERARCHY));
+            const UID spread = h ? h->GetSpreadUID() : kInvalidUID;
+            if (std::find(spreads.begin(), spreads.end(), spread) == spreads.end()) spreads.push_back(spread);
+        }
+        for (const UID spread : spreads)
+            for (const UID page : PagesOf(db, spread))
+                if (!WithinCoordinateLimit(db, page)) return Fail();
     }
     PMString* CreateName() override { return new PMString(Name("Page Size")); }
 };

@@ -1125,6 +1125,16 @@ void MoveItem(IDataBase* db, UID item, const PMPoint& offset) {
     t->SetInnerToParentMatrix(m);
 }
 
+bool WithinCoordinateLimit(IDataBase* db, UID uid) {
+    const PMRect r = SpreadBounds(db, uid);
+    if (!IsCoordinate(r.Left().GetValue()) || !IsCoordinate(r.Top().GetValue()) ||
+        !IsCoordinate(r.Right().GetValue()) || !IsCoordinate(r.Bottom().GetValue()))
+        return false;
+    for (const UID child : Children(db, uid))
+        if (!WithinCoordinateLimit(db, child)) return false;
+    return true;
+}
+
 std::vector<UID> Spreads(IDataBase* db) {
     std::vector<UID> uids;
     InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);

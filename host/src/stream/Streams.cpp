@@ -8,6 +8,7 @@
 
 #include "stream/MemoryStreams.h"
 #include "stream/StreamFactory.h"
+#include "types/PMRect.h"
 
 namespace pagehost::stream {
 namespace {
@@ -81,6 +82,9 @@ public:
         std::memcpy(&v, &value, sizeof v);
         XferLE(v);
         std::memcpy(&value, &v, sizeof v);
+        // No number the host keeps is infinite, not a number or past twice the coordinate limit
+        // (an item's own coordinates run from its corner): read, such a value is damaged data.
+        if (reading_ && !IsCoordinate(value / 2)) state_ = kStreamStateFailure;
     }
     void XferReal(PMReal& value) override {
         double v = value.GetValue();

@@ -8,6 +8,7 @@
 #include "style/ISettingsChange.h"
 #include "stream/IPMStream.h"
 #include "style/IObjectSettings.h"
+#include "style/ObjectSettingsFields.h"
 
 // The implementation IDs of the three shared settings were first given out with the page items;
 // document files name them, so they keep their numbers.
@@ -89,7 +90,10 @@ public:
     }
     void ReadWrite(IPMStream* s, ImplementationID) {
         Xfer(s, values_);
-        if (s->IsReading()) Tell();
+        if (!s->IsReading()) return;
+        // A value out of its range is damaged data: the record is read as the fixture reads it.
+        if (!SettingsInRange(values_)) s->SetStreamState(kStreamStateFailure);
+        Tell();
     }
 
 private:

@@ -1,6 +1,8 @@
 // The "Tabs" attribute's text, written and read.
 #include "text/TabStops.h"
 
+#include "types/PMRect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +14,8 @@ namespace {
 constexpr const char* kKinds[] = {"Left", "Center", "Right", "Decimal"};
 
 std::string Number(double v) {
-    char buffer[64];
+    // Room for every digit of the largest double before its point, should a caller pass one.
+    char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.3f", v);
     std::string s = buffer;
     while (s.back() == '0') s.pop_back();
@@ -75,7 +78,22 @@ std::string FormatTabStops(const std::vector<TabStop>& stops) {
             AppendUTF8(out, stop.alignOn);
             out += "\"";
         }
-        if (!stop.leader.empty()) out += " leader \"" + stop.leader + "\"";
+        if (!stop.leader.empty()) {
+            // A quote of the leader is escaped, so that the leader ends at its own closing quote
+            // whatever it holds.
+            out += " leader \"";
+            const std::string& leader = stop.leader;
+            for (size_t i = 0; i < leader.size(); ++i) {
+                // A backslash is escaped only where it would read as an escape: before a quote,
+                // a backslash or the closing quote; others stand as they were always written.
+                const bool escape = leader[i] == '"' ||
+                                    (leader[i] == '\\' && (i + 1 == leader.size() || leader[i + 1] == '"' ||
+                                                           leader[i + 1] == '\\'));
+                if (escape) out += '\\';
+                out += leader[i];
+            }
+            out += "\"";
+        }
     }
     return out;
 }
@@ -101,7 +119,7 @@ bool ParseTabStops(const std::string& text, std::vector<TabStop>& stops) {
         const char* begin = text.c_str() + at;
         char* end = nullptr;
         stop.position = std::strtod(begin, &end);
-        if (end == begin || !std::isfinite(stop.position)) {
+        if (end == begin || !IsCoordinate(stop.position)) {
             ok = false;
             break;
         }
@@ -117,18 +135,24 @@ bool ParseTabStops(const std::string& text, std::vector<TabStop>& stops) {
             }
         }
         if (Take(text, at, " leader \"")) {
-            // The leader ends at the quote that ends the stop.
-            size_t close = text.find("\"; ", at);
-            if (close == std::string::npos) {
-                close = text.size() >= 1 && text.back() == '"' && text.size() - 1 >= at ? text.size() - 1
-                                                                                        : std::string::npos;
+            // The leader ends at its first quote not escaped by a backslash.
+            bool closed = false;
+            while (at < text.size()) {
+                const char c = text[at++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && at < text.size() && (text[at] == '"' || text[at] == '\\')) {
+                    stop.leader += text[at++];
+                } else {
+                    stop.leader += c;
+                }
             }
-            if (close == std::string::npos) {
+            if (!closed) {
                 ok = false;
                 break;
             }
-            stop.leader = text.substr(at, close - at);
-            at = close + 1;
         }
         stops.push_back(stop);
     }

@@ -375,9 +375,23 @@ TEST(Setting, TabStopsTextReadAndWritten) {
     comma.position = 12;
     ASSERT_TRUE(pagehost::text::ParseTabStops(pagehost::text::FormatTabStops({comma}), stops));
     EXPECT_EQ(stops, std::vector<TabStop>({comma}));
+    // A leader holding quotes, backslashes or the stops' own separator reads back as it was.
+    for (const char* leader : {"\"; ", "a\"b", "\\", "x\\", "\\\"", "\\u2026", "\"", "\"; Right 5 pt"}) {
+        TabStop stop;
+        stop.position = 20;
+        stop.leader = leader;
+        SCOPED_TRACE(pagehost::text::FormatTabStops({stop}));
+        ASSERT_TRUE(pagehost::text::ParseTabStops(pagehost::text::FormatTabStops({stop}), stops));
+        EXPECT_EQ(stops, std::vector<TabStop>({stop}));
+    }
+    // Positions on the coordinate limit are taken and written back whole.
+    ASSERT_TRUE(pagehost::text::ParseTabStops("Left -1000000000 pt; Right 1000000000 pt", stops));
+    EXPECT_EQ(pagehost::text::FormatTabStops(stops), "Left -1000000000 pt; Right 1000000000 pt");
     // Not such a list: the stops before the fault.
-    for (const char* bad : {"Right", "Left 10 pt;Right 20 pt", "Up 10 pt", "Left ten pt",
-                            "Left 10 pt on \"\"", "Left 10 pt; Right 20", "Left 1e999 pt"}) {
+    for (const char* bad :
+         {"Right", "Left 10 pt;Right 20 pt", "Up 10 pt", "Left ten pt", "Left 10 pt on \"\"",
+          "Left 10 pt; Right 20", "Left 1e999 pt", "Left nan pt", "Left 1e308 pt", "Left -1e308 pt",
+          "Right 1000000000.5 pt", "Sideways 5 pt", "Left 5 pt leader \"open"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(pagehost::text::ParseTabStops(bad, stops));
     }

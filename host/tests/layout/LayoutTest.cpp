@@ -940,6 +940,92 @@ TEST_F(LayoutTest, ItemUtilitiesMeasureResizeAndDuplicate) {
     EXPECT_FALSE(db->IsValidUID(members[0]));
 }
 
+// Every command that moves, sizes or copies items or pages refuses a result past the coordinate
+// limit and changes nothing; a result on the limit is taken.
+TEST_F(LayoutTest, GeometryCommandsKeepTheirResultsWithinTheLimit) {
+    IDataBase* db = NewDoc(2, false);
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
+    InterfacePtr<IDuplicateUtils> duplicate(UtilsBoss::QueryUtils<IDuplicateUtils>());
+    ASSERT_TRUE(geometry && duplicate);
+    const UID frame = Frame(db, 0, PMRect(10, 10, 100, 100));
+    const UID group =
+        layout::MakeItem(db, layout::SpreadLayerOf(db, layout::Spreads(db)[0], layout::Layers(db)[1], false),
+                         kGroupItemBoss, PMRect(300, 300, 400, 400));
+    layout::MakeItem(db, group, kSplineItemBoss, PMRect(300, 300, 350, 350));
+    const UID page = layout::Pages(db)[0];
+    const PMPoint toPasteboard =
+        layout::PasteboardBounds(db, frame).LeftTop() - layout::SpreadBounds(db, frame).LeftTop();
+    const auto duplicated = [&](const PMPoint& offset) {
+        const UID target = layout::SpreadLayerOf(db, layout::Spreads(db)[1], layout::Layers(db)[1], false);
+        InterfacePtr<ICommand> cmd(
+            duplicate->CreateDuplicateCommand(UIDList(db, frame), offset, UIDRef(db, target)));
+        return cmd && CmdUtils::ProcessCommand(cmd.get()) == kSuccess;
+    };
+    std::string error;
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        bool taken;
+    };
+    const double limit = kMaxCoordinate;
+    const std::vector<Case> cases = {
+        {"move past",
+         [&] { return layout::ProcessMoveItems(db, UIDList(db, frame), PMPoint(limit, 0), error); }, false},
+        {"move far left",
+         [&] { return layout::ProcessMoveItems(db, UIDList(db, frame), PMPoint(0, -limit - 11), error); },
+         false},
+        {"move a group past",
+         [&] { return layout::ProcessMoveItems(db, UIDList(db, group), PMPoint(limit - 360, 0), error); },
+         false},
+        {"move onto the limit",
+         [&] { return layout::ProcessMoveItems(db, UIDList(db, frame), PMPoint(limit - 100, 0), error); },
+         true},
+        {"resize past",
+         [&] {
+             return geometry->ResizeItems(UIDList(db, frame), PMMatrix(), 1, PMPoint(10, 10) + toPasteboard,
+                                          limit, -1) == kSuccess;
+         },
+         false},
+        {"resize onto the limit",
+         [&] {
+             return geometry->ResizeItems(UIDList(db, frame), PMMatrix(), 1, PMPoint(10, 10) + toPasteboard,
+                                          limit - 10, -1) == kSuccess;
+         },
+         true},
+        {"duplicate past", [&] { return duplicated(PMPoint(0, limit)); }, false},
+        {"duplicate onto the limit", [&] { return duplicated(PMPoint(0, limit - 100)); }, true},
+        {"page size past",
+         [&] { return layout::ProcessPageSize(db, UIDList(db, page), limit + 1, 100, error); }, false},
+        {"page size reaching past",
+         [&] { return layout::ProcessPageSize(db, UIDList(db, page), 2 * limit + 2, 100, error); }, false},
+        {"page size on the limit",
+         [&] { return layout::ProcessPageSize(db, UIDList(db, page), limit, limit, error); }, true},
+    };
+    for (const Case& c : cases) {
+        // Where the items and pages lie, and how many items the second spread holds.
+        const auto bounds = [&] {
+            std::vector<PMRect> all;
+            for (const UID uid : {frame, group, page, layout::Pages(db)[1]})
+                all.push_back(layout::SpreadBounds(db, uid));
+            const UID copies =
+                layout::SpreadLayerOf(db, layout::Spreads(db)[1], layout::Layers(db)[1], false);
+            all.push_back(PMRect(0, 0, static_cast<double>(layout::Children(db, copies).size()), 0));
+            return all;
+        };
+        const std::vector<PMRect> before = bounds();
+        const bool done = c.run();
+        ErrorUtils::PMResetGlobalErrorCode();
+        EXPECT_EQ(done, c.taken) << c.name;
+        if (done) {
+            const PMRect now = layout::SpreadBounds(db, frame);
+            EXPECT_TRUE(IsCoordinate(now.Right().GetValue()) && IsCoordinate(now.Bottom().GetValue()))
+                << c.name;
+            ASSERT_TRUE(pagehost::cmd::Undo()) << c.name;
+        }
+        EXPECT_EQ(bounds(), before) << c.name;
+    }
+}
+
 // The commands and utility whose effect is not modelled record what they were given, leave the
 // document unchanged and give no undo step.
 TEST_F(LayoutTest, OpaqueCallsRecordWhatTheyWereGiven) {
