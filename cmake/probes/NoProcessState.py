@@ -26,7 +26,8 @@ ALLOWED_NAMES = {("common/PlugIn.cpp", "gPlugIn"), ("common/PlugIn.cpp", "gSessi
                  # SIGTERM) that signal handlers write, the recovery data's schedule read between
                  # readline's keys, and what
                  # readline's callbacks (which take no pointer of ours) hand over or read: the typed
-                 # line, the completions waiting to be taken, the word-break and quote characters
+                 # line, the completions waiting to be taken (and the root they complete under), the notice of
+                 # work running that the waits for the person pause, the word-break and quote characters
                  # readline keeps pointers to, the progress output and the last failed line of the
                  # one person at the terminal.
                  ("host/shell/PagehostMain.cpp", "interrupts"), ("host/shell/PagehostMain.cpp", "typed"),
@@ -34,6 +35,8 @@ ALLOWED_NAMES = {("common/PlugIn.cpp", "gPlugIn"), ("common/PlugIn.cpp", "gSessi
                  ("host/shell/PagehostMain.cpp", "recoveryContext"),
                  ("host/shell/PagehostMain.cpp", "linesSinceAside"), ("host/shell/PagehostMain.cpp", "asideDue"),
                  ("host/shell/PagehostMain.cpp", "completionCommands"),
+                 ("host/shell/PagehostMain.cpp", "completionRoot"),
+                 ("host/shell/PagehostMain.cpp", "workingNotice"),
                  ("host/shell/PagehostMain.cpp", "completionWords"), ("host/shell/PagehostMain.cpp", "completionNext"),
                  ("host/shell/PagehostMain.cpp", "wordBreaks"), ("host/shell/PagehostMain.cpp", "quotes"),
                  ("host/shell/PagehostMain.cpp", "progressOutput"),
