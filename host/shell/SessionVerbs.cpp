@@ -304,8 +304,7 @@ void Documents(Context& context, const Args& args) {
         context.out << NumberOf(db) << ' ' << textsupport::Quoted(NameOf(db)) << ' '
                     << (file.empty() ? "-" : textsupport::Printable(file))
                     << (!source.empty() && source != file ? " from " + textsupport::Printable(source) : "")
-                    << (db->IsModified() ? " modified" : "")
-                    << (document::IsReadOnly(db) ? " read-only" : "")
+                    << (db->IsModified() ? " modified" : "") << (document::IsReadOnly(db) ? " read-only" : "")
                     << (db == document::FrontDocument() ? " front" : "") << "\n";
     }
 }
