@@ -86,7 +86,18 @@ class IdmlStoryTest : public HostFixture {
 protected:
     void SetUp() override { StartHost("idml-story"); }
     IDataBase* OpenPackage();
+    IDataBase* Open(const std::vector<idml_test::Entry>& entries);
 };
+
+IDataBase* IdmlStoryTest::Open(const std::vector<idml_test::Entry>& entries) {
+    const std::string path = (dir_ / "story.idml").string();
+    idml_test::WriteFile(path, idml_test::MakeZip(entries));
+    pagehost::alert::ClearAlertLog();
+    std::string error;
+    IDataBase* db = pagehost::idml::OpenIdml(path, error);
+    EXPECT_NE(db, nullptr) << error;
+    return db;
+}
 
 IDataBase* IdmlStoryTest::OpenPackage() {
     const std::string designmap = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -97,18 +108,11 @@ IDataBase* IdmlStoryTest::OpenPackage() {
  <idPkg:Story src="Stories/Story_st2.xml"/>
 </Document>
 )";
-    const std::string zip = idml_test::MakeZip({{"mimetype", idml_test::kMimetype, true},
-                                                {"designmap.xml", designmap},
-                                                {"Spreads/Spread_s1.xml", kSpread},
-                                                {"Stories/Story_st1.xml", kStory},
-                                                {"Stories/Story_st2.xml", kPathStory}});
-    const std::string path = (dir_ / "story.idml").string();
-    idml_test::WriteFile(path, zip);
-    pagehost::alert::ClearAlertLog();
-    std::string error;
-    IDataBase* db = pagehost::idml::OpenIdml(path, error);
-    EXPECT_NE(db, nullptr) << error;
-    return db;
+    return Open({{"mimetype", idml_test::kMimetype, true},
+                 {"designmap.xml", designmap},
+                 {"Spreads/Spread_s1.xml", kSpread},
+                 {"Stories/Story_st1.xml", kStory},
+                 {"Stories/Story_st2.xml", kPathStory}});
 }
 
 TEST_F(IdmlStoryTest, TextKeepsItsSpecialCharactersFootnotesAndAnchorsAndReportsTheRest) {
@@ -164,6 +168,95 @@ TEST_F(IdmlStoryTest, ItemsLieWhereThePackagePutsThemAndImagesKeepTheirLinks) {
     ASSERT_TRUE(link);
     EXPECT_EQ(link->GetLabel().GetUTF8String(), "file:/Users/me/Pictures/a%20b.jpg");
     EXPECT_EQ(InstantiateAs<IPageItemLabel>(db, items[2])->GetLabel().GetUTF8String(), "Photo");
+    pagehost::document::CloseDocument(db);
+}
+
+// An anchored item takes its place, reference points, offsets and wrap from its object style and
+// the style's base, as if it set them; what the item sets itself wins, and an item on the spread
+// applying the same style stays where the spread puts it.
+TEST_F(IdmlStoryTest, AnchoredItemsTakeTheirAnchoringAndWrapFromTheirObjectStyles) {
+    const std::string styles = R"(<idPkg:Styles xmlns:idPkg="p">
+<RootObjectStyleGroup Self="o0">
+ <ObjectStyle Self="ObjectStyle/$ID/[None]" Name="$ID/[None]"/>
+ <ObjectStyle Self="ObjectStyle/Margin" Name="Margin">
+  <AnchoredObjectSetting AnchoredPosition="Anchored" AnchorPoint="BottomRightAnchor"
+   HorizontalReferencePoint="AnchorLocation" VerticalReferencePoint="PageMargins"
+   AnchorXoffset="12" AnchorYoffset="-6"/>
+  <TextWrapPreference TextWrapMode="BoundingBoxTextWrap"/>
+ </ObjectStyle>
+ <ObjectStyle Self="ObjectStyle/Note" Name="Note">
+  <Properties><BasedOn type="object">ObjectStyle/Margin</BasedOn></Properties>
+  <AnchoredObjectSetting AnchorYoffset="-9"/>
+ </ObjectStyle>
+</RootObjectStyleGroup>
+</idPkg:Styles>
+)";
+    const std::string spread = R"(<idPkg:Spread xmlns:idPkg="p"><Spread Self="s1" ItemTransform="1 0 0 1 0 0">
+<Page Self="p1" GeometricBounds="0 0 200 300" ItemTransform="1 0 0 1 0 0"/>
+<TextFrame Self="f1" ParentStory="st1" PreviousTextFrame="n" NextTextFrame="n" ItemLayer="l1"
+ ItemTransform="1 0 0 1 0 0"><Properties><PathGeometry><GeometryPathType PathOpen="false"><PathPointArray>
+ <PathPointType Anchor="20 20"/><PathPointType Anchor="20 180"/><PathPointType Anchor="200 180"/>
+ <PathPointType Anchor="200 20"/></PathPointArray></GeometryPathType></PathGeometry></Properties></TextFrame>
+<Rectangle Self="loose" ItemLayer="l1" ItemTransform="1 0 0 1 0 0" AppliedObjectStyle="ObjectStyle/Margin"/>
+</Spread></idPkg:Spread>
+)";
+    const std::string story = R"(<idPkg:Story xmlns:idPkg="p"><Story Self="st1">
+<ParagraphStyleRange><CharacterStyleRange><Content>a</Content>
+<Rectangle Self="styled" ItemTransform="1 0 0 1 0 0" AppliedObjectStyle="ObjectStyle/Margin"/>
+<Content>b</Content>
+<Rectangle Self="own" ItemTransform="1 0 0 1 0 0" AppliedObjectStyle="ObjectStyle/Note">
+ <AnchoredObjectSetting AnchorXoffset="30"/>
+</Rectangle>
+<Content>c</Content></CharacterStyleRange></ParagraphStyleRange></Story></idPkg:Story>
+)";
+    const std::string designmap = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Document xmlns:idPkg="p" Self="d" ActiveLayer="l1">
+ <Layer Self="l1" Name="Art" Visible="true" Locked="false" Printable="true"/>
+ <idPkg:Styles src="Resources/Styles.xml"/>
+ <idPkg:Spread src="Spreads/Spread_s1.xml"/>
+ <idPkg:Story src="Stories/Story_st1.xml"/>
+</Document>
+)";
+    IDataBase* db = Open({{"mimetype", idml_test::kMimetype, true},
+                          {"designmap.xml", designmap},
+                          {"Resources/Styles.xml", styles},
+                          {"Spreads/Spread_s1.xml", spread},
+                          {"Stories/Story_st1.xml", story}});
+    ASSERT_NE(db, nullptr);
+
+    InterfacePtr<ITextModel> model = InstantiateAs<ITextModel>(db, text::Stories(db).at(0), IID_ITEXTMODEL);
+    InterfacePtr<IStrand> owned(AdoptAs<IStrand>(model->QueryStrand(kOwnedItemStrandBoss, IID_ISTRAND)));
+    UIDList anchored(db);
+    owned->GetOwnedItems(0, model->TotalLength(), anchored, nullptr);
+    ASSERT_EQ(anchored.Length(), 2);
+
+    // Custom place, bottom-right corner at 12, -6 from the anchor, measured across from the
+    // anchor and down from the page margins, with a bounding-box wrap: all from the style.
+    IAnchoredSettings::Values styled;
+    styled.position = 1;
+    styled.offset = PMPoint(12, -6);
+    styled.objectHRef = 0;
+    styled.objectVRef = 2;
+    styled.xRelativeTo = 4;
+    styled.yRelativeTo = 2;
+    EXPECT_EQ(InstantiateAs<IAnchoredSettings>(db, anchored[0])->GetValues(), styled);
+    EXPECT_EQ(InstantiateAs<ITextWrap>(db, anchored[0])->GetMode(), ITextWrap::kBoundingBox);
+
+    // The second item's style lowers the offset below its base's, the item moves it across itself;
+    // the rest stays as the base style set it.
+    IAnchoredSettings::Values own = styled;
+    own.offset = PMPoint(30, -9);
+    EXPECT_EQ(InstantiateAs<IAnchoredSettings>(db, anchored[1])->GetValues(), own);
+    EXPECT_EQ(InstantiateAs<ITextWrap>(db, anchored[1])->GetMode(), ITextWrap::kBoundingBox);
+
+    // On the spread the style's anchoring means nothing; its wrap still holds.
+    const std::vector<UID> items = layout::Children(
+        db, layout::SpreadLayerOf(db, layout::Spreads(db).at(0), layout::Layers(db).at(1), false));
+    ASSERT_EQ(items.size(), 2u);
+    if (InterfacePtr<IAnchoredSettings> loose = InstantiateAs<IAnchoredSettings>(db, items[1])) {
+        EXPECT_EQ(loose->GetValues(), IAnchoredSettings::Values());
+    }
+    EXPECT_EQ(InstantiateAs<ITextWrap>(db, items[1])->GetMode(), ITextWrap::kBoundingBox);
     pagehost::document::CloseDocument(db);
 }
 
