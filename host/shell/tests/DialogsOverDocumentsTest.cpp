@@ -235,13 +235,17 @@ TEST_F(DialogsOverDocuments, NoDialogReachesAClosedDocument) {
         steps.push_back([&] { WorkControls(); });
         steps.push_back([&] { Run("cancel"); });
         if (!c.inside.empty()) steps.push_back([&] { Run("cancel"); });
-        ui::SetDialogStepRunner([&] {
-            if (steps.empty()) return false;
-            const auto step = steps.front();
-            steps.erase(steps.begin());
-            step();
-            return true;
-        });
+        // A dialog its line leaves open runs the steps while a runner is set: a modeless one is
+        // left to this test, which closes the document under it and works it from here.
+        if (c.kind != Kind::kModeless) {
+            ui::SetDialogStepRunner([&] {
+                if (steps.empty()) return false;
+                const auto step = steps.front();
+                steps.erase(steps.begin());
+                step();
+                return true;
+            });
+        }
         if (c.kind == Kind::kWaitedFor) {
             ASSERT_TRUE(Run("answer dialog stay"));
         }
