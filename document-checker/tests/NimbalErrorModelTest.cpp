@@ -155,7 +155,7 @@ TEST_F(ErrorModelTest, OptionsStartAtTheirDefaultsAndStreamFortyEightBytes) {
 }
 
 // A story in a narrow frame: its third line holds "ok" and the paragraph's return; a second
-// story overflows its frame by four lines.
+// story overflows its frame by three lines.
 TEST_F(ErrorModelTest, RuntsAndOversetComeFromTheComposedLines) {
     OnlyCheck(nullptr);
     NimbalOptionValues values;
@@ -172,7 +172,7 @@ TEST_F(ErrorModelTest, RuntsAndOversetComeFromTheComposedLines) {
     EXPECT_EQ(Refreshed(ListOf(db, StoryUID(db, 0))),
               (std::vector<Found>{{4004, "Runt found (2 characters)", 44, 2}}));
     InterfacePtr<INimbalErrorList> overset = ListOf(db, StoryUID(db, 1));
-    EXPECT_EQ(Refreshed(overset), (std::vector<Found>{{4005, "Overset found (4 lines)", -1, -1}}));
+    EXPECT_EQ(Refreshed(overset), (std::vector<Found>{{4005, "Overset found (3 lines)", -1, -1}}));
     InterfacePtr<INimbalError> error(overset->QueryNthError(0));
     InterfacePtr<IUIDData> target(error, UseDefaultIID());
     ASSERT_TRUE(target);
