@@ -137,8 +137,10 @@ void OfferRecoveredDocuments(Context& context) {
                     << textsupport::Printable(error) << " (kept for the next start)\n";
                 continue;
             }
-            // What was on screen had not been saved: the copy has unsaved changes too.
+            // What was on screen had not been saved: the copy has unsaved changes too. The file
+            // set aside is removed below, so the copy names no file it came from.
             db->SetModified(kTrue);
+            document::SetDocumentSource(db, std::string());
             const auto& docs = document::OpenDocuments();
             out << "recovered " << (std::find(docs.begin(), docs.end(), db) - docs.begin()) + 1 << ' '
                 << textsupport::Quoted(DocumentName(db)) << " from " << textsupport::Quoted(aside.name)
