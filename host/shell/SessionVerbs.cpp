@@ -168,13 +168,14 @@ IDataBase* DocumentHolding(const std::string& path) {
 }
 
 // What a file's name says it holds, for save-as: this host's document (any name no other kind
-// claims), a fixture, or a package, which pagehost does not write.
+// claims, a template .indt or .inx among them: templates are opened by what they hold), a
+// fixture, or a package, which pagehost does not write.
 enum class WrittenKind { kDocument, kFixture, kPackage };
 
 WrittenKind KindOfName(const std::string& path) {
     const std::string extension = textsupport::AsciiLower(fs::path(path).extension().string());
     if (extension == ".yaml" || extension == ".yml") return WrittenKind::kFixture;
-    if (extension == ".idml" || extension == ".inx") return WrittenKind::kPackage;
+    if (extension == ".idml") return WrittenKind::kPackage;
     return WrittenKind::kDocument;
 }
 

@@ -71,6 +71,8 @@ term.step(CTRL_D, PLAIN, "answered Cancel (end of input)", 'quit cancelled: "f.p
 term.step(CTRL_D, ANSWER, "quit", "Save the changes to f.phd before closing it?")
 term.step(CTRL_D, PLAIN, "answered Cancel (end of input)", 'quit cancelled: "f.phd" stays open')
 # quit with a modal dialog open asks too; Cancel keeps the session, its dialog still open.
+term.line("quit", ANSWER, "Save the changes to f.phd before closing it?")
+term.line("Cancel", PLAIN, 'quit cancelled: "f.phd" stays open')
 term.line('do "Tessaro > Options..."', "pagehost [Tessaro Options]> ", 'dialog "Tessaro Options" open')
 term.line("quit", ANSWER, "Save the changes to f.phd before closing it?")
 term.step(CTRL_D, "pagehost [Tessaro Options]> ", "answered Cancel (end of input)", "quit cancelled")
@@ -205,7 +207,7 @@ dumped = lambda out, first: out[out.index("document:", out.index(first)):]
 expect(status == 0 and dumped(before, "new text frame").split("saved fixture")[0] == dumped(after, "opened"),
        "the fixture does not open equal:\n%s\n---\n%s%s" % (before, after, err))
 for name, reason in (("x.idml", "x.idml: pagehost does not write packages; use .phd"),
-                     ("X.INX", "X.INX: pagehost does not write packages; use .phd"),
+                     ("X.IDML", "X.IDML: pagehost does not write packages; use .phd"),
                      ("folder.phd", "folder.phd is a folder: name a file to save to")):
     status, out, err = run("new document; answer alert Replace; save-as " + name)
     expect(status == 1 and reason in err and "answered" not in out, "save-as %s:\n%s%s" % (name, out, err))
