@@ -4,7 +4,8 @@ Terminal(argv, environment) starts the program at a pseudo-terminal (TERM=dumb, 
 file, `environment` added); read_until and read_match answer what it showed up to a prompt or a
 pattern, escapes, carriage returns and bells dropped, and end the script with what the terminal
 shows when it does not come in time (`seconds`) or the program ends first. step types keys and
-checks what they showed; what was not as expected gathers in `failures`, which finish reports."""
+checks what they showed; what was not as expected gathers in `failures`, which finish reports.
+long_document writes the many-page fixture the scripts keep pagehost busy with."""
 import os
 import pty
 import re
@@ -94,3 +95,16 @@ class Terminal:
         if self.failures:
             sys.exit("\n".join(self.failures))
         print(success)
+
+
+def long_document(path, pages, text):
+    """Writes a fixture of `pages` pages, each with a text frame holding a story of its own whose
+    text is `text` with the page's number put in for %d."""
+    with open(path, "w") as fixture:
+        fixture.write("spreads:\n")
+        for page in range(pages):
+            fixture.write("  - pages: [{}]\n    items:\n")
+            fixture.write("      - {type: spline, bounds: [36, 36, 576, 756], frameKind: 4, story: %d}\n" % (page + 1))
+        fixture.write("stories:\n")
+        for page in range(pages):
+            fixture.write('  - text: "%s"\n' % (text % (page + 1)))

@@ -16,18 +16,11 @@ rm -f "$root/Roaming/InDesign Defaults"
 PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
 import os, sys, time
 
-from pty_terminal import Terminal
+from pty_terminal import Terminal, long_document
 
 pagehost, plugins, root = sys.argv[1:4]
 # 300 pages, a coloured frame on each: the colour finder gathers them before its dialog waits.
-with open(os.path.join(root, "long.yaml"), "w") as fixture:
-    fixture.write("spreads:\n")
-    for page in range(300):
-        fixture.write("  - pages: [{}]\n    items:\n")
-        fixture.write("      - {type: spline, bounds: [36, 36, 576, 756], frameKind: 4, story: %d}\n" % (page + 1))
-    fixture.write("stories:\n")
-    for page in range(300):
-        fixture.write('  - text: "Page %d"\n' % (page + 1))
+long_document(os.path.join(root, "long.yaml"), 300, "Page %d")
 
 terminal = Terminal([pagehost, "--plugins", plugins, "--root", root, "--setting", "quarnel.server=http://127.0.0.1:1"],
                     {"PAGEHOST_WORKING_AFTER_MS": "100"}, seconds=int(os.environ.get("TERMINAL_WAIT", "300")))

@@ -12,20 +12,13 @@ trap 'rm -rf "$root"' EXIT
 PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" exec python3 - "$pagehost" "$plugins" "$root" <<'EOF'
 import os, sys
 
-from pty_terminal import Terminal
+from pty_terminal import Terminal, long_document
 
 pagehost, plugins, root = sys.argv[1:4]
 # A 300-page document, a text frame with its story on each page: the checker's panel gathers
 # its problems for a while, the colour report walks every page under its progress bar, and the
 # fractions run scans every story under its bar.
-with open(os.path.join(root, "long.yaml"), "w") as fixture:
-    fixture.write("spreads:\n")
-    for page in range(300):
-        fixture.write("  - pages: [{}]\n    items:\n")
-        fixture.write("      - {type: spline, bounds: [36, 36, 576, 756], frameKind: 4, story: %d}\n" % (page + 1))
-    fixture.write("stories:\n")
-    for page in range(300):
-        fixture.write('  - text: "Page %d holds a line , with a space before its comma and  two spaces, 1/2 of them."\n' % (page + 1))
+long_document(os.path.join(root, "long.yaml"), 300, "Page %d holds a line , with a space before its comma and  two spaces, 1/2 of them.")
 with open(os.path.join(root, "taken.phd"), "w") as taken:
     taken.write("not a document yet")
 
