@@ -480,6 +480,29 @@ private:
     std::string line_;
 };
 
+// The terminal stays in readline's mode (keys neither echoed nor gathered into lines by the
+// terminal) for the whole session, not only while a line is read. A question prints its own
+// prompt before its answer is read; a key typed between the two (Ctrl-D above all, which the
+// terminal's line mode turns into an end-of-line marker that reaches readline as a NUL) would
+// otherwise be taken by the terminal instead of by readline. Restored when the session ends.
+class PreparedTerminal {
+public:
+    PreparedTerminal() {
+        rl_initialize();
+        rl_deprep_term_function = KeepPrepared;
+        rl_prep_terminal(1);
+    }
+    ~PreparedTerminal() {
+        rl_deprep_term_function = rl_deprep_terminal;
+        rl_deprep_terminal();
+    }
+    PreparedTerminal(const PreparedTerminal&) = delete;
+    PreparedTerminal& operator=(const PreparedTerminal&) = delete;
+
+private:
+    static void KeepPrepared() {}
+};
+
 // At the terminal the questions of the start-up (the plug-ins' alerts as they start, those of
 // the documents of the command line) are answered as the commands' are: typed with line
 // editing, Ctrl-C their Cancel (or No), never the end of pagehost.
@@ -918,8 +941,12 @@ int main(int argc, char** argv) {
     shell::Context context{host, std::cout, commands};
     // Alerts and dialogs of the start-up itself come before any command can queue their answers.
     if (!QueueAnswers(context, args.answers)) return kExitBadArguments;
+    std::optional<PreparedTerminal> terminal;
     std::optional<StartUpQuestions> startUpQuestions;
-    if (args.script.empty() && !args.hasCommands && ::isatty(STDIN_FILENO)) startUpQuestions.emplace();
+    if (args.script.empty() && !args.hasCommands && ::isatty(STDIN_FILENO)) {
+        terminal.emplace();
+        startUpQuestions.emplace();
+    }
     host.Start();
     fixture::AddFixtureDocumentKind();
     for (const auto& message : host.Messages())
@@ -936,6 +963,7 @@ int main(int argc, char** argv) {
         startUpQuestions.reset();
         if (status == kExitOk) status = RunCommands(context, args);
     }
+    terminal.reset();
     // Shut-down has its own failures (defaults not saved, bosses still alive): they must reach
     // the person and the exit status, not vanish with the process.
     const size_t reported = host.Messages().size();

@@ -71,12 +71,15 @@ term.step(CTRL_D, PLAIN, "answered Cancel (end of input)", 'quit cancelled: "f.p
 term.step(CTRL_D, ANSWER, "quit", "Save the changes to f.phd before closing it?")
 term.step(CTRL_D, PLAIN, "answered Cancel (end of input)", 'quit cancelled: "f.phd" stays open')
 # quit with a modal dialog open asks too; Cancel keeps the session, its dialog still open.
-term.line("quit", ANSWER, "Save the changes to f.phd before closing it?")
-term.line("Cancel", PLAIN, 'quit cancelled: "f.phd" stays open')
-term.line('do "Tessaro > Options..."', "pagehost [Tessaro Options]> ", 'dialog "Tessaro Options" open')
-term.line("quit", ANSWER, "Save the changes to f.phd before closing it?")
-term.step(CTRL_D, "pagehost [Tessaro Options]> ", "answered Cancel (end of input)", "quit cancelled")
-term.line("cancel", PLAIN, 'dialog "Tessaro Options" closed')
+# Each Ctrl-D is typed the moment the question shows, before pagehost waits for a key: the
+# rounds catch a key the terminal itself would take between the question and the wait.
+for _ in range(10):
+    term.line('do "Tessaro > Options..."', "pagehost [Tessaro Options]> ", 'dialog "Tessaro Options" open')
+    term.line("quit", ANSWER, "Save the changes to f.phd before closing it?")
+    term.step(CTRL_D, "pagehost [Tessaro Options]> ", "answered Cancel (end of input)", "quit cancelled")
+    term.line("cancel", PLAIN, 'dialog "Tessaro Options" closed')
+    term.line("close", ANSWER, "Save the changes to f.phd before closing it?")
+    term.step(CTRL_D, PLAIN, "answered Cancel (end of input)", 'close cancelled: "f.phd" stays open')
 expect(file_bytes("f.phd") == saved, "Ctrl-D at a save question wrote f.phd")
 term.line("quit", ANSWER, "Save the changes to f.phd")
 term.write("Don't Save\n")
