@@ -27,6 +27,7 @@
 #include "IK2ServiceRegistry.h"
 #include "IPageItemIterator.h"
 #include "ISession.h"
+#include "ISpreadList.h"
 #include "Layout.h"
 #include "OwnerParts.h"
 #include "DataInterfaces.h"
@@ -303,10 +304,12 @@ void AddPagesBench(benchmark::State& state, bool flowing) {
             if (allow) allow->Set(kTrue);
         }
         state.ResumeTiming();
+        // The last spread is asked of the list, as a person's command does: no copy of the list.
+        InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db->GetRootUID());
         for (int i = 0; i < pages; ++i) {
-            const std::vector<UID> spreads = layout::Spreads(db);
-            const bool room = layout::PagesOf(db, spreads.back()).size() < 2 && flowing;
-            const UID page = room ? layout::ProcessNewPage(db, spreads.back(), -1, 1, error)
+            const UID last = list->GetNthSpreadUID(list->GetSpreadCount() - 1);
+            const bool room = layout::PageCountOf(db, last) < 2 && flowing;
+            const UID page = room ? layout::ProcessNewPage(db, last, -1, 1, error)
                                   : layout::ProcessNewSpreadWithPages(db, 1, error);
             if (page == kInvalidUID) {
                 state.SkipWithError(error.c_str());

@@ -26,6 +26,7 @@
 #include "ISectionList.h"
 #include "ISpread.h"
 #include "ISpreadLayer.h"
+#include "ISpreadList.h"
 #include "InterfacePtr.h"
 #include "Layout.h"
 #include "LayoutShell.h"
@@ -298,11 +299,15 @@ void NewPage(Context& context, const Args& args) {
     std::vector<UID> made;
     {
         CmdUtils::SequenceContext seq(PMString("New Page", PMString::kNoTranslate));
+        // The last spread and its page count are asked of their lists, not copied from them: each
+        // page would otherwise cost as much as the pages before it.
+        InterfacePtr<ISpreadList> spreads = InstantiateAs<ISpreadList>(db, db->GetRootUID());
         for (int32 i = 0; i < count; ++i) {
-            const std::vector<UID> spreads = Spreads(db);
-            const bool room = !spreads.empty() && PagesOf(db, spreads.back()).size() < size;
-            const UID page = room ? ProcessNewPage(db, spreads.back(), -1, 1, error)
-                                  : ProcessNewSpreadWithPages(db, 1, error);
+            const int32 spreadCount = spreads ? spreads->GetSpreadCount() : 0;
+            const UID last = spreadCount > 0 ? spreads->GetNthSpreadUID(spreadCount - 1) : kInvalidUID;
+            const bool room = last != kInvalidUID && static_cast<size_t>(PageCountOf(db, last)) < size;
+            const UID page =
+                room ? ProcessNewPage(db, last, -1, 1, error) : ProcessNewSpreadWithPages(db, 1, error);
             if (page == kInvalidUID) break;
             made.push_back(page);
         }

@@ -62,7 +62,9 @@ UID MakeSpread(IDataBase* db, bool master, int32 at, const PMString& name = PMSt
 UID MakePage(IDataBase* db, UID spread, int32 at, UID master);
 /// Places pages side by side in their spreads (facing pages around the binding at x = 0) and
 /// stacks the spreads, then the master spreads, on the pasteboard with a common x origin.
-void LayOut(IDataBase* db);
+/// Answers whether every page lies within the coordinate limit (kMaxCoordinate) in its spread's
+/// and in the pasteboard's coordinates; a command that gets false fails, changing nothing.
+bool LayOut(IDataBase* db);
 /// Where the next spread of a list goes when spreads are laid out one at a time, in order.
 struct SpreadCursor {
     explicit SpreadCursor(bool master) : pageNumber(master ? 1 : 0), master(master) {}
@@ -71,6 +73,9 @@ struct SpreadCursor {
     bool master;
     /// The number the spread's first page takes unless a section starting there gives it one.
     int32 number = 1;
+    /// Whether every page of the spreads passed lies within the coordinate limit, in its
+    /// spread's and in the pasteboard's coordinates.
+    bool withinLimit = true;
 };
 /// Whether a document page numbered `number` is a right page of a facing document: odd numbers
 /// when the spreads bind on the left, even ones when they bind on the right.
@@ -94,8 +99,10 @@ std::vector<ItemAnchor> NoteItemPages(IDataBase* db, const std::vector<UID>& spr
 /// placed on its own. Items go with the page that owns them (a pasteboard item with its
 /// spread's first page; as `noted` says for the items noted before the command changed the
 /// pages), moved by that page's move; spreads left empty go, new ones follow the
-/// run. Lays the document out. Inside commands only.
-void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted = {});
+/// run. Lays the document out. Inside commands only. Answers whether every page and every item
+/// moved with its page lies within the coordinate limit (true when the pages do not flow); a
+/// command that gets false fails, changing nothing.
+bool FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted = {});
 /// Lays out `spread` as LayOut does, as the spread after those `cursor` passed, and moves the
 /// cursor past it: a document read spread by spread is laid out once, not once per spread.
 void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor);
@@ -119,6 +126,8 @@ std::vector<UID> Layers(IDataBase* db);
 std::vector<UID> Pages(IDataBase* db);
 /// The pages of one spread.
 std::vector<UID> PagesOf(IDataBase* db, UID spread);
+/// How many pages `spread` holds, without copying them.
+int32 PageCountOf(IDataBase* db, UID spread);
 /// The spread layer of `spread` for document layer `layer`.
 UID SpreadLayerOf(IDataBase* db, UID spread, UID layer, bool guide);
 /// Children of a spread layer, group or frame, in stacking order (bottom first).

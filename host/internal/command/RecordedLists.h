@@ -60,6 +60,21 @@ private:
     mutable bool positionsKnown_ = false;
 };
 
+/// One UID a persistent implementation keeps beside a recorded list (a layer list's active
+/// layer). A change is recorded for undo as the two values, so that setting it does not stream
+/// the list beside it.
+class RecordedUID {
+public:
+    UID Get() const { return uid_; }
+    /// Sets the value, recorded on `holder` as that change when the holder lies in a database.
+    void Set(UID uid, const Holder<RecordedUID>& holder);
+    /// The value itself, to stream it.
+    UID& Streamed() { return uid_; }
+
+private:
+    UID uid_;
+};
+
 /// Names to UIDs over the named objects an implementation keeps (a manager's styles, a list's
 /// swatches). It is built once from every object, then kept true one change at a time: the
 /// holder tells it of each object made, renamed or gone (`Note`), and undo and redo of that

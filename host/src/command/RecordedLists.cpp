@@ -51,6 +51,22 @@ private:
     int32 from_, to_;
 };
 
+// A kept UID changed from one value to another.
+class ValueChange : public HolderRecord<RecordedUID> {
+public:
+    ValueChange(const Holder<RecordedUID>& holder, UID before, UID after)
+        : HolderRecord(holder), before_(before), after_(after) {}
+    void Undo() override { Apply(before_); }
+    void Redo() override { Apply(after_); }
+
+private:
+    void Apply(UID value) const {
+        InterfacePtr<IPMUnknown> keep;
+        if (RecordedUID* kept = Find(keep)) kept->Streamed() = value;
+    }
+    UID before_, after_;
+};
+
 // A named object made, renamed or gone: undone or made again, it is looked at again.
 class NameNote : public HolderRecord<NameIndex> {
 public:
@@ -146,6 +162,12 @@ void RecordedUIDList::Move(UID uid, int32 from, int32 to) {
     uids_.insert(uids_.begin() + at, uid);
     members_.insert(uid.Get());
     if (positionsKnown_) positions_[uid.Get()] = at;
+}
+
+void RecordedUID::Set(UID uid, const Holder<RecordedUID>& holder) {
+    if (uid == uid_) return;
+    Record(holder, std::make_shared<ValueChange>(holder, uid_, uid));
+    uid_ = uid;
 }
 
 UID NameIndex::Find(const std::string& name, const IPMUnknown* impl, NameOf nameOf, Each each) const {

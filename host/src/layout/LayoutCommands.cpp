@@ -99,8 +99,7 @@ public:
             if (!size.IsEmpty()) InstantiateAs<IGeometry>(db, page)->SetPathBoundingBox(size);
             made.Append(page);
         }
-        FlowPages(db, noted);
-        LayOut(db);
+        if (!FlowPages(db, noted) || !LayOut(db)) return Fail();
         data->SetMade(made.At(0));
         // Callers take the new pages from the item list, first page first.
         SetItemList(made);
@@ -456,8 +455,7 @@ public:
             if (MakePage(db, spread, -1, masters.empty() ? kInvalidUID : masters.front()) == kInvalidUID)
                 return Fail();
         }
-        FlowPages(db);
-        LayOut(db);
+        if (!FlowPages(db) || !LayOut(db)) return Fail();
         data->SetMade(spread);
         SetItemList(UIDList(db, spread));
     }
@@ -500,8 +498,7 @@ public:
             to->AddChild(page, at < 0 ? -1 : at++);
             h->SetParentUID(holder);
         }
-        FlowPages(db, noted);
-        LayOut(db);
+        if (!FlowPages(db, noted) || !LayOut(db)) return Fail();
     }
     PMString* CreateName() override { return new PMString(Name("Move Pages")); }
 };
@@ -521,7 +518,7 @@ public:
             if (!g || db->GetClass((*items)[i]) != kPageBoss) return Fail();
             g->SetPathBoundingBox(PMRect(0, 0, data->Get().rect.Width(), data->Get().rect.Height()));
         }
-        LayOut(db);
+        if (!LayOut(db)) return Fail();
         // The pages of each spread touched, where the layout put them after the new sizes.
         std::vector<UID> spreads;
         for (int32 i = 0; i < items->Length(); ++i) {

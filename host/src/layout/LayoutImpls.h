@@ -84,14 +84,22 @@ bool IsLayoutTransform(const ITransform* t);
 /// pages; null when it has none. Asked for one page, a spread of thousands copies no list.
 InterfacePtr<IHierarchy> QueryPagesLayer(IDataBase* db, UID spread);
 
-/// How a document's spreads were last laid out, kept by its spread list (in memory only): the
-/// spreads in order, the cursor before each of them and after the last, the change stamp then and
-/// what decides the pages' sides (the settings, the binding, where sections start). Laying out
-/// again starts at the first spread that changed since; the spreads before it stay as they are.
+/// How a document's spreads were last laid out, kept by its spread list (in memory only): how
+/// many spreads there were, the cursor before each of them and after the last, the change stamp
+/// then and what decides the pages' sides (the settings, the binding, where sections start).
+/// Laying out again starts at the first spread that changed since; the spreads before it stay as
+/// they are.
 struct SpreadsPlacement {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
     bool known = false;
     uint64 stamp = 0;
-    std::vector<UID> spreads;
+    size_t count = 0;
+    /// The first index at which the spread list changed since (kNone: it did not); the list
+    /// tells of every insertion, removal, undo, redo and read.
+    size_t listFrom = kNone;
+    /// How many of the first spreads hold their pages as flowing the document's pages into
+    /// spreads left them, unchanged since.
+    size_t flowed = 0;
     std::vector<SpreadCursor> cursors;
     DocumentLayoutSettings settings;
     bool rightBinding = false;
@@ -102,5 +110,8 @@ struct SpreadsPlacement {
 std::vector<std::pair<UID, int32>> SectionStartEntries(ISectionList* list);
 /// The placement the layout model's own spread list keeps; null for any other.
 SpreadsPlacement* KeptPlacement(ISpreadList* list);
+/// The spreads of `list`: the layout model's own list as it holds them, without a copy; any
+/// other list's copied into `copy`.
+const std::vector<UID>& SpreadUIDs(ISpreadList* list, std::vector<UID>& copy);
 
 }  // namespace pagehost::layout

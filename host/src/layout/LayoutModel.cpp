@@ -101,40 +101,61 @@ int32 IndexIn(const std::vector<UID>& uids, UID uid) {
     return it == uids.end() ? -1 : static_cast<int32>(it - uids.begin());
 }
 
-UID NthIn(const std::vector<UID>& uids, int32 n) {
-    return n >= 0 && n < static_cast<int32>(uids.size()) ? uids[static_cast<size_t>(n)] : kInvalidUID;
-}
-
-void InsertIn(std::vector<UID>& uids, UID uid, int32 at) {
-    if (at < 0 || at > static_cast<int32>(uids.size())) at = static_cast<int32>(uids.size());
-    uids.insert(uids.begin() + at, uid);
-}
-
+// The document's lists are recorded lists: a spread or layer added, removed or moved records only
+// itself for undo, not a copy of the list, so the thousandth spread or layer costs what the first
+// did.
 template <class I>
 class UIDListImpl : public CPMUnknown<I> {
 public:
     explicit UIDListImpl(IPMUnknown* boss) : CPMUnknown<I>(boss) {}
-    int32 GetSpreadCount() const override { return static_cast<int32>(uids_.size()); }
-    UID GetNthSpreadUID(int32 n) const override { return NthIn(uids_, n); }
-    int32 GetSpreadIndex(UID spread) const override { return IndexIn(uids_, spread); }
+    int32 GetSpreadCount() const override { return uids_.Count(); }
+    UID GetNthSpreadUID(int32 n) const override { return uids_.At(n); }
+    int32 GetSpreadIndex(UID spread) const override { return uids_.IndexOf(spread); }
     void InsertSpread(UID spread, int32 at) override {
-        CPMUnknown<I>::PreDirty();
-        InsertIn(uids_, spread, at);
+        // Where the list starts to differ: where the spread was, or where it goes.
+        const int32 was = uids_.IndexOf(spread);
+        const int32 left = uids_.Count() - (was >= 0 ? 1 : 0);
+        const int32 to = at < 0 || at > left ? left : at;
+        Changed(static_cast<size_t>(was >= 0 ? std::min(was, to) : to));
+        uids_.Insert(spread, at, Holder());
     }
     void RemoveSpread(UID spread) override {
-        CPMUnknown<I>::PreDirty();
-        uids_.erase(std::remove(uids_.begin(), uids_.end(), spread), uids_.end());
+        const int32 was = uids_.IndexOf(spread);
+        if (was < 0) return;
+        Changed(static_cast<size_t>(was));
+        uids_.Remove(spread, Holder());
     }
-    void ReadWrite(IPMStream* s, ImplementationID) { XferUIDs(s, uids_); }
+    const std::vector<UID>& UIDs() const { return uids_.UIDs(); }
+    void ReadWrite(IPMStream* s, ImplementationID) {
+        XferUIDs(s, uids_.Streamed());
+        if (s->IsReading()) Changed(0);
+    }
+
+protected:
+    /// The list may differ from index `from` on.
+    virtual void Changed(size_t) {}
 
 private:
-    std::vector<UID> uids_;
+    // Undo and redo of a change find the list here; what they change is not known beforehand.
+    static cmd::RecordedUIDList* List(IPMUnknown* impl) {
+        auto* self = dynamic_cast<UIDListImpl*>(impl);
+        if (!self) return nullptr;
+        self->Changed(0);
+        return &self->uids_;
+    }
+    cmd::Holder<cmd::RecordedUIDList> Holder() {
+        return {CPMUnknown<I>::GetBoss(), this, PMIID(I::kDefaultIID), &List};
+    }
+    cmd::RecordedUIDList uids_;
 };
 
 class SpreadList : public UIDListImpl<ISpreadList> {
 public:
     using UIDListImpl::UIDListImpl;
     SpreadsPlacement placement;
+
+private:
+    void Changed(size_t from) override { placement.listFrom = std::min(placement.listFrom, from); }
 };
 CREATE_PERSIST_PMINTERFACE(SpreadList, kSpreadListImpl);
 
@@ -142,6 +163,13 @@ CREATE_PERSIST_PMINTERFACE(SpreadList, kSpreadListImpl);
 
 SpreadsPlacement* KeptPlacement(ISpreadList* list) {
     return list && typeid(*list) == typeid(SpreadList) ? &static_cast<SpreadList*>(list)->placement : nullptr;
+}
+
+const std::vector<UID>& SpreadUIDs(ISpreadList* list, std::vector<UID>& copy) {
+    if (list && typeid(*list) == typeid(SpreadList)) return static_cast<SpreadList*>(list)->UIDs();
+    copy.clear();
+    for (int32 i = 0; list && i < list->GetSpreadCount(); ++i) copy.push_back(list->GetNthSpreadUID(i));
+    return copy;
 }
 
 namespace {
@@ -154,34 +182,39 @@ CREATE_PERSIST_PMINTERFACE(MasterSpreadList, kMasterSpreadListImpl);
 class LayerList : public CPMUnknown<ILayerList> {
 public:
     explicit LayerList(IPMUnknown* boss) : CPMUnknown<ILayerList>(boss) {}
-    int32 GetCount() const override { return static_cast<int32>(layers_.size()); }
-    UID GetNthLayerUID(int32 n) const override { return NthIn(layers_, n); }
-    int32 GetLayerIndex(UID layer) const override { return IndexIn(layers_, layer); }
+    int32 GetCount() const override { return layers_.Count(); }
+    UID GetNthLayerUID(int32 n) const override { return layers_.At(n); }
+    int32 GetLayerIndex(UID layer) const override { return layers_.IndexOf(layer); }
     UID FindByName(const PMString& name) const override {
         const UID uid = document::FindNamed(::GetDataBase(this), kDocLayerClass, name);
-        return IndexIn(layers_, uid) >= 0 ? uid : kInvalidUID;
+        return layers_.Contains(uid) ? uid : kInvalidUID;
     }
-    UID GetActiveLayerUID() const override { return IndexIn(layers_, active_) >= 0 ? active_ : kInvalidUID; }
-    void InsertLayer(UID layer, int32 at) override {
-        PreDirty();
-        InsertIn(layers_, layer, at);
+    UID GetActiveLayerUID() const override {
+        return layers_.Contains(active_.Get()) ? active_.Get() : kInvalidUID;
     }
-    void RemoveLayer(UID layer) override {
-        PreDirty();
-        layers_.erase(std::remove(layers_.begin(), layers_.end(), layer), layers_.end());
-    }
-    void SetActiveLayerUID(UID layer) override {
-        PreDirty();
-        active_ = layer;
-    }
+    void InsertLayer(UID layer, int32 at) override { layers_.Insert(layer, at, ListHolder()); }
+    void RemoveLayer(UID layer) override { layers_.Remove(layer, ListHolder()); }
+    void SetActiveLayerUID(UID layer) override { active_.Set(layer, ActiveHolder()); }
     void ReadWrite(IPMStream* s, ImplementationID) {
-        XferUIDs(s, layers_);
-        XferUID(s, active_);
+        XferUIDs(s, layers_.Streamed());
+        XferUID(s, active_.Streamed());
     }
 
 private:
-    std::vector<UID> layers_;
-    UID active_;
+    // Undo and redo of a change find the list and the active layer here.
+    static cmd::RecordedUIDList* List(IPMUnknown* impl) {
+        auto* self = dynamic_cast<LayerList*>(impl);
+        return self ? &self->layers_ : nullptr;
+    }
+    static cmd::RecordedUID* Active(IPMUnknown* impl) {
+        auto* self = dynamic_cast<LayerList*>(impl);
+        return self ? &self->active_ : nullptr;
+    }
+    cmd::Holder<cmd::RecordedUIDList> ListHolder() { return {GetBoss(), this, IID_ILAYERLIST, &List}; }
+    cmd::Holder<cmd::RecordedUID> ActiveHolder() { return {GetBoss(), this, IID_ILAYERLIST, &Active}; }
+
+    cmd::RecordedUIDList layers_;
+    cmd::RecordedUID active_;
 };
 CREATE_PERSIST_PMINTERFACE(LayerList, kLayerListImpl);
 

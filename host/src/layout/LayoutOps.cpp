@@ -981,6 +981,13 @@ void LayOutNext(IDataBase* db, UID spread, SpreadCursor& cursor) {
     }
     last.before.push_back(Spread::Placement::Before{x, area, !first});
     if (first) area = PMRect(0, 0, settings.pageWidth, settings.pageHeight);
+    // The pages lie within the limit in the spread's coordinates, and the spread's place on the
+    // pasteboard is one a document file keeps and reads back (within twice the limit, as any
+    // stored coordinate).
+    if (!IsCoordinate(area.Left().GetValue()) || !IsCoordinate(area.Right().GetValue()) ||
+        !IsCoordinate(area.Top().GetValue()) || !IsCoordinate(area.Bottom().GetValue()) ||
+        !IsCoordinate((cursor.y - area.Top().GetValue() + kPasteboardMarginY) / 2))
+        cursor.withinLimit = false;
     area.Inset(-kPasteboardMarginX, -kPasteboardMarginY);
     InterfacePtr<IGeometry> sg = InstantiateAs<IGeometry>(db, spread);
     InterfacePtr<ITransform> st = InstantiateAs<ITransform>(db, spread);
@@ -1008,14 +1015,18 @@ std::vector<std::pair<UID, int32>> SectionStarts(IDataBase* db) {
 }
 
 // The index of the first of the document's spreads whose placement may have changed since
-// `kept` was laid out: what changed since then that a spread's placement is made of (its pages,
-// their geometry and transforms, its layers' lists) names the spread; an object deleted since
-// lays out every spread again. Page items and master spreads leave the document's spreads where
-// they are; the document's own settings, binding, sections and spread list are compared by the
-// caller.
+// `kept` was laid out: where the spread list itself changed, and what changed since then that a
+// spread's placement is made of (its pages, their geometry and transforms, its layers' lists)
+// names the spread; an object deleted since lays out every spread again. Page items and master
+// spreads leave the document's spreads where they are. 0 when the document's own settings,
+// binding or sections differ from `kept`'s, or `kept` knows no placement.
 size_t FirstChangedSpread(IDataBase* db, ISpreadList* list, const SpreadsPlacement& kept,
-                          const std::vector<UID>& spreads) {
-    size_t from = CommonPrefix(spreads, kept.spreads);
+                          const DocumentLayoutSettings& settings, bool rightBinding,
+                          const std::vector<std::pair<UID, int32>>& sections) {
+    if (!list || !kept.known || !SameSettings(kept.settings, settings) || kept.rightBinding != rightBinding ||
+        kept.sections != sections || kept.cursors.size() != kept.count + 1)
+        return 0;
+    size_t from = std::min(kept.listFrom, kept.count);
     const bool told = ForEachChangeSince(db, kept.stamp, [&](UID uid) {
         if (from == 0) return;
         const ClassID cls = db->GetClass(uid);
@@ -1027,8 +1038,8 @@ size_t FirstChangedSpread(IDataBase* db, ISpreadList* list, const SpreadsPlaceme
         } else if (cls == kSpreadBoss) {
             spread = uid;
         } else if (cls == kMasterSpreadBoss || uid == db->GetRootUID()) {
-            // The document's own objects: its spread list, settings, binding and sections are
-            // compared as they stand.
+            // The document's own objects: its spread list tells of its changes, its settings,
+            // binding and sections are compared as they stand.
             return;
         } else if (cls == kInvalidClass) {
             from = 0;
@@ -1044,20 +1055,19 @@ size_t FirstChangedSpread(IDataBase* db, ISpreadList* list, const SpreadsPlaceme
 }
 
 // Lays out the document's spreads from the first that changed since the last time: a page added
-// at the end of a long document places that page, not every spread before it again.
-void LayOutSpreads(IDataBase* db) {
+// at the end of a long document places that page, not every spread before it again. Answers
+// whether every page lies within the coordinate limit.
+bool LayOutSpreads(IDataBase* db) {
     InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
     SpreadsPlacement none;
     SpreadsPlacement* kept = KeptPlacement(list.get());
     SpreadsPlacement& placed = kept ? *kept : none;
-    const std::vector<UID> spreads = Spreads(db);
+    std::vector<UID> copy;
+    const std::vector<UID>& spreads = SpreadUIDs(list.get(), copy);
     const DocumentLayoutSettings settings = SettingsOf(db);
     const bool rightBinding = settings.facingPages && BindsOnRight(db);
     std::vector<std::pair<UID, int32>> sections = SectionStarts(db);
-    size_t from = 0;
-    if (placed.known && SameSettings(placed.settings, settings) && placed.rightBinding == rightBinding &&
-        placed.sections == sections && placed.cursors.size() == placed.spreads.size() + 1)
-        from = FirstChangedSpread(db, list.get(), placed, spreads);
+    const size_t from = FirstChangedSpread(db, list.get(), placed, settings, rightBinding, sections);
     // The cursor before each spread, then the one after the last: those up to spread `from` stay.
     SpreadCursor cursor(false);
     if (from > 0) {
@@ -1071,20 +1081,24 @@ void LayOutSpreads(IDataBase* db) {
         LayOutNext(db, spreads[i], cursor);
         placed.cursors.push_back(cursor);
     }
-    placed.spreads = spreads;
+    placed.count = spreads.size();
+    placed.listFrom = SpreadsPlacement::kNone;
+    placed.flowed = std::min(placed.flowed, from);
     placed.settings = settings;
     placed.rightBinding = rightBinding;
     placed.sections = std::move(sections);
     placed.stamp = db::ChangeStamp(db);
     placed.known = true;
+    return cursor.withinLimit;
 }
 
 }  // namespace
 
-void LayOut(IDataBase* db) {
-    LayOutSpreads(db);
+bool LayOut(IDataBase* db) {
+    const bool within = LayOutSpreads(db);
     SpreadCursor cursor(true);
     for (const UID spread : MasterSpreads(db)) LayOutNext(db, spread, cursor);
+    return within && cursor.withinLimit;
 }
 
 UID MakeItem(IDataBase* db, UID parent, ClassID cls, const PMRect& spreadBounds, int32 frameKind) {
@@ -1138,8 +1152,7 @@ bool WithinCoordinateLimit(IDataBase* db, UID uid) {
 std::vector<UID> Spreads(IDataBase* db) {
     std::vector<UID> uids;
     InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db ? db->GetRootUID() : kInvalidUID);
-    for (int32 i = 0; list && i < list->GetSpreadCount(); ++i) uids.push_back(list->GetNthSpreadUID(i));
-    return uids;
+    return SpreadUIDs(list.get(), uids);
 }
 
 std::vector<UID> MasterSpreads(IDataBase* db) {
@@ -1176,6 +1189,11 @@ std::vector<UID> PagesOf(IDataBase* db, UID spread) {
     InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, spread);
     if (!h || h->GetChildCount() == 0) return {};
     return Children(db, h->GetChildUID(0));
+}
+
+int32 PageCountOf(IDataBase* db, UID spread) {
+    InterfacePtr<IHierarchy> pagesLayer = QueryPagesLayer(db, spread);
+    return pagesLayer ? pagesLayer->GetChildCount() : 0;
 }
 
 UID SpreadLayerOf(IDataBase* db, UID spread, UID layer, bool guide) {
@@ -1298,14 +1316,35 @@ std::vector<ItemAnchor> NoteItemPages(IDataBase* db, const std::vector<UID>& spr
     return noted;
 }
 
-void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
-    if (!AllowsPageShuffle(db)) return;
+bool FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
+    if (!AllowsPageShuffle(db)) return true;
     const DocumentLayoutSettings settings = SettingsOf(db);
     InterfacePtr<ISpreadList> list = InstantiateAs<ISpreadList>(db, db->GetRootUID());
     InterfacePtr<ISectionList> sections = InstantiateAs<ISectionList>(db, db->GetRootUID());
-    if (!list) return;
+    if (!list) return true;
     const std::vector<UID> spreads = Spreads(db);
     const std::vector<UID> layers = Layers(db);
+    // The spreads before the first that changed since the document's pages last flowed still hold
+    // their pages as the flow left them: it starts again one spread before that (whose last
+    // group may take a page of the next), with the page number its last layout gave it.
+    SpreadsPlacement* kept = KeptPlacement(list.get());
+    const bool rightBinding = settings.facingPages != kFalse && BindsOnRight(db);
+    size_t at = 0;
+    int32 number = 1;
+    if (kept) {
+        const size_t unchanged = std::min(kept->flowed, FirstChangedSpread(db, list.get(), *kept, settings,
+                                                                           rightBinding, SectionStarts(db)));
+        if (unchanged > 1 && unchanged - 1 < kept->cursors.size()) {
+            at = unchanged - 1;
+            number = kept->cursors[at].number;
+        }
+    }
+    // Flowed and laid out: every spread holds its pages as the flow leaves them.
+    auto layOut = [&] {
+        const bool within = LayOut(db);
+        if (SpreadsPlacement* now = KeptPlacement(list.get())) now->flowed = now->count;
+        return within;
+    };
     std::unordered_map<UID, const ItemAnchor*> before;
     for (const ItemAnchor& n : noted) before.emplace(n.item, &n);
     // Everything is worked out before any page is placed again: a spread the command did not touch
@@ -1331,7 +1370,6 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
     // Whether laying the spread out with `first` as its first page's number puts its pages on the
     // other side of the binding than where they lie: then they move, and their items with them,
     // though the spread keeps its pages (one that keeps them as placed, too).
-    const bool rightBinding = settings.facingPages != kFalse && BindsOnRight(db);
     auto changesSides = [&](UID spread, int32 first) {
         if (settings.facingPages == kFalse) return false;
         InterfacePtr<ISpread> data = InstantiateAs<ISpread>(db, spread);
@@ -1339,9 +1377,7 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
         if (!kept || !kept->LastPlacement().known) return true;
         return kept->LastPlacement().firstRight != IsRightPageNumber(first, rightBinding);
     };
-    int32 number = 1;
     // Runs of consecutive spreads that take part; a spread that keeps its pages ends a run.
-    size_t at = 0;
     while (at < spreads.size()) {
         Run run;
         std::vector<std::pair<UID, int32>> pages;
@@ -1382,10 +1418,7 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
         }
         if (changed) runs.push_back(std::move(run));
     }
-    if (runs.empty() && carried.empty()) {
-        LayOut(db);
-        return;
-    }
+    if (runs.empty() && carried.empty()) return layOut();
     for (Run& run : runs) {
         // Pages go to the run's spreads in order; new spreads follow the run's last.
         std::vector<UID> targets = run.spreads;
@@ -1413,6 +1446,7 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
     }
     LayOut(db);
     // Each item follows its page: onto the page's spread, by the page's move.
+    bool within = true;
     for (const ItemAnchor& c : carried) {
         const UID spread = ParentOf(db, ParentOf(db, c.page));
         const PMPoint now = SpreadBounds(db, c.page).LeftTop();
@@ -1428,6 +1462,7 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
             h->SetParentUID(toLayer);
         }
         if (now != c.was) MoveItem(db, c.item, PMPoint(now.X() - c.was.X(), now.Y() - c.was.Y()));
+        if (!WithinCoordinateLimit(db, c.item)) within = false;
     }
     // Spreads of a run left without pages or items go.
     for (const Run& run : runs) {
@@ -1442,7 +1477,7 @@ void FlowPages(IDataBase* db, const std::vector<ItemAnchor>& noted) {
             DeleteTree(db, run.spreads[i]);
         }
     }
-    LayOut(db);
+    return layOut() && within;
 }
 
 bool SetUpLayout(IDataBase* db, const NewDocumentOptions& options, bool withLayer, std::string& error) {
@@ -1486,7 +1521,10 @@ bool SetUpLayout(IDataBase* db, const NewDocumentOptions& options, bool withLaye
         for (int32 i = 0; i < perSpread && made < options.pageCount; ++i, ++made)
             MakePage(db, spread, -1, master);
     }
-    LayOut(db);
+    if (!LayOut(db)) {
+        error = "the pages would lie past ±1000000000 points";
+        return false;
+    }
     return true;
 }
 

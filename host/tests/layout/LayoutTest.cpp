@@ -1026,6 +1026,76 @@ TEST_F(LayoutTest, GeometryCommandsKeepTheirResultsWithinTheLimit) {
     }
 }
 
+// Pages added, moved or flowed where the layout would put a page past the coordinate limit (its
+// spread's row of pages wider than the limit, or a spread stacked lower than a document file
+// keeps) are refused and change nothing; up to the limit they are taken. A new document whose
+// pages would lie past it is refused with its reason.
+TEST_F(LayoutTest, PagesAddedOrMovedPastTheLimitAreRefused) {
+    const double limit = kMaxCoordinate;
+    layout::NewDocumentOptions options;
+    options.pageCount = 3;
+    options.settings.pageWidth = limit * 0.4;
+    options.settings.pageHeight = limit;
+    options.settings.pagesPerSpread = 2;
+    std::string error;
+    IDataBase* db = layout::NewLayoutDocument(options, error);
+    ASSERT_NE(db, nullptr) << error;
+    // Two spreads: two pages, then one.
+    const std::vector<UID> spreads = layout::Spreads(db);
+    ASSERT_EQ(spreads.size(), 2u);
+    const UID last = layout::Pages(db).back();
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"a page beside the last spread's page",
+         [&] { return layout::ProcessNewPage(db, spreads[1], -1, 1, error) != kInvalidUID; }, true},
+        {"two pages beside it, a row past the limit",
+         [&] { return layout::ProcessNewPage(db, spreads[1], -1, 2, error) != kInvalidUID; }, false},
+        {"a page at the front of a full spread",
+         [&] { return layout::ProcessNewPage(db, spreads[0], 0, 1, error) != kInvalidUID; }, false},
+        {"a spread stacked past what a file keeps",
+         [&] { return layout::ProcessNewSpreadWithPages(db, 1, error) != kInvalidUID; }, false},
+        {"a page moved into a full spread",
+         [&] { return layout::ProcessMovePages(db, UIDList(db, last), spreads[0], -1, error); }, false},
+        {"a page moved onto a spread of one",
+         [&] {
+             return layout::ProcessMovePages(db, UIDList(db, layout::Pages(db)[0]), spreads[1], -1, error);
+         },
+         true},
+    };
+    // Every page with where it lies, and the spreads' places on the pasteboard.
+    const auto state = [&] {
+        std::vector<std::pair<UID, PMRect>> all;
+        for (const UID spread : layout::Spreads(db)) {
+            all.emplace_back(spread, layout::PasteboardBounds(db, spread));
+            for (const UID page : layout::PagesOf(db, spread))
+                all.emplace_back(page, layout::SpreadBounds(db, page));
+        }
+        return all;
+    };
+    for (const Case& c : cases) {
+        const auto before = state();
+        const bool done = c.run();
+        ErrorUtils::PMResetGlobalErrorCode();
+        EXPECT_EQ(done, c.taken) << c.name;
+        if (done) {
+            for (const UID page : layout::Pages(db))
+                EXPECT_TRUE(layout::WithinCoordinateLimit(db, page)) << c.name;
+            ASSERT_TRUE(pagehost::cmd::Undo()) << c.name;
+        }
+        EXPECT_EQ(state(), before) << c.name;
+    }
+    // A row of three pages wider than the limit.
+    options.settings.pageWidth = limit * 0.5;
+    options.settings.pagesPerSpread = 3;
+    error.clear();
+    EXPECT_EQ(layout::NewLayoutDocument(options, error), nullptr);
+    EXPECT_EQ(error, "the pages would lie past ±1000000000 points");
+}
+
 // The commands and utility whose effect is not modelled record what they were given, leave the
 // document unchanged and give no undo step.
 TEST_F(LayoutTest, OpaqueCallsRecordWhatTheyWereGiven) {
