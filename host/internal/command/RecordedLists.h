@@ -34,9 +34,11 @@ public:
     UID At(int32 index) const;
     /// Answered without walking the list.
     bool Contains(UID uid) const;
-    /// -1 when the list does not hold `uid`. Answered without walking the list (once it is
-    /// known where each UID stands: after a change other than an append, the next call looks
-    /// again).
+    /// -1 when the list does not hold `uid`. Answered without walking the list once it is known
+    /// where each UID stands. After a change other than an append, the first question walks the
+    /// list from its start and the next notes again where each stands: a list changed at one
+    /// place after another (its first entries taken out one by one) is not noted again after
+    /// every change.
     int32 IndexOf(UID uid) const;
 
     /// Puts `uid` at `position` (out of range: at the end), taking it from where it was.
@@ -58,6 +60,7 @@ private:
     mutable bool membersKnown_ = false;
     mutable std::unordered_map<uint32, int32> positions_;
     mutable bool positionsKnown_ = false;
+    mutable bool walked_ = false;  // a question was answered by a walk since the last change
 };
 
 /// One UID a persistent implementation keeps beside a recorded list (a layer list's active

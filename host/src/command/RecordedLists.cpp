@@ -111,6 +111,10 @@ int32 RecordedUIDList::IndexOf(UID uid) const {
         return it != positions_.end() ? it->second : -1;
     }
     if (!Contains(uid)) return -1;
+    if (!walked_) {
+        walked_ = true;
+        return static_cast<int32>(std::find(uids_.begin(), uids_.end(), uid) - uids_.begin());
+    }
     positions_.clear();
     for (size_t i = 0; i < uids_.size(); ++i) positions_[uids_[i].Get()] = static_cast<int32>(i);
     positionsKnown_ = true;
@@ -138,6 +142,7 @@ bool RecordedUIDList::Remove(UID uid, const Holder<RecordedUIDList>& holder) {
 std::vector<UID>& RecordedUIDList::Streamed() {
     membersKnown_ = false;
     positionsKnown_ = false;
+    walked_ = false;
     return uids_;
 }
 
@@ -147,7 +152,7 @@ void RecordedUIDList::Move(UID uid, int32 from, int32 to) {
         if (from >= Count() || uids_[static_cast<size_t>(from)] != uid) from = IndexOf(uid);
         if (from >= 0) {
             // Taking the last one moves no other.
-            if (from + 1 < Count()) positionsKnown_ = false;
+            if (from + 1 < Count()) positionsKnown_ = walked_ = false;
             positions_.erase(uid.Get());
             uids_.erase(uids_.begin() + from);
         }
@@ -158,7 +163,7 @@ void RecordedUIDList::Move(UID uid, int32 from, int32 to) {
     if (Contains(uid)) return;
     const int32 at = std::min(to, Count());
     // An append moves no other.
-    if (at < Count()) positionsKnown_ = false;
+    if (at < Count()) positionsKnown_ = walked_ = false;
     uids_.insert(uids_.begin() + at, uid);
     members_.insert(uid.Get());
     if (positionsKnown_) positions_[uid.Get()] = at;
