@@ -95,12 +95,18 @@ std::string LabelBeside(IPMUnknown* widget) {
     return OwnText(*(at + 1));
 }
 
-// What a tree view's value shows for a selected node: the text its row shows.
-std::string NodeText(IPMUnknown* tree, const NodeID& node) {
+// What a tree view's value shows for a selected node: the text its row shows; `target` takes
+// the row's target, when it has one.
+std::string NodeText(IPMUnknown* tree, const NodeID& node, WidgetInfo* target = nullptr) {
     if (!node.IsValid()) return std::string();
     const int32 row = TreeViewRowOf(tree, node);
     IPMUnknown* widget = row >= 0 ? DescribeTreeViewRow(tree, row) : nullptr;
     const std::string shown = widget ? ShownTextOf(widget) : std::string();
+    InterfacePtr<ITreeNodeTargetData> data(widget, IID_ITREENODETARGETDATA);
+    if (target && data) {
+        target->target = data->GetTarget();
+        target->targetPosition = data->GetTextPosition();
+    }
     return shown.empty() ? node->GetDescription().GetUTF8String() : shown;
 }
 
@@ -185,7 +191,8 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
         std::string joined;
         for (const NodeID& n : nodes) {
             if (!joined.empty()) joined += ",";
-            joined += NodeText(widget, n);
+            // One row chosen: the tree tells where its object lies, as the row does.
+            joined += NodeText(widget, n, nodes.size() == 1 ? &out : nullptr);
         }
         out.value = nodes.empty() ? "none" : Value(joined);
     } else if (InterfacePtr<ITreeNodeIDData> row{widget, IID_ITREENODEIDDATA}) {
