@@ -3,8 +3,8 @@
 //   as N paragraphs of one ordinary story in a frame, and as N ordinary stories each in a frame
 //   of its own (goal: within 3 times the latter, and peak memory within 10 times the bytes of the
 //   package's inflated parts; counters `peak_bytes`, `part_bytes`);
-// - a package of N tables of one cell each, against the same texts as paragraphs of one story,
-//   and against the bare floor of libzip and expat over the same parts, in the same run: the
+// - a package of N tables of one cell each (a short text in each, or nothing), against the same
+//   texts as paragraphs of one story, and against the bare floor of libzip and expat over the same parts, in the same run: the
 //   open's processor time and peak memory beside the floor's (counters `cpu_ms`, `peak_bytes`,
 //   `floor_cpu_ms`, `floor_peak_bytes`, their ratios `cpu_ratio` and `peak_ratio`; goal: both
 //   within 20 times);
@@ -128,10 +128,16 @@ std::string TableFloorPackage(int64_t cells, size_t& partBytes) {
 
 // N tables of one cell each in one story, a paragraph apart (the package's tables hold at most
 // 50,000 cells: those past them are left out, as the open reports).
-std::string SmallTablesPackage(int64_t tables, size_t& partBytes) {
+// `empty`: each cell holds nothing of its own (no text, no rows or columns written out).
+std::string SmallTablesPackage(int64_t tables, size_t& partBytes, bool empty = false) {
     std::string body;
     for (int64_t t = 0; t < tables; ++t) {
         const std::string self = "t" + std::to_string(t);
+        if (empty) {
+            body += "<Table Self=\"" + self + "\" BodyRowCount=\"1\" ColumnCount=\"1\"><Cell Self=\"" + self +
+                    "i\" Name=\"0:0\"/></Table><Br/>\n";
+            continue;
+        }
         body += "<Table Self=\"" + self + "\" BodyRowCount=\"1\" ColumnCount=\"1\"><Row Self=\"" + self +
                 "r\" Name=\"0\"/><Column Self=\"" + self + "c\" Name=\"0\"/><Cell Self=\"" + self +
                 "i\" Name=\"0:0\"><ParagraphStyleRange><CharacterStyleRange><Content>c" + std::to_string(t) +
@@ -266,6 +272,14 @@ void BM_IdmlSmallTables(benchmark::State& state) {
     AgainstBareFloor(state, bytes);
 }
 BENCHMARK(BM_IdmlSmallTables)->Arg(60000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The same with cells that hold nothing of their own.
+void BM_IdmlEmptyCellTables(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = SmallTablesPackage(state.range(0), partBytes, true);
+    OpenPackage(state, bytes, partBytes);
+    AgainstBareFloor(state, bytes);
+}
+BENCHMARK(BM_IdmlEmptyCellTables)->Arg(60000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The same texts as paragraphs of one story.
 void BM_IdmlSmallTables_Floor(benchmark::State& state) {
     size_t partBytes = 0;
