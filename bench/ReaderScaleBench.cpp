@@ -4,10 +4,10 @@
 //   of its own (goal: within 3 times the latter, and peak memory within 10 times the bytes of the
 //   package's inflated parts; counters `peak_bytes`, `part_bytes`);
 // - a package of N tables of one cell each (a short text in each, or nothing), against the same
-//   texts as paragraphs of one story, and against the bare floor of libzip and expat over the same parts, in the same run: the
-//   open's processor time and peak memory beside the floor's (counters `cpu_ms`, `peak_bytes`,
-//   `floor_cpu_ms`, `floor_peak_bytes`, their ratios `cpu_ratio` and `peak_ratio`; goal: both
-//   within 20 times);
+//   texts as paragraphs of one story, and against the bare floor of libzip and expat over the
+//   same parts in the same run: the open's processor time and peak memory beside the floor's
+//   (counters `cpu_ms`, `peak_bytes`, `floor_cpu_ms`, `floor_peak_bytes`, their ratios
+//   `cpu_ratio` and `peak_ratio`; goal: both within 20 times);
 // - a story with an attribute of N bytes, at the reader's cap of 1 MiB and past it (refused: the
 //   memory of refusing 20 MiB stays that of the smaller ones);
 // - a package of seven stories of N MB of text each, against inflating and parsing its parts;

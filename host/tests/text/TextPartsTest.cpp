@@ -160,10 +160,12 @@ TEST_F(TextPartsTest, ItemsAnchorAtTheAnchorCharactersTheTextHoldsInAnyOrder) {
         K2Vector<TextIndex> positions;
         owned->GetOwnedItems(0, model->TotalLength(), found, &positions);
         Anchors out;
-        for (int32 i = 0; i < found.Length(); ++i) out.emplace_back(positions[static_cast<size_t>(i)], found.At(i));
+        for (int32 i = 0; i < found.Length(); ++i)
+            out.emplace_back(positions[static_cast<size_t>(i)], found.At(i));
         return out;
     };
-    for (const auto& [position, item] : {std::pair<TextIndex, UID>{4, items[0]}, {1, items[1]}, {3, items[2]}})
+    for (const auto& [position, item] :
+         {std::pair<TextIndex, UID>{4, items[0]}, {1, items[1]}, {3, items[2]}})
         ASSERT_TRUE(tx::AnchorItemAt(db_, story, position, item, false, error)) << position << ": " << error;
     EXPECT_EQ(anchored(), (Anchors{{1, items[1]}, {3, items[2]}, {4, items[0]}}));
     // A character that anchors an item already, one that is no anchor character, the final return.
