@@ -1,6 +1,8 @@
 #include "PlugIn.h"
 
 #include "FactoryEntry.h"
+#include "IActionManager.h"
+#include "IApplication.h"
 #include "InterfacePtr.h"
 #include "IPlugInRegistry.h"
 
@@ -31,6 +33,16 @@ ISession* PlugInSession() {
 #else
     return GetExecutionContextSession();
 #endif
+}
+
+IApplication* QueryPlugInApplication() {
+    ISession* session = PlugInSession();
+    return session ? session->QueryApplication() : nullptr;
+}
+
+IActionManager* QueryPlugInActionManager() {
+    InterfacePtr<IApplication> application(QueryPlugInApplication());
+    return application ? application->QueryActionManager() : nullptr;
 }
 
 IDFile PlugIn::GetResourceFile() const {

@@ -10,6 +10,9 @@
 #include "IPlugIn.h"
 #include "ISession.h"
 
+class IActionManager;
+class IApplication;
+
 class PlugIn : public IPlugIn {
 public:
     PlugIn() = default;
@@ -37,8 +40,16 @@ private:
 extern ISession* gSession PAGEHOST_MODULE_LOCAL;
 #endif
 
-/// The session as this deliverable reaches it (its own pointer or the execution context's).
+/// The session as this deliverable reaches it (its own pointer or the execution context's). All
+/// of a deliverable's code reaches the session, its application and its action manager through
+/// these three, never by walking the chain itself.
 ISession* PlugInSession();
+
+/// The session's application (a new reference); null without a session.
+IApplication* QueryPlugInApplication();
+
+/// The application's action manager (a new reference); null without a session or application.
+IActionManager* QueryPlugInActionManager();
 
 /// This library's plug-in object.
 PlugIn& ThePlugIn();

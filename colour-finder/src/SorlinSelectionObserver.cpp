@@ -23,7 +23,7 @@ void SorlinSelectionObserver::HandleSelectionChanged(const ISelectionMessage*) {
     if (current == last_) return;
     ISession* session = PlugInSession();
     IActiveContext* context = session ? session->GetActiveContext() : nullptr;
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     InterfacePtr<IDialogList> dialogs(app, UseDefaultIID());
     if (!context || !dialogs) return;
     if (IDialog* dialog = dialogs->FindDialog(kSorlinInfoDialogBoss)) {

@@ -22,8 +22,7 @@
 namespace SorlinShell {
 
 IDialog* CreateDialog(RsrcID view, int32 type) {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
     if (!dialogs) return nullptr;
     return dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), kSorlinPluginID, kViewRsrcType, view, kTrue),
@@ -52,7 +51,7 @@ UIDRef CurrentSwatch(IActiveContext* context) {
 
 UIDRef CurrentSwatchAfterClosing(IDataBase* closing) {
     ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     InterfacePtr<IDocumentList> documents(app ? app->QueryDocumentList() : nullptr);
     // The front document is the last of the list; the one before it comes to the front.
     for (int32 n = documents ? documents->GetDocCount() - 1 : -1; n >= 0; --n) {
@@ -79,8 +78,7 @@ void LeaveClosingDocument(IDataBase* closing) {
 }
 
 IDialog* FindInfoDialog() {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     InterfacePtr<IDialogList> dialogs(app, UseDefaultIID());
     return dialogs ? dialogs->FindDialog(kSorlinInfoDialogBoss) : nullptr;
 }

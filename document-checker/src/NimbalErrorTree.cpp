@@ -48,11 +48,6 @@ InterfacePtr<IPanelControlData> PanelOf(const IPMUnknown* widget) {
                                                  : nullptr);
 }
 
-IApplication* QueryApplication() {
-    ISession* session = PlugInSession();
-    return session ? session->QueryApplication() : nullptr;
-}
-
 // A layout view in front of the front document: the front one, else a layout window opened on it.
 bool EnsureLayoutView() {
     InterfacePtr<ILayoutUIUtils> layout = NimbalQueryUtils<ILayoutUIUtils>();
@@ -105,7 +100,7 @@ void ShowPage(const INimbalError* error, const UIDRef& spread) {
 
 void ShowStyle(const UIDRef& style) {
     InterfacePtr<IStyleInfo> info = InstantiateAs<IStyleInfo>(style.GetDataBase(), style.GetUID());
-    InterfacePtr<IApplication> app(QueryApplication());
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     InterfacePtr<IPanelMgr> panels(app, UseDefaultIID());
     if (!info || !panels) return;
     WidgetID panelID = kInvalidWidgetID, treeID = kInvalidWidgetID;

@@ -26,8 +26,7 @@ RsrcID NimbalOptionsTreeViewWidgetMgr::GetRowRsrcID(const NodeID& node) {
 PMReal NimbalOptionsTreeViewWidgetMgr::GetRowHeight(const NodeID& node) { return IsOdd(node) ? 20.0 : 50.0; }
 
 IControlView* NimbalOptionsTreeViewWidgetMgr::CreateWidgetForNode(const NodeID& node) const {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     if (!app) return nullptr;
     const RsrcSpec spec(app->GetUILocale(), kNimbalPluginID, kViewRsrcType, GetRowRsrcID(node));
     return AdoptAs<IControlView>(CreateObject(nullptr, spec, IID_ICONTROLVIEW)).forget();

@@ -81,8 +81,7 @@ void FractionsActionComponent::ProcessAllDocuments(RangeProgressBar* bar) {
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     if (!sequence) return;
     sequence->SetName(PMString(kFractionsHandleFractionInAllDocCmdKey));
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> application(QueryPlugInApplication());
     InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList() : nullptr);
     for (int32 n = 0; documents && n < documents->GetDocCount(); ++n) {
         IDocument* document = documents->GetNthDoc(n);
@@ -101,8 +100,7 @@ void FractionsActionComponent::ProcessAllDocuments(RangeProgressBar* bar) {
 }
 
 int32 FractionsActionComponent::AllStoriesLength() {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> application(QueryPlugInApplication());
     InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList() : nullptr);
     int32 total = 0;
     for (int32 d = 0; documents && d < documents->GetDocCount(); ++d) {

@@ -181,8 +181,7 @@ void ClearStaleMarks(ITextModel* model, IComposeScanner* scanner, IFractionsSear
 }  // namespace
 
 void FractionsHandleFractionsInStoryCmd::Do() {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> application(QueryPlugInApplication());
     InterfacePtr<IProgressBarManager> progress(application.get(), UseDefaultIID());
     // The count goes on from where the bar stands: a run over documents processes story after
     // story under one bar, from 0 to the length of them all.

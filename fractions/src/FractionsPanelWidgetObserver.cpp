@@ -85,8 +85,7 @@ PMString TaskText(const PMString& name) {
 }
 
 IDocumentList* QueryDocuments() {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> application(QueryPlugInApplication());
     return application ? application->QueryDocumentList() : nullptr;
 }
 

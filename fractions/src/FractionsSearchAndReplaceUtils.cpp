@@ -576,8 +576,7 @@ RangeData FractionsSearchAndReplaceUtils::FindNextFraction(ITextModel* text, int
     found = kFalse;
     const RangeData nothing(0, 0);
     if (!text || first > last) return nothing;
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> application(QueryPlugInApplication());
     InterfacePtr<IProgressBarManager> progress(application.get(), UseDefaultIID());
     InterfacePtr<IComposeScanner> scanner(text, UseDefaultIID());
     if (!progress || !scanner) return nothing;

@@ -19,9 +19,7 @@ public:
 
     void Respond(ISignalMgr* signal) override {
         if (!signal || signal->GetSignal() != kAfterRecentDocsChangedSignal) return;
-        ISession* session = PlugInSession();
-        if (!session) return;
-        InterfacePtr<IApplication> app(session->QueryApplication());
+        InterfacePtr<IApplication> app(QueryPlugInApplication());
         InterfacePtr<IRecentDocumentList> list(app.get(), UseDefaultIID());
         if (!list || list->GetCount() < 1 || list->IsRestoring()) return;
         InterfacePtr<IPMStream> out(ZedovoviFiles::CreateWrite(ZedovoviFiles::InFolder(kZedovoviMRUFile)));

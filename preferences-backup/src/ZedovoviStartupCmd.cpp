@@ -81,7 +81,7 @@ public:
         if (!prefs) return;
         if (prefs->GetZedovoviPreferences() && !CheckPreferences(session)) return;
         const bool imported = ZedovoviFiles::Exists(ZedovoviFiles::InFolder(kZedovoviMRUImportFile));
-        if (imported || prefs->GetZedovoviRecentDocuments()) RestoreRecentDocuments(session, imported);
+        if (imported || prefs->GetZedovoviRecentDocuments()) RestoreRecentDocuments(imported);
     }
 
 private:
@@ -110,8 +110,8 @@ private:
         return CmdUtils::ProcessCommand(mark.get()) == kSuccess;
     }
 
-    static void RestoreRecentDocuments(ISession* session, bool imported) {
-        InterfacePtr<IApplication> app(session->QueryApplication());
+    static void RestoreRecentDocuments(bool imported) {
+        InterfacePtr<IApplication> app(QueryPlugInApplication());
         InterfacePtr<IRecentDocumentList> list(app.get(), UseDefaultIID());
         if (!list) return;
         if (!imported && (list->GetCount() != 0 || list->IsRestoring())) return;

@@ -14,6 +14,7 @@
 #include "QuarnelAddress.h"
 #include "QuarnelCoreID.h"
 #include "QuarnelHttpClient.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ public:
 
         // While the start-up's scheduled work runs, all its downloads share one budget: once it
         // is spent the start-up goes on without them, and the callers keep what they had.
-        InterfacePtr<IQuarnelStartupBudget> budget(GetExecutionContextSession(), UseDefaultIID());
+        InterfacePtr<IQuarnelStartupBudget> budget(PlugInSession(), UseDefaultIID());
         if (budget && budget->InStartup()) {
             const long seconds =
                 SecondsSetting(kQuarnelStartupBudgetSetting, 0, kQuarnelDefaultStartupBudgetSeconds);

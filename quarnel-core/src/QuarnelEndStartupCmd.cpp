@@ -5,6 +5,7 @@
 #include "IQuarnelStartupBudget.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
+#include "PlugIn.h"
 
 class QuarnelEndStartupCmd : public Command {
 public:
@@ -14,7 +15,7 @@ public:
     }
 
     void Do() override {
-        InterfacePtr<IQuarnelStartupBudget> budget(GetExecutionContextSession(), UseDefaultIID());
+        InterfacePtr<IQuarnelStartupBudget> budget(PlugInSession(), UseDefaultIID());
         if (budget) budget->EndStartup();
     }
 };

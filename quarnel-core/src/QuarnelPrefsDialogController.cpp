@@ -11,11 +11,12 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "QuarnelCoreID.h"
+#include "PlugIn.h"
 
 namespace {
 
 int32 CurrentInterval() {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
     InterfacePtr<IQuarnelUpdatePrefs> prefs(workspace.get(), UseDefaultIID());
     return prefs ? prefs->GetUpdateInterval() : kQuarnelDefaultUpdateInterval;

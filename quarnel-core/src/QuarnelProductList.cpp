@@ -9,6 +9,7 @@
 #include "ISession.h"
 #include "InterfacePtr.h"
 #include "QuarnelCoreID.h"
+#include "PlugIn.h"
 
 class QuarnelProductList : public CPMUnknown<IQuarnelProductList> {
 public:
@@ -25,7 +26,7 @@ public:
         // as long as this list (the session).
         const auto known = products_.find(plugin.Get());
         if (known != products_.end()) return known->second.get();
-        InterfacePtr<IPlugInList> plugins(GetExecutionContextSession(), UseDefaultIID());
+        InterfacePtr<IPlugInList> plugins(PlugInSession(), UseDefaultIID());
         if (!plugins || !plugins->IsLoaded(plugin)) return nullptr;
         auto product = std::make_unique<QuarnelProduct>();
         product->plugin = plugin;

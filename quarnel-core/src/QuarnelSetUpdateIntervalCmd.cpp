@@ -8,6 +8,7 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "QuarnelCoreID.h"
+#include "PlugIn.h"
 
 class QuarnelSetUpdateIntervalCmd : public Command {
 public:
@@ -17,7 +18,7 @@ public:
 
     void Do() override {
         InterfacePtr<IIntData> days(this, UseDefaultIID());
-        ISession* session = GetExecutionContextSession();
+        ISession* session = PlugInSession();
         InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
         InterfacePtr<IQuarnelUpdatePrefs> prefs(workspace, UseDefaultIID());
         if (!days || !prefs) {

@@ -137,8 +137,7 @@ void ZeploActionComponent::DeleteSet(IPMUnknown* widget) const {
     message.ReplaceAll(PMString("^1"), current);
     if (zeplo::AskYesNo(zeplo::AsTranslated(message), 1) != 1) return;
     sets->DeleteSet(current);
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     PMString locale;
     if (app) locale.AppendNumber(static_cast<int32>(app->GetUILocale().GetUserInterfaceId()));
     shortcuts->Reload(locale);

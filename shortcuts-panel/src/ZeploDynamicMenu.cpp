@@ -9,9 +9,10 @@
 #include "InterfacePtr.h"
 #include "ZeploHost.h"
 #include "ZeploID.h"
+#include "PlugIn.h"
 
 void ZeploDynamicMenu::RebuildMenu(ActionID, IPMUnknown*) {
-    InterfacePtr<IActionManager> actions(zeplo::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IMenuManager> menus(actions, UseDefaultIID());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     InterfacePtr<IActionComponent> component(this, UseDefaultIID());

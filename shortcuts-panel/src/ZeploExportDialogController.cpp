@@ -24,6 +24,7 @@
 #include "VirtualKey.h"
 #include "ZeploHost.h"
 #include "ZeploID.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void ZeploExportDialogController::InitializeDialogFields(IActiveContext* context
         SetTriStateControlData(kZeploExportAllWidgetID, kTrue, kTrue, kFalse);
 
     InterfacePtr<IShortcutSetList> sets(zeplo::QuerySetList());
-    InterfacePtr<IActionManager> actions(zeplo::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     InterfacePtr<IStringListControlData> setList(view(kZeploExportSetListWidgetID),
                                                  IID_ISTRINGLISTCONTROLDATA);
@@ -284,7 +285,7 @@ void ZeploExportDialogController::WriteSetSection(PMString setName, int32 setLis
 }
 
 void ZeploExportDialogController::WriteAreaSection(PMString areaName, IPMStream* stream) {
-    InterfacePtr<IActionManager> actions(zeplo::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     InterfacePtr<IShortcutUtils> texts(zeplo::QueryShortcutUtils());
     if (!actions || !shortcuts || !texts || !stream) return;
@@ -315,7 +316,7 @@ void ZeploExportDialogController::WriteAreaSection(PMString areaName, IPMStream*
 }
 
 void ZeploExportDialogController::WriteContextSection(PMString contextName, IPMStream* stream) {
-    InterfacePtr<IActionManager> actions(zeplo::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     InterfacePtr<IShortcutUtils> texts(zeplo::QueryShortcutUtils());
     if (!actions || !shortcuts || !texts || !stream) return;

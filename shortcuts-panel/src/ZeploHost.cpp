@@ -22,14 +22,8 @@
 
 namespace zeplo {
 
-IActionManager* QueryActionManager() {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    return app ? app->QueryActionManager() : nullptr;
-}
-
 IShortcutManager* QueryShortcutManager() {
-    InterfacePtr<IActionManager> actions(QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     return shortcuts.forget();
 }
@@ -66,8 +60,7 @@ PMString AsTranslated(PMString text) {
 }
 
 PMString ShortcutSetsFolderName() {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     const PMLocaleId locale = app ? app->GetUILocale() : LocaleSetting::GetLocale();
     const uint16 feature = locale.GetUserInterfaceId() & 0xFF00;
     return PMString(

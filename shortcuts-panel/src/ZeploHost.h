@@ -18,8 +18,6 @@ namespace zeplo {
 constexpr int32 kBuiltInSets = 0;
 constexpr int32 kUserSets = 1;
 
-/// The application's action manager, with one reference; null without a session.
-IActionManager* QueryActionManager();
 /// The action manager's shortcut manager (0xD203), with one reference; null when missing.
 IShortcutManager* QueryShortcutManager();
 /// The shortcut texts (utilities 0x1610B), with one reference; null when missing.

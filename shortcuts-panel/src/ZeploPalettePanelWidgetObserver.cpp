@@ -28,6 +28,7 @@
 #include "VirtualKey.h"
 #include "ZeploHost.h"
 #include "ZeploID.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ void ZeploPalettePanelWidgetObserver::Update(const ClassID& change, ISubject* su
 void ZeploPalettePanelWidgetObserver::BuildMasterList() {
     master_.clear();
     windowMenu_.clear();
-    InterfacePtr<IActionManager> actions(zeplo::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     if (!actions) return;
     const PMString windowArea(kWindowMenuActionAreaKey, PMString::kNoTranslate);
     for (int32 n = 0; n < actions->GetNumActions(); ++n) {
@@ -322,7 +323,7 @@ void ZeploPalettePanelWidgetObserver::DeleteSelectedShortcut() {
     if (row < 0 || row >= static_cast<int32>(rows_.size()) || s < 0) return;
     if (!EnsureModifiableSet()) return;
     InterfacePtr<IShortcutManager> shortcuts(zeplo::QueryShortcutManager());
-    InterfacePtr<IActionManager> actions(zeplo::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IShortcutUtils> texts(zeplo::QueryShortcutUtils());
     if (!shortcuts || !actions || !texts) return;
     const ActionID action(rows_[static_cast<size_t>(row)]);
@@ -359,7 +360,7 @@ void ZeploPalettePanelWidgetObserver::RebuildAll() {
 }
 
 void ZeploPalettePanelWidgetObserver::RegisterPanelMenu() {
-    InterfacePtr<IActionManager> actions(zeplo::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IMenuManager> menus(actions, UseDefaultIID());
     if (!actions || !menus || actions->IsValidAction(kZeploExportActionID)) return;
     actions->AddAction(kZeploActionComponentBoss, kZeploExportActionID,

@@ -20,8 +20,7 @@
 #include "ZeploID.h"
 
 bool16 ZeploSearchFieldEH::KeyDown(IEvent* e) {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     InterfacePtr<IPanelMgr> panels(app, IID_IPANELMGR);
     if (!e || !panels || !panels->IsPanelWithWidgetIDShown(kZeploPanelWidgetID))
         return WEditBoxEventHandler::KeyDown(e);

@@ -13,6 +13,7 @@
 #include "UIIDs.h"
 #include "ZeploHost.h"
 #include "ZeploID.h"
+#include "PlugIn.h"
 
 void ZeploShortcutDialogObserver::AutoAttach() {
     CDialogObserver::AutoAttach();
@@ -49,7 +50,7 @@ void ZeploShortcutDialogObserver::Update(const ClassID& change, ISubject* subjec
     const PMString context = contexts->GetString(choice->GetSelected());
     InterfacePtr<IShortcutUtils> texts(zeplo::QueryShortcutUtils());
     InterfacePtr<IShortcutManager> shortcuts(zeplo::QueryShortcutManager());
-    InterfacePtr<IActionManager> actions(zeplo::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     if (!texts || !shortcuts || !actions) return;
     VirtualKey key;
     int32 modifiers = 0;

@@ -20,6 +20,7 @@
 #include "RanvikTextAttributeUtils.h"
 #include "SelectionIDs.h"
 #include "TextIDs.h"
+#include "PlugIn.h"
 
 namespace Utils = RanvikTextAttributeUtils;
 
@@ -34,7 +35,7 @@ int32 LanguageIndex(ActionID action) {
 /// Entry `index` of the session workspace's language list: its name, translated; false without
 /// a workspace, list or entry.
 bool LanguageName(int32 index, PMString& name) {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
     InterfacePtr<ILanguageList> languages(workspace, UseDefaultIID());
     const LanguageEntry* entry = languages ? languages->GetNthLanguage(index) : nullptr;
@@ -101,7 +102,7 @@ void RanvikActionComponent::DoAction(IActiveContext* context, ActionID action, G
         if (LanguageName(language, name)) Utils::ApplyLanguage(name);
         return;
     }
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
     InterfacePtr<IRanvikNudgePrefs> steps(workspace, UseDefaultIID());
     if (!steps) return;
@@ -132,9 +133,7 @@ void RanvikActionComponent::UpdateActionStates(IActiveContext* context, IActionS
                                                IPMUnknown*) {
     if (!context || !list) return;
     Utils::RefreshNudgeMenuNames();
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IActionManager> actions(application ? application->QueryActionManager() : nullptr);
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
 
     const auto checked = [](bool on) { return on ? kEnabledAndChecked : kEnabledAction; };
     for (int32 n = 0; n < list->Length(); ++n) {

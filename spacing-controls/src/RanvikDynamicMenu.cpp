@@ -9,6 +9,7 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "RanvikID.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ constexpr PMReal kNamedLanguagePosition = 100.0, kNoLanguagePosition = 90.0;
 }  // namespace
 
 void RanvikDynamicMenu::RebuildMenu(ActionID, IPMUnknown*) {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IActionManager> actions(application ? application->QueryActionManager() : nullptr);
+    ISession* session = PlugInSession();
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IMenuManager> menus(actions, UseDefaultIID());
     InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
     InterfacePtr<ILanguageList> languages(workspace, UseDefaultIID());

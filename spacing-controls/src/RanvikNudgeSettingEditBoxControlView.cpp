@@ -7,6 +7,7 @@
 #include "InterfacePtr.h"
 #include "RanvikID.h"
 #include "RanvikNudgeStepBoxDrawing.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void RanvikNudgeSettingEditBoxControlView::ReadWrite(IPMStream* stream, Implemen
     // The routine of what the boss binds under the host view's interface (the host's edit-box
     // view), not of this class's own implementation ID: another routine would stream a
     // different layout into the wrapped view.
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<IPlugInRegistry> registry(session, UseDefaultIID());
     InterfacePtr<IControlView> host(this, IID_IRANVIKHOSTEDITBOXVIEW);
     const InterfaceEntryList* entries = registry ? registry->GetInterfaceEntries(::GetClass(this)) : nullptr;

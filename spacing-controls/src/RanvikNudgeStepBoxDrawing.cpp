@@ -9,6 +9,7 @@
 #include "InterfaceFonts.h"
 #include "InterfacePtr.h"
 #include "StringDrawing.h"
+#include "PlugIn.h"
 
 namespace RanvikNudgeStepBoxDrawing {
 
@@ -29,7 +30,7 @@ void Draw(IControlView* view, IGraphicsContext& gc) {
     if (data) text.Append(data->GetString());
     text.SetTranslatable(kFalse);
 
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<IInterfaceFonts> fonts(session, UseDefaultIID());
     InterfacePtr<IDrawingContext> drawing(session, UseDefaultIID());
     IGraphicsPort* target = drawing ? drawing->GetCurrentPort() : nullptr;

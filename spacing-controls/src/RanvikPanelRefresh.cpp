@@ -11,6 +11,7 @@
 #include "RanvikID.h"
 #include "RanvikTextAttributeUtils.h"
 #include "TextIDs.h"
+#include "PlugIn.h"
 
 namespace RanvikPanelRefresh {
 
@@ -40,7 +41,7 @@ void ApplyUnitsChange(ICommand* unitsCmd) {
     InterfacePtr<IUnitsCmdData> units(unitsCmd, UseDefaultIID());
     if (!units) return;
     InterfacePtr<IPanelControlData> panel(Utils::QueryPanel());
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
     InterfacePtr<IRanvikNudgePrefs> steps(workspace, IID_IRANVIKNUDGEPREFS);
     if (!panel || !steps) return;

@@ -27,6 +27,7 @@
 #include "RanvikSettingRanges.h"
 #include "RanvikTextAttributeUtils.h"
 #include "TextIDs.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ I* QueryWidget(IPanelControlData* panel, WidgetID widget) {
 }
 
 IRanvikNudgePrefs* QuerySteps() {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkSpace() : nullptr);
     return QueryAs<IRanvikNudgePrefs>(workspace, IID_IRANVIKNUDGEPREFS).forget();
 }
@@ -209,9 +210,7 @@ bool Commits(ClassID change, IControlView* view) {
 }
 
 void PerformHostAction(IActiveContext* context) {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IActionManager> actions(application ? application->QueryActionManager() : nullptr);
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     if (actions) actions->PerformAction(context, kHostParagraphPanelActionID, kInvalidMousePoint, nullptr);
 }
 
@@ -268,7 +267,7 @@ void RanvikPanelWidgetObserver::Update(const ClassID& change, ISubject* subject,
     IPanelControlData* panel = OwnPanel();
     InterfacePtr<IControlView> view(subject, UseDefaultIID());
     if (!panel || !view) return;
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     IActiveContext* context = session ? session->GetActiveContext() : nullptr;
     InterfacePtr<IRanvikSelectionSuite> suite(Utils::QueryCurrentSuite());
     const WidgetID id = view->GetWidgetID();

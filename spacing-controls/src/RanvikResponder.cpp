@@ -17,6 +17,7 @@
 #include "RanvikSaveRoutines.h"
 #include "ServiceIDs.h"
 #include "TextIDs.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ IDocument* QueryDocument(ISignalMgr* signal) {
 void AttachDocumentObserver(IDocument* document) {
     InterfacePtr<IObserver> observer(document, IID_IRANVIKDOCOBSERVER);
     if (!observer) return;
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<ISubject> context(session ? session->GetActiveContext() : nullptr, UseDefaultIID());
     if (!context) return;
     if (!context->IsAttached(observer.get(), hostid::kActiveContext, IID_IRANVIKDOCOBSERVER))

@@ -11,6 +11,7 @@
 #include "IPlugInRegistry.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
+#include "PlugIn.h"
 
 namespace RanvikSaveRoutines {
 namespace {
@@ -77,7 +78,7 @@ bool MarkObject(IDataBase* db, IPlugInRegistry* registry, UID uid, MarkedPairs& 
 }  // namespace
 
 bool BeforeSaveScan(IDataBase* db) {
-    InterfacePtr<IPlugInRegistry> registry(GetExecutionContextSession(), UseDefaultIID());
+    InterfacePtr<IPlugInRegistry> registry(PlugInSession(), UseDefaultIID());
     if (!registry || !db) return false;
     if (db->BeginTransaction() != kSuccess) return false;
     MarkedPairs marked;

@@ -7,6 +7,7 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "RanvikID.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ IObserver* QueryWorkspaceObserver(ISession* session) {
 }  // namespace
 
 void RanvikStartupShutdownProvider::Startup() {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     if (!session) return;
     InterfacePtr<IObserver> processorObserver(QueryCmdProcessorObserver(session));
     if (processorObserver) processorObserver->AutoAttach();
@@ -36,7 +37,7 @@ void RanvikStartupShutdownProvider::Startup() {
 }
 
 void RanvikStartupShutdownProvider::Shutdown() {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     if (!session) return;
     InterfacePtr<IObserver> processorObserver(QueryCmdProcessorObserver(session));
     if (processorObserver) processorObserver->AutoDetach();

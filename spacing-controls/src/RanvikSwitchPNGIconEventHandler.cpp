@@ -10,6 +10,7 @@
 #include "InterfacePtr.h"
 #include "RanvikID.h"
 #include "RanvikTextAttributeUtils.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ bool16 RanvikSwitchPNGIconEventHandler::LButtonUp(IEvent*) {
     const K2Vector<WidgetID>& shown = showA ? groupA_ : groupB_;
     IControlView* last = shown.empty() ? nullptr : panel->FindWidget(shown.back(), 9999);
     InterfacePtr<IEventHandler> handler(last, IID_IEVENTHANDLER);
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> application(QueryPlugInApplication());
     InterfacePtr<IKeyboardFocus> focus(application, UseDefaultIID());
     if (handler && focus) focus->SetKeyFocus(handler.get(), kTrue);
     return kFalse;

@@ -23,6 +23,7 @@
 #include "ISession.h"
 #include "InterfacePtr.h"
 #include "TextIDs.h"
+#include "PlugIn.h"
 
 namespace RanvikTextAccess {
 namespace {
@@ -121,7 +122,7 @@ UID FindOrCopyLanguage(IDataBase* db, const PMString& name) {
     const UID known = languages->FindLanguageUID(name);
     if (known != kInvalidUID) return known;
 
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     InterfacePtr<IWorkspace> sessionWorkspace(session ? session->QueryWorkSpace() : nullptr);
     InterfacePtr<ILanguageList> sessionLanguages(sessionWorkspace, IID_ILANGUAGELIST);
     const LanguageEntry* offered = sessionLanguages ? sessionLanguages->FindLanguage(name) : nullptr;

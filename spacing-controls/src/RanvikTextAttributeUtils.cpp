@@ -45,6 +45,7 @@
 #include "RanvikID.h"
 #include "RanvikSettingRanges.h"
 #include "TextIDs.h"
+#include "PlugIn.h"
 
 namespace RanvikTextAttributeUtils {
 namespace {
@@ -54,19 +55,13 @@ constexpr double kEpsilon = 1e-8;
 
 /// The session workspace (adopt it): where the text defaults and the composition preference live.
 IWorkspace* QueryWorkspace() {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     return session ? session->QueryWorkSpace() : nullptr;
 }
 
 IActiveContext* ActiveContext() {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     return session ? session->GetActiveContext() : nullptr;
-}
-
-IActionManager* QueryActionManager() {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
-    return application ? application->QueryActionManager() : nullptr;
 }
 
 /// Processes the set-defaults command on the workspace with `attribute` as its only attribute.
@@ -178,7 +173,7 @@ I* QueryWidget(IPanelControlData* panel, WidgetID widget) {
 
 /// The unit object of the measurement system for unit class `unit` (adopt it).
 IUnitOfMeasure* QueryUnit(ClassID unit) {
-    InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), UseDefaultIID());
+    InterfacePtr<IMeasurementSystem> units(PlugInSession(), UseDefaultIID());
     const int32 index = units ? units->Location(unit) : -1;
     return index >= 0 ? units->QueryUnitOfMeasure(index) : nullptr;
 }
@@ -437,10 +432,10 @@ PMString MakePercentMenuName(const PMString& key, PMReal value) {
 void RefreshNudgeMenuNames() {
     InterfacePtr<IWorkspace> workspace(QueryWorkspace());
     InterfacePtr<IRanvikNudgePrefs> steps(workspace, UseDefaultIID());
-    InterfacePtr<IActionManager> actions(QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IUnitOfMeasurePrefs> prefs(
         AdoptAs<IUnitOfMeasurePrefs>(QueryPreferences(IID_IUNITOFMEASUREPREFS, ActiveContext())));
-    InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), UseDefaultIID());
+    InterfacePtr<IMeasurementSystem> units(PlugInSession(), UseDefaultIID());
     if (!steps || !actions || !prefs || !units) return;
     // One unit, the vertical one, for all four groups, the indents included.
     InterfacePtr<IUnitOfMeasure> unit(units->QueryUnitOfMeasure(prefs->GetYUnitIndex()));
@@ -626,7 +621,7 @@ void SetFieldNudgeAmounts(IPanelControlData* panel, WidgetID widget, ClassID uni
 IUnitOfMeasure* QueryFieldUnit(bool16 isDistance, bool16 isHorizontal) {
     InterfacePtr<IUnitOfMeasurePrefs> prefs(
         AdoptAs<IUnitOfMeasurePrefs>(QueryPreferences(IID_IUNITOFMEASUREPREFS, ActiveContext())));
-    InterfacePtr<IMeasurementSystem> units(GetExecutionContextSession(), UseDefaultIID());
+    InterfacePtr<IMeasurementSystem> units(PlugInSession(), UseDefaultIID());
     if (!prefs || !units) return nullptr;
     const int32 index = !isDistance    ? prefs->GetTypeSizeUnitIndex()
                         : isHorizontal ? prefs->GetXUnitIndex()

@@ -11,8 +11,7 @@
 namespace velumo {
 
 IDialog* CreateDialog(PluginID plugin, RsrcID view, IDialog::DialogType type, bool16 restore) {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     InterfacePtr<IDialogMgr> dialogs(app, UseDefaultIID());
     if (!dialogs) return nullptr;
     return dialogs->CreateNewDialog(RsrcSpec(app->GetUILocale(), plugin, kViewRsrcType, view), type, restore,

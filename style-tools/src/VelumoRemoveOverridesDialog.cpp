@@ -30,13 +30,14 @@
 #include "TextRange.h"
 #include "UIIDs.h"
 #include "VelumoID.h"
+#include "PlugIn.h"
 
 namespace {
 
 enum Scope : int32 { kSelection = 0, kStory = 1, kDocument = 2, kAllDocuments = 3 };
 
 IActiveContext* CurrentContext() {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     return session ? session->GetActiveContext() : nullptr;
 }
 
@@ -96,8 +97,7 @@ void RemoveOverridesInScope(IPanelControlData* panel, IActiveContext* context,
     } else if (scope == kDocument) {
         RemoveInDocument(context ? context->GetContextDocument() : nullptr, tree, strand);
     } else if (scope == kAllDocuments) {
-        ISession* session = GetExecutionContextSession();
-        InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+        InterfacePtr<IApplication> app(QueryPlugInApplication());
         InterfacePtr<IDocumentList> documents(app ? app->QueryDocumentList() : nullptr);
         for (int32 d = 0; documents && d < documents->GetDocCount(); ++d)
             if (!RemoveInDocument(documents->GetNthDoc(d), tree, strand)) return;

@@ -34,6 +34,7 @@
 #include "VelumoCompareReport.h"
 #include "VelumoID.h"
 #include "VelumoTreeData.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -137,9 +138,9 @@ int32 WriteStyleReportEntry(const velumo::StyleReportRequest& request, const ISt
 /// The workspace of `db` while it is open: an open document's, or the session workspace's;
 /// null once the document is closed.
 InterfacePtr<IPMUnknown> OpenWorkspaceOf(IDataBase* db) {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     if (!db || !session) return InterfacePtr<IPMUnknown>();
-    InterfacePtr<IApplication> app(session->QueryApplication());
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     InterfacePtr<IDocumentList> documents(app ? app->QueryDocumentList() : nullptr);
     for (int32 d = 0; documents && d < documents->GetDocCount(); ++d) {
         IDocument* document = documents->GetNthDoc(d);
@@ -207,7 +208,7 @@ void VelumoExportStylesTreeViewDialogController::InitializeDialogFields(IActiveC
         panel->FindWidget(kVelumoReportAttrTreeWidgetID, kVelumoWidgetSearchDepth), IID_ITREEVIEWMGR);
     if (attributes) attributes->ChangeRoot(kFalse);
     paragraphMode_ = velumo::ReportMode(styleTree) ? kTrue : kFalse;
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     IActiveContext* current = session ? session->GetActiveContext() : nullptr;
     db_ = GetDataBase(current ? current->GetContextWorkspace() : nullptr);
     const struct {

@@ -22,11 +22,12 @@
 #include "InterfacePtr.h"
 #include "TextIDs.h"
 #include "VelumoStyleUtils.h"
+#include "PlugIn.h"
 
 namespace {
 
 IActiveContext* CurrentContext() {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     return session ? session->GetActiveContext() : nullptr;
 }
 
@@ -144,8 +145,7 @@ void VelumoStyleUtils::GetSelectionOverrides(int32 scope, ClassID strandClass, s
     } else if (scope == 2) {
         CollectDocument(context->GetContextDocument(), strandClass, classes, fontStyles);
     } else if (scope == 3) {
-        ISession* session = GetExecutionContextSession();
-        InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+        InterfacePtr<IApplication> app(QueryPlugInApplication());
         InterfacePtr<IDocumentList> documents(app ? app->QueryDocumentList() : nullptr);
         for (int32 d = 0; documents && d < documents->GetDocCount(); ++d)
             if (!CollectDocument(documents->GetNthDoc(d), strandClass, classes, fontStyles)) return;

@@ -14,6 +14,7 @@
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "TextIDs.h"
+#include "PlugIn.h"
 
 int32 VelumoOverrideNodeID::Compare(const NodeIDClass* other) const {
     return value_ - static_cast<const VelumoOverrideNodeID*>(other)->value_;
@@ -147,7 +148,7 @@ bool ReportMode(const IPMUnknown* tree, bool* found) {
 }
 
 UID ReportStyleRoot(bool paragraphStyles) {
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     IActiveContext* context = session ? session->GetActiveContext() : nullptr;
     IWorkspace* workspace = context ? context->GetContextWorkspace() : nullptr;
     InterfacePtr<IStyleGroupManager> manager(
@@ -255,7 +256,7 @@ VelumoExportStylesTreeViewData::VelumoExportStylesTreeViewData(IPMUnknown* boss)
     bool found = false;
     const bool paragraphs = velumo::ReportMode(this, &found);
     if (!found) return;
-    ISession* session = GetExecutionContextSession();
+    ISession* session = PlugInSession();
     IActiveContext* context = session ? session->GetActiveContext() : nullptr;
     IDataBase* db = GetDataBase(context ? context->GetContextWorkspace() : nullptr);
     const UID root = velumo::ReportStyleRoot(paragraphs);

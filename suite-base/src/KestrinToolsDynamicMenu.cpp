@@ -86,11 +86,7 @@ void RemoveKnownItems(IActionManager* actions, IMenuManager* menus, const PMStri
 }  // namespace
 
 void KestrinToolsDynamicMenu::RebuildMenu(ActionID dynamicActionID, IPMUnknown*) {
-    ISession* session = PlugInSession();
-    if (!session) return;
-    InterfacePtr<IApplication> app(session->QueryApplication());
-    if (!app) return;
-    InterfacePtr<IActionManager> actions(app->QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     if (!actions) return;
     InterfacePtr<IMenuManager> menus(actions, UseDefaultIID());
     if (!menus) return;

@@ -34,15 +34,8 @@ PMString NotTranslated(const PMString& text) {
 
 }  // namespace
 
-IActionManager* KestrinToolsShortcutDialogController::QueryActionManager() {
-    ISession* session = PlugInSession();
-    if (!session) return nullptr;
-    InterfacePtr<IApplication> app(session->QueryApplication());
-    return app ? app->QueryActionManager() : nullptr;
-}
-
 IShortcutManager* KestrinToolsShortcutDialogController::QueryShortcutManager() {
-    InterfacePtr<IActionManager> actions(QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     return shortcuts.forget();
 }
@@ -69,7 +62,7 @@ bool KestrinToolsShortcutDialogController::SelectedSetEntry(IShortcutSetList* se
 void KestrinToolsShortcutDialogController::InitializeDialogFields(IActiveContext* context) {
     CDialogController::InitializeDialogFields(context);
     InterfacePtr<IActionIDData> actionData(this, UseDefaultIID());
-    InterfacePtr<IActionManager> actions(QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     IPanelControlData* panel = GetPanel();
     if (!actionData || !actions || !panel) return;
     const ActionID action = actionData->Get();

@@ -27,8 +27,6 @@ public:
     /// action held it, and records outcome 2. Without the host's managers nothing changes.
     void ApplyDialogFields(IActiveContext* context, const WidgetID& widgetID) override;
 
-    /// The application's action manager with one reference; null without a session.
-    static IActionManager* QueryActionManager();
     /// The shortcut manager beside it, with one reference; null when missing.
     static IShortcutManager* QueryShortcutManager();
     /// The set chosen in the dialog's set list, as the New Set dialog reads its own; false when

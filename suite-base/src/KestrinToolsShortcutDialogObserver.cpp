@@ -17,6 +17,7 @@
 #include "KestrinToolsID.h"
 #include "KestrinToolsNewSetZeploDialogController.h"
 #include "KestrinToolsShortcutDialogController.h"
+#include "PlugIn.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void KestrinToolsShortcutDialogObserver::ShowHolder() {
     IControlView* label = panel->FindWidget(kKestrinShortcutHolderLabelWidgetID);
 
     InterfacePtr<IShortcutUtils> texts(UtilsBoss::QueryUtils<IShortcutUtils>());
-    InterfacePtr<IActionManager> actions(KestrinToolsShortcutDialogController::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     if (!texts || !shortcuts) return;
     // A text that names no shortcut holds none: it is shown like an empty box.

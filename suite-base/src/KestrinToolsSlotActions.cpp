@@ -110,7 +110,7 @@ void KestrinToolsSlotActions::Assign(const KestrinToolsSlotFamily& family, int32
                                      IKestrinToolsAction2String* store) {
     const PMString given = KestrinToolsContext::RowName(family, widget);
     if (given.IsEmpty() || !store) return;
-    InterfacePtr<IActionManager> actions(KestrinToolsShortcutDialogController::QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     if (!actions) return;
 
     const PMString name = KestrinToolsContext::Translated(given);

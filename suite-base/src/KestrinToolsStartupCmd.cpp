@@ -51,11 +51,7 @@ KestrinToolsStartupCmd::KestrinToolsStartupCmd(IPMUnknown* boss) : Command(boss)
 }
 
 void KestrinToolsStartupCmd::Do() {
-    ISession* session = PlugInSession();
-    if (!session) return;
-    InterfacePtr<IApplication> app(session->QueryApplication());
-    if (!app) return;
-    InterfacePtr<IActionManager> actions(app->QueryActionManager());
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     if (!actions) return;
     InterfacePtr<IMenuManager> menus(actions, UseDefaultIID());
     if (!menus) return;

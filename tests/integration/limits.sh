@@ -72,29 +72,9 @@ for name, (start, transform, anchor) in cases.items():
         z.writestr("Spreads/Spread_s1.xml", spread % (transform, anchor))
 PY
 
-actual=""
-case_() { actual+="== $1"$'\n'"$(run "$2")"$'\n'; }
-# Fixtures: refused with the line.
-for f in start-max start-past bounds-huge bounds-past path-past guide-past inset-inf; do
-  case_ "fixture $f" "open $f.yaml"
-done
-case_ "fixture start-last (the last start allowed; the numbers go on past it)" "open start-last.yaml; pages; dump document sections"
-# Commands: refused with the argument.
-case_ "command frame past the limit" "new document; frame 1 -1e308 -1e308 1e308 1e308; frame 1 0 0 1000000001 10; items 1"
-case_ "command frame on the limit" "new document; frame 1 -1000000000 0 1000000000 10; items 1"
-case_ "command move past the limit" "new document; frame 1 10 10 100 100; move 0x2A 999999990 0"
-case_ "command move past the limit in steps" "new document; frame 1 10 10 100 100; move 0x2A 1e9 0; move 0x2A 1e9 0; move 0x2A 1e9 0"
-case_ "command move past the limit upwards" "new document; frame 1 10 10 100 100; move 0x2A 0 -1000000000; move 0x2A 0 -11"
-case_ "command move onto the limit" "new document; frame 1 10 10 100 100; move 0x2A 999999900 -1000000000; move 0x2A 0 -10; items 1; save-as move.phd replace; close; open move.phd; items 1; dump document spreads"
-dump move.phd moved.yaml
-case_ "command move onto the limit dumped and opened again" "open moved.yaml; items 1"
-case_ "command page past its range" "new document pages 3; frame 2147483648 0 0 10 10"
-# Packages: brought within the limits, with a line in the open's report.
-for f in start-max start-huge transform-huge anchor-huge; do
-  case_ "package $f" "open $f.idml; pages; dump document spreads"
-done
-# Document files: a value past its limit in a record makes that record damaged, with the open's
-# warning; the rest of the document opens.
+# The document files below are made first, in this root; then the cases run in groups side by
+# side, each group in a copy of this root of its own (pagehost keeps its preferences in its root),
+# and their outputs join in the order the groups are written.
 "$pagehost" --plugins "$plugins" --root "$root" </dev/null \
   -c "open start-last.yaml; save-as start.phd; open coordinates.yaml; save-as coordinates.phd; open settings.yaml; save-as settings.phd" >/dev/null 2>&1
 python3 - <<'PY' || { echo "the document files could not be made"; exit 1; }
@@ -118,24 +98,67 @@ patch("settings.phd", "anchored-offset-inf.phd", f64(4.625), f64(float("inf")))
 patch("settings.phd", "anchored-offset-past.phd", f64(4.625), f64(1.5e9))
 patch("settings.phd", "spacing-limit-nan.phd", f64(8.625), nan)
 PY
-for f in start-past start-negative; do
-  case_ "document file $f" "open $f.phd; pages; dump document sections"
+
+case_() { printf '== %s\n%s\n' "$1" "$(run "$2")"; }
+fixtures() {
+  # Fixtures: refused with the line.
+  for f in start-max start-past bounds-huge bounds-past path-past guide-past inset-inf; do
+    case_ "fixture $f" "open $f.yaml"
+  done
+  case_ "fixture start-last (the last start allowed; the numbers go on past it)" "open start-last.yaml; pages; dump document sections"
+}
+commands() {
+  # Commands: refused with the argument.
+  case_ "command frame past the limit" "new document; frame 1 -1e308 -1e308 1e308 1e308; frame 1 0 0 1000000001 10; items 1"
+  case_ "command frame on the limit" "new document; frame 1 -1000000000 0 1000000000 10; items 1"
+  case_ "command move past the limit" "new document; frame 1 10 10 100 100; move 0x2A 999999990 0"
+  case_ "command move past the limit in steps" "new document; frame 1 10 10 100 100; move 0x2A 1e9 0; move 0x2A 1e9 0; move 0x2A 1e9 0"
+  case_ "command move past the limit upwards" "new document; frame 1 10 10 100 100; move 0x2A 0 -1000000000; move 0x2A 0 -11"
+  case_ "command move onto the limit" "new document; frame 1 10 10 100 100; move 0x2A 999999900 -1000000000; move 0x2A 0 -10; items 1; save-as move.phd replace; close; open move.phd; items 1; dump document spreads"
+  dump move.phd moved.yaml
+  case_ "command move onto the limit dumped and opened again" "open moved.yaml; items 1"
+  case_ "command page past its range" "new document pages 3; frame 2147483648 0 0 10 10"
+}
+packages() {
+  # Packages: brought within the limits, with a line in the open's report.
+  for f in start-max start-huge transform-huge anchor-huge; do
+    case_ "package $f" "open $f.idml; pages; dump document spreads"
+  done
+}
+documents() {
+  # Document files: a value past its limit in a record makes that record damaged, with the
+  # open's warning; the rest of the document opens.
+  for f in start-past start-negative; do
+    case_ "document file $f" "open $f.phd; pages; dump document sections"
+  done
+  for f in guide-past bounds-nan bounds-inf; do
+    case_ "document file $f" "open $f.phd; dump document spreads"
+  done
+}
+# settings FILE...: each patched settings record is damaged: the open warns, and no number past
+# the limits reaches the dump (which opens again).
+settings() {
+  for f in "$@"; do
+    case_ "document file $f" "open $f.phd; dump document spreads; dump document objectStyles"
+    dump "$f.phd" "$f.yaml"
+    case_ "document file $f dumped and opened again" "open $f.yaml; items 1"
+  done
+}
+extreme() {
+  # Extreme but allowed values dump, save and reopen equal.
+  case_ "extreme values" "open extreme.yaml; dump document spreads; save-as extreme.phd; close; open extreme.phd; dump document spreads"
+  dump extreme.yaml again.yaml
+  case_ "extreme values dumped and opened again" "open again.yaml; dump document spreads"
+}
+groups=(fixtures commands packages documents "settings inset-nan wrap-offset-nan wrap-mode-past"
+  "settings offset-above-nan anchored-offset-inf" "settings anchored-offset-past spacing-limit-nan" extreme)
+for n in "${!groups[@]}"; do
+  cp -a "$root" "$work/root$n"
+  (root=$work/root$n && cd "$root" && ${groups[$n]} > "$work/out$n") &
 done
-for f in guide-past bounds-nan bounds-inf; do
-  case_ "document file $f" "open $f.phd; dump document spreads"
-done
-# Each patched settings record is damaged: the open warns, and no number past the limits
-# reaches the dump (which opens again).
-for f in inset-nan wrap-offset-nan wrap-mode-past offset-above-nan anchored-offset-inf anchored-offset-past \
-  spacing-limit-nan; do
-  case_ "document file $f" "open $f.phd; dump document spreads; dump document objectStyles"
-  dump "$f.phd" "$f.yaml"
-  case_ "document file $f dumped and opened again" "open $f.yaml; items 1"
-done
-# Extreme but allowed values dump, save and reopen equal.
-case_ "extreme values" "open extreme.yaml; dump document spreads; save-as extreme.phd; close; open extreme.phd; dump document spreads"
-dump extreme.yaml again.yaml
-case_ "extreme values dumped and opened again" "open again.yaml; dump document spreads"
+wait
+actual=""
+for n in "${!groups[@]}"; do actual+=$(<"$work/out$n")$'\n'; done
 
 if [ "${UPDATE_EXPECTED:-}" = 1 ]; then
   printf '%s' "$actual" > "$expected"

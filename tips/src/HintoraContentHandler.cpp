@@ -89,8 +89,7 @@ void HintoraContentHandler::StartTip(ISAXAttributes* attributes) {
     if (!HintoraFeedRules::KeepsApplication(Attribute(attributes, "application", "any"), inCopy)) return;
     if (!HintoraFeedRules::KeepsPlatform(Attribute(attributes, "platform", "any"))) return;
 
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IApplication> app(QueryPlugInApplication());
     if (!app) return;
     const HintoraVersion running{app->GetMajorVersion(), app->GetMinorVersion(), app->GetThirdVersion()};
     const HintoraVersion from = HintoraFeedRules::ReadVersion(Attribute(attributes, "version-from", "1"), 0);
@@ -125,9 +124,7 @@ void HintoraContentHandler::AddShortcut(ISAXAttributes* attributes) {
 }
 
 PMString HintoraContentHandler::ShortcutText(ActionID action) {
-    ISession* session = PlugInSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-    InterfacePtr<IActionManager> actions(app ? app->QueryActionManager() : nullptr);
+    InterfacePtr<IActionManager> actions(QueryPlugInActionManager());
     InterfacePtr<IShortcutManager> shortcuts(actions, UseDefaultIID());
     if (!shortcuts) return PMString();
     const int32 count = shortcuts->GetNumShortcutsForAction(action);

@@ -332,14 +332,13 @@ TEST_F(TableTest, ATableDumpsEqualAndOpensEqualFromTheDocumentFile) {
     EXPECT_NE(error.find("no free anchor character at 2"), std::string::npos) << error;
 
     // A grid past the cells a document may hold is refused before any cell is made, however few
-    // bytes it takes to ask for it.
+    // bytes it takes to ask for it: 65536 by 65536 is 2^32 cells, none at all in 32 bits.
     const auto sizes = [](int count) {
         std::string list = "[";
         for (int i = 0; i < count; ++i) list += i ? ", 1" : "1";
         return list + "]";
     };
-    for (const auto& [rows, columns] :
-         {std::pair{100000, 100000}, std::pair{50001, 1}, std::pair{251, 200}}) {
+    for (const auto& [rows, columns] : {std::pair{65536, 65536}, std::pair{50001, 1}, std::pair{251, 200}}) {
         bad = kFixture;
         bad.replace(bad.find("[20, 20, 30]"), 12, sizes(rows));
         bad.replace(bad.find("[50, 60, 70]"), 12, sizes(columns));
