@@ -184,8 +184,13 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
     for (const res::ClassDescription& cls : resources.classes) {
         if (cls.addIn) {
             for (const res::InterfaceBinding& b : cls.bindings) {
-                addIns_.push_back(AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
-                                        ImplementationID(b.implementationID)});
+                // Kept by class, so that resolving a class reads its own add-ins rather than
+                // every plug-in's: after the class's earlier ones.
+                const auto after =
+                    std::upper_bound(addIns_.begin(), addIns_.end(), ClassID(cls.classID),
+                                     [](ClassID c, const AddIn& a) { return c.Get() < a.cls.Get(); });
+                addIns_.insert(after, AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
+                                            ImplementationID(b.implementationID)});
             }
             continue;
         }
@@ -233,9 +238,9 @@ bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>
     out.clear();
     for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
         for (const auto& [iid, impl] : classes_.at(*c).bindings) out[iid] = impl;
-        for (const AddIn& a : addIns_) {
-            if (a.cls == *c) out[a.iid] = a.impl;
-        }
+        const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), *c,
+                                            [](const AddIn& a, ClassID k) { return a.cls.Get() < k.Get(); });
+        for (auto a = first; a != addIns_.end() && a->cls == *c; ++a) out[a->iid] = a->impl;
     }
     return true;
 }
