@@ -26,7 +26,7 @@
 
 #include <filesystem>
 
-#include "BarePass.h"
+#include "BareFloor.h"
 #include "Instructions.h"
 
 namespace bench {

@@ -1,5 +1,4 @@
-// The bare floor of opening a package (see BarePass.h).
-#include "BarePass.h"
+#include "BareFloor.h"
 
 #include <expat.h>
 #include <zip.h>
@@ -9,7 +8,7 @@
 
 namespace bench {
 
-size_t BarePass(const std::vector<uint8_t>& bytes) {
+__attribute__((noinline)) size_t BarePass(const std::vector<uint8>& bytes) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
