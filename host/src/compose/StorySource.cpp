@@ -90,12 +90,14 @@ public:
         format.verticalScale = style.verticalScale.GetValue() / 100.0;
         format.baselineShift = style.baselineShift.GetValue();
         format.fraction = style.fraction != kFalse;
-        // Lines under and through the text: a run ends where either changes.
+        // Lines under and through the text: a run ends where either changes. Each is asked only
+        // as far as the run reaches: asked to the story's end, a story without underlines would
+        // walk all its remaining runs for every run read.
         for (const auto& [cls, flag] : {std::pair(kTextAttrUnderlineBoss, &format.underline),
                                         std::pair(kTextAttrStrikethruBoss, &format.strikethrough)}) {
             int32 same = 0;
             InterfacePtr<ITextAttrBoolean> on(AdoptAs<ITextAttrBoolean>(
-                scanner_->QueryAttributeAt(pos, -1, cls, &same, IID_ITEXTATTRBOOLEAN)));
+                scanner_->QueryAttributeAt(pos, runEnd, cls, &same, IID_ITEXTATTRBOOLEAN)));
             *flag = on && on->Get();
             if (same > 0) runEnd = std::min(runEnd, pos + same);
         }

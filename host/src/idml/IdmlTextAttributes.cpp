@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "font/BuiltInFonts.h"
 #include "font/IDocFontMgr.h"
@@ -106,15 +109,22 @@ constexpr const char* kNotFormatting[] = {"Self",
                                           "Content",
                                           "Br"};
 
+// Both tables are asked for every attribute and property of every style, range and default a
+// package holds: each is looked up by a hash of the name rather than walked name by name.
 bool IsFormatting(const std::string& name) {
-    return std::none_of(std::begin(kNotFormatting), std::end(kNotFormatting),
-                        [&](const char* n) { return name == n; });
+    static const std::unordered_set<std::string_view> notFormatting(std::begin(kNotFormatting),
+                                                                    std::end(kNotFormatting));
+    return notFormatting.count(name) == 0;
 }
 
 const Mapping* FindMapping(const std::string& name) {
-    for (const Mapping& m : kMappings)
-        if (name == m.name) return &m;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const Mapping*> byName = [] {
+        std::unordered_map<std::string_view, const Mapping*> made;
+        for (const Mapping& m : kMappings) made.emplace(m.name, &m);  // the first of a name, as a walk finds
+        return made;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 UID FontFamily(IdmlContext& context, const std::string& family) {

@@ -137,14 +137,23 @@ std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& r
 std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& entries,
                                        const res::ResourceSet& resources) const {
     std::map<ImplementationID, const FactoryEntry*> own;
-    std::set<PMIID> known;  // interfaces some implementation records as the one it implements
-    for (const FactoryEntry* entry : entries) {
-        own[entry->id] = entry;
-        if (entry->iid.IsValid()) known.insert(entry->iid);
-    }
-    for (const auto& [impl, factory] : factories_) {
-        if (factory.entry->iid.IsValid()) known.insert(factory.entry->iid);
-    }
+    for (const FactoryEntry* entry : entries) own[entry->id] = entry;
+    // The interfaces some implementation records as the one it implements: gathered from every
+    // accepted plug-in only when a binding names an implementation of another interface, which
+    // few do (gathered for every plug-in loaded, they cost a start a walk of all the factories
+    // per plug-in).
+    std::set<PMIID> known;
+    bool gathered = false;
+    auto isKnown = [&](PMIID iid) {
+        if (!gathered) {
+            for (const FactoryEntry* entry : entries)
+                if (entry->iid.IsValid()) known.insert(entry->iid);
+            for (const auto& [impl, factory] : factories_)
+                if (factory.entry->iid.IsValid()) known.insert(factory.entry->iid);
+            gathered = true;
+        }
+        return known.count(iid) != 0;
+    };
     std::map<ImplementationID, ImplementationID> ownAliases;
     for (const res::ImplementationAlias& alias : resources.aliases)
         ownAliases[ImplementationID(alias.aliasID)] = ImplementationID(alias.targetID);
@@ -162,7 +171,7 @@ std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& e
         for (const res::InterfaceBinding& b : cls.bindings) {
             const PMIID iid(b.interfaceID);
             const FactoryEntry* entry = entryOf(ImplementationID(b.implementationID));
-            if (!entry || !entry->iid.IsValid() || entry->iid == iid || !known.count(iid)) continue;
+            if (!entry || !entry->iid.IsValid() || entry->iid == iid || !isKnown(iid)) continue;
             return std::string(cls.addIn ? "add-in onto class " : "class ") +
                    textsupport::HexID(cls.classID) + " binds interface " + textsupport::HexID(b.interfaceID) +
                    " to implementation " + textsupport::HexID(b.implementationID) +
@@ -184,8 +193,13 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
     for (const res::ClassDescription& cls : resources.classes) {
         if (cls.addIn) {
             for (const res::InterfaceBinding& b : cls.bindings) {
-                addIns_.push_back(AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
-                                        ImplementationID(b.implementationID)});
+                // Kept by class, so that resolving a class reads its own add-ins rather than
+                // every plug-in's: after the class's earlier ones.
+                const auto after =
+                    std::upper_bound(addIns_.begin(), addIns_.end(), ClassID(cls.classID),
+                                     [](ClassID c, const AddIn& a) { return c.Get() < a.cls.Get(); });
+                addIns_.insert(after, AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
+                                            ImplementationID(b.implementationID)});
             }
             continue;
         }
@@ -233,9 +247,9 @@ bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>
     out.clear();
     for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
         for (const auto& [iid, impl] : classes_.at(*c).bindings) out[iid] = impl;
-        for (const AddIn& a : addIns_) {
-            if (a.cls == *c) out[a.iid] = a.impl;
-        }
+        const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), *c,
+                                            [](const AddIn& a, ClassID k) { return a.cls.Get() < k.Get(); });
+        for (auto a = first; a != addIns_.end() && a->cls == *c; ++a) out[a->iid] = a->impl;
     }
     return true;
 }

@@ -190,8 +190,8 @@ public:
         if (c < 0 || p < 0) return false;
         const Run& cr = chars.At(c);
         const Run& pr = paras.At(p);
-        layers.charOverrides = &s.chars->Table().At(cr.data.set);
-        layers.paraOverrides = &s.paras->Table().At(pr.data.set);
+        layers.charOverrides = &std::as_const(*s.chars).Table().At(cr.data.set);
+        layers.paraOverrides = &std::as_const(*s.paras).Table().At(pr.data.set);
         layers.charStyle = &ResolvedStyle(s.db, cr.data.style);
         layers.paraStyle = &ResolvedStyle(s.db, pr.data.style);
         layers.end = std::min(cr.End(), pr.End());
@@ -224,8 +224,8 @@ public:
         if (c >= chars.Count() || p >= paras.Count()) return false;
         const Run& cr = chars.At(c);
         const Run& pr = paras.At(p);
-        layers.charOverrides = &s.chars->Table().At(cr.data.set);
-        layers.paraOverrides = &s.paras->Table().At(pr.data.set);
+        layers.charOverrides = &std::as_const(*s.chars).Table().At(cr.data.set);
+        layers.paraOverrides = &std::as_const(*s.paras).Table().At(pr.data.set);
         layers.charStyle = styles.Get(s.db, cr.data.style);
         layers.paraStyle = styles.Get(s.db, pr.data.style);
         layers.end = std::min(cr.End(), pr.End());
@@ -302,8 +302,8 @@ bool ForEachValueStretch(IDataBase* db, UID story, ClassID cls,
     TextAttrValue defaultValue;
     auto fill = [&](Known& k, const RunData& cd, const RunData& pd) {
         Layers layers;
-        layers.charOverrides = &s.chars->Table().At(cd.set);
-        layers.paraOverrides = &s.paras->Table().At(pd.set);
+        layers.charOverrides = &std::as_const(*s.chars).Table().At(cd.set);
+        layers.paraOverrides = &std::as_const(*s.paras).Table().At(pd.set);
         layers.charStyle = &ResolvedStyle(s.db, cd.style);
         layers.paraStyle = &ResolvedStyle(s.db, pd.style);
         k.chars = cd;

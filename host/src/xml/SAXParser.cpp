@@ -368,6 +368,15 @@ public:
     Piece Next(const unsigned char* data, size_t length) {
         if (first_) unit_ = UnitOf(data, length);
         first_ = false;
+        if (unit_ == 1) {
+            // UTF-8 (nearly every document): the library's searches, a long part costing a
+            // fraction of its parse rather than a step per byte.
+            const auto* zero = static_cast<const unsigned char*>(std::memchr(data, 0, length));
+            const size_t at = zero ? static_cast<size_t>(zero - data) : length;
+            line_ += static_cast<size_t>(std::count(data, data + at, '\n'));
+            if (!zero) return {length, false, false};
+            return {at, true, std::all_of(zero, data + length, [](unsigned char c) { return c == 0; })};
+        }
         for (size_t at = 0; at + unit_ <= length; at += unit_) {
             const unsigned char low = data[at], high = unit_ == 2 ? data[at + 1] : 0;
             if (low == 0 && high == 0)

@@ -288,6 +288,34 @@ TEST_F(ObjectModelTest, RemovingAPluginTakesItsClassesAddInsAndAliasesAway) {
     EXPECT_TRUE(model_.HasClass(ClassID(0x7E1000)));
 }
 
+TEST_F(ObjectModelTest, AddInsOfSeveralPluginsApplyInTheOrderThePluginsLoaded) {
+    // Two plug-ins add onto the same classes, listed in opposite orders: on each class the
+    // plug-in loaded later wins, and removing it gives the earlier one's back.
+    pagehost::res::ResourceSet first, second;
+    first.classes = {Class(0x7E1001, 0, {{kIID3.Get(), kImplA}}, true),
+                     Class(0x7E1000, 0, {{kIID4.Get(), kImplA}}, true)};
+    second.classes = {Class(0x7E1000, 0, {{kIID4.Get(), kImplB}}, true),
+                      Class(0x7E1001, 0, {{kIID3.Get(), kImplB}}, true)};
+    model_.AddPlugin(kTestPlugin, {}, first);
+    constexpr PluginID kLater{0x7E0200};
+    model_.AddPlugin(kLater, {}, second);
+    struct Case {
+        uint32_t cls;
+        PMIID iid;
+        uint32_t later, earlier;  // the tag with both plug-ins, then with the first alone
+    } cases[] = {
+        {0x7E1001, kIID3, 2, 1},
+        {0x7E1000, kIID4, 2, 1},
+        {0x7E1001, kIID4, 2, 1},  // an add-in onto the parent reaches the child
+        {0x7E1000, kIID3, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TagOf(ClassID(c.cls), c.iid), c.later) << std::hex << c.cls << " " << c.iid.Get();
+    model_.RemovePlugin(kLater);
+    for (const Case& c : cases)
+        EXPECT_EQ(TagOf(ClassID(c.cls), c.iid), c.earlier) << std::hex << c.cls << " " << c.iid.Get();
+}
+
 FactoryEntry MakeEntry(uint32_t id) {
     return FactoryEntry{ImplementationID(id), nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr,
                         kInvalidInterfaceID};
