@@ -513,6 +513,22 @@ Surface MakeSurface(const PMRect& area, double scale, std::string& error) {
     return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
 }
 
+// A context on `surface` that draws glyphs unhinted, in grey anti-aliasing and at their exact
+// advances. cairo resolves a face's font configuration once, at the size it is first drawn at
+// (fontconfig turns hinting off for small sizes of some families), and keeps that for every
+// size after; without settings of its own a picture's glyphs would depend on what the process
+// drew before.
+Cairo MakeContext(cairo_surface_t* surface) {
+    Cairo cr(cairo_create(surface), &cairo_destroy);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr.get(), options);
+    cairo_font_options_destroy(options);
+    return cr;
+}
+
 cairo_matrix_t BaseMatrix(const PMRect& area, double scale) {
     cairo_matrix_t base;
     cairo_matrix_init(&base, scale, 0.0, 0.0, scale, -D(area.Left()) * scale, -D(area.Top()) * scale);
@@ -525,7 +541,7 @@ bool RenderRecording(const std::vector<GraphicsOp>& ops, const PMRect& area, dou
                      const std::string& file, std::string& error) {
     Surface surface = MakeSurface(area, scale, error);
     if (!surface) return false;
-    Cairo cr(cairo_create(surface.get()), &cairo_destroy);
+    Cairo cr = MakeContext(surface.get());
     cairo_set_source_rgb(cr.get(), 1.0, 1.0, 1.0);
     cairo_paint(cr.get());
     Replay(cr.get(), ops, BaseMatrix(area, scale));
@@ -536,7 +552,7 @@ bool RenderWidgets(const std::vector<RenderWidget>& widgets, const PMRect& area,
                    const std::string& file, std::string& error) {
     Surface surface = MakeSurface(area, scale, error);
     if (!surface) return false;
-    Cairo cr(cairo_create(surface.get()), &cairo_destroy);
+    Cairo cr = MakeContext(surface.get());
     SetColor(cr.get(), kInterfaceWindowBackground);
     cairo_paint(cr.get());
     const cairo_matrix_t base = BaseMatrix(area, scale);

@@ -4,6 +4,11 @@
 // the rendered pixels.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -484,6 +489,49 @@ TEST_F(TextRuleTest, RulesTakeTheirWeightOffsetAndColour) {
     }
     const uint32_t above = At(middle(2), baseline - 13);
     EXPECT_FALSE(red(above) > 220 && green(above) > 90 && green(above) < 170) << std::hex << above;
+}
+
+// A page drawn first in a process and after a page of 5 pt DejaVu Sans, a size at which the font
+// configuration turns that family's hinting off: the same bytes. Each order is a run of pagehost
+// of its own, so that nothing drawn before in this process decides.
+TEST(RenderOrder, APageDrawsTheSameFirstAndAfterAPageOfSmallText) {
+    if (font::FindFamily("DejaVu Sans") < 0) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("pagehost-render-order-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "pages.yaml")
+        << "document: {pageWidth: 300, pageHeight: 200}\n"
+           "spreads:\n"
+           "  - pages: [{}]\n"
+           "    items: [{type: spline, bounds: [20, 20, 280, 180], frameKind: 4, "
+           "story: 1, thread: 1}]\n"
+           "  - pages: [{}]\n"
+           "    items: [{type: spline, bounds: [20, 20, 280, 180], frameKind: 4, "
+           "story: 2, thread: 2}]\n"
+           "stories:\n"
+           "  - text: \"small text drawn first\"\n"
+           "    paragraphs: [{length: 23}]\n"
+           "    characters: [{length: 23, attributes: {Font Family: DejaVu Sans, "
+           "Size: 5}}]\n"
+           "  - text: \"Hamburgefonstiv 123\"\n"
+           "    paragraphs: [{length: 20}]\n"
+           "    characters: [{length: 20, attributes: {Font Family: DejaVu Sans, "
+           "Size: 12}}]\n";
+    const auto run = [&](const std::string& commands) {
+        const std::string command = "'" PAGEHOST_BINARY_DIR "/bin/pagehost' --root '" + root.string() +
+                                    "' -c '" + commands + "' >/dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(run("open pages.yaml; render page 2 first.png"), 0);
+    ASSERT_EQ(run("open pages.yaml; render page 1 small.png; render page 2 after.png"), 0);
+    const auto bytes = [&](const char* file) {
+        std::ifstream in(root / file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string first = bytes("first.png");
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == bytes("after.png")) << "page 2 drawn after page 1 differs from page 2 drawn first";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
