@@ -55,7 +55,7 @@ public:
     }
     int32 RunEnd() const { return runEnd_; }
 
-    // BreakLine's scratch: the runs of the line being broken, kept between lines.
+    // The scratch of the line being broken (its runs), kept between lines.
     std::vector<std::pair<int32, CharFormat>> formats;
     std::vector<double> runX;
     std::vector<int32> runSpaces, runLetters, runTab;
@@ -172,113 +172,125 @@ struct AlignedTab {
     }
 };
 
-// One line broken from `start`, its origin `indent` right of the column's left edge: words
-// break at spaces; a word wider than the line breaks where it overflows; a line holds at least
-// one character. Runs are made only for what the line keeps. Tabs go to the paragraph's stops.
-// A justified paragraph's word spaces may shrink to its minimum word spacing to keep a word on
-// the line; then the line's slack goes to its word spaces (up to the maximum word spacing, then
-// between its letters up to the maximum letter spacing, then to the word spaces again), or aside
-// as its alignment says.
-WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width, const ParagraphFormat& para,
-                  double indent) {
-    // What the line holds up to a place: the pen, the tabs, spaces and letters passed, the end
-    // of the last word (ink) and the spaces and letters before it, the aligned tab pending.
-    struct State {
-        int32 pos = -1;
-        double x = 0.0;
-        int32 spaces = 0, tabs = 0, letters = 0;
-        double spaceWidth = 0.0;
-        double inkX = 0.0;
-        int32 inkSpaces = 0, inkLetters = 0;
-        double inkSpaceWidth = 0.0;
-        AlignedTab aligned;
-    };
-    std::vector<std::pair<int32, CharFormat>>& formats = reader.formats;  // the line's runs
-    std::vector<double>& runX = reader.runX;
-    std::vector<int32>& runSpaces = reader.runSpaces;
-    std::vector<int32>& runLetters = reader.runLetters;
-    std::vector<int32>& runTab = reader.runTab;
-    formats.clear();
-    runX.clear();
-    runSpaces.clear();
-    runLetters.clear();
-    runTab.clear();
-    const Alignment alignment = para.alignment;
-    const bool justify = Justifies(alignment);
-    const double desired = para.desiredWordSpacing;
-    const double minimum = std::min(para.minimumWordSpacing, desired);
-    const double maximum = std::max(para.maximumWordSpacing, desired);
-    State now, lastBreak, end;
-    now.pos = start;
-    bool ended = false, endedByReturn = false;
+// What a line holds up to a place: the pen, the tabs, spaces and letters passed, the end of the
+// last word (ink) and the spaces and letters before it, the aligned tab pending.
+struct LineState {
+    int32 pos = -1;
+    double x = 0.0;
+    int32 spaces = 0, tabs = 0, letters = 0;
+    double spaceWidth = 0.0;
+    double inkX = 0.0;
+    int32 inkSpaces = 0, inkLetters = 0;
+    double inkSpaceWidth = 0.0;
+    AlignedTab aligned;
+};
+
+// The pen after `advance` more from `s`'s place (an aligned tab's text moves it less).
+double Moved(const LineState& s, double advance) {
+    if (s.aligned.alignment == text::TabStop::kLeft) return s.x + advance;
+    AlignedTab a = s.aligned;
+    a.width += advance;
+    return a.from + a.Advance() + a.width;
+}
+
+// Moves the pen of `s` past a character `advance` wide.
+void Move(LineState& s, double advance, UTF32TextChar c) {
+    if (s.aligned.alignment == text::TabStop::kLeft) {
+        s.x += advance;
+        return;
+    }
+    AlignedTab& a = s.aligned;
+    if (a.alignment == text::TabStop::kDecimal && a.beforeAlignOn < 0.0 && c == a.alignOn)
+        a.beforeAlignOn = a.width;
+    a.width += advance;
+    s.x = a.from + a.Advance() + a.width;
+}
+
+// A line as fitted: where it ends, whether its paragraph's end or a forced break ends it, and its
+// tabs (where each ends, where the pen stood before it, and the leaders from the first tab with
+// one on). Its runs are in the reader's scratch.
+struct FittedLine {
+    LineState end;
+    bool endedByReturn = false;
     std::vector<double> tabEnds, tabFrom;
     std::vector<std::string> tabLeaders;
+};
+
+// Starts a run at `now` where the format there differs from the last run's, and sets the
+// characters that follow with its format.
+void NoteRun(Reader& reader, const LineState& now, double desired, int32& segmentEnd, RunSetter& setter) {
+    const CharFormat& format = reader.FormatAt(now.pos);
+    segmentEnd = reader.RunEnd();
+    if (!reader.formats.empty() && reader.formats.back().second == format) return;
+    reader.formats.emplace_back(now.pos, format);
+    // Inside an aligned tab's text, where it would stand if the tab moved the pen nothing; the
+    // tab's advance is added when the line is done.
+    const bool pending = now.aligned.alignment != text::TabStop::kLeft;
+    reader.runX.push_back(pending ? now.x - now.aligned.Advance() : now.x);
+    reader.runTab.push_back(pending ? now.tabs - 1 : -1);
+    reader.runSpaces.push_back(now.spaces);
+    reader.runLetters.push_back(now.letters);
+    setter = RunSetter(reader.formats.back().second, desired);
+}
+
+// Moves the pen of `now` over a tab to the paragraph's next stop; a centre, right or decimal
+// stop leaves the tab pending until the text after it is set.
+void TakeTab(const ParagraphFormat& para, double indent, LineState& now, FittedLine& fitted) {
+    if (now.aligned.alignment != text::TabStop::kLeft)
+        fitted.tabEnds.back() = now.aligned.from + now.aligned.Advance();
+    const text::TabStop stop = NextStop(para, indent, now.x);
+    fitted.tabFrom.push_back(now.x);
+    // Leaders are kept from the first tab whose stop has one on (the tabs before it none).
+    if (!stop.leader.empty() || !fitted.tabLeaders.empty()) {
+        fitted.tabLeaders.resize(fitted.tabFrom.size() - 1);
+        fitted.tabLeaders.push_back(stop.leader);
+    }
+    now.aligned = AlignedTab();
+    if (stop.alignment == text::TabStop::kLeft) {
+        now.x = stop.position;
+    } else {
+        now.aligned.alignment = stop.alignment;
+        now.aligned.alignOn = stop.alignOn;
+        now.aligned.stop = stop.position;
+        now.aligned.from = now.x;
+        now.x = now.aligned.from + now.aligned.Advance();
+    }
+    fitted.tabEnds.push_back(now.x);
+    ++now.tabs;
+}
+
+// The characters from `start` that fit in `width`: words break at spaces; a word wider than the
+// line breaks where it overflows; a line holds at least one character. A justified paragraph's
+// word spaces may shrink to its minimum word spacing to keep a word on the line. The tabs the
+// line keeps end where the text it keeps puts them.
+FittedLine FitLine(Reader& reader, int32 start, int32 paragraphEnd, double width, const ParagraphFormat& para,
+                   double indent) {
+    reader.formats.clear();
+    reader.runX.clear();
+    reader.runSpaces.clear();
+    reader.runLetters.clear();
+    reader.runTab.clear();
+    const bool justify = Justifies(para.alignment);
+    const double desired = para.desiredWordSpacing;
+    const double minimum = std::min(para.minimumWordSpacing, desired);
+    FittedLine fitted;
+    LineState now, lastBreak;
+    now.pos = start;
+    bool ended = false;
     int32 segmentEnd = start;
     RunSetter setter(CharFormat{}, desired);
-    // The pen after `advance` more from `s`'s place (an aligned tab's text moves it less).
-    const auto moved = [](const State& s, double advance) {
-        if (s.aligned.alignment == text::TabStop::kLeft) return s.x + advance;
-        AlignedTab a = s.aligned;
-        a.width += advance;
-        return a.from + a.Advance() + a.width;
-    };
-    const auto move = [](State& s, double advance, UTF32TextChar c) {
-        if (s.aligned.alignment == text::TabStop::kLeft) {
-            s.x += advance;
-            return;
-        }
-        AlignedTab& a = s.aligned;
-        if (a.alignment == text::TabStop::kDecimal && a.beforeAlignOn < 0.0 && c == a.alignOn)
-            a.beforeAlignOn = a.width;
-        a.width += advance;
-        s.x = a.from + a.Advance() + a.width;
-    };
     while (now.pos < paragraphEnd) {
-        if (now.pos >= segmentEnd) {
-            const CharFormat& format = reader.FormatAt(now.pos);
-            segmentEnd = reader.RunEnd();
-            if (formats.empty() || formats.back().second != format) {
-                formats.emplace_back(now.pos, format);
-                // Inside an aligned tab's text, where it would stand if the tab moved the pen
-                // nothing; the tab's advance is added when the line is done.
-                const bool pending = now.aligned.alignment != text::TabStop::kLeft;
-                runX.push_back(pending ? now.x - now.aligned.Advance() : now.x);
-                runTab.push_back(pending ? now.tabs - 1 : -1);
-                runSpaces.push_back(now.spaces);
-                runLetters.push_back(now.letters);
-                setter = RunSetter(formats.back().second, desired);
-            }
-        }
+        if (now.pos >= segmentEnd) NoteRun(reader, now, desired, segmentEnd, setter);
         int32 units = 1;
         const UTF32TextChar c = reader.At(now.pos, units);
         if (IsLineEnd(c)) {
             now.pos += units;
-            end = now;
-            ended = endedByReturn = true;
+            fitted.end = now;
+            ended = fitted.endedByReturn = true;
             break;
         }
         if (c == U'\t') {
-            if (now.aligned.alignment != text::TabStop::kLeft)
-                tabEnds.back() = now.aligned.from + now.aligned.Advance();
-            const text::TabStop stop = NextStop(para, indent, now.x);
-            tabFrom.push_back(now.x);
-            // Leaders are kept from the first tab whose stop has one on (the tabs before it none).
-            if (!stop.leader.empty() || !tabLeaders.empty()) {
-                tabLeaders.resize(tabFrom.size() - 1);
-                tabLeaders.push_back(stop.leader);
-            }
-            now.aligned = AlignedTab();
-            if (stop.alignment == text::TabStop::kLeft) {
-                now.x = stop.position;
-            } else {
-                now.aligned.alignment = stop.alignment;
-                now.aligned.alignOn = stop.alignOn;
-                now.aligned.stop = stop.position;
-                now.aligned.from = now.x;
-                now.x = now.aligned.from + now.aligned.Advance();
-            }
-            tabEnds.push_back(now.x);
-            ++now.tabs;
+            TakeTab(para, indent, now, fitted);
             now.pos += units;
             lastBreak = now;
             continue;
@@ -286,7 +298,7 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
         const SetGlyph glyph = setter.Next(c);
         const double advance = glyph.advance;
         if (IsSpace(c)) {
-            move(now, advance, c);
+            Move(now, advance, c);
             ++now.spaces;
             now.spaceWidth += advance;
             now.pos += units;
@@ -295,12 +307,12 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
         }
         // The word spaces before this word may shrink in a justified line without tabs.
         const double shrink = justify && now.tabs == 0 ? (1.0 - minimum / desired) * now.spaceWidth : 0.0;
-        if (moved(now, advance) > width + shrink + kFit && now.pos > start) {
-            end = lastBreak.pos > start ? lastBreak : now;
+        if (Moved(now, advance) > width + shrink + kFit && now.pos > start) {
+            fitted.end = lastBreak.pos > start ? lastBreak : now;
             ended = true;
             break;
         }
-        move(now, advance, c);
+        Move(now, advance, c);
         if (glyph.width > 0.0) ++now.letters;
         now.pos += units;
         now.inkX = now.x;
@@ -309,55 +321,67 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
         now.inkSpaceWidth = now.spaceWidth;
     }
     if (!ended) {
-        end = now;
-        endedByReturn = true;
+        fitted.end = now;
+        fitted.endedByReturn = true;
     }
-    const int32 lineEnd = end.pos;
-    const double endX = end.x;
-    WaxLine line;
-    line.start = start;
-    line.length = lineEnd - start;
-    line.width = width;
-    line.wordSpacing = desired;
-    tabEnds.resize(static_cast<size_t>(end.tabs));
+    const LineState& end = fitted.end;
+    fitted.tabEnds.resize(static_cast<size_t>(end.tabs));
     // The aligned tab the line ends in moves the pen as far as the text the line keeps asks.
     if (end.aligned.alignment != text::TabStop::kLeft)
-        tabEnds.back() = end.aligned.from + end.aligned.Advance();
-    // The last line of a paragraph, or one a forced break ends, is aligned, not justified,
-    // unless every line is.
-    const bool last = endedByReturn;
+        fitted.tabEnds.back() = end.aligned.from + end.aligned.Advance();
+    return fitted;
+}
+
+// Gives a fitted line's slack (`width` less its ink) to its word spaces (up to the maximum word
+// spacing, then between its letters up to the maximum letter spacing, then to the word spaces
+// again) in a justified paragraph, setting `line`'s extras; or returns how far its alignment
+// shifts it. The last line of a paragraph, or one a forced break ends, is aligned, not
+// justified, unless every line is.
+double Justify(const ParagraphFormat& para, const FittedLine& fitted, double width, WaxLine& line) {
+    const Alignment alignment = para.alignment;
+    const double desired = para.desiredWordSpacing;
+    const double minimum = std::min(para.minimumWordSpacing, desired);
+    const double maximum = std::max(para.maximumWordSpacing, desired);
+    const LineState& end = fitted.end;
+    const bool last = fitted.endedByReturn;
     const double slack = width - end.inkX;
-    double shift = 0.0;
-    if (justify && end.tabs == 0 && end.inkSpaces > 0 && (!last || alignment == Alignment::kFullyJustified)) {
-        if (slack < 0.0) {
-            line.spaceExtra = std::max(slack, -(1.0 - minimum / desired) * end.inkSpaceWidth) / end.inkSpaces;
-        } else {
-            // Word spaces up to the maximum, then letters up to theirs, then word spaces again.
-            const double wordRoom = (maximum / desired - 1.0) * end.inkSpaceWidth;
-            double rest = std::max(0.0, slack - wordRoom);
-            const int32 gaps = end.inkLetters - 1;
-            if (rest > 0.0 && gaps > 0 && para.maximumLetterSpacing > 0.0) {
-                const double space = end.inkSpaceWidth / end.inkSpaces / desired;
-                line.letterExtra = std::min(rest / gaps, para.maximumLetterSpacing * space);
-                rest -= line.letterExtra * gaps;
-            }
-            line.spaceExtra = (std::min(slack, wordRoom) + rest) / end.inkSpaces;
-        }
-    } else {
-        shift = std::max(0.0, slack) * SlackShare(alignment, last);
+    if (!Justifies(alignment) || end.tabs != 0 || end.inkSpaces <= 0 ||
+        (last && alignment != Alignment::kFullyJustified))
+        return std::max(0.0, slack) * SlackShare(alignment, last);
+    if (slack < 0.0) {
+        line.spaceExtra = std::max(slack, -(1.0 - minimum / desired) * end.inkSpaceWidth) / end.inkSpaces;
+        return 0.0;
     }
-    for (double& t : tabEnds) t += shift;
+    // Word spaces up to the maximum, then letters up to theirs, then word spaces again.
+    const double wordRoom = (maximum / desired - 1.0) * end.inkSpaceWidth;
+    double rest = std::max(0.0, slack - wordRoom);
+    const int32 gaps = end.inkLetters - 1;
+    if (rest > 0.0 && gaps > 0 && para.maximumLetterSpacing > 0.0) {
+        const double space = end.inkSpaceWidth / end.inkSpaces / desired;
+        line.letterExtra = std::min(rest / gaps, para.maximumLetterSpacing * space);
+        rest -= line.letterExtra * gaps;
+    }
+    line.spaceExtra = (std::min(slack, wordRoom) + rest) / end.inkSpaces;
+    return 0.0;
+}
+
+// Makes `line`'s runs from the reader's scratch, placed with the line's shift and extras (its tab
+// ends already shifted), and sizes the line by its runs and the items anchored on it.
+void PlaceRuns(const Reader& reader, const FittedLine& fitted, double shift, WaxLine& line) {
+    const int32 start = line.start;
+    const int32 lineEnd = fitted.end.pos;
+    const std::vector<std::pair<int32, CharFormat>>& formats = reader.formats;
     const auto placed = [&](double at, int32 spacesBefore, int32 lettersBefore) {
         return at + shift + line.spaceExtra * spacesBefore + line.letterExtra * lettersBefore;
     };
     // Where a run inside an aligned tab's text starts, now that the tab's advance is known.
     const auto runStart = [&](size_t i) {
-        const int32 tab = runTab[i];
-        const double x =
-            tab >= 0 && tab < static_cast<int32>(tabEnds.size())
-                ? runX[i] + (tabEnds[static_cast<size_t>(tab)] - shift - tabFrom[static_cast<size_t>(tab)])
-                : runX[i];
-        return placed(x, runSpaces[i], runLetters[i]);
+        const int32 tab = reader.runTab[i];
+        const double x = tab >= 0 && tab < static_cast<int32>(line.tabEnds.size())
+                             ? reader.runX[i] + (line.tabEnds[static_cast<size_t>(tab)] - shift -
+                                                 fitted.tabFrom[static_cast<size_t>(tab)])
+                             : reader.runX[i];
+        return placed(x, reader.runSpaces[i], reader.runLetters[i]);
     };
     for (size_t i = 0; i < formats.size() && formats[i].first < lineEnd; ++i) {
         WaxRun run;
@@ -366,7 +390,8 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
         const int32 runEnd = more ? formats[i + 1].first : lineEnd;
         run.length = runEnd - formats[i].first;
         run.x = runStart(i);
-        run.width = (more ? runStart(i + 1) : placed(endX, end.spaces, end.letters)) - run.x;
+        run.width =
+            (more ? runStart(i + 1) : placed(fitted.end.x, fitted.end.spaces, fitted.end.letters)) - run.x;
         run.format = formats[i].second;
         run.ascent = run.format.face->Ascent() * run.format.size * run.format.verticalScale;
         line.ascent = std::max(line.ascent, run.ascent);
@@ -381,10 +406,26 @@ WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width,
         line.leading += tall - line.ascent;
         line.ascent = tall;
     }
-    line.tabEnds = std::move(tabEnds);
-    if (!tabLeaders.empty()) {
-        tabLeaders.resize(line.tabEnds.size());
-        line.tabLeaders = std::move(tabLeaders);
+}
+
+// One line broken from `start`, its origin `indent` right of the column's left edge: fitted
+// (runs made only for what the line keeps, tabs to the paragraph's stops), justified or aligned,
+// then its runs placed.
+WaxLine BreakLine(Reader& reader, int32 start, int32 paragraphEnd, double width, const ParagraphFormat& para,
+                  double indent) {
+    FittedLine fitted = FitLine(reader, start, paragraphEnd, width, para, indent);
+    WaxLine line;
+    line.start = start;
+    line.length = fitted.end.pos - start;
+    line.width = width;
+    line.wordSpacing = para.desiredWordSpacing;
+    const double shift = Justify(para, fitted, width, line);
+    for (double& t : fitted.tabEnds) t += shift;
+    line.tabEnds = std::move(fitted.tabEnds);
+    PlaceRuns(reader, fitted, shift, line);
+    if (!fitted.tabLeaders.empty()) {
+        fitted.tabLeaders.resize(line.tabEnds.size());
+        line.tabLeaders = std::move(fitted.tabLeaders);
     }
     return line;
 }
