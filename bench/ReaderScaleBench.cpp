@@ -3,7 +3,11 @@
 //   as N paragraphs of one ordinary story in a frame, and as N ordinary stories each in a frame
 //   of its own (goal: within 3 times the latter, and peak memory within 10 times the bytes of the
 //   package's inflated parts; counters `peak_bytes`, `part_bytes`);
-// - a package of N tables of one cell each, against the same texts as paragraphs of one story;
+// - a package of N tables of one cell each (a short text in each, or nothing), against the same
+//   texts as paragraphs of one story, and against the bare floor of libzip and expat over the
+//   same parts in the same run: the open's processor time and peak memory beside the floor's
+//   (counters `cpu_ms`, `peak_bytes`, `floor_cpu_ms`, `floor_peak_bytes`, their ratios
+//   `cpu_ratio` and `peak_ratio`; goal: both within 20 times);
 // - a story with an attribute of N bytes, at the reader's cap of 1 MiB and past it (refused: the
 //   memory of refusing 20 MiB stays that of the smaller ones);
 // - a package of seven stories of N MB of text each, against inflating and parsing its parts;
@@ -16,8 +20,10 @@
 //   1,000); beside it the bare walk of the same pages' objects in this process (`walk_ms`), whose
 //   growth is what the caches alone make of 20 times the objects.
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "BareFloor.h"
 #include "BenchHost.h"
 #include "CmdUtils.h"
 #include "CreateObject.h"
@@ -121,10 +128,16 @@ std::string TableFloorPackage(int64_t cells, size_t& partBytes) {
 
 // N tables of one cell each in one story, a paragraph apart (the package's tables hold at most
 // 50,000 cells: those past them are left out, as the open reports).
-std::string SmallTablesPackage(int64_t tables, size_t& partBytes) {
+// `empty`: each cell holds nothing of its own (no text, no rows or columns written out).
+std::string SmallTablesPackage(int64_t tables, size_t& partBytes, bool empty = false) {
     std::string body;
     for (int64_t t = 0; t < tables; ++t) {
         const std::string self = "t" + std::to_string(t);
+        if (empty) {
+            body += "<Table Self=\"" + self + "\" BodyRowCount=\"1\" ColumnCount=\"1\"><Cell Self=\"" + self +
+                    "i\" Name=\"0:0\"/></Table><Br/>\n";
+            continue;
+        }
         body += "<Table Self=\"" + self + "\" BodyRowCount=\"1\" ColumnCount=\"1\"><Row Self=\"" + self +
                 "r\" Name=\"0\"/><Column Self=\"" + self + "c\" Name=\"0\"/><Cell Self=\"" + self +
                 "i\" Name=\"0:0\"><ParagraphStyleRange><CharacterStyleRange><Content>c" + std::to_string(t) +
@@ -160,23 +173,35 @@ std::string LongStoriesPackage(int64_t megabytes, size_t& partBytes) {
     return Package(stories, partBytes);
 }
 
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Opens the package once an iteration; `refused` expects the open to fail (the time and memory
-// are then those of finding out).
+// are then those of finding out). Counters: the open's processor time (`cpu_ms`, the least of the
+// iterations), its peak memory and the bytes of its parts.
 void OpenPackage(benchmark::State& state, const std::string& bytes, size_t partBytes, bool refused = false) {
     BenchHost host;
     const std::string path = host.File("scale.idml");
     idml_test::WriteFile(path, bytes);
+    double cpu = -1;
     for (auto _ : state) {
         IDataBase* db = nullptr;
         {
             Timed timed(state);
+            const double start = ProcessSeconds();
             std::string error;
             db = idml::OpenIdml(path, error);
             if (!db && !refused) state.SkipWithError(error.c_str());
             if (db && refused) state.SkipWithError("the package was not refused");
+            const double seconds = ProcessSeconds() - start;
+            cpu = cpu < 0 ? seconds : std::min(cpu, seconds);
         }
         if (db) pagehost::document::CloseDocument(db);
     }
+    state.counters["cpu_ms"] = cpu * 1e3;
     state.counters["peak_bytes"] = PeakBytesOf([&] {
         std::string error;
         idml::OpenIdml(path, error);
@@ -221,12 +246,40 @@ BENCHMARK(BM_IdmlTableCells_StoriesFloor)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The bare floor of `bytes` beside an open's counters: libzip and expat over the same parts
+// (BareFloor.h), their processor time (the least of three) and peak memory, and the open's
+// against them.
+void AgainstBareFloor(benchmark::State& state, const std::string& bytes) {
+    const std::vector<uint8> data(bytes.begin(), bytes.end());
+    double floor = -1;
+    for (int i = 0; i < 3; ++i) {
+        const double start = ProcessSeconds();
+        if (BarePass(data) == 0) state.SkipWithError("the bare pass could not read the package");
+        const double seconds = ProcessSeconds() - start;
+        floor = floor < 0 ? seconds : std::min(floor, seconds);
+    }
+    const double floorPeak = PeakBytesOf([&] { BarePass(data); });
+    state.counters["floor_cpu_ms"] = floor * 1e3;
+    state.counters["floor_peak_bytes"] = floorPeak;
+    state.counters["cpu_ratio"] = state.counters["cpu_ms"] / std::max(floor * 1e3, 1e-3);
+    state.counters["peak_ratio"] = state.counters["peak_bytes"] / std::max(floorPeak, 1.0);
+}
+
 void BM_IdmlSmallTables(benchmark::State& state) {
     size_t partBytes = 0;
     const std::string bytes = SmallTablesPackage(state.range(0), partBytes);
     OpenPackage(state, bytes, partBytes);
+    AgainstBareFloor(state, bytes);
 }
-BENCHMARK(BM_IdmlSmallTables)->Arg(60000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdmlSmallTables)->Arg(60000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The same with cells that hold nothing of their own.
+void BM_IdmlEmptyCellTables(benchmark::State& state) {
+    size_t partBytes = 0;
+    const std::string bytes = SmallTablesPackage(state.range(0), partBytes, true);
+    OpenPackage(state, bytes, partBytes);
+    AgainstBareFloor(state, bytes);
+}
+BENCHMARK(BM_IdmlEmptyCellTables)->Arg(60000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The same texts as paragraphs of one story.
 void BM_IdmlSmallTables_Floor(benchmark::State& state) {
     size_t partBytes = 0;

@@ -5,9 +5,15 @@
 // from the last fraction to the first in one command: the slash replaced, the fraction's
 // attributes and the plain character behind it applied.
 // Target (release build): within 3 times the floor, linear.
+// Memory: the peak a document of 100 pages whose story holds N fractions reaches when they are set,
+// over the peak of opening it (each in a child process of its own, PeakBytesOf), per fraction
+// (counters `document_mb`, `set_mb`, `added_mb`, `bytes_per_fraction`; goal: 20,000 fractions
+// within 40 MB over the document's own peak, 2 KB a fraction).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,13 +39,19 @@ namespace document = pagehost::document;
 
 constexpr int kFractionsPerPage = 10;
 
+// The large document of the benchmark's size in pages, ten fractions a page.
+LargeDocumentOptions Options(const benchmark::State& state) {
+    LargeDocumentOptions options;
+    options.pages = static_cast<int>(state.range(0));
+    options.fractions = options.pages * kFractionsPerPage;
+    return options;
+}
+
 // The large document with its fractions, open, and its story; closed again when it goes. The
 // benchmark is skipped when it cannot be opened.
 struct FractionsDocument {
-    explicit FractionsDocument(benchmark::State& state) {
-        LargeDocumentOptions options;
-        options.pages = static_cast<int>(state.range(0));
-        options.fractions = options.pages * kFractionsPerPage;
+    explicit FractionsDocument(benchmark::State& state) : FractionsDocument(state, Options(state)) {}
+    FractionsDocument(benchmark::State& state, LargeDocumentOptions options) {
         // The story's frames alone: the other items are nothing to the command.
         options.itemsPerPage = 1;
         std::string error;
@@ -71,6 +83,14 @@ struct FractionsDocument {
     InterfacePtr<ITextModel> text;
     InterfacePtr<ITextModelCmds> commands;
 };
+
+// Runs the Fractions story command over the document's story; false when it cannot.
+bool SetFractions(const FractionsDocument& doc) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kFractionsHandleFractionsInStoryCmdBoss));
+    if (!cmd) return false;
+    cmd->SetItemList(UIDList(doc.db, doc.uid));
+    return CmdUtils::ProcessCommand(cmd.get()) == kSuccess;
+}
 
 bool IsAsciiDigit(UTF16TextChar c) { return c >= '0' && c <= '9'; }
 
@@ -167,6 +187,36 @@ void Pages(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_LargeFractions)->Apply(Pages);
 BENCHMARK(BM_LargeFractions_Floor)->Apply(Pages);
+
+// N fractions in the story of a 100-page document: the peak of setting them over the peak of
+// opening the document.
+void BM_FractionsMemory(benchmark::State& state) {
+    BenchHost host(PAGEHOST_PLUGINS_DIR);
+    LargeDocumentOptions options;
+    options.pages = 100;
+    options.fractions = static_cast<int>(state.range(0));
+    double opened = -1, set = -1;
+    for (auto _ : state) {
+        Timed timed(state);
+        opened = PeakBytesOf([&] {
+            FractionsDocument doc(state, options);
+            if (!doc.commands) throw std::runtime_error("no document");
+        });
+        set = PeakBytesOf([&] {
+            FractionsDocument doc(state, options);
+            if (!doc.commands || !SetFractions(doc)) throw std::runtime_error("the story command failed");
+        });
+    }
+    if (opened < 0 || set < 0) {
+        state.SkipWithError("the document could not be opened or its fractions set");
+        return;
+    }
+    state.counters["document_mb"] = opened / 1e6;
+    state.counters["set_mb"] = set / 1e6;
+    state.counters["added_mb"] = (set - opened) / 1e6;
+    state.counters["bytes_per_fraction"] = (set - opened) / static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FractionsMemory)->Arg(20000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

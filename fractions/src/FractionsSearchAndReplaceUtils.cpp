@@ -273,11 +273,36 @@ bool Setter::AddRealUnlessSet(int32 start, int32 end, ClassID cls, PMReal wanted
         AdoptAs<ITextAttrRealNumber>(QueryAttributeAt(start, end, cls, &run, IID_ITEXTATTRREALNUMBER)));
     if (!current) return false;
     if (run >= end - start && std::fabs((current->Get() - wanted).GetValue()) < kRealTolerance) return true;
-    InterfacePtr<ITextAttrRealNumber> attribute(CreateObject2<ITextAttrRealNumber>(cls));
+    const IPMUnknown* attribute = SharedAttribute(cls, ValueKind::kReal, wanted.GetValue());
     if (!attribute) return false;
-    attribute->Set(wanted);
-    list.ApplyAttribute(attribute.get());
+    list.ApplyAttribute(attribute);
     return true;
+}
+
+const IPMUnknown* Setter::SharedAttribute(ClassID cls, ValueKind kind, double value) {
+    InterfacePtr<IPMUnknown>& held = attributes_[std::make_pair(cls.Get(), value)];
+    if (held) return held.get();
+    switch (kind) {
+        case ValueKind::kReal: {
+            InterfacePtr<ITextAttrRealNumber> attribute(CreateObject2<ITextAttrRealNumber>(cls));
+            if (attribute) attribute->Set(value);
+            held = InterfacePtr<IPMUnknown>(attribute.get(), IID_IUNKNOWN);
+            break;
+        }
+        case ValueKind::kInt16: {
+            InterfacePtr<ITextAttrInt16> attribute(CreateObject2<ITextAttrInt16>(cls));
+            if (attribute) attribute->Set(static_cast<int16>(value));
+            held = InterfacePtr<IPMUnknown>(attribute.get(), IID_IUNKNOWN);
+            break;
+        }
+        case ValueKind::kInt32: {
+            InterfacePtr<ITextAttrInt32> attribute(CreateObject2<ITextAttrInt32>(cls));
+            if (attribute) attribute->Set(static_cast<int32>(value));
+            held = InterfacePtr<IPMUnknown>(attribute.get(), IID_IUNKNOWN);
+            break;
+        }
+    }
+    return held.get();
 }
 
 ErrorCode Setter::Apply(int32 start, int32 length, const std::shared_ptr<AttributeBossList>& list,
@@ -299,11 +324,10 @@ ErrorCode Setter::Apply(int32 start, int32 length, const std::shared_ptr<Attribu
 }
 
 ErrorCode Setter::ApplyFlag(int32 start, int32 length, ClassID cls, bool16 value, ApplyHow how) {
-    InterfacePtr<ITextAttrInt16> attribute(CreateObject2<ITextAttrInt16>(cls));
+    const IPMUnknown* attribute = SharedAttribute(cls, ValueKind::kInt16, value ? 1 : 0);
     if (!attribute) return kFailure;
-    attribute->Set(value ? 1 : 0);
     auto list = std::make_shared<AttributeBossList>();
-    list->ApplyAttribute(attribute.get());
+    list->ApplyAttribute(attribute);
     return Apply(start, length, list, how);
 }
 
@@ -482,19 +506,16 @@ void Setter::RemoveFraction(const RangeData& range) {
         if (!current) return;
     }
     auto list = std::make_shared<AttributeBossList>();
-    for (const auto& [cls, value] : {std::pair<ClassID, double>{kTextAttrXGlyphScaleBoss, kScaleUnit},
-                                     {kTextAttrYGlyphScaleBoss, kScaleUnit},
-                                     {kTextAttrTrackKernBoss, 0.0},
-                                     {kTextAttrBLShiftBoss, 0.0}}) {
-        InterfacePtr<ITextAttrRealNumber> attribute(CreateObject2<ITextAttrRealNumber>(cls));
+    for (const auto& [cls, kind, value] :
+         {std::make_tuple(kTextAttrXGlyphScaleBoss, ValueKind::kReal, double(kScaleUnit)),
+          std::make_tuple(kTextAttrYGlyphScaleBoss, ValueKind::kReal, double(kScaleUnit)),
+          std::make_tuple(kTextAttrTrackKernBoss, ValueKind::kReal, 0.0),
+          std::make_tuple(kTextAttrBLShiftBoss, ValueKind::kReal, 0.0),
+          std::make_tuple(kTextAttrPositionModeBoss, ValueKind::kInt32, 0.0)}) {
+        const IPMUnknown* attribute = SharedAttribute(cls, kind, value);
         if (!attribute) return;
-        attribute->Set(value);
-        list->ApplyAttribute(attribute.get());
+        list->ApplyAttribute(attribute);
     }
-    InterfacePtr<ITextAttrInt32> position(CreateObject2<ITextAttrInt32>(kTextAttrPositionModeBoss));
-    if (!position) return;
-    position->Set(0);
-    list->ApplyAttribute(position.get());
     Apply(range.Start(), range.Length(), list);
 }
 

@@ -110,6 +110,12 @@ private:
     bool ReadFlag(int32 position, ClassID cls, bool16& value);
     bool ReadReal(int32 start, int32 end, ClassID cls, PMReal& value);
     bool AddRealUnlessSet(int32 start, int32 end, ClassID cls, PMReal wanted, AttributeBossList& list);
+    /// The attribute of class `cls` holding `value` (a real number, or a 16-bit or 32-bit whole
+    /// number by `kind`), made once a run and then shared by every list that applies it, as an
+    /// attribute is never changed once in a list: setting thousands of fractions makes a few
+    /// attributes, not several for each fraction. Null when it cannot be made.
+    enum class ValueKind { kReal, kInt16, kInt32 };
+    const IPMUnknown* SharedAttribute(ClassID cls, ValueKind kind, double value);
     ErrorCode Apply(int32 start, int32 length, const std::shared_ptr<AttributeBossList>& list,
                     FractionsTextCommands::ApplyHow how = FractionsTextCommands::ApplyHow());
     ErrorCode ApplyFlag(int32 start, int32 length, ClassID cls, bool16 value,
@@ -126,6 +132,8 @@ private:
     std::unique_ptr<Pending> pending_;
     /// Fonts by the face and size a drawing style names.
     std::map<std::tuple<std::string, std::string, uint32, double>, InterfacePtr<IPMFont>> fonts_;
+    /// The attributes SharedAttribute made, by class and value.
+    std::map<std::pair<uint32, double>, InterfacePtr<IPMUnknown>> attributes_;
 };
 
 }  // namespace FractionsEngine

@@ -18,6 +18,7 @@
 #include "idml/IdmlTextAttributes.h"
 #include "layout/Layout.h"
 #include "object/InterfacePtr.h"
+#include "swatch/EditCommand.h"
 #include "swatch/SwatchEdit.h"
 #include "text/ITextAttributes.h"
 #include "text/ITextModel.h"
@@ -63,9 +64,15 @@ std::string MarkSpecialCharacters(std::string bytes) {
     return out;
 }
 
-// Where the next character goes in the finished story: the anchor characters gathered so far
-// are inserted with what they anchor, before the ranges are applied.
-int32 Position(const IdmlStoryText& s) { return static_cast<int32>(s.text.size() + s.anchors.size()); }
+// Where the next character goes in the finished story: the gathered text holds the anchor
+// character of each anchor gathered so far.
+int32 Position(const IdmlStoryText& s) { return static_cast<int32>(s.text.size()); }
+
+// An anchor at the text's end, with its anchor character.
+void AddAnchor(IdmlStoryText& s, UID item, std::shared_ptr<IdmlTablePlan> table) {
+    s.anchors.push_back(IdmlAnchor{Position(s), item, std::move(table)});
+    s.text += u'\uFFFC';
+}
 
 void AppendContent(IdmlContext& context, const std::string& utf8, IdmlStoryText& s, bool inFootnote) {
     const WideString wide(utf8.c_str());
@@ -135,7 +142,7 @@ void Gather(IdmlContext& context, const IdmlNode& node, IdmlStoryText& s, bool p
                 context.NotRepresented("table inside a table cell left out",
                                        "tables inside table cells left out");
             } else if (auto table = PlanIdmlTable(context, child)) {
-                s.anchors.push_back(IdmlAnchor{Position(s), kInvalidUID, std::move(table)});
+                AddAnchor(s, kInvalidUID, std::move(table));
             }
         } else if (name == "Note") {
             context.NotRepresented("note left out", "notes left out");
@@ -158,7 +165,7 @@ void Gather(IdmlContext& context, const IdmlNode& node, IdmlStoryText& s, bool p
         } else if (IsIdmlPageItem(child) && !plain) {
             const UID item = ReadIdmlPageItem(context, child, kInvalidUID, PMMatrix());
             if (item == kInvalidUID) continue;
-            s.anchors.push_back(IdmlAnchor{Position(s), item, nullptr});
+            AddAnchor(s, item, nullptr);
         }
     }
 }
@@ -295,12 +302,17 @@ void GatherIdmlText(IdmlContext& context, const IdmlNode& node, IdmlStoryText& t
 bool FinishIdmlStory(IdmlContext& context, const std::string& part, UID story, IdmlStoryText& s) {
     IDataBase* db = context.db;
     std::string error;
-    // In text order, so that each anchor character lands where the ranges count it.
+    // Each at its anchor character, which the story's text holds already.
     for (IdmlAnchor& anchor : s.anchors) {
         if (anchor.table) {
             if (!MakeIdmlTable(context, part, *anchor.table, story, anchor.position)) return false;
             anchor.table.reset();
-        } else if (!text::AnchorItem(db, story, anchor.position, anchor.item, error)) {
+        } else if (!swatch::ProcessEdit(
+                       db, PMString("Anchor Item", PMString::kNoTranslate),
+                       [&](std::string& why) {
+                           return text::AnchorItemAt(db, story, anchor.position, anchor.item, false, why);
+                       },
+                       error)) {
             return Fail(context, part, error);
         }
     }

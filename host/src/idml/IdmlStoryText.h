@@ -7,7 +7,6 @@
 // keeps the style it applies and, when it sets any, a copy of its formatting, read only when the
 // range is applied, so that the open's report and the document's font list meet formatting in
 // the order the stories and cells are made.
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,7 +64,7 @@ struct IdmlCellFinish {
 /// in cell order (each goes once its cell is finished).
 struct IdmlTablePlan {
     table::TableSpec spec;
-    std::deque<IdmlCellFinish> finish;
+    std::vector<IdmlCellFinish> finish;
 };
 
 /// Gathers the text under `node` (a story, a cell) in document order (IdmlStories.cpp).

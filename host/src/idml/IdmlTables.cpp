@@ -200,6 +200,7 @@ bool MakeIdmlTable(IdmlContext& context, const std::string& part, IdmlTablePlan&
     IDataBase* db = context.db;
     plan.spec.story = story;
     plan.spec.position = position;
+    plan.spec.insertAnchor = false;  // the story's text holds the anchor character
     std::string error;
     const UID model = table::ProcessNewTable(db, plan.spec, error);
     // The cells' characters are the cells' stories' now.
@@ -213,10 +214,11 @@ bool MakeIdmlTable(IdmlContext& context, const std::string& part, IdmlTablePlan&
         context.error = part + ": the table keeps no cell text";
         return false;
     }
-    for (; !plan.finish.empty(); plan.finish.pop_front()) {
-        IdmlCellFinish& c = plan.finish.front();
+    for (IdmlCellFinish& c : plan.finish) {
         if (!FinishIdmlStory(context, part, texts->GetTextModelRef(c.anchor).GetUID(), c.text)) return false;
+        c.text = IdmlStoryText();
     }
+    plan.finish.clear();
     return true;
 }
 

@@ -506,9 +506,13 @@ bool AnchorItemAt(IDataBase* db, UID story, TextIndex position, UID item, bool i
         return false;
     }
     auto& items = s.owned->Items();
+    // The items are kept in the order of their positions: a search finds the place, so that a
+    // story anchoring thousands (a package's tables, each at its character) costs no walk of
+    // them all for each.
+    const auto after = [](TextIndex p, const auto& e) { return p < e.position; };
     if (!insert) {
-        const bool taken =
-            std::any_of(items.begin(), items.end(), [&](const auto& e) { return e.position == position; });
+        const auto next = std::upper_bound(items.begin(), items.end(), position, after);
+        const bool taken = next != items.begin() && std::prev(next)->position == position;
         if (s.model->GetUnit(position) != 0xFFFC || taken) {
             error = "no free anchor character at " + std::to_string(position);
             return false;
@@ -517,8 +521,7 @@ bool AnchorItemAt(IDataBase* db, UID story, TextIndex position, UID item, bool i
         InsertText(s, position, std::u16string(1, u'\uFFFC'));
     }
     s.owned->Dirty();
-    auto at = std::find_if(items.begin(), items.end(), [&](const auto& e) { return e.position > position; });
-    items.insert(at, {position, item});
+    items.insert(std::upper_bound(items.begin(), items.end(), position, after), {position, item});
     return true;
 }
 

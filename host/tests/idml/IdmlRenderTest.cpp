@@ -233,6 +233,7 @@ TEST_F(IdmlRenderTest, PagesWithoutAPlaceOfTheirOwnHoldTheirItems) {
 // A page's picture depends on the document alone: drawn first in the process, and again after
 // other packages' pages were drawn, it is the same bytes.
 TEST_F(IdmlRenderTest, APageDrawsTheSameWhateverWasDrawnBefore) {
+    if (idml_test::SamplesDir().empty()) GTEST_SKIP() << "no sample packages beside this checkout";
     const auto bytes = [](const std::string& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -143,6 +143,40 @@ TEST_F(TextPartsTest, AnchoredItemsMoveWithTheirTextAndGoWithIt) {
     EXPECT_EQ(anchored(0, 99), (Anchors{{3, a}, {7, b}}));
 }
 
+// A reader that writes the anchor characters with the text (a package's story) anchors each item
+// at its own, in whatever order it comes to them; the items stay in the order of their places,
+// and an insertion after that moves the ones behind it.
+TEST_F(TextPartsTest, ItemsAnchorAtTheAnchorCharactersTheTextHoldsInAnyOrder) {
+    std::string error;
+    const UID story = tx::NewStory(db_, WideString(u"a\uFFFCb\uFFFC\uFFFCc"), error);
+    UID items[4];
+    for (UID& item : items) item = db_->NewUID(coredata_test::kPrefsObjectBoss);
+    InterfacePtr<ITextModel> model(Query<ITextModel>(db_, story));
+    InterfacePtr<IStrand> owned(Strand<IStrand>(model, kOwnedItemStrandBoss));
+    ASSERT_TRUE(owned);
+    using Anchors = std::vector<std::pair<TextIndex, UID>>;
+    auto anchored = [&] {
+        UIDList found(db_);
+        K2Vector<TextIndex> positions;
+        owned->GetOwnedItems(0, model->TotalLength(), found, &positions);
+        Anchors out;
+        for (int32 i = 0; i < found.Length(); ++i)
+            out.emplace_back(positions[static_cast<size_t>(i)], found.At(i));
+        return out;
+    };
+    for (const auto& [position, item] :
+         {std::pair<TextIndex, UID>{4, items[0]}, {1, items[1]}, {3, items[2]}})
+        ASSERT_TRUE(tx::AnchorItemAt(db_, story, position, item, false, error)) << position << ": " << error;
+    EXPECT_EQ(anchored(), (Anchors{{1, items[1]}, {3, items[2]}, {4, items[0]}}));
+    // A character that anchors an item already, one that is no anchor character, the final return.
+    for (const TextIndex refused : {1, 3, 4, 0, 2, 5, 6}) {
+        EXPECT_FALSE(tx::AnchorItemAt(db_, story, refused, items[3], false, error)) << refused;
+        EXPECT_EQ(anchored().size(), 3u) << refused;
+    }
+    ASSERT_TRUE(tx::AnchorItemAt(db_, story, 2, items[3], true, error)) << error;
+    EXPECT_EQ(anchored(), (Anchors{{1, items[1]}, {2, items[3]}, {4, items[2]}, {5, items[0]}}));
+}
+
 TEST_F(TextPartsTest, SelectionIsRecordedAndTheStoryEditorIsNeverInUse) {
     std::string error;
     const UID story = tx::NewStory(db_, WideString("abc"), error);
