@@ -49,8 +49,8 @@ cairo_matrix_t ToCairo(const PMMatrix& m) {
 // process (handed back at exit with the other font caches).
 std::map<std::string, cairo_font_face_t*>& OutlineFaces() {
     // Never destroyed: the handing back at exit may come after static objects are gone.
-    static auto* faces = new std::map<std::string, cairo_font_face_t*>();
-    return *faces;
+    static auto* found = new std::map<std::string, cairo_font_face_t*>();
+    return *found;
 }
 
 // cairo and fontconfig keep font caches for the life of the process; handing them back at exit
