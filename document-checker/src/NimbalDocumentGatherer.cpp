@@ -30,7 +30,6 @@
 namespace {
 
 constexpr ClassID kFontFamilyAttribute{0x1B2B};
-constexpr PMIID IID_IPAGEERRORPAGE{0x1417};
 
 }  // namespace
 

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr PMIID IID_IPAGEERRORPAGE{0x1417};
 constexpr ClassID kTextStyleBoss{0x205};
 constexpr ClassID kParagraphStyleBoss{0x3A010};
 constexpr ClassID kCharacterStyleBoss{0x3A011};

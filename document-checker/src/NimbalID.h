@@ -20,6 +20,8 @@ constexpr PMIID IID_INIMBALOPTIONSDATA{kNimbalPrefix + 0x05};
 constexpr PMIID IID_INIMBALPANELWIDGETOBSERVER{kNimbalPrefix + 0x0A};
 constexpr PMIID IID_INIMBALSELECTIONOBSERVER{kNimbalPrefix + 0x0B};
 constexpr PMIID IID_INIMBALERRORUTILS{kNimbalPrefix + 0x64};
+/// A page error's page: the host's UID data under a second IID, apart from the error's target.
+constexpr PMIID IID_IPAGEERRORPAGE{0x1417};
 
 // Implementations.
 constexpr ImplementationID kNimbalActionComponentImpl{kNimbalPrefix + 0x00};

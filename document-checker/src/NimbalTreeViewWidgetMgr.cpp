@@ -1,5 +1,6 @@
 #include "NimbalTreeViewWidgetMgr.h"
 
+#include "DataInterfaces.h"
 #include "IControlView.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"
@@ -19,5 +20,16 @@ bool16 NimbalTreeViewWidgetMgr::ApplyDataToWidget(const NodeID& node, IPanelCont
         icon->SetRsrcID(RsrcID(error->GetCode()));
     InterfacePtr<ITextControlData> text(row->FindWidget(kNimbalRowTextWidgetID), UseDefaultIID());
     if (text) text->SetString(error->GetMessage());
+    // The row tells where the problem is: a page error's page, a text error's story at the
+    // start of its range, else the error's object.
+    InterfacePtr<IUIDData> page(error, IID_IPAGEERRORPAGE);
+    InterfacePtr<IUIDData> target(error, UseDefaultIID());
+    InterfacePtr<IRangeData> range(error, UseDefaultIID());
+    if (page && !page->GetRef().IsNull()) {
+        SetNodeTarget(row, page->GetRef());
+    } else if (target) {
+        SetNodeTarget(row, target->GetRef(),
+                      range ? range->GetStart() : ITreeNodeTargetData::kNoTextPosition);
+    }
     return kTrue;
 }

@@ -10,8 +10,14 @@
 
 #include "DialogAnswers.h"
 #include "Documents.h"
+#include "IHierarchy.h"
+#include "IPageList.h"
+#include "ISpread.h"
 #include "IStyleGroupHierarchy.h"
 #include "IStyleInfo.h"
+#include "IWaxStrand.h"
+#include "Layout.h"
+#include "LayoutIDs.h"
 #include "TextEdit.h"
 #include "HostPanels.h"
 #include "IControlView.h"
@@ -27,6 +33,81 @@
 
 namespace pagehost::shell {
 namespace {
+
+// A page as the row notes name it: "page N" (N what PAGE arguments take), with the name its
+// section gives it when that differs; a master's page by its master, `master "A-Master"`.
+std::string PageName(IDataBase* db, UID page) {
+    InterfacePtr<IPageList> pages = InstantiateAs<IPageList>(db, db->GetRootUID());
+    const int32 index = pages ? pages->GetPageIndex(page) : -1;
+    if (index < 0) {
+        // The page lies in its spread's pages layer.
+        UID spread = page;
+        for (int up = 0; up < 3 && spread != kInvalidUID && db->GetClass(spread) != kMasterSpreadBoss; ++up) {
+            InterfacePtr<IHierarchy> h = InstantiateAs<IHierarchy>(db, spread);
+            spread = h ? h->GetParentUID() : kInvalidUID;
+        }
+        if (spread == kInvalidUID || db->GetClass(spread) != kMasterSpreadBoss)
+            return "page " + textsupport::HexID(page.Get());
+        return "master " + textsupport::Quoted(layout::MasterName(db, spread).GetUTF8String());
+    }
+    const std::string number = std::to_string(index + 1);
+    const std::string name = pages->GetPageString(page, kTrue).GetUTF8String();
+    return "page " + number + (name.empty() || name == number ? "" : " " + textsupport::Quoted(name));
+}
+
+// Where an object lies: its page, or the pasteboard when it touches none.
+std::string PlaceOf(IDataBase* db, UID object) {
+    const UID page = layout::OwnerPage(db, object);
+    return page == kInvalidUID ? "pasteboard" : PageName(db, page);
+}
+
+// What a panel row stands for, as every listing prints it after the row: the page and the item
+// ("page 2, item 0x2C"; "pasteboard, item 0x31"), the page and the story of a text position
+// ("page 1, story 1 at 44"; "overset text, story 2 at 60"), a page ("page 3"), a style
+// ("paragraph style \"Body\""). A target in a document behind the front one names its document
+// first; one in a document closed since says so.
+std::string RowTarget(const UIDRef& target, int position) {
+    IDataBase* db = target.GetDataBase();
+    const auto& open = document::OpenDocuments();
+    if (std::find(open.begin(), open.end(), db) == open.end()) return "in a closed document";
+    const std::string document = db == document::FrontDocument()
+                                     ? std::string()
+                                     : "document " + std::to_string(document::DocumentNumber(db)) + ", ";
+    const UID uid = target.GetUID();
+    if (!db->IsValidUID(uid)) return document + "object " + textsupport::HexID(uid.Get()) + ", deleted";
+    const ClassID kind = db->GetClass(uid);
+    if (kind == kTextStoryBoss) {
+        const std::vector<UID> stories = text::Stories(db);
+        const auto at = std::find(stories.begin(), stories.end(), uid);
+        const std::string story = at == stories.end() ? "story " + textsupport::HexID(uid.Get())
+                                                      : "story " + std::to_string(at - stories.begin() + 1);
+        if (position < 0) return document + story;
+        InterfacePtr<IWaxStrand> wax = InstantiateAs<IWaxStrand>(db, uid);
+        WaxLineInfo line;
+        const bool placed = wax && wax->FindLine(position, &line) >= 0 && line.frame != kInvalidUID;
+        return document + (placed ? PlaceOf(db, line.frame) : std::string("overset text")) + ", " + story +
+               " at " + std::to_string(position);
+    }
+    if (kind == kPageBoss) return document + PageName(db, uid);
+    if (kind == kSpreadBoss || kind == kMasterSpreadBoss) {
+        InterfacePtr<ISpread> spread = InstantiateAs<ISpread>(db, uid);
+        return document + (spread && spread->GetNumPages() > 0 ? PageName(db, spread->GetNthPageUID(0))
+                                                               : "spread " + textsupport::HexID(uid.Get()));
+    }
+    if (InterfacePtr<IStyleInfo> style = InstantiateAs<IStyleInfo>(db, uid)) {
+        InterfacePtr<IStyleGroupHierarchy> shown =
+            InstantiateAs<IStyleGroupHierarchy>(db, uid, IID_ISTYLEHIERARCHY);
+        const IStyleInfo::StyleType type = style->GetStyleType();
+        const char* what = type == IStyleInfo::kParagraphStyle   ? "paragraph style "
+                           : type == IStyleInfo::kCharacterStyle ? "character style "
+                                                                 : "style ";
+        return document + what +
+               textsupport::Quoted((shown ? shown->GetName(kTrue) : style->GetName()).GetUTF8String());
+    }
+    if (InterfacePtr<IHierarchy> item = InstantiateAs<IHierarchy>(db, uid))
+        return document + PlaceOf(db, uid) + ", item " + textsupport::HexID(uid.Get());
+    return document + "object " + textsupport::HexID(uid.Get());
+}
 
 IPMUnknown* PanelNamed(const std::string& name) {
     IPMUnknown* panel = ui::FindPanel(name);
@@ -221,7 +302,7 @@ void ListCommand(Context& context, const Args& args) {
     if (!entries && ui::ListTreeViewRows(widget, rows)) {
         for (size_t i = 0; i < rows.size(); ++i)
             context.out << i << ' ' << textsupport::Quoted(rows[i].text)
-                        << (rows[i].selected ? " selected" : "") << '\n';
+                        << (rows[i].selected ? " selected" : "") << rows[i].target << '\n';
         return;
     }
     if (!entries) throw CommandError{args[0] + " is no list, drop-down or tree view"};
@@ -423,6 +504,7 @@ void StyleOptions(Context&, const Args& args) {
 
 void RegisterUICommands(CommandTable& table) {
     ui::SetDialogOutput(&std::cout);
+    ui::SetRowTargetNamer(RowTarget);
     // Closed dialogs are let go between commands, when no observer of theirs is running.
     table.AddAfterCommandHook([](Context&) { ui::CollectClosedDialogs(); });
 

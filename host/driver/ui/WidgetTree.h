@@ -11,6 +11,7 @@
 
 #include "types/IDs.h"
 #include "types/PMRect.h"
+#include "types/UIDRef.h"
 
 class IPMUnknown;
 
@@ -41,6 +42,8 @@ struct WidgetInfo {
     int triState = -1;                         // 0, 1 (mixed), 2 for check boxes, radios; -1 otherwise
     bool pressed = false;                      // buttons: the boolean data's state
     int invalidations = 0;                     // redraws asked for since the widget was made
+    UIDRef target;                             // tree rows: what the row stands for, when told
+    int targetPosition = -1;                   // tree rows: the text position in a story target
     std::map<std::string, std::string> props;  // the view resource's properties
 };
 
@@ -52,8 +55,19 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out);
 void WalkWidgetTree(IPMUnknown* root, const std::function<bool(const WidgetInfo&)>& visit);
 std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root);
 
+/// How the listings name what a tree row stands for (its ITreeNodeTargetData) for a person,
+/// without parentheses: "page 2, item 0x2C", "page 1, story 1 at 44". pagehost sets it once for
+/// the run; without one a target reads "object 0xUID".
+using RowTargetNamer = std::function<std::string(const UIDRef& target, int textPosition)>;
+void SetRowTargetNamer(RowTargetNamer namer);
+
+/// What every listing prints after a row that stands for an object: " (NAMED TARGET)"; empty for
+/// a widget without a target.
+std::string RowTargetNote(const WidgetInfo& info);
+
 /// One widget as the tree prints it, without indent or newline:
-/// `#WIDGETID KIND "TEXT" value=VALUE [disabled] [hidden]` (TEXT the shown text).
+/// `#WIDGETID KIND "TEXT" value=VALUE [disabled] [hidden] [(TARGET)]` (TEXT the shown text,
+/// TARGET a row's target as RowTargetNote gives it).
 std::string WidgetLine(const WidgetInfo& info);
 
 /// Prints the tree as pagehost does: one line a widget, two spaces of indent per level,
@@ -65,10 +79,12 @@ void PrintWidgetTree(IPMUnknown* root, std::ostream& out);
 void PrintWidgetLayout(IPMUnknown* root, std::ostream& out);
 
 /// The rows of a tree view as a person reads them, every shown row (in view or not) in order:
-/// its shown text and whether it is selected. False when `tree` is no tree view.
+/// its shown text, whether it is selected and its target note (RowTargetNote). False when
+/// `tree` is no tree view.
 struct TreeRowLine {
     std::string text;
     bool selected = false;
+    std::string target;
 };
 bool ListTreeViewRows(IPMUnknown* tree, std::vector<TreeRowLine>& rows);
 

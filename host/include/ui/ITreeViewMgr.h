@@ -3,6 +3,7 @@
 // the nodes shown: the root (when the tree's `show-root` property is true) and every node whose
 // ancestors are all expanded; nodes start expanded.
 #include "object/IPMUnknown.h"
+#include "types/UIDRef.h"
 #include "ui/NodeID.h"
 #include "ui/UIIDs.h"
 
@@ -31,4 +32,23 @@ public:
     enum { kDefaultIID = 0x671 };
     virtual NodeID_rv Get() const = 0;
     virtual void Set(const NodeID& node) = 0;
+};
+
+/// What a tree row stands for in a document (IID 0x674 on every tree row): the object a person
+/// reaches through the row (a page item, a story, a page, a style) and, for a story, the text
+/// position in it, as a tree-view node's data would keep it. The host's listings name it beside
+/// the row. The widget manager clears it before every fill (CTreeViewWidgetMgr::
+/// ApplyNodeIDToWidget), so a row filled without one has none.
+class ITreeNodeTargetData : public IPMUnknown {
+public:
+    enum { kDefaultIID = 0x674 };
+    /// Text position meaning "none".
+    static constexpr int32 kNoTextPosition = -1;
+    /// UIDRef::gNull when the row has no target.
+    virtual const UIDRef& GetTarget() const = 0;
+    /// The text position in a story target; kNoTextPosition when none.
+    virtual int32 GetTextPosition() const = 0;
+    virtual void Set(const UIDRef& target, int32 textPosition = kNoTextPosition) = 0;
+    /// The row has no target.
+    virtual void Clear() = 0;
 };

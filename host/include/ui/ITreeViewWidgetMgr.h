@@ -3,6 +3,7 @@
 // "tree-row" view registered per tree style; each row carries ITreeNodeIDData (0x671).
 #include "object/CPMUnknown.h"
 #include "object/IPMUnknown.h"
+#include "ui/ITreeViewMgr.h"
 #include "ui/NodeID.h"
 #include "types/PMString.h"
 #include "ui/UIIDs.h"
@@ -46,6 +47,10 @@ protected:
     void RegisterStyleWidget(int32 style, RsrcID rsrcID, PluginID plugin);
     /// Sets the text of the row's widget `textWidget` (any depth) to `name`, not translated.
     void SetNodeName(IPanelControlData* widgetList, const WidgetID& textWidget, const PMString& name) const;
+    /// Tells what the row stands for in a document (ITreeNodeTargetData): `target`, and for a
+    /// story the text position in it. Rows start each fill without one.
+    void SetNodeTarget(IPanelControlData* widgetList, const UIDRef& target,
+                       int32 textPosition = ITreeNodeTargetData::kNoTextPosition) const;
 
 private:
     struct Registration {

@@ -56,6 +56,7 @@ constexpr PMIID IID_ITREEVIEWMGR{0x66B};
 constexpr PMIID IID_ITREENODEIDDATA{0x671};
 constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x672};
 constexpr PMIID IID_ITREEVIEWHIERARCHYADAPTER{0x673};
+constexpr PMIID IID_ITREENODETARGETDATA{0x674};
 constexpr PMIID IID_IPANELUTILS{0x682};
 constexpr PMIID IID_IAPPLICATIONFOCUS{0x10B};  // IKeyboardFocus on the application
 constexpr PMIID IID_IDIALOGLIST{0x110};
@@ -119,6 +120,7 @@ constexpr ImplementationID kApplicationFocusImpl{0x7A27};
 constexpr ImplementationID kWindowFocusImpl{0x7A28};
 constexpr ImplementationID kWidgetEventHandlerImpl{0x7A29};
 constexpr ImplementationID kTextJustificationImpl{0x7A2A};
+constexpr ImplementationID kTreeNodeTargetDataImpl{0x7A2B};
 constexpr ImplementationID kDialogHintsImpl{0x7A70};
 /// Bound by plug-in dialog classes under their IID 0x7D0D: no behaviour of its own here.
 constexpr ImplementationID kDialogWindowExtrasImpl{0x7C35};

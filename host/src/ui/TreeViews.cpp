@@ -94,6 +94,8 @@ IControlView* CTreeViewWidgetMgr::CreateWidgetForNode(const NodeID&) const {
 
 bool16 CTreeViewWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, IControlView* widget,
                                                int32 message) const {
+    // A row is filled afresh: the target a former node left on it goes first.
+    if (InterfacePtr<ITreeNodeTargetData> target{widget, IID_ITREENODETARGETDATA}) target->Clear();
     InterfacePtr<IPanelControlData> panel(widget, IID_IPANELCONTROLDATA);
     return ApplyDataToWidget(node, panel, message);
 }
@@ -127,6 +129,12 @@ void CTreeViewWidgetMgr::SetNodeName(IPanelControlData* widgetList, const Widget
     PMString shown(name);
     shown.SetTranslatable(kFalse);
     text->SetString(shown, kTrue, kFalse);
+}
+
+void CTreeViewWidgetMgr::SetNodeTarget(IPanelControlData* widgetList, const UIDRef& target,
+                                       int32 textPosition) const {
+    InterfacePtr<ITreeNodeTargetData> data(widgetList, IID_ITREENODETARGETDATA);
+    if (data) data->Set(target, textPosition);
 }
 
 void CTreeViewController::Select(const NodeID& node, bool16 notify) {
@@ -239,6 +247,26 @@ private:
     NodeID node_;
 };
 CREATE_PMINTERFACE(TreeNodeIDData, kTreeNodeIDDataImpl);
+
+class TreeNodeTargetData : public CPMUnknown<ITreeNodeTargetData> {
+public:
+    explicit TreeNodeTargetData(IPMUnknown* boss) : CPMUnknown<ITreeNodeTargetData>(boss) {}
+    const UIDRef& GetTarget() const override { return target_; }
+    int32 GetTextPosition() const override { return position_; }
+    void Set(const UIDRef& target, int32 textPosition) override {
+        target_ = target.IsNull() ? UIDRef::gNull : target;
+        position_ = target.IsNull() || textPosition < 0 ? kNoTextPosition : textPosition;
+    }
+    void Clear() override {
+        target_ = UIDRef::gNull;
+        position_ = kNoTextPosition;
+    }
+
+private:
+    UIDRef target_;
+    int32 position_ = kNoTextPosition;
+};
+CREATE_PMINTERFACE(TreeNodeTargetData, kTreeNodeTargetDataImpl);
 
 // A tree view as a list view over the adapter: the nodes shown (every node below an expanded
 // one, in tree order, with its depth) are listed when the tree changes, but widgets exist only

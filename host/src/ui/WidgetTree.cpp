@@ -1,6 +1,7 @@
 // The read-only walk of widget trees and the `dialog` print format.
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include "ui/IBooleanControlData.h"
 #include "ui/IControlView.h"
@@ -11,6 +12,7 @@
 #include "ui/ITextControlData.h"
 #include "ui/ITreeViewController.h"
 #include "ui/ITreeViewMgr.h"
+#include "run/RunParts.h"
 #include "ui/ITriStateControlData.h"
 #include "ui/IWidgetParent.h"
 #include "object/InterfacePtr.h"
@@ -22,6 +24,10 @@
 
 namespace pagehost::ui {
 namespace {
+
+struct RowTargetPart : RunPart {
+    RowTargetNamer namer;
+};
 
 // Words print bare; texts with blanks (or nothing at all) are quoted so the line reads back.
 std::string Value(const std::string& text) {
@@ -89,12 +95,18 @@ std::string LabelBeside(IPMUnknown* widget) {
     return OwnText(*(at + 1));
 }
 
-// What a tree view's value shows for a selected node: the text its row shows.
-std::string NodeText(IPMUnknown* tree, const NodeID& node) {
+// What a tree view's value shows for a selected node: the text its row shows; `target` takes
+// the row's target, when it has one.
+std::string NodeText(IPMUnknown* tree, const NodeID& node, WidgetInfo* target = nullptr) {
     if (!node.IsValid()) return std::string();
     const int32 row = TreeViewRowOf(tree, node);
     IPMUnknown* widget = row >= 0 ? DescribeTreeViewRow(tree, row) : nullptr;
     const std::string shown = widget ? ShownTextOf(widget) : std::string();
+    InterfacePtr<ITreeNodeTargetData> data(widget, IID_ITREENODETARGETDATA);
+    if (target && data) {
+        target->target = data->GetTarget();
+        target->targetPosition = data->GetTextPosition();
+    }
     return shown.empty() ? node->GetDescription().GetUTF8String() : shown;
 }
 
@@ -117,7 +129,7 @@ bool ListTreeViewRows(IPMUnknown* tree, std::vector<TreeRowLine>& rows) {
     for (int32 i = 0; IPMUnknown* row = DescribeTreeViewRow(tree, i); ++i) {
         WidgetInfo info;
         DescribeWidget(row, info);
-        rows.push_back(TreeRowLine{info.shownText, info.value == "selected"});
+        rows.push_back(TreeRowLine{info.shownText, info.value == "selected", RowTargetNote(info)});
     }
     return true;
 }
@@ -143,6 +155,11 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
     InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
     if (text) out.text = text->GetString().GetUTF8String();
     out.shownText = ShownTextOf(widget);
+
+    if (InterfacePtr<ITreeNodeTargetData> target{widget, IID_ITREENODETARGETDATA}) {
+        out.target = target->GetTarget();
+        out.targetPosition = target->GetTextPosition();
+    }
 
     InterfacePtr<IStringListControlData> list(widget, IID_ISTRINGLISTCONTROLDATA);
     if (!list) list = InterfacePtr<IStringListControlData>(widget, IID_ILISTBOXSTRINGLISTDATA);
@@ -174,7 +191,8 @@ bool DescribeWidget(IPMUnknown* widget, WidgetInfo& out) {
         std::string joined;
         for (const NodeID& n : nodes) {
             if (!joined.empty()) joined += ",";
-            joined += NodeText(widget, n);
+            // One row chosen: the tree tells where its object lies, as the row does.
+            joined += NodeText(widget, n, nodes.size() == 1 ? &out : nullptr);
         }
         out.value = nodes.empty() ? "none" : Value(joined);
     } else if (InterfacePtr<ITreeNodeIDData> row{widget, IID_ITREENODEIDDATA}) {
@@ -204,13 +222,25 @@ std::vector<WidgetInfo> CollectWidgetTree(IPMUnknown* root) {
     return all;
 }
 
+void SetRowTargetNamer(RowTargetNamer namer) {
+    RunParts::Current().Get<RowTargetPart>().namer = std::move(namer);
+}
+
+std::string RowTargetNote(const WidgetInfo& info) {
+    if (info.target.IsNull()) return std::string();
+    const RowTargetNamer& namer = RunParts::Current().Get<RowTargetPart>().namer;
+    const std::string named = namer ? namer(info.target, info.targetPosition)
+                                    : "object " + textsupport::HexID(info.target.GetUID().Get());
+    return named.empty() ? std::string() : " (" + named + ")";
+}
+
 std::string WidgetLine(const WidgetInfo& info) {
     std::string line =
         '#' + textsupport::HexID(info.id.Get()) + ' ' + info.kind + ' ' + textsupport::Quoted(info.shownText);
     if (!info.value.empty()) line += " value=" + info.value;
     if (!info.enabled) line += " disabled";
     if (!info.visible) line += " hidden";
-    return line;
+    return line + RowTargetNote(info);
 }
 
 void PrintWidgetTree(IPMUnknown* root, std::ostream& out) {

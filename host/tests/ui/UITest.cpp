@@ -14,6 +14,7 @@
 #include "CPMUnknown.h"
 #include "CreateObject.h"
 #include "DialogAnswers.h"
+#include "Documents.h"
 #include "HostRuntime.h"
 #include "HostFixture.h"
 #include "IApplication.h"
@@ -33,6 +34,7 @@
 #include "IUIFontSpec.h"
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
+#include "TextSupport.h"
 #include "MessageRecorder.h"
 #include "WidgetTree.h"
 #include "ui/UIInternal.h"
@@ -52,6 +54,19 @@ protected:
         return mgr ? mgr->CreateNewDialog(
                          RsrcSpec(app->GetUILocale(), PluginID(0x7C0000), kViewRsrcType, RsrcID(view)), type)
                    : nullptr;
+    }
+    // The probe's check-box tree dialog (view 102), opened modeless: its boss and its tree.
+    struct TreeDialog {
+        IDialog* dialog = nullptr;
+        IPMUnknown* root = nullptr;
+        IPMUnknown* tree = nullptr;
+    };
+    TreeDialog OpenTreeDialog() {
+        IDialog* dialog = Create(102, IDialog::kModeless);
+        if (!dialog) return {};
+        dialog->Open();
+        IPMUnknown* root = pagehost::ui::BossOf(dialog);
+        return {dialog, root, Widget(root, "0x7C0121")};
     }
     static IPMUnknown* Widget(IPMUnknown* root, const std::string& name) {
         return pagehost::ui::FindWidgetByName(root, name);
@@ -242,11 +257,8 @@ TEST_F(UIHostTest, PanelsExistHiddenAndAreFoundByWidgetIDAndWidgetsFindTheirPare
 }
 
 TEST_F(UIHostTest, CheckBoxTreeRowsFollowTheDataAndSelectionExtendsFromTheAnchor) {
-    IDialog* dialog = Create(102, IDialog::kModeless);
+    const auto [dialog, root, tree] = OpenTreeDialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->Open();
-    IPMUnknown* root = pagehost::ui::BossOf(dialog);
-    IPMUnknown* tree = Widget(root, "0x7C0121");
     InterfacePtr<ITreeViewMgr> mgr(tree, IID_ITREEVIEWMGR);
     ASSERT_EQ(mgr->GetNumRows(), 6);
     auto states = [&] {
@@ -280,6 +292,58 @@ TEST_F(UIHostTest, CheckBoxTreeRowsFollowTheDataAndSelectionExtendsFromTheAnchor
     EXPECT_EQ(controller->GetAnchorNode(), node(4));
     EXPECT_EQ(Text(Widget(root, "0x7C0122")), "Selected: Vegetables, pear, apple");
     dialog->Close();
+}
+
+// A row tells what it stands for in a document: every listing prints it after the row, by the
+// run's namer (or by UID without one); a row filled again starts without it, so a row never
+// shows the target of the node it showed before.
+TEST_F(UIHostTest, TreeRowTargetsShowInEveryListingAndGoWhenTheRowIsFilledAgain) {
+    const auto [dialog, root, tree] = OpenTreeDialog();
+    ASSERT_NE(dialog, nullptr);
+    IPMUnknown* row = Widget(root, "0x7C0130@2");
+    InterfacePtr<ITreeNodeTargetData> target(row, IID_ITREENODETARGETDATA);
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->GetTarget().IsNull());
+    IDataBase* db = pagehost::document::NewDocument();
+    ASSERT_NE(db, nullptr);
+    const UIDRef object(db, db->GetRootUID());
+    const std::string hex = textsupport::HexID(object.GetUID().Get());
+
+    auto line = [&] {
+        pagehost::ui::WidgetInfo info;
+        pagehost::ui::DescribeWidget(row, info);
+        return pagehost::ui::WidgetLine(info);
+    };
+    const std::string plain = line();
+    target->Set(object, 7);
+    EXPECT_EQ(target->GetTextPosition(), 7);
+    EXPECT_EQ(line(), plain + " (object " + hex + ")");
+    pagehost::ui::SetRowTargetNamer([](const UIDRef& ref, int at) {
+        return "thing " + textsupport::HexID(ref.GetUID().Get()) + " at " + std::to_string(at);
+    });
+    const std::string note = " (thing " + hex + " at 7)";
+    EXPECT_EQ(line(), plain + note);
+    std::vector<pagehost::ui::TreeRowLine> rows;
+    ASSERT_TRUE(pagehost::ui::ListTreeViewRows(tree, rows));
+    ASSERT_EQ(rows.size(), 6u);
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].target, i == 2 ? note : "") << i;
+    std::ostringstream printed;
+    pagehost::ui::PrintWidgetTree(root, printed);
+    EXPECT_NE(printed.str().find(plain + note + "\n"), std::string::npos) << printed.str();
+
+    // Filled again (its node changed), the row has no target until its manager gives one.
+    InterfacePtr<ITreeNodeIDData> node(row, IID_ITREENODEIDDATA);
+    InterfacePtr<ITreeViewMgr> mgr(tree, IID_ITREEVIEWMGR);
+    mgr->NodeChanged(node->Get());
+    EXPECT_TRUE(target->GetTarget().IsNull());
+    EXPECT_EQ(target->GetTextPosition(), ITreeNodeTargetData::kNoTextPosition);
+    EXPECT_EQ(line(), plain);
+    // A null target is none, whatever position comes with it.
+    target->Set(UIDRef(db, kInvalidUID), 3);
+    EXPECT_EQ(target->GetTextPosition(), ITreeNodeTargetData::kNoTextPosition);
+    EXPECT_EQ(line(), plain);
+    dialog->Close();
+    pagehost::document::CloseDocument(db);
 }
 
 TEST_F(UIHostTest, WalkGivesWindowBoundsAndThePrintFormat) {
