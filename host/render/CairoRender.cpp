@@ -3,6 +3,7 @@
 // the tests) say they are, whatever typeface the machine has.
 #include "CairoDrawing.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -44,6 +45,14 @@ cairo_matrix_t ToCairo(const PMMatrix& m) {
     return c;
 }
 
+// The faces of the installed outline fonts matching each GlyphFace, made once and kept for the
+// process (handed back at exit with the other font caches).
+std::map<std::string, cairo_font_face_t*>& OutlineFaces() {
+    // Never destroyed: the handing back at exit may come after static objects are gone.
+    static auto* found = new std::map<std::string, cairo_font_face_t*>();
+    return *found;
+}
+
 // cairo and fontconfig keep font caches for the life of the process; handing them back at exit
 // keeps the leak checkers of the test builds quiet about memory that is not lost.
 void ReleaseFontCachesAtExit() {
@@ -51,6 +60,8 @@ void ReleaseFontCachesAtExit() {
     if (registered) return;
     registered = true;
     std::atexit([] {
+        for (auto& [key, face] : OutlineFaces()) cairo_font_face_destroy(face);
+        OutlineFaces().clear();
         cairo_debug_reset_static_data();
         FcFini();
     });
@@ -90,15 +101,19 @@ void ShowText(cairo_t* cr, const std::u16string& text, double x, double y, const
     }
 }
 
-// The family of an installed outline font matching `face`, as fontconfig finds it; empty when
-// the machine has none (no fonts, or only bitmap ones). Looked up once per face.
-const std::string& OutlineFamily(const GlyphFace& face) {
-    static std::map<std::string, std::string> found;
+// A face of the installed outline font matching `face` as fontconfig finds it; null when the
+// machine has none (no fonts, or only bitmap ones). Looked up once per face. The face is made
+// from the matched file with the settings fontconfig gives it at its default size, so that
+// every size is drawn with the same settings: a face cairo resolves by name takes the settings
+// of the size it is first drawn at (fontconfig turns hinting off for small sizes of some
+// families) and keeps them, and a picture would then depend on what the process drew before.
+cairo_font_face_t* OutlineFace(const GlyphFace& face) {
+    auto& found = OutlineFaces();
     const std::string key = face.family + (face.bold ? "/b" : "/") + (face.italic ? "i" : "");
     const auto known = found.find(key);
     if (known != found.end()) return known->second;
     ReleaseFontCachesAtExit();
-    std::string family;
+    cairo_font_face_t* made = nullptr;
     if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.family.c_str()))) {
         FcPatternAddInteger(pattern, FC_WEIGHT, face.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
         FcPatternAddInteger(pattern, FC_SLANT, face.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -107,23 +122,20 @@ const std::string& OutlineFamily(const GlyphFace& face) {
         FcResult result = FcResultNoMatch;
         if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
             FcBool outline = FcFalse;
-            FcChar8* name = nullptr;
             FcChar8* file = nullptr;
             if (FcPatternGetBool(match, FC_OUTLINE, 0, &outline) == FcResultMatch && outline &&
-                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-                FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
-                family = reinterpret_cast<const char*>(name);
-                // A file answering to several names (a condensed face names its width as a
-                // family of its own too) is drawn by the name asked for, so that the face of
-                // that width is the one drawn.
-                for (int n = 1; FcPatternGetString(match, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-                    if (face.family == reinterpret_cast<const char*>(name)) family = face.family;
+                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                made = cairo_ft_font_face_create_for_pattern(match);
+                if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS) {
+                    cairo_font_face_destroy(made);
+                    made = nullptr;
+                }
             }
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pattern);
     }
-    return found.emplace(key, family).first->second;
+    return found.emplace(key, made).first->second;
 }
 
 // A glyph of a document's text in its box (x, baseline, advance, ascent, descent): the outline
@@ -138,17 +150,15 @@ void DrawGlyph(cairo_t* cr, const GraphicsOp& op) {
     cairo_save(cr);
     cairo_new_path(cr);
     SetColor(cr, op.color, D(op.opacity));
-    const std::string& family = OutlineFamily(op.face);
-    if (family.empty()) {
+    cairo_font_face_t* outline = OutlineFace(op.face);
+    if (!outline) {
         const PMRect box = GlyphFallbackBox(units[0], a[0], a[1], a[2], op.fontSize, a[3]);
         cairo_rectangle(cr, D(box.Left()), D(box.Top()), D(box.Width()), D(box.Height()));
         cairo_fill(cr);
         cairo_restore(cr);
         return;
     }
-    cairo_select_font_face(cr, family.c_str(),
-                           op.face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           op.face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, outline);
     cairo_set_font_size(cr, size);
     const std::string utf8 = op.text.GetUTF8String();
     cairo_font_extents_t font;

@@ -15,6 +15,26 @@
 
 namespace pagehost::compose {
 
+/// A rule offset at or below this is the face's own (the text model's default).
+constexpr double kFaceRuleOffset = -9999.0;
+
+/// A line drawn under or through a run's glyphs.
+struct TextRule {
+    bool on = false;
+    /// Its thickness in points; negative: the face's own for the run's size.
+    double weight = -1.0;
+    /// Points from the baseline to its middle, down for an underline and up for a
+    /// strikethrough; kFaceRuleOffset: the face's own for the run's size.
+    double offset = kFaceRuleOffset;
+    /// Its colour, RGB from 0 to 1, its tint applied (the run's fill colour unless it names one).
+    double red = 0.0, green = 0.0, blue = 0.0;
+
+    friend bool operator==(const TextRule& a, const TextRule& b) {
+        return a.on == b.on && (!a.on || (a.weight == b.weight && a.offset == b.offset && a.red == b.red &&
+                                          a.green == b.green && a.blue == b.blue));
+    }
+};
+
 /// The attributes of a run that composition and drawing use, resolved.
 struct CharFormat {
     const font::BuiltInFace* face = font::DefaultFace();
@@ -34,8 +54,8 @@ struct CharFormat {
     double baselineShift = 0.0;
     /// Figures around a fraction slash set as a fraction.
     bool fraction = false;
-    /// A line under the glyphs, or through them (the face's own position and thickness).
-    bool underline = false, strikethrough = false;
+    /// A line under the glyphs, and one through them.
+    TextRule underline, strikethrough;
 
     double Leading() const { return leading < 0 ? size * 1.2 : leading; }
     friend bool operator==(const CharFormat& a, const CharFormat& b) {

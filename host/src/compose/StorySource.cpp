@@ -53,6 +53,17 @@ const font::BuiltInFace* FaceOf(IDataBase* db, const TextDrawStyle& style) {
 namespace {
 
 constexpr int32 kPiece = 4096;
+// The weights, offsets, colours and tints of the underline and the strikethrough.
+constexpr ClassID kTextAttrCharUnderlineColorBoss{0x1B8D};
+constexpr ClassID kTextAttrCharUnderlineOffsetBoss{0x1B91};
+constexpr ClassID kTextAttrCharUnderlineTintBoss{0x1B93};
+constexpr ClassID kTextAttrCharUnderlineWeightOffsetBoss{0x1B94};
+constexpr ClassID kTextAttrCharStrikeThroughColorBoss{0x1B96};
+constexpr ClassID kTextAttrCharStrikeThroughOffsetBoss{0x1B9A};
+constexpr ClassID kTextAttrCharStrikeThroughTintBoss{0x1B9C};
+constexpr ClassID kTextAttrCharStrikeThroughWeightOffsetBoss{0x1B9E};
+// The thickest rule and the farthest offset from the baseline, in points.
+constexpr double kMostRule = 1000.0;
 
 class StorySource : public ComposeSource {
 public:
@@ -90,24 +101,48 @@ public:
         format.verticalScale = style.verticalScale.GetValue() / 100.0;
         format.baselineShift = style.baselineShift.GetValue();
         format.fraction = style.fraction != kFalse;
-        // Lines under and through the text: a run ends where either changes. Each is asked only
-        // as far as the run reaches: asked to the story's end, a story without underlines would
-        // walk all its remaining runs for every run read.
-        for (const auto& [cls, flag] : {std::pair(kTextAttrUnderlineBoss, &format.underline),
-                                        std::pair(kTextAttrStrikethruBoss, &format.strikethrough)}) {
-            int32 same = 0;
-            InterfacePtr<ITextAttrBoolean> on(AdoptAs<ITextAttrBoolean>(
-                scanner_->QueryAttributeAt(pos, runEnd, cls, &same, IID_ITEXTATTRBOOLEAN)));
-            *flag = on && on->Get();
-            if (same > 0) runEnd = std::min(runEnd, pos + same);
-        }
-        if (InterfacePtr<ISwatchRendering> fill = InstantiateAs<ISwatchRendering>(db_, style.fillColor)) {
-            PMReal r, g, b;
-            if (fill->GetRGB(r, g, b)) {
-                format.red = r.GetValue();
-                format.green = g.GetValue();
-                format.blue = b.GetValue();
-            }
+        Rgb(style.fillColor, format.red, format.green, format.blue);
+        // Lines under and through the text: a run ends where either changes, or the weight,
+        // offset, colour or tint of one drawn.
+        struct RuleClasses {
+            ClassID on, weight, offset, color, tint;
+            TextRule CharFormat::*rule;
+        };
+        static constexpr RuleClasses kRules[] = {
+            {kTextAttrUnderlineBoss, kTextAttrCharUnderlineWeightOffsetBoss, kTextAttrCharUnderlineOffsetBoss,
+             kTextAttrCharUnderlineColorBoss, kTextAttrCharUnderlineTintBoss, &CharFormat::underline},
+            {kTextAttrStrikethruBoss, kTextAttrCharStrikeThroughWeightOffsetBoss,
+             kTextAttrCharStrikeThroughOffsetBoss, kTextAttrCharStrikeThroughColorBoss,
+             kTextAttrCharStrikeThroughTintBoss, &CharFormat::strikethrough},
+        };
+        for (const RuleClasses& classes : kRules) {
+            TextRule& rule = format.*classes.rule;
+            InterfacePtr<ITextAttrBoolean> on(
+                AdoptAs<ITextAttrBoolean>(Query(pos, classes.on, IID_ITEXTATTRBOOLEAN, runEnd)));
+            rule.on = on && on->Get();
+            if (!rule.on) continue;
+            if (InterfacePtr<ITextAttrRealNumber> weight =
+                    AdoptAs<ITextAttrRealNumber>(Query(pos, classes.weight, IID_ITEXTATTRREALNUMBER, runEnd)))
+                rule.weight =
+                    weight->Get().GetValue() >= 0 ? std::min(weight->Get().GetValue(), kMostRule) : -1.0;
+            if (InterfacePtr<ITextAttrRealNumber> offset =
+                    AdoptAs<ITextAttrRealNumber>(Query(pos, classes.offset, IID_ITEXTATTRREALNUMBER, runEnd)))
+                rule.offset = offset->Get().GetValue() > kFaceRuleOffset
+                                  ? std::clamp(offset->Get().GetValue(), -kMostRule, kMostRule)
+                                  : kFaceRuleOffset;
+            rule.red = format.red;
+            rule.green = format.green;
+            rule.blue = format.blue;
+            if (InterfacePtr<ITextAttrUID> color =
+                    AdoptAs<ITextAttrUID>(Query(pos, classes.color, IID_ITEXTATTRUID, runEnd)))
+                Rgb(color->Get(), rule.red, rule.green, rule.blue);
+            // A tint of its own lightens its colour towards the paper; none: the colour as it is.
+            InterfacePtr<ITextAttrRealNumber> tint(
+                AdoptAs<ITextAttrRealNumber>(Query(pos, classes.tint, IID_ITEXTATTRREALNUMBER, runEnd)));
+            const double share =
+                tint && tint->Get().GetValue() >= 0 ? std::min(tint->Get().GetValue(), 100.0) / 100.0 : 1.0;
+            for (double* channel : {&rule.red, &rule.green, &rule.blue})
+                *channel = 1.0 - share * (1.0 - *channel);
         }
         return format;
     }
@@ -163,6 +198,25 @@ public:
     }
 
 private:
+    // The attribute of class `cls` at `pos` as `iid`, ending `runEnd` where its value changes.
+    IPMUnknown* Query(int32 pos, ClassID cls, PMIID iid, int32& runEnd) const {
+        // Asked only as far as the run reaches: asked to the story's end, a story without the
+        // attribute would walk all its remaining runs for every run read.
+        int32 same = 0;
+        IPMUnknown* attribute = scanner_->QueryAttributeAt(pos, runEnd, cls, &same, iid);
+        if (same > 0) runEnd = std::min(runEnd, pos + same);
+        return attribute;
+    }
+    // The colour of swatch `swatch` into `red`, `green`, `blue`; unchanged for none.
+    void Rgb(UID swatch, double& red, double& green, double& blue) const {
+        if (swatch == kInvalidUID) return;
+        InterfacePtr<ISwatchRendering> rendering = InstantiateAs<ISwatchRendering>(db_, swatch);
+        PMReal r, g, b;
+        if (!rendering || !rendering->GetRGB(r, g, b)) return;
+        red = r.GetValue();
+        green = g.GetValue();
+        blue = b.GetValue();
+    }
     double Real(int32 pos, ClassID cls, double missing = 0.0) const {
         InterfacePtr<ITextAttrRealNumber> value(
             AdoptAs<ITextAttrRealNumber>(scanner_->QueryAttributeAtChar(pos, cls, IID_ITEXTATTRREALNUMBER)));

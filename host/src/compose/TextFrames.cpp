@@ -308,19 +308,27 @@ void DrawLeader(IGraphicsPort* port, const WaxLine& line, const WaxRun& run, con
     }
 }
 
-// The underline and strikethrough of a run's text from `left` to `right`, in the run's colour at
-// the face's own position and thickness for the run's size.
+// The underline and strikethrough of a run's text from `left` to `right`, each in its colour, at
+// its weight and offset in points where it has them, else at the face's own position and
+// thickness for the run's size. Leaves the port in the run's fill colour.
 void DrawRules(IGraphicsPort* port, const CharFormat& format, double left, double right, double baseline) {
-    if (!(right > left) || (!format.underline && !format.strikethrough)) return;
+    if (!(right > left) || (!format.underline.on && !format.strikethrough.on)) return;
     const font::BuiltInFace& face = *format.face;
     const double size = format.size * format.verticalScale;
     const double base = baseline - format.baselineShift;
-    const auto rule = [&](double middle, double thickness) {
-        const double half = std::max(thickness * size, 0.25) / 2;
-        port->rectfill(PMRect(left, base - middle * size - half, right, base - middle * size + half));
+    // `up`: the rule's own offset measured upwards from the baseline (strikethrough) or down.
+    const auto rule = [&](const TextRule& r, double facePosition, double faceThickness, bool up) {
+        const double middle = r.offset > kFaceRuleOffset ? (up ? r.offset : -r.offset) : facePosition * size;
+        const double half = (r.weight >= 0 ? r.weight : std::max(faceThickness * size, 0.25)) / 2;
+        if (!(half > 0)) return;
+        port->setrgbcolor(r.red, r.green, r.blue);
+        port->rectfill(PMRect(left, base - middle - half, right, base - middle + half));
     };
-    if (format.underline) rule(face.UnderlinePosition(), face.UnderlineThickness());
-    if (format.strikethrough) rule(face.StrikePosition(), face.StrikeThickness());
+    if (format.underline.on)
+        rule(format.underline, face.UnderlinePosition(), face.UnderlineThickness(), false);
+    if (format.strikethrough.on)
+        rule(format.strikethrough, face.StrikePosition(), face.StrikeThickness(), true);
+    port->setrgbcolor(format.red, format.green, format.blue);
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ struct IdmlContext {
     int64_t tableCells = 0;
     /// The elements and text of the parts parsed so far, against the package's caps.
     IdmlBudget budget;
+    /// Whether some formatting asks for a face of a width other than the normal one
+    /// ("Condensed"), whose faces are checked once the stories are read.
+    bool widthAsked = false;
 
     /// Why the open failed, "PART: line N: reason" where the part and line are known.
     std::string error;

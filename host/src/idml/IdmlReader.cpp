@@ -11,6 +11,7 @@
 #include "document/Documents.h"
 #include "idml/Idml.h"
 #include "idml/IdmlResources.h"
+#include "idml/IdmlTextAttributes.h"
 #include "types/SafeFile.h"
 #include "types/TextSupport.h"
 
@@ -66,7 +67,9 @@ bool ReadIdml(IdmlContext& context) {
             std::string(kDesignMap) + ": its root is <" + context.designmap.name + ">, not <Document>";
         return false;
     }
-    return ReadResources(context) && ReadIdmlSpreads(context) && ReadIdmlStories(context);
+    if (!ReadResources(context) || !ReadIdmlSpreads(context) || !ReadIdmlStories(context)) return false;
+    NoteWidthSubstitutions(context);
+    return true;
 }
 
 bool LooksLikeIdml(const std::string& head) { return head.compare(0, 4, "PK\x03\x04") == 0; }

@@ -8,6 +8,10 @@
 
 #include "font/BuiltInFonts.h"
 #include "font/IDocFontMgr.h"
+#include "font/IPMFont.h"
+#include "compose/ITextUtils.h"
+#include "object/CreateObject.h"
+#include "text/IComposeScanner.h"
 #include "idml/IdmlValues.h"
 #include "object/InterfacePtr.h"
 #include "text/TabStops.h"
@@ -16,7 +20,23 @@
 namespace pagehost::idml {
 namespace {
 
-enum class Kind { kReal, kBool, kInt, kSwatch, kEnum, kFontStyle, kFont, kLeading, kTint };
+// The kinds of value; the rule kinds (weights, offsets, colours and tints of underlines and
+// strikethroughs) have an automatic value, following the face or the text, that is not kept.
+enum class Kind {
+    kReal,
+    kBool,
+    kInt,
+    kSwatch,
+    kEnum,
+    kFontStyle,
+    kFont,
+    kLeading,
+    kTint,
+    kRuleWeight,
+    kRuleOffset,
+    kRuleSwatch,
+    kRuleTint
+};
 
 struct Word {
     const char* word;
@@ -58,6 +78,14 @@ const Mapping kMappings[] = {
     {"Skew", 0x1B4B, Kind::kReal},
     {"Underline", 0x1B2A, Kind::kBool},
     {"StrikeThru", 0x1B3D, Kind::kBool},
+    {"UnderlineWeight", 0x1B94, Kind::kRuleWeight},
+    {"UnderlineOffset", 0x1B91, Kind::kRuleOffset},
+    {"UnderlineColor", 0x1B8D, Kind::kRuleSwatch},
+    {"UnderlineTint", 0x1B93, Kind::kRuleTint},
+    {"StrikeThroughWeight", 0x1B9E, Kind::kRuleWeight},
+    {"StrikeThroughOffset", 0x1B9A, Kind::kRuleOffset},
+    {"StrikeThroughColor", 0x1B96, Kind::kRuleSwatch},
+    {"StrikeThroughTint", 0x1B9C, Kind::kRuleTint},
     {"Ligatures", 0x1B08, Kind::kBool},
     {"NoBreak", 0x1B24, Kind::kBool},
     {"Capitalization", 0x1B11, Kind::kEnum, WORDS(kCapitalization)},
@@ -134,6 +162,23 @@ UID FontFamily(IdmlContext& context, const std::string& family) {
     return fonts ? fonts->GetOrAddFontFamily(PMString(family.c_str(), PMString::kNoTranslate)) : kInvalidUID;
 }
 
+// True for a rule setting's automatic value: -9999 for an offset, any negative weight or tint,
+// the text's colour.
+bool IsAutomatic(const Mapping& m, const std::string& text) {
+    double number = 0;
+    switch (m.kind) {
+        case Kind::kRuleWeight:
+        case Kind::kRuleTint:
+            return ParseNumber(text, number) && number < 0;
+        case Kind::kRuleOffset:
+            return ParseNumber(text, number) && number <= -9999;
+        case Kind::kRuleSwatch:
+            return text == "Text Color";
+        default:
+            return false;
+    }
+}
+
 // Reads one setting; false when the value cannot be taken (counted by the caller).
 bool Convert(IdmlContext& context, const Mapping& m, const std::string& text, text::TextAttrValue& value) {
     value = text::DefaultTextValue(ClassID{m.cls});
@@ -141,6 +186,9 @@ bool Convert(IdmlContext& context, const Mapping& m, const std::string& text, te
     bool flag = false;
     switch (m.kind) {
         case Kind::kReal:
+        case Kind::kRuleWeight:
+        case Kind::kRuleOffset:
+        case Kind::kRuleTint:
             if (!ParseNumber(text, number)) return false;
             value.real = number;
             return true;
@@ -174,9 +222,11 @@ bool Convert(IdmlContext& context, const Mapping& m, const std::string& text, te
             }
             return false;
         case Kind::kFontStyle:
+            if (font::StyleWidth(text) != 0) context.widthAsked = true;
             value.string = PMString(text.c_str(), PMString::kNoTranslate);
             return true;
-        case Kind::kSwatch: {
+        case Kind::kSwatch:
+        case Kind::kRuleSwatch: {
             const auto found = context.swatches.find(text);
             if (found == context.swatches.end() || found->second == kInvalidUID) return false;
             value.uid = found->second;
@@ -258,6 +308,7 @@ void Take(IdmlContext& context, const std::string& name, const std::string& text
                                       "kinds of text setting without a place in the model not kept", name);
         return;
     }
+    if (IsAutomatic(*m, text)) return;
     text::TextAttrValue value;
     if (!Convert(context, *m, text, value)) {
         if (m->kind != Kind::kFont)
@@ -274,6 +325,32 @@ void NoteMissingFamily(IdmlContext& context, const std::string& family) {
     context.NotRepresentedOnce("font family this host lacks (its text set in the fallback family)",
                                "font families this host lacks (their text set in the fallback family)",
                                family);
+}
+
+void NoteWidthSubstitutions(IdmlContext& context) {
+    if (!context.widthAsked) return;
+    InterfacePtr<ITextUtils> utils = UtilsBoss::QueryUtils<ITextUtils>();
+    if (!utils) return;
+    for (const auto& [self, story] : context.stories) {
+        InterfacePtr<IComposeScanner> scanner = InstantiateAs<IComposeScanner>(context.db, story);
+        if (!scanner) continue;
+        TextDrawStyle style;
+        int32 length = 0;
+        for (int32 pos = 0; scanner->GetDrawStyle(pos, style, &length); pos += std::max<int32>(length, 1)) {
+            const std::string asked = style.fontStyle.GetUTF8String();
+            const int32 width = font::StyleWidth(asked);
+            if (width == 0) continue;
+            InterfacePtr<IPMFont> set(utils->QueryDrawStyleFont(context.db, style));
+            if (!set) continue;
+            const std::string family = set->GetFamilyName().GetUTF8String();
+            const std::string face = set->GetStyleName().GetUTF8String();
+            const font::BuiltInFace* drawn = font::FindFace(family, face);
+            if (!drawn || drawn->Width() == width) continue;
+            context.NotRepresentedOnce("font width no installed face has",
+                                       "font widths no installed face has",
+                                       "\"" + family + "\" " + asked + " set in " + family + " " + face);
+        }
+    }
 }
 
 const std::string* FindSetting(const IdmlNode& node, const std::string& name) {

@@ -23,6 +23,10 @@ std::unique_ptr<const IdmlNode> CopyTextFormatting(const IdmlNode& node);
 /// Counts the font family `family` as one the host's library lacks (once per family).
 void NoteMissingFamily(IdmlContext& context, const std::string& family);
 
+/// Counts each face width the stories' text asks for (a "Condensed" or "Expanded" font style)
+/// that no installed face of its family has, naming the face the text is set in instead.
+void NoteWidthSubstitutions(IdmlContext& context);
+
 /// The value of a `Properties` child or, failing that, of the attribute `name` of `node`.
 const std::string* FindSetting(const IdmlNode& node, const std::string& name);
 

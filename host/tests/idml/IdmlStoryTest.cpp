@@ -8,7 +8,9 @@
 #include "InterfacePtr.h"
 
 #include "AlertAnswers.h"
+#include "BuiltInFonts.h"
 #include "Documents.h"
+#include "Fixture.h"
 #include "HostFixture.h"
 #include "IFrameList.h"
 #include "IPageItemLabel.h"
@@ -257,6 +259,121 @@ TEST_F(IdmlStoryTest, AnchoredItemsTakeTheirAnchoringAndWrapFromTheirObjectStyle
         EXPECT_EQ(loose->GetValues(), IAnchoredSettings::Values());
     }
     EXPECT_EQ(InstantiateAs<ITextWrap>(db, items[1])->GetMode(), ITextWrap::kBoundingBox);
+    pagehost::document::CloseDocument(db);
+}
+
+// The weight, offset, colour and tint of an underline and a strikethrough as a package's
+// character styles give them: kept where given, nothing where they follow the face and the text
+// (-9999, a negative tint, "Text Color"); a value the model cannot take is counted, not kept. The
+// dump shows them, and both the dump and the saved document open to the same document.
+TEST_F(IdmlStoryTest, UnderlineAndStrikethroughKeepTheirWeightOffsetColourAndTint) {
+    struct Case {
+        const char* name;
+        const char* settings;  // the style element's attributes and Properties
+        const char* kept;      // the dump's attributes
+    };
+    const Case cases[] = {
+        {"Own",
+         "Underline=\"true\" UnderlineWeight=\"-9999\" UnderlineOffset=\"-9999\" UnderlineTint=\"-1\">"
+         "<Properties><UnderlineColor type=\"string\">Text Color</UnderlineColor></Properties>",
+         "{Underline On: true}"},
+        {"Given",
+         "Underline=\"true\" UnderlineWeight=\"2\" UnderlineOffset=\"3.5\" UnderlineTint=\"50\">"
+         "<Properties><UnderlineColor type=\"object\">Color/Red</UnderlineColor></Properties>",
+         "{Underline On: true, Underline Color: Red, Underline Offset: 3.5, Underline Tint: 50, Underline "
+         "Weight: 2}"},
+        {"Struck",
+         "StrikeThru=\"true\" StrikeThroughWeight=\"0.5\" StrikeThroughOffset=\"-2\" StrikeThroughTint=\"0\" "
+         "StrikeThroughColor=\"Color/Red\">",
+         "{Strikethrough On: true, Strikethrough Color: Red, Strikethrough Offset: -2, Strikethrough Tint: "
+         "0, "
+         "Strikethrough Weight: 0.5}"},
+        {"Unreadable", "Underline=\"true\" UnderlineWeight=\"thick\" UnderlineColor=\"Color/Nowhere\">",
+         "{Underline On: true}"},
+    };
+    std::string styles =
+        "<idPkg:Styles xmlns:idPkg=\"p\"><RootCharacterStyleGroup Self=\"g\">"
+        "<CharacterStyle Self=\"CharacterStyle/$ID/[No character style]\" Name=\"$ID/[No character "
+        "style]\"/>";
+    for (const Case& c : cases)
+        styles += std::string("<CharacterStyle Self=\"CharacterStyle/") + c.name + "\" Name=\"" + c.name +
+                  "\" " + c.settings + "</CharacterStyle>";
+    styles += "</RootCharacterStyleGroup></idPkg:Styles>";
+    const std::string graphic =
+        "<idPkg:Graphic xmlns:idPkg=\"p\"><Color Self=\"Color/Red\" Model=\"Process\" Space=\"RGB\" "
+        "ColorValue=\"255 0 0\" Name=\"Red\"/></idPkg:Graphic>";
+    IDataBase* db = Open({{"mimetype", idml_test::kMimetype, true},
+                          {"designmap.xml", idml_test::DesignMap({{"idPkg:Graphic", "Resources/Graphic.xml"},
+                                                                  {"idPkg:Styles", "Resources/Styles.xml"}})},
+                          {"Resources/Graphic.xml", graphic},
+                          {"Resources/Styles.xml", styles}});
+    ASSERT_NE(db, nullptr);
+    std::string dump, error;
+    ASSERT_TRUE(pagehost::fixture::DumpDocument(db, "", dump, error)) << error;
+    for (const Case& c : cases) {
+        const std::string line = std::string("- {name: ") + c.name + ", attributes: " + c.kept + "}";
+        EXPECT_NE(dump.find(line), std::string::npos) << line << " in\n" << dump;
+    }
+    ASSERT_FALSE(pagehost::alert::AlertLog().empty());
+    const std::string report = pagehost::alert::AlertLog().back().text;
+    EXPECT_NE(report.find("2 text settings with values the model cannot take not kept"), std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("underline options"), std::string::npos) << report;
+    EXPECT_EQ(report.find("strikethrough options"), std::string::npos) << report;
+
+    IDataBase* reopened = pagehost::fixture::OpenFixtureText(dump, "again.yaml", error);
+    ASSERT_NE(reopened, nullptr) << error;
+    std::string again;
+    EXPECT_TRUE(pagehost::fixture::DumpDocument(reopened, "", again, error)) << error;
+    EXPECT_EQ(again, dump);
+    pagehost::document::CloseDocument(reopened);
+    const std::string saved = (dir_ / "rules.phd").string();
+    ASSERT_TRUE(pagehost::document::SaveDocument(db, saved, error)) << error;
+    pagehost::document::CloseDocument(db);
+    IDataBase* opened = pagehost::document::OpenDocument(saved, error);
+    ASSERT_NE(opened, nullptr) << error;
+    EXPECT_TRUE(pagehost::fixture::DumpDocument(opened, "", again, error)) << error;
+    EXPECT_EQ(again, dump);
+    pagehost::document::CloseDocument(opened);
+}
+
+// A width a range asks for is set in an installed face of that width; one no installed face of
+// its family has is named in the open's warning with the face the text is set in instead.
+TEST_F(IdmlStoryTest, AWidthNoInstalledFaceHasIsNamedWithTheFaceSetInstead) {
+    if (!pagehost::font::FindFace("DejaVu Sans", "Condensed Bold"))
+        GTEST_SKIP() << "the condensed DejaVu Sans faces are not installed";
+    struct Case {
+        const char* style;
+        const char* warned;  // the warning's words for it; null: set in a face of its width
+    };
+    const Case cases[] = {
+        {"Condensed", nullptr},
+        {"Condensed Bold", nullptr},
+        {"Expanded", "\"DejaVu Sans\" Expanded set in DejaVu Sans Book"},
+        {"SemiExpanded Bold", "\"DejaVu Sans\" SemiExpanded Bold set in DejaVu Sans Bold"},
+        {"Book", nullptr},
+    };
+    std::string story = "<idPkg:Story xmlns:idPkg=\"p\"><Story Self=\"st1\"><ParagraphStyleRange>";
+    for (const Case& c : cases)
+        story += std::string("<CharacterStyleRange FontStyle=\"") + c.style +
+                 "\"><Properties><AppliedFont type=\"string\">DejaVu Sans</AppliedFont></Properties>"
+                 "<Content>word </Content></CharacterStyleRange>";
+    story += "</ParagraphStyleRange></Story></idPkg:Story>";
+    pagehost::alert::ClearAlertLog();
+    IDataBase* db = Open({{"mimetype", idml_test::kMimetype, true},
+                          {"designmap.xml", idml_test::DesignMap({{"idPkg:Story", "Stories/Story_st1.xml"}})},
+                          {"Stories/Story_st1.xml", story}});
+    ASSERT_NE(db, nullptr);
+    ASSERT_FALSE(pagehost::alert::AlertLog().empty());
+    const std::string report = pagehost::alert::AlertLog().back().text;
+    EXPECT_NE(report.find("2 font widths no installed face has: "), std::string::npos) << report;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        if (c.warned)
+            EXPECT_NE(report.find(c.warned), std::string::npos) << report;
+        else
+            EXPECT_EQ(report.find(std::string("\" ") + c.style + " set in"), std::string::npos) << report;
+    }
     pagehost::document::CloseDocument(db);
 }
 

@@ -4,6 +4,11 @@
 // the rendered pixels.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -418,6 +423,115 @@ TEST_F(ComposedTextRenderTest, MissingCharactersSpacesAndRules) {
         return columns;
     };
     EXPECT_GT(inkedColumns(words[6], words[8]), inkedColumns(words[3], words[5]) + 10) << "struck through";
+}
+
+// Underlines and strikethroughs as a fixture gives them, on "mmm" words at 30 pt: the face's own
+// rule in the text's colour; a 4 pt red underline 8 pt below the baseline; a 3 pt strikethrough
+// 9 pt above it in red at 50 %; nothing on the plain word.
+class TextRuleTest : public ComposedTextRenderTest {
+protected:
+    std::string FixtureText() const override {
+        return "document: {pageWidth: 400, pageHeight: 200}\n"
+               "swatches:\n"
+               "  - {name: Red, color: {space: rgb, values: [255, 0, 0]}}\n"
+               "spreads:\n"
+               "  - pages: [{}]\n"
+               "    items:\n"
+               "      - {type: spline, bounds: [20, 20, 380, 120], frameKind: 4, story: 1, thread: 1}\n"
+               "textDefaults: {attributes: {Size: 30}}\n"
+               "stories:\n"
+               "  - text: \"mmm mmm mmm mmm\"\n"
+               "    paragraphs: [{length: 16}]\n"
+               "    characters:\n"
+               "      - {length: 3, attributes: {Underline On: true}}\n"
+               "      - {length: 1}\n"
+               "      - {length: 3, attributes: {Underline On: true, Underline Weight: 4, Underline Offset: "
+               "8, "
+               "Underline Color: Red}}\n"
+               "      - {length: 1}\n"
+               "      - {length: 3, attributes: {Strikethrough On: true, Strikethrough Weight: 3, "
+               "Strikethrough Offset: 9, Strikethrough Color: Red, Strikethrough Tint: 50}}\n"
+               "      - {length: 5}\n";
+    }
+    uint32_t At(double x, double y) const { return page_->At(x, y); }
+};
+
+TEST_F(TextRuleTest, RulesTakeTheirWeightOffsetAndColour) {
+    Render();
+    const std::vector<Glyph> glyphs = Glyphs(20, 120);
+    ASSERT_EQ(glyphs.size(), 12U);
+    const double baseline = glyphs[0].baseline;
+    const auto middle = [&](size_t word) { return (glyphs[word * 3].left + glyphs[word * 3 + 2].right) / 2; };
+    const auto red = [](uint32_t c) { return c >> 16 & 0xFF; };
+    const auto green = [](uint32_t c) { return c >> 8 & 0xFF; };
+    // The face's own underline: dark just under the first word only.
+    int ownRows = 0;
+    for (double y = baseline + 1; y < baseline + 6; ++y) ownRows += RenderedPage::Dark(At(middle(0), y));
+    EXPECT_GE(ownRows, 1) << "the face's underline under the first word";
+    for (double y = baseline + 1; y < baseline + 12; ++y)
+        EXPECT_FALSE(RenderedPage::Dark(At(middle(3), y)))
+            << "nothing under the plain word at " << y - baseline;
+    // The given underline: pure red from 6 to 10 pt below the baseline, nothing red above or below.
+    for (double below : {6.5, 8.0, 9.5}) {
+        const uint32_t c = At(middle(1), baseline + below);
+        EXPECT_TRUE(red(c) > 200 && green(c) < 60) << std::hex << c << " at " << below;
+    }
+    for (double below : {1.0, 4.5, 11.5})
+        EXPECT_FALSE(red(At(middle(1), baseline + below)) > 200 &&
+                     green(At(middle(1), baseline + below)) < 60)
+            << below;
+    // The strikethrough: red at half strength from 7.5 to 10.5 pt above the baseline, over the
+    // glyphs' ink, across the whole word.
+    for (double x = glyphs[6].left + 1; x < glyphs[8].right - 1; x += 3) {
+        const uint32_t c = At(x, baseline - 9);
+        EXPECT_TRUE(red(c) > 220 && green(c) > 90 && green(c) < 170)
+            << std::hex << c << " at x " << std::dec << x;
+    }
+    const uint32_t above = At(middle(2), baseline - 13);
+    EXPECT_FALSE(red(above) > 220 && green(above) > 90 && green(above) < 170) << std::hex << above;
+}
+
+// A page drawn first in a process and after a page of 5 pt DejaVu Sans, a size at which the font
+// configuration turns that family's hinting off: the same bytes. Each order is a run of pagehost
+// of its own, so that nothing drawn before in this process decides.
+TEST(RenderOrder, APageDrawsTheSameFirstAndAfterAPageOfSmallText) {
+    if (font::FindFamily("DejaVu Sans") < 0) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("pagehost-render-order-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "pages.yaml")
+        << "document: {pageWidth: 300, pageHeight: 200}\n"
+           "spreads:\n"
+           "  - pages: [{}]\n"
+           "    items: [{type: spline, bounds: [20, 20, 280, 180], frameKind: 4, "
+           "story: 1, thread: 1}]\n"
+           "  - pages: [{}]\n"
+           "    items: [{type: spline, bounds: [20, 20, 280, 180], frameKind: 4, "
+           "story: 2, thread: 2}]\n"
+           "stories:\n"
+           "  - text: \"small text drawn first\"\n"
+           "    paragraphs: [{length: 23}]\n"
+           "    characters: [{length: 23, attributes: {Font Family: DejaVu Sans, "
+           "Size: 5}}]\n"
+           "  - text: \"Hamburgefonstiv 123\"\n"
+           "    paragraphs: [{length: 20}]\n"
+           "    characters: [{length: 20, attributes: {Font Family: DejaVu Sans, "
+           "Size: 12}}]\n";
+    const auto run = [&](const std::string& commands) {
+        const std::string command = "'" PAGEHOST_BINARY_DIR "/bin/pagehost' --root '" + root.string() +
+                                    "' -c '" + commands + "' >/dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(run("open pages.yaml; render page 2 first.png"), 0);
+    ASSERT_EQ(run("open pages.yaml; render page 1 small.png; render page 2 after.png"), 0);
+    const auto bytes = [&](const char* file) {
+        std::ifstream in(root / file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string first = bytes("first.png");
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == bytes("after.png")) << "page 2 drawn after page 1 differs from page 2 drawn first";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
