@@ -31,25 +31,34 @@ using db::PersistentBinding;
 using ObjectState = std::vector<std::pair<PersistentBinding, std::vector<uint8>>>;
 
 // One change of a step: the state of one implementation before it (and after it once undone),
-// or an object made or deleted in a database.
+// or an object made or deleted in a database. A step of a long run keeps a great many, most of
+// them changes the implementation recorded itself: what only streamed states, bosses outside any
+// database and made or deleted objects need lies apart, made when first wanted.
 struct Record {
     // kAction: a change the implementation recorded itself; kNotification: the same, changing no
     // data.
-    enum Kind { kState, kMade, kDeleted, kAction, kNotification };
-    Kind kind = kState;
+    enum Kind : uint8 { kState, kMade, kDeleted, kAction, kNotification };
+    struct Detail {
+        InterfacePtr<IPMUnknown> holder;  // the boss itself, when it lies in none
+        std::vector<uint8> before;
+        std::vector<uint8> after;
+        // Made and deleted objects: the class, and the object's state while it is gone (for a
+        // made object once undone, for a deleted one while deleted).
+        ClassID cls;
+        ObjectState object;
+    };
     IDataBase* db = nullptr;  // with uid, when the boss lies in a database
     UID uid;
-    InterfacePtr<IPMUnknown> holder;  // the boss itself, when it lies in none
+    Kind kind = kState;
     PersistentBinding binding{};
-    std::vector<uint8> before;
-    std::vector<uint8> after;
-    // Made and deleted objects: the class, and the object's state while it is gone (for a made
-    // object once undone, for a deleted one while deleted).
-    ClassID cls;
-    ObjectState object;
     std::shared_ptr<UndoAction> action;
-    uint64_t segment = 0;
+    std::unique_ptr<Detail> detail;
     bool ChangesData() const { return kind != kNotification; }
+    Detail& More() {
+        if (!detail) detail = std::make_unique<Detail>();
+        return *detail;
+    }
+    const IPMUnknown* Holder() const { return detail ? detail->holder.get() : nullptr; }
 };
 
 // A deque: one command over many objects records a great many, and a growing vector would move
@@ -148,7 +157,6 @@ struct Processor {
     std::vector<std::unique_ptr<Sequence>> sequences;
     // What was recorded in the current segment: an implementation is recorded once per segment.
     // A new segment starts with every step, mark and roll back.
-    uint64_t segment = 1;
     std::set<std::pair<const IPMUnknown*, ImplementationID>> recorded;
     std::vector<Scheduled> queue;  // a heap ordered by RunsLater
     uint64_t nextSerial = 1;
@@ -201,13 +209,10 @@ void ClearUndo(Processor& p) {
     p.undoCounts.clear();
 }
 
-void NewSegment(Processor& p) {
-    ++p.segment;
-    p.recorded.clear();
-}
+void NewSegment(Processor& p) { p.recorded.clear(); }
 
 const IPMUnknown* BossOfRecord(const Record& r, InterfacePtr<IPMUnknown>& keep) {
-    if (r.holder) return r.holder.get();
+    if (const IPMUnknown* holder = r.Holder()) return holder;
     if (!r.db) return nullptr;
     keep.reset(r.db->Instantiate(r.uid, IID_IUNKNOWN));
     return keep.get();
@@ -232,15 +237,15 @@ ObjectState StreamObject(IDataBase* database, UID uid) {
 // Makes the object again under its own UID with its streamed state. UIDs are never handed out
 // twice by a database, so the UID is free unless the object is somehow there already.
 void BringBack(const Record& r) {
-    if (!r.db->IsValidUID(r.uid) && !db::NewUIDWithID(r.db, r.uid, r.cls)) return;
+    if (!r.detail || (!r.db->IsValidUID(r.uid) && !db::NewUIDWithID(r.db, r.uid, r.detail->cls))) return;
     InterfacePtr<IPMUnknown> boss(r.db->Instantiate(r.uid, IID_IUNKNOWN));
     if (!boss) return;
-    for (const auto& [binding, bytes] : r.object) db::ReadImplementation(boss.get(), binding, bytes);
+    for (const auto& [binding, bytes] : r.detail->object) db::ReadImplementation(boss.get(), binding, bytes);
     MarkChanged(r);
 }
 
 void TakeAway(Record& r, bool keepState) {
-    if (keepState) r.object = StreamObject(r.db, r.uid);
+    if (keepState) r.More().object = StreamObject(r.db, r.uid);
     if (r.db->DeleteUID(r.uid)) MarkChanged(r);
 }
 
@@ -256,9 +261,9 @@ void TakeBack(Record& r, bool keepAfter) {
         case Record::kState: {
             InterfacePtr<IPMUnknown> keep;
             const IPMUnknown* boss = BossOfRecord(r, keep);
-            if (!boss) return;
-            if (keepAfter) db::WriteImplementation(boss, r.binding, r.after);
-            db::ReadImplementation(boss, r.binding, r.before);
+            if (!boss || !r.detail) return;
+            if (keepAfter) db::WriteImplementation(boss, r.binding, r.detail->after);
+            db::ReadImplementation(boss, r.binding, r.detail->before);
             MarkChanged(r);
             return;
         }
@@ -284,8 +289,8 @@ void Replay(Record& r) {
         case Record::kState: {
             InterfacePtr<IPMUnknown> keep;
             const IPMUnknown* boss = BossOfRecord(r, keep);
-            if (!boss) return;
-            db::ReadImplementation(boss, r.binding, r.after);
+            if (!boss || !r.detail) return;
+            db::ReadImplementation(boss, r.binding, r.detail->after);
             MarkChanged(r);
             return;
         }
@@ -458,10 +463,10 @@ void RecordBefore(Processor* p, const IPMUnknown* boss, const PersistentBinding&
     Record r;
     r.db = ref.GetDataBase();
     r.uid = ref.GetUID();
-    if (!r.db) r.holder = InterfacePtr<IPMUnknown>(const_cast<IPMUnknown*>(boss), IID_IUNKNOWN);
+    Record::Detail& detail = r.More();
+    if (!r.db) detail.holder = InterfacePtr<IPMUnknown>(const_cast<IPMUnknown*>(boss), IID_IUNKNOWN);
     r.binding = binding;
-    r.segment = p->segment;
-    if (!db::WriteImplementation(boss, binding, r.before)) return;
+    if (!db::WriteImplementation(boss, binding, detail.before)) return;
     NoteKept(*p, r);
     p->current.records.push_back(std::move(r));
 }
@@ -496,10 +501,9 @@ void RecordObjectChange(IDataBase* database, UID uid, ClassID cls, db::ObjectCha
     r.kind = change == db::ObjectChange::kMade ? Record::kMade : Record::kDeleted;
     r.db = database;
     r.uid = uid;
-    r.cls = cls;
-    r.segment = p->segment;
+    r.More().cls = cls;
     if (change == db::ObjectChange::kDeleting) {
-        r.object = StreamObject(database, uid);
+        r.detail->object = StreamObject(database, uid);
         // The boss's memory may be reused by an object made later in this segment, which must
         // still get its own records.
         InterfacePtr<IPMUnknown> boss(database->Instantiate(uid, IID_IUNKNOWN));
@@ -655,7 +659,6 @@ bool RecordUndoAction(IPMUnknown* bossArg, const IPMUnknown* impl, std::shared_p
     r.uid = ref.GetUID();
     r.binding = binding;
     r.action = std::move(action);
-    r.segment = p->segment;
     NoteKept(*p, r);
     p->current.records.push_back(std::move(r));
     return true;
@@ -669,7 +672,6 @@ bool RecordUndoNotification(IDataBase* database, std::shared_ptr<UndoAction> act
     r.db = database;
     r.uid = about;
     r.action = std::move(action);
-    r.segment = p->segment;
     if (about != kInvalidUID) NoteKept(*p, r);
     p->current.records.push_back(std::move(r));
     return true;
