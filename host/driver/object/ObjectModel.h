@@ -73,6 +73,9 @@ public:
     /// The interface bindings a new boss of `cls` gets (parents and add-ins applied), by IID.
     /// Answers false when the class or one of its parents is unknown.
     bool ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const;
+    /// Whether a new boss of `cls` gets `iid` (what ResolveBindings would answer for that one
+    /// interface, without building the whole map): false too when the class or a parent is unknown.
+    bool Binds(ClassID cls, PMIID iid) const;
     /// The factory entry behind `impl`, following aliases; null when there is none.
     const FactoryEntry* FindFactory(ImplementationID impl) const;
 

@@ -262,9 +262,7 @@ IPMUnknown* ActionEngine::Component(ClassID cls) {
 IPMUnknown* ActionEngine::PersistentComponent(ClassID cls) {
     ObjectModel* model = ObjectModel::Current();
     IDataBase* db = db::GetWorkspaceDataBase();
-    std::map<PMIID, ImplementationID> bindings;
-    if (!model || !db || !model->ResolveBindings(cls, bindings) || !bindings.count(IID_IPMPERSIST))
-        return nullptr;
+    if (!model || !db || !model->Binds(cls, IID_IPMPERSIST)) return nullptr;
     // The defaults file may have brought the component back already: then that object is the one.
     UID found = kInvalidUID;
     std::unique_ptr<UIDIterator> uids(db->NewUIDIterator());

@@ -254,6 +254,26 @@ bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>
     return true;
 }
 
+bool ObjectModel::Binds(ClassID cls, PMIID iid) const {
+    // The whole chain is walked even once the interface is found: a class with an unknown parent
+    // binds nothing, as it cannot be made.
+    bool bound = false;
+    int depth = 0;
+    for (ClassID c = cls; c.IsValid();) {
+        const auto it = classes_.find(c);
+        if (it == classes_.end() || depth++ >= kMaxParentDepth) return false;
+        if (!bound) {
+            for (const auto& binding : it->second.bindings) bound = bound || binding.first == iid;
+            const auto first =
+                std::lower_bound(addIns_.begin(), addIns_.end(), c,
+                                 [](const AddIn& a, ClassID k) { return a.cls.Get() < k.Get(); });
+            for (auto a = first; !bound && a != addIns_.end() && a->cls == c; ++a) bound = a->iid == iid;
+        }
+        c = it->second.parent;
+    }
+    return bound;
+}
+
 const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
     const auto known = found_.find(impl.Get());
     if (known != found_.end()) return known->second;

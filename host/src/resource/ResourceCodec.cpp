@@ -15,14 +15,24 @@ namespace pagehost::res {
 
 namespace {
 
-std::array<uint32_t, 256> MakeCrcTable() {
-    std::array<uint32_t, 256> table{};
+// The CRC of each byte value (row 0), and in row k the CRC of that byte followed by k zero bytes:
+// eight bytes are folded in at once, each by its own row.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+
+CrcTables MakeCrcTables() {
+    CrcTables tables{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (size_t row = 1; row < tables.size(); ++row) {
+        for (uint32_t i = 0; i < 256; ++i) {
+            const uint32_t c = tables[row - 1][i];
+            tables[row][i] = (c >> 8) ^ tables[0][c & 0xFF];
+        }
+    }
+    return tables;
 }
 
 // Each record is transferred by one function template (TransferChunk, TransferWidget) that
@@ -409,9 +419,16 @@ uint32_t LoadU32(const uint8_t* p) {
 }  // namespace
 
 uint32_t ResourceChecksum(const uint8_t* data, size_t size) {
-    static const std::array<uint32_t, 256> table = MakeCrcTable();
+    static const CrcTables t = MakeCrcTables();
     uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint32_t a = LoadU32(data + i) ^ c;
+        const uint32_t b = LoadU32(data + i + 4);
+        c = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^ t[3][b & 0xFF] ^
+            t[2][(b >> 8) & 0xFF] ^ t[1][(b >> 16) & 0xFF] ^ t[0][b >> 24];
+    }
+    for (; i < size; ++i) c = t[0][(c ^ data[i]) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 

@@ -93,10 +93,7 @@ Registry& Providers() {
         if (!set) continue;
         for (const res::ClassDescription& c : set->classes) {
             if (c.addIn) continue;
-            std::map<PMIID, ImplementationID> bindings;
-            if (!model->ResolveBindings(ClassID(c.classID), bindings) ||
-                !bindings.count(IID_IK2SERVICEPROVIDER))
-                continue;
+            if (!model->Binds(ClassID(c.classID), IID_IK2SERVICEPROVIDER)) continue;
             InterfacePtr<IK2ServiceProvider> provider(
                 AdoptAs<IK2ServiceProvider>(::CreateObject(ClassID(c.classID), IID_IK2SERVICEPROVIDER)));
             if (!provider) continue;

@@ -162,9 +162,7 @@ private:
         ObjectModel* model = ObjectModel::Current();
         for (const res::ClassDescription& cls : set->classes) {
             if (cls.addIn || !model) continue;
-            std::map<PMIID, ImplementationID> bindings;
-            if (!model->ResolveBindings(ClassID(cls.classID), bindings) || !bindings.count(IID_IPANELCREATOR))
-                continue;
+            if (!model->Binds(ClassID(cls.classID), IID_IPANELCREATOR)) continue;
             InterfacePtr<IPanelCreator> creator(
                 AdoptAs<IPanelCreator>(CreateObject(ClassID(cls.classID), IID_IPANELCREATOR)));
             if (!creator) continue;

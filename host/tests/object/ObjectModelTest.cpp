@@ -3,6 +3,7 @@
 // program's own factory list.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -185,6 +186,33 @@ TEST_F(ObjectModelTest, ParentsAddInsAndAliasesResolve) {
     later.classes = {Class(0x7E3000, 0, {})};
     model_.AddPlugin(PluginID(0x7E0200), {}, later);
     EXPECT_EQ(TagOf(ClassID(0x7E3000), kIID4), 1u);
+}
+
+TEST_F(ObjectModelTest, WhetherAClassBindsAnInterfaceIsWhatResolvingItAnswers) {
+    pagehost::res::ResourceSet plugin;
+    plugin.classes = {Class(0x7E1000, 0, {{kIID3.Get(), kImplC}}, true),     // onto the parent
+                      Class(0x7E1001, 0, {{kIID4.Get(), kAliasOfA}}, true),  // onto the child
+                      Class(0x7E2000, 0x7E9999, {{kIID1.Get(), kImplA}}),    // its parent unknown
+                      Class(0x7E2001, 0x7E2000, {{kIID2.Get(), kImplB}})};   // below that one
+    plugin.aliases = {{kAliasOfA, kImplA}};
+    model_.AddPlugin(kTestPlugin, {}, plugin);
+
+    struct Case {
+        uint32_t cls;
+        PMIID iid;
+        bool binds;
+    } cases[] = {
+        {0x7E1000, kIID1, true},  {0x7E1000, kIID3, true},  {0x7E1000, kIID4, false},
+        {0x7E1001, kIID1, true},  {0x7E1001, kIID2, true},  {0x7E1001, kIID3, true},
+        {0x7E1001, kIID4, true},  {0x7E2000, kIID1, false}, {0x7E2001, kIID2, false},
+        {0x7E9999, kIID1, false}, {0, kIID1, false},
+    };
+    for (const Case& c : cases) {
+        std::map<PMIID, ImplementationID> bindings;
+        const bool resolved = model_.ResolveBindings(ClassID(c.cls), bindings) && bindings.count(c.iid);
+        EXPECT_EQ(model_.Binds(ClassID(c.cls), c.iid), c.binds) << std::hex << c.cls << " " << c.iid.Get();
+        EXPECT_EQ(resolved, c.binds) << std::hex << c.cls << " " << c.iid.Get();
+    }
 }
 
 TEST_F(ObjectModelTest, AliasGetsAnInstanceOfItsOwnWhileOneIDOnTwoInterfacesShares) {
