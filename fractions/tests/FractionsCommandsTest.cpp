@@ -239,9 +239,9 @@ TEST_F(CommandsTest, TheIgnoreCommandTurnsAFractionBackAndKeepsLaterRunsOff) {
 }
 
 // Fractions set one step after another are taken back one by one, each to exactly the text and
-// runs before it, and made again one by one, each to exactly those after it: the make and ignore
-// commands, a range run, the whole story in the manual look (spaces around a slash go, a
-// precomposed character is written out) and again in OpenType over the fractions set.
+// runs before it, made again one by one, each to exactly those after it, and taken back again:
+// the make and ignore commands, a range run, the whole story in the manual look (spaces around a
+// slash go, a precomposed character is written out) and again in OpenType over the fractions set.
 TEST_F(CommandsTest, FractionSetsInARowAreUndoneAndRedoneOneByOneExactly) {
     ASSERT_TRUE(OpenStories({"x/y a 1/2 b 3/4 c 5 / 8 d \u00BD e\\n9/10 f 11/16"}));
     InterfacePtr<IFractionsOptionsData> options(PlugInSession(), UseDefaultIID());
@@ -287,15 +287,19 @@ TEST_F(CommandsTest, FractionSetsInARowAreUndoneAndRedoneOneByOneExactly) {
         dumps.push_back(Dump());
         EXPECT_NE(dumps.back(), dumps[dumps.size() - 2]);
     }
-    for (size_t i = std::size(steps); i > 0; --i) {
-        SCOPED_TRACE(std::string("undo: ") + steps[i - 1].what);
-        ASSERT_TRUE(pagehost::cmd::Undo());
-        EXPECT_EQ(Dump(), dumps[i - 1]);
-    }
-    for (size_t i = 0; i < std::size(steps); ++i) {
-        SCOPED_TRACE(std::string("redo: ") + steps[i].what);
-        ASSERT_TRUE(pagehost::cmd::Redo());
-        EXPECT_EQ(Dump(), dumps[i + 1]);
+    // Taken back, made again, and taken back once more.
+    for (const char* pass : {"first", "second"}) {
+        for (size_t i = std::size(steps); i > 0; --i) {
+            SCOPED_TRACE(std::string(pass) + " undo: " + steps[i - 1].what);
+            ASSERT_TRUE(pagehost::cmd::Undo());
+            EXPECT_EQ(Dump(), dumps[i - 1]);
+        }
+        if (std::string(pass) == "second") break;
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            SCOPED_TRACE(std::string("redo: ") + steps[i].what);
+            ASSERT_TRUE(pagehost::cmd::Redo());
+            EXPECT_EQ(Dump(), dumps[i + 1]);
+        }
     }
 }
 
