@@ -200,7 +200,7 @@ void ActionEngine::Ingest(uint32_t pluginID) {
         record.selectability = PMIID(def.selectability);
         record.userEditable = def.userEditable;
         record.role = PMString(def.role);
-        if (!AddAction(record))
+        if (!AddAction(std::move(record)))
             problems_.push_back(who + ": action " + textsupport::HexID(def.actionID) +
                                 " is already defined; the first one stays");
     }
@@ -212,8 +212,9 @@ void ActionEngine::Ingest(uint32_t pluginID) {
         record.name = PMString(panel.name);
         record.area = PMString(kWindowMenuActionAreaKey);
         record.enabling = kAlwaysEnabled;
-        AddAction(record);
-        if (!panel.menuPath.empty()) AddMenuEntry(panel.menuPath, record.id, panel.menuPosition, 0);
+        AddAction(std::move(record));
+        if (!panel.menuPath.empty())
+            AddMenuEntry(panel.menuPath, ActionID(panel.showActionID), panel.menuPosition, 0);
     }
     for (const res::MenuDef& def : set->menus) {
         std::string error;
@@ -227,10 +228,10 @@ const ActionRecord* ActionEngine::Find(ActionID id) const {
     return it == index_.end() ? nullptr : &actions_[it->second];
 }
 
-bool ActionEngine::AddAction(const ActionRecord& record) {
-    if (!record.id.IsValid() || index_.count(record.id.Get())) return false;
-    index_[record.id.Get()] = actions_.size();
-    actions_.push_back(record);
+bool ActionEngine::AddAction(ActionRecord record) {
+    if (!record.id.IsValid()) return false;
+    if (!index_.emplace(record.id.Get(), actions_.size()).second) return false;
+    actions_.push_back(std::move(record));
     return true;
 }
 

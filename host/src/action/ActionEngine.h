@@ -39,7 +39,7 @@ public:
     // Actions.
     const ActionRecord* Find(ActionID id) const;
     const std::vector<ActionRecord>& Actions() const { return actions_; }
-    bool AddAction(const ActionRecord& record);
+    bool AddAction(ActionRecord record);
     void RemoveAction(ActionID id, bool removeShortcuts, ClassID component);
     void SetActionName(ActionID id, const PMString& name);
     void Perform(IActiveContext* ac, ActionID id, GSysPoint point, IPMUnknown* widget);

@@ -1,6 +1,7 @@
 #include "action/MenuModel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 namespace pagehost::action {
@@ -8,20 +9,18 @@ namespace {
 
 std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> parts;
+    parts.reserve(static_cast<size_t>(std::count(path.begin(), path.end(), ':')) + 1);
     std::string::size_type start = 0;
     for (;;) {
         const auto colon = path.find(':', start);
-        parts.push_back(path.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
-        if (colon == std::string::npos) break;
+        if (colon == std::string::npos) {
+            parts.emplace_back(path, start);
+            break;
+        }
+        parts.emplace_back(path, start, colon - start);
         start = colon + 1;
     }
     return parts;
-}
-
-std::string Join(const std::vector<std::string>& parts) {
-    std::string joined;
-    for (const std::string& part : parts) joined += part + ':';
-    return joined;
 }
 
 }  // namespace
@@ -64,7 +63,25 @@ std::string MenuModel::Key(const MenuEntry& entry) {
     const char kind = entry.kind == MenuEntryKind::Item        ? 'I'
                       : entry.kind == MenuEntryKind::Separator ? 'S'
                                                                : 'M';
-    return Join(entry.parent) + '\x1F' + kind + entry.name + '\x1F' + std::to_string(entry.action);
+    // Every level followed by ':', then the kind, the submenu's name and the action, apart.
+    // Built in one string: menus are filled at every start, a few hundred entries.
+    char action[16];
+    const size_t actionLength =
+        static_cast<size_t>(std::to_chars(action, action + sizeof action, entry.action).ptr - action);
+    size_t length = entry.name.size() + 3 + actionLength;
+    for (const std::string& part : entry.parent) length += part.size() + 1;
+    std::string key;
+    key.reserve(length);
+    for (const std::string& part : entry.parent) {
+        key += part;
+        key += ':';
+    }
+    key += '\x1F';
+    key += kind;
+    key += entry.name;
+    key += '\x1F';
+    key.append(action, actionLength);
+    return key;
 }
 
 bool MenuModel::Add(const std::string& path, uint32_t action, double position, uint32_t flags,

@@ -13,6 +13,7 @@
 #include "object/HostIDs.h"
 #include "database/IDataBase.h"
 #include "object/InterfacePtr.h"
+#include "stream/MemoryStreams.h"
 #include "stream/StreamFactory.h"
 #include "database/DataBaseInternal.h"
 #include "object/ObjectModel.h"
@@ -494,11 +495,13 @@ bool FindBinding(const IPMUnknown* boss, ImplementationID impl, PersistentBindin
 
 bool WriteImplementation(const IPMUnknown* boss, const PersistentBinding& binding,
                          std::vector<uint8>& bytes) {
-    InterfacePtr<IPMStream> stream(stream::NewMemoryWriteStream());
+    // Most implementations write a few dozen bytes: room for them is set aside at once, and the
+    // written bytes are taken from the stream rather than copied.
+    std::vector<uint8> storage;
+    storage.reserve(64);
+    InterfacePtr<IPMStream> stream(stream::NewMemoryWriteStream(std::move(storage)));
     if (!stream || !WriteImplementation(boss, binding, stream.get())) return false;
-    const std::vector<uint8>* written = stream::MemoryStreamBytes(stream.get());
-    if (!written) return false;
-    bytes = *written;
+    bytes = stream::TakeMemoryStreamBytes(stream.get());
     return true;
 }
 

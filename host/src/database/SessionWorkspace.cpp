@@ -152,11 +152,14 @@ RecordRead ReadOwnedRecordInto(const IPMUnknown* boss, const PersistentRecord& r
                                const res::Version& current, std::string& problem) {
     PersistentBinding binding{};
     if (!FindBinding(boss, r.impl, binding)) return RecordRead::kUnknown;
-    std::vector<uint8> data = r.bytes;
+    // The record's bytes are read as they stand unless they need converting first.
+    const std::vector<uint8>* data = &r.bytes;
+    std::vector<uint8> converted;
     if (r.major != current.major || r.minor != current.minor) {
+        converted = r.bytes;
         std::string failure;
         if (!Older(r.major, r.minor, current) ||
-            !ConvertData(Part().run, plugin, r.impl, res::Version{r.major, r.minor}, current, data,
+            !ConvertData(Part().run, plugin, r.impl, res::Version{r.major, r.minor}, current, converted,
                          failure)) {
             problem = "Saved data of implementation " + textsupport::HexID(r.impl.Get()) + " (version " +
                       std::to_string(r.major) + "." + std::to_string(r.minor) +
@@ -164,10 +167,11 @@ RecordRead ReadOwnedRecordInto(const IPMUnknown* boss, const PersistentRecord& r
                       (failure.empty() ? "." : " (" + failure + ").");
             return RecordRead::kLost;
         }
+        data = &converted;
     }
     std::vector<uint8> defaults;
     WriteImplementation(boss, binding, defaults);
-    if (!ReadImplementation(boss, binding, data)) {
+    if (!ReadImplementation(boss, binding, *data)) {
         ReadImplementation(boss, binding, defaults);
         problem = "Saved data of implementation " + textsupport::HexID(r.impl.Get()) +
                   " is damaged; it starts from its defaults.";

@@ -94,6 +94,19 @@ public:
     void XferUTF16(UTF16TextChar* units, int32 count) override {
         if (units == nullptr || count <= 0) return;
         constexpr size_t kChunk = 4096;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // The units are kept little-endian, as stored: they move as they are, in the same
+        // chunks (a read that runs out keeps the chunks read whole before it).
+        static_assert(sizeof(UTF16TextChar) == 2, "two bytes a unit");
+        for (size_t done = 0, total = static_cast<size_t>(count); done < total;) {
+            const size_t n = total - done < kChunk ? total - done : kChunk;
+            if (!Xfer(reinterpret_cast<uint8*>(units + done), n * 2)) {
+                if (reading_) std::fill(units + done, units + total, UTF16TextChar(0));
+                return;
+            }
+            done += n;
+        }
+#else
         uint8 bytes[kChunk * 2];
         for (size_t done = 0, total = static_cast<size_t>(count); done < total;) {
             const size_t n = total - done < kChunk ? total - done : kChunk;
@@ -114,6 +127,7 @@ public:
             }
             done += n;
         }
+#endif
     }
 
     bool16 Seek(int64 offset, SeekFrom from) override {

@@ -114,7 +114,12 @@ public:
     /// Why the last modal dialog refused to open (the same dialog was open); empty when none.
     std::string& RefusedOpen() { return refusedOpen_; }
     std::vector<PanelRecord>& PanelList() { return panels_; }
-    std::vector<PageRecord>& Pages() { return pages_; }
+    /// The preference pages of the plug-ins learnt of so far, in their order. Looked for when
+    /// first asked: only the preferences dialog needs them, and finding them asks every class.
+    std::vector<PageRecord>& Pages() {
+        for (; pagesFound_ < ingested_.size(); ++pagesFound_) FindPages(ingested_[pagesFound_]);
+        return pages_;
+    }
     const std::vector<std::string>& Problems() const { return problems_; }
     /// The run whose dialogs and panels these are.
     const RunContext& Run() const { return *runtime_; }
@@ -158,7 +163,13 @@ private:
             panels_.push_back(record);
             if (def.shown) ForEachObserver(boss, true);
         }
-        // Preference pages: bosses of the plug-in's classes that carry a panel creator.
+        ingested_.push_back(plugin);
+    }
+
+    // Preference pages: bosses of the plug-in's classes that carry a panel creator.
+    void FindPages(PluginID plugin) {
+        const res::ResourceSet* set = runtime_->Resources(plugin);
+        if (!set) return;
         ObjectModel* model = ObjectModel::Current();
         for (const res::ClassDescription& cls : set->classes) {
             if (cls.addIn || !model) continue;
@@ -206,6 +217,8 @@ private:
 
     RunContext* runtime_;
     std::set<uint32_t> synced_;
+    std::vector<PluginID> ingested_;  // in the order learnt of
+    size_t pagesFound_ = 0;           // how many of them Pages() looked at
     std::vector<IPMUnknown*> created_;
     std::vector<IPMUnknown*> open_;
     std::vector<IPMUnknown*> closed_;

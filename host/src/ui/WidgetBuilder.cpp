@@ -137,6 +137,9 @@ PMString TextOf(const std::string& utf8) {
 // (decimal or 0x hex, separated by blanks, commas or semicolons) read through its stream routine,
 // as a saved widget would be read back.
 void ReadInitialData(IPMUnknown* boss, const std::map<std::string, std::string>& props) {
+    if (std::none_of(props.begin(), props.end(),
+                     [](const auto& prop) { return prop.first.compare(0, 5, "data-") == 0; }))
+        return;
     ObjectModel* model = ObjectModel::Current();
     const auto bindings = model ? model->BindingsOf(ClassOfBoss(boss)) : nullptr;
     if (!bindings) return;
@@ -167,9 +170,12 @@ void ReadInitialData(IPMUnknown* boss, const std::map<std::string, std::string>&
     }
 }
 
-// Sets up a widget after its boss is made: everything the view says about its first state.
+// Sets up a widget after its boss is made: everything the view says about its first state. An
+// interface is asked for only where the view says something it takes: a panel's widgets are
+// made at every start.
 void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
     const auto& props = w.properties;
+    const auto has = [&props](const char* name) { return props.count(name) != 0; };
     InterfacePtr<IWidgetNode> node(boss, UseDefaultIID());
     node->SetKind(w.kind);
     node->Props() = props;
@@ -189,36 +195,42 @@ void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
     if (Flag(props, "hidden")) view->Hide();
     if (Flag(props, "disabled")) view->Disable(kFalse);
 
-    if (InterfacePtr<ITextControlData> text{boss, IID_ITEXTCONTROLDATA}; text && !w.text.empty())
-        text->SetString(TextOf(w.text), kFalse, kFalse);
+    if (!w.text.empty()) {
+        if (InterfacePtr<ITextControlData> text{boss, IID_ITEXTCONTROLDATA})
+            text->SetString(TextOf(w.text), kFalse, kFalse);
+    }
     // "string-IID": the text of the widget's string data under IID (a custom view's address, say).
     for (const auto& [name, value] : props) {
         if (name.compare(0, 7, "string-") != 0) continue;
         const PMIID iid(static_cast<uint32_t>(std::strtoul(name.c_str() + 7, nullptr, 0)));
         if (InterfacePtr<IStringData> data{boss, iid}) data->Set(TextOf(value));
     }
-    double font = 0;
-    if (InterfacePtr<IUIFontSpec> spec{boss, IID_IUIFONTSPEC}; spec && Number(props, "font", font))
-        spec->SetFontIDs(static_cast<int32>(font), static_cast<int32>(font));
-
-    if (InterfacePtr<ITriStateControlData> tri{boss, IID_ITRISTATECONTROLDATA}) {
-        const auto it = props.find("checked");
-        if (it != props.end() && it->second == "true") tri->Select(kFalse, kFalse);
-        if (it != props.end() && it->second == "mixed") tri->SetUnknown(kFalse, kFalse);
+    if (double font = 0; Number(props, "font", font)) {
+        if (InterfacePtr<IUIFontSpec> spec{boss, IID_IUIFONTSPEC})
+            spec->SetFontIDs(static_cast<int32>(font), static_cast<int32>(font));
     }
 
-    InterfacePtr<IStringListControlData> list(boss, IID_ISTRINGLISTCONTROLDATA);
-    if (!list) list = InterfacePtr<IStringListControlData>(boss, IID_ILISTBOXSTRINGLISTDATA);
+    if (const auto it = props.find("checked"); it != props.end()) {
+        if (InterfacePtr<ITriStateControlData> tri{boss, IID_ITRISTATECONTROLDATA}) {
+            if (it->second == "true") tri->Select(kFalse, kFalse);
+            if (it->second == "mixed") tri->SetUnknown(kFalse, kFalse);
+        }
+    }
+
     double selected = -1;
     const bool hasSelected = Number(props, "selected", selected);
-    if (list) {
-        if (const auto it = props.find("items"); it != props.end()) {
+    if (const auto it = props.find("items"); it != props.end()) {
+        InterfacePtr<IStringListControlData> list(boss, IID_ISTRINGLISTCONTROLDATA);
+        if (!list) list = InterfacePtr<IStringListControlData>(boss, IID_ILISTBOXSTRINGLISTDATA);
+        if (list) {
             for (const std::string& item : Items(it->second))
                 list->AddString(TextOf(item), -2, kFalse, kFalse);
         }
     }
-    if (InterfacePtr<IDropDownListController> dd{boss, IID_IDROPDOWNLISTCONTROLLER}; dd && hasSelected)
-        dd->Select(static_cast<int32>(selected), kFalse, kFalse);
+    if (hasSelected) {
+        if (InterfacePtr<IDropDownListController> dd{boss, IID_IDROPDOWNLISTCONTROLLER})
+            dd->Select(static_cast<int32>(selected), kFalse, kFalse);
+    }
     if (InterfacePtr<IListBoxController> lb{boss, IID_ILISTBOXCONTROLLER}) {
         lb->SetMultipleSelection(Flag(props, "multiple") ? kTrue : kFalse);
         if (hasSelected) lb->Select(static_cast<int32>(selected), kFalse, kFalse);
@@ -227,18 +239,20 @@ void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
     double minimum = 0;
     double maximum = 0;
     double value = 0;
-    if (InterfacePtr<ITextValue> tv{boss, IID_ITEXTVALUE}) {
+    const bool ranged = has("min") || has("max") || has("value");
+    if (InterfacePtr<ITextValue> tv{ranged ? boss : nullptr, IID_ITEXTVALUE}) {
         const bool hasMin = Number(props, "min", minimum);
         const bool hasMax = Number(props, "max", maximum);
         if (hasMin || hasMax) tv->SetRange(hasMin ? minimum : -1e6, hasMax ? maximum : 1e6);
         if (Number(props, "value", value)) tv->SetTextFromValue(value, kFalse, kFalse);
     }
-    if (InterfacePtr<INudgeData> nudge{boss, IID_INUDGEDATA}) {
+    if (InterfacePtr<INudgeData> nudge{has("nudge") || has("large-nudge") ? boss : nullptr, IID_INUDGEDATA}) {
         double amount = 0;
         if (Number(props, "nudge", amount)) nudge->SetSmallNudgeAmount(amount);
         if (Number(props, "large-nudge", amount)) nudge->SetLargeNudgeAmount(amount);
     }
-    if (InterfacePtr<ICounterControlData> counter{boss, IID_ICOUNTERCONTROLDATA}) {
+    const bool counted = ranged || has("step") || has("page");
+    if (InterfacePtr<ICounterControlData> counter{counted ? boss : nullptr, IID_ICOUNTERCONTROLDATA}) {
         if (Number(props, "min", minimum)) counter->SetMinimum(static_cast<int32>(minimum), kFalse, kFalse);
         if (Number(props, "max", maximum)) counter->SetMaximum(static_cast<int32>(maximum), kFalse, kFalse);
         if (Number(props, "value", value)) counter->SetValue(static_cast<int32>(value), kFalse, kFalse);
@@ -247,9 +261,8 @@ void Configure(IPMUnknown* boss, const res::Widget& w, PluginID plugin) {
         if (Number(props, "page", step)) counter->SetLargeIncrement(static_cast<int32>(step));
     }
     ReadInitialData(boss, props);
-    if (InterfacePtr<ITreeViewController> tree{boss, IID_ITREEVIEWCONTROLLER}) {
-        const auto it = props.find("selection");
-        if (it != props.end()) {
+    if (const auto it = props.find("selection"); it != props.end()) {
+        if (InterfacePtr<ITreeViewController> tree{boss, IID_ITREEVIEWCONTROLLER}) {
             const std::string& mode = it->second;
             tree->SetSelectionMode(mode == "none" || mode == "0" ? ITreeViewController::kNoSelection
                                    : mode == "multiple" || mode == "2"

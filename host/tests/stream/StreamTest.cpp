@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -231,6 +232,39 @@ TEST(StreamTransfers, ByteBlocksReadWhatIsLeftAndZeroTheRest) {
     EXPECT_FALSE(in->Seek(1, kSeekFromEnd));
     EXPECT_FALSE(in->Seek(-4, kSeekFromCurrent));
     EXPECT_EQ(in->Tell(), 3);
+}
+
+// Text longer than one transfer chunk (4096 units): every unit low byte first, and a read cut in
+// the second chunk keeps the first chunk whole and zeros from there on.
+TEST(StreamTransfers, LongUnitRunsAreLowByteFirstAndACutReadKeepsTheWholeChunksBeforeIt) {
+    std::vector<UTF16TextChar> units(9000);
+    for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<UTF16TextChar>(i * 7919u + 0x00FF);
+    InterfacePtr<IPMStream> out(NewMemoryWriteStream());
+    out->XferUTF16(units.data(), static_cast<int32>(units.size()));
+    ASSERT_EQ(out->GetStreamState(), kStreamStateGood);
+    const Bytes written = *MemoryStreamBytes(out);
+    ASSERT_EQ(written.size(), units.size() * 2);
+    for (size_t i : {size_t(0), size_t(4095), size_t(4096), size_t(8999)}) {
+        EXPECT_EQ(written[2 * i], units[i] & 0xFF) << i;
+        EXPECT_EQ(written[2 * i + 1], units[i] >> 8) << i;
+    }
+
+    struct Case {
+        size_t bytes;  // how much of the written text the reader finds
+        size_t kept;   // units read back as written; the rest read as zero
+        StreamState state;
+    };
+    for (const Case& c :
+         {Case{written.size(), 9000, kStreamStateGood}, Case{2 * 5000 + 1, 4096, kStreamStateEOF},
+          Case{2 * 4096, 4096, kStreamStateEOF}, Case{3, 0, kStreamStateEOF}}) {
+        InterfacePtr<IPMStream> in(NewMemoryReadStream(Bytes(written.begin(), written.begin() + c.bytes)));
+        std::vector<UTF16TextChar> back(units.size(), UTF16TextChar(0x2222));
+        in->XferUTF16(back.data(), static_cast<int32>(back.size()));
+        EXPECT_EQ(in->GetStreamState(), c.state) << c.bytes;
+        EXPECT_TRUE(std::equal(back.begin(), back.begin() + c.kept, units.begin())) << c.bytes;
+        EXPECT_TRUE(std::all_of(back.begin() + c.kept, back.end(), [](UTF16TextChar u) { return u == 0; }))
+            << c.bytes;
+    }
 }
 
 TEST(StreamTransfers, BooleansReadAnyNonZeroAsTrue) {
