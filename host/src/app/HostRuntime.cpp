@@ -496,6 +496,13 @@ void HostRuntime::Quit() {
             d.messages.push_back("pagehost: still alive at quit: " + report.substr(start, end - start));
         }
     }
+    if (d.options.processEndsAtQuit) {
+        // Nothing of the model is used again: the process's end frees it all at once.
+        for (const Impl::Module& module : d.loaded) d.plugins[module.info].state = PluginState::Unloaded;
+        d.parts.Stop();
+        ObjectModel::SetCurrent(d.previousModel);
+        return;
+    }
     for (auto it = d.loaded.rbegin(); it != d.loaded.rend(); ++it) {
         PluginInfo& info = d.plugins[it->info];
         d.model.RemovePlugin(info.id);
