@@ -327,7 +327,9 @@ TEST_F(LoaderTest, QuitUnloadsAndForgetsEverything) {
             host.Quit();
             EXPECT_TRUE(fs::exists(defaultsFile)) << defaultsFile;
             EXPECT_EQ(Find(host, "fixture_good.so")->state, PluginState::Unloaded);
-            if (!processEnds) EXPECT_EQ(host.Resources(PluginID(0x7E5100)), nullptr);
+            if (!processEnds) {
+                EXPECT_EQ(host.Resources(PluginID(0x7E5100)), nullptr);
+            }
             EXPECT_EQ(GetExecutionContextSession(), nullptr);
             EXPECT_EQ(CreateObject(kFixtureChildBoss, IID_IUNKNOWN), nullptr);
             EXPECT_TRUE(host.Messages().empty());
