@@ -305,7 +305,8 @@ bool HostRuntime::Impl::LoadOne(Module& module, const std::map<PluginID, loader:
     }
     info.state = PluginState::Loaded;
     info.reason.clear();
-    resources[info.id] = module.resources;
+    // Nothing reads the module's own copy once the plug-in is loaded.
+    resources[info.id] = std::move(module.resources);
     return true;
 }
 
