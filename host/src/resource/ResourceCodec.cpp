@@ -161,7 +161,7 @@ public:
     }
     [[gnu::always_inline]] void Str(std::string& s) {
         const std::string_view view = View("string");
-        s.assign(view.data(), view.size());
+        s = std::string(view);
     }
     void Bytes(std::vector<uint8_t>& bytes) {
         const size_t n = Length("data");
