@@ -1,6 +1,7 @@
 #include "FractionsHandleFractionsInStoryCmd.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "CreateObject.h"
@@ -71,10 +72,22 @@ void FollowExpansion(const UIDRef& story, int32 position) {
         suite->SelectTextRange(story, RangeData(position, range.End()));
 }
 
-/// A fraction found in the text, before any is set.
+/// A fraction found in the text, before any is set: its range, and its numerator and
+/// denominator as the units [first, first + numerator + denominator) of the list's `sides`
+/// (a story may hold tens of thousands, all waiting while the first are set).
 struct Found {
     RangeData range;
-    PMString numerator, denominator;
+    uint32 first = 0;
+    int32 numerator = 0, denominator = 0;
+};
+struct FoundList {
+    std::vector<Found> fractions;
+    std::u16string sides;
+
+    PMString Numerator(const Found& f) const { return PMString(sides.substr(f.first, f.numerator)); }
+    PMString Denominator(const Found& f) const {
+        return PMString(sides.substr(f.first + f.numerator, f.denominator));
+    }
 };
 
 /// Writes out the precomposed characters of `bounds` (so that they are found and set like typed
@@ -99,32 +112,35 @@ void ExpandPrecomposed(ITextModel* model, const UIDRef& story, Bounds& bounds) {
 /// setting one changes nothing a later one is recognised by (its own characters, the character
 /// behind it, the space before it), so each is found where a search after setting the ones
 /// before would find it, moved by the changes of length before it.
-std::vector<Found> FindFractions(ITextModel* model, IComposeScanner* scanner, IProgressBarManager* progress,
-                                 const Bounds& bounds) {
-    std::vector<Found> fractions;
+FoundList FindFractions(ITextModel* model, IComposeScanner* scanner, IProgressBarManager* progress,
+                        const Bounds& bounds) {
+    FoundList list;
     FractionsEngine::ScanMarks marks(scanner);
+    PMString numerator, denominator;
     for (int32 searchFrom = bounds.from;;) {
-        Found next{RangeData(0, 0), PMString(), PMString()};
         bool16 found = kFalse;
-        next.range = FractionsEngine::FindNext(model, marks, progress, searchFrom, bounds.to, found,
-                                               next.numerator, next.denominator);
+        const RangeData range = FractionsEngine::FindNext(model, marks, progress, searchFrom, bounds.to,
+                                                          found, numerator, denominator);
         if (!found) break;
-        searchFrom = next.range.End();
-        if (!IsPrecomposed(model->GetChar(next.range.Start()))) fractions.push_back(std::move(next));
+        searchFrom = range.End();
+        if (IsPrecomposed(model->GetChar(range.Start()))) continue;
+        list.fractions.push_back(Found{range, static_cast<uint32>(list.sides.size()), numerator.CharCount(),
+                                       denominator.CharCount()});
+        list.sides += numerator.GetUTF16();
+        list.sides += denominator.GetUTF16();
     }
-    return fractions;
+    return list;
 }
 
 /// Sets `fractions`, first to last, with attribute changes over one range going to the host as
 /// one command.
-void SetFractions(ITextModel* model, const std::vector<Found>& fractions, Bounds& bounds) {
+void SetFractions(ITextModel* model, const FoundList& found, Bounds& bounds) {
     FractionsEngine::Setter setter(model, true);
     int32 moved = 0;
-    for (const Found& fraction : fractions) {
+    for (const Found& fraction : found.fractions) {
         const int32 start = fraction.range.Start() + moved;
-        const int32 change =
-            setter.MakeFraction(start, fraction.range.Length(), start + fraction.numerator.CharCount(),
-                                fraction.numerator, fraction.denominator);
+        const int32 change = setter.MakeFraction(start, fraction.range.Length(), start + fraction.numerator,
+                                                 found.Numerator(fraction), found.Denominator(fraction));
         bounds.r1 += change;
         const int32 end = fraction.range.End() + moved + change;
         setter.SetFractionStatus(RangeData(start, end), kTrue);
@@ -212,7 +228,7 @@ void FractionsHandleFractionsInStoryCmd::Do() {
             return;
         }
         ExpandPrecomposed(model, stories.GetRef(s), bounds);
-        const std::vector<Found> fractions = FindFractions(model, scanner.get(), progress.get(), bounds);
+        const FoundList fractions = FindFractions(model, scanner.get(), progress.get(), bounds);
         SetFractions(model, fractions, bounds);
         ClearStaleMarks(model, scanner.get(), engine.get(), bounds);
     }

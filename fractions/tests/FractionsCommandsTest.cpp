@@ -1,5 +1,10 @@
 // The commands that change documents: a story (or a range of it), a whole document, and the
-// make and ignore commands on the selected text.
+// make and ignore commands on the selected text; their undo and redo.
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "FractionsActionComponent.h"
 #include "ActionServices.h"
 #include "CommandProcessor.h"
@@ -7,9 +12,11 @@
 #include "Documents.h"
 #include "FractionsHostFixture.h"
 #include "IActionComponent.h"
+#include "IFractionsOptionsData.h"
 #include "ITableModel.h"
 #include "ITableParts.h"
 #include "ISelectionUtils.h"
+#include "PlugIn.h"
 #include "ProgressAnswers.h"
 #include "TableIDs.h"
 #include "TextRange.h"
@@ -229,6 +236,71 @@ TEST_F(CommandsTest, TheIgnoreCommandTurnsAFractionBackAndKeepsLaterRunsOff) {
     ASSERT_EQ(ProcessStory(), kSuccess);
     EXPECT_EQ(TextOf(), "1/2 and 3\u20444 x");
     EXPECT_EQ(Flag(kFractionsFractionStatusAttrBoss, 0), 0);  // the status pass cleared it
+}
+
+// Fractions set one step after another are taken back one by one, each to exactly the text and
+// runs before it, made again one by one, each to exactly those after it, and taken back again:
+// the make and ignore commands, a range run, the whole story in the manual look (spaces around a
+// slash go, a precomposed character is written out) and again in OpenType over the fractions set.
+TEST_F(CommandsTest, FractionSetsInARowAreUndoneAndRedoneOneByOneExactly) {
+    ASSERT_TRUE(OpenStories({"x/y a 1/2 b 3/4 c 5 / 8 d \u00BD e\\n9/10 f 11/16"}));
+    InterfacePtr<IFractionsOptionsData> options(PlugInSession(), UseDefaultIID());
+    ASSERT_TRUE(options);
+    const auto look = [&](bool openType) {
+        options->SetUseOpenTypeFractions(openType ? kTrue : kFalse);
+        options->SetUsePrecomposedFractions(kFalse);
+        options->SetUseSuperSubscriptDigits(kFalse);
+    };
+    struct Step {
+        const char* what;
+        std::function<ErrorCode()> run;
+    };
+    const Step steps[] = {
+        {"the make command over x/y",
+         [&] {
+             Select(0, 3);
+             return RunOnSelection(kFractionsMakeFractionCmdBoss, 0, 3);
+         }},
+        {"a range run over 1/2", [&] { return ProcessRange(6, 9, kTrue); }},
+        {"the ignore command over 1/2",
+         [&] {
+             Select(6, 9);
+             return RunOnSelection(kFractionsIgnoreFractionCmdBoss, 6, 9);
+         }},
+        {"the story in the manual look",
+         [&] {
+             look(false);
+             return ProcessStory();
+         }},
+        {"the story again in OpenType",
+         [&] {
+             look(true);
+             return ProcessStory();
+         }},
+    };
+    std::vector<std::string> dumps{Dump()};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const size_t history = pagehost::cmd::UndoHistory().size();
+        ASSERT_EQ(step.run(), kSuccess);
+        EXPECT_EQ(pagehost::cmd::UndoHistory().size(), history + 1);
+        dumps.push_back(Dump());
+        EXPECT_NE(dumps.back(), dumps[dumps.size() - 2]);
+    }
+    // Taken back, made again, and taken back once more.
+    for (const char* pass : {"first", "second"}) {
+        for (size_t i = std::size(steps); i > 0; --i) {
+            SCOPED_TRACE(std::string(pass) + " undo: " + steps[i - 1].what);
+            ASSERT_TRUE(pagehost::cmd::Undo());
+            EXPECT_EQ(Dump(), dumps[i - 1]);
+        }
+        if (std::string(pass) == "second") break;
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            SCOPED_TRACE(std::string("redo: ") + steps[i].what);
+            ASSERT_TRUE(pagehost::cmd::Redo());
+            EXPECT_EQ(Dump(), dumps[i + 1]);
+        }
+    }
 }
 
 }  // namespace

@@ -80,6 +80,12 @@ protected:
         InterfacePtr<ITextModel> text(Text(n));
         ASSERT_EQ(FractionsTextCommands::Apply(text.get(), 0, text->TotalLength(), list), kSuccess);
     }
+    /// The stories of the open document, their text and runs, as fixture text.
+    std::string Dump() const {
+        std::string out, error;
+        EXPECT_TRUE(pagehost::fixture::DumpDocument(db_, "stories", out, error)) << error;
+        return out;
+    }
     static InterfacePtr<IFractionsSearchAndReplaceUtils> Engine() {
         return InterfacePtr<IFractionsSearchAndReplaceUtils>(
             UtilsBoss::QueryUtils<IFractionsSearchAndReplaceUtils>());

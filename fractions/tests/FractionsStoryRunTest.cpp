@@ -164,11 +164,6 @@ std::map<std::string, std::string> ReadGolden() {
 
 class StoryRunTest : public FractionsHostTest {
 protected:
-    std::string Dump() {
-        std::string out, error;
-        EXPECT_TRUE(pagehost::fixture::DumpDocument(db_, "stories", out, error)) << error;
-        return out;
-    }
     void SetOptions(const Sample& s) {
         InterfacePtr<IFractionsOptionsData> options(PlugInSession(), UseDefaultIID());
         ASSERT_TRUE(options);

@@ -202,6 +202,8 @@ struct HostRuntime::Impl {
     std::vector<Module> loaded;   // in load order
     bool started = false;
     bool quit = false;
+    bool takenApart = false;           // the plug-ins removed from the model and their libraries closed
+    bool librariesStayMapped = false;  // a boss outlived quit: its code must stay
 
     void Refuse(PluginInfo& info, const std::string& reason) {
         info.state = PluginState::Refused;
@@ -213,6 +215,8 @@ struct HostRuntime::Impl {
     void LoadInOrder(std::vector<Module>& opened);
     void StartSession(const std::string& defaultsFile);
     void StopSession(const std::string& defaultsFile);
+    // Removes every plug-in and the host from the model and closes the plug-ins' libraries.
+    void TakeApart();
     bool LoadOne(Module& module, const std::map<PluginID, loader::KnownPlugin>& known);
 };
 
@@ -378,7 +382,11 @@ HostRuntime::HostRuntime(HostOptions options)
     AddHostSettingsPart(parts);
 }
 
-HostRuntime::~HostRuntime() { Quit(); }
+HostRuntime::~HostRuntime() {
+    Quit();
+    // A run that was to end with its process and did not: its plug-ins go now.
+    if (impl_->started) impl_->TakeApart();
+}
 
 void HostRuntime::Start() {
     Impl& d = *impl_;
@@ -497,29 +505,33 @@ void HostRuntime::Quit() {
             d.messages.push_back("pagehost: still alive at quit: " + report.substr(start, end - start));
         }
     }
-    if (d.options.processEndsAtQuit) {
-        // Nothing of the model is used again: the process's end frees it all at once.
-        for (const Impl::Module& module : d.loaded) d.plugins[module.info].state = PluginState::Unloaded;
-        d.parts.Stop();
-        ObjectModel::SetCurrent(d.previousModel);
-        return;
-    }
-    for (auto it = d.loaded.rbegin(); it != d.loaded.rend(); ++it) {
-        PluginInfo& info = d.plugins[it->info];
-        d.model.RemovePlugin(info.id);
-        res::UnregisterStringTables(info.id.Get());
-        d.resources.erase(info.id);
-        if (!leaked) dlclose(it->handle);
-        it->handle = nullptr;
-        it->plugin = nullptr;
-        info.state = PluginState::Unloaded;
-    }
-    d.loaded.clear();
-    d.model.RemovePlugin(kHostPluginID);
-    res::UnregisterStringTables(kHostPluginID.Get());
-    d.resources.erase(kHostPluginID);
+    d.librariesStayMapped = leaked;
+    for (const Impl::Module& module : d.loaded) d.plugins[module.info].state = PluginState::Unloaded;
+    // Nothing of the model is used again: where the process ends now, its end frees it all at
+    // once; a runtime that lives on takes it apart when it goes.
+    if (!d.options.processEndsAtQuit) d.TakeApart();
     d.parts.Stop();
     ObjectModel::SetCurrent(d.previousModel);
+}
+
+void HostRuntime::Impl::TakeApart() {
+    if (takenApart) return;
+    takenApart = true;
+    // The string tables live in the run's parts: stopped parts are gone with the runtime.
+    const bool partsRunning = !quit || !options.processEndsAtQuit;
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+        const PluginID id = plugins[it->info].id;
+        model.RemovePlugin(id);
+        if (partsRunning) res::UnregisterStringTables(id.Get());
+        resources.erase(id);
+        if (!librariesStayMapped) dlclose(it->handle);
+        it->handle = nullptr;
+        it->plugin = nullptr;
+    }
+    loaded.clear();
+    model.RemovePlugin(kHostPluginID);
+    if (partsRunning) res::UnregisterStringTables(kHostPluginID.Get());
+    resources.erase(kHostPluginID);
 }
 
 const HostOptions& HostRuntime::Options() const { return impl_->options; }

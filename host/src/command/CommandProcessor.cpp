@@ -40,6 +40,7 @@ struct Record {
     enum Kind : uint8 { kState, kMade, kDeleted, kAction, kNotification };
     struct Detail {
         InterfacePtr<IPMUnknown> holder;  // the boss itself, when it lies in none
+        PersistentBinding binding{};      // the implementation whose states these are
         std::vector<uint8> before;
         std::vector<uint8> after;
         // Made and deleted objects: the class, and the object's state while it is gone (for a
@@ -50,7 +51,6 @@ struct Record {
     IDataBase* db = nullptr;  // with uid, when the boss lies in a database
     UID uid;
     Kind kind = kState;
-    PersistentBinding binding{};
     std::shared_ptr<UndoAction> action;
     std::unique_ptr<Detail> detail;
     bool ChangesData() const { return kind != kNotification; }
@@ -262,8 +262,8 @@ void TakeBack(Record& r, bool keepAfter) {
             InterfacePtr<IPMUnknown> keep;
             const IPMUnknown* boss = BossOfRecord(r, keep);
             if (!boss || !r.detail) return;
-            if (keepAfter) db::WriteImplementation(boss, r.binding, r.detail->after);
-            db::ReadImplementation(boss, r.binding, r.detail->before);
+            if (keepAfter) db::WriteImplementation(boss, r.detail->binding, r.detail->after);
+            db::ReadImplementation(boss, r.detail->binding, r.detail->before);
             MarkChanged(r);
             return;
         }
@@ -290,7 +290,7 @@ void Replay(Record& r) {
             InterfacePtr<IPMUnknown> keep;
             const IPMUnknown* boss = BossOfRecord(r, keep);
             if (!boss || !r.detail) return;
-            db::ReadImplementation(boss, r.binding, r.detail->after);
+            db::ReadImplementation(boss, r.detail->binding, r.detail->after);
             MarkChanged(r);
             return;
         }
@@ -465,7 +465,7 @@ void RecordBefore(Processor* p, const IPMUnknown* boss, const PersistentBinding&
     r.uid = ref.GetUID();
     Record::Detail& detail = r.More();
     if (!r.db) detail.holder = InterfacePtr<IPMUnknown>(const_cast<IPMUnknown*>(boss), IID_IUNKNOWN);
-    r.binding = binding;
+    detail.binding = binding;
     if (!db::WriteImplementation(boss, binding, detail.before)) return;
     NoteKept(*p, r);
     p->current.records.push_back(std::move(r));
@@ -657,7 +657,6 @@ bool RecordUndoAction(IPMUnknown* bossArg, const IPMUnknown* impl, std::shared_p
     r.kind = Record::kAction;
     r.db = ref.GetDataBase();
     r.uid = ref.GetUID();
-    r.binding = binding;
     r.action = std::move(action);
     NoteKept(*p, r);
     p->current.records.push_back(std::move(r));

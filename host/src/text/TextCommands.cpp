@@ -139,25 +139,84 @@ private:
 };
 CREATE_PMINTERFACE(TextAttrListDataImpl, kTextAttrListDataImpl);
 
-// Tells the story's observers of a text command again when its step is undone (`onUndo`, with
-// the command in state kUndone and the story as before it) or redone (with the story as after it).
-class NotifyAgain : public cmd::UndoAction {
+// What a text command's observers hear of it again when its step is undone (the command in
+// state kUndone, the story as before it) or redone (kDone, the story as after it): a command of
+// the same class made anew with what observers read of one (its story, range, parameters other
+// than the text and attribute list, creator and flag). The command itself is not kept: a step
+// that sets thousands of fractions runs thousands of text commands, each a boss of several
+// interfaces holding its text or list. One object serves both of the step's records, the one
+// before the change (told on undo) and the one after it (told on redo).
+struct TellOnUndo : cmd::UndoAction {
+    void Undo() override { Tell(ICommand::kUndone); }
+    void Redo() override {}
+    virtual void Tell(ICommand::State state) const = 0;
+};
+struct TellOnRedo : cmd::UndoAction {
+    void Undo() override {}
+    void Redo() override { Tell(ICommand::kDone); }
+    virtual void Tell(ICommand::State state) const = 0;
+};
+
+class Retelling final : public TellOnUndo, public TellOnRedo {
 public:
-    NotifyAgain(ICommand* command, bool onUndo) : command_(command, IID_ICOMMAND), onUndo_(onUndo) {}
-    void Undo() override {
-        if (!onUndo_) return;
-        command_->SetCommandState(ICommand::kUndone);
-        command_->DoNotify();
+    Retelling(const StoryRef& story, ClassID cls) : db_(story.db), story_(story.story), cls_(cls) {}
+
+    // What the command is once it worked.
+    void Take(ICommand* command, const TextCmdParams& p) {
+        start_ = p.start;
+        length_ = p.length;
+        span_ = p.span;
+        strand_ = p.strand;
+        style_ = p.style;
+        clearOverrides_ = p.clearOverrides;
+        clearAll_ = p.clearAll;
+        creator_ = command->GetCreatorID();
+        InterfacePtr<IRangeData> range(command, UseDefaultIID());
+        if (range) range_ = range->GetRange();
+        InterfacePtr<IBoolData> flag(command, UseDefaultIID());
+        flag_ = flag && flag->Get();
     }
-    void Redo() override {
-        if (onUndo_) return;
-        command_->SetCommandState(ICommand::kDone);
-        command_->DoNotify();
+    std::shared_ptr<cmd::UndoAction> Before(const std::shared_ptr<Retelling>& self) const {
+        return std::shared_ptr<cmd::UndoAction>(self, static_cast<TellOnUndo*>(self.get()));
+    }
+    std::shared_ptr<cmd::UndoAction> After(const std::shared_ptr<Retelling>& self) const {
+        return std::shared_ptr<cmd::UndoAction>(self, static_cast<TellOnRedo*>(self.get()));
     }
 
 private:
-    InterfacePtr<ICommand> command_;
-    bool onUndo_;
+    void Tell(ICommand::State state) const override {
+        InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(db_, story_, IID_ISUBJECT));
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls_));
+        InterfacePtr<ITextCmdData> data(command.get(), UseDefaultIID());
+        if (!subject || !data) return;
+        command->SetItemList(UIDList(db_, story_));
+        command->SetCreatorID(creator_);
+        command->SetCommandState(state);
+        TextCmdParams& p = data->Params();
+        p.start = start_;
+        p.length = length_;
+        p.span = span_;
+        p.strand = strand_;
+        p.style = style_;
+        p.clearOverrides = clearOverrides_;
+        p.clearAll = clearAll_;
+        InterfacePtr<IRangeData> range(command.get(), UseDefaultIID());
+        if (range) range->Set(range_);
+        InterfacePtr<IBoolData> flag(command.get(), UseDefaultIID());
+        if (flag) flag->Set(flag_ ? kTrue : kFalse);
+        subject->Change(kTextChangedMessage, IID_ITEXTMODEL_PROTOCOL, command.get());
+    }
+
+    IDataBase* db_;
+    UID story_;
+    ClassID cls_;
+    PluginID creator_ = kInvalidPlugin;
+    RangeData range_;
+    TextIndex start_ = 0;
+    int32 length_ = 0, span_ = -1;
+    ClassID strand_;
+    UID style_;
+    bool clearOverrides_ = false, clearAll_ = false, flag_ = false;
 };
 
 // A text command works on the story of its item list with the parameters of its data; it fails
@@ -170,14 +229,18 @@ public:
         InterfacePtr<ITextCmdData> data(this, UseDefaultIID());
         const UIDList* items = GetItemList();
         const StoryRef story = items && data ? FindStory(items->GetDataBase(), items->First()) : StoryRef();
-        if (story.IsValid())
-            cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, true), story.story);
+        std::shared_ptr<Retelling> retelling;
+        if (story.IsValid()) {
+            retelling = std::make_shared<Retelling>(story, ::GetClass(this));
+            cmd::RecordUndoNotification(story.db, retelling->Before(retelling), story.story);
+        }
         if (!story.IsValid() || !Work(story, data->Params())) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
             return;
         }
         story_ = UIDRef(story.db, story.story);
-        cmd::RecordUndoNotification(story.db, std::make_shared<NotifyAgain>(this, false), story.story);
+        retelling->Take(this, data->Params());
+        cmd::RecordUndoNotification(story.db, retelling->After(retelling), story.story);
     }
     void DoNotify() override {
         InterfacePtr<ISubject> subject(InstantiateAs<ISubject>(story_, IID_ISUBJECT));

@@ -30,6 +30,7 @@
 #include "TextValueStretches.h"
 #include "StreamFactory.h"
 #include "swatch/XferList.h"
+#include "text/TextCmdData.h"
 #include "text/TextPrivate.h"
 
 namespace {
@@ -546,9 +547,36 @@ TEST_F(TextModelTest, UndoAndRedoRestoreExactlyWhatEachEditChangedAndTellOfIt) {
     InterfacePtr<IObserver> observer(NewObserver());
     InterfacePtr<ISubject> subject(Query<ISubject>(db_, uid));
     subject->AttachObserver(observer.get(), IID_ITEXTMODEL_PROTOCOL, coredata_test::IID_IOBSERVER_A);
+    // What an observer reads of the command it is told of: its class, range, parameters, creator
+    // and flag; the state apart.
+    struct Told {
+        ClassID cls;
+        RangeData range;
+        int32 start, length, span;
+        ClassID strand;
+        UID style;
+        bool clearOverrides, clearAll;
+        PluginID creator;
+        bool16 flag;
+        bool operator==(const Told& o) const {
+            return cls == o.cls && range == o.range && start == o.start && length == o.length &&
+                   span == o.span && strand == o.strand && style == o.style &&
+                   clearOverrides == o.clearOverrides && clearAll == o.clearAll && creator == o.creator &&
+                   flag == o.flag;
+        }
+    };
     std::vector<int32> states;
+    std::vector<Told> told;
     gOnUpdate = [&](const std::string&, ClassID, void* changedBy) {
-        states.push_back(static_cast<ICommand*>(changedBy)->GetCommandState());
+        auto* cmd = static_cast<ICommand*>(changedBy);
+        states.push_back(cmd->GetCommandState());
+        InterfacePtr<IRangeData> range(cmd, UseDefaultIID());
+        InterfacePtr<IBoolData> flag(cmd, UseDefaultIID());
+        InterfacePtr<tx::ITextCmdData> data(cmd, UseDefaultIID());
+        ASSERT_TRUE(range && flag && data);
+        const tx::TextCmdParams& p = data->Params();
+        told.push_back(Told{::GetClass(cmd), range->GetRange(), p.start, p.length, p.span, p.strand, p.style,
+                            p.clearOverrides, p.clearAll, cmd->GetCreatorID(), flag->Get()});
     };
     auto clearSize = ListOf({Real(kTextAttrPointSizeBoss, 0)});
     struct Case {
@@ -579,24 +607,36 @@ TEST_F(TextModelTest, UndoAndRedoRestoreExactlyWhatEachEditChangedAndTellOfIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<uint8> before = StoryState(db_, uid);
+        told.clear();
         {
             CmdUtils::SequenceContext step(PMString(c.what, PMString::kNoTranslate));
             for (ICommand* cmd : c.commands) {
                 InterfacePtr<ICommand> keep(cmd);
+                // A plug-in's tagged command: its observers know it by its creator and flag.
+                if (cmd == c.commands.back()) {
+                    cmd->SetCreatorID(PluginID(0x11AF00));
+                    InterfacePtr<IBoolData> flag(cmd, UseDefaultIID());
+                    if (flag) flag->Set(kTrue);
+                }
                 ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
             }
         }
+        const std::vector<Told> done = told;
         const std::vector<uint8> after = StoryState(db_, uid);
         EXPECT_NE(after, before);
         const size_t n = c.commands.size();
         states.clear();
+        told.clear();
         ASSERT_TRUE(Undo());
         EXPECT_EQ(StoryState(db_, uid), before);
         EXPECT_EQ(states, std::vector<int32>(n, ICommand::kUndone));
+        EXPECT_TRUE(std::equal(told.begin(), told.end(), done.rbegin(), done.rend()));
         states.clear();
+        told.clear();
         ASSERT_TRUE(Redo());
         EXPECT_EQ(StoryState(db_, uid), after);
         EXPECT_EQ(states, std::vector<int32>(n, ICommand::kDone));
+        EXPECT_TRUE(told == done);
         ASSERT_TRUE(Undo());
         EXPECT_EQ(StoryState(db_, uid), before);
     }
