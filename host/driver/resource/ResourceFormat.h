@@ -9,6 +9,7 @@
 // not know, so a kind added later is a new chunk and does not change the format version.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace pagehost::res {
 
@@ -48,5 +49,10 @@ constexpr uint32_t kChunkIcons = ChunkTag('I', 'C', 'O', 'N');
 
 /// CRC-32 (IEEE 802.3, the zlib/PNG polynomial) of `size` bytes at `data`.
 uint32_t ResourceChecksum(const uint8_t* data, size_t size);
+
+struct ResourceSet;
+/// Decodes the compiled resource blob of `size` bytes at `data`, as DecodeResources does a
+/// vector of them (ResourceSet.h).
+bool DecodeResources(const uint8_t* data, size_t size, ResourceSet& out, std::string& error);
 
 }  // namespace pagehost::res

@@ -4,9 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PAGEHOST_CRC_BY_CLMUL 1
+#endif
 
 #include "resource/ResourceFormat.h"
 #include "resource/ResourceSet.h"
@@ -109,23 +116,23 @@ private:
 // ---- reading ----
 
 // Reads one chunk's payload. The first fault sticks: later reads answer zero values and the
-// caller checks ok() once at the end of the chunk.
+// caller checks ok() once at the end of the chunk. The reads themselves are small and inline;
+// only the fault's message is built out of line.
 class Reader {
 public:
     Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
-    bool ok() const { return error_.empty(); }
+    bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
     size_t left() const { return size_ - pos_; }
     void Fail(const std::string& why) {
-        if (error_.empty()) error_ = why;
+        if (!ok_) return;
+        ok_ = false;
+        error_ = why;
     }
 
-    void U32(uint32_t& v) {
-        uint8_t b[4] = {0, 0, 0, 0};
-        Take(b, 4, "a 32-bit number");
-        v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-            (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    [[gnu::always_inline]] void U32(uint32_t& v) {
+        v = ok_ && left() >= 4 ? Load32() : Short("a 32-bit number");
     }
     void I32(int32_t& v) {
         uint32_t u = 0;
@@ -133,22 +140,28 @@ public:
         v = static_cast<int32_t>(u);
     }
     void F64(double& v) {
-        uint8_t b[8] = {};
-        Take(b, 8, "a real number");
         uint64_t bits = 0;
-        for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
+        if (ok_ && left() >= 8) {
+            for (int i = 7; i >= 0; --i) bits = (bits << 8) | data_[pos_ + static_cast<size_t>(i)];
+            pos_ += 8;
+        } else {
+            Short("a real number");
+        }
         std::memcpy(&v, &bits, sizeof v);
     }
     void Bool(bool& v) {
-        uint8_t b = 0;
-        Take(&b, 1, "a byte");
-        if (b > 1) Fail("flag byte " + std::to_string(b) + " is neither 0 nor 1");
+        if (!ok_ || left() < 1) {
+            Short("a byte");
+            v = false;
+            return;
+        }
+        const uint8_t b = data_[pos_++];
+        if (b > 1) BadFlag(b);
         v = b == 1;
     }
-    void Str(std::string& s) {
-        const size_t n = Length("string");
-        s.assign(reinterpret_cast<const char*>(data_ + pos_), n);
-        pos_ += n;
+    [[gnu::always_inline]] void Str(std::string& s) {
+        const std::string_view view = View("string");
+        s = std::string(view);
     }
     void Bytes(std::vector<uint8_t>& bytes) {
         const size_t n = Length("data");
@@ -159,14 +172,21 @@ public:
         v.major = U16();
         v.minor = U16();
     }
+    // The encoder writes a map in its order, so each name goes at the end; a name out of order is
+    // placed where it belongs, and a name given twice is refused once the map is read.
     void Map(std::map<std::string, std::string>& map) {
         const uint32_t n = Count(8);
-        for (uint32_t i = 0; i < n && ok(); ++i) {
-            std::string name;
-            Str(name);
-            Str(map[name]);
+        bool twice = false;
+        for (uint32_t i = 0; i < n && ok_; ++i) {
+            const std::string_view name = View("string");
+            const std::string_view value = View("string");
+            if (!ok_) return;
+            const size_t before = map.size();
+            map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(name),
+                             std::forward_as_tuple(value));
+            if (map.size() == before) twice = true;
         }
-        if (ok() && map.size() != n) Fail("widget property named twice");
+        if (ok_ && twice) Fail("widget property named twice");
     }
     template <typename T, typename Each>
     void One(std::optional<T>& value, Each each) {
@@ -174,34 +194,41 @@ public:
     }
     // Each element takes at least `minSize` bytes: a count the remaining bytes cannot hold is
     // refused before anything is reserved, which keeps a corrupt count from asking for gigabytes.
+    // Room is made for the whole list at once, up to kMaxReserved elements: a count the bytes
+    // could hold but whose elements turn out damaged reserves little at each level of nesting.
     template <typename T, typename Each>
     void List(std::vector<T>& items, size_t minSize, Each each) {
         const uint32_t n = Count(minSize);
-        for (uint32_t i = 0; i < n && ok(); ++i) {
-            T item{};
-            each(item);
-            items.push_back(std::move(item));
-        }
+        items.reserve(items.size() + std::min<size_t>(n, kMaxReserved));
+        for (uint32_t i = 0; i < n && ok_; ++i) each(items.emplace_back());
     }
-    // Each role goes to the action of its ID, which the actions chunk read before defines.
+    // Each role goes to the action of its ID, which the actions chunk read before defines (the
+    // first action of that ID, found through the actions sorted by ID once per chunk).
     template <typename Each>
     void Roles(std::vector<ActionDef>& actions, Each each) {
         const uint32_t n = Count(8);
-        for (uint32_t i = 0; i < n && ok(); ++i) {
+        if (n == 0) return;
+        std::vector<std::pair<uint32_t, size_t>> byID;
+        byID.reserve(actions.size());
+        for (size_t i = 0; i < actions.size(); ++i) byID.emplace_back(actions[i].actionID, i);
+        std::sort(byID.begin(), byID.end());
+        for (uint32_t i = 0; i < n && ok_; ++i) {
             uint32_t id = 0;
             std::string role;
             each(id, role);
-            if (!ok()) return;
-            const auto action = std::find_if(actions.begin(), actions.end(),
-                                             [id](const ActionDef& a) { return a.actionID == id; });
-            if (action == actions.end())
+            if (!ok_) return;
+            const auto found = std::lower_bound(byID.begin(), byID.end(), std::make_pair(id, size_t{0}));
+            if (found == byID.end() || found->first != id) {
                 Fail("role of action " + std::to_string(id) + ", which the actions before it do not define");
-            else if (role.empty())
+                continue;
+            }
+            ActionDef& action = actions[found->second];
+            if (role.empty())
                 Fail("empty role for action " + std::to_string(id));
-            else if (!action->role.empty())
+            else if (!action.role.empty())
                 Fail("action " + std::to_string(id) + " given two roles");
             else
-                action->role = std::move(role);
+                action.role = std::move(role);
         }
     }
     bool Enter(int depth) {
@@ -211,44 +238,66 @@ public:
     }
 
 private:
+    uint32_t Load32() {
+        const uint8_t* p = data_ + pos_;
+        pos_ += 4;
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    }
     uint16_t U16() {
-        uint8_t b[2] = {0, 0};
-        Take(b, 2, "a 16-bit number");
-        return static_cast<uint16_t>(b[0] | (b[1] << 8));
+        if (!ok_ || left() < 2) return static_cast<uint16_t>(Short("a 16-bit number"));
+        const uint16_t v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+        pos_ += 2;
+        return v;
     }
     uint32_t Count(size_t minSize) {
         uint32_t n = 0;
         U32(n);
-        if (ok() && minSize > 0 && n > left() / minSize) {
-            Fail("count " + std::to_string(n) + " runs past the end of the chunk");
+        if (ok_ && minSize > 0 && n > left() / minSize) {
+            TooMany(n);
             return 0;
         }
-        return ok() ? n : 0;
+        return ok_ ? n : 0;
     }
     // The length of a string or of data that follows; 0 (and a fault) when it runs past the end.
-    size_t Length(const char* what) {
+    [[gnu::always_inline]] size_t Length(const char* what) {
         uint32_t n = 0;
         U32(n);
-        if (!ok()) return 0;
+        if (!ok_) return 0;
         if (n > left()) {
-            Fail(std::string(what) + " length " + std::to_string(n) + " runs past the end of the chunk");
+            TooLong(what, n);
             return 0;
         }
         return n;
     }
-    void Take(uint8_t* into, size_t n, const char* what) {
-        if (!ok()) return;
-        if (left() < n) {
-            Fail(std::string("chunk ends inside ") + what);
-            return;
-        }
-        std::memcpy(into, data_ + pos_, n);
+    // The bytes of a string that follows, read in place: empty after a fault.
+    [[gnu::always_inline]] std::string_view View(const char* what) {
+        const size_t n = Length(what);
+        const std::string_view view(reinterpret_cast<const char*>(data_ + pos_), n);
         pos_ += n;
+        return view;
     }
+    // The faults, out of line: the reads above stay small enough to be inlined.
+    [[gnu::noinline, gnu::cold]] uint32_t Short(const char* what) {
+        Fail(std::string("chunk ends inside ") + what);
+        return 0;
+    }
+    [[gnu::noinline, gnu::cold]] void BadFlag(uint8_t b) {
+        Fail("flag byte " + std::to_string(b) + " is neither 0 nor 1");
+    }
+    [[gnu::noinline, gnu::cold]] void TooMany(uint32_t n) {
+        Fail("count " + std::to_string(n) + " runs past the end of the chunk");
+    }
+    [[gnu::noinline, gnu::cold]] void TooLong(const char* what, uint32_t n) {
+        Fail(std::string(what) + " length " + std::to_string(n) + " runs past the end of the chunk");
+    }
+
+    static constexpr size_t kMaxReserved = 1024;
 
     const uint8_t* data_;
     size_t size_;
     size_t pos_ = 0;
+    bool ok_ = true;
     std::string error_;
 };
 
@@ -416,12 +465,69 @@ uint32_t LoadU32(const uint8_t* p) {
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
+#ifdef PAGEHOST_CRC_BY_CLMUL
+// `a` carried forward (its low half times the low half of `k`, its high half times the high
+// half), then the next 16 bytes added.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i CrcFold(__m128i a, __m128i k, __m128i next) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(a, k, 0x00), _mm_clmulepi64_si128(a, k, 0x11)),
+                         next);
+}
+
+// The CRC state `c` carried over `size` bytes (a multiple of 16, at least 64) by carry-less
+// multiplication: four 16-byte lanes are folded forward 64 bytes at a time, then into one lane,
+// which is reduced to 64 and then to 32 bits (Barrett). The constants are powers of x modulo the
+// polynomial, bit-reflected as the bytes are: x^(512+32), x^(512-32) fold 64 bytes ahead,
+// x^(128+32), x^(128-32) 16 bytes, x^64 the last 64 bits, and the polynomial with its quotient
+// x^64 / P for the reduction.
+__attribute__((target("pclmul,sse4.1"))) uint32_t CrcFoldByClmul(const uint8_t* data, size_t size,
+                                                                 uint32_t c) {
+    const __m128i fold64 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i fold16 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i fold8 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i barrett = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    const auto load = [](const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+
+    __m128i x1 = _mm_xor_si128(load(data), _mm_cvtsi32_si128(static_cast<int>(c)));
+    __m128i x2 = load(data + 16);
+    __m128i x3 = load(data + 32);
+    __m128i x4 = load(data + 48);
+    size_t at = 64;
+    for (; at + 64 <= size; at += 64) {
+        x1 = CrcFold(x1, fold64, load(data + at));
+        x2 = CrcFold(x2, fold64, load(data + at + 16));
+        x3 = CrcFold(x3, fold64, load(data + at + 32));
+        x4 = CrcFold(x4, fold64, load(data + at + 48));
+    }
+    x1 = CrcFold(x1, fold16, x2);
+    x1 = CrcFold(x1, fold16, x3);
+    x1 = CrcFold(x1, fold16, x4);
+    for (; at + 16 <= size; at += 16) x1 = CrcFold(x1, fold16, load(data + at));
+
+    // 128 bits to 64: the low half times x^(128-32) onto the high half.
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, fold16, 0x10));
+    // 64 to 32 bits, then the Barrett reduction.
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 4), _mm_clmulepi64_si128(_mm_and_si128(x1, low32), fold8, 0x00));
+    __m128i q = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), barrett, 0x10);
+    q = _mm_clmulepi64_si128(_mm_and_si128(q, low32), barrett, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, q), 1));
+}
+#endif
+
 }  // namespace
 
 uint32_t ResourceChecksum(const uint8_t* data, size_t size) {
     static const CrcTables t = MakeCrcTables();
     uint32_t c = 0xFFFFFFFFu;
     size_t i = 0;
+#ifdef PAGEHOST_CRC_BY_CLMUL
+    static const bool clmul = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    if (clmul && size >= 64) {
+        const size_t folded = size & ~size_t{15};
+        c = CrcFoldByClmul(data, folded, c);
+        i = folded;
+    }
+#endif
     for (; i + 8 <= size; i += 8) {
         const uint32_t a = LoadU32(data + i) ^ c;
         const uint32_t b = LoadU32(data + i + 4);
@@ -464,50 +570,66 @@ std::vector<uint8_t> EncodeResources(const ResourceSet& set) {
 }
 
 bool DecodeResources(const std::vector<uint8_t>& blob, ResourceSet& out, std::string& error) {
+    return DecodeResources(blob.data(), blob.size(), out, error);
+}
+
+bool DecodeResources(const uint8_t* data, size_t size, ResourceSet& out, std::string& error) {
     const auto fail = [&error](const std::string& why) {
         error = "corrupt resources: " + why;
         return false;
     };
-    if (blob.size() < kResourceHeaderSize) {
-        return fail("blob of " + std::to_string(blob.size()) + " bytes is shorter than its header");
+    if (size < kResourceHeaderSize) {
+        return fail("blob of " + std::to_string(size) + " bytes is shorter than its header");
     }
-    if (std::memcmp(blob.data(), kResourceMagic, sizeof kResourceMagic) != 0) return fail("bad magic");
-    const uint16_t version = static_cast<uint16_t>(blob[4] | (blob[5] << 8));
+    if (std::memcmp(data, kResourceMagic, sizeof kResourceMagic) != 0) return fail("bad magic");
+    const uint16_t version = static_cast<uint16_t>(data[4] | (data[5] << 8));
     if (version != kResourceFormatVersion) {
         return fail("unsupported format version " + std::to_string(version) + " (this host reads " +
                     std::to_string(kResourceFormatVersion) + ")");
     }
-    const uint16_t flags = static_cast<uint16_t>(blob[6] | (blob[7] << 8));
+    const uint16_t flags = static_cast<uint16_t>(data[6] | (data[7] << 8));
     if (flags != 0) return fail("unknown header flags " + std::to_string(flags));
-    const uint32_t bodyLength = LoadU32(blob.data() + 8);
-    const size_t available = blob.size() - kResourceHeaderSize;
+    const uint32_t bodyLength = LoadU32(data + 8);
+    const size_t available = size - kResourceHeaderSize;
     if (bodyLength > available) {
         return fail("truncated: header announces " + std::to_string(bodyLength) + " bytes, " +
                     std::to_string(available) + " present");
     }
     if (bodyLength < available)
         return fail(std::to_string(available - bodyLength) + " stray bytes after the body");
-    const uint8_t* body = blob.data() + kResourceHeaderSize;
-    if (ResourceChecksum(body, bodyLength) != LoadU32(blob.data() + 12)) return fail("checksum mismatch");
+    const uint8_t* body = data + kResourceHeaderSize;
+    if (ResourceChecksum(body, bodyLength) != LoadU32(data + 12)) return fail("checksum mismatch");
 
     ResourceSet set;
-    std::set<uint32_t> seen;
+    // The kinds read so far: those this host knows by their place in kChunkOrder, others by tag.
+    uint32_t seenKnown = 0;
+    static_assert(std::size(kChunkOrder) <= 32, "one bit a known kind");
+    std::set<uint32_t> seenOthers;
     size_t pos = 0;
     while (pos < bodyLength) {
         if (bodyLength - pos < 8) return fail("chunk header cut off at offset " + std::to_string(pos));
         const uint32_t tag = LoadU32(body + pos);
         const uint32_t length = LoadU32(body + pos + 4);
         pos += 8;
-        const std::string name = "'" + TagName(tag) + "' chunk";
-        if (length > bodyLength - pos) return fail(name + " runs past the end of the body");
-        if (!seen.insert(tag).second) return fail(name + " appears twice");
+        const auto name = [tag] { return "'" + TagName(tag) + "' chunk"; };
+        if (length > bodyLength - pos) return fail(name() + " runs past the end of the body");
+        const auto kind = std::find(std::begin(kChunkOrder), std::end(kChunkOrder), tag);
+        bool again = false;
+        if (kind != std::end(kChunkOrder)) {
+            const uint32_t bit = 1u << (kind - std::begin(kChunkOrder));
+            again = (seenKnown & bit) != 0;
+            seenKnown |= bit;
+        } else {
+            again = !seenOthers.insert(tag).second;
+        }
+        if (again) return fail(name() + " appears twice");
         Reader r(body + pos, length);
         // A kind added after this reader was written is skipped: that keeps older hosts working.
         const bool known = TransferChunk(r, tag, set);
-        if (!r.ok()) return fail(name + ": " + r.error());
+        if (!r.ok()) return fail(name() + ": " + r.error());
         // Known chunks must be consumed exactly; leftovers mean the payload is not what it says.
         if (known && r.left() != 0) {
-            return fail(name + ": " + std::to_string(r.left()) + " unread bytes at its end");
+            return fail(name() + ": " + std::to_string(r.left()) + " unread bytes at its end");
         }
         pos += length;
     }

@@ -3,10 +3,14 @@
 // plug-in must be readable before (and without) being loaded. Every offset and size the file
 // gives is checked against the file's real size before it is used.
 #include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <limits>
+#include <memory>
 
 #include "resource/ResourceFormat.h"
 #include "resource/ResourceSet.h"
@@ -17,29 +21,38 @@ namespace {
 
 class ElfFile {
 public:
-    explicit ElfFile(const std::string& path) : in_(path, std::ios::binary) {
-        if (!in_) return;
-        in_.seekg(0, std::ios::end);
-        const std::streamoff end = in_.tellg();
-        if (end < 0) return;
-        size_ = static_cast<uint64_t>(end);
+    explicit ElfFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat st {};
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_size < 0) return;
+        size_ = static_cast<uint64_t>(st.st_size);
         open_ = true;
     }
+    ~ElfFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ElfFile(const ElfFile&) = delete;
+    ElfFile& operator=(const ElfFile&) = delete;
 
     bool open() const { return open_; }
     uint64_t size() const { return size_; }
 
     // Reads `n` bytes at `offset`; false when the range is not wholly inside the file.
     bool Read(uint64_t offset, void* into, uint64_t n) {
-        if (offset > size_ || n > size_ - offset) return false;
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>(offset));
-        in_.read(static_cast<char*>(into), static_cast<std::streamsize>(n));
-        return static_cast<uint64_t>(in_.gcount()) == n;
+        if (!open_ || offset > size_ || n > size_ - offset) return false;
+        auto* to = static_cast<char*>(into);
+        while (n > 0) {
+            const ssize_t got = ::pread(fd_, to, static_cast<size_t>(n), static_cast<off_t>(offset));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            to += got;
+            offset += static_cast<uint64_t>(got);
+            n -= static_cast<uint64_t>(got);
+        }
+        return true;
     }
 
 private:
-    std::ifstream in_;
+    int fd_;
     uint64_t size_ = 0;
     bool open_ = false;
 };
@@ -78,11 +91,11 @@ bool ReadResourcesFromFile(const std::string& path, ResourceSet& out, std::strin
     }
     if (namesIndex == SHN_UNDEF || namesIndex >= count) return fail("no section name table");
 
-    const auto readSection = [&](uint64_t index, Elf64_Shdr& shdr) {
-        return file.Read(header.e_shoff + index * sizeof(Elf64_Shdr), &shdr, sizeof shdr);
-    };
-    Elf64_Shdr namesHeader;
-    if (!readSection(namesIndex, namesHeader)) return fail("section header table cut off");
+    // The whole table at once: a plug-in has a few dozen sections.
+    std::unique_ptr<Elf64_Shdr[]> sections(new Elf64_Shdr[count]);
+    if (!file.Read(header.e_shoff, sections.get(), count * sizeof(Elf64_Shdr)))
+        return fail("section header table cut off");
+    const Elf64_Shdr& namesHeader = sections[namesIndex];
     if (namesHeader.sh_type == SHT_NOBITS || namesHeader.sh_offset > file.size() ||
         namesHeader.sh_size > file.size() - namesHeader.sh_offset) {
         return fail("section name table lies outside the file");
@@ -93,8 +106,7 @@ bool ReadResourcesFromFile(const std::string& path, ResourceSet& out, std::strin
 
     const std::string wanted = kResourceSectionName;
     for (uint64_t i = 1; i < count; ++i) {
-        Elf64_Shdr shdr;
-        if (!readSection(i, shdr)) return fail("section header table cut off");
+        const Elf64_Shdr& shdr = sections[i];
         if (shdr.sh_name >= names.size())
             return fail("section " + std::to_string(i) + " has a name outside the name table");
         const char* name = names.data() + shdr.sh_name;
@@ -109,10 +121,12 @@ bool ReadResourcesFromFile(const std::string& path, ResourceSet& out, std::strin
         }
         if (shdr.sh_size > std::numeric_limits<uint32_t>::max())
             return fail(wanted + " section is implausibly large");
-        std::vector<uint8_t> blob(static_cast<size_t>(shdr.sh_size));
-        if (!file.Read(shdr.sh_offset, blob.data(), blob.size())) return fail(wanted + " section cut off");
+        // Read into storage left unset: every byte of it is read over at once.
+        const size_t size = static_cast<size_t>(shdr.sh_size);
+        std::unique_ptr<uint8_t[]> blob(new uint8_t[size == 0 ? 1 : size]);
+        if (!file.Read(shdr.sh_offset, blob.get(), size)) return fail(wanted + " section cut off");
         std::string why;
-        if (!DecodeResources(blob, out, why)) return fail(why);
+        if (!DecodeResources(blob.get(), size, out, why)) return fail(why);
         error.clear();
         return true;
     }

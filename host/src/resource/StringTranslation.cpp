@@ -3,17 +3,46 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace pagehost::res {
 
 namespace {
 
+// One table's texts in one block: the key and text of every entry follow one another in `bytes`,
+// and `slots` finds an entry by its key's hash (open addressing, a power of two in size, at most
+// half full). Of two equal keys the first is kept, as a reader of the source would expect.
 struct RegisteredTable {
+    struct Slot {
+        size_t at = kEmpty;  // where the key starts in `bytes`; its text follows it
+        size_t keyLength = 0;
+        size_t textLength = 0;
+    };
+    static constexpr size_t kEmpty = static_cast<size_t>(-1);
+
     std::string locale;
-    std::unordered_map<std::string, std::string> texts;
+    std::string bytes;
+    std::vector<Slot> slots;
+
+    // The slot holding `key`, or the empty slot where it would go.
+    const Slot& Find(std::string_view key, size_t hash) const { return slots[Probe(key, hash)]; }
+    std::string_view KeyOf(const Slot& slot) const { return {bytes.data() + slot.at, slot.keyLength}; }
+    std::string_view TextOf(const Slot& slot) const {
+        return {bytes.data() + slot.at + slot.keyLength, slot.textLength};
+    }
+
+    size_t Probe(std::string_view key, size_t hash) const {
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.at == kEmpty || KeyOf(slot) == key) return i;
+        }
+    }
 };
+
+size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 struct PluginTables {
     uint32_t pluginID = 0;
@@ -35,18 +64,33 @@ std::string& Locale() { return RunParts::Current().Get<TranslationPart>().locale
 RegisteredTable MakeTable(const std::string& locale, const StringTable& table) {
     RegisteredTable out;
     out.locale = locale;
-    // emplace keeps the first of two equal keys, as a reader of the source would expect.
-    for (const auto& [key, text] : table.entries) out.texts.emplace(key, text);
+    if (table.entries.empty()) return out;
+    size_t bytes = 0;
+    for (const auto& [key, text] : table.entries) bytes += key.size() + text.size();
+    out.bytes.reserve(bytes);
+    size_t slots = 2;
+    while (slots < 2 * table.entries.size()) slots *= 2;
+    out.slots.resize(slots);
+    for (const auto& [key, text] : table.entries) {
+        const size_t at = out.Probe(key, HashOf(key));
+        RegisteredTable::Slot& slot = out.slots[at];
+        if (slot.at != RegisteredTable::kEmpty) continue;
+        slot.at = out.bytes.size();
+        slot.keyLength = key.size();
+        slot.textLength = text.size();
+        out.bytes.append(key).append(text);
+    }
     return out;
 }
 
-bool Lookup(const std::string& locale, const std::string& key, std::string& text, uint32_t& owner) {
+bool Lookup(const std::string& locale, std::string_view key, size_t hash, std::string& text,
+            uint32_t& owner) {
     for (const PluginTables& plugin : Registry()) {
         for (const RegisteredTable& table : plugin.tables) {
-            if (table.locale != locale) continue;
-            const auto it = table.texts.find(key);
-            if (it == table.texts.end()) continue;
-            text = it->second;
+            if (table.slots.empty() || table.locale != locale) continue;
+            const RegisteredTable::Slot& slot = table.Find(key, hash);
+            if (slot.at == RegisteredTable::kEmpty) continue;
+            text.assign(table.TextOf(slot));
             owner = plugin.pluginID;
             return true;
         }
@@ -96,8 +140,9 @@ void UnregisterStringTables(uint32_t pluginID) {
 }
 
 bool TranslateKey(const std::string& key, std::string& text, uint32_t& owner) {
-    if (Lookup(Locale(), key, text, owner)) return true;
-    return Locale() != kEnglish && Lookup(kEnglish, key, text, owner);
+    const size_t hash = HashOf(key);
+    if (Lookup(Locale(), key, hash, text, owner)) return true;
+    return Locale() != kEnglish && Lookup(kEnglish, key, hash, text, owner);
 }
 
 bool TranslateKey(const std::string& key, std::string& text) {

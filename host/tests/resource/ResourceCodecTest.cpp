@@ -48,14 +48,15 @@ std::vector<uint8_t> BodyOf(const std::vector<uint8_t>& blob) {
 
 // The checksum is the common CRC-32 (zlib's, PNG's) at every length and alignment: the check
 // value of "123456789", and a byte at a time with the polynomial over lengths that end at each
-// place of the eight bytes folded in at once, started at each alignment.
+// place of the eight bytes folded in at once and of the 16- and 64-byte blocks folded by
+// carry-less multiplication where the processor has it, started at each alignment.
 TEST(ResourceCodec, ChecksumIsTheCommonCrc32) {
     const char* check = "123456789";
     EXPECT_EQ(ResourceChecksum(reinterpret_cast<const uint8_t*>(check), 9), 0xCBF43926u);
     EXPECT_EQ(ResourceChecksum(nullptr, 0), 0u);
-    std::vector<uint8_t> bytes(64);
+    std::vector<uint8_t> bytes(16 + 3 * 64 + 40);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
-    for (size_t start = 0; start < 8; ++start) {
+    for (size_t start = 0; start < 16; ++start) {
         for (size_t size = 0; start + size <= bytes.size(); ++size) {
             uint32_t c = 0xFFFFFFFFu;
             for (size_t i = start; i < start + size; ++i) {

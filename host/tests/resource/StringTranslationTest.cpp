@@ -64,6 +64,26 @@ TEST_F(StringTranslation, FirstRegisteredPluginWinsUntilItUnloads) {
     EXPECT_EQ(Translate("#ZK#k"), "#ZK#k");
 }
 
+// A table's keys are found by their hash: every key of a large table, keys that differ only at
+// their end, the empty key and one that only starts like a registered key; of two equal keys in
+// one table the first is kept.
+TEST_F(StringTranslation, EveryKeyOfATableIsFoundAndTheFirstOfTwoEqualKeysWins) {
+    StringTable table{2001, "enUS", {}};
+    for (int i = 0; i < 700; ++i)
+        table.entries.emplace_back("#ZK#k" + std::to_string(i), "text " + std::to_string(i));
+    table.entries.emplace_back("#ZK#k7", "a later text of an earlier key");
+    table.entries.emplace_back("", "empty key");
+    RegisterStringTables(kFirst, TablesOf({table}));
+    for (int i = 0; i < 700; ++i)
+        EXPECT_EQ(Translate("#ZK#k" + std::to_string(i)), "text " + std::to_string(i));
+    EXPECT_EQ(Translate(""), "empty key");
+    EXPECT_EQ(Translate("#ZK#k700"), "#ZK#k700");
+    EXPECT_EQ(Translate("#ZK#k"), "#ZK#k");
+    // A table without entries answers nothing and breaks no lookup after it.
+    RegisterStringTables(kSecond, TablesOf({{1, "enUS", {}}, {2, "enUS", {{"#ZK#only", "only second"}}}}));
+    EXPECT_EQ(Translate("#ZK#only"), "only second");
+}
+
 TEST_F(StringTranslation, WithinAPluginTheFirstIndexedTableWins) {
     RegisterStringTables(
         kFirst, TablesOf({{2001, "enUS", {{"#ZK#k", "from 2001"}}}, {2101, "enUS", {{"#ZK#k", "from 2101"}}}},
