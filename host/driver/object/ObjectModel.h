@@ -4,6 +4,7 @@
 // Bosses are made from it. One model per running host (the runtime owns it and feeds it the
 // plug-ins' registrations); the areas above ask it what a class binds and who owns an
 // implementation. Tests may make their own and install it as the current one.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -134,10 +135,16 @@ public:
     uint64_t Generation() const { return generation_; }
 
 private:
+    // Every list below is sorted by its ID: a lookup is a binary search, and as a plug-in's IDs
+    // mostly lie together, accepting or removing one moves a block of records.
+    using Bound = std::pair<PMIID, ImplementationID>;
     struct ClassDef {
+        ClassID id;
         PluginID owner;
         ClassID parent;
-        std::vector<std::pair<PMIID, ImplementationID>> bindings;
+        // The class's own bindings, in the order declared: held by the part that declared it.
+        const Bound* bindings;
+        uint32_t count;
     };
     struct AddIn {
         PluginID owner;
@@ -146,19 +153,43 @@ private:
         ImplementationID impl;
     };
     struct Factory {
+        ImplementationID id;
         PluginID owner;
         const FactoryEntry* entry;
     };
     struct Alias {
+        ImplementationID id;
         PluginID owner;
         ImplementationID target;
     };
+    // What one AddPlugin call brought: the bindings of its classes, which its class records
+    // point into (a vector's storage stays where it is when the vector moves), and the lowest
+    // ID it added to each list, where removing its plug-in starts looking.
+    struct Part {
+        PluginID plugin;
+        std::vector<Bound> bindings;
+        uint32_t firstFactory = UINT32_MAX;
+        uint32_t firstAlias = UINT32_MAX;
+        uint32_t firstClass = UINT32_MAX;
+    };
+
+    const ClassDef* FindClass(ClassID cls) const;
+    // The class chain from the root down to `cls` (false when a class of it is unknown or the
+    // chain is too deep).
+    bool ChainOf(ClassID cls, std::vector<const ClassDef*>& chain) const;
+    // Adds `gained` to the interfaces accepted implementations record and takes `lost` away.
+    void CountInterfaces(std::vector<PMIID> gained, const std::vector<PMIID>& lost);
+    bool InterfaceRecorded(PMIID iid) const;
 
     std::vector<std::pair<PluginID, const FactoryEntry*>> recorded_;
-    std::map<ImplementationID, Factory> factories_;
-    std::map<ClassID, ClassDef> classes_;
-    std::vector<AddIn> addIns_;  // in the order their plug-ins loaded
-    std::map<ImplementationID, Alias> aliases_;
+    std::vector<Factory> factories_;
+    std::vector<ClassDef> classes_;
+    std::vector<AddIn> addIns_;  // by class, each class's in the order their plug-ins loaded
+    std::vector<Alias> aliases_;
+    std::vector<Part> parts_;  // in the order accepted
+    // The interfaces accepted implementations record (FactoryEntry::iid), with how many record
+    // each: what a plug-in's bindings are checked against.
+    std::vector<std::pair<PMIID, uint32_t>> recordedIIDs_;
     uint64_t generation_ = 0;
     // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
     mutable std::unordered_map<uint32_t, std::shared_ptr<const ClassBindings>> resolved_;

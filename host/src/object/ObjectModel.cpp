@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <set>
+#include <iterator>
 
 #include "object/CreateObject.h"
 #include "object/HostIDs.h"
@@ -22,13 +22,101 @@ struct ModelPart : RunPart {
 
 ObjectModel*& CurrentModel() { return RunParts::Current().Get<ModelPart>().current; }
 
-std::string HexList(const std::set<uint32_t>& values) {
+std::string HexList(const std::vector<uint32_t>& values) {
     std::string out;
     for (uint32_t v : values) {
         if (!out.empty()) out += ", ";
         out += textsupport::HexID(v);
     }
     return out;
+}
+
+uint32_t Key(uint32_t id) { return id; }
+template <typename Tag>
+uint32_t Key(TypedID<Tag> id) {
+    return id.Get();
+}
+template <typename Rec>
+uint32_t Key(const Rec& rec) {
+    return Key(rec.id);
+}
+
+// The record of `id` in a list sorted by ID, or null.
+template <typename Rec>
+const Rec* FindIn(const std::vector<Rec>& list, uint32_t id) {
+    const auto at =
+        std::lower_bound(list.begin(), list.end(), id, [](const Rec& r, uint32_t k) { return Key(r) < k; });
+    return at != list.end() && Key(*at) == id ? &*at : nullptr;
+}
+
+// Sorts `list` by ID keeping, of records with one ID, the last in the order given (what a map
+// assigned in that order would hold).
+template <typename Rec>
+void SortKeepingLast(std::vector<Rec>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Rec& a, const Rec& b) { return Key(a) < Key(b); });
+    size_t kept = 0;
+    for (size_t n = 0; n < list.size(); ++n) {
+        if (n + 1 < list.size() && Key(list[n + 1]) == Key(list[n])) continue;
+        list[kept++] = list[n];
+    }
+    list.resize(kept);
+}
+
+// Merges `added` (sorted, one record an ID) into `into`: a record of an ID already there takes
+// its place, and `replaced` is told of the one it replaces.
+template <typename Rec, typename Replaced>
+void MergeInto(std::vector<Rec>& into, std::vector<Rec> added, Replaced replaced) {
+    if (added.empty()) return;
+    const auto at = std::lower_bound(into.begin(), into.end(), Key(added.front()),
+                                     [](const Rec& r, uint32_t k) { return Key(r) < k; });
+    if (at == into.end() || Key(added.back()) < Key(*at)) {
+        // Nothing of `into` lies among the added IDs: they go in as one block.
+        into.insert(at, added.begin(), added.end());
+        return;
+    }
+    std::vector<Rec> merged;
+    merged.reserve(into.size() + added.size());
+    merged.insert(merged.end(), into.begin(), at);
+    auto a = at;
+    auto b = added.begin();
+    while (a != into.end() && b != added.end()) {
+        if (Key(*a) < Key(*b)) {
+            merged.push_back(*a++);
+        } else {
+            if (Key(*a) == Key(*b)) replaced(*a++);
+            merged.push_back(*b++);
+        }
+    }
+    merged.insert(merged.end(), a, into.end());
+    merged.insert(merged.end(), b, added.end());
+    into.swap(merged);
+}
+
+// Drops the records `owner` holds, all of them at or after ID `from`, telling `dropped` of each.
+template <typename Rec, typename Dropped>
+void DropOwned(std::vector<Rec>& list, PluginID owner, uint32_t from, Dropped dropped) {
+    auto out =
+        std::lower_bound(list.begin(), list.end(), from, [](const Rec& r, uint32_t k) { return Key(r) < k; });
+    for (auto in = out; in != list.end(); ++in) {
+        if (in->owner == owner) {
+            dropped(*in);
+        } else {
+            *out++ = *in;
+        }
+    }
+    list.erase(out, list.end());
+}
+
+// The place of the first ID in `ids` that an earlier one repeats, or ids.size() when none does.
+size_t FirstRepeated(const std::vector<uint32_t>& ids) {
+    std::vector<std::pair<uint32_t, size_t>> sorted;
+    sorted.reserve(ids.size());
+    for (size_t n = 0; n < ids.size(); ++n) sorted.emplace_back(ids[n], n);
+    std::sort(sorted.begin(), sorted.end());
+    size_t first = ids.size();
+    for (size_t n = 1; n < sorted.size(); ++n)
+        if (sorted[n].first == sorted[n - 1].first) first = std::min(first, sorted[n].second);
+    return first;
 }
 
 // A class whose instances take no more than this together is made in one allocation with its
@@ -79,32 +167,35 @@ std::vector<std::pair<PluginID, const FactoryEntry*>> ObjectModel::TakeRecorded(
 }
 
 std::optional<PluginID> ObjectModel::FactoryOwner(ImplementationID impl) const {
-    auto it = factories_.find(impl);
-    if (it == factories_.end()) return std::nullopt;
-    return it->second.owner;
+    const Factory* factory = FindIn(factories_, impl.Get());
+    if (!factory) return std::nullopt;
+    return factory->owner;
 }
 
 std::string ObjectModel::CheckRegistrations(const std::vector<const FactoryEntry*>& entries,
                                             const std::vector<uint32_t>& implementationList) const {
-    std::set<uint32_t> registered;
-    for (const FactoryEntry* entry : entries) {
-        const uint32_t id = entry->id.Get();
-        if (!registered.insert(id).second)
-            return "implementation " + textsupport::HexID(id) + " is registered twice";
-        auto owner = FactoryOwner(entry->id);
-        if (owner)
+    std::vector<uint32_t> registered;
+    registered.reserve(entries.size());
+    for (const FactoryEntry* entry : entries) registered.push_back(entry->id.Get());
+    const size_t repeated = FirstRepeated(registered);
+    for (size_t n = 0; n < registered.size(); ++n) {
+        const uint32_t id = registered[n];
+        if (n == repeated) return "implementation " + textsupport::HexID(id) + " is registered twice";
+        if (const Factory* owner = FindIn(factories_, id))
             return "implementation " + textsupport::HexID(id) + " is already registered by plug-in " +
-                   textsupport::HexID(owner->Get());
-        if (aliases_.count(entry->id))
-            return "implementation " + textsupport::HexID(id) + " is already an alias";
+                   textsupport::HexID(owner->owner.Get());
+        if (FindIn(aliases_, id)) return "implementation " + textsupport::HexID(id) + " is already an alias";
     }
-    const std::set<uint32_t> listed(implementationList.begin(), implementationList.end());
+    std::sort(registered.begin(), registered.end());
+    std::vector<uint32_t> listed(implementationList);
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     if (listed == registered) return {};
-    std::set<uint32_t> missing, extra;
+    std::vector<uint32_t> missing, extra;
     std::set_difference(listed.begin(), listed.end(), registered.begin(), registered.end(),
-                        std::inserter(missing, missing.end()));
+                        std::back_inserter(missing));
     std::set_difference(registered.begin(), registered.end(), listed.begin(), listed.end(),
-                        std::inserter(extra, extra.end()));
+                        std::back_inserter(extra));
     std::string reason = "implementation list differs from the registered implementations:";
     if (!missing.empty()) reason += " listed but not registered " + HexList(missing) + ";";
     if (!extra.empty()) reason += " registered but not listed " + HexList(extra) + ";";
@@ -113,57 +204,76 @@ std::string ObjectModel::CheckRegistrations(const std::vector<const FactoryEntry
 }
 
 std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& resources) const {
-    std::set<uint32_t> own;
-    for (const res::ClassDescription& cls : resources.classes) {
-        if (cls.addIn) continue;
-        const auto known = classes_.find(ClassID(cls.classID));
-        if (known != classes_.end()) {
-            return "class " + textsupport::HexID(cls.classID) + " is already declared by plug-in " +
-                   textsupport::HexID(known->second.owner.Get());
+    std::vector<uint32_t> own;
+    own.reserve(resources.classes.size());
+    for (const res::ClassDescription& cls : resources.classes)
+        if (!cls.addIn) own.push_back(cls.classID);
+    const size_t repeated = FirstRepeated(own);
+    for (size_t n = 0; n < own.size(); ++n) {
+        if (const ClassDef* known = FindIn(classes_, own[n])) {
+            return "class " + textsupport::HexID(own[n]) + " is already declared by plug-in " +
+                   textsupport::HexID(known->owner.Get());
         }
-        if (!own.insert(cls.classID).second)
-            return "class " + textsupport::HexID(cls.classID) + " is declared twice";
+        if (n == repeated) return "class " + textsupport::HexID(own[n]) + " is declared twice";
     }
-    std::set<uint32_t> aliases;
-    for (const res::ImplementationAlias& alias : resources.aliases) {
-        const ImplementationID id(alias.aliasID);
-        if (factories_.count(id) || aliases_.count(id) || !aliases.insert(alias.aliasID).second) {
-            return "implementation alias " + textsupport::HexID(alias.aliasID) + " is already in use";
-        }
+    std::vector<uint32_t> aliases;
+    aliases.reserve(resources.aliases.size());
+    for (const res::ImplementationAlias& alias : resources.aliases) aliases.push_back(alias.aliasID);
+    const size_t aliasRepeated = FirstRepeated(aliases);
+    for (size_t n = 0; n < aliases.size(); ++n) {
+        if (FindIn(factories_, aliases[n]) || FindIn(aliases_, aliases[n]) || n == aliasRepeated)
+            return "implementation alias " + textsupport::HexID(aliases[n]) + " is already in use";
     }
     return {};
 }
 
+bool ObjectModel::InterfaceRecorded(PMIID iid) const {
+    const auto at =
+        std::lower_bound(recordedIIDs_.begin(), recordedIIDs_.end(), iid,
+                         [](const std::pair<PMIID, uint32_t>& r, PMIID k) { return r.first < k; });
+    return at != recordedIIDs_.end() && at->first == iid;
+}
+
 std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& entries,
                                        const res::ResourceSet& resources) const {
-    std::map<ImplementationID, const FactoryEntry*> own;
-    for (const FactoryEntry* entry : entries) own[entry->id] = entry;
-    // The interfaces some implementation records as the one it implements: gathered from every
-    // accepted plug-in only when a binding names an implementation of another interface, which
-    // few do (gathered for every plug-in loaded, they cost a start a walk of all the factories
-    // per plug-in).
-    std::set<PMIID> known;
+    struct OwnEntry {
+        uint32_t id;
+        const FactoryEntry* entry;
+    };
+    std::vector<OwnEntry> own;
+    own.reserve(entries.size());
+    for (const FactoryEntry* entry : entries) own.push_back(OwnEntry{entry->id.Get(), entry});
+    SortKeepingLast(own);
+    // The interfaces the plug-in's own implementations record, gathered only when a binding names
+    // an implementation of another interface, which few do; the accepted ones' are kept counted.
+    std::vector<PMIID> ownIIDs;
     bool gathered = false;
     auto isKnown = [&](PMIID iid) {
+        if (InterfaceRecorded(iid)) return true;
         if (!gathered) {
             for (const FactoryEntry* entry : entries)
-                if (entry->iid.IsValid()) known.insert(entry->iid);
-            for (const auto& [impl, factory] : factories_)
-                if (factory.entry->iid.IsValid()) known.insert(factory.entry->iid);
+                if (entry->iid.IsValid()) ownIIDs.push_back(entry->iid);
+            std::sort(ownIIDs.begin(), ownIIDs.end());
             gathered = true;
         }
-        return known.count(iid) != 0;
+        return std::binary_search(ownIIDs.begin(), ownIIDs.end(), iid);
     };
-    std::map<ImplementationID, ImplementationID> ownAliases;
+    struct OwnAlias {
+        uint32_t id;
+        ImplementationID target;
+    };
+    std::vector<OwnAlias> ownAliases;
+    ownAliases.reserve(resources.aliases.size());
     for (const res::ImplementationAlias& alias : resources.aliases)
-        ownAliases[ImplementationID(alias.aliasID)] = ImplementationID(alias.targetID);
+        ownAliases.push_back(OwnAlias{alias.aliasID, ImplementationID(alias.targetID)});
+    SortKeepingLast(ownAliases);
     // The plug-in's own entries and aliases first, then what is accepted already.
     auto entryOf = [&](ImplementationID impl) -> const FactoryEntry* {
         for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
-            if (const auto e = own.find(impl); e != own.end()) return e->second;
-            const auto a = ownAliases.find(impl);
-            if (a == ownAliases.end()) return FindFactory(impl);
-            impl = a->second;
+            if (const OwnEntry* e = FindIn(own, impl.Get())) return e->entry;
+            const OwnAlias* a = FindIn(ownAliases, impl.Get());
+            if (!a) return FindFactory(impl);
+            impl = a->target;
         }
         return nullptr;
     };
@@ -181,34 +291,105 @@ std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& e
     return {};
 }
 
+void ObjectModel::CountInterfaces(std::vector<PMIID> gained, const std::vector<PMIID>& lost) {
+    if (!gained.empty()) {
+        std::sort(gained.begin(), gained.end());
+        std::vector<std::pair<PMIID, uint32_t>> merged;
+        merged.reserve(recordedIIDs_.size() + gained.size());
+        auto a = recordedIIDs_.begin();
+        for (auto b = gained.begin(); b != gained.end();) {
+            while (a != recordedIIDs_.end() && a->first < *b) merged.push_back(*a++);
+            auto run = b;
+            while (run != gained.end() && *run == *b) ++run;
+            uint32_t count = static_cast<uint32_t>(run - b);
+            if (a != recordedIIDs_.end() && a->first == *b) count += (a++)->second;
+            merged.emplace_back(*b, count);
+            b = run;
+        }
+        merged.insert(merged.end(), a, recordedIIDs_.end());
+        recordedIIDs_.swap(merged);
+    }
+    if (lost.empty()) return;
+    for (PMIID iid : lost) {
+        const auto at =
+            std::lower_bound(recordedIIDs_.begin(), recordedIIDs_.end(), iid,
+                             [](const std::pair<PMIID, uint32_t>& r, PMIID k) { return r.first < k; });
+        if (at != recordedIIDs_.end() && at->first == iid && at->second > 0) --at->second;
+    }
+    recordedIIDs_.erase(std::remove_if(recordedIIDs_.begin(), recordedIIDs_.end(),
+                                       [](const std::pair<PMIID, uint32_t>& r) { return r.second == 0; }),
+                        recordedIIDs_.end());
+}
+
 void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
                             const res::ResourceSet& resources) {
     ++generation_;
     resolved_.clear();
     found_.clear();
-    for (const FactoryEntry* entry : entries) factories_[entry->id] = Factory{plugin, entry};
+    Part part;
+    part.plugin = plugin;
+
+    std::vector<Factory> factories;
+    factories.reserve(entries.size());
+    for (const FactoryEntry* entry : entries) factories.push_back(Factory{entry->id, plugin, entry});
+    SortKeepingLast(factories);
+    std::vector<PMIID> gained, lost;
+    gained.reserve(factories.size());
+    for (const Factory& f : factories)
+        if (f.entry->iid.IsValid()) gained.push_back(f.entry->iid);
+    if (!factories.empty()) part.firstFactory = factories.front().id.Get();
+    MergeInto(factories_, std::move(factories), [&lost](const Factory& old) {
+        if (old.entry->iid.IsValid()) lost.push_back(old.entry->iid);
+    });
+    CountInterfaces(std::move(gained), lost);
+
+    std::vector<Alias> aliases;
+    aliases.reserve(resources.aliases.size());
     for (const res::ImplementationAlias& alias : resources.aliases) {
-        aliases_[ImplementationID(alias.aliasID)] = Alias{plugin, ImplementationID(alias.targetID)};
+        aliases.push_back(Alias{ImplementationID(alias.aliasID), plugin, ImplementationID(alias.targetID)});
     }
+    SortKeepingLast(aliases);
+    if (!aliases.empty()) part.firstAlias = aliases.front().id.Get();
+    MergeInto(aliases_, std::move(aliases), [](const Alias&) {});
+
+    size_t bound = 0, addInCount = 0;
+    for (const res::ClassDescription& cls : resources.classes)
+        (cls.addIn ? addInCount : bound) += cls.bindings.size();
+    // Reserved whole, so that the class records can point into it as it fills.
+    part.bindings.reserve(bound);
+    std::vector<ClassDef> classes;
+    std::vector<AddIn> addIns;
+    addIns.reserve(addInCount);
     for (const res::ClassDescription& cls : resources.classes) {
         if (cls.addIn) {
             for (const res::InterfaceBinding& b : cls.bindings) {
-                // Kept by class, so that resolving a class reads its own add-ins rather than
-                // every plug-in's: after the class's earlier ones.
-                const auto after =
-                    std::upper_bound(addIns_.begin(), addIns_.end(), ClassID(cls.classID),
-                                     [](ClassID c, const AddIn& a) { return c.Get() < a.cls.Get(); });
-                addIns_.insert(after, AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
-                                            ImplementationID(b.implementationID)});
+                addIns.push_back(AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
+                                       ImplementationID(b.implementationID)});
             }
             continue;
         }
-        ClassDef def{plugin, ClassID(cls.parentID), {}};
-        for (const res::InterfaceBinding& b : cls.bindings) {
-            def.bindings.emplace_back(PMIID(b.interfaceID), ImplementationID(b.implementationID));
-        }
-        classes_[ClassID(cls.classID)] = std::move(def);
+        const Bound* first = part.bindings.data() + part.bindings.size();
+        for (const res::InterfaceBinding& b : cls.bindings)
+            part.bindings.emplace_back(PMIID(b.interfaceID), ImplementationID(b.implementationID));
+        classes.push_back(ClassDef{ClassID(cls.classID), plugin, ClassID(cls.parentID), first,
+                                   static_cast<uint32_t>(cls.bindings.size())});
     }
+    SortKeepingLast(classes);
+    if (!classes.empty()) part.firstClass = classes.front().id.Get();
+    MergeInto(classes_, std::move(classes), [](const ClassDef&) {});
+
+    // Kept by class, so that resolving a class reads its own add-ins rather than every
+    // plug-in's: each class's after its earlier ones.
+    if (!addIns.empty()) {
+        auto byClass = [](const AddIn& a, const AddIn& b) { return a.cls < b.cls; };
+        std::stable_sort(addIns.begin(), addIns.end(), byClass);
+        std::vector<AddIn> merged;
+        merged.reserve(addIns_.size() + addIns.size());
+        std::merge(addIns_.begin(), addIns_.end(), addIns.begin(), addIns.end(), std::back_inserter(merged),
+                   byClass);
+        addIns_.swap(merged);
+    }
+    parts_.push_back(std::move(part));
 }
 
 void ObjectModel::RemovePlugin(PluginID plugin) {
@@ -216,40 +397,77 @@ void ObjectModel::RemovePlugin(PluginID plugin) {
     ++generation_;
     resolved_.clear();
     found_.clear();
-    auto owned = [plugin](const auto& item) { return item.second.owner == plugin; };
-    for (auto it = factories_.begin(); it != factories_.end();) it = owned(*it) ? factories_.erase(it) : ++it;
-    for (auto it = aliases_.begin(); it != aliases_.end();) it = owned(*it) ? aliases_.erase(it) : ++it;
-    for (auto it = classes_.begin(); it != classes_.end();) it = owned(*it) ? classes_.erase(it) : ++it;
-    addIns_.erase(std::remove_if(addIns_.begin(), addIns_.end(),
-                                 [plugin](const AddIn& a) { return a.owner == plugin; }),
-                  addIns_.end());
     recorded_.erase(std::remove_if(recorded_.begin(), recorded_.end(),
                                    [plugin](const auto& r) { return r.first == plugin; }),
                     recorded_.end());
+    Part from;
+    bool others = false;
+    for (const Part& part : parts_) {
+        if (part.plugin != plugin) {
+            others = true;
+            continue;
+        }
+        from.firstFactory = std::min(from.firstFactory, part.firstFactory);
+        from.firstAlias = std::min(from.firstAlias, part.firstAlias);
+        from.firstClass = std::min(from.firstClass, part.firstClass);
+    }
+    if (!others) {
+        // The plug-in holds whatever is left (the host's own go last, as the model goes).
+        factories_.clear();
+        aliases_.clear();
+        classes_.clear();
+        addIns_.clear();
+        recordedIIDs_.clear();
+        parts_.clear();
+        return;
+    }
+    std::vector<PMIID> lost;
+    DropOwned(factories_, plugin, from.firstFactory, [&lost](const Factory& f) {
+        if (f.entry->iid.IsValid()) lost.push_back(f.entry->iid);
+    });
+    CountInterfaces({}, lost);
+    DropOwned(aliases_, plugin, from.firstAlias, [](const Alias&) {});
+    DropOwned(classes_, plugin, from.firstClass, [](const ClassDef&) {});
+    addIns_.erase(std::remove_if(addIns_.begin(), addIns_.end(),
+                                 [plugin](const AddIn& a) { return a.owner == plugin; }),
+                  addIns_.end());
+    parts_.erase(std::remove_if(parts_.begin(), parts_.end(),
+                                [plugin](const Part& part) { return part.plugin == plugin; }),
+                 parts_.end());
 }
 
-bool ObjectModel::HasClass(ClassID cls) const { return classes_.count(cls) != 0; }
+const ObjectModel::ClassDef* ObjectModel::FindClass(ClassID cls) const { return FindIn(classes_, cls.Get()); }
+
+bool ObjectModel::HasClass(ClassID cls) const { return FindClass(cls) != nullptr; }
 
 std::optional<PluginID> ObjectModel::ClassOwner(ClassID cls) const {
-    const auto it = classes_.find(cls);
-    if (it == classes_.end()) return std::nullopt;
-    return it->second.owner;
+    const ClassDef* def = FindClass(cls);
+    if (!def) return std::nullopt;
+    return def->owner;
+}
+
+bool ObjectModel::ChainOf(ClassID cls, std::vector<const ClassDef*>& chain) const {
+    chain.clear();
+    for (ClassID c = cls; c.IsValid();) {
+        const ClassDef* def = FindClass(c);
+        if (!def || chain.size() >= kMaxParentDepth) return false;
+        chain.push_back(def);
+        c = def->parent;
+    }
+    std::reverse(chain.begin(), chain.end());
+    return !chain.empty();
 }
 
 bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const {
     // Root first, so that each class's own bindings and its add-ins override what it inherits.
-    std::vector<ClassID> chain;
-    for (ClassID c = cls; c.IsValid(); c = classes_.at(c).parent) {
-        if (!HasClass(c) || chain.size() >= kMaxParentDepth) return false;
-        chain.push_back(c);
-    }
-    if (chain.empty()) return false;
+    std::vector<const ClassDef*> chain;
+    if (!ChainOf(cls, chain)) return false;
     out.clear();
-    for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
-        for (const auto& [iid, impl] : classes_.at(*c).bindings) out[iid] = impl;
-        const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), *c,
-                                            [](const AddIn& a, ClassID k) { return a.cls.Get() < k.Get(); });
-        for (auto a = first; a != addIns_.end() && a->cls == *c; ++a) out[a->iid] = a->impl;
+    for (const ClassDef* c : chain) {
+        for (uint32_t n = 0; n < c->count; ++n) out[c->bindings[n].first] = c->bindings[n].second;
+        const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), c->id,
+                                            [](const AddIn& a, ClassID k) { return a.cls < k; });
+        for (auto a = first; a != addIns_.end() && a->cls == c->id; ++a) out[a->iid] = a->impl;
     }
     return true;
 }
@@ -260,16 +478,15 @@ bool ObjectModel::Binds(ClassID cls, PMIID iid) const {
     bool bound = false;
     int depth = 0;
     for (ClassID c = cls; c.IsValid();) {
-        const auto it = classes_.find(c);
-        if (it == classes_.end() || depth++ >= kMaxParentDepth) return false;
+        const ClassDef* def = FindClass(c);
+        if (!def || depth++ >= kMaxParentDepth) return false;
         if (!bound) {
-            for (const auto& binding : it->second.bindings) bound = bound || binding.first == iid;
-            const auto first =
-                std::lower_bound(addIns_.begin(), addIns_.end(), c,
-                                 [](const AddIn& a, ClassID k) { return a.cls.Get() < k.Get(); });
+            for (uint32_t n = 0; n < def->count; ++n) bound = bound || def->bindings[n].first == iid;
+            const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), c,
+                                                [](const AddIn& a, ClassID k) { return a.cls < k; });
             for (auto a = first; !bound && a != addIns_.end() && a->cls == c; ++a) bound = a->iid == iid;
         }
-        c = it->second.parent;
+        c = def->parent;
     }
     return bound;
 }
@@ -280,14 +497,13 @@ const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
     const FactoryEntry* entry = nullptr;
     ImplementationID id = impl;
     for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
-        auto f = factories_.find(id);
-        if (f != factories_.end()) {
-            entry = f->second.entry;
+        if (const Factory* f = FindIn(factories_, id.Get())) {
+            entry = f->entry;
             break;
         }
-        auto a = aliases_.find(id);
-        if (a == aliases_.end()) break;
-        id = a->second.target;
+        const Alias* a = FindIn(aliases_, id.Get());
+        if (!a) break;
+        id = a->target;
     }
     found_.emplace(impl.Get(), entry);
     return entry;
