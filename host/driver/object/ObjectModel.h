@@ -177,8 +177,7 @@ private:
     // The class chain from the root down to `cls` (false when a class of it is unknown or the
     // chain is too deep).
     bool ChainOf(ClassID cls, std::vector<const ClassDef*>& chain) const;
-    // Adds `gained` to the interfaces accepted implementations record and takes `lost` away.
-    void CountInterfaces(std::vector<PMIID> gained, const std::vector<PMIID>& lost);
+    // Whether an accepted implementation records `iid` (FactoryEntry::iid).
     bool InterfaceRecorded(PMIID iid) const;
 
     std::vector<std::pair<PluginID, const FactoryEntry*>> recorded_;
@@ -187,9 +186,11 @@ private:
     std::vector<AddIn> addIns_;  // by class, each class's in the order their plug-ins loaded
     std::vector<Alias> aliases_;
     std::vector<Part> parts_;  // in the order accepted
-    // The interfaces accepted implementations record (FactoryEntry::iid), with how many record
-    // each: what a plug-in's bindings are checked against.
-    std::vector<std::pair<PMIID, uint32_t>> recordedIIDs_;
+    // The interfaces accepted implementations record, sorted: what a plug-in's bindings are
+    // checked against. Grown as plug-ins are accepted; once an implementation went, stale until
+    // the next check gathers it again (none is made as the host quits).
+    mutable std::vector<PMIID> recordedIIDs_;
+    mutable bool recordedStale_ = false;
     uint64_t generation_ = 0;
     // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
     mutable std::unordered_map<uint32_t, std::shared_ptr<const ClassBindings>> resolved_;

@@ -41,12 +41,18 @@ uint32_t Key(const Rec& rec) {
     return Key(rec.id);
 }
 
-// The record of `id` in a list sorted by ID, or null.
+// The record of `id` in a list sorted by ID, or null. A search without a branch on the
+// comparison: the model is asked of every class of every plug-in as the host starts.
 template <typename Rec>
 const Rec* FindIn(const std::vector<Rec>& list, uint32_t id) {
-    const auto at =
-        std::lower_bound(list.begin(), list.end(), id, [](const Rec& r, uint32_t k) { return Key(r) < k; });
-    return at != list.end() && Key(*at) == id ? &*at : nullptr;
+    if (list.empty()) return nullptr;
+    const Rec* base = list.data();
+    for (size_t n = list.size(); n > 1;) {
+        const size_t half = n / 2;
+        base = Key(base[half]) <= id ? base + half : base;
+        n -= half;
+    }
+    return Key(*base) == id ? base : nullptr;
 }
 
 // Sorts `list` by ID keeping, of records with one ID, the last in the order given (what a map
@@ -228,10 +234,15 @@ std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& r
 }
 
 bool ObjectModel::InterfaceRecorded(PMIID iid) const {
-    const auto at =
-        std::lower_bound(recordedIIDs_.begin(), recordedIIDs_.end(), iid,
-                         [](const std::pair<PMIID, uint32_t>& r, PMIID k) { return r.first < k; });
-    return at != recordedIIDs_.end() && at->first == iid;
+    if (recordedStale_) {
+        recordedIIDs_.clear();
+        for (const Factory& f : factories_)
+            if (f.entry->iid.IsValid()) recordedIIDs_.push_back(f.entry->iid);
+        std::sort(recordedIIDs_.begin(), recordedIIDs_.end());
+        recordedIIDs_.erase(std::unique(recordedIIDs_.begin(), recordedIIDs_.end()), recordedIIDs_.end());
+        recordedStale_ = false;
+    }
+    return std::binary_search(recordedIIDs_.begin(), recordedIIDs_.end(), iid);
 }
 
 std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& entries,
@@ -291,41 +302,12 @@ std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& e
     return {};
 }
 
-void ObjectModel::CountInterfaces(std::vector<PMIID> gained, const std::vector<PMIID>& lost) {
-    if (!gained.empty()) {
-        std::sort(gained.begin(), gained.end());
-        std::vector<std::pair<PMIID, uint32_t>> merged;
-        merged.reserve(recordedIIDs_.size() + gained.size());
-        auto a = recordedIIDs_.begin();
-        for (auto b = gained.begin(); b != gained.end();) {
-            while (a != recordedIIDs_.end() && a->first < *b) merged.push_back(*a++);
-            auto run = b;
-            while (run != gained.end() && *run == *b) ++run;
-            uint32_t count = static_cast<uint32_t>(run - b);
-            if (a != recordedIIDs_.end() && a->first == *b) count += (a++)->second;
-            merged.emplace_back(*b, count);
-            b = run;
-        }
-        merged.insert(merged.end(), a, recordedIIDs_.end());
-        recordedIIDs_.swap(merged);
-    }
-    if (lost.empty()) return;
-    for (PMIID iid : lost) {
-        const auto at =
-            std::lower_bound(recordedIIDs_.begin(), recordedIIDs_.end(), iid,
-                             [](const std::pair<PMIID, uint32_t>& r, PMIID k) { return r.first < k; });
-        if (at != recordedIIDs_.end() && at->first == iid && at->second > 0) --at->second;
-    }
-    recordedIIDs_.erase(std::remove_if(recordedIIDs_.begin(), recordedIIDs_.end(),
-                                       [](const std::pair<PMIID, uint32_t>& r) { return r.second == 0; }),
-                        recordedIIDs_.end());
-}
-
 void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
                             const res::ResourceSet& resources) {
     ++generation_;
-    resolved_.clear();
-    found_.clear();
+    // (Emptying an empty table still clears its every bucket.)
+    if (!resolved_.empty()) resolved_.clear();
+    if (!found_.empty()) found_.clear();
     Part part;
     part.plugin = plugin;
 
@@ -333,15 +315,22 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
     factories.reserve(entries.size());
     for (const FactoryEntry* entry : entries) factories.push_back(Factory{entry->id, plugin, entry});
     SortKeepingLast(factories);
-    std::vector<PMIID> gained, lost;
-    gained.reserve(factories.size());
-    for (const Factory& f : factories)
-        if (f.entry->iid.IsValid()) gained.push_back(f.entry->iid);
+    if (!recordedStale_) {
+        std::vector<PMIID> gained;
+        gained.reserve(factories.size());
+        for (const Factory& f : factories)
+            if (f.entry->iid.IsValid()) gained.push_back(f.entry->iid);
+        std::sort(gained.begin(), gained.end());
+        std::vector<PMIID> merged;
+        merged.reserve(recordedIIDs_.size() + gained.size());
+        std::set_union(recordedIIDs_.begin(), recordedIIDs_.end(), gained.begin(), gained.end(),
+                       std::back_inserter(merged));
+        recordedIIDs_.swap(merged);
+    }
     if (!factories.empty()) part.firstFactory = factories.front().id.Get();
-    MergeInto(factories_, std::move(factories), [&lost](const Factory& old) {
-        if (old.entry->iid.IsValid()) lost.push_back(old.entry->iid);
-    });
-    CountInterfaces(std::move(gained), lost);
+    // An implementation accepted again replaces the earlier one, whose interface may be
+    // recorded by no other.
+    MergeInto(factories_, std::move(factories), [this](const Factory&) { recordedStale_ = true; });
 
     std::vector<Alias> aliases;
     aliases.reserve(resources.aliases.size());
@@ -395,8 +384,8 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
 void ObjectModel::RemovePlugin(PluginID plugin) {
     // The tables change: bosses made before no longer hold the model's own.
     ++generation_;
-    resolved_.clear();
-    found_.clear();
+    if (!resolved_.empty()) resolved_.clear();
+    if (!found_.empty()) found_.clear();
     recorded_.erase(std::remove_if(recorded_.begin(), recorded_.end(),
                                    [plugin](const auto& r) { return r.first == plugin; }),
                     recorded_.end());
@@ -418,14 +407,11 @@ void ObjectModel::RemovePlugin(PluginID plugin) {
         classes_.clear();
         addIns_.clear();
         recordedIIDs_.clear();
+        recordedStale_ = false;
         parts_.clear();
         return;
     }
-    std::vector<PMIID> lost;
-    DropOwned(factories_, plugin, from.firstFactory, [&lost](const Factory& f) {
-        if (f.entry->iid.IsValid()) lost.push_back(f.entry->iid);
-    });
-    CountInterfaces({}, lost);
+    DropOwned(factories_, plugin, from.firstFactory, [this](const Factory&) { recordedStale_ = true; });
     DropOwned(aliases_, plugin, from.firstAlias, [](const Alias&) {});
     DropOwned(classes_, plugin, from.firstClass, [](const ClassDef&) {});
     addIns_.erase(std::remove_if(addIns_.begin(), addIns_.end(),
@@ -481,7 +467,7 @@ bool ObjectModel::Binds(ClassID cls, PMIID iid) const {
         const ClassDef* def = FindClass(c);
         if (!def || depth++ >= kMaxParentDepth) return false;
         if (!bound) {
-            for (uint32_t n = 0; n < def->count; ++n) bound = bound || def->bindings[n].first == iid;
+            for (uint32_t n = 0; !bound && n < def->count; ++n) bound = def->bindings[n].first == iid;
             const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), c,
                                                 [](const AddIn& a, ClassID k) { return a.cls < k; });
             for (auto a = first; !bound && a != addIns_.end() && a->cls == c; ++a) bound = a->iid == iid;
