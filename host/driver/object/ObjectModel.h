@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,7 +21,8 @@ namespace pagehost {
 
 class ObjectModel {
 public:
-    ObjectModel() = default;
+    ObjectModel();
+    ~ObjectModel();
     ObjectModel(const ObjectModel&) = delete;
     ObjectModel& operator=(const ObjectModel&) = delete;
 
@@ -135,68 +135,17 @@ public:
     uint64_t Generation() const { return generation_; }
 
 private:
-    // Every list below is sorted by its ID: a lookup is a binary search, and as a plug-in's IDs
-    // mostly lie together, accepting or removing one moves a block of records.
-    using Bound = std::pair<PMIID, ImplementationID>;
-    struct ClassDef {
-        ClassID id;
-        PluginID owner;
-        ClassID parent;
-        // The class's own bindings, in the order declared: held by the part that declared it.
-        const Bound* bindings;
-        uint32_t count;
-    };
-    struct AddIn {
-        PluginID owner;
-        ClassID cls;
-        PMIID iid;
-        ImplementationID impl;
-    };
-    struct Factory {
-        ImplementationID id;
-        PluginID owner;
-        const FactoryEntry* entry;
-    };
-    struct Alias {
-        ImplementationID id;
-        PluginID owner;
-        ImplementationID target;
-    };
-    // What one AddPlugin call brought: the bindings of its classes, which its class records
-    // point into (a vector's storage stays where it is when the vector moves), and the lowest
-    // ID it added to each list, where removing its plug-in starts looking.
-    struct Part {
-        PluginID plugin;
-        std::vector<Bound> bindings;
-        uint32_t firstFactory = UINT32_MAX;
-        uint32_t firstAlias = UINT32_MAX;
-        uint32_t firstClass = UINT32_MAX;
-    };
-
+    // The classes, add-ins, implementations and aliases accepted, by plug-in and indexed by ID,
+    // and the tables resolved of them.
+    struct Registry;
+    struct ClassDef;
     const ClassDef* FindClass(ClassID cls) const;
-    // The class chain from the root down to `cls` (false when a class of it is unknown or the
-    // chain is too deep).
-    bool ChainOf(ClassID cls, std::vector<const ClassDef*>& chain) const;
     // Whether an accepted implementation records `iid` (FactoryEntry::iid).
     bool InterfaceRecorded(PMIID iid) const;
 
     std::vector<std::pair<PluginID, const FactoryEntry*>> recorded_;
-    std::vector<Factory> factories_;
-    std::vector<ClassDef> classes_;
-    std::vector<AddIn> addIns_;  // by class, each class's in the order their plug-ins loaded
-    std::vector<Alias> aliases_;
-    std::vector<Part> parts_;  // in the order accepted
-    // The interfaces accepted implementations record, sorted: what a plug-in's bindings are
-    // checked against. Grown as plug-ins are accepted; once an implementation went, stale until
-    // the next check gathers it again (none is made as the host quits).
-    mutable std::vector<PMIID> recordedIIDs_;
-    mutable bool recordedStale_ = false;
+    std::unique_ptr<Registry> registry_;
     uint64_t generation_ = 0;
-    // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
-    mutable std::unordered_map<uint32_t, std::shared_ptr<const ClassBindings>> resolved_;
-    // FindFactory's answers (aliases followed, null for none), emptied with resolved_: a scan of
-    // a document asks for the record of every interface of every object.
-    mutable std::unordered_map<uint32_t, const FactoryEntry*> found_;
 };
 
 /// The class of `boss`, the object a boss answers for IID_IUNKNOWN; kInvalidClass when it is

@@ -8,6 +8,7 @@
 #include "object/CreateObject.h"
 #include "object/HostIDs.h"
 #include "object/Boss.h"
+#include "object/FlatIDMap.h"
 #include "run/RunParts.h"
 #include "types/TextSupport.h"
 
@@ -68,51 +69,6 @@ void SortKeepingLast(std::vector<Rec>& list) {
     list.resize(kept);
 }
 
-// Merges `added` (sorted, one record an ID) into `into`: a record of an ID already there takes
-// its place, and `replaced` is told of the one it replaces.
-template <typename Rec, typename Replaced>
-void MergeInto(std::vector<Rec>& into, std::vector<Rec> added, Replaced replaced) {
-    if (added.empty()) return;
-    const auto at = std::lower_bound(into.begin(), into.end(), Key(added.front()),
-                                     [](const Rec& r, uint32_t k) { return Key(r) < k; });
-    if (at == into.end() || Key(added.back()) < Key(*at)) {
-        // Nothing of `into` lies among the added IDs: they go in as one block.
-        into.insert(at, added.begin(), added.end());
-        return;
-    }
-    std::vector<Rec> merged;
-    merged.reserve(into.size() + added.size());
-    merged.insert(merged.end(), into.begin(), at);
-    auto a = at;
-    auto b = added.begin();
-    while (a != into.end() && b != added.end()) {
-        if (Key(*a) < Key(*b)) {
-            merged.push_back(*a++);
-        } else {
-            if (Key(*a) == Key(*b)) replaced(*a++);
-            merged.push_back(*b++);
-        }
-    }
-    merged.insert(merged.end(), a, into.end());
-    merged.insert(merged.end(), b, added.end());
-    into.swap(merged);
-}
-
-// Drops the records `owner` holds, all of them at or after ID `from`, telling `dropped` of each.
-template <typename Rec, typename Dropped>
-void DropOwned(std::vector<Rec>& list, PluginID owner, uint32_t from, Dropped dropped) {
-    auto out =
-        std::lower_bound(list.begin(), list.end(), from, [](const Rec& r, uint32_t k) { return Key(r) < k; });
-    for (auto in = out; in != list.end(); ++in) {
-        if (in->owner == owner) {
-            dropped(*in);
-        } else {
-            *out++ = *in;
-        }
-    }
-    list.erase(out, list.end());
-}
-
 // The place of the first ID in `ids` that an earlier one repeats, or ids.size() when none does.
 size_t FirstRepeated(const std::vector<uint32_t>& ids) {
     std::vector<std::pair<uint32_t, size_t>> sorted;
@@ -154,6 +110,71 @@ constexpr int kMaxParentDepth = 64;
 
 }  // namespace
 
+struct ObjectModel::ClassDef {
+    ClassID id;
+    PluginID owner;
+    ClassID parent;
+    // The class's own bindings, in the order declared: held by the part that declared it.
+    const std::pair<PMIID, ImplementationID>* bindings;
+    uint32_t count;
+};
+
+struct ObjectModel::Registry {
+    struct Factory {
+        PluginID owner;
+        const FactoryEntry* entry;
+    };
+    struct Alias {
+        PluginID owner;
+        ImplementationID target;
+    };
+    struct AddIn {
+        PluginID owner;
+        ClassID cls;
+        PMIID iid;
+        ImplementationID impl;
+    };
+    // What one AddPlugin call brought, kept as it came: the index points at its classes (a
+    // vector's storage stays where it is when the vector moves), and removing its plug-in looks
+    // up its own IDs rather than walking everything accepted.
+    struct Part {
+        PluginID plugin;
+        std::vector<std::pair<PMIID, ImplementationID>> bindings;
+        std::vector<ClassDef> classes;
+        std::vector<const FactoryEntry*> factories;
+        std::vector<uint32_t> aliases;
+    };
+
+    // Keeps `value` for `key`, in place of what was kept for it; answers whether there was.
+    template <typename V>
+    static bool Put(FlatIDMap<V>& map, uint32_t key, V value) {
+        if (V* held = map.Find(key)) {
+            *held = value;
+            return true;
+        }
+        map.Insert(key, value);
+        return false;
+    }
+
+    // By ID; an ID accepted again holds the later record (ID 0, invalid, is never kept).
+    FlatIDMap<Factory> factories;
+    FlatIDMap<Alias> aliases;
+    FlatIDMap<const ClassDef*> classes;
+    std::vector<AddIn> addIns;  // by class, each class's in the order their plug-ins loaded
+    std::vector<Part> parts;    // in the order accepted
+    // The interfaces accepted implementations record, sorted: what a plug-in's bindings are
+    // checked against. Grown as plug-ins are accepted; once an implementation went or was
+    // replaced, stale until the next check gathers it again (none is made as the host quits).
+    std::vector<PMIID> recordedIIDs;
+    bool recordedStale = false;
+    // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
+    FlatIDMap<std::shared_ptr<const ClassBindings>> resolved;
+};
+
+ObjectModel::ObjectModel() : registry_(std::make_unique<Registry>()) {}
+
+ObjectModel::~ObjectModel() = default;
+
 ObjectModel* ObjectModel::Current() { return CurrentModel(); }
 
 ObjectModel* ObjectModel::SetCurrent(ObjectModel* model) {
@@ -173,7 +194,7 @@ std::vector<std::pair<PluginID, const FactoryEntry*>> ObjectModel::TakeRecorded(
 }
 
 std::optional<PluginID> ObjectModel::FactoryOwner(ImplementationID impl) const {
-    const Factory* factory = FindIn(factories_, impl.Get());
+    const Registry::Factory* factory = registry_->factories.Find(impl.Get());
     if (!factory) return std::nullopt;
     return factory->owner;
 }
@@ -187,10 +208,11 @@ std::string ObjectModel::CheckRegistrations(const std::vector<const FactoryEntry
     for (size_t n = 0; n < registered.size(); ++n) {
         const uint32_t id = registered[n];
         if (n == repeated) return "implementation " + textsupport::HexID(id) + " is registered twice";
-        if (const Factory* owner = FindIn(factories_, id))
+        if (const Registry::Factory* owner = registry_->factories.Find(id))
             return "implementation " + textsupport::HexID(id) + " is already registered by plug-in " +
                    textsupport::HexID(owner->owner.Get());
-        if (FindIn(aliases_, id)) return "implementation " + textsupport::HexID(id) + " is already an alias";
+        if (registry_->aliases.Find(id))
+            return "implementation " + textsupport::HexID(id) + " is already an alias";
     }
     std::sort(registered.begin(), registered.end());
     std::vector<uint32_t> listed(implementationList);
@@ -216,7 +238,7 @@ std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& r
         if (!cls.addIn) own.push_back(cls.classID);
     const size_t repeated = FirstRepeated(own);
     for (size_t n = 0; n < own.size(); ++n) {
-        if (const ClassDef* known = FindIn(classes_, own[n])) {
+        if (const ClassDef* known = FindClass(ClassID(own[n]))) {
             return "class " + textsupport::HexID(own[n]) + " is already declared by plug-in " +
                    textsupport::HexID(known->owner.Get());
         }
@@ -227,22 +249,29 @@ std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& r
     for (const res::ImplementationAlias& alias : resources.aliases) aliases.push_back(alias.aliasID);
     const size_t aliasRepeated = FirstRepeated(aliases);
     for (size_t n = 0; n < aliases.size(); ++n) {
-        if (FindIn(factories_, aliases[n]) || FindIn(aliases_, aliases[n]) || n == aliasRepeated)
+        if (registry_->factories.Find(aliases[n]) || registry_->aliases.Find(aliases[n]) ||
+            n == aliasRepeated)
             return "implementation alias " + textsupport::HexID(aliases[n]) + " is already in use";
     }
     return {};
 }
 
 bool ObjectModel::InterfaceRecorded(PMIID iid) const {
-    if (recordedStale_) {
-        recordedIIDs_.clear();
-        for (const Factory& f : factories_)
-            if (f.entry->iid.IsValid()) recordedIIDs_.push_back(f.entry->iid);
-        std::sort(recordedIIDs_.begin(), recordedIIDs_.end());
-        recordedIIDs_.erase(std::unique(recordedIIDs_.begin(), recordedIIDs_.end()), recordedIIDs_.end());
-        recordedStale_ = false;
+    Registry& r = *registry_;
+    if (r.recordedStale) {
+        r.recordedIIDs.clear();
+        for (const Registry::Part& part : r.parts) {
+            for (const FactoryEntry* entry : part.factories) {
+                const Registry::Factory* held = r.factories.Find(entry->id.Get());
+                if (held && held->entry == entry && entry->iid.IsValid())
+                    r.recordedIIDs.push_back(entry->iid);
+            }
+        }
+        std::sort(r.recordedIIDs.begin(), r.recordedIIDs.end());
+        r.recordedIIDs.erase(std::unique(r.recordedIIDs.begin(), r.recordedIIDs.end()), r.recordedIIDs.end());
+        r.recordedStale = false;
     }
-    return std::binary_search(recordedIIDs_.begin(), recordedIIDs_.end(), iid);
+    return std::binary_search(r.recordedIIDs.begin(), r.recordedIIDs.end(), iid);
 }
 
 std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& entries,
@@ -304,125 +333,125 @@ std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& e
 
 void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
                             const res::ResourceSet& resources) {
+    Registry& r = *registry_;
     ++generation_;
-    // (Emptying an empty table still clears its every bucket.)
-    if (!resolved_.empty()) resolved_.clear();
-    if (!found_.empty()) found_.clear();
-    Part part;
+    r.resolved.Clear();
+    Registry::Part part;
     part.plugin = plugin;
 
-    std::vector<Factory> factories;
-    factories.reserve(entries.size());
-    for (const FactoryEntry* entry : entries) factories.push_back(Factory{entry->id, plugin, entry});
-    SortKeepingLast(factories);
-    if (!recordedStale_) {
+    part.factories = entries;
+    for (const FactoryEntry* entry : entries) {
+        // An implementation accepted again replaces the earlier one, whose interface may be
+        // recorded by no other.
+        if (entry->id.IsValid() &&
+            Registry::Put(r.factories, entry->id.Get(), Registry::Factory{plugin, entry}))
+            r.recordedStale = true;
+    }
+    if (!r.recordedStale) {
         std::vector<PMIID> gained;
-        gained.reserve(factories.size());
-        for (const Factory& f : factories)
-            if (f.entry->iid.IsValid()) gained.push_back(f.entry->iid);
+        gained.reserve(entries.size());
+        for (const FactoryEntry* entry : entries)
+            if (entry->iid.IsValid()) gained.push_back(entry->iid);
         std::sort(gained.begin(), gained.end());
         std::vector<PMIID> merged;
-        merged.reserve(recordedIIDs_.size() + gained.size());
-        std::set_union(recordedIIDs_.begin(), recordedIIDs_.end(), gained.begin(), gained.end(),
+        merged.reserve(r.recordedIIDs.size() + gained.size());
+        std::set_union(r.recordedIIDs.begin(), r.recordedIIDs.end(), gained.begin(), gained.end(),
                        std::back_inserter(merged));
-        recordedIIDs_.swap(merged);
+        r.recordedIIDs.swap(merged);
     }
-    if (!factories.empty()) part.firstFactory = factories.front().id.Get();
-    // An implementation accepted again replaces the earlier one, whose interface may be
-    // recorded by no other.
-    MergeInto(factories_, std::move(factories), [this](const Factory&) { recordedStale_ = true; });
 
-    std::vector<Alias> aliases;
-    aliases.reserve(resources.aliases.size());
+    part.aliases.reserve(resources.aliases.size());
     for (const res::ImplementationAlias& alias : resources.aliases) {
-        aliases.push_back(Alias{ImplementationID(alias.aliasID), plugin, ImplementationID(alias.targetID)});
+        if (alias.aliasID == 0) continue;
+        Registry::Put(r.aliases, alias.aliasID, Registry::Alias{plugin, ImplementationID(alias.targetID)});
+        part.aliases.push_back(alias.aliasID);
     }
-    SortKeepingLast(aliases);
-    if (!aliases.empty()) part.firstAlias = aliases.front().id.Get();
-    MergeInto(aliases_, std::move(aliases), [](const Alias&) {});
 
-    size_t bound = 0, addInCount = 0;
-    for (const res::ClassDescription& cls : resources.classes)
-        (cls.addIn ? addInCount : bound) += cls.bindings.size();
-    // Reserved whole, so that the class records can point into it as it fills.
-    part.bindings.reserve(bound);
-    std::vector<ClassDef> classes;
-    std::vector<AddIn> addIns;
-    addIns.reserve(addInCount);
+    size_t bound = 0, classCount = 0;
+    std::vector<Registry::AddIn> addIns;
     for (const res::ClassDescription& cls : resources.classes) {
         if (cls.addIn) {
             for (const res::InterfaceBinding& b : cls.bindings) {
-                addIns.push_back(AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
-                                       ImplementationID(b.implementationID)});
+                addIns.push_back(Registry::AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
+                                                 ImplementationID(b.implementationID)});
             }
-            continue;
+        } else if (cls.classID != 0) {
+            bound += cls.bindings.size();
+            ++classCount;
         }
-        const Bound* first = part.bindings.data() + part.bindings.size();
+    }
+    // Reserved whole, so that the class records and the index can point into them as they fill.
+    part.bindings.reserve(bound);
+    part.classes.reserve(classCount);
+    for (const res::ClassDescription& cls : resources.classes) {
+        if (cls.addIn || cls.classID == 0) continue;
+        const std::pair<PMIID, ImplementationID>* first = part.bindings.data() + part.bindings.size();
         for (const res::InterfaceBinding& b : cls.bindings)
             part.bindings.emplace_back(PMIID(b.interfaceID), ImplementationID(b.implementationID));
-        classes.push_back(ClassDef{ClassID(cls.classID), plugin, ClassID(cls.parentID), first,
-                                   static_cast<uint32_t>(cls.bindings.size())});
+        part.classes.push_back(ClassDef{ClassID(cls.classID), plugin, ClassID(cls.parentID), first,
+                                        static_cast<uint32_t>(cls.bindings.size())});
+        Registry::Put(r.classes, cls.classID, static_cast<const ClassDef*>(&part.classes.back()));
     }
-    SortKeepingLast(classes);
-    if (!classes.empty()) part.firstClass = classes.front().id.Get();
-    MergeInto(classes_, std::move(classes), [](const ClassDef&) {});
 
     // Kept by class, so that resolving a class reads its own add-ins rather than every
     // plug-in's: each class's after its earlier ones.
     if (!addIns.empty()) {
-        auto byClass = [](const AddIn& a, const AddIn& b) { return a.cls < b.cls; };
+        auto byClass = [](const Registry::AddIn& a, const Registry::AddIn& b) { return a.cls < b.cls; };
         std::stable_sort(addIns.begin(), addIns.end(), byClass);
-        std::vector<AddIn> merged;
-        merged.reserve(addIns_.size() + addIns.size());
-        std::merge(addIns_.begin(), addIns_.end(), addIns.begin(), addIns.end(), std::back_inserter(merged),
+        std::vector<Registry::AddIn> merged;
+        merged.reserve(r.addIns.size() + addIns.size());
+        std::merge(r.addIns.begin(), r.addIns.end(), addIns.begin(), addIns.end(), std::back_inserter(merged),
                    byClass);
-        addIns_.swap(merged);
+        r.addIns.swap(merged);
     }
-    parts_.push_back(std::move(part));
+    r.parts.push_back(std::move(part));
 }
 
 void ObjectModel::RemovePlugin(PluginID plugin) {
+    Registry& r = *registry_;
     // The tables change: bosses made before no longer hold the model's own.
     ++generation_;
-    if (!resolved_.empty()) resolved_.clear();
-    if (!found_.empty()) found_.clear();
+    r.resolved.Clear();
     recorded_.erase(std::remove_if(recorded_.begin(), recorded_.end(),
-                                   [plugin](const auto& r) { return r.first == plugin; }),
+                                   [plugin](const auto& rec) { return rec.first == plugin; }),
                     recorded_.end());
-    Part from;
-    bool others = false;
-    for (const Part& part : parts_) {
-        if (part.plugin != plugin) {
-            others = true;
-            continue;
-        }
-        from.firstFactory = std::min(from.firstFactory, part.firstFactory);
-        from.firstAlias = std::min(from.firstAlias, part.firstAlias);
-        from.firstClass = std::min(from.firstClass, part.firstClass);
-    }
+    const bool others = std::any_of(r.parts.begin(), r.parts.end(),
+                                    [plugin](const Registry::Part& part) { return part.plugin != plugin; });
     if (!others) {
         // The plug-in holds whatever is left (the host's own go last, as the model goes).
-        factories_.clear();
-        aliases_.clear();
-        classes_.clear();
-        addIns_.clear();
-        recordedIIDs_.clear();
-        recordedStale_ = false;
-        parts_.clear();
+        *registry_ = Registry();
         return;
     }
-    DropOwned(factories_, plugin, from.firstFactory, [this](const Factory&) { recordedStale_ = true; });
-    DropOwned(aliases_, plugin, from.firstAlias, [](const Alias&) {});
-    DropOwned(classes_, plugin, from.firstClass, [](const ClassDef&) {});
-    addIns_.erase(std::remove_if(addIns_.begin(), addIns_.end(),
-                                 [plugin](const AddIn& a) { return a.owner == plugin; }),
-                  addIns_.end());
-    parts_.erase(std::remove_if(parts_.begin(), parts_.end(),
-                                [plugin](const Part& part) { return part.plugin == plugin; }),
-                 parts_.end());
+    for (const Registry::Part& part : r.parts) {
+        if (part.plugin != plugin) continue;
+        for (const FactoryEntry* entry : part.factories) {
+            const Registry::Factory* held = r.factories.Find(entry->id.Get());
+            if (held && held->owner == plugin) {
+                r.factories.Erase(entry->id.Get());
+                r.recordedStale = true;
+            }
+        }
+        for (uint32_t id : part.aliases) {
+            const Registry::Alias* held = r.aliases.Find(id);
+            if (held && held->owner == plugin) r.aliases.Erase(id);
+        }
+        for (const ClassDef& def : part.classes) {
+            const ClassDef* const* held = r.classes.Find(def.id.Get());
+            if (held && (*held)->owner == plugin) r.classes.Erase(def.id.Get());
+        }
+    }
+    r.addIns.erase(std::remove_if(r.addIns.begin(), r.addIns.end(),
+                                  [plugin](const Registry::AddIn& a) { return a.owner == plugin; }),
+                   r.addIns.end());
+    r.parts.erase(std::remove_if(r.parts.begin(), r.parts.end(),
+                                 [plugin](const Registry::Part& part) { return part.plugin == plugin; }),
+                  r.parts.end());
 }
 
-const ObjectModel::ClassDef* ObjectModel::FindClass(ClassID cls) const { return FindIn(classes_, cls.Get()); }
+const ObjectModel::ClassDef* ObjectModel::FindClass(ClassID cls) const {
+    const ClassDef* const* held = registry_->classes.Find(cls.Get());
+    return held ? *held : nullptr;
+}
 
 bool ObjectModel::HasClass(ClassID cls) const { return FindClass(cls) != nullptr; }
 
@@ -432,28 +461,25 @@ std::optional<PluginID> ObjectModel::ClassOwner(ClassID cls) const {
     return def->owner;
 }
 
-bool ObjectModel::ChainOf(ClassID cls, std::vector<const ClassDef*>& chain) const {
-    chain.clear();
-    for (ClassID c = cls; c.IsValid();) {
-        const ClassDef* def = FindClass(c);
-        if (!def || chain.size() >= kMaxParentDepth) return false;
-        chain.push_back(def);
-        c = def->parent;
-    }
-    std::reverse(chain.begin(), chain.end());
-    return !chain.empty();
-}
-
 bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const {
     // Root first, so that each class's own bindings and its add-ins override what it inherits.
-    std::vector<const ClassDef*> chain;
-    if (!ChainOf(cls, chain)) return false;
+    const ClassDef* chain[kMaxParentDepth];
+    int depth = 0;
+    for (ClassID c = cls; c.IsValid();) {
+        const ClassDef* def = FindClass(c);
+        if (!def || depth >= kMaxParentDepth) return false;
+        chain[depth++] = def;
+        c = def->parent;
+    }
+    if (depth == 0) return false;
     out.clear();
-    for (const ClassDef* c : chain) {
+    const auto& addIns = registry_->addIns;
+    while (depth > 0) {
+        const ClassDef* c = chain[--depth];
         for (uint32_t n = 0; n < c->count; ++n) out[c->bindings[n].first] = c->bindings[n].second;
-        const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), c->id,
-                                            [](const AddIn& a, ClassID k) { return a.cls < k; });
-        for (auto a = first; a != addIns_.end() && a->cls == c->id; ++a) out[a->iid] = a->impl;
+        const auto first = std::lower_bound(addIns.begin(), addIns.end(), c->id,
+                                            [](const Registry::AddIn& a, ClassID k) { return a.cls < k; });
+        for (auto a = first; a != addIns.end() && a->cls == c->id; ++a) out[a->iid] = a->impl;
     }
     return true;
 }
@@ -461,6 +487,7 @@ bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>
 bool ObjectModel::Binds(ClassID cls, PMIID iid) const {
     // The whole chain is walked even once the interface is found: a class with an unknown parent
     // binds nothing, as it cannot be made.
+    const auto& addIns = registry_->addIns;
     bool bound = false;
     int depth = 0;
     for (ClassID c = cls; c.IsValid();) {
@@ -468,9 +495,10 @@ bool ObjectModel::Binds(ClassID cls, PMIID iid) const {
         if (!def || depth++ >= kMaxParentDepth) return false;
         if (!bound) {
             for (uint32_t n = 0; !bound && n < def->count; ++n) bound = def->bindings[n].first == iid;
-            const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), c,
-                                                [](const AddIn& a, ClassID k) { return a.cls < k; });
-            for (auto a = first; !bound && a != addIns_.end() && a->cls == c; ++a) bound = a->iid == iid;
+            const auto first =
+                std::lower_bound(addIns.begin(), addIns.end(), c,
+                                 [](const Registry::AddIn& a, ClassID k) { return a.cls < k; });
+            for (auto a = first; !bound && a != addIns.end() && a->cls == c; ++a) bound = a->iid == iid;
         }
         c = def->parent;
     }
@@ -478,21 +506,14 @@ bool ObjectModel::Binds(ClassID cls, PMIID iid) const {
 }
 
 const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
-    const auto known = found_.find(impl.Get());
-    if (known != found_.end()) return known->second;
-    const FactoryEntry* entry = nullptr;
-    ImplementationID id = impl;
+    const Registry& r = *registry_;
     for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
-        if (const Factory* f = FindIn(factories_, id.Get())) {
-            entry = f->entry;
-            break;
-        }
-        const Alias* a = FindIn(aliases_, id.Get());
-        if (!a) break;
-        id = a->target;
+        if (const Registry::Factory* f = r.factories.Find(impl.Get())) return f->entry;
+        const Registry::Alias* a = r.aliases.Find(impl.Get());
+        if (!a) return nullptr;
+        impl = a->target;
     }
-    found_.emplace(impl.Get(), entry);
-    return entry;
+    return nullptr;
 }
 
 namespace {
@@ -528,8 +549,7 @@ const ObjectModel::Binding* ObjectModel::ClassBindings::Find(PMIID iid) const {
 }
 
 std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassID cls) const {
-    const auto cached = resolved_.find(cls.Get());
-    if (cached != resolved_.end()) return cached->second;
+    if (const auto* cached = registry_->resolved.Find(cls.Get())) return *cached;
     std::map<PMIID, ImplementationID> resolved;
     if (!ResolveBindings(cls, resolved)) return nullptr;
     auto table = std::make_shared<ClassBindings>();
@@ -555,12 +575,11 @@ std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassI
     PlaceInBlock(*table);
     std::sort(table->persistent.begin(), table->persistent.end(),
               [](const Binding& a, const Binding& b) { return a.impl < b.impl; });
-    return resolved_.emplace(cls.Get(), std::move(table)).first->second;
+    return registry_->resolved.Insert(cls.Get(), std::move(table));
 }
 
 const ObjectModel::ClassBindings* ObjectModel::FindBindings(ClassID cls) const {
-    const auto cached = resolved_.find(cls.Get());
-    if (cached != resolved_.end()) return cached->second.get();
+    if (const auto* cached = registry_->resolved.Find(cls.Get())) return cached->get();
     return BindingsOf(cls).get();
 }
 
