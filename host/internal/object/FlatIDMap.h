@@ -54,6 +54,12 @@ public:
         return true;
     }
     size_t Size() const { return count_; }
+    /// Makes room for `count` keys in all, so that keeping that many moves none.
+    void Reserve(size_t count) {
+        size_t size = slots_.empty() ? 16 : slots_.size();
+        while (count * 2 > size) size *= 2;
+        if (size != slots_.size()) Rehash(size);
+    }
     /// Forgets every value; the room stays for the next ones.
     void Clear() {
         if (count_ == 0) return;
@@ -69,9 +75,9 @@ private:
     // Fibonacci hashing: the top bits of the product spread IDs that share their high bits (one
     // plug-in's prefix) over the whole table.
     size_t Home(uint32_t key) const { return size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_); }
-    void Grow() {
+    void Grow() { Rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+    void Rehash(size_t size) {
         std::vector<Slot> old = std::move(slots_);
-        const size_t size = old.empty() ? 16 : old.size() * 2;
         slots_ = std::vector<Slot>(size);
         mask_ = size - 1;
         shift_ = 64;

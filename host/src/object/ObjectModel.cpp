@@ -169,7 +169,48 @@ struct ObjectModel::Registry {
     bool recordedStale = false;
     // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
     FlatIDMap<std::shared_ptr<const ClassBindings>> resolved;
+
+    // Every binding a new boss of `cls` gets, ordered by IID: down the chain from the root, each
+    // class's own bindings then its add-ins, a later binding of an IID overriding an earlier one.
+    // False when the class or one of its parents is unknown.
+    bool Resolve(ClassID cls, std::vector<std::pair<PMIID, ImplementationID>>& out) const;
 };
+
+bool ObjectModel::Registry::Resolve(ClassID cls, std::vector<std::pair<PMIID, ImplementationID>>& out) const {
+    const ClassDef* chain[kMaxParentDepth];
+    int depth = 0;
+    for (ClassID c = cls; c.IsValid();) {
+        const ClassDef* const* def = classes.Find(c.Get());
+        if (!def || depth >= kMaxParentDepth) return false;
+        chain[depth++] = *def;
+        c = (*def)->parent;
+    }
+    if (depth == 0) return false;
+    struct Ordered {
+        PMIID iid;
+        uint32_t order;
+        ImplementationID impl;
+    };
+    std::vector<Ordered> all;
+    uint32_t order = 0;
+    while (depth > 0) {
+        const ClassDef* c = chain[--depth];
+        for (uint32_t n = 0; n < c->count; ++n)
+            all.push_back(Ordered{c->bindings[n].first, order++, c->bindings[n].second});
+        const auto first = std::lower_bound(addIns.begin(), addIns.end(), c->id,
+                                            [](const AddIn& a, ClassID k) { return a.cls < k; });
+        for (auto a = first; a != addIns.end() && a->cls == c->id; ++a)
+            all.push_back(Ordered{a->iid, order++, a->impl});
+    }
+    std::sort(all.begin(), all.end(), [](const Ordered& a, const Ordered& b) {
+        return a.iid != b.iid ? a.iid < b.iid : a.order < b.order;
+    });
+    out.clear();
+    out.reserve(all.size());
+    for (size_t n = 0; n < all.size(); ++n)
+        if (n + 1 == all.size() || all[n + 1].iid != all[n].iid) out.emplace_back(all[n].iid, all[n].impl);
+    return true;
+}
 
 ObjectModel::ObjectModel() : registry_(std::make_unique<Registry>()) {}
 
@@ -340,6 +381,7 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
     part.plugin = plugin;
 
     part.factories = entries;
+    r.factories.Reserve(r.factories.Size() + entries.size());
     for (const FactoryEntry* entry : entries) {
         // An implementation accepted again replaces the earlier one, whose interface may be
         // recorded by no other.
@@ -361,6 +403,7 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
     }
 
     part.aliases.reserve(resources.aliases.size());
+    r.aliases.Reserve(r.aliases.Size() + resources.aliases.size());
     for (const res::ImplementationAlias& alias : resources.aliases) {
         if (alias.aliasID == 0) continue;
         Registry::Put(r.aliases, alias.aliasID, Registry::Alias{plugin, ImplementationID(alias.targetID)});
@@ -383,6 +426,7 @@ void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntr
     // Reserved whole, so that the class records and the index can point into them as they fill.
     part.bindings.reserve(bound);
     part.classes.reserve(classCount);
+    r.classes.Reserve(r.classes.Size() + classCount);
     for (const res::ClassDescription& cls : resources.classes) {
         if (cls.addIn || cls.classID == 0) continue;
         const std::pair<PMIID, ImplementationID>* first = part.bindings.data() + part.bindings.size();
@@ -462,25 +506,10 @@ std::optional<PluginID> ObjectModel::ClassOwner(ClassID cls) const {
 }
 
 bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const {
-    // Root first, so that each class's own bindings and its add-ins override what it inherits.
-    const ClassDef* chain[kMaxParentDepth];
-    int depth = 0;
-    for (ClassID c = cls; c.IsValid();) {
-        const ClassDef* def = FindClass(c);
-        if (!def || depth >= kMaxParentDepth) return false;
-        chain[depth++] = def;
-        c = def->parent;
-    }
-    if (depth == 0) return false;
+    std::vector<std::pair<PMIID, ImplementationID>> resolved;
+    if (!registry_->Resolve(cls, resolved)) return false;
     out.clear();
-    const auto& addIns = registry_->addIns;
-    while (depth > 0) {
-        const ClassDef* c = chain[--depth];
-        for (uint32_t n = 0; n < c->count; ++n) out[c->bindings[n].first] = c->bindings[n].second;
-        const auto first = std::lower_bound(addIns.begin(), addIns.end(), c->id,
-                                            [](const Registry::AddIn& a, ClassID k) { return a.cls < k; });
-        for (auto a = first; a != addIns.end() && a->cls == c->id; ++a) out[a->iid] = a->impl;
-    }
+    for (const auto& [iid, impl] : resolved) out.emplace_hint(out.end(), iid, impl);
     return true;
 }
 
@@ -550,31 +579,46 @@ const ObjectModel::Binding* ObjectModel::ClassBindings::Find(PMIID iid) const {
 
 std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassID cls) const {
     if (const auto* cached = registry_->resolved.Find(cls.Get())) return *cached;
-    std::map<PMIID, ImplementationID> resolved;
-    if (!ResolveBindings(cls, resolved)) return nullptr;
+    std::vector<std::pair<PMIID, ImplementationID>> resolved;
+    if (!registry_->Resolve(cls, resolved)) return nullptr;
     auto table = std::make_shared<ClassBindings>();
-    table->byIID.reserve(resolved.size());
-    table->implementationOf.reserve(resolved.size());
-    std::map<ImplementationID, uint32_t> places;
-    for (const auto& [iid, impl] : resolved) {
-        table->byIID.push_back(Binding{iid, impl, FindFactory(impl)});
-        const auto [place, first] = places.emplace(impl, static_cast<uint32_t>(places.size()));
-        table->implementationOf.push_back(place->second);
-        const FactoryEntry* entry = table->byIID.back().entry;
-        if (entry && entry->readWrite && first) table->persistent.push_back(table->byIID.back());
+    const size_t count = resolved.size();
+    table->byIID.reserve(count);
+    for (const auto& [iid, impl] : resolved) table->byIID.push_back(Binding{iid, impl, FindFactory(impl)});
+    // Each distinct implementation (as bound) has a place, numbered in the order it first comes
+    // by IID. Ordered by implementation, the bindings of one lie together, its first one first.
+    std::vector<std::pair<uint32_t, uint32_t>> byImpl(count);
+    for (size_t n = 0; n < count; ++n) byImpl[n] = {table->byIID[n].impl.Get(), static_cast<uint32_t>(n)};
+    std::sort(byImpl.begin(), byImpl.end());
+    auto firstOfItsImpl = [&byImpl](size_t r) { return r == 0 || byImpl[r].first != byImpl[r - 1].first; };
+    constexpr uint32_t kNoPlace = UINT32_MAX;
+    std::vector<uint32_t> placeAt(count, kNoPlace);  // by binding: the place its implementation starts
+    for (size_t r = 0; r < count; ++r)
+        if (firstOfItsImpl(r)) placeAt[byImpl[r].second] = 0;
+    uint32_t places = 0;
+    for (uint32_t& place : placeAt)
+        if (place != kNoPlace) place = places++;
+    table->implementationOf.resize(count);
+    uint32_t first = 0;
+    for (size_t r = 0; r < count; ++r) {
+        if (firstOfItsImpl(r)) {
+            first = byImpl[r].second;
+            // Taken by implementation ID, as the persistent bindings are ordered.
+            const Binding& b = table->byIID[first];
+            if (b.entry && b.entry->readWrite) table->persistent.push_back(b);
+        }
+        table->implementationOf[byImpl[r].second] = placeAt[first];
     }
-    table->implementations = places.size();
-    table->places.resize(places.size());
-    for (const Binding& b : table->byIID) {
-        Binding& place = table->places[places.at(b.impl)];
-        if (!place.impl.IsValid()) place = b;
+    table->implementations = places;
+    table->places.resize(places);
+    for (size_t n = 0; n < count; ++n) {
+        Binding& place = table->places[table->implementationOf[n]];
+        if (!place.impl.IsValid()) place = table->byIID[n];
     }
     table->resolvedBy = this;
     table->resolvedAt = generation_;
     table->IndexIIDs();
     PlaceInBlock(*table);
-    std::sort(table->persistent.begin(), table->persistent.end(),
-              [](const Binding& a, const Binding& b) { return a.impl < b.impl; });
     return registry_->resolved.Insert(cls.Get(), std::move(table));
 }
 
