@@ -923,6 +923,13 @@ int main(int argc, char** argv) {
         return kExitBadArguments;
     }
 
+    // A sanitized build takes the runtime apart at the end, so that the leak check sees what a
+    // piece of it failed to free; any other build leaves that to the process's end.
+#if defined(__SANITIZE_ADDRESS__)
+    args.options.processEndsAtQuit = false;
+#else
+    args.options.processEndsAtQuit = true;
+#endif
     HostRuntime host(args.options);
     for (const auto& setUp : args.runSetUp) setUp();
     // Hooks run in the order added: held keys are let go, then the idle pump, then closed
@@ -972,6 +979,12 @@ int main(int argc, char** argv) {
     for (size_t i = reported; i < host.Messages().size(); ++i) {
         std::cerr << "error: " << textsupport::Printable(host.Messages()[i]) << '\n';
         status = kExitCommandFailed;
+    }
+    if (args.options.processEndsAtQuit) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
     return status;
 }

@@ -14,6 +14,10 @@ struct HostOptions {
     std::string rootDir;        // folder under which every per-user and application folder lies;
                                 // empty: the defaults file is neither read nor written
     int32_t uiLocaleWord = -1;  // first word of the user-interface locale; negative: the default
+    // The process ends right after Quit: Quit still stops the session (documents closed, defaults
+    // and panels saved, plug-ins unloaded), but leaves the object model, the resources and the
+    // plug-in libraries to the process's end instead of taking them apart one by one.
+    bool processEndsAtQuit = false;
 };
 
 /// Where a plug-in library found in the plug-ins folder stands. Each moves forward only:

@@ -305,7 +305,8 @@ bool HostRuntime::Impl::LoadOne(Module& module, const std::map<PluginID, loader:
     }
     info.state = PluginState::Loaded;
     info.reason.clear();
-    resources[info.id] = module.resources;
+    // Nothing reads the module's own copy once the plug-in is loaded.
+    resources[info.id] = std::move(module.resources);
     return true;
 }
 
@@ -495,6 +496,13 @@ void HostRuntime::Quit() {
             if (end == std::string::npos) end = report.size();
             d.messages.push_back("pagehost: still alive at quit: " + report.substr(start, end - start));
         }
+    }
+    if (d.options.processEndsAtQuit) {
+        // Nothing of the model is used again: the process's end frees it all at once.
+        for (const Impl::Module& module : d.loaded) d.plugins[module.info].state = PluginState::Unloaded;
+        d.parts.Stop();
+        ObjectModel::SetCurrent(d.previousModel);
+        return;
     }
     for (auto it = d.loaded.rbegin(); it != d.loaded.rend(); ++it) {
         PluginInfo& info = d.plugins[it->info];

@@ -312,16 +312,31 @@ TEST_F(LoaderTest, RegistryReadsBindingsAndFactoryRecordsOfLoadedClasses) {
 }
 
 TEST_F(LoaderTest, QuitUnloadsAndForgetsEverything) {
-    Install("fixture_good");
-    HostRuntime host(Options());
-    host.Start();
-    ASSERT_NE(GetExecutionContextSession(), nullptr);
-    host.Quit();
-    EXPECT_EQ(Find(host, "fixture_good.so")->state, PluginState::Unloaded);
-    EXPECT_EQ(host.Resources(PluginID(0x7E5100)), nullptr);
-    EXPECT_EQ(GetExecutionContextSession(), nullptr);
-    EXPECT_EQ(CreateObject(kFixtureChildBoss, IID_IUNKNOWN), nullptr);
-    EXPECT_TRUE(host.Messages().empty());
+    // A process that ends right after Quit leaves the model to its end, but the session stops
+    // and the defaults are saved just the same.
+    for (const bool processEnds : {false, true}) {
+        SCOPED_TRACE(processEnds ? "the process ends at quit" : "the runtime is taken apart");
+        Install("fixture_good");
+        HostOptions options = Options();
+        options.processEndsAtQuit = processEnds;
+        {
+            HostRuntime host(options);
+            host.Start();
+            ASSERT_NE(GetExecutionContextSession(), nullptr);
+            const std::string defaultsFile = host.DefaultsFile();
+            host.Quit();
+            EXPECT_TRUE(fs::exists(defaultsFile)) << defaultsFile;
+            EXPECT_EQ(Find(host, "fixture_good.so")->state, PluginState::Unloaded);
+            if (!processEnds) {
+                EXPECT_EQ(host.Resources(PluginID(0x7E5100)), nullptr);
+            }
+            EXPECT_EQ(GetExecutionContextSession(), nullptr);
+            EXPECT_EQ(CreateObject(kFixtureChildBoss, IID_IUNKNOWN), nullptr);
+            EXPECT_TRUE(host.Messages().empty());
+            fs::remove(defaultsFile);
+        }
+        fs::remove(dir_ / "fixture_good.so");
+    }
 }
 
 }  // namespace
