@@ -4,11 +4,11 @@
 // Bosses are made from it. One model per running host (the runtime owns it and feeds it the
 // plug-ins' registrations); the areas above ask it what a class binds and who owns an
 // implementation. Tests may make their own and install it as the current one.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,7 +21,8 @@ namespace pagehost {
 
 class ObjectModel {
 public:
-    ObjectModel() = default;
+    ObjectModel();
+    ~ObjectModel();
     ObjectModel(const ObjectModel&) = delete;
     ObjectModel& operator=(const ObjectModel&) = delete;
 
@@ -134,37 +135,17 @@ public:
     uint64_t Generation() const { return generation_; }
 
 private:
-    struct ClassDef {
-        PluginID owner;
-        ClassID parent;
-        std::vector<std::pair<PMIID, ImplementationID>> bindings;
-    };
-    struct AddIn {
-        PluginID owner;
-        ClassID cls;
-        PMIID iid;
-        ImplementationID impl;
-    };
-    struct Factory {
-        PluginID owner;
-        const FactoryEntry* entry;
-    };
-    struct Alias {
-        PluginID owner;
-        ImplementationID target;
-    };
+    // The classes, add-ins, implementations and aliases accepted, by plug-in and indexed by ID,
+    // and the tables resolved of them.
+    struct Registry;
+    struct ClassDef;
+    const ClassDef* FindClass(ClassID cls) const;
+    // Whether an accepted implementation records `iid` (FactoryEntry::iid).
+    bool InterfaceRecorded(PMIID iid) const;
 
     std::vector<std::pair<PluginID, const FactoryEntry*>> recorded_;
-    std::map<ImplementationID, Factory> factories_;
-    std::map<ClassID, ClassDef> classes_;
-    std::vector<AddIn> addIns_;  // in the order their plug-ins loaded
-    std::map<ImplementationID, Alias> aliases_;
+    std::unique_ptr<Registry> registry_;
     uint64_t generation_ = 0;
-    // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
-    mutable std::unordered_map<uint32_t, std::shared_ptr<const ClassBindings>> resolved_;
-    // FindFactory's answers (aliases followed, null for none), emptied with resolved_: a scan of
-    // a document asks for the record of every interface of every object.
-    mutable std::unordered_map<uint32_t, const FactoryEntry*> found_;
 };
 
 /// The class of `boss`, the object a boss answers for IID_IUNKNOWN; kInvalidClass when it is

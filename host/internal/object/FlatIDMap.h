@@ -22,6 +22,7 @@ public:
             if (slot.key == 0) return nullptr;
         }
     }
+    V* Find(uint32_t key) { return const_cast<V*>(static_cast<const FlatIDMap*>(this)->Find(key)); }
     /// Keeps `value` for `key`, which must be valid and not kept yet.
     const V& Insert(uint32_t key, V value) {
         // At most half full, so that a probe ends soon.
@@ -32,8 +33,36 @@ public:
         ++count_;
         return slots_[at].value;
     }
+    /// Forgets the value kept for `key`; answers whether there was one.
+    bool Erase(uint32_t key) {
+        if (key == 0 || slots_.empty()) return false;
+        size_t hole = Home(key);
+        while (slots_[hole].key != key) {
+            if (slots_[hole].key == 0) return false;
+            hole = (hole + 1) & mask_;
+        }
+        // Each later key of the run moves into the hole when the hole lies on its way from its
+        // home, so that every probe still reaches its key before an empty slot.
+        for (size_t next = (hole + 1) & mask_; slots_[next].key != 0; next = (next + 1) & mask_) {
+            if (((next - Home(slots_[next].key)) & mask_) >= ((next - hole) & mask_)) {
+                slots_[hole] = std::move(slots_[next]);
+                hole = next;
+            }
+        }
+        slots_[hole] = Slot{};
+        --count_;
+        return true;
+    }
+    size_t Size() const { return count_; }
+    /// Makes room for `count` keys in all, so that keeping that many moves none.
+    void Reserve(size_t count) {
+        size_t size = slots_.empty() ? 16 : slots_.size();
+        while (count * 2 > size) size *= 2;
+        if (size != slots_.size()) Rehash(size);
+    }
     /// Forgets every value; the room stays for the next ones.
     void Clear() {
+        if (count_ == 0) return;
         for (Slot& slot : slots_) slot = Slot{};
         count_ = 0;
     }
@@ -46,9 +75,9 @@ private:
     // Fibonacci hashing: the top bits of the product spread IDs that share their high bits (one
     // plug-in's prefix) over the whole table.
     size_t Home(uint32_t key) const { return size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_); }
-    void Grow() {
+    void Grow() { Rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+    void Rehash(size_t size) {
         std::vector<Slot> old = std::move(slots_);
-        const size_t size = old.empty() ? 16 : old.size() * 2;
         slots_ = std::vector<Slot>(size);
         mask_ = size - 1;
         shift_ = 64;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <set>
+#include <iterator>
 
 #include "object/CreateObject.h"
 #include "object/HostIDs.h"
 #include "object/Boss.h"
+#include "object/FlatIDMap.h"
 #include "run/RunParts.h"
 #include "types/TextSupport.h"
 
@@ -22,13 +23,62 @@ struct ModelPart : RunPart {
 
 ObjectModel*& CurrentModel() { return RunParts::Current().Get<ModelPart>().current; }
 
-std::string HexList(const std::set<uint32_t>& values) {
+std::string HexList(const std::vector<uint32_t>& values) {
     std::string out;
     for (uint32_t v : values) {
         if (!out.empty()) out += ", ";
         out += textsupport::HexID(v);
     }
     return out;
+}
+
+uint32_t Key(uint32_t id) { return id; }
+template <typename Tag>
+uint32_t Key(TypedID<Tag> id) {
+    return id.Get();
+}
+template <typename Rec>
+uint32_t Key(const Rec& rec) {
+    return Key(rec.id);
+}
+
+// The record of `id` in a list sorted by ID, or null. A search without a branch on the
+// comparison: the model is asked of every class of every plug-in as the host starts.
+template <typename Rec>
+const Rec* FindIn(const std::vector<Rec>& list, uint32_t id) {
+    if (list.empty()) return nullptr;
+    const Rec* base = list.data();
+    for (size_t n = list.size(); n > 1;) {
+        const size_t half = n / 2;
+        base = Key(base[half]) <= id ? base + half : base;
+        n -= half;
+    }
+    return Key(*base) == id ? base : nullptr;
+}
+
+// Sorts `list` by ID keeping, of records with one ID, the last in the order given (what a map
+// assigned in that order would hold).
+template <typename Rec>
+void SortKeepingLast(std::vector<Rec>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Rec& a, const Rec& b) { return Key(a) < Key(b); });
+    size_t kept = 0;
+    for (size_t n = 0; n < list.size(); ++n) {
+        if (n + 1 < list.size() && Key(list[n + 1]) == Key(list[n])) continue;
+        list[kept++] = list[n];
+    }
+    list.resize(kept);
+}
+
+// The place of the first ID in `ids` that an earlier one repeats, or ids.size() when none does.
+size_t FirstRepeated(const std::vector<uint32_t>& ids) {
+    std::vector<std::pair<uint32_t, size_t>> sorted;
+    sorted.reserve(ids.size());
+    for (size_t n = 0; n < ids.size(); ++n) sorted.emplace_back(ids[n], n);
+    std::sort(sorted.begin(), sorted.end());
+    size_t first = ids.size();
+    for (size_t n = 1; n < sorted.size(); ++n)
+        if (sorted[n].first == sorted[n - 1].first) first = std::min(first, sorted[n].second);
+    return first;
 }
 
 // A class whose instances take no more than this together is made in one allocation with its
@@ -60,6 +110,112 @@ constexpr int kMaxParentDepth = 64;
 
 }  // namespace
 
+struct ObjectModel::ClassDef {
+    ClassID id;
+    PluginID owner;
+    ClassID parent;
+    // The class's own bindings, in the order declared: held by the part that declared it.
+    const std::pair<PMIID, ImplementationID>* bindings;
+    uint32_t count;
+};
+
+struct ObjectModel::Registry {
+    struct Factory {
+        PluginID owner;
+        const FactoryEntry* entry;
+    };
+    struct Alias {
+        PluginID owner;
+        ImplementationID target;
+    };
+    struct AddIn {
+        PluginID owner;
+        ClassID cls;
+        PMIID iid;
+        ImplementationID impl;
+    };
+    // What one AddPlugin call brought, kept as it came: the index points at its classes (a
+    // vector's storage stays where it is when the vector moves), and removing its plug-in looks
+    // up its own IDs rather than walking everything accepted.
+    struct Part {
+        PluginID plugin;
+        std::vector<std::pair<PMIID, ImplementationID>> bindings;
+        std::vector<ClassDef> classes;
+        std::vector<const FactoryEntry*> factories;
+        std::vector<uint32_t> aliases;
+    };
+
+    // Keeps `value` for `key`, in place of what was kept for it; answers whether there was.
+    template <typename V>
+    static bool Put(FlatIDMap<V>& map, uint32_t key, V value) {
+        if (V* held = map.Find(key)) {
+            *held = value;
+            return true;
+        }
+        map.Insert(key, value);
+        return false;
+    }
+
+    // By ID; an ID accepted again holds the later record (ID 0, invalid, is never kept).
+    FlatIDMap<Factory> factories;
+    FlatIDMap<Alias> aliases;
+    FlatIDMap<const ClassDef*> classes;
+    std::vector<AddIn> addIns;  // by class, each class's in the order their plug-ins loaded
+    std::vector<Part> parts;    // in the order accepted
+    // The interfaces accepted implementations record, sorted: what a plug-in's bindings are
+    // checked against. Grown as plug-ins are accepted; once an implementation went or was
+    // replaced, stale until the next check gathers it again (none is made as the host quits).
+    std::vector<PMIID> recordedIIDs;
+    bool recordedStale = false;
+    // BindingsOf's tables by class; emptied whenever classes, add-ins or factories change.
+    FlatIDMap<std::shared_ptr<const ClassBindings>> resolved;
+
+    // Every binding a new boss of `cls` gets, ordered by IID: down the chain from the root, each
+    // class's own bindings then its add-ins, a later binding of an IID overriding an earlier one.
+    // False when the class or one of its parents is unknown.
+    bool Resolve(ClassID cls, std::vector<std::pair<PMIID, ImplementationID>>& out) const;
+};
+
+bool ObjectModel::Registry::Resolve(ClassID cls, std::vector<std::pair<PMIID, ImplementationID>>& out) const {
+    const ClassDef* chain[kMaxParentDepth];
+    int depth = 0;
+    for (ClassID c = cls; c.IsValid();) {
+        const ClassDef* const* def = classes.Find(c.Get());
+        if (!def || depth >= kMaxParentDepth) return false;
+        chain[depth++] = *def;
+        c = (*def)->parent;
+    }
+    if (depth == 0) return false;
+    struct Ordered {
+        PMIID iid;
+        uint32_t order;
+        ImplementationID impl;
+    };
+    std::vector<Ordered> all;
+    uint32_t order = 0;
+    while (depth > 0) {
+        const ClassDef* c = chain[--depth];
+        for (uint32_t n = 0; n < c->count; ++n)
+            all.push_back(Ordered{c->bindings[n].first, order++, c->bindings[n].second});
+        const auto first = std::lower_bound(addIns.begin(), addIns.end(), c->id,
+                                            [](const AddIn& a, ClassID k) { return a.cls < k; });
+        for (auto a = first; a != addIns.end() && a->cls == c->id; ++a)
+            all.push_back(Ordered{a->iid, order++, a->impl});
+    }
+    std::sort(all.begin(), all.end(), [](const Ordered& a, const Ordered& b) {
+        return a.iid != b.iid ? a.iid < b.iid : a.order < b.order;
+    });
+    out.clear();
+    out.reserve(all.size());
+    for (size_t n = 0; n < all.size(); ++n)
+        if (n + 1 == all.size() || all[n + 1].iid != all[n].iid) out.emplace_back(all[n].iid, all[n].impl);
+    return true;
+}
+
+ObjectModel::ObjectModel() : registry_(std::make_unique<Registry>()) {}
+
+ObjectModel::~ObjectModel() = default;
+
 ObjectModel* ObjectModel::Current() { return CurrentModel(); }
 
 ObjectModel* ObjectModel::SetCurrent(ObjectModel* model) {
@@ -79,32 +235,36 @@ std::vector<std::pair<PluginID, const FactoryEntry*>> ObjectModel::TakeRecorded(
 }
 
 std::optional<PluginID> ObjectModel::FactoryOwner(ImplementationID impl) const {
-    auto it = factories_.find(impl);
-    if (it == factories_.end()) return std::nullopt;
-    return it->second.owner;
+    const Registry::Factory* factory = registry_->factories.Find(impl.Get());
+    if (!factory) return std::nullopt;
+    return factory->owner;
 }
 
 std::string ObjectModel::CheckRegistrations(const std::vector<const FactoryEntry*>& entries,
                                             const std::vector<uint32_t>& implementationList) const {
-    std::set<uint32_t> registered;
-    for (const FactoryEntry* entry : entries) {
-        const uint32_t id = entry->id.Get();
-        if (!registered.insert(id).second)
-            return "implementation " + textsupport::HexID(id) + " is registered twice";
-        auto owner = FactoryOwner(entry->id);
-        if (owner)
+    std::vector<uint32_t> registered;
+    registered.reserve(entries.size());
+    for (const FactoryEntry* entry : entries) registered.push_back(entry->id.Get());
+    const size_t repeated = FirstRepeated(registered);
+    for (size_t n = 0; n < registered.size(); ++n) {
+        const uint32_t id = registered[n];
+        if (n == repeated) return "implementation " + textsupport::HexID(id) + " is registered twice";
+        if (const Registry::Factory* owner = registry_->factories.Find(id))
             return "implementation " + textsupport::HexID(id) + " is already registered by plug-in " +
-                   textsupport::HexID(owner->Get());
-        if (aliases_.count(entry->id))
+                   textsupport::HexID(owner->owner.Get());
+        if (registry_->aliases.Find(id))
             return "implementation " + textsupport::HexID(id) + " is already an alias";
     }
-    const std::set<uint32_t> listed(implementationList.begin(), implementationList.end());
+    std::sort(registered.begin(), registered.end());
+    std::vector<uint32_t> listed(implementationList);
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     if (listed == registered) return {};
-    std::set<uint32_t> missing, extra;
+    std::vector<uint32_t> missing, extra;
     std::set_difference(listed.begin(), listed.end(), registered.begin(), registered.end(),
-                        std::inserter(missing, missing.end()));
+                        std::back_inserter(missing));
     std::set_difference(registered.begin(), registered.end(), listed.begin(), listed.end(),
-                        std::inserter(extra, extra.end()));
+                        std::back_inserter(extra));
     std::string reason = "implementation list differs from the registered implementations:";
     if (!missing.empty()) reason += " listed but not registered " + HexList(missing) + ";";
     if (!extra.empty()) reason += " registered but not listed " + HexList(extra) + ";";
@@ -113,57 +273,88 @@ std::string ObjectModel::CheckRegistrations(const std::vector<const FactoryEntry
 }
 
 std::string ObjectModel::CheckClasses(PluginID plugin, const res::ResourceSet& resources) const {
-    std::set<uint32_t> own;
-    for (const res::ClassDescription& cls : resources.classes) {
-        if (cls.addIn) continue;
-        const auto known = classes_.find(ClassID(cls.classID));
-        if (known != classes_.end()) {
-            return "class " + textsupport::HexID(cls.classID) + " is already declared by plug-in " +
-                   textsupport::HexID(known->second.owner.Get());
+    std::vector<uint32_t> own;
+    own.reserve(resources.classes.size());
+    for (const res::ClassDescription& cls : resources.classes)
+        if (!cls.addIn) own.push_back(cls.classID);
+    const size_t repeated = FirstRepeated(own);
+    for (size_t n = 0; n < own.size(); ++n) {
+        if (const ClassDef* known = FindClass(ClassID(own[n]))) {
+            return "class " + textsupport::HexID(own[n]) + " is already declared by plug-in " +
+                   textsupport::HexID(known->owner.Get());
         }
-        if (!own.insert(cls.classID).second)
-            return "class " + textsupport::HexID(cls.classID) + " is declared twice";
+        if (n == repeated) return "class " + textsupport::HexID(own[n]) + " is declared twice";
     }
-    std::set<uint32_t> aliases;
-    for (const res::ImplementationAlias& alias : resources.aliases) {
-        const ImplementationID id(alias.aliasID);
-        if (factories_.count(id) || aliases_.count(id) || !aliases.insert(alias.aliasID).second) {
-            return "implementation alias " + textsupport::HexID(alias.aliasID) + " is already in use";
-        }
+    std::vector<uint32_t> aliases;
+    aliases.reserve(resources.aliases.size());
+    for (const res::ImplementationAlias& alias : resources.aliases) aliases.push_back(alias.aliasID);
+    const size_t aliasRepeated = FirstRepeated(aliases);
+    for (size_t n = 0; n < aliases.size(); ++n) {
+        if (registry_->factories.Find(aliases[n]) || registry_->aliases.Find(aliases[n]) ||
+            n == aliasRepeated)
+            return "implementation alias " + textsupport::HexID(aliases[n]) + " is already in use";
     }
     return {};
 }
 
+bool ObjectModel::InterfaceRecorded(PMIID iid) const {
+    Registry& r = *registry_;
+    if (r.recordedStale) {
+        r.recordedIIDs.clear();
+        for (const Registry::Part& part : r.parts) {
+            for (const FactoryEntry* entry : part.factories) {
+                const Registry::Factory* held = r.factories.Find(entry->id.Get());
+                if (held && held->entry == entry && entry->iid.IsValid())
+                    r.recordedIIDs.push_back(entry->iid);
+            }
+        }
+        std::sort(r.recordedIIDs.begin(), r.recordedIIDs.end());
+        r.recordedIIDs.erase(std::unique(r.recordedIIDs.begin(), r.recordedIIDs.end()), r.recordedIIDs.end());
+        r.recordedStale = false;
+    }
+    return std::binary_search(r.recordedIIDs.begin(), r.recordedIIDs.end(), iid);
+}
+
 std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& entries,
                                        const res::ResourceSet& resources) const {
-    std::map<ImplementationID, const FactoryEntry*> own;
-    for (const FactoryEntry* entry : entries) own[entry->id] = entry;
-    // The interfaces some implementation records as the one it implements: gathered from every
-    // accepted plug-in only when a binding names an implementation of another interface, which
-    // few do (gathered for every plug-in loaded, they cost a start a walk of all the factories
-    // per plug-in).
-    std::set<PMIID> known;
+    struct OwnEntry {
+        uint32_t id;
+        const FactoryEntry* entry;
+    };
+    std::vector<OwnEntry> own;
+    own.reserve(entries.size());
+    for (const FactoryEntry* entry : entries) own.push_back(OwnEntry{entry->id.Get(), entry});
+    SortKeepingLast(own);
+    // The interfaces the plug-in's own implementations record, gathered only when a binding names
+    // an implementation of another interface, which few do; the accepted ones' are kept counted.
+    std::vector<PMIID> ownIIDs;
     bool gathered = false;
     auto isKnown = [&](PMIID iid) {
+        if (InterfaceRecorded(iid)) return true;
         if (!gathered) {
             for (const FactoryEntry* entry : entries)
-                if (entry->iid.IsValid()) known.insert(entry->iid);
-            for (const auto& [impl, factory] : factories_)
-                if (factory.entry->iid.IsValid()) known.insert(factory.entry->iid);
+                if (entry->iid.IsValid()) ownIIDs.push_back(entry->iid);
+            std::sort(ownIIDs.begin(), ownIIDs.end());
             gathered = true;
         }
-        return known.count(iid) != 0;
+        return std::binary_search(ownIIDs.begin(), ownIIDs.end(), iid);
     };
-    std::map<ImplementationID, ImplementationID> ownAliases;
+    struct OwnAlias {
+        uint32_t id;
+        ImplementationID target;
+    };
+    std::vector<OwnAlias> ownAliases;
+    ownAliases.reserve(resources.aliases.size());
     for (const res::ImplementationAlias& alias : resources.aliases)
-        ownAliases[ImplementationID(alias.aliasID)] = ImplementationID(alias.targetID);
+        ownAliases.push_back(OwnAlias{alias.aliasID, ImplementationID(alias.targetID)});
+    SortKeepingLast(ownAliases);
     // The plug-in's own entries and aliases first, then what is accepted already.
     auto entryOf = [&](ImplementationID impl) -> const FactoryEntry* {
         for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
-            if (const auto e = own.find(impl); e != own.end()) return e->second;
-            const auto a = ownAliases.find(impl);
-            if (a == ownAliases.end()) return FindFactory(impl);
-            impl = a->second;
+            if (const OwnEntry* e = FindIn(own, impl.Get())) return e->entry;
+            const OwnAlias* a = FindIn(ownAliases, impl.Get());
+            if (!a) return FindFactory(impl);
+            impl = a->target;
         }
         return nullptr;
     };
@@ -183,114 +374,175 @@ std::string ObjectModel::CheckBindings(const std::vector<const FactoryEntry*>& e
 
 void ObjectModel::AddPlugin(PluginID plugin, const std::vector<const FactoryEntry*>& entries,
                             const res::ResourceSet& resources) {
+    Registry& r = *registry_;
     ++generation_;
-    resolved_.clear();
-    found_.clear();
-    for (const FactoryEntry* entry : entries) factories_[entry->id] = Factory{plugin, entry};
-    for (const res::ImplementationAlias& alias : resources.aliases) {
-        aliases_[ImplementationID(alias.aliasID)] = Alias{plugin, ImplementationID(alias.targetID)};
+    r.resolved.Clear();
+    Registry::Part part;
+    part.plugin = plugin;
+
+    part.factories = entries;
+    r.factories.Reserve(r.factories.Size() + entries.size());
+    for (const FactoryEntry* entry : entries) {
+        // An implementation accepted again replaces the earlier one, whose interface may be
+        // recorded by no other.
+        if (entry->id.IsValid() &&
+            Registry::Put(r.factories, entry->id.Get(), Registry::Factory{plugin, entry}))
+            r.recordedStale = true;
     }
+    if (!r.recordedStale) {
+        std::vector<PMIID> gained;
+        gained.reserve(entries.size());
+        for (const FactoryEntry* entry : entries)
+            if (entry->iid.IsValid()) gained.push_back(entry->iid);
+        std::sort(gained.begin(), gained.end());
+        std::vector<PMIID> merged;
+        merged.reserve(r.recordedIIDs.size() + gained.size());
+        std::set_union(r.recordedIIDs.begin(), r.recordedIIDs.end(), gained.begin(), gained.end(),
+                       std::back_inserter(merged));
+        r.recordedIIDs.swap(merged);
+    }
+
+    part.aliases.reserve(resources.aliases.size());
+    r.aliases.Reserve(r.aliases.Size() + resources.aliases.size());
+    for (const res::ImplementationAlias& alias : resources.aliases) {
+        if (alias.aliasID == 0) continue;
+        Registry::Put(r.aliases, alias.aliasID, Registry::Alias{plugin, ImplementationID(alias.targetID)});
+        part.aliases.push_back(alias.aliasID);
+    }
+
+    size_t bound = 0, classCount = 0;
+    std::vector<Registry::AddIn> addIns;
     for (const res::ClassDescription& cls : resources.classes) {
         if (cls.addIn) {
             for (const res::InterfaceBinding& b : cls.bindings) {
-                // Kept by class, so that resolving a class reads its own add-ins rather than
-                // every plug-in's: after the class's earlier ones.
-                const auto after =
-                    std::upper_bound(addIns_.begin(), addIns_.end(), ClassID(cls.classID),
-                                     [](ClassID c, const AddIn& a) { return c.Get() < a.cls.Get(); });
-                addIns_.insert(after, AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
-                                            ImplementationID(b.implementationID)});
+                addIns.push_back(Registry::AddIn{plugin, ClassID(cls.classID), PMIID(b.interfaceID),
+                                                 ImplementationID(b.implementationID)});
             }
-            continue;
+        } else if (cls.classID != 0) {
+            bound += cls.bindings.size();
+            ++classCount;
         }
-        ClassDef def{plugin, ClassID(cls.parentID), {}};
-        for (const res::InterfaceBinding& b : cls.bindings) {
-            def.bindings.emplace_back(PMIID(b.interfaceID), ImplementationID(b.implementationID));
-        }
-        classes_[ClassID(cls.classID)] = std::move(def);
     }
+    // Reserved whole, so that the class records and the index can point into them as they fill.
+    part.bindings.reserve(bound);
+    part.classes.reserve(classCount);
+    r.classes.Reserve(r.classes.Size() + classCount);
+    for (const res::ClassDescription& cls : resources.classes) {
+        if (cls.addIn || cls.classID == 0) continue;
+        const std::pair<PMIID, ImplementationID>* first = part.bindings.data() + part.bindings.size();
+        for (const res::InterfaceBinding& b : cls.bindings)
+            part.bindings.emplace_back(PMIID(b.interfaceID), ImplementationID(b.implementationID));
+        part.classes.push_back(ClassDef{ClassID(cls.classID), plugin, ClassID(cls.parentID), first,
+                                        static_cast<uint32_t>(cls.bindings.size())});
+        Registry::Put(r.classes, cls.classID, static_cast<const ClassDef*>(&part.classes.back()));
+    }
+
+    // Kept by class, so that resolving a class reads its own add-ins rather than every
+    // plug-in's: each class's after its earlier ones.
+    if (!addIns.empty()) {
+        auto byClass = [](const Registry::AddIn& a, const Registry::AddIn& b) { return a.cls < b.cls; };
+        std::stable_sort(addIns.begin(), addIns.end(), byClass);
+        std::vector<Registry::AddIn> merged;
+        merged.reserve(r.addIns.size() + addIns.size());
+        std::merge(r.addIns.begin(), r.addIns.end(), addIns.begin(), addIns.end(), std::back_inserter(merged),
+                   byClass);
+        r.addIns.swap(merged);
+    }
+    r.parts.push_back(std::move(part));
 }
 
 void ObjectModel::RemovePlugin(PluginID plugin) {
+    Registry& r = *registry_;
     // The tables change: bosses made before no longer hold the model's own.
     ++generation_;
-    resolved_.clear();
-    found_.clear();
-    auto owned = [plugin](const auto& item) { return item.second.owner == plugin; };
-    for (auto it = factories_.begin(); it != factories_.end();) it = owned(*it) ? factories_.erase(it) : ++it;
-    for (auto it = aliases_.begin(); it != aliases_.end();) it = owned(*it) ? aliases_.erase(it) : ++it;
-    for (auto it = classes_.begin(); it != classes_.end();) it = owned(*it) ? classes_.erase(it) : ++it;
-    addIns_.erase(std::remove_if(addIns_.begin(), addIns_.end(),
-                                 [plugin](const AddIn& a) { return a.owner == plugin; }),
-                  addIns_.end());
+    r.resolved.Clear();
     recorded_.erase(std::remove_if(recorded_.begin(), recorded_.end(),
-                                   [plugin](const auto& r) { return r.first == plugin; }),
+                                   [plugin](const auto& rec) { return rec.first == plugin; }),
                     recorded_.end());
+    const bool others = std::any_of(r.parts.begin(), r.parts.end(),
+                                    [plugin](const Registry::Part& part) { return part.plugin != plugin; });
+    if (!others) {
+        // The plug-in holds whatever is left (the host's own go last, as the model goes).
+        *registry_ = Registry();
+        return;
+    }
+    for (const Registry::Part& part : r.parts) {
+        if (part.plugin != plugin) continue;
+        for (const FactoryEntry* entry : part.factories) {
+            const Registry::Factory* held = r.factories.Find(entry->id.Get());
+            if (held && held->owner == plugin) {
+                r.factories.Erase(entry->id.Get());
+                r.recordedStale = true;
+            }
+        }
+        for (uint32_t id : part.aliases) {
+            const Registry::Alias* held = r.aliases.Find(id);
+            if (held && held->owner == plugin) r.aliases.Erase(id);
+        }
+        for (const ClassDef& def : part.classes) {
+            const ClassDef* const* held = r.classes.Find(def.id.Get());
+            if (held && (*held)->owner == plugin) r.classes.Erase(def.id.Get());
+        }
+    }
+    r.addIns.erase(std::remove_if(r.addIns.begin(), r.addIns.end(),
+                                  [plugin](const Registry::AddIn& a) { return a.owner == plugin; }),
+                   r.addIns.end());
+    r.parts.erase(std::remove_if(r.parts.begin(), r.parts.end(),
+                                 [plugin](const Registry::Part& part) { return part.plugin == plugin; }),
+                  r.parts.end());
 }
 
-bool ObjectModel::HasClass(ClassID cls) const { return classes_.count(cls) != 0; }
+const ObjectModel::ClassDef* ObjectModel::FindClass(ClassID cls) const {
+    const ClassDef* const* held = registry_->classes.Find(cls.Get());
+    return held ? *held : nullptr;
+}
+
+bool ObjectModel::HasClass(ClassID cls) const { return FindClass(cls) != nullptr; }
 
 std::optional<PluginID> ObjectModel::ClassOwner(ClassID cls) const {
-    const auto it = classes_.find(cls);
-    if (it == classes_.end()) return std::nullopt;
-    return it->second.owner;
+    const ClassDef* def = FindClass(cls);
+    if (!def) return std::nullopt;
+    return def->owner;
 }
 
 bool ObjectModel::ResolveBindings(ClassID cls, std::map<PMIID, ImplementationID>& out) const {
-    // Root first, so that each class's own bindings and its add-ins override what it inherits.
-    std::vector<ClassID> chain;
-    for (ClassID c = cls; c.IsValid(); c = classes_.at(c).parent) {
-        if (!HasClass(c) || chain.size() >= kMaxParentDepth) return false;
-        chain.push_back(c);
-    }
-    if (chain.empty()) return false;
+    std::vector<std::pair<PMIID, ImplementationID>> resolved;
+    if (!registry_->Resolve(cls, resolved)) return false;
     out.clear();
-    for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
-        for (const auto& [iid, impl] : classes_.at(*c).bindings) out[iid] = impl;
-        const auto first = std::lower_bound(addIns_.begin(), addIns_.end(), *c,
-                                            [](const AddIn& a, ClassID k) { return a.cls.Get() < k.Get(); });
-        for (auto a = first; a != addIns_.end() && a->cls == *c; ++a) out[a->iid] = a->impl;
-    }
+    for (const auto& [iid, impl] : resolved) out.emplace_hint(out.end(), iid, impl);
     return true;
 }
 
 bool ObjectModel::Binds(ClassID cls, PMIID iid) const {
     // The whole chain is walked even once the interface is found: a class with an unknown parent
     // binds nothing, as it cannot be made.
+    const auto& addIns = registry_->addIns;
     bool bound = false;
     int depth = 0;
     for (ClassID c = cls; c.IsValid();) {
-        const auto it = classes_.find(c);
-        if (it == classes_.end() || depth++ >= kMaxParentDepth) return false;
+        const ClassDef* def = FindClass(c);
+        if (!def || depth++ >= kMaxParentDepth) return false;
         if (!bound) {
-            for (const auto& binding : it->second.bindings) bound = bound || binding.first == iid;
+            for (uint32_t n = 0; !bound && n < def->count; ++n) bound = def->bindings[n].first == iid;
             const auto first =
-                std::lower_bound(addIns_.begin(), addIns_.end(), c,
-                                 [](const AddIn& a, ClassID k) { return a.cls.Get() < k.Get(); });
-            for (auto a = first; !bound && a != addIns_.end() && a->cls == c; ++a) bound = a->iid == iid;
+                std::lower_bound(addIns.begin(), addIns.end(), c,
+                                 [](const Registry::AddIn& a, ClassID k) { return a.cls < k; });
+            for (auto a = first; !bound && a != addIns.end() && a->cls == c; ++a) bound = a->iid == iid;
         }
-        c = it->second.parent;
+        c = def->parent;
     }
     return bound;
 }
 
 const FactoryEntry* ObjectModel::FindFactory(ImplementationID impl) const {
-    const auto known = found_.find(impl.Get());
-    if (known != found_.end()) return known->second;
-    const FactoryEntry* entry = nullptr;
-    ImplementationID id = impl;
+    const Registry& r = *registry_;
     for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
-        auto f = factories_.find(id);
-        if (f != factories_.end()) {
-            entry = f->second.entry;
-            break;
-        }
-        auto a = aliases_.find(id);
-        if (a == aliases_.end()) break;
-        id = a->second.target;
+        if (const Registry::Factory* f = r.factories.Find(impl.Get())) return f->entry;
+        const Registry::Alias* a = r.aliases.Find(impl.Get());
+        if (!a) return nullptr;
+        impl = a->target;
     }
-    found_.emplace(impl.Get(), entry);
-    return entry;
+    return nullptr;
 }
 
 namespace {
@@ -326,39 +578,52 @@ const ObjectModel::Binding* ObjectModel::ClassBindings::Find(PMIID iid) const {
 }
 
 std::shared_ptr<const ObjectModel::ClassBindings> ObjectModel::BindingsOf(ClassID cls) const {
-    const auto cached = resolved_.find(cls.Get());
-    if (cached != resolved_.end()) return cached->second;
-    std::map<PMIID, ImplementationID> resolved;
-    if (!ResolveBindings(cls, resolved)) return nullptr;
+    if (const auto* cached = registry_->resolved.Find(cls.Get())) return *cached;
+    std::vector<std::pair<PMIID, ImplementationID>> resolved;
+    if (!registry_->Resolve(cls, resolved)) return nullptr;
     auto table = std::make_shared<ClassBindings>();
-    table->byIID.reserve(resolved.size());
-    table->implementationOf.reserve(resolved.size());
-    std::map<ImplementationID, uint32_t> places;
-    for (const auto& [iid, impl] : resolved) {
-        table->byIID.push_back(Binding{iid, impl, FindFactory(impl)});
-        const auto [place, first] = places.emplace(impl, static_cast<uint32_t>(places.size()));
-        table->implementationOf.push_back(place->second);
-        const FactoryEntry* entry = table->byIID.back().entry;
-        if (entry && entry->readWrite && first) table->persistent.push_back(table->byIID.back());
+    const size_t count = resolved.size();
+    table->byIID.reserve(count);
+    for (const auto& [iid, impl] : resolved) table->byIID.push_back(Binding{iid, impl, FindFactory(impl)});
+    // Each distinct implementation (as bound) has a place, numbered in the order it first comes
+    // by IID. Ordered by implementation, the bindings of one lie together, its first one first.
+    std::vector<std::pair<uint32_t, uint32_t>> byImpl(count);
+    for (size_t n = 0; n < count; ++n) byImpl[n] = {table->byIID[n].impl.Get(), static_cast<uint32_t>(n)};
+    std::sort(byImpl.begin(), byImpl.end());
+    auto firstOfItsImpl = [&byImpl](size_t r) { return r == 0 || byImpl[r].first != byImpl[r - 1].first; };
+    constexpr uint32_t kNoPlace = UINT32_MAX;
+    std::vector<uint32_t> placeAt(count, kNoPlace);  // by binding: the place its implementation starts
+    for (size_t r = 0; r < count; ++r)
+        if (firstOfItsImpl(r)) placeAt[byImpl[r].second] = 0;
+    uint32_t places = 0;
+    for (uint32_t& place : placeAt)
+        if (place != kNoPlace) place = places++;
+    table->implementationOf.resize(count);
+    uint32_t first = 0;
+    for (size_t r = 0; r < count; ++r) {
+        if (firstOfItsImpl(r)) {
+            first = byImpl[r].second;
+            // Taken by implementation ID, as the persistent bindings are ordered.
+            const Binding& b = table->byIID[first];
+            if (b.entry && b.entry->readWrite) table->persistent.push_back(b);
+        }
+        table->implementationOf[byImpl[r].second] = placeAt[first];
     }
-    table->implementations = places.size();
-    table->places.resize(places.size());
-    for (const Binding& b : table->byIID) {
-        Binding& place = table->places[places.at(b.impl)];
-        if (!place.impl.IsValid()) place = b;
+    table->implementations = places;
+    table->places.resize(places);
+    for (size_t n = 0; n < count; ++n) {
+        Binding& place = table->places[table->implementationOf[n]];
+        if (!place.impl.IsValid()) place = table->byIID[n];
     }
     table->resolvedBy = this;
     table->resolvedAt = generation_;
     table->IndexIIDs();
     PlaceInBlock(*table);
-    std::sort(table->persistent.begin(), table->persistent.end(),
-              [](const Binding& a, const Binding& b) { return a.impl < b.impl; });
-    return resolved_.emplace(cls.Get(), std::move(table)).first->second;
+    return registry_->resolved.Insert(cls.Get(), std::move(table));
 }
 
 const ObjectModel::ClassBindings* ObjectModel::FindBindings(ClassID cls) const {
-    const auto cached = resolved_.find(cls.Get());
-    if (cached != resolved_.end()) return cached->second.get();
+    if (const auto* cached = registry_->resolved.Find(cls.Get())) return cached->get();
     return BindingsOf(cls).get();
 }
 

@@ -3,7 +3,10 @@
 // program's own factory list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -344,9 +347,8 @@ TEST_F(ObjectModelTest, AddInsOfSeveralPluginsApplyInTheOrderThePluginsLoaded) {
         EXPECT_EQ(TagOf(ClassID(c.cls), c.iid), c.earlier) << std::hex << c.cls << " " << c.iid.Get();
 }
 
-FactoryEntry MakeEntry(uint32_t id) {
-    return FactoryEntry{ImplementationID(id), nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr,
-                        kInvalidInterfaceID};
+FactoryEntry MakeEntry(uint32_t id, PMIID iid = kInvalidInterfaceID) {
+    return FactoryEntry{ImplementationID(id), nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr, iid};
 }
 
 TEST_F(ObjectModelTest, RegistrationChecks) {
@@ -368,6 +370,13 @@ TEST_F(ObjectModelTest, RegistrationChecks) {
          {0x7E6001},
          "implementation list differs from the registered implementations: registered but not listed "
          "0x7E6002"},
+        // The first entry at fault is named, a repeat before a taken one and the other way round.
+        {{&e2, &e1, &again, &taken},
+         {0x7E6001, 0x7E6002, kImplB},
+         "implementation 0x7E6001 is registered twice"},
+        {{&e1, &taken, &again},
+         {0x7E6001, kImplB},
+         "implementation 0x7E0A02 is already registered by plug-in 0x7E0000"},
     };
     for (const Case& c : cases) EXPECT_EQ(model_.CheckRegistrations(c.entries, c.listed), c.reason);
 }
@@ -376,6 +385,18 @@ TEST_F(ObjectModelTest, ClassChecksRefuseDuplicateClassesAndAliases) {
     pagehost::res::ResourceSet twice;
     twice.classes = {Class(0x7E7000, 0, {}), Class(0x7E7000, 0, {})};
     EXPECT_EQ(model_.CheckClasses(kTestPlugin, twice), "class 0x7E7000 is declared twice");
+    pagehost::res::ResourceSet twiceThenHost;
+    twiceThenHost.classes = {Class(0x7E7001, 0, {}), Class(0x7E7000, 0, {}), Class(0x7E7000, 0, {}),
+                             Class(0x7E1000, 0, {})};
+    EXPECT_EQ(model_.CheckClasses(kTestPlugin, twiceThenHost), "class 0x7E7000 is declared twice");
+    pagehost::res::ResourceSet hostThenTwice;
+    hostThenTwice.classes = {Class(0x7E7000, 0, {}), Class(0x7E1001, 0, {}), Class(0x7E7000, 0, {})};
+    EXPECT_EQ(model_.CheckClasses(kTestPlugin, hostThenTwice),
+              "class 0x7E1001 is already declared by plug-in 0x7E0000");
+    pagehost::res::ResourceSet aliasTwice;
+    aliasTwice.aliases = {{0x7E0AA2, kImplA}, {0x7E0AA3, kImplA}, {0x7E0AA2, kImplB}};
+    EXPECT_EQ(model_.CheckClasses(kTestPlugin, aliasTwice),
+              "implementation alias 0x7E0AA2 is already in use");
     pagehost::res::ResourceSet hostClass;
     hostClass.classes = {Class(0x7E1000, 0, {})};
     EXPECT_EQ(model_.CheckClasses(kTestPlugin, hostClass),
@@ -415,6 +436,149 @@ TEST_F(ObjectModelTest, BindingChecksRefuseAnInterfacesDefaultIDBoundToAnotherIn
          "0x7E0001"},
     };
     for (const Case& c : cases) EXPECT_EQ(model_.CheckBindings({&bare}, c.resources), c.reason);
+}
+
+TEST_F(ObjectModelTest, PluginsRemovedInAnyOrderTakeAwayWhatTheyHoldAndNothingElse) {
+    // Three plug-ins whose IDs interleave with one another's and the host's; the third declares
+    // again a class and implementations of the other two, and the later declaration holds the ID
+    // (removing its plug-in takes the ID away, removing the earlier one's leaves it). After each
+    // removal, in every order, the model answers what maps filled and emptied the same way hold,
+    // down to the host's removal, which empties it.
+    constexpr PMIID kIID9{0x7E0009}, kIIDA{0x7E000A};
+    FactoryEntry p1a = MakeEntry(0x7E6001, kIID1), p1b = MakeEntry(0x7E6101, kIID3),
+                 p2a = MakeEntry(0x7E6002), p2b = MakeEntry(0x7E6102, kIID9),
+                 p3a = MakeEntry(0x7E6001, kIIDA), p3b = MakeEntry(0x7E6102, kIID3),
+                 p3c = MakeEntry(0x7E0A04);
+    struct Plugin {
+        PluginID id;
+        std::vector<const FactoryEntry*> entries;
+        pagehost::res::ResourceSet resources;
+    } plugins[3] = {{PluginID(0x7E0100), {&p1a, &p1b}, {}},
+                    {PluginID(0x7E0200), {&p2a, &p2b}, {}},
+                    {PluginID(0x7E0300), {&p3a, &p3b, &p3c}, {}}};
+    plugins[0].resources.classes = {Class(0x7E7001, 0, {{kIID1.Get(), 0x7E6001}}),
+                                    Class(0x7E7101, 0, {{kIID3.Get(), 0x7E6101}, {kIID1.Get(), kImplA}}),
+                                    Class(0x7E1000, 0, {{kIID4.Get(), 0x7E6A01}}, true)};
+    plugins[0].resources.aliases = {{0x7E6A01, 0x7E6101}};
+    plugins[1].resources.classes = {Class(0x7E7002, 0, {{kIID9.Get(), 0x7E6102}}),
+                                    Class(0x7E0F00, 0, {{kIID2.Get(), kImplB}})};
+    plugins[1].resources.aliases = {{0x7E6A02, kImplA}, {0x7E0AFF, 0x7E6002}};
+    plugins[2].resources.classes = {Class(0x7E7001, 0, {{kIIDA.Get(), 0x7E6001}, {kIID2.Get(), kImplC}}),
+                                    Class(0x7E7003, 0, {{kIID3.Get(), 0x7E6102}})};
+    plugins[2].resources.aliases = {{0x7E6A03, 0x7E6001}};
+
+    struct Reference {
+        std::map<uint32_t, std::pair<PluginID, const FactoryEntry*>> factories;
+        std::map<uint32_t, std::pair<PluginID, uint32_t>> aliases;
+        std::map<uint32_t, std::pair<PluginID, std::map<PMIID, ImplementationID>>> classes;
+        std::vector<std::pair<PluginID, PMIID>> addInsOntoHostBase;
+        void Add(PluginID id, const std::vector<const FactoryEntry*>& entries,
+                 const pagehost::res::ResourceSet& r) {
+            for (const FactoryEntry* e : entries) factories[e->id.Get()] = {id, e};
+            for (const auto& a : r.aliases) aliases[a.aliasID] = {id, a.targetID};
+            for (const auto& c : r.classes) {
+                if (c.addIn) {
+                    for (const auto& b : c.bindings)
+                        addInsOntoHostBase.emplace_back(id, PMIID(b.interfaceID));
+                    continue;
+                }
+                auto& held = classes[c.classID] = {id, {}};
+                for (const auto& b : c.bindings)
+                    held.second[PMIID(b.interfaceID)] = ImplementationID(b.implementationID);
+            }
+        }
+        void Remove(PluginID id) {
+            auto drop = [id](auto& map) {
+                for (auto it = map.begin(); it != map.end();)
+                    it = it->second.first == id ? map.erase(it) : ++it;
+            };
+            drop(factories);
+            drop(aliases);
+            drop(classes);
+            addInsOntoHostBase.erase(std::remove_if(addInsOntoHostBase.begin(), addInsOntoHostBase.end(),
+                                                    [id](const auto& a) { return a.first == id; }),
+                                     addInsOntoHostBase.end());
+        }
+        const FactoryEntry* Entry(uint32_t id) const {
+            for (;;) {
+                if (const auto f = factories.find(id); f != factories.end()) return f->second.second;
+                const auto a = aliases.find(id);
+                if (a == aliases.end()) return nullptr;
+                id = a->second.second;
+            }
+        }
+    };
+    pagehost::res::ResourceSet host;
+    host.classes = {Class(0x7E1000, 0, {{kIID1.Get(), kImplA}, {kIID2.Get(), kImplB}})};
+
+    auto expectAsReference = [&](const pagehost::ObjectModel& model, const Reference& ref,
+                                 const std::string& step) {
+        SCOPED_TRACE(step);
+        for (uint32_t id : {0x7E6001u, 0x7E6101u, 0x7E6002u, 0x7E6102u, 0x7E0A04u, kImplA, kImplB}) {
+            const auto held = ref.factories.find(id);
+            EXPECT_EQ(
+                model.FactoryOwner(ImplementationID(id)),
+                held == ref.factories.end() ? std::nullopt : std::optional<PluginID>(held->second.first))
+                << std::hex << id;
+        }
+        for (uint32_t id : {0x7E6001u, 0x7E6102u, 0x7E6A01u, 0x7E6A02u, 0x7E6A03u, 0x7E0AFFu, kImplA})
+            EXPECT_EQ(model.FindFactory(ImplementationID(id)), ref.Entry(id)) << std::hex << id;
+        for (uint32_t id : {0x7E7001u, 0x7E7101u, 0x7E7002u, 0x7E0F00u, 0x7E7003u, 0x7E1000u}) {
+            const auto held = ref.classes.find(id);
+            std::map<PMIID, ImplementationID> bindings;
+            if (held == ref.classes.end()) {
+                EXPECT_FALSE(model.ClassOwner(ClassID(id))) << std::hex << id;
+                EXPECT_FALSE(model.ResolveBindings(ClassID(id), bindings)) << std::hex << id;
+                continue;
+            }
+            EXPECT_EQ(model.ClassOwner(ClassID(id)), held->second.first) << std::hex << id;
+            ASSERT_TRUE(model.ResolveBindings(ClassID(id), bindings)) << std::hex << id;
+            auto expected = held->second.second;
+            if (id == 0x7E1000)
+                for (const auto& addIn : ref.addInsOntoHostBase)
+                    expected[addIn.second] = ImplementationID(0x7E6A01);
+            EXPECT_EQ(bindings, expected) << std::hex << id;
+        }
+        // A binding of an interface that an accepted implementation records, to an
+        // implementation of another, is refused while such an implementation is there (and the
+        // one bound is known).
+        for (PMIID iid : {kIID3, kIID9, kIIDA, PMIID(0x7E0005)}) {
+            bool recorded = false;
+            for (const auto& [id, held] : ref.factories) recorded = recorded || held.second->iid == iid;
+            pagehost::res::ResourceSet probe;
+            probe.classes = {Class(0x7E7F00, 0, {{iid.Get(), kImplA}})};
+            const bool refused = recorded && ref.Entry(kImplA);
+            EXPECT_EQ(model.CheckBindings({}, probe).empty(), !refused) << std::hex << iid.Get();
+        }
+    };
+
+    int order[] = {0, 1, 2};
+    do {
+        pagehost::ObjectModel model;
+        Reference ref;
+        model.AddPlugin(kTestHost, OwnEntries(), host);
+        ref.Add(kTestHost, OwnEntries(), host);
+        for (const Plugin& p : plugins) {
+            model.AddPlugin(p.id, p.entries, p.resources);
+            ref.Add(p.id, p.entries, p.resources);
+        }
+        std::string step = "all loaded";
+        expectAsReference(model, ref, step);
+        for (int n : order) {
+            model.RemovePlugin(plugins[n].id);
+            ref.Remove(plugins[n].id);
+            step += ", " + std::to_string(n + 1) + " removed";
+            expectAsReference(model, ref, step);
+        }
+        model.RemovePlugin(kTestHost);
+        ref.Remove(kTestHost);
+        expectAsReference(model, ref, step + ", the host removed");
+        EXPECT_FALSE(model.HasClass(ClassID(0x7E1000)));
+        // The emptied model takes plug-ins again.
+        model.AddPlugin(plugins[1].id, plugins[1].entries, plugins[1].resources);
+        ref.Add(plugins[1].id, plugins[1].entries, plugins[1].resources);
+        expectAsReference(model, ref, step + ", the host removed, 2 loaded again");
+    } while (std::next_permutation(std::begin(order), std::end(order)));
 }
 
 TEST_F(ObjectModelTest, TypedAndOtherIDQueriesAnswerTheirTypeAndStopOnAnotherInDebugBuilds) {
