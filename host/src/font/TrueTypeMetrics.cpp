@@ -112,8 +112,10 @@ bool ReadTrueTypeMetrics(const std::string& path, TrueTypeMetrics& m, std::strin
     }
     const std::streamoff size = in.tellg();
     in.seekg(0);
-    m.bytes_.assign(size > 0 ? static_cast<size_t>(size) : 0, 0);
-    if (size <= 0 || !in.read(reinterpret_cast<char*>(m.bytes_.data()), size)) {
+    m.size_ = size > 0 ? static_cast<size_t>(size) : 0;
+    m.bytes_.reset(new unsigned char[m.size_ == 0 ? 1 : m.size_]);
+    if (size <= 0 || !in.read(reinterpret_cast<char*>(m.bytes_.get()), size)) {
+        m.size_ = 0;
         error = "cannot read " + path;
         return false;
     }
@@ -203,7 +205,7 @@ bool ReadTrueTypeMetrics(const std::string& path, TrueTypeMetrics& m, std::strin
                 // Only the pairs the file holds whole.
                 const size_t whole = m.Has(at + 14, 6 * static_cast<size_t>(pairs))
                                          ? pairs
-                                         : (m.bytes_.size() > at + 14 ? (m.bytes_.size() - at - 14) / 6 : 0);
+                                         : (m.size_ > at + 14 ? (m.size_ - at - 14) / 6 : 0);
                 if (whole > 0) m.pairTables_.push_back({at + 14, static_cast<uint16_t>(whole)});
             }
             if (length < 14) break;

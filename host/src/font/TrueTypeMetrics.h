@@ -6,6 +6,7 @@
 // bytes are kept; opening it checks only where its tables lie, so a face costs nothing per
 // character or pair until one is asked for.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,12 @@ private:
     Table FindTable(const char* tag) const;
     uint16_t U16(size_t at) const;
     uint32_t U32(size_t at) const;
-    bool Has(size_t at, size_t count) const { return at <= bytes_.size() && count <= bytes_.size() - at; }
+    bool Has(size_t at, size_t count) const { return at <= size_ && count <= size_ - at; }
 
-    std::vector<unsigned char> bytes_;
+    // The whole file, read into storage that is not cleared first (a face is hundreds of
+    // kilobytes); shared by copies of the metrics.
+    std::shared_ptr<unsigned char[]> bytes_;
+    size_t size_ = 0;
     double unitsPerEm_ = 1000;
     size_t hmtx_ = 0, hMetrics_ = 0;
     size_t cmap_ = 0;      // the Unicode subtable used

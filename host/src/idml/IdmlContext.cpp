@@ -1,6 +1,7 @@
 #include "idml/IdmlContext.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace pagehost::idml {
 
@@ -66,7 +67,7 @@ void IdmlContext::NotRepresentedSetting(const std::string& one, const std::strin
 
 std::string SettingFamily(const std::string& setting) {
     // The first entry whose prefix the setting starts with names its family.
-    static const std::pair<const char*, const char*> kFamilies[] = {
+    static constexpr std::pair<std::string_view, const char*> kFamilies[] = {
         {"Hyphenat", "hyphenation"},
         {"AllowArbitraryHyphenation", "hyphenation"},
         {"ProviderHyphenationStyle", "hyphenation"},
@@ -152,8 +153,13 @@ std::string SettingFamily(const std::string& setting) {
         {"PageNumberType", "page numbers"},
         {"IgnoreEdgeAlignment", "optical margin"},
     };
+    // A package's open asks this for each of a few hundred settings: each prefix is compared
+    // where it stands, its first letter first.
+    const std::string_view name(setting);
     for (const auto& [prefix, family] : kFamilies) {
-        if (setting.rfind(prefix, 0) == 0) return family;
+        if (name.size() >= prefix.size() && name[0] == prefix[0] &&
+            name.compare(0, prefix.size(), prefix) == 0)
+            return family;
     }
     // Its own words: a capital starts a word; a run of capitals (an abbreviation) stays as it is.
     auto upper = [&](size_t i) { return i < setting.size() && setting[i] >= 'A' && setting[i] <= 'Z'; };
