@@ -80,8 +80,9 @@ inline constexpr WidgetKindInfo kWidgetKinds[] = {
 
 /// The row of the kind named `name`, or null for a name no view may use.
 inline const WidgetKindInfo* FindWidgetKind(const std::string& name) {
+    // Asked for every widget of every walk of a panel: the first letter sorts out most rows.
     for (const WidgetKindInfo& info : kWidgetKinds) {
-        if (name == info.name) return &info;
+        if (name[0] == info.name[0] && name == info.name) return &info;
     }
     return nullptr;
 }
