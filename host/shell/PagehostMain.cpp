@@ -925,9 +925,7 @@ int main(int argc, char** argv) {
 
     // A sanitized build takes the runtime apart at the end, so that the leak check sees what a
     // piece of it failed to free; any other build leaves that to the process's end.
-#if defined(__SANITIZE_ADDRESS__)
-    args.options.processEndsAtQuit = false;
-#else
+#if !defined(__SANITIZE_ADDRESS__)
     args.options.processEndsAtQuit = true;
 #endif
     HostRuntime host(args.options);
@@ -982,7 +980,6 @@ int main(int argc, char** argv) {
     }
     if (args.options.processEndsAtQuit) {
         std::cout.flush();
-        std::cerr.flush();
         std::fflush(nullptr);
         std::_Exit(status);
     }

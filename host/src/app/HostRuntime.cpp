@@ -517,8 +517,9 @@ void HostRuntime::Quit() {
 void HostRuntime::Impl::TakeApart() {
     if (takenApart) return;
     takenApart = true;
-    // The string tables live in the run's parts: stopped parts are gone with the runtime.
-    const bool partsRunning = !quit || !options.processEndsAtQuit;
+    // The string tables live in the run's parts, which a process that was to end at quit has
+    // stopped already: they go with the runtime.
+    const bool partsRunning = !options.processEndsAtQuit;
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
         const PluginID id = plugins[it->info].id;
         model.RemovePlugin(id);

@@ -163,13 +163,11 @@ public:
 
     // What the command is once it worked.
     void Take(ICommand* command, const TextCmdParams& p) {
-        start_ = p.start;
-        length_ = p.length;
-        span_ = p.span;
-        strand_ = p.strand;
-        style_ = p.style;
-        clearOverrides_ = p.clearOverrides;
-        clearAll_ = p.clearAll;
+        // Every parameter but the text and the attributes, which observers do not read and
+        // which would keep what the command inserted alive as long as its step.
+        params_ = p;
+        params_.text.reset();
+        params_.attributes.reset();
         creator_ = command->GetCreatorID();
         InterfacePtr<IRangeData> range(command, UseDefaultIID());
         if (range) range_ = range->GetRange();
@@ -192,14 +190,7 @@ private:
         command->SetItemList(UIDList(db_, story_));
         command->SetCreatorID(creator_);
         command->SetCommandState(state);
-        TextCmdParams& p = data->Params();
-        p.start = start_;
-        p.length = length_;
-        p.span = span_;
-        p.strand = strand_;
-        p.style = style_;
-        p.clearOverrides = clearOverrides_;
-        p.clearAll = clearAll_;
+        data->Params() = params_;
         InterfacePtr<IRangeData> range(command.get(), UseDefaultIID());
         if (range) range->Set(range_);
         InterfacePtr<IBoolData> flag(command.get(), UseDefaultIID());
@@ -212,11 +203,8 @@ private:
     ClassID cls_;
     PluginID creator_ = kInvalidPlugin;
     RangeData range_;
-    TextIndex start_ = 0;
-    int32 length_ = 0, span_ = -1;
-    ClassID strand_;
-    UID style_;
-    bool clearOverrides_ = false, clearAll_ = false, flag_ = false;
+    TextCmdParams params_;
+    bool flag_ = false;
 };
 
 // A text command works on the story of its item list with the parameters of its data; it fails
